@@ -1,0 +1,49 @@
+# Shared build settings and the helpers that define the project's libraries and test suites.
+
+set(LUMORA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+
+if(LUMORA_SANITIZE)
+    set(LUMORA_SANITIZER_FLAGS -fsanitize=${LUMORA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_compile_options(${LUMORA_SANITIZER_FLAGS})
+    add_link_options(${LUMORA_SANITIZER_FLAGS})
+endif()
+
+# Applies the project's warnings to one of our own targets (third-party headers are SYSTEM includes).
+function(lumora_warnings target)
+    target_compile_options(${target} PRIVATE ${LUMORA_WARNINGS})
+endfunction()
+
+# lumora_library(<target> SOURCES_DIR <dir> [LINKS <libs>...] [PRIVATE_LINKS <libs>...])
+# A shared library made of every .cpp below <dir>; headers are included by their path from the repository root.
+function(lumora_library target)
+    cmake_parse_arguments(ARG "" "SOURCES_DIR" "LINKS;PRIVATE_LINKS;EXTRA_SOURCES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+    if(NOT sources AND NOT ARG_EXTRA_SOURCES)
+        # Headers only so far.
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+        target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+        return()
+    endif()
+    add_library(${target} SHARED ${sources} ${ARG_EXTRA_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+    lumora_warnings(${target})
+endfunction()
+
+# lumora_test_suite(<target> SOURCES_DIR <dir> LINKS <libs>...)
+# One GoogleTest program made of every .cpp below <dir>; each test is registered with CTest on its own.
+# Suites whose name ends in "Concurrency" are the ones the ThreadSanitizer build runs.
+function(lumora_test_suite target)
+    cmake_parse_arguments(ARG "" "SOURCES_DIR" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS} lumora_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    lumora_warnings(${target})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 300 ENVIRONMENT "LUMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};LUMORA_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
