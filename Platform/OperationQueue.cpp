@@ -1,0 +1,149 @@
+#include "Platform/OperationQueue.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+struct OperationQueue::State {
+    State(std::size_t width, std::string label)
+        : maxConcurrent(std::max<std::size_t>(width, 1))
+        , name(std::move(label)) {}
+
+    const std::size_t maxConcurrent;
+    const std::string name;
+
+    mutable std::mutex mutex;
+    std::condition_variable workAvailable;
+    std::condition_variable allFinished;
+    std::deque<std::function<void()>> pending;
+    std::vector<std::thread> workers;
+    std::size_t idleWorkers = 0;
+    std::size_t running = 0;
+    bool stopping = false;
+};
+
+namespace {
+
+thread_local const OperationQueue::State* currentQueue = nullptr;
+
+void report(const std::string& queueName, const char* what) {
+    std::fprintf(stderr, "OperationQueue%s%s: an operation threw: %s\n", queueName.empty() ? "" : " ",
+                 queueName.c_str(), what);
+}
+
+void runOperation(const std::function<void()>& operation, const std::string& queueName) {
+    try {
+        operation();
+    } catch (const std::exception& error) {
+        report(queueName, error.what());
+    } catch (...) {
+        report(queueName, "unknown exception");
+    }
+}
+
+void work(const std::shared_ptr<OperationQueue::State>& state) {
+    currentQueue = state.get();
+    std::unique_lock lock(state->mutex);
+    for (;;) {
+        ++state->idleWorkers;
+        state->workAvailable.wait(lock, [&] { return state->stopping || !state->pending.empty(); });
+        --state->idleWorkers;
+        if (state->pending.empty())
+            return; // stopping
+        auto operation = std::move(state->pending.front());
+        state->pending.pop_front();
+        ++state->running;
+        lock.unlock();
+        runOperation(operation, state->name);
+        operation = nullptr; // captured objects go before the operation counts as finished
+        lock.lock();
+        --state->running;
+        if (state->pending.empty())
+            state->allFinished.notify_all();
+    }
+}
+
+} // namespace
+
+OperationQueue::OperationQueue(std::size_t maxConcurrentOperationCount, std::string name)
+    : state_(std::make_shared<State>(maxConcurrentOperationCount, std::move(name))) {}
+
+OperationQueue::~OperationQueue() {
+    const bool onOwnWorker = currentQueue == state_.get();
+    std::vector<std::thread> workers;
+    {
+        std::unique_lock lock(state_->mutex);
+        const std::size_t self = onOwnWorker ? 1 : 0;
+        state_->allFinished.wait(lock, [&] { return state_->pending.empty() && state_->running == self; });
+        state_->stopping = true;
+        workers.swap(state_->workers);
+    }
+    state_->workAvailable.notify_all();
+    for (auto& worker : workers) {
+        if (worker.get_id() == std::this_thread::get_id())
+            worker.detach(); // it ends by itself once its operation returns; it holds the state alive
+        else
+            worker.join();
+    }
+}
+
+void OperationQueue::addOperation(std::function<void()> operation) {
+    if (!operation)
+        return;
+    std::unique_lock lock(state_->mutex);
+    state_->pending.push_back(std::move(operation));
+    const std::size_t waiting = state_->pending.size();
+    if (state_->idleWorkers < waiting && state_->workers.size() < state_->maxConcurrent) {
+        try {
+            state_->workers.emplace_back(work, state_);
+        } catch (...) {
+            if (state_->workers.empty()) {
+                state_->pending.pop_back(); // nobody would ever run it
+                throw;
+            }
+        }
+    }
+    lock.unlock();
+    state_->workAvailable.notify_one();
+}
+
+void OperationQueue::cancelAllOperations() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(state_->mutex);
+        dropped.swap(state_->pending);
+        if (state_->running == 0)
+            state_->allFinished.notify_all();
+    }
+    // The dropped functions (and what they captured) go here, outside the lock.
+}
+
+void OperationQueue::waitUntilAllOperationsAreFinished() {
+    if (currentQueue == state_.get())
+        throw std::logic_error("an operation cannot wait for its own queue");
+    std::unique_lock lock(state_->mutex);
+    state_->allFinished.wait(lock, [&] { return state_->pending.empty() && state_->running == 0; });
+}
+
+std::size_t OperationQueue::operationCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->pending.size() + state_->running;
+}
+
+std::size_t OperationQueue::maxConcurrentOperationCount() const {
+    return state_->maxConcurrent;
+}
+
+const std::string& OperationQueue::name() const {
+    return state_->name;
+}
+
+} // namespace platform
