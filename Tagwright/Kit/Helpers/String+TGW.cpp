@@ -1,0 +1,116 @@
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/regex.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool isBlankCodePoint(UChar32 c) {
+    return c == 0x09 || (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029 ||
+           (c >= 0 && u_charType(c) == U_SPACE_SEPARATOR);
+}
+
+icu::UnicodeString unicode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+/// Whether every code point of the text passes the test; an ill-formed sequence is passed as a negative value.
+template <class Test> bool allCodePoints(std::string_view text, Test test) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    size_t offset = 0;
+    while (offset < text.size()) {
+        const auto window = static_cast<int32_t>(std::min<size_t>(text.size() - offset, 4));
+        int32_t i = 0;
+        UChar32 c = 0;
+        U8_NEXT(bytes + offset, i, window, c);
+        if (!test(c))
+            return false;
+        offset += static_cast<size_t>(i);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> nonBlank(std::string_view text) {
+    if (allCodePoints(text, isBlankCodePoint))
+        return std::nullopt;
+    return std::string(text);
+}
+
+bool isValidUTF8(std::string_view bytes) {
+    return allCodePoints(bytes, [](UChar32 c) { return c >= 0; });
+}
+
+std::string decodeMacOSRoman(std::string_view bytes) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open("macintosh", &status), ucnv_close);
+    if (U_FAILURE(status))
+        return {};
+    // One byte is one character, so the bytes can be decoded in pieces of any size.
+    constexpr size_t piece = 1 << 20;
+    std::string result;
+    for (size_t offset = 0; offset < bytes.size() && U_SUCCESS(status); offset += piece) {
+        const auto length = static_cast<int32_t>(std::min(piece, bytes.size() - offset));
+        result += utf8(icu::UnicodeString(bytes.data() + offset, length, converter.get(), status));
+    }
+    return U_FAILURE(status) ? std::string() : result;
+}
+
+std::string decodeUTF8OrMacOSRoman(std::string_view bytes) {
+    return isValidUTF8(bytes) ? std::string(bytes) : decodeMacOSRoman(bytes);
+}
+
+std::string precomposed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return std::string(text);
+    const icu::UnicodeString composed = nfc->normalize(unicode(text), status);
+    return U_FAILURE(status) ? std::string(text) : utf8(composed);
+}
+
+std::string uppercased(std::string_view text) {
+    return utf8(unicode(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::vector<std::vector<std::string>> captureMatches(std::string_view text, const std::string& pattern) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError{};
+    const std::unique_ptr<icu::RegexPattern> compiled(
+        icu::RegexPattern::compile(unicode(pattern), 0, parseError, status));
+    if (U_FAILURE(status)) {
+        std::printf("invalid regex: %s\n", u_errorName(status));
+        std::fflush(stdout);
+        return {};
+    }
+    const icu::UnicodeString subject = unicode(text);
+    const std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(subject, status));
+    if (U_FAILURE(status))
+        return {};
+    matcher->setTimeLimit(1000, status);
+    std::vector<std::vector<std::string>> matches;
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        std::vector<std::string> groups;
+        for (int32_t group = 1; group <= matcher->groupCount(); ++group)
+            if (matcher->start(group, status) >= 0 && U_SUCCESS(status))
+                groups.push_back(utf8(matcher->group(group, status)));
+        matches.push_back(std::move(groups));
+    }
+    return matches;
+}

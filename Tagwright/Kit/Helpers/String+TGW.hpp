@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text helpers of Tagwright. Texts are UTF-8.
+
+/// The text itself, untrimmed, unless it holds nothing but white space and line breaks (Unicode space separators,
+/// tab, U+000A to U+000D, U+0085, U+2028, U+2029); then nothing.
+std::optional<std::string> nonBlank(std::string_view text);
+
+/// Whether the bytes are well-formed UTF-8.
+bool isValidUTF8(std::string_view bytes);
+
+/// The bytes read as Mac OS Roman, which gives a character for every byte.
+std::string decodeMacOSRoman(std::string_view bytes);
+
+/// The bytes as UTF-8 text when they are valid UTF-8, else read as Mac OS Roman.
+std::string decodeUTF8OrMacOSRoman(std::string_view bytes);
+
+/// The text in Unicode canonical composition (NFC).
+std::string precomposed(std::string_view text);
+
+/// The text with the full Unicode upper-case mapping, independent of the user's locale.
+std::string uppercased(std::string_view text);
+
+/// For each match of an ICU pattern in the text, in order, the texts of its capture groups; a group that took no
+/// part in the match is left out. A pattern that does not compile prints "invalid regex: " and the error on
+/// standard output and matches nothing.
+std::vector<std::vector<std::string>> captureMatches(std::string_view text, const std::string& pattern);

@@ -1,0 +1,42 @@
+#include "Support/Command.hpp"
+#include "Support/ScopedEnvironment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path binaries() {
+    return fs::path(std::getenv("LUMORA_BINARY_DIR")) / "Tagwright" / "Tagwright.resources" / "binaries";
+}
+
+} // namespace
+
+TEST(Resources, BinariesFolderHoldsTheToolFiles) {
+    const auto folder = binaries();
+    for (const char* tool : {"perl", "exiftool", "atomicparsley"}) {
+        EXPECT_TRUE(fs::is_symlink(folder / tool)) << tool;
+        EXPECT_EQ(access((folder / tool).c_str(), X_OK), 0) << tool;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "perllib"));
+    EXPECT_TRUE(fs::is_empty(folder / "perllib"));
+    EXPECT_TRUE(fs::is_regular_file(folder / ".ExifTool_config"));
+}
+
+TEST(Resources, ConfigTurnsTheQuickTimeLevelsIntoPreferences) {
+    testsupport::ScopedEnvironment items("EXIFTOOL_QUICKTIME_ITEM_LIST_LEVEL", "0");
+    testsupport::ScopedEnvironment user("EXIFTOOL_QUICKTIME_USER_DATA_LEVEL", "5");
+    testsupport::ScopedEnvironment keys("EXIFTOOL_QUICKTIME_KEYS_LEVEL", "bad");
+    const auto result =
+        testsupport::runCommand({"perl", "-e",
+                                 "require Image::ExifTool; do $ARGV[0] or die $@; no warnings; print join(',', "
+                                 "map { $_->{PREFERRED} // 'none' } \\%Image::ExifTool::QuickTime::ItemList, "
+                                 "\\%Image::ExifTool::QuickTime::UserData, \\%Image::ExifTool::QuickTime::Keys)",
+                                 (binaries() / ".ExifTool_config").string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "0,5,none");
+}
