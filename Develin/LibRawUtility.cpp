@@ -1,0 +1,155 @@
+#include "Develin/LibRawUtility.hpp"
+
+#include "Develin/Internal/JpegDecoder.hpp"
+#include "Develin/Internal/LibRawProcessor.hpp"
+#include "Develin/Internal/ParallelRows.hpp"
+
+#include <cstring>
+#include <exception>
+
+using develin::decodeJpeg;
+using develin::forEachRowBand;
+using develin::LibRawProcessor;
+using develin::ProcessedImage;
+
+namespace {
+
+constexpr unsigned flipQuarterTurn = 4;
+
+/// Develops the opened file; the processed image, or nothing when a step fails.
+ProcessedImage develop(const LibRawProcessor& processor) {
+    if (processor->unpack() != LIBRAW_SUCCESS || processor->dcraw_process() != LIBRAW_SUCCESS || processor.truncated())
+        return nullptr;
+    int status = LIBRAW_SUCCESS;
+    ProcessedImage image(processor->dcraw_make_mem_image(&status));
+    if (status != LIBRAW_SUCCESS || !image)
+        return nullptr;
+    return image;
+}
+
+std::optional<RGBBitmap> developedImage(std::string_view data, bool halfSize, unsigned skip) {
+    LibRawProcessor processor;
+    processor.params().half_size = halfSize ? 1 : 0;
+    if (processor.open(data) != LIBRAW_SUCCESS)
+        return std::nullopt;
+    const ProcessedImage image = develop(processor);
+    if (!image)
+        return std::nullopt;
+    return skip > 1 ? LibRawUtility::createPreviewFromLibRawImage(*image, skip)
+                    : LibRawUtility::createImageFromLibRawImage(*image);
+}
+
+/// Runs one of the public methods, turning a failed allocation or thread start into the absence of a result.
+template <typename Result, typename Body> Result guarded(Result failure, Body body) {
+    try {
+        return body();
+    } catch (const std::exception&) {
+        return failure;
+    }
+}
+
+} // namespace
+
+std::optional<RGBBitmap> LibRawUtility::imageFromData(std::string_view data) {
+    return guarded<std::optional<RGBBitmap>>(std::nullopt, [&] { return developedImage(data, false, 1); });
+}
+
+std::optional<RGBBitmap> LibRawUtility::previewImageFromData(std::string_view data, unsigned skip) {
+    return guarded<std::optional<RGBBitmap>>(std::nullopt, [&] { return developedImage(data, true, skip); });
+}
+
+std::optional<RGBBitmap> LibRawUtility::preview2FromData(std::string_view data) {
+    return previewImageFromData(data, 1);
+}
+
+std::optional<RGBBitmap> LibRawUtility::preview4FromData(std::string_view data) {
+    return previewImageFromData(data, 2);
+}
+
+std::optional<RGBBitmap> LibRawUtility::preview8FromData(std::string_view data) {
+    return previewImageFromData(data, 4);
+}
+
+std::optional<RGBBitmap> LibRawUtility::embeddedThumbFromData(std::string_view data) {
+    return guarded<std::optional<RGBBitmap>>(std::nullopt, [&]() -> std::optional<RGBBitmap> {
+        LibRawProcessor processor;
+        if (processor.open(data) != LIBRAW_SUCCESS || !processor.thumbnailInsideData() ||
+            processor->unpack_thumb() != LIBRAW_SUCCESS || processor.truncated())
+            return std::nullopt;
+        const libraw_thumbnail_t& thumbnail = processor->imgdata.thumbnail;
+        if (thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG)
+            return createImageFromJpegThumb(thumbnail);
+        int status = LIBRAW_SUCCESS;
+        const ProcessedImage image(processor->dcraw_make_mem_thumb(&status));
+        if (status != LIBRAW_SUCCESS || !image)
+            return std::nullopt;
+        return createImageFromLibRawImage(*image);
+    });
+}
+
+PixelSize LibRawUtility::imageDimensionFromData(std::string_view data) {
+    return guarded(PixelSize{}, [&] {
+        LibRawProcessor processor;
+        processor.params().half_size = 0;
+        if (processor.open(data) != LIBRAW_SUCCESS)
+            return PixelSize{};
+        const libraw_image_sizes_t& sizes = processor->imgdata.sizes;
+        const double width = sizes.iwidth;
+        const double height = sizes.iheight;
+        return (static_cast<unsigned>(sizes.flip) & flipQuarterTurn) ? PixelSize{height, width}
+                                                                     : PixelSize{width, height};
+    });
+}
+
+std::optional<RGBBitmap> LibRawUtility::createImageFromLibRawImage(const libraw_processed_image_t& image) {
+    return createPreviewFromLibRawImage(image, 1);
+}
+
+std::optional<RGBBitmap> LibRawUtility::createPreviewFromLibRawImage(const libraw_processed_image_t& image,
+                                                                     unsigned skip) {
+    if (skip == 0 || image.type != LIBRAW_IMAGE_BITMAP || (image.colors != 1 && image.colors != 3) ||
+        (image.bits != 8 && image.bits != 16))
+        return std::nullopt;
+    const std::size_t sampleBytes = image.bits / 8;
+    const std::size_t pixelBytes = image.colors * sampleBytes;
+    const std::size_t sourceStride = image.width * pixelBytes;
+    if (sourceStride * image.height > image.data_size)
+        return std::nullopt;
+
+    return guarded<std::optional<RGBBitmap>>(std::nullopt, [&]() -> std::optional<RGBBitmap> {
+        RGBBitmap bitmap;
+        bitmap.width = image.width / skip;
+        bitmap.height = image.height / skip;
+        if (bitmap.width == 0 || bitmap.height == 0)
+            return std::nullopt;
+        bitmap.stride = std::size_t{bitmap.width} * 3;
+        bitmap.pixels.resize(bitmap.stride * bitmap.height);
+        const std::size_t channelStep = image.colors == 1 ? 0 : sampleBytes;
+        forEachRowBand(bitmap.height, bitmap.width, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t y = begin; y < end; ++y) {
+                const unsigned char* source = image.data + y * skip * sourceStride;
+                std::uint8_t* target = bitmap.pixels.data() + y * bitmap.stride;
+                for (std::size_t x = 0; x < bitmap.width; ++x, source += skip * pixelBytes, target += 3)
+                    for (std::size_t channel = 0; channel < 3; ++channel) {
+                        const unsigned char* sample = source + channel * channelStep;
+                        if (sampleBytes == 1) {
+                            target[channel] = *sample;
+                        } else {
+                            std::uint16_t wide = 0;
+                            std::memcpy(&wide, sample, sizeof wide);
+                            target[channel] = static_cast<std::uint8_t>(wide >> 8);
+                        }
+                    }
+            }
+        });
+        return bitmap;
+    });
+}
+
+std::optional<RGBBitmap> LibRawUtility::createImageFromJpegThumb(const libraw_thumbnail_t& thumbnail) {
+    if (thumbnail.tformat != LIBRAW_THUMBNAIL_JPEG || !thumbnail.thumb)
+        return std::nullopt;
+    return guarded<std::optional<RGBBitmap>>(std::nullopt, [&] {
+        return decodeJpeg(reinterpret_cast<const std::uint8_t*>(thumbnail.thumb), thumbnail.tlength);
+    });
+}

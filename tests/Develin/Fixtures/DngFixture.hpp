@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace develintest {
+
+/// What a test DNG holds: a 16-bit RGGB mosaic of the given size and, optionally, a thumbnail.
+struct DngFixture {
+    enum class Thumbnail { none, bitmap, jpeg };
+
+    std::uint32_t width = 64;
+    std::uint32_t height = 48;
+    std::uint16_t orientation = 1; ///< the TIFF orientation code
+    Thumbnail thumbnail = Thumbnail::none;
+    std::uint32_t thumbnailWidth = 16; ///< of either thumbnail (a JPEG thumbnail must be encoded at this size)
+    std::uint32_t thumbnailHeight = 12;
+    std::string jpegThumbnail; ///< the JPEG bytes of a JPEG thumbnail; a bitmap one shows quadrants()
+};
+
+/// The bytes of a small uncompressed CFA DNG: the mosaic in the first directory, the thumbnail in the second.
+/// The mosaic is a smooth colour gradient, so that every region of the developed image differs from its neighbours.
+std::string makeDng(const DngFixture& fixture);
+
+} // namespace develintest

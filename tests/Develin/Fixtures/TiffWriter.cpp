@@ -1,0 +1,133 @@
+#include "Develin/Fixtures/TiffWriter.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace develintest {
+namespace {
+
+enum : std::uint16_t { typeByte = 1, typeAscii = 2, typeShort = 3, typeLong = 4, typeRational = 5, typeSRational = 10 };
+enum : std::uint16_t { tagStripOffsets = 273, tagStripByteCounts = 279 };
+
+void put16(std::string& out, std::uint16_t value) {
+    out += static_cast<char>(value & 0xff);
+    out += static_cast<char>(value >> 8);
+}
+
+void put32(std::string& out, std::uint32_t value) {
+    put16(out, static_cast<std::uint16_t>(value & 0xffff));
+    put16(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+void patch32(std::string& out, std::size_t at, std::uint32_t value) {
+    std::string bytes;
+    put32(bytes, value);
+    out.replace(at, 4, bytes);
+}
+
+void padToEven(std::string& out) {
+    if (out.size() % 2)
+        out += '\0';
+}
+
+} // namespace
+
+void TiffDirectory::add(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::string value) {
+    entries_.push_back({tag, type, count, std::move(value)});
+}
+
+void TiffDirectory::bytes(std::uint16_t tag, const std::vector<std::uint8_t>& values) {
+    add(tag, typeByte, static_cast<std::uint32_t>(values.size()), std::string(values.begin(), values.end()));
+}
+
+void TiffDirectory::ascii(std::uint16_t tag, const std::string& text) {
+    add(tag, typeAscii, static_cast<std::uint32_t>(text.size() + 1), text + '\0');
+}
+
+void TiffDirectory::shorts(std::uint16_t tag, const std::vector<std::uint16_t>& values) {
+    std::string value;
+    for (auto v : values)
+        put16(value, v);
+    add(tag, typeShort, static_cast<std::uint32_t>(values.size()), value);
+}
+
+void TiffDirectory::longs(std::uint16_t tag, const std::vector<std::uint32_t>& values) {
+    std::string value;
+    for (auto v : values)
+        put32(value, v);
+    add(tag, typeLong, static_cast<std::uint32_t>(values.size()), value);
+}
+
+void TiffDirectory::rationals(std::uint16_t tag, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& values) {
+    std::string value;
+    for (auto [numerator, denominator] : values) {
+        put32(value, numerator);
+        put32(value, denominator);
+    }
+    add(tag, typeRational, static_cast<std::uint32_t>(values.size()), value);
+}
+
+void TiffDirectory::signedRationals(std::uint16_t tag,
+                                    const std::vector<std::pair<std::int32_t, std::int32_t>>& values) {
+    std::string value;
+    for (auto [numerator, denominator] : values) {
+        put32(value, static_cast<std::uint32_t>(numerator));
+        put32(value, static_cast<std::uint32_t>(denominator));
+    }
+    add(tag, typeSRational, static_cast<std::uint32_t>(values.size()), value);
+}
+
+std::string writeTiff(const std::vector<TiffDirectory>& directories) {
+    std::string out = "II";
+    put16(out, 42);
+    std::size_t nextPointer = out.size();
+    put32(out, 0);
+
+    for (const auto& directory : directories) {
+        auto entries = directory.entries_;
+        if (!directory.strip.empty()) {
+            entries.push_back({tagStripOffsets, typeLong, 1, std::string(4, '\0')});
+            entries.push_back({tagStripByteCounts, typeLong, 1, std::string(4, '\0')});
+            patch32(entries.back().value, 0, static_cast<std::uint32_t>(directory.strip.size()));
+        }
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.tag < b.tag; });
+        if (std::adjacent_find(entries.begin(), entries.end(),
+                               [](const auto& a, const auto& b) { return a.tag == b.tag; }) != entries.end())
+            throw std::invalid_argument("a tag is set twice in one directory");
+
+        padToEven(out);
+        patch32(out, nextPointer, static_cast<std::uint32_t>(out.size()));
+        put16(out, static_cast<std::uint16_t>(entries.size()));
+        std::vector<std::size_t> valueFields;
+        std::size_t stripOffsetField = 0;
+        for (const auto& entry : entries) {
+            put16(out, entry.tag);
+            put16(out, entry.type);
+            put32(out, entry.count);
+            valueFields.push_back(out.size());
+            if (entry.tag == tagStripOffsets)
+                stripOffsetField = out.size();
+            std::string field = entry.value.size() <= 4 ? entry.value : std::string(4, '\0');
+            field.resize(4, '\0');
+            out += field;
+        }
+        nextPointer = out.size();
+        put32(out, 0);
+
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].value.size() <= 4)
+                continue;
+            padToEven(out);
+            patch32(out, valueFields[i], static_cast<std::uint32_t>(out.size()));
+            out += entries[i].value;
+        }
+        if (!directory.strip.empty()) {
+            padToEven(out);
+            patch32(out, stripOffsetField, static_cast<std::uint32_t>(out.size()));
+            out += directory.strip;
+        }
+    }
+    return out;
+}
+
+} // namespace develintest

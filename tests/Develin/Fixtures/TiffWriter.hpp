@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace develintest {
+
+/// One image file directory of a little-endian TIFF: its tags and the bytes of its single strip.
+class TiffDirectory {
+public:
+    void bytes(std::uint16_t tag, const std::vector<std::uint8_t>& values);
+    void ascii(std::uint16_t tag, const std::string& text);
+    void shorts(std::uint16_t tag, const std::vector<std::uint16_t>& values);
+    void longs(std::uint16_t tag, const std::vector<std::uint32_t>& values);
+    void rationals(std::uint16_t tag, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& values);
+    void signedRationals(std::uint16_t tag, const std::vector<std::pair<std::int32_t, std::int32_t>>& values);
+
+    /// The image data; StripOffsets and StripByteCounts are added by the writer.
+    std::string strip;
+
+private:
+    friend std::string writeTiff(const std::vector<TiffDirectory>& directories);
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t type;
+        std::uint32_t count;
+        std::string value;
+    };
+    void add(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::string value);
+    std::vector<Entry> entries_;
+};
+
+/// A little-endian TIFF whose directories are chained in the given order, each followed by its values and strip.
+std::string writeTiff(const std::vector<TiffDirectory>& directories);
+
+} // namespace develintest
