@@ -2,19 +2,32 @@
 
 #include "Develin/Internal/JpegDecoder.hpp"
 #include "Develin/Internal/LibRawProcessor.hpp"
-#include "Develin/Internal/ParallelRows.hpp"
+#include "Platform/ConcurrentLoop.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
 using develin::decodeJpeg;
-using develin::forEachRowBand;
 using develin::LibRawProcessor;
 using develin::ProcessedImage;
 
 namespace {
 
 constexpr unsigned flipQuarterTurn = 4;
+constexpr std::size_t pixelsPerBand = std::size_t{1} << 18;
+
+/// Runs `body(begin, end)` over consecutive bands of the rows [0, rows), spread over the cores when the work is
+/// large enough to pay for the threads; returns when every band is done.
+template <typename Body> void forEachRowBand(std::size_t rows, std::size_t pixelsPerRow, const Body& body) {
+    if (rows == 0)
+        return;
+    const std::size_t bands =
+        std::min({std::max<std::size_t>(rows * pixelsPerRow / pixelsPerBand, 1), platform::defaultLoopWidth(), rows});
+    const std::size_t rowsPerBand = (rows + bands - 1) / bands;
+    platform::parallelFor(
+        bands, bands, [&](std::size_t band) { body(band * rowsPerBand, std::min(rows, (band + 1) * rowsPerBand)); });
+}
 
 /// Develops the opened file; the processed image, or nothing when a step fails.
 ProcessedImage develop(const LibRawProcessor& processor) {
