@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <limits>
 
 using develin::decodeJpeg;
 using develin::LibRawProcessor;
@@ -45,6 +46,11 @@ std::optional<RGBBitmap> developedImage(std::string_view data, bool halfSize, un
     processor.params().half_size = halfSize ? 1 : 0;
     if (processor.open(data) != LIBRAW_SUCCESS)
         return std::nullopt;
+    // LibRaw halves only colour mosaics; a linear or monochrome image comes back whole and is halved by sampling.
+    const libraw_image_sizes_t& sizes = processor->imgdata.sizes;
+    if (halfSize && sizes.iwidth >= sizes.width && sizes.iheight >= sizes.height)
+        skip = skip > std::numeric_limits<unsigned>::max() / 2 ? std::numeric_limits<unsigned>::max()
+                                                               : std::max(skip, 1u) * 2;
     const ProcessedImage image = develop(processor);
     if (!image)
         return std::nullopt;

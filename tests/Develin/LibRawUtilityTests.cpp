@@ -119,6 +119,26 @@ TEST(LibRawUtility, DevelopedImageShowsTheMosaicGradient) {
     EXPECT_NE(image->pixels, std::vector<std::uint8_t>(image->pixels.size(), image->pixels.front()));
 }
 
+TEST(LibRawUtility, MonochromeImagesComeBackGreyAndPreviewsStillShrink) {
+    // LibRaw develops a linear image at full size even when asked for half; the preview is sampled instead.
+    for (std::uint16_t orientation : {1, 8}) {
+        DngFixture fixture = mosaic(64, 48, orientation);
+        fixture.monochrome = true;
+        const std::string dng = makeDng(fixture);
+        const bool turned = orientation == 8;
+        const auto image = LibRawUtility::imageFromData(dng);
+        expectSize(image, turned ? 48 : 64, turned ? 64 : 48);
+        for (std::size_t i = 0; i < image->pixels.size(); i += 3)
+            ASSERT_TRUE(image->pixels[i] == image->pixels[i + 1] && image->pixels[i] == image->pixels[i + 2]) << i;
+        const auto half = LibRawUtility::preview2FromData(dng);
+        expectSize(half, turned ? 24 : 32, turned ? 32 : 24);
+        for (std::uint32_t y = 0; y < half->height; ++y)
+            for (std::uint32_t x = 0; x < half->width; ++x)
+                ASSERT_EQ(rgb(*half, x, y), rgb(*image, 2 * x, 2 * y)) << x << "," << y;
+        expectSize(LibRawUtility::preview8FromData(dng), turned ? 6 : 8, turned ? 8 : 6);
+    }
+}
+
 TEST(LibRawUtility, BitmapThumbnailComesBackAsRgb) {
     DngFixture fixture;
     fixture.thumbnail = DngFixture::Thumbnail::bitmap;

@@ -44,22 +44,26 @@ TiffDirectory mosaic(const DngFixture& fixture) {
     raw.longs(tagImageLength, {fixture.height});
     raw.shorts(tagBitsPerSample, {16});
     raw.shorts(tagCompression, {1});
-    raw.shorts(tagPhotometric, {32803});
+    raw.shorts(tagPhotometric, {static_cast<std::uint16_t>(fixture.monochrome ? 34892 : 32803)});
     raw.ascii(tagMake, "Lumora");
     raw.ascii(tagModel, "Test Mosaic");
     raw.shorts(tagOrientation, {fixture.orientation});
     raw.shorts(tagSamplesPerPixel, {1});
     raw.longs(tagRowsPerStrip, {fixture.height});
     raw.shorts(tagPlanarConfiguration, {1});
-    raw.shorts(tagCfaRepeatPatternDim, {2, 2});
-    raw.bytes(tagCfaPattern, {0, 1, 1, 2});
+    if (!fixture.monochrome) {
+        raw.shorts(tagCfaRepeatPatternDim, {2, 2});
+        raw.bytes(tagCfaPattern, {0, 1, 1, 2});
+    }
     raw.bytes(tagDngVersion, {1, 4, 0, 0});
     raw.bytes(tagDngBackwardVersion, {1, 1, 0, 0});
     raw.ascii(tagUniqueCameraModel, "Lumora Test Mosaic");
     raw.longs(tagWhiteLevel, {whiteLevel});
-    raw.signedRationals(tagColorMatrix1, {{1, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}});
-    raw.shorts(tagCalibrationIlluminant1, {21});
-    raw.rationals(tagAsShotNeutral, {{1, 1}, {1, 1}, {1, 1}});
+    if (!fixture.monochrome) {
+        raw.signedRationals(tagColorMatrix1, {{1, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}});
+        raw.shorts(tagCalibrationIlluminant1, {21});
+        raw.rationals(tagAsShotNeutral, {{1, 1}, {1, 1}, {1, 1}});
+    }
 
     raw.strip.reserve(static_cast<std::size_t>(fixture.width) * fixture.height * 2);
     for (std::uint32_t y = 0; y < fixture.height; ++y)
@@ -67,7 +71,9 @@ TiffDirectory mosaic(const DngFixture& fixture) {
             const bool evenRow = y % 2 == 0;
             const bool evenColumn = x % 2 == 0;
             std::uint32_t value = whiteLevel / 3;
-            if (evenRow && evenColumn)
+            if (fixture.monochrome)
+                value = 200 + 3600 * x / fixture.width;
+            else if (evenRow && evenColumn)
                 value = 200 + 3600 * x / fixture.width;
             else if (!evenRow && !evenColumn)
                 value = 200 + 3600 * y / fixture.height;

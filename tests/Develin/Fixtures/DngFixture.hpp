@@ -5,13 +5,15 @@
 
 namespace develintest {
 
-/// What a test DNG holds: a 16-bit RGGB mosaic of the given size and, optionally, a thumbnail.
+/// What a test DNG holds: a 16-bit RGGB mosaic (or a monochrome linear image) of the given size and, optionally,
+/// a thumbnail.
 struct DngFixture {
     enum class Thumbnail { none, bitmap, jpeg };
 
     std::uint32_t width = 64;
     std::uint32_t height = 48;
     std::uint16_t orientation = 1; ///< the TIFF orientation code
+    bool monochrome = false;       ///< one linear sample per pixel instead of the colour mosaic
     Thumbnail thumbnail = Thumbnail::none;
     std::uint32_t thumbnailWidth = 16; ///< of either thumbnail (a JPEG thumbnail must be encoded at this size)
     std::uint32_t thumbnailHeight = 12;
