@@ -1,0 +1,88 @@
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return locale;
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+template <class Integer> std::optional<Integer> parseInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || (text.front() == '-' && std::is_unsigned_v<Integer>))
+        return std::nullopt;
+    Integer value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string charsOf(double value, std::chars_format format, std::optional<int> precision = std::nullopt) {
+    std::array<char, 400> buffer{};
+    const auto result = precision
+                            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, *precision)
+                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace
+
+std::optional<double> NumberText::parseDouble(std::string_view text) {
+    if (text.empty() || isSpace(text.front()))
+        return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = strtod_l(copy.c_str(), &end, cLocale());
+    if (end != copy.c_str() + copy.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int64_t> NumberText::parseInt64(std::string_view text) {
+    return parseInteger<int64_t>(text);
+}
+
+std::optional<uint64_t> NumberText::parseUInt64(std::string_view text) {
+    return parseInteger<uint64_t>(text);
+}
+
+std::string NumberText::fixed(double value, int decimals) {
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    return charsOf(value, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+}
+
+std::string NumberText::shortest(double value) {
+    if (std::isnan(value))
+        return "nan";
+    return charsOf(value, std::chars_format::general);
+}
+
+std::string NumberText::description(double value) {
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    const double magnitude = std::fabs(value);
+    if (magnitude != 0 && (magnitude < 1e-4 || magnitude > 9007199254740992.0))
+        return charsOf(value, std::chars_format::scientific);
+    std::string text = charsOf(value, std::chars_format::fixed);
+    if (text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Numbers to and from text in the C locale, whatever the process locale is: the texts the tool reads and writes.
+struct NumberText {
+    /// The whole text read as by strtod in the C locale (sign, digits, point, exponent, hexadecimal form, inf, nan);
+    /// none when the text is empty, begins with white space or is not consumed to its end.
+    static std::optional<double> parseDouble(std::string_view text);
+    /// An optional sign and ASCII digits only, within range.
+    static std::optional<int64_t> parseInt64(std::string_view text);
+    static std::optional<uint64_t> parseUInt64(std::string_view text);
+
+    /// Fixed notation with the given number of decimals, the point as separator ("%.8f" in the C locale).
+    static std::string fixed(double value, int decimals);
+    /// The shortest text that reads back to the same number: "2", "2.5", "1e-05".
+    static std::string shortest(double value);
+    /// The shortest round-trip text with decimal notation from 1e-4 to 2^53 ("45.5", "100.0") and exponent form
+    /// outside ("1e-05", "1e+16").
+    static std::string description(double value);
+};

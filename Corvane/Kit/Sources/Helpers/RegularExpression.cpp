@@ -1,0 +1,75 @@
+#include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
+
+#include <unicode/regex.h>
+
+namespace {
+
+constexpr int32_t timeLimit = 2000;
+constexpr int32_t stackLimit = 1 << 20;
+
+std::unique_ptr<icu::RegexMatcher> makeMatcher(const icu::RegexPattern& pattern, const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(text, status));
+    if (U_FAILURE(status))
+        return nullptr;
+    matcher->setTimeLimit(timeLimit, status);
+    matcher->setStackLimit(stackLimit, status);
+    return U_SUCCESS(status) ? std::move(matcher) : nullptr;
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+} // namespace
+
+std::optional<RegularExpression> RegularExpression::make(const std::string& pattern, bool caseInsensitive) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError error;
+    std::shared_ptr<const icu::RegexPattern> compiled(icu::RegexPattern::compile(
+        icu::UnicodeString::fromUTF8(pattern), caseInsensitive ? UREGEX_CASE_INSENSITIVE : 0, error, status));
+    if (U_FAILURE(status) || !compiled)
+        return std::nullopt;
+    return RegularExpression(std::move(compiled));
+}
+
+std::optional<std::vector<std::string>> RegularExpression::firstMatchCaptures(std::string_view text) const {
+    const auto input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    auto matcher = makeMatcher(*pattern_, input);
+    UErrorCode status = U_ZERO_ERROR;
+    if (!matcher || !matcher->find(status) || U_FAILURE(status))
+        return std::nullopt;
+    std::vector<std::string> captures;
+    for (int32_t group = 1; group <= matcher->groupCount(); ++group)
+        captures.push_back(utf8(matcher->group(group, status)));
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return captures;
+}
+
+bool RegularExpression::matches(std::string_view text) const {
+    const auto input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    auto matcher = makeMatcher(*pattern_, input);
+    UErrorCode status = U_ZERO_ERROR;
+    return matcher && matcher->find(status) && U_SUCCESS(status);
+}
+
+std::string RegularExpression::replacingAll(std::string_view text, std::string_view replacement) const {
+    const auto input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    auto matcher = makeMatcher(*pattern_, input);
+    if (!matcher)
+        return std::string(text);
+    const auto source =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(replacement.data(), static_cast<int32_t>(replacement.size())));
+    icu::UnicodeString quoted;
+    for (int32_t i = 0; i < source.length(); ++i) {
+        if (source[i] == u'$' || source[i] == u'\\')
+            quoted.append(u'\\');
+        quoted.append(source[i]);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString result = matcher->replaceAll(quoted, status);
+    return U_SUCCESS(status) ? utf8(result) : std::string(text);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unicode/utypes.h>
+
+U_NAMESPACE_BEGIN
+class RegexPattern;
+U_NAMESPACE_END
+
+/// A compiled ICU regular expression, matched with time and stack limits; immutable, so usable from any thread.
+class RegularExpression {
+public:
+    /// None when the pattern is not a valid expression.
+    static std::optional<RegularExpression> make(const std::string& pattern, bool caseInsensitive = false);
+
+    /// The texts of the capture groups of the first match (group 1 first; an empty text for a group that took no
+    /// part), or none when there is no match.
+    std::optional<std::vector<std::string>> firstMatchCaptures(std::string_view text) const;
+    /// True when the expression matches somewhere in the text.
+    bool matches(std::string_view text) const;
+    /// Every match replaced by the replacement text, taken literally.
+    std::string replacingAll(std::string_view text, std::string_view replacement) const;
+
+private:
+    explicit RegularExpression(std::shared_ptr<const icu::RegexPattern> pattern)
+        : pattern_(std::move(pattern)) {}
+    std::shared_ptr<const icu::RegexPattern> pattern_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Unicode operations on UTF-8 texts through ICU: lower-casing, trimming and search folding (Tagwright's text
+/// helpers hold NFC, upper-casing and the blank test).
+struct UnicodeText {
+    static std::string lowercased(std::string_view text);
+    /// The text with case, diacritic marks and character width folded away, for searching.
+    static std::string searchFolded(std::string_view text);
+
+    /// Trims white space and line breaks (the Unicode White_Space property) from both ends.
+    static std::string trimmingWhitespaceAndNewlines(std::string_view text);
+    /// Trims horizontal white space (tabs and the space separators), not line breaks, from both ends.
+    static std::string trimmingWhitespace(std::string_view text);
+};

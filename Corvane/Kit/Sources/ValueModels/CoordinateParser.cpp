@@ -1,0 +1,306 @@
+#include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
+#include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
+#include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+const std::string CoordinateParser::separatorPattern = R"([,;\s\.]*)";
+const std::string CoordinateParser::signPattern = R"([+-])";
+const std::string CoordinateParser::spacePattern = R"(\s*)";
+const std::string CoordinateParser::digit2Pattern = R"(\d{1,2})";
+const std::string CoordinateParser::digit3Pattern = R"(\d{1,3})";
+const std::string CoordinateParser::float2Pattern = R"(\d{1,2}(?:[\.,]?\d+))";
+const std::string CoordinateParser::float3Pattern = R"(\d{1,3}(?:[\.,]?\d+))";
+const std::string CoordinateParser::latUnitPattern = R"([ns])";
+const std::string CoordinateParser::lonUnitPattern = R"([ew])";
+const std::string CoordinateParser::degPattern = R"((?:(?:deg)|\°|\s))";
+const std::string CoordinateParser::minPattern = R"((?:(?:min)|\'|\s))";
+const std::string CoordinateParser::secPattern = R"((?:(?:sec)|\"|\s))";
+
+namespace {
+
+using Captures = std::vector<std::string>;
+using Rule = std::function<std::optional<double>(const Captures&)>;
+
+constexpr const char* isoLatitudeBody = R"(([+-])((?:(?:\d{2}(?:\.\d+)?)|(?:\d{4}(?:\.\d+)?)|(?:\d{6}(?:\.\d+)?))))";
+constexpr const char* isoLongitudeBody = R"(([+-])((?:(?:\d{3}(?:\.\d+)?)|(?:\d{5}(?:\.\d+)?)|(?:\d{7}(?:\.\d+)?))))";
+constexpr const char* isoTail = R"((?:[+\-\D]+\w*)?\/?\s*$)";
+
+enum class Family { DDddddd, DDMMmmm, DDMMSSs };
+
+std::string hemisphere(const std::string& unit) {
+    return "(" + unit + "?)";
+}
+
+// A signed number is two pieces, so that blanks may follow the sign: "([+-]?" and the digits closing the group.
+std::vector<std::string> pieces(Family family, bool isLatitude) {
+    using P = CoordinateParser;
+    const std::string& unit = isLatitude ? P::latUnitPattern : P::lonUnitPattern;
+    const std::string whole = (isLatitude ? P::digit2Pattern : P::digit3Pattern) + ")";
+    const std::string decimal = (isLatitude ? P::float2Pattern : P::float3Pattern) + ")";
+    const std::string sign = "(" + P::signPattern + "?";
+    switch (family) {
+    case Family::DDddddd:
+        return {hemisphere(unit), sign, decimal, P::degPattern + "?", hemisphere(unit)};
+    case Family::DDMMmmm:
+        return {hemisphere(unit), sign, whole, P::degPattern + "?", sign, decimal, P::minPattern + "?",
+                hemisphere(unit)};
+    case Family::DDMMSSs:
+        return {hemisphere(unit),
+                sign,
+                whole,
+                P::degPattern + "?",
+                sign,
+                whole,
+                P::minPattern + "?",
+                sign,
+                decimal,
+                P::secPattern + "?",
+                hemisphere(unit)};
+    }
+    return {};
+}
+
+std::string body(Family family, bool isLatitude) {
+    std::string text = CoordinateParser::spacePattern;
+    const auto list = pieces(family, isLatitude);
+    for (size_t i = 0; i < list.size(); ++i)
+        text += (i == 0 ? "" : CoordinateParser::spacePattern) + list[i];
+    return text + CoordinateParser::spacePattern;
+}
+
+const RegularExpression& expression(const std::string& pattern) {
+    // Each pattern text is compiled once; compiled expressions are immutable and never removed.
+    static std::mutex mutex;
+    static std::map<std::string, RegularExpression> cache;
+    std::lock_guard lock(mutex);
+    auto found = cache.find(pattern);
+    if (found == cache.end())
+        found = cache.emplace(pattern, *RegularExpression::make(pattern, true)).first;
+    return found->second;
+}
+
+// Longer texts are no coordinates.
+constexpr size_t maximumLength = 256;
+
+// Wherever the expressions admit a blank they admit any run of them, so a run reads as one: a run of spaces as a
+// space, any other run as a tab (which still fails inside a number). This keeps the runs of adjacent "\s*" from
+// backtracking over long blanks.
+std::string collapsingBlanks(const std::string& text) {
+    static const auto spaces = RegularExpression::make("[ ]{2,}");
+    static const auto blanks = RegularExpression::make("\\s{2,}");
+    return blanks->replacingAll(spaces->replacingAll(text, " "), "\t");
+}
+
+std::optional<Captures> capture(std::string text, const std::string& pattern) {
+    if (text.size() > maximumLength)
+        return std::nullopt;
+    text = collapsingBlanks(text);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return expression(pattern).firstMatchCaptures(text);
+}
+
+std::optional<double> number(std::string group) {
+    group.erase(std::remove(group.begin(), group.end(), ' '), group.end());
+    const auto value = NumberText::parseDouble(group);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+// Letters stand alone or with non-negative numbers, and never on both sides; the negative letter flips the sign.
+std::optional<double> lettered(const std::string& leadLetter, const std::string& trailLetter, bool nonNegative,
+                               double value, const char* negRef) {
+    const auto lead = UnicodeText::lowercased(leadLetter), trail = UnicodeText::lowercased(trailLetter);
+    const bool noLetter = lead.empty() && trail.empty();
+    const bool oneLetter = lead.empty() != trail.empty();
+    if (!noLetter && !(oneLetter && nonNegative))
+        return std::nullopt;
+    if (lead == negRef)
+        value = -value;
+    if (trail == negRef)
+        value = -value;
+    return value;
+}
+
+std::optional<double> parseDDddddd(const Captures& c, const char* negRef) {
+    if (c.size() != 3)
+        return std::nullopt;
+    const auto n = number(c[1]);
+    if (!n)
+        return std::nullopt;
+    return lettered(c[0], c[2], *n >= 0, *n, negRef);
+}
+
+std::optional<double> parseDDMMmmm(const Captures& c, const char* negRef) {
+    if (c.size() != 4)
+        return std::nullopt;
+    const auto d = number(c[1]), m = number(c[2]);
+    if (!d || !m)
+        return std::nullopt;
+    return lettered(c[0], c[3], *d >= 0 && *m >= 0, *d + *m * 60.0 / 3600.0, negRef);
+}
+
+std::optional<double> parseDDMMSSs(const Captures& c, const char* negRef) {
+    if (c.size() != 5)
+        return std::nullopt;
+    const auto d = number(c[1]), m = number(c[2]), s = number(c[3]);
+    if (!d || !m || !s)
+        return std::nullopt;
+    return lettered(c[0], c[4], *d >= 0 && *m >= 0 && *s >= 0, *d + (*m + *s / 60.0) * 60.0 / 3600.0, negRef);
+}
+
+std::optional<double> parseISO6709(const Captures& c, size_t width) {
+    if (c.size() != 2)
+        return std::nullopt;
+    const std::string& digits = c[1];
+    const size_t k = digits.size();
+    const auto at = [&](size_t i) { return i < k ? digits[i] : '\0'; };
+    std::string degrees = digits, minutes = "0", seconds = "0";
+    if (k <= width || at(width) == '.') {
+    } else if (at(width + 2) == '.' || k == width + 2) {
+        degrees = digits.substr(0, width);
+        minutes = digits.substr(width);
+    } else if (at(width + 4) == '.' || k == width + 4) {
+        degrees = digits.substr(0, width);
+        minutes = digits.substr(width, 2);
+        seconds = digits.substr(width + 2);
+    }
+    const auto d = NumberText::parseDouble(degrees), m = NumberText::parseDouble(minutes),
+               s = NumberText::parseDouble(seconds);
+    if (!d || !m || !s)
+        return std::nullopt;
+    const double value = *d + *m / 60.0 + *s / 3600.0;
+    return c[0] == "-" ? -value : value;
+}
+
+std::optional<double> parseLatitudeISO6709(const Captures& c) {
+    return parseISO6709(c, 2);
+}
+std::optional<double> parseLongitudeISO6709(const Captures& c) {
+    return parseISO6709(c, 3);
+}
+
+Rule degreeRule(Family family, const char* negRef) {
+    switch (family) {
+    case Family::DDddddd:
+        return [negRef](const Captures& c) { return parseDDddddd(c, negRef); };
+    case Family::DDMMmmm:
+        return [negRef](const Captures& c) { return parseDDMMmmm(c, negRef); };
+    case Family::DDMMSSs:
+        return [negRef](const Captures& c) { return parseDDMMSSs(c, negRef); };
+    }
+    return {};
+}
+
+std::optional<double> single(const std::string& text, const std::string& pattern, const Rule& rule) {
+    const auto captures = capture(text, pattern);
+    return captures ? rule(*captures) : std::nullopt;
+}
+
+std::optional<Coordinate> pair(const std::string& text, const std::string& pattern, const Rule& latitudeRule,
+                               const Rule& longitudeRule) {
+    const auto captures = capture(text, pattern);
+    if (!captures || captures->size() % 2 != 0)
+        return std::nullopt;
+    const auto half = static_cast<std::ptrdiff_t>(captures->size() / 2);
+    const auto latitude = latitudeRule(Captures(captures->begin(), captures->begin() + half));
+    const auto longitude = longitudeRule(Captures(captures->begin() + half, captures->end()));
+    if (!latitude || !longitude)
+        return std::nullopt;
+    return Coordinate(*latitude, *longitude);
+}
+
+std::optional<double> singleDegrees(const std::string& text, Family family, bool isLatitude) {
+    return single(text, "^" + body(family, isLatitude) + "$", degreeRule(family, isLatitude ? "s" : "w"));
+}
+
+std::optional<Coordinate> pairDegrees(const std::string& text, Family family) {
+    const std::string pattern =
+        "^\\s*" + body(family, true) + CoordinateParser::separatorPattern + body(family, false) + "\\s*$";
+    return pair(text, pattern, degreeRule(family, "s"), degreeRule(family, "w"));
+}
+
+template <class Result, class... Parsers> std::optional<Result> firstOf(const std::string& text, Parsers... parsers) {
+    std::optional<Result> result;
+    ((result = result ? result : parsers(text)), ...);
+    return result;
+}
+
+} // namespace
+
+std::string CoordinateParser::latitudeDDMMmmmPattern() {
+    return body(Family::DDMMmmm, true);
+}
+std::string CoordinateParser::longitudeDDMMmmmPattern() {
+    return body(Family::DDMMmmm, false);
+}
+std::string CoordinateParser::latitudeDDMMSSsPattern() {
+    return body(Family::DDMMSSs, true);
+}
+std::string CoordinateParser::longitudeDDMMSSsPattern() {
+    return body(Family::DDMMSSs, false);
+}
+
+std::optional<double> CoordinateParser::latitudeFromISO6709String(const std::string& text) {
+    return single(text, std::string("^") + isoLatitudeBody + "$", parseLatitudeISO6709);
+}
+
+std::optional<double> CoordinateParser::longitudeFromISO6709String(const std::string& text) {
+    return single(text, std::string("^") + isoLongitudeBody + "$", parseLongitudeISO6709);
+}
+
+std::optional<Coordinate> CoordinateParser::coordinateFromISO6709String(const std::string& text) {
+    return pair(text, std::string("^\\s*") + isoLatitudeBody + isoLongitudeBody + isoTail, parseLatitudeISO6709,
+                parseLongitudeISO6709);
+}
+
+std::optional<double> CoordinateParser::latitudeFromDDdddddString(const std::string& text) {
+    return singleDegrees(text, Family::DDddddd, true);
+}
+std::optional<double> CoordinateParser::longitudeFromDDdddddString(const std::string& text) {
+    return singleDegrees(text, Family::DDddddd, false);
+}
+std::optional<Coordinate> CoordinateParser::coordinateFromDDdddddString(const std::string& text) {
+    return pairDegrees(text, Family::DDddddd);
+}
+std::optional<double> CoordinateParser::latitudeFromDDMMmmmString(const std::string& text) {
+    return singleDegrees(text, Family::DDMMmmm, true);
+}
+std::optional<double> CoordinateParser::longitudeFromDDMMmmmString(const std::string& text) {
+    return singleDegrees(text, Family::DDMMmmm, false);
+}
+std::optional<Coordinate> CoordinateParser::coordinateFromDDMMmmmString(const std::string& text) {
+    return pairDegrees(text, Family::DDMMmmm);
+}
+std::optional<double> CoordinateParser::latitudeFromDDMMSSsString(const std::string& text) {
+    return singleDegrees(text, Family::DDMMSSs, true);
+}
+std::optional<double> CoordinateParser::longitudeFromDDMMSSsString(const std::string& text) {
+    return singleDegrees(text, Family::DDMMSSs, false);
+}
+std::optional<Coordinate> CoordinateParser::coordinateFromDDMMSSsString(const std::string& text) {
+    return pairDegrees(text, Family::DDMMSSs);
+}
+
+std::optional<Latitude> CoordinateParser::latitude(const std::string& text) {
+    const auto value = firstOf<double>(text, latitudeFromISO6709String, latitudeFromDDdddddString,
+                                       latitudeFromDDMMmmmString, latitudeFromDDMMSSsString);
+    return value ? std::optional<Latitude>(Latitude(*value)) : std::nullopt;
+}
+
+std::optional<Longitude> CoordinateParser::longitude(const std::string& text) {
+    const auto value = firstOf<double>(text, longitudeFromISO6709String, longitudeFromDDdddddString,
+                                       longitudeFromDDMMmmmString, longitudeFromDDMMSSsString);
+    return value ? std::optional<Longitude>(Longitude(*value)) : std::nullopt;
+}
+
+std::optional<Coordinate> CoordinateParser::coordinate(const std::string& text) {
+    return firstOf<Coordinate>(text, coordinateFromISO6709String, coordinateFromDDdddddString,
+                               coordinateFromDDMMmmmString, coordinateFromDDMMSSsString);
+}

@@ -1,0 +1,117 @@
+#include "Corvane/Kit/Sources/ValueModels/DateValues.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
+#include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
+#include "Platform/Calendar.hpp"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using Field = std::optional<int64_t> DateValues::*;
+
+struct Key {
+    const char* text;
+    Field field;
+};
+
+// In the order of the text form.
+constexpr std::array<Key, 6> keys{{{"YY", &DateValues::year},
+                                   {"MM", &DateValues::month},
+                                   {"DD", &DateValues::day},
+                                   {"hh", &DateValues::hour},
+                                   {"mm", &DateValues::minute},
+                                   {"ss", &DateValues::second}}};
+
+std::vector<std::string> entries(const std::string& text) {
+    std::vector<std::string> result;
+    std::string::size_type start = 0;
+    for (auto found = text.find(", "); found != std::string::npos; found = text.find(", ", start)) {
+        result.push_back(text.substr(start, found - start));
+        start = found + 2;
+    }
+    result.push_back(text.substr(start));
+    return result;
+}
+
+// Reads the entries; `strict` refuses an entry without a colon, an unknown key or a value that is no integer.
+std::optional<DateValues> read(const std::string& text, bool strict) {
+    DateValues values;
+    if (text.empty())
+        return values;
+    for (const auto& entry : entries(text)) {
+        const auto colon = entry.find(':');
+        if (colon == std::string::npos) {
+            if (strict)
+                return std::nullopt;
+            continue;
+        }
+        const auto key = UnicodeText::trimmingWhitespace(entry.substr(0, colon));
+        const auto number = NumberText::parseInt64(UnicodeText::trimmingWhitespace(entry.substr(colon + 1)));
+        bool known = false;
+        for (const auto& k : keys)
+            if (key == k.text) {
+                values.*k.field = number;
+                known = true;
+            }
+        if (strict && (!known || !number))
+            return std::nullopt;
+    }
+    return values;
+}
+
+} // namespace
+
+DateValues DateValues::fromDate(const std::optional<platform::Date>& date) {
+    DateValues values;
+    if (!date)
+        return values;
+    const auto c = platform::Calendar::current().components(*date);
+    values.year = c.year;
+    values.month = c.month;
+    values.day = c.day;
+    values.hour = c.hour;
+    values.minute = c.minute;
+    values.second = c.second;
+    return values;
+}
+
+DateValues DateValues::fromDescription(const std::optional<std::string>& text) {
+    return text ? read(*text, false).value_or(DateValues()) : DateValues();
+}
+
+std::optional<DateValues> DateValues::parse(const std::string& text) {
+    return read(text, true);
+}
+
+std::string DateValues::description() const {
+    std::string text;
+    for (const auto& k : keys) {
+        if (!(this->*k.field))
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += std::string(k.text) + ": " + std::to_string(*(this->*k.field));
+    }
+    return text;
+}
+
+std::optional<platform::Date> DateValues::date() const {
+    return platform::Calendar::current().date(dateComponents());
+}
+
+std::optional<platform::Date> DateValues::updateDate(const std::optional<platform::Date>& date) const {
+    if (!date)
+        return std::nullopt;
+    const auto calendar = platform::Calendar::forDate(*date);
+    const auto c = calendar.components(*date);
+    return calendar.date({year ? year : c.year, month ? month : c.month, day ? day : c.day, hour ? hour : c.hour,
+                          minute ? minute : c.minute, second ? second : c.second});
+}
+
+std::optional<platform::Date> DateValues::shiftDate(const std::optional<platform::Date>& date) const {
+    if (!date)
+        return std::nullopt;
+    return platform::Calendar::forDate(*date).adding(dateComponents(), *date);
+}

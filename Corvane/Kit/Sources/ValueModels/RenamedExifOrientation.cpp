@@ -1,0 +1,37 @@
+#include "Corvane/Kit/Sources/ValueModels/RenamedExifOrientation.hpp"
+
+int rawValue(RenamedExifOrientation orientation) {
+    return static_cast<int>(orientation);
+}
+
+std::optional<RenamedExifOrientation> RenamedExifOrientationFromRaw(long long raw) {
+    const auto orientation = ExifOrientationFromRaw(raw);
+    return orientation ? std::optional(renamed(*orientation)) : std::nullopt;
+}
+
+const std::array<RenamedExifOrientation, 8>& RenamedExifOrientationAllCases() {
+    static const std::array<RenamedExifOrientation, 8> cases{
+        RenamedExifOrientation::up,
+        RenamedExifOrientation::upMirrored,
+        RenamedExifOrientation::down,
+        RenamedExifOrientation::downMirrored,
+        RenamedExifOrientation::leftMirrored,
+        RenamedExifOrientation::left,
+        RenamedExifOrientation::rightMirrored,
+        RenamedExifOrientation::right,
+    };
+    return cases;
+}
+
+RenamedExifOrientation horizontalMirrored(RenamedExifOrientation r) {
+    return renamed(horizontalMirrored(exifOrientation(r)));
+}
+RenamedExifOrientation verticalMirrored(RenamedExifOrientation r) {
+    return renamed(verticalMirrored(exifOrientation(r)));
+}
+RenamedExifOrientation leftRotated(RenamedExifOrientation r) {
+    return renamed(leftRotated(exifOrientation(r)));
+}
+RenamedExifOrientation rightRotated(RenamedExifOrientation r) {
+    return renamed(rightRotated(exifOrientation(r)));
+}
