@@ -1,0 +1,62 @@
+#include "Corvane/Kit/Sources/CSVSupport/CSVFileText.hpp"
+
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+struct ConverterCloser {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+
+std::string readBytes(const std::filesystem::path& url) {
+    if (std::filesystem::is_directory(url))
+        throw std::filesystem::filesystem_error("Cannot read a folder as a CSV file", url,
+                                                std::make_error_code(std::errc::is_a_directory));
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(url.c_str(), "rb"));
+    if (!file)
+        throw std::filesystem::filesystem_error("Cannot open the CSV file", url,
+                                                std::error_code(errno, std::generic_category()));
+    std::string bytes;
+    char chunk[65536];
+    while (const auto count = std::fread(chunk, 1, sizeof chunk, file.get()))
+        bytes.append(chunk, count);
+    if (std::ferror(file.get()))
+        throw std::filesystem::filesystem_error("Cannot read the CSV file", url,
+                                                std::make_error_code(std::errc::io_error));
+    return bytes;
+}
+
+std::string decode(const std::string& bytes, const std::string& encoding) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+        throw CSVTextDecodingError("The CSV file is too large");
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open(encoding.c_str(), &status));
+    if (U_FAILURE(status))
+        throw CSVTextDecodingError("Unknown text encoding: " + encoding);
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), converter.get(), status);
+    if (U_FAILURE(status))
+        throw CSVTextDecodingError("The CSV file is not valid " + encoding + " text");
+    if (text.startsWith(icu::UnicodeString(static_cast<UChar>(0xFEFF))))
+        text.remove(0, 1);
+    std::string utf8;
+    text.toUTF8String(utf8);
+    return utf8;
+}
+
+} // namespace
+
+std::string csvFileText(const std::filesystem::path& url, const std::string& encoding) {
+    return decode(readBytes(url), encoding);
+}

@@ -1,0 +1,140 @@
+#include "Corvane/Kit/Sources/CSVSupport/CSVParsingState.hpp"
+
+#include "Corvane/Kit/Sources/CSVSupport/CSVCharacters.hpp"
+#include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
+
+#include <utility>
+
+namespace {
+
+[[noreturn]] void misplacedQuote(std::string_view character) {
+    throw CSVParseError::quotation("Can't have non-quote here: " + std::string(character));
+}
+
+} // namespace
+
+CSVParsingState::CSVParsingState(std::string delimiter, std::function<void()> rowFinished,
+                                 std::function<void(std::string_view)> characterAppended,
+                                 std::function<void()> fieldFinished)
+    : delimiter_(std::move(delimiter))
+    , rowFinished_(std::move(rowFinished))
+    , characterAppended_(std::move(characterAppended))
+    , fieldFinished_(std::move(fieldFinished)) {}
+
+bool CSVParsingState::endField(bool isDelimiter, bool isLineBreak) {
+    if (isDelimiter)
+        fieldFinished_();
+    else if (isLineBreak)
+        rowFinished_();
+    else
+        return false;
+    state_ = State::startOfField;
+    return true;
+}
+
+void CSVParsingState::change(std::string_view character) {
+    const bool isQuote = character == "\"";
+    const bool isDelimiter = character == delimiter_;
+    const bool isLineBreak = CSVCharacters::isLineBreak(character);
+    switch (state_) {
+    case State::startOfField:
+        if (isQuote) {
+            state_ = State::quotedField;
+        } else if (!endField(isDelimiter, isLineBreak) && !CSVCharacters::isWhitespace(character)) {
+            characterAppended_(character);
+            state_ = State::plainField;
+        }
+        break;
+    case State::plainField:
+        if (isQuote)
+            state_ = State::plainFieldAfterQuote;
+        else if (!endField(isDelimiter, isLineBreak))
+            characterAppended_(character);
+        break;
+    case State::plainFieldAfterQuote:
+        if (!isQuote)
+            misplacedQuote(character);
+        characterAppended_("\"");
+        state_ = State::plainField;
+        break;
+    case State::quotedField:
+        if (isQuote)
+            state_ = State::quotedFieldAfterQuote;
+        else
+            characterAppended_(character);
+        break;
+    case State::quotedFieldAfterQuote:
+        if (isQuote) {
+            characterAppended_("\"");
+            state_ = State::quotedField;
+        } else if (!endField(isDelimiter, isLineBreak) && !CSVCharacters::isWhitespace(character)) {
+            misplacedQuote(character);
+        }
+        break;
+    }
+}
+
+void CSVParsingState::enumArray(std::string_view text, const CSVDelimiter& delimiter, std::int64_t startAt,
+                                std::optional<std::int64_t> rowLimit, const std::function<void(Row)>& rowCallback) {
+    std::string buffer;
+    Row fields;
+    std::int64_t rowIndex = 0;
+    std::optional<std::int64_t> maximum;
+    std::int64_t sum = 0;
+    if (rowLimit && *rowLimit >= 0 && !__builtin_add_overflow(startAt, *rowLimit, &sum))
+        maximum = sum;
+    const auto reachedMaximum = [&] { return maximum && rowIndex >= *maximum; };
+
+    const auto separator = delimiter.rawValue();
+    CSVParsingState state(
+        separator,
+        [&] {
+            if (rowIndex >= startAt) {
+                fields.push_back(std::move(buffer));
+                rowCallback(std::move(fields));
+            }
+            ++rowIndex;
+            fields.clear();
+            buffer.clear();
+        },
+        [&](std::string_view character) {
+            if (rowIndex >= startAt)
+                buffer.append(character);
+        },
+        [&] {
+            if (rowIndex >= startAt) {
+                fields.push_back(std::move(buffer));
+                buffer.clear();
+            }
+        });
+
+    CSVCharacters characters(text, {separator});
+    while (const auto character = characters.next()) {
+        if (reachedMaximum())
+            break;
+        state.change(*character);
+    }
+    if (reachedMaximum())
+        return;
+    if (!buffer.empty())
+        fields.push_back(std::move(buffer));
+    if (!fields.empty())
+        rowCallback(std::move(fields));
+}
+
+std::vector<CSVParsingState::Row> CSVParsingState::array(std::string_view text, const CSVDelimiter& delimiter,
+                                                         std::int64_t startAt, std::optional<std::int64_t> rowLimit) {
+    std::vector<Row> rows;
+    enumArray(text, delimiter, startAt, rowLimit, [&](Row row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void CSVParsingState::enumDict(const Row& header, std::string_view content, const CSVDelimiter& delimiter,
+                               std::optional<std::int64_t> rowLimit, const std::function<void(NamedRow)>& block) {
+    enumArray(content, delimiter, 1, rowLimit, [&](Row row) {
+        NamedRow named;
+        for (std::size_t index = 0; index < header.size(); ++index)
+            named[header[index]] = index < row.size() ? std::move(row[index]) : std::string();
+        block(std::move(named));
+    });
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/CSVSupport/CSVDelimiter.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The character-by-character CSV parser: a small state machine that reports appended characters, finished fields
+/// and finished rows to its owner, plus the entry points that parse a whole text into rows.
+class CSVParsingState {
+public:
+    enum class State { startOfField, plainField, plainFieldAfterQuote, quotedField, quotedFieldAfterQuote };
+
+    using Row = std::vector<std::string>;
+    using NamedRow = std::map<std::string, std::string>;
+
+    CSVParsingState(std::string delimiter, std::function<void()> rowFinished,
+                    std::function<void(std::string_view)> characterAppended, std::function<void()> fieldFinished);
+
+    /// Feeds one character; throws CSVParseError (quotation) where a quote is misplaced.
+    void change(std::string_view character);
+
+    State state() const { return state_; }
+
+    /// Parses the whole text and calls `rowCallback` for each row from index `startAt` on, at most `rowLimit` rows
+    /// (none or negative: no limit). Throws CSVParseError.
+    static void enumArray(std::string_view text, const CSVDelimiter& delimiter, std::int64_t startAt,
+                          std::optional<std::int64_t> rowLimit, const std::function<void(Row)>& rowCallback);
+
+    /// The rows enumArray() delivers.
+    static std::vector<Row> array(std::string_view text, const CSVDelimiter& delimiter, std::int64_t startAt = 0,
+                                  std::optional<std::int64_t> rowLimit = std::nullopt);
+
+    /// Parses `content` from row 1 on and calls `block` with each row keyed by the header's names (a missing field
+    /// is the empty text; a repeated name takes its later field).
+    static void enumDict(const Row& header, std::string_view content, const CSVDelimiter& delimiter,
+                         std::optional<std::int64_t> rowLimit, const std::function<void(NamedRow)>& block);
+
+private:
+    /// Finishes the field at a delimiter or the row at a line break and answers whether it did.
+    bool endField(bool isDelimiter, bool isLineBreak);
+
+    State state_ = State::startOfField;
+    std::string delimiter_;
+    std::function<void()> rowFinished_;
+    std::function<void(std::string_view)> characterAppended_;
+    std::function<void()> fieldFinished_;
+};

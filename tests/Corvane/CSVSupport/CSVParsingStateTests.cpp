@@ -1,0 +1,121 @@
+#include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
+#include "Corvane/Kit/Sources/CSVSupport/CSVParsingState.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(CSVParsingState, Rows) {
+    struct Case {
+        std::string text;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+        {"a\n\nb", {{"a"}, {""}, {"b"}}},
+        {" a , b ", {{"a ", "b "}}},
+        {"\"a,b\",c", {{"a,b", "c"}}},
+        {"\"a\"\"b\",c", {{"a\"b", "c"}}},
+        {"a\"\"b,c", {{"a\"b", "c"}}},
+        {"\"a\"   ,b", {{"a", "b"}}},
+        {"\"a\"  \nb", {{"a"}, {"b"}}},
+        {"\"x\r\ny\",z", {{"x\r\ny", "z"}}},
+        {"a\r\nb\r\n", {{"a"}, {"b"}}},
+        {"a\rb", {{"a"}, {"b"}}},
+        {"a\n\rb", {{"a"}, {""}, {"b"}}},
+        {"", {}},
+        {"\"\"", {}},
+        {"\"\"\n", {{""}}},
+        {"\"\",\"\"", {{""}}},
+        {"a,", {{"a"}}},
+        {"a,\n", {{"a", ""}}},
+        {",", {{""}}},
+        {"\"unterminated,\nstill", {{"unterminated,\nstill"}}},
+        {"\u00A0\u3000a", {{"a"}}},
+        {"a\u2028b,c", {{"a\u2028b", "c"}}},
+        {"e\u0301,\u0301x", {{"e\u0301", "\u0301x"}}},
+        {"\"\u0301\",b", {{"\u0301", "b"}}},
+        {"\U0001F1EB\U0001F1F7,\U0001F469\u200D\U0001F4BB", {{"\U0001F1EB\U0001F1F7", "\U0001F469\u200D\U0001F4BB"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSVParsingState::array(c.text, CSVDelimiter::comma()), c.expected) << c.text;
+}
+
+TEST(CSVParsingState, OtherDelimiters) {
+    EXPECT_EQ(CSVParsingState::array("a\tb\t\tc", CSVDelimiter::tab()), (Rows{{"a", "b", "", "c"}}));
+    EXPECT_EQ(CSVParsingState::array("a;b,c", CSVDelimiter::semicolon()), (Rows{{"a", "b,c"}}));
+    EXPECT_EQ(CSVParsingState::array("a|\"b|c\"|d", CSVDelimiter("|")), (Rows{{"a", "b|c", "d"}}));
+    EXPECT_EQ(CSVParsingState::array("ae\u0301bé\u0301c", CSVDelimiter("e\u0301")), (Rows{{"a", "bé\u0301c"}}));
+}
+
+TEST(CSVParsingState, QuotationErrors) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"\"a\"b", "Can't have non-quote here: b"},       {"ab\"c", "Can't have non-quote here: c"},
+        {"ab\",c", "Can't have non-quote here: ,"},       {"ab\"\nc", "Can't have non-quote here: \n"},
+        {"ab\"\r\nc", "Can't have non-quote here: \r\n"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CSVParsingState::array(c.text, CSVDelimiter::comma());
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const CSVParseError& error) {
+            EXPECT_EQ(error.kind(), CSVParseError::Kind::quotation);
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    EXPECT_EQ(CSVParsingState::array("\"a\" \"b\"", CSVDelimiter::comma()), (Rows{{"a\"b"}}))
+        << "a quote after a closing quote and blanks stands for one quote";
+}
+
+TEST(CSVParsingState, DeliveredRowsBeforeAnErrorStay) {
+    Rows delivered;
+    EXPECT_THROW(CSVParsingState::enumArray("a\nb\"c", CSVDelimiter::comma(), 0, std::nullopt,
+                                            [&](std::vector<std::string> row) { delivered.push_back(row); }),
+                 CSVParseError);
+    EXPECT_EQ(delivered, (Rows{{"a"}}));
+}
+
+TEST(CSVParsingState, StartAndLimit) {
+    const std::string text = "r0\nr1\nr2\nr3";
+    struct Case {
+        std::int64_t startAt;
+        std::optional<std::int64_t> rowLimit;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {0, 0, {}},
+        {1, 2, {{"r1"}, {"r2"}}},
+        {0, -1, {{"r0"}, {"r1"}, {"r2"}, {"r3"}}},
+        {0, std::nullopt, {{"r0"}, {"r1"}, {"r2"}, {"r3"}}},
+        {3, 5, {{"r3"}}},
+        {4, std::nullopt, {}},
+        {2, INT64_MAX, {{"r2"}, {"r3"}}},
+        {0, 1, {{"r0"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSVParsingState::array(text, CSVDelimiter::comma(), c.startAt, c.rowLimit), c.expected) << c.startAt;
+    EXPECT_NO_THROW(CSVParsingState::array("a\n\"b\"c", CSVDelimiter::comma(), 0, 1)) << "parsing stops at the limit";
+}
+
+TEST(CSVParsingState, Dictionaries) {
+    std::vector<CSVParsingState::NamedRow> rows;
+    const auto collect = [&](CSVParsingState::NamedRow row) { rows.push_back(row); };
+    CSVParsingState::enumDict({"a", "b"}, "a,b\n1\n1,2,3", CSVDelimiter::comma(), std::nullopt, collect);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (CSVParsingState::NamedRow{{"a", "1"}, {"b", ""}}));
+    EXPECT_EQ(rows[1], (CSVParsingState::NamedRow{{"a", "1"}, {"b", "2"}}));
+    rows.clear();
+    CSVParsingState::enumDict({"a", "a"}, "h\n1,2", CSVDelimiter::comma(), std::nullopt, collect);
+    EXPECT_EQ(rows, (std::vector<CSVParsingState::NamedRow>{{{"a", "2"}}}));
+    rows.clear();
+    CSVParsingState::enumDict({}, "h\n1,2\n3", CSVDelimiter::comma(), 1, collect);
+    EXPECT_EQ(rows, (std::vector<CSVParsingState::NamedRow>{{}}));
+}
