@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+
+#include <vector>
+
+/// The fixed rows of the media type table, in table order. Reach them through `MediaType`.
+class MediaTypeTable {
+public:
+    MediaTypeTable() = delete;
+
+    /// A copy of the 289 rows; the rows themselves are built once, on first use, from any thread.
+    static std::vector<MediaType> rows();
+};
