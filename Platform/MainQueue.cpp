@@ -1,6 +1,7 @@
 #include "Platform/MainQueue.hpp"
 
-#include <future>
+#include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +25,37 @@ std::shared_ptr<MainQueueBackend> currentBackend() {
     std::lock_guard lock(r.mutex);
     return r.backend;
 }
+
+// One sync call waiting for the main loop. The main thread hands over what the function threw and keeps no
+// reference to it, so the exception is released on the waiting thread.
+struct SyncCall {
+    enum class Outcome { pending, finished, abandoned };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    Outcome outcome = Outcome::pending;
+    std::exception_ptr error;
+
+    void finish(Outcome result, std::exception_ptr thrown) {
+        {
+            std::lock_guard lock(mutex);
+            if (outcome != Outcome::pending)
+                return;
+            outcome = result;
+            error = std::move(thrown);
+        }
+        changed.notify_all();
+    }
+};
+
+struct SyncTicket {
+    explicit SyncTicket(std::shared_ptr<SyncCall> c)
+        : call(std::move(c)) {}
+    ~SyncTicket() { call->finish(SyncCall::Outcome::abandoned, nullptr); }
+    SyncTicket(const SyncTicket&) = delete;
+    SyncTicket& operator=(const SyncTicket&) = delete;
+    const std::shared_ptr<SyncCall> call;
+};
 
 } // namespace
 
@@ -69,23 +101,26 @@ void MainQueue::syncVoid(const std::function<void()>& function) {
         function();
         return;
     }
-    // The promise lives in the posted function: if the loop drops the function unrun, the future sees a broken
-    // promise instead of waiting forever.
-    auto done = std::make_shared<std::promise<void>>();
-    auto finished = done->get_future();
-    backend->post([done, &function] {
+    const auto call = std::make_shared<SyncCall>();
+    // The ticket lives in the posted function: a loop that drops the function unrun releases the waiter.
+    auto ticket = std::make_shared<SyncTicket>(call);
+    backend->post([ticket, &function] {
+        std::exception_ptr error;
         try {
             function();
-            done->set_value();
         } catch (...) {
-            done->set_exception(std::current_exception());
+            error = std::current_exception();
         }
+        ticket->call->finish(SyncCall::Outcome::finished, std::move(error));
     });
-    done.reset();
-    try {
-        finished.get();
-    } catch (const std::future_error&) {
+    ticket.reset();
+    std::unique_lock lock(call->mutex);
+    call->changed.wait(lock, [&] { return call->outcome != SyncCall::Outcome::pending; });
+    if (call->outcome == SyncCall::Outcome::abandoned)
         throw MainQueueUnavailable("the main loop went away before running the function");
+    if (auto error = std::move(call->error)) {
+        lock.unlock();
+        std::rethrow_exception(std::move(error));
     }
 }
 

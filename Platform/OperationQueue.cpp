@@ -111,7 +111,6 @@ void OperationQueue::addOperation(std::function<void()> operation) {
             }
         }
     }
-    lock.unlock();
     state_->workAvailable.notify_one();
 }
 

@@ -138,6 +138,7 @@ TEST(OperationQueueConcurrency, AQueueReleasedByItsOwnOperationEndsCleanly) {
     std::condition_variable cv;
     bool released = false;
     std::atomic<int> others{0};
+    std::unique_lock adding(mutex); // the last operation takes the queue only once it is all added
     for (int i = 0; i < 4; ++i)
         holder->addOperation([&] { ++others; });
     holder->addOperation([&] {
@@ -151,7 +152,6 @@ TEST(OperationQueueConcurrency, AQueueReleasedByItsOwnOperationEndsCleanly) {
         released = true;
         cv.notify_all();
     });
-    std::unique_lock lock(mutex);
-    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return released; }));
+    ASSERT_TRUE(cv.wait_for(adding, std::chrono::seconds(10), [&] { return released; }));
     EXPECT_EQ(others, 4);
 }
