@@ -1,0 +1,87 @@
+#include "Platform/AtomicFile.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void fail(int error, const std::string& what, const std::filesystem::path& path) {
+    throw std::system_error(error, std::generic_category(), what + " " + path.string());
+}
+
+mode_t currentUmask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+mode_t modeFor(const std::filesystem::path& path, std::optional<mode_t> mode) {
+    if (mode)
+        return *mode & 07777;
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    return 0666 & ~currentUmask();
+}
+
+void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, "cannot write", path);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd); // best effort: the rename itself has happened
+        close(fd);
+    }
+}
+
+} // namespace
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> mode) {
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const mode_t permissions = modeFor(path, mode);
+    const std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        fail(errno, "cannot create a temporary file next to", path);
+    const std::filesystem::path temporary(name.data());
+    try {
+        if (fchmod(fd, permissions) != 0)
+            fail(errno, "cannot set the permissions of", temporary);
+        writeAll(fd, bytes, temporary);
+        if (fsync(fd) != 0)
+            fail(errno, "cannot flush", temporary);
+        const int closed = close(std::exchange(fd, -1));
+        if (closed != 0)
+            fail(errno, "cannot close", temporary);
+        if (rename(temporary.c_str(), path.c_str()) != 0)
+            fail(errno, "cannot replace", path);
+    } catch (...) {
+        if (fd >= 0)
+            close(fd);
+        unlink(temporary.c_str());
+        throw;
+    }
+    syncFolder(folder);
+}
+
+} // namespace platform

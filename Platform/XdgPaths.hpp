@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// The user's base folders after the XDG base directory rules: the variable when it holds an absolute path, else
+// the usual folder below the home folder. Nothing is created.
+
+/// The home folder: $HOME, else the password database's entry.
+std::filesystem::path homeFolder();
+/// $XDG_CONFIG_HOME or ~/.config.
+std::filesystem::path xdgConfigHome();
+/// $XDG_DATA_HOME or ~/.local/share.
+std::filesystem::path xdgDataHome();
+/// $XDG_CACHE_HOME or ~/.cache.
+std::filesystem::path xdgCacheHome();
+/// The folder where a bundle keeps its own data files: $XDG_DATA_HOME/<bundleIdentifier>.
+std::filesystem::path applicationSupportFolder(const std::string& bundleIdentifier);
+
+} // namespace platform
