@@ -9,3 +9,5 @@ foreach(table ${CORVANE_LOCALIZATION_TABLES})
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/Resources/Localization/${table}
         ${CORVANE_RESOURCES_DIR}/Localization/${table} COPYONLY)
 endforeach()
+# Info.json: what the library says about itself (name, identifier, versions).
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/Resources/Info.json.in ${CORVANE_RESOURCES_DIR}/Info.json @ONLY)

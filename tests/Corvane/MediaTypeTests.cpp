@@ -277,3 +277,13 @@ TEST(TagAccess, LevelsAndCoding) {
     EXPECT_THROW(nlohmann::json(3).get<TagAccess>(), nlohmann::json::type_error);
     EXPECT_THROW(nlohmann::json(nullptr).get<TagAccess>(), nlohmann::json::type_error);
 }
+
+TEST(MediaKind, LocalizedNamesComeFromTheTable) {
+    for (MediaKind kind : MediaKindAllCases()) {
+        std::string key(rawValue(kind));
+        key.front() = static_cast<char>(key.front() - 'a' + 'A');
+        const std::string name = localizedName(kind);
+        EXPECT_FALSE(name.empty());
+        EXPECT_NE(name, "MediaKind" + key);
+    }
+}

@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/TagValue/MediaKind.hpp"
 
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+
 std::string_view rawValue(MediaKind kind) {
     switch (kind) {
     case MediaKind::audio:
@@ -27,4 +29,10 @@ const std::array<MediaKind, 5>& MediaKindAllCases() {
     static constexpr std::array<MediaKind, 5> cases{MediaKind::audio, MediaKind::image, MediaKind::movie,
                                                     MediaKind::sidecar, MediaKind::other};
     return cases;
+}
+
+std::string localizedName(MediaKind kind) {
+    std::string name(rawValue(kind));
+    name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    return TL("MediaKind" + name);
 }
