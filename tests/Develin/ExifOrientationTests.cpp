@@ -4,6 +4,7 @@
 
 #include <string>
 
+using namespace std::string_literals;
 using develin::exifOrientation;
 using develin::orientedBitmap;
 
@@ -54,7 +55,7 @@ TEST(ExifOrientation, DamagedBlocksGiveTheNormalOrientation) {
     const std::vector<std::string> damaged{
         "",
         "II*",
-        "XX*\0\x08\0\0\0",
+        "XX*\0\x08\0\0\0"s,
         block(false, 0x0112, 3, 1, 0),
         block(false, 0x0112, 3, 1, 9),
         block(false, 0x0112, 4, 1, 6),

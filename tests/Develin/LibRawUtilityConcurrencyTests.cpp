@@ -34,6 +34,7 @@ TEST(LibRawUtilityConcurrency, EightThreadsDecodeAtOnce) {
                        LibRawUtility::embeddedThumbFromData(file), LibRawUtility::imageDimensionFromData(file)};
     };
     std::vector<Results> expected;
+    expected.reserve(files.size());
     for (const auto& file : files)
         expected.push_back(decode(file));
     ASSERT_TRUE(expected[0].image && expected[0].preview && expected[0].thumbnail);
@@ -41,6 +42,7 @@ TEST(LibRawUtilityConcurrency, EightThreadsDecodeAtOnce) {
 
     std::atomic<int> mismatches{0};
     std::vector<std::thread> threads;
+    threads.reserve(8);
     for (int t = 0; t < 8; ++t)
         threads.emplace_back([&, t] {
             for (int round = 0; round < 4; ++round) {

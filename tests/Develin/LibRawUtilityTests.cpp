@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 
+using namespace std::string_literals;
 using develintest::DngFixture;
 using develintest::makeDng;
 
@@ -188,8 +189,8 @@ TEST(LibRawUtility, GarbageGivesNothing) {
                                            "II*",
                                            std::string(4096, 'x'),
                                            std::string(4096, '\0'),
-                                           "II*\0\xff\xff\xff\xff" + std::string(64, '\0'),
-                                           "MM\0*\0\0\0\x08" + std::string(2, '\xff'),
+                                           "II*\0\xff\xff\xff\xff"s + std::string(64, '\0'),
+                                           "MM\0*\0\0\0\x08"s + std::string(2, '\xff'),
                                            flipped};
     for (std::size_t i = 0; i < garbage.size(); ++i) {
         SCOPED_TRACE(i);
@@ -220,6 +221,15 @@ TEST(LibRawUtility, TruncatedFilesGiveNothingAndStaySilent) {
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         }
     }
+}
+
+TEST(LibRawUtility, HugeMosaicWithoutItsDataGivesNothing) {
+    DngFixture fixture = mosaic(20000, 15000);
+    fixture.writtenRows = 2;
+    const std::string dng = makeDng(fixture);
+    EXPECT_EQ(LibRawUtility::imageDimensionFromData(dng), (PixelSize{20000, 15000}));
+    EXPECT_FALSE(LibRawUtility::imageFromData(dng).has_value());
+    EXPECT_FALSE(LibRawUtility::preview8FromData(dng).has_value());
 }
 
 TEST(LibRawUtility, VersionSymbols) {

@@ -65,15 +65,14 @@ TiffDirectory mosaic(const DngFixture& fixture) {
         raw.rationals(tagAsShotNeutral, {{1, 1}, {1, 1}, {1, 1}});
     }
 
-    raw.strip.reserve(static_cast<std::size_t>(fixture.width) * fixture.height * 2);
-    for (std::uint32_t y = 0; y < fixture.height; ++y)
+    const std::uint32_t rows = fixture.writtenRows ? fixture.writtenRows : fixture.height;
+    raw.strip.reserve(static_cast<std::size_t>(fixture.width) * rows * 2);
+    for (std::uint32_t y = 0; y < rows; ++y)
         for (std::uint32_t x = 0; x < fixture.width; ++x) {
             const bool evenRow = y % 2 == 0;
             const bool evenColumn = x % 2 == 0;
             std::uint32_t value = whiteLevel / 3;
-            if (fixture.monochrome)
-                value = 200 + 3600 * x / fixture.width;
-            else if (evenRow && evenColumn)
+            if (fixture.monochrome || (evenRow && evenColumn))
                 value = 200 + 3600 * x / fixture.width;
             else if (!evenRow && !evenColumn)
                 value = 200 + 3600 * y / fixture.height;

@@ -14,6 +14,7 @@ struct DngFixture {
     std::uint32_t height = 48;
     std::uint16_t orientation = 1; ///< the TIFF orientation code
     bool monochrome = false;       ///< one linear sample per pixel instead of the colour mosaic
+    std::uint32_t writtenRows = 0; ///< rows of image data actually stored (0: all); fewer make a damaged file
     Thumbnail thumbnail = Thumbnail::none;
     std::uint32_t thumbnailWidth = 16; ///< of either thumbnail (a JPEG thumbnail must be encoded at this size)
     std::uint32_t thumbnailHeight = 12;
