@@ -22,14 +22,20 @@ std::filesystem::path fromEnvironment(const char* variable, const char* fallback
 std::filesystem::path homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home == '/')
         return home;
+    if (auto home = realUserHomeFolder())
+        return *home;
+    throw std::runtime_error("The home folder cannot be found.");
+}
+
+std::optional<std::filesystem::path> realUserHomeFolder() {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
         *found->pw_dir == '/')
-        return found->pw_dir;
-    throw std::runtime_error("The home folder cannot be found.");
+        return std::filesystem::path(found->pw_dir);
+    return std::nullopt;
 }
 
 std::filesystem::path xdgConfigHome() {

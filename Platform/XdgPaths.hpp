@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -10,6 +11,9 @@ namespace platform {
 
 /// The home folder: $HOME, else the password database's entry.
 std::filesystem::path homeFolder();
+/// The home folder of the process's real user ID in the password database, whatever $HOME says; none when the
+/// database has no such entry or it names no absolute folder.
+std::optional<std::filesystem::path> realUserHomeFolder();
 /// $XDG_CONFIG_HOME or ~/.config.
 std::filesystem::path xdgConfigHome();
 /// $XDG_DATA_HOME or ~/.local/share.
