@@ -1,0 +1,29 @@
+#include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool isPasswordOption(const std::string& argument) {
+    static const std::string option = "-password";
+    return argument.size() == option.size() &&
+           std::equal(argument.begin(), argument.end(), option.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+} // namespace
+
+std::vector<std::string> debugReportMessages(const std::vector<std::string>& arguments,
+                                             const std::optional<std::string>& errors,
+                                             const std::optional<std::string>& output) {
+    std::string command = "EXIFTOOL ";
+    bool masksNext = false;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (index > 0)
+            command += " ";
+        command += masksNext ? "********" : arguments[index];
+        masksNext = !masksNext && isPasswordOption(arguments[index]);
+    }
+    return {command, "Error: " + errors.value_or(""), "Output: " + output.value_or("")};
+}
