@@ -5,17 +5,25 @@
 #include "Platform/XdgPaths.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
-AccessAutorizer::AccessAutorizer()
-    : userHomeFolderURL_(platform::homeFolder()) {
-    if (std::getenv("APP_SANDBOX_CONTAINER_ID") == nullptr)
-        return;
-    if (auto home = platform::realUserHomeFolder())
-        userHomeFolderURL_ = std::move(*home);
+AccessAutorizer::AccessAutorizer() {
+    if (std::getenv("APP_SANDBOX_CONTAINER_ID") != nullptr)
+        if (auto home = platform::realUserHomeFolder()) {
+            userHomeFolderURL_ = std::move(*home);
+            return;
+        }
+    try {
+        userHomeFolderURL_ = platform::homeFolder();
+    } catch (const std::runtime_error&) {
+        // No home folder at all: nothing to probe.
+    }
 }
 
 AccessAutorizer::AuthorizationStatus AccessAutorizer::fullDiskAccessAuthorizationStatus() const {
+    if (userHomeFolderURL_.empty())
+        return AuthorizationStatus::notDetermined;
     const auto probe = userHomeFolderURL_ / "Library/Safari/CloudTabs.db";
     std::error_code error;
     if (!std::filesystem::exists(probe, error))
