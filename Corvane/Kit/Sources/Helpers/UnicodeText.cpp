@@ -85,3 +85,23 @@ std::string UnicodeText::trimmingWhitespaceAndNewlines(std::string_view text) {
 std::string UnicodeText::trimmingWhitespace(std::string_view text) {
     return trimming(text, isHorizontalSpace);
 }
+
+std::vector<std::string> UnicodeText::splittingAtWhitespace(std::string_view text) {
+    std::vector<std::string> pieces;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t start = 0;
+    for (int32_t i = 0; i < length;) {
+        const int32_t at = i;
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c))
+            continue;
+        if (at > start)
+            pieces.emplace_back(text.substr(static_cast<size_t>(start), static_cast<size_t>(at - start)));
+        start = i;
+    }
+    if (length > start)
+        pieces.emplace_back(text.substr(static_cast<size_t>(start)));
+    return pieces;
+}

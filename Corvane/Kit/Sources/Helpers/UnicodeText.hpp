@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Unicode operations on UTF-8 texts through ICU: lower-casing, trimming and search folding (Tagwright's text
 /// helpers hold NFC, upper-casing and the blank test).
@@ -14,4 +15,6 @@ struct UnicodeText {
     static std::string trimmingWhitespaceAndNewlines(std::string_view text);
     /// Trims horizontal white space (tabs and the space separators), not line breaks, from both ends.
     static std::string trimmingWhitespace(std::string_view text);
+    /// The pieces between white-space and line-break characters; empty pieces are left out.
+    static std::vector<std::string> splittingAtWhitespace(std::string_view text);
 };
