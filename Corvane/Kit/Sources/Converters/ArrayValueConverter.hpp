@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
+
+#include <memory>
+#include <string>
+
+/// Tags whose tool text holds several elements joined by a separator ("," for lists, " " for numeric tags of several
+/// values): each element goes through the element converter; elements it cannot convert are dropped.
+class ArrayValueConverter : public ValueConverter {
+public:
+    ArrayValueConverter(std::shared_ptr<const ValueConverter> valueConverter, std::string separator)
+        : valueConverter_(std::move(valueConverter))
+        , separator_(std::move(separator)) {}
+
+    const ValueConverter& valueConverter() const { return *valueConverter_; }
+    const std::string& separator() const { return separator_; }
+
+    OptionalValue nativeValueFromStringValue(const OptionalText& text) const override;
+    OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
+    OptionalText stringValueFromNativeValue(const OptionalValue& value) const override;
+    OptionalText stringValueFromStringValue(const OptionalText& text) const override;
+    /// The text unchanged.
+    OptionalText formattedValueFromStringValue(const OptionalText& text) const override { return text; }
+    OptionalText csvValueFromNativeValue(const OptionalValue& value) const override;
+    OptionalJSON jsonValueFromNativeValue(const OptionalValue& value) const override;
+    OptionalValue coreImageValueFromStringValue(const OptionalText& text) const override;
+    /// One text with the normalised elements joined by the separator (not a JSON list).
+    OptionalJSON exifToolValueFromStringValue(const OptionalText& text) const override;
+
+private:
+    std::vector<std::string> pieces(const std::string& text) const;
+
+    std::shared_ptr<const ValueConverter> valueConverter_;
+    std::string separator_;
+};

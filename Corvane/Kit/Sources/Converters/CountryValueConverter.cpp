@@ -1,0 +1,29 @@
+#include "Corvane/Kit/Sources/Converters/CountryValueConverter.hpp"
+
+std::optional<Country> CountryValueConverter::typedValueFromStringValue(const OptionalText& text) const {
+    return text ? Country::from(*text) : std::nullopt;
+}
+
+std::optional<Country> CountryValueConverter::typedValueFromNativeValue(const OptionalValue& value) const {
+    if (!value)
+        return std::nullopt;
+    if (const auto* country = value->get<Country>())
+        return *country;
+    if (const auto* s = value->get<std::string>())
+        return typedValueFromStringValue(*s);
+    return typedValueFromStringValue(value->description());
+}
+
+OptionalText CountryValueConverter::stringValueFromTypedValue(const std::optional<Country>& value) const {
+    return value ? OptionalText(value->alpha2()) : std::nullopt;
+}
+
+OptionalValue CountryValueConverter::objectValueFromStringValue(const OptionalText& text) const {
+    const auto code = stringValueFromTypedValue(typedValueFromStringValue(text));
+    return code ? OptionalValue(NativeValue(*code)) : std::nullopt;
+}
+
+OptionalText CountryValueConverter::formattedValueFromStringValue(const OptionalText& text) const {
+    const auto country = typedValueFromStringValue(text);
+    return country ? OptionalText(country->localizedDescription()) : std::nullopt;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Converters/TypedValueConverter.hpp"
+
+/// Country tags: any ISO 3166-1 code reads ("fr", "FRA", "250"); the tool text is the two-letter code, the display
+/// text the country's localized description.
+class CountryValueConverter : public TypedValueConverter<Country> {
+public:
+    std::optional<Country> typedValueFromNativeValue(const OptionalValue& value) const override;
+    std::optional<Country> typedValueFromStringValue(const OptionalText& text) const override;
+    OptionalText stringValueFromTypedValue(const std::optional<Country>& value) const override;
+    OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
+    OptionalText formattedValueFromStringValue(const OptionalText& text) const override;
+};

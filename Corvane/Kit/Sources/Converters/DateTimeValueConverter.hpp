@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Converters/TypedValueConverter.hpp"
+
+#include <string>
+
+/// Date and time tags. Reads every shape dates reach the system in, whatever the format: "2021:05:03 12:34:56",
+/// "20210503_123456", a date, a year, a time ("12:34", "12:34:56", "10:11:12.5"), an hour, each with an optional
+/// fraction of a second and zone ("+02:00", "Z" for UTC); times without a date are today. Texts without a zone are
+/// local times; a date read with a zone keeps it and is written back with it. Writes with `dateFormat`
+/// ("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", "yyyy:MM:dd", "HH:mm:ss").
+class DateTimeValueConverter : public TypedValueConverter<platform::Date> {
+public:
+    explicit DateTimeValueConverter(std::string format)
+        : dateFormat(std::move(format)) {}
+
+    std::string dateFormat;
+
+    std::optional<platform::Date> typedValueFromNativeValue(const OptionalValue& value) const override;
+    std::optional<platform::Date> typedValueFromStringValue(const OptionalText& text) const override;
+    OptionalText stringValueFromTypedValue(const std::optional<platform::Date>& value) const override;
+    /// The normalised text: read, then written with `dateFormat`.
+    OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
+    OptionalText formattedValueFromStringValue(const OptionalText& text) const override;
+    /// The tool text itself, unchanged.
+    OptionalJSON exifToolValueFromStringValue(const OptionalText& text) const override;
+};

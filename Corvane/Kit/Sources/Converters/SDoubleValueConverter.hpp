@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Converters/TypedValueConverter.hpp"
+
+/// Signed floating-point tags: tool text "%.8f" with a point ("2,8" reads as 2.8 and writes "2.80000000").
+class SDoubleValueConverter : public TypedValueConverter<double> {
+public:
+    /// The text without tabs and spaces, "," read as "."; none for no text or the empty text.
+    static OptionalText normalizedNumberText(const OptionalText& text);
+    /// The normalised text read as strtod does in the C locale, wholly consumed and not starting with white space.
+    static std::optional<double> readNumber(const OptionalText& text);
+
+    std::optional<double> typedValueFromNativeValue(const OptionalValue& value) const override;
+    std::optional<double> typedValueFromStringValue(const OptionalText& text) const override;
+    OptionalText stringValueFromTypedValue(const std::optional<double>& value) const override;
+    OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
+    OptionalText formattedValueFromStringValue(const OptionalText& text) const override;
+    /// A JSON number; none for a number JSON cannot hold (not finite).
+    OptionalJSON jsonValueFromNativeValue(const OptionalValue& value) const override;
+
+protected:
+    /// Which numbers the converter takes.
+    virtual bool accepts(double) const { return true; }
+
+private:
+    std::optional<double> accepted(std::optional<double> value) const;
+};

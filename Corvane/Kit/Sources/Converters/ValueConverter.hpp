@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Converters/NativeValue.hpp"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+using OptionalText = std::optional<std::string>;
+using OptionalValue = std::optional<NativeValue>;
+using OptionalJSON = std::optional<nlohmann::json>;
+
+/// Converts one kind of tag value between its forms: tool text (as ExifTool gives and takes it), typed value, object
+/// value for controls, display text, CSV cell, JSON value, ImageIO value and tool value (for the tool writer's JSON).
+/// Converters are immutable and never report errors: what they cannot convert gives none.
+class ValueConverter {
+public:
+    virtual ~ValueConverter() = default;
+
+    virtual OptionalValue nativeValueFromStringValue(const OptionalText& text) const = 0;
+    virtual OptionalValue objectValueFromStringValue(const OptionalText& text) const = 0;
+    virtual OptionalText stringValueFromNativeValue(const OptionalValue& value) const = 0;
+    /// The text normalised as the tool text of its value ("1 234" gives "1234" for an integer).
+    virtual OptionalText stringValueFromStringValue(const OptionalText& text) const = 0;
+    virtual OptionalText formattedValueFromStringValue(const OptionalText& text) const = 0;
+    virtual OptionalText csvValueFromNativeValue(const OptionalValue& value) const = 0;
+    virtual OptionalJSON jsonValueFromNativeValue(const OptionalValue& value) const = 0;
+    virtual OptionalValue coreImageValueFromStringValue(const OptionalText& text) const = 0;
+    virtual OptionalJSON exifToolValueFromStringValue(const OptionalText& text) const = 0;
+};

@@ -1,0 +1,99 @@
+#include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
+#include "Platform/DateFormatter.hpp"
+
+#include "Support/ScopedEnvironment.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DateTimeConversion : public testing::TestWithParam<const char*> {
+protected:
+    testsupport::ScopedEnvironment zone{"TZ", GetParam()};
+    const DateTimeValueConverter dateTime{"yyyy:MM:dd HH:mm:ss"};
+    const DateTimeValueConverter zoned{"yyyy:MM:dd HH:mm:ssZZZZZ"};
+
+    static std::string today() { return *platform::DateFormatter::string(platform::Date::now(), "yyyy:MM:dd"); }
+    bool paris() const { return std::string(GetParam()) == "Europe/Paris"; }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Zones, DateTimeConversion, testing::Values("Europe/Paris", "America/St_Johns"));
+
+TEST_P(DateTimeConversion, ReadsEveryShapeAndWritesTheFormat) {
+    const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
+        {"2021:05:03 12:34:56", "2021:05:03 12:34:56"},
+        {"2021:05:03_12:34:56", "2021:05:03 12:34:56"},
+        {"2021:05:0312:34:56", "2021:05:03 12:34:56"},
+        {"20210503_123456", "2021:05:03 12:34:56"},
+        {"2021:05:03", "2021:05:03 00:00:00"},
+        {"2021", "2021:01:01 00:00:00"},
+        {"12:34:56", today() + " 12:34:56"},
+        {"14", today() + " 14:00:00"},
+        {"12:34", today() + " 12:34:00"},
+        {"9:05", today() + " 09:05:00"},
+        {"2021:05", today() + " 20:21:05"},
+        {"2021:05:03 12:34:56.123456", "2021:05:03 12:34:56"},
+        {"2021:05:03 12:34:56.5", "2021:05:03 12:34:56"},
+        {"2021:05:03 12:34:56x", "2021:05:03 12:34:56"},
+        {" 2021:05:03 12:34:56\n", "2021:05:03 12:34:56"},
+        {"2020:02:29", "2020:02:29 00:00:00"},
+        {"2021:02:29", std::nullopt},
+        {"2021:13:01", std::nullopt},
+        {"2021:05:03 24:00:00", std::nullopt},
+        {"0000:00:00 00:00:00", std::nullopt},
+        {"2021-05-03", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"12:3", std::nullopt},
+        {"2021:05:03 12:34:56+25:00", std::nullopt},
+        {"nonsense", std::nullopt},
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(dateTime.stringValueFromStringValue(std::string(input)), expected) << input;
+    EXPECT_EQ(dateTime.typedValueFromStringValue(std::nullopt), std::nullopt);
+}
+
+TEST_P(DateTimeConversion, AZoneIsKeptAsItWasRead) {
+    const auto withOffset = dateTime.typedValueFromStringValue("2021:05:03 12:34:56+02:00");
+    ASSERT_TRUE(withOffset);
+    EXPECT_EQ(*withOffset, platform::Date::fromUnixTime(1620038096));
+    EXPECT_EQ(dateTime.stringValueFromTypedValue(withOffset), "2021:05:03 12:34:56");
+    EXPECT_EQ(zoned.stringValueFromTypedValue(withOffset), "2021:05:03 12:34:56+02:00");
+
+    const auto utc = zoned.typedValueFromStringValue("2021:05:03 12:34:56Z");
+    ASSERT_TRUE(utc);
+    EXPECT_EQ(*utc, platform::Date::fromUnixTime(1620045296));
+    EXPECT_EQ(zoned.stringValueFromTypedValue(utc), "2021:05:03 12:34:56Z");
+    EXPECT_EQ(zoned.stringValueFromStringValue("2021:05:03 12:34:56.25-03:30"), "2021:05:03 12:34:56-03:30");
+    EXPECT_EQ(zoned.stringValueFromStringValue("12:34:56+0100"), today() + " 12:34:56+01:00");
+
+    // A local time is written with the current zone's offset.
+    EXPECT_EQ(zoned.stringValueFromStringValue("2021:05:03 12:34:56"),
+              paris() ? "2021:05:03 12:34:56+02:00" : "2021:05:03 12:34:56-02:30");
+    EXPECT_EQ(zoned.stringValueFromStringValue("2021:01:03 12:34:56"),
+              paris() ? "2021:01:03 12:34:56+01:00" : "2021:01:03 12:34:56-03:30");
+}
+
+TEST_P(DateTimeConversion, OtherFormatsAndForms) {
+    const DateTimeValueConverter time("HH:mm:ss"), date("yyyy:MM:dd");
+    EXPECT_EQ(time.stringValueFromNativeValue(NativeValue(PartialTime(8, 15, 0))), "08:15:00");
+    EXPECT_EQ(time.stringValueFromStringValue("10:11:12.5"), "10:11:12");
+    EXPECT_EQ(date.stringValueFromNativeValue(NativeValue(PartialDate(2021, 2, 30))), "2021:03:02");
+    EXPECT_EQ(date.stringValueFromStringValue("2021:05:03 23:59:59"), "2021:05:03");
+
+    EXPECT_EQ(dateTime.exifToolValueFromStringValue(" 2021:05:03 "), nlohmann::json(" 2021:05:03 "));
+    EXPECT_EQ(dateTime.formattedValueFromStringValue(" 2021:05:03 "), "2021:05:03 00:00:00");
+    EXPECT_EQ(dateTime.objectValueFromStringValue("2021:05:03"), NativeValue("2021:05:03 00:00:00"));
+    EXPECT_EQ(dateTime.jsonValueFromNativeValue(NativeValue("2021:05:03")), nlohmann::json("2021:05:03 00:00:00"));
+    EXPECT_EQ(dateTime.exifToolValueFromStringValue(std::nullopt), std::nullopt);
+    EXPECT_EQ(dateTime.stringValueFromNativeValue(NativeValue(12)), today() + " 12:00:00");
+    EXPECT_EQ(dateTime.stringValueFromNativeValue(NativeValue(123)), std::nullopt);
+    EXPECT_EQ(dateTime.stringValueFromNativeValue(NativeValue(20210503)), "2021:05:03 00:00:00");
+
+    // The wall-clock time the clocks skip moves forward.
+    const auto skipped = paris() ? "2021:03:28 02:30:00" : "2021:03:14 02:30:00";
+    EXPECT_EQ(dateTime.stringValueFromStringValue(std::string(skipped)),
+              paris() ? "2021:03:28 03:30:00" : "2021:03:14 03:30:00");
+}

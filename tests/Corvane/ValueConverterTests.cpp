@@ -1,0 +1,200 @@
+#include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/BoolValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/CountryValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/NoneValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/SIntValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/StringValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/UDoubleValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/UIntValueConverter.hpp"
+
+#include "Support/ScopedEnvironment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Texts = std::vector<std::pair<OptionalText, OptionalText>>;
+
+// Each tool text with the normalised tool text the converter makes of it (none: it cannot read it).
+void expectNormalised(const ValueConverter& converter, const Texts& cases) {
+    for (const auto& [input, normalised] : cases)
+        EXPECT_EQ(converter.stringValueFromStringValue(input), normalised) << input.value_or("(none)");
+}
+
+NativeValueList texts(std::initializer_list<const char*> values) {
+    NativeValueList list;
+    for (const char* v : values)
+        list.emplace_back(v);
+    return list;
+}
+
+} // namespace
+
+TEST(ValueConverter, IntegersReadEveryNumberFormAndKeepAll64Bits) {
+    const SIntValueConverter s;
+    expectNormalised(s, {{"12", "12"},
+                         {"12.0", "12"},
+                         {"+12", "12"},
+                         {"1.2e1", "12"},
+                         {"1 234", "1234"},
+                         {"1\t234", "1234"},
+                         {" 12 ", "12"},
+                         {"0012", "12"},
+                         {"-7", "-7"},
+                         {"12.5", std::nullopt},
+                         {"1,5", std::nullopt},
+                         {"\n12", std::nullopt},
+                         {"", std::nullopt},
+                         {std::nullopt, std::nullopt},
+                         {"abc", std::nullopt},
+                         {"9223372036854775807", "9223372036854775807"},
+                         {"-9223372036854775808", "-9223372036854775808"},
+                         {"9223372036854775808", std::nullopt},
+                         {"9007199254740993", "9007199254740993"},
+                         {"1e300", std::nullopt},
+                         {"inf", std::nullopt}});
+    EXPECT_EQ(s.stringValueFromNativeValue(NativeValue(2.9)), "2");
+    EXPECT_EQ(s.stringValueFromNativeValue(NativeValue(-2.9)), "-2");
+    EXPECT_EQ(s.stringValueFromNativeValue(NativeValue(true)), "1");
+    EXPECT_EQ(s.stringValueFromNativeValue(NativeValue(std::nan(""))), std::nullopt);
+    EXPECT_EQ(s.stringValueFromNativeValue(NativeValue(uint64_t{18446744073709551615u})), std::nullopt);
+    EXPECT_EQ(s.formattedValueFromStringValue("0012"), "12");
+    EXPECT_EQ(s.formattedValueFromStringValue("12.5"), std::nullopt);
+    EXPECT_EQ(s.exifToolValueFromStringValue("0012"), nlohmann::json(12));
+    EXPECT_EQ(s.exifToolValueFromStringValue("12.5"), std::nullopt);
+    EXPECT_EQ(s.objectValueFromStringValue("7"), NativeValue(7));
+
+    const UIntValueConverter u;
+    expectNormalised(u, {{"-3", std::nullopt},
+                         {"-0", "0"},
+                         {"18446744073709551615", "18446744073709551615"},
+                         {"18446744073709551616", std::nullopt},
+                         {"12.0", "12"}});
+    EXPECT_EQ(u.formattedValueFromStringValue("-3"), std::nullopt);
+    EXPECT_EQ(u.exifToolValueFromStringValue("18446744073709551615"), nlohmann::json(18446744073709551615u));
+    EXPECT_EQ(u.exifToolValueFromStringValue("18446744073709551615")->dump(), "18446744073709551615");
+    EXPECT_EQ(u.stringValueFromNativeValue(NativeValue(-1)), std::nullopt);
+}
+
+TEST(ValueConverter, FloatsWriteEightDecimalsWithAPoint) {
+    const SDoubleValueConverter s;
+    const UDoubleValueConverter u;
+    expectNormalised(s, {{"2.8", "2.80000000"},
+                         {"2,8", "2.80000000"},
+                         {"1 234,5", "1234.50000000"},
+                         {"1,234.5", std::nullopt},
+                         {"-1", "-1.00000000"},
+                         {"0x1p-2", "0.25000000"},
+                         {"", std::nullopt}});
+    EXPECT_EQ(s.formattedValueFromStringValue("2.8"), "2.80000000");
+    EXPECT_TRUE(std::isnan(*s.typedValueFromStringValue("nan")));
+    EXPECT_EQ(u.typedValueFromStringValue("nan"), std::nullopt);
+    EXPECT_EQ(u.typedValueFromStringValue("-1"), std::nullopt);
+    EXPECT_EQ(u.typedValueFromStringValue("-0"), -0.0);
+    EXPECT_EQ(s.exifToolValueFromStringValue("2.5"), nlohmann::json(2.5));
+    EXPECT_EQ(s.exifToolValueFromStringValue("inf"), std::nullopt);
+    EXPECT_EQ(s.stringValueFromNativeValue(NativeValue(true)), "1.00000000");
+}
+
+TEST(ValueConverter, ToolTextsStayInTheCLocale) {
+    testsupport::ScopedEnvironment environment("LC_ALL", "de_DE.UTF-8");
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    const SDoubleValueConverter s;
+    EXPECT_EQ(s.stringValueFromStringValue("2.8"), "2.80000000");
+    EXPECT_EQ(s.stringValueFromStringValue("2,8"), "2.80000000");
+    EXPECT_EQ(s.exifToolValueFromStringValue("45.5")->dump(), "45.5");
+    EXPECT_EQ(SIntValueConverter().stringValueFromStringValue("1.2e1"), "12");
+    EXPECT_EQ(StringValueConverter().stringValueFromNativeValue(NativeValue(2.5)), "2.5");
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(ValueConverter, BooleansTextsNoneAndCountries) {
+    const BoolValueConverter b;
+    for (const char* yes : {"Yes", "1", "true", "Y", "y"})
+        EXPECT_EQ(b.formattedValueFromStringValue(yes), "true") << yes;
+    for (const char* no : {"YES", "2", "", "TRUE"})
+        EXPECT_EQ(b.typedValueFromStringValue(no), std::nullopt) << no;
+    EXPECT_EQ(b.stringValueFromStringValue("Yes"), "true");
+    EXPECT_EQ(b.typedValueFromNativeValue(NativeValue(2)), true);
+    EXPECT_EQ(b.typedValueFromNativeValue(NativeValue(0.0)), false);
+    EXPECT_EQ(b.typedValueFromNativeValue(NativeValue(std::nan(""))), std::nullopt);
+    EXPECT_EQ(b.exifToolValueFromStringValue("y"), nlohmann::json(true));
+    EXPECT_EQ(BoolValueConverter::typedValueFromIntegerValue(2), std::nullopt);
+    EXPECT_EQ(BoolValueConverter::typedValueFromDoubleValue(-0.0), false);
+
+    const StringValueConverter t;
+    EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(texts({"a", "b"}))), "a, b");
+    EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(true)), "1");
+    EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(12)), "12");
+    EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(2.0)), "2");
+    EXPECT_EQ(t.stringValueFromStringValue(""), "");
+    EXPECT_EQ(t.exifToolValueFromStringValue("x"), nlohmann::json("x"));
+    EXPECT_EQ(t.objectValueFromStringValue(""), NativeValue(""));
+
+    const NoneValueConverter n;
+    EXPECT_EQ(n.stringValueFromStringValue("x"), std::nullopt);
+    EXPECT_EQ(n.exifToolValueFromStringValue("x"), std::nullopt);
+    EXPECT_EQ(n.nativeValueFromStringValue("x"), std::nullopt);
+    EXPECT_EQ(n.jsonValueFromNativeValue(NativeValue("x")), std::nullopt);
+
+    const CountryValueConverter c;
+    expectNormalised(c, {{"fr", "FR"}, {"FRA", "FR"}, {"250", "FR"}, {"France", std::nullopt}, {" FR", std::nullopt}});
+    EXPECT_EQ(c.formattedValueFromStringValue("fr"), "France (FR, FRA, 250)");
+    EXPECT_EQ(c.stringValueFromNativeValue(NativeValue(Country::germany())), "DE");
+    EXPECT_EQ(c.exifToolValueFromStringValue("deu"), nlohmann::json("DE"));
+}
+
+TEST(ValueConverter, CSVCellsAreToolTexts) {
+    const std::vector<std::shared_ptr<const ValueConverter>> converters{
+        std::make_shared<SIntValueConverter>(),    std::make_shared<UIntValueConverter>(),
+        std::make_shared<SDoubleValueConverter>(), std::make_shared<UDoubleValueConverter>(),
+        std::make_shared<BoolValueConverter>(),    std::make_shared<StringValueConverter>(),
+        std::make_shared<CountryValueConverter>()};
+    const std::vector<NativeValue> values{NativeValue(12),
+                                          NativeValue(-3),
+                                          NativeValue(2.5),
+                                          NativeValue(true),
+                                          NativeValue("fr"),
+                                          NativeValue(texts({"a"})),
+                                          NativeValue(Country::japan())};
+    for (const auto& converter : converters)
+        for (const auto& value : values)
+            EXPECT_EQ(converter->csvValueFromNativeValue(value), converter->stringValueFromNativeValue(value));
+}
+
+TEST(ArrayValueConverter, SplitsConvertsAndJoinsElements) {
+    const ArrayValueConverter list(std::make_shared<StringValueConverter>(), ",");
+    EXPECT_EQ(list.nativeValueFromStringValue("a, b ,c"), NativeValue(texts({"a", "b", "c"})));
+    EXPECT_EQ(list.stringValueFromStringValue("a, b ,c"), "a,b,c");
+    EXPECT_EQ(list.formattedValueFromStringValue("a, b ,c"), "a, b ,c");
+    EXPECT_EQ(list.stringValueFromStringValue("a,,b"), "a,,b");
+    EXPECT_EQ(list.stringValueFromNativeValue(NativeValue(texts({"x", "y"}))), "x,y");
+    EXPECT_EQ(list.csvValueFromNativeValue(NativeValue(texts({"x", "y"}))), "x,y");
+    EXPECT_EQ(list.stringValueFromNativeValue(NativeValue("x, y")), "x, y");
+    EXPECT_EQ(list.jsonValueFromNativeValue(NativeValue("a, b")), nlohmann::json::parse(R"(["a","b"])"));
+    EXPECT_EQ(list.jsonValueFromNativeValue(NativeValue("")), std::nullopt);
+    EXPECT_EQ(list.exifToolValueFromStringValue("a , b"), nlohmann::json("a,b"));
+
+    const ArrayValueConverter numbers(std::make_shared<SIntValueConverter>(), " ");
+    EXPECT_EQ(numbers.nativeValueFromStringValue("1 2 3"), NativeValue(NativeValueList{1, 2, 3}));
+    EXPECT_EQ(numbers.jsonValueFromNativeValue(NativeValue("1 2 3")), nlohmann::json::parse("[1,2,3]"));
+    EXPECT_EQ(numbers.nativeValueFromStringValue("1  2"), NativeValue(NativeValueList{1, 2}));
+    EXPECT_EQ(numbers.nativeValueFromStringValue("1 x 3"), NativeValue(NativeValueList{1, 3}));
+    EXPECT_EQ(numbers.exifToolValueFromStringValue("01 2"), nlohmann::json("1 2"));
+    for (const OptionalText& empty : {OptionalText(), OptionalText("")}) {
+        EXPECT_EQ(numbers.nativeValueFromStringValue(empty), std::nullopt);
+        EXPECT_EQ(numbers.objectValueFromStringValue(empty), std::nullopt);
+        EXPECT_EQ(numbers.stringValueFromStringValue(empty), std::nullopt);
+        EXPECT_EQ(numbers.coreImageValueFromStringValue(empty), std::nullopt);
+        EXPECT_EQ(numbers.exifToolValueFromStringValue(empty), std::nullopt);
+    }
+    EXPECT_EQ(numbers.formattedValueFromStringValue(""), "");
+    EXPECT_EQ(numbers.formattedValueFromStringValue(std::nullopt), std::nullopt);
+    EXPECT_EQ(numbers.stringValueFromNativeValue(NativeValue("")), "");
+    EXPECT_EQ(numbers.jsonValueFromNativeValue(NativeValue("")), std::nullopt);
+    EXPECT_EQ(numbers.stringValueFromNativeValue(std::nullopt), std::nullopt);
+}
