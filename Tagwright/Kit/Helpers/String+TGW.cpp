@@ -89,11 +89,12 @@ std::string uppercased(std::string_view text) {
     return utf8(unicode(text).toUpper(icu::Locale::getRoot()));
 }
 
-std::vector<std::vector<std::string>> captureMatches(std::string_view text, const std::string& pattern) {
+std::vector<std::vector<std::string>> captureMatches(std::string_view text, const std::string& pattern,
+                                                     bool dotMatchesLineBreaks) {
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError{};
     const std::unique_ptr<icu::RegexPattern> compiled(
-        icu::RegexPattern::compile(unicode(pattern), 0, parseError, status));
+        icu::RegexPattern::compile(unicode(pattern), dotMatchesLineBreaks ? UREGEX_DOTALL : 0, parseError, status));
     if (U_FAILURE(status)) {
         std::printf("invalid regex: %s\n", u_errorName(status));
         std::fflush(stdout);

@@ -28,5 +28,6 @@ std::string uppercased(std::string_view text);
 
 /// For each match of an ICU pattern in the text, in order, the texts of its capture groups; a group that took no
 /// part in the match is left out. A pattern that does not compile prints "invalid regex: " and the error on
-/// standard output and matches nothing.
-std::vector<std::vector<std::string>> captureMatches(std::string_view text, const std::string& pattern);
+/// standard output and matches nothing. With `dotMatchesLineBreaks`, "." also matches line terminators.
+std::vector<std::vector<std::string>> captureMatches(std::string_view text, const std::string& pattern,
+                                                     bool dotMatchesLineBreaks = false);

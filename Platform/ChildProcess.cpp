@@ -1,0 +1,202 @@
+#include "Platform/ChildProcess.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+/// Keeps SIGPIPE away from the current thread while it writes to a child that may have stopped reading.
+class SigpipeBlock {
+public:
+    SigpipeBlock() {
+        sigemptyset(&set_);
+        sigaddset(&set_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &set_, &previous_);
+    }
+    ~SigpipeBlock() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    SigpipeBlock(const SigpipeBlock&) = delete;
+    SigpipeBlock& operator=(const SigpipeBlock&) = delete;
+
+    /// Takes the SIGPIPE that a failed write left pending, so it is not delivered when the mask is restored.
+    void discardPending() {
+        sigset_t pending;
+        sigemptyset(&pending);
+        if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            sigtimedwait(&set_, nullptr, &now);
+        }
+    }
+
+private:
+    sigset_t set_;
+    sigset_t previous_;
+};
+
+/// Spawn settings freed with the object.
+struct SpawnSettings {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    SpawnSettings() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    ~SpawnSettings() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    SpawnSettings(const SpawnSettings&) = delete;
+    SpawnSettings& operator=(const SpawnSettings&) = delete;
+};
+
+} // namespace
+
+ChildProcess::ChildProcess(const Options& options) {
+    SpawnSettings settings;
+    int nullDevice = -1;
+    if (options.standardInput < 0 || options.standardOutput < 0 || options.standardError < 0)
+        nullDevice = open("/dev/null", O_RDWR | O_CLOEXEC);
+    const int streams[3] = {options.standardInput, options.standardOutput, options.standardError};
+    for (int target = 0; target < 3; ++target) {
+        const int source = streams[target] >= 0 ? streams[target] : nullDevice;
+        if (source >= 0)
+            posix_spawn_file_actions_adddup2(&settings.actions, source, target);
+    }
+    if (options.workingDirectory)
+        posix_spawn_file_actions_addchdir_np(&settings.actions, options.workingDirectory->c_str());
+    posix_spawn_file_actions_addclosefrom_np(&settings.actions, 3);
+
+    // A clean signal state: nothing blocked, nothing ignored (the host may ignore SIGPIPE; the child must not).
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&settings.attributes, &signals);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&settings.attributes, &signals);
+    posix_spawnattr_setflags(&settings.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    const std::string executable = options.executable.string();
+    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+    for (const auto& argument : options.arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    if (options.environment) {
+        for (const auto& entry : *options.environment)
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+    }
+
+    const int result = posix_spawn(&pid_, executable.c_str(), &settings.actions, &settings.attributes, argv.data(),
+                                   options.environment ? envp.data() : environ);
+    if (nullDevice >= 0)
+        close(nullDevice);
+    if (result != 0) {
+        pid_ = -1;
+        throw std::system_error(result, std::generic_category(), "cannot start " + executable);
+    }
+    exitDescriptor_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+}
+
+ChildProcess::~ChildProcess() {
+    if (!status_ && pid_ > 0) {
+        // Only reached when communicating was cut short by an exception: never leave a child behind.
+        kill(pid_, SIGKILL);
+        wait();
+    }
+    if (exitDescriptor_ >= 0)
+        close(exitDescriptor_);
+}
+
+ExitStatus ChildProcess::communicate(int inputDescriptor, std::string_view input, const std::vector<Reader>& readers) {
+    SigpipeBlock sigpipe;
+    bool writing = inputDescriptor >= 0 && !input.empty();
+    if (writing)
+        fcntl(inputDescriptor, F_SETFL, fcntl(inputDescriptor, F_GETFL) | O_NONBLOCK);
+    size_t written = 0;
+    std::vector<bool> open(readers.size(), true);
+    std::string buffer(65536, '\0');
+    bool exited = false;
+
+    while (!exited) {
+        std::vector<pollfd> polled;
+        std::vector<size_t> polledReaders;
+        for (size_t i = 0; i < readers.size(); ++i)
+            if (open[i]) {
+                polled.push_back({readers[i].descriptor, POLLIN, 0});
+                polledReaders.push_back(i);
+            }
+        const bool anyReader = !polled.empty();
+        const size_t writerIndex = polled.size();
+        if (writing)
+            polled.push_back({inputDescriptor, POLLOUT, 0});
+        const size_t exitIndex = polled.size();
+        if (exitDescriptor_ >= 0)
+            polled.push_back({exitDescriptor_, POLLIN, 0});
+        else if (!anyReader && !writing)
+            break;
+
+        if (poll(polled.data(), polled.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        for (size_t k = 0; k < polledReaders.size(); ++k) {
+            if (!(polled[k].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
+                continue;
+            const size_t i = polledReaders[k];
+            const ssize_t count = read(readers[i].descriptor, buffer.data(), buffer.size());
+            if (count > 0)
+                readers[i].onChunk(std::string_view(buffer.data(), static_cast<size_t>(count)));
+            else if (count == 0 || (errno != EAGAIN && errno != EINTR))
+                open[i] = false;
+        }
+        if (writing && (polled[writerIndex].revents & (POLLOUT | POLLERR | POLLHUP | POLLNVAL))) {
+            const size_t chunk = std::min<size_t>(input.size() - written, 65536);
+            const ssize_t count = write(inputDescriptor, input.data() + written, chunk);
+            if (count > 0)
+                written += static_cast<size_t>(count);
+            if (written == input.size()) {
+                writing = false;
+            } else if (count < 0 && errno != EAGAIN && errno != EINTR) {
+                writing = false; // the child stopped reading
+                sigpipe.discardPending();
+            }
+        }
+        if (exitDescriptor_ >= 0 && (polled[exitIndex].revents & (POLLIN | POLLHUP | POLLERR)))
+            exited = true;
+    }
+    return wait();
+}
+
+ExitStatus ChildProcess::wait() {
+    if (status_)
+        return *status_;
+    int raw = 0;
+    pid_t result = -1;
+    do
+        result = waitpid(pid_, &raw, 0);
+    while (result < 0 && errno == EINTR);
+    ExitStatus status;
+    if (result == pid_ && WIFEXITED(raw)) {
+        status.exited = true;
+        status.code = WEXITSTATUS(raw);
+    } else if (result == pid_ && WIFSIGNALED(raw)) {
+        status.signal = WTERMSIG(raw);
+    }
+    status_ = status;
+    return status;
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace platform {
+
+/// How a child process ended.
+struct ExitStatus {
+    bool exited = false; ///< ended by itself, with `code`; else killed by `signal`
+    int code = -1;
+    int signal = 0;
+
+    bool succeeded() const { return exited && code == 0; }
+    bool operator==(const ExitStatus&) const = default;
+};
+
+/// One program started from an explicit path with an explicit argument list (never through a shell).
+/// Descriptors of the host never reach the child but the three given as its standard streams.
+class ChildProcess {
+public:
+    struct Options {
+        std::filesystem::path executable;
+        std::vector<std::string> arguments;                  ///< after argv[0], which is the executable's path
+        std::optional<std::vector<std::string>> environment; ///< "NAME=value" entries; absent: the host's
+        std::optional<std::filesystem::path> workingDirectory;
+        int standardInput = -1; ///< descriptors for the child's streams; -1: /dev/null
+        int standardOutput = -1;
+        int standardError = -1;
+    };
+
+    /// One output stream of the child and what to do with each chunk read from it.
+    struct Reader {
+        int descriptor;
+        std::function<void(std::string_view)> onChunk;
+    };
+
+    /// Starts the program. Throws std::system_error when it cannot be started (missing, not executable ...).
+    explicit ChildProcess(const Options& options);
+    /// Waits for the child when nobody has.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    /// Writes `input` to `inputDescriptor` while handing every chunk that arrives on the readers to their handlers,
+    /// one at a time and in order, until the child has exited (or, where the system cannot tell, until every reader
+    /// is at its end); then reaps the child. What the pipes still hold afterwards is left to the caller. A child
+    /// that stops reading ends the writing silently: SIGPIPE never reaches the host.
+    ExitStatus communicate(int inputDescriptor, std::string_view input, const std::vector<Reader>& readers);
+
+    /// Blocks until the child has exited.
+    ExitStatus wait();
+
+private:
+    pid_t pid_ = -1;
+    int exitDescriptor_ = -1; // readable once the child has exited; -1 when the system has none
+    std::optional<ExitStatus> status_;
+};
+
+} // namespace platform

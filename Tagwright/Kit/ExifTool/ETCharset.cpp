@@ -1,0 +1,59 @@
+#include "Tagwright/Kit/ExifTool/ETCharset.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 38> rawValues{
+    "UTF8",        "UTF16",      "UCS2",         "UCS4",         "Arabic",      "Baltic",      "Cyrillic",
+    "Greek",       "Hebrew",     "JIS",          "Latin",        "Latin2",      "DOSLatinUS",  "DOSLatin1",
+    "DOSCyrillic", "MacArabic",  "MacChineseCN", "MacChineseTW", "MacCroatian", "MacCyrillic", "MacGreek",
+    "MacHebrew",   "MacIceland", "MacJapanese",  "MacKorean",    "MacLatin2",   "MacRSymbol",  "MacRoman",
+    "MacRomanian", "MacThai",    "MacTurkish",   "PDFDoc",       "RSymbol",     "ShiftJIS",    "Symbol",
+    "Thai",        "Turkish",    "Vietnam",
+};
+
+bool equalIgnoringASCIICase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+} // namespace
+
+std::string rawValue(ETCharset charset) {
+    return rawValues[static_cast<size_t>(charset)];
+}
+
+std::optional<ETCharset> ETCharsetFromRaw(std::string_view text) {
+    for (size_t i = 0; i < rawValues.size(); ++i)
+        if (text == rawValues[i])
+            return static_cast<ETCharset>(i);
+    return std::nullopt;
+}
+
+const std::vector<ETCharset>& ETCharsetAllCases() {
+    static const std::vector<ETCharset> all = [] {
+        std::vector<ETCharset> cases;
+        for (size_t i = 0; i < rawValues.size(); ++i)
+            cases.push_back(static_cast<ETCharset>(i));
+        return cases;
+    }();
+    return all;
+}
+
+void to_json(nlohmann::json& json, ETCharset charset) {
+    json = rawValue(charset);
+}
+
+void from_json(const nlohmann::json& json, ETCharset& charset) {
+    const auto& text = json.get_ref<const std::string&>();
+    charset = ETCharset::utf8;
+    for (size_t i = 0; i < rawValues.size(); ++i)
+        if (equalIgnoringASCIICase(text, rawValues[i]))
+            charset = static_cast<ETCharset>(i);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// Keeps the files of a folder whose names end in one of some extensions (written without the dot), both as tool
+/// arguments and as a filter over locations; the comparison ignores letter case.
+class ETPathFilter {
+public:
+    static ETPathFilter suffix(std::vector<std::string> extensions) { return ETPathFilter(std::move(extensions)); }
+
+    const std::vector<std::string>& suffixes() const { return suffixes_; }
+
+    /// "-ext" and the extension, for each extension in order.
+    std::vector<std::string> arguments() const;
+
+    /// The locations, in order, whose extension is one of the filter's; all of them when the filter has none.
+    std::vector<std::filesystem::path> filter(const std::vector<std::filesystem::path>& urls) const;
+
+    bool operator==(const ETPathFilter&) const = default;
+
+private:
+    explicit ETPathFilter(std::vector<std::string> suffixes)
+        : suffixes_(std::move(suffixes)) {}
+    std::vector<std::string> suffixes_;
+};

@@ -1,0 +1,92 @@
+#include "Platform/ChildProcess.hpp"
+#include "Platform/Pipe.hpp"
+
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+using platform::ChildProcess;
+using platform::Pipe;
+
+namespace {
+
+struct Finished {
+    platform::ExitStatus status;
+    std::string out;
+    std::string err;
+};
+
+/// Runs /bin/sh -c script with the options' other fields, feeding `input`.
+Finished runShell(const std::string& script, ChildProcess::Options options = {}, const std::string& input = {}) {
+    Pipe in(Pipe::Use::childReads), out, err;
+    options.executable = "/bin/sh";
+    options.arguments = {"-c", script};
+    options.standardInput = in.readEnd();
+    options.standardOutput = out.writeEnd();
+    options.standardError = err.writeEnd();
+    ChildProcess child(options);
+    in.closeReadEnd(), out.closeWriteEnd(), err.closeWriteEnd();
+    Finished finished;
+    finished.status = child.communicate(in.writeEnd(), input,
+                                        {{out.readEnd(), [&](std::string_view c) { finished.out.append(c); }},
+                                         {err.readEnd(), [&](std::string_view c) { finished.err.append(c); }}});
+    for (auto* pipe : {&out, &err})
+        for (bool atEnd = false;;) {
+            const auto rest = pipe->readAvailable(atEnd);
+            if (rest.empty())
+                break;
+            (pipe == &out ? finished.out : finished.err) += rest;
+        }
+    return finished;
+}
+
+} // namespace
+
+TEST(ChildProcess, RunsWithExactlyTheGivenEnvironmentAndFolder) {
+    testsupport::TempDir dir;
+    ChildProcess::Options options;
+    options.environment = std::vector<std::string>{"FOO=bar baz"};
+    options.workingDirectory = dir.path();
+    const auto finished = runShell("printf '%s|%s|' \"$FOO\" \"${HOME-unset}\"; pwd; exit 7", options);
+    EXPECT_EQ(finished.status, (platform::ExitStatus{true, 7, 0}));
+    EXPECT_EQ(finished.out, "bar baz|unset|" + dir.path().string() + "\n");
+}
+
+TEST(ChildProcess, AMissingProgramIsAnErrorNotACrash) {
+    ChildProcess::Options options;
+    options.executable = "/nonexistent/program";
+    EXPECT_THROW(ChildProcess child(options), std::system_error);
+}
+
+TEST(ChildProcess, AChildThatStopsReadingNeverKillsTheHost) {
+    const auto previous = std::signal(SIGPIPE, SIG_DFL);
+    const auto finished = runShell("exit 3", {}, std::string(8 << 20, 'x'));
+    std::signal(SIGPIPE, previous);
+    EXPECT_EQ(finished.status, (platform::ExitStatus{true, 3, 0}));
+}
+
+TEST(ChildProcess, LargeOutputOnBothStreamsWhileWritingLargeInput) {
+    const std::string input(4 << 20, 'y');
+    const auto finished = runShell("head -c 3000000 /dev/zero; head -c 3000000 /dev/zero >&2; head -c " +
+                                       std::to_string(input.size() + 1) + " | wc -c",
+                                   {}, input + "\n");
+    EXPECT_TRUE(finished.status.succeeded());
+    EXPECT_EQ(finished.err.size(), 3000000u);
+    EXPECT_EQ(finished.out.substr(3000000), std::to_string(input.size() + 1) + "\n");
+}
+
+TEST(ChildProcess, TheChildGetsNoHostDescriptorsAndNoIgnoredSignals) {
+    const int stray = open("/dev/null", O_RDONLY); // deliberately without close-on-exec
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const auto finished = runShell("ls /proc/self/fd; grep SigIgn /proc/self/status");
+    std::signal(SIGPIPE, previous);
+    close(stray);
+    EXPECT_EQ(finished.out.find(std::to_string(stray) + "\n"), std::string::npos) << finished.out;
+    const auto ignored = finished.out.substr(finished.out.find("SigIgn:") + 7);
+    EXPECT_EQ(std::stoull(ignored, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << ignored;
+}

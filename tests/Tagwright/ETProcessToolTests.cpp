@@ -1,0 +1,171 @@
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
+#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+#include "Tagwright/Kit/ExifTool/ETSettings.hpp"
+
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+namespace {
+
+using Maker = ETInput::ArgumentsMaker;
+
+ETOutput readJson(const std::filesystem::path& file, const std::function<void(Maker&)>& change = {}) {
+    ETInput input;
+    input.addArguments([&](Maker& m) {
+        m.additional = {"-j"};
+        m.sourceURL = file;
+        if (change)
+            change(m);
+    });
+    return ETProcess::runOnce(input);
+}
+
+std::filesystem::path jpegWithMake(const testsupport::TempDir& dir, const std::string& name, const std::string& make) {
+    const auto file = dir.write(name, testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-Make=" + make, file.string()});
+    return file;
+}
+
+} // namespace
+
+TEST(ETProcessTool, ReadsTheJsonOfAFileAndEndsAtFullProgress) {
+    testsupport::TempDir dir;
+    const auto file = jpegWithMake(dir, "photo.jpg", "Lumora");
+    std::vector<double> progress;
+    ETInput input;
+    input.addArguments([&](Maker& m) {
+        m.additional = {"-j"};
+        m.sourceURL = file;
+    });
+    input.onProgressHandler = [&](ETProcess& p) { progress.push_back(p.output().progress); };
+    const auto output = ETProcess::runOnce(input);
+    ASSERT_NO_THROW(output.throwIfErrors());
+    EXPECT_EQ(output.progress, 1.0);
+    EXPECT_FALSE(output.isRunning);
+    EXPECT_EQ(progress, std::vector<double>{1.0}) << "one progress line for the one file";
+    const auto json = nlohmann::json::parse(output.binaryData);
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0]["SourceFile"], file.string());
+    EXPECT_EQ(json[0]["Make"], "Lumora");
+}
+
+TEST(ETProcessTool, AMissingFileIsTheJobsError) {
+    testsupport::TempDir dir;
+    const auto missing = dir / "missing.jpg";
+    const auto output = readJson(missing);
+    try {
+        output.throwIfErrors();
+        FAIL() << "an error was expected";
+    } catch (const ETError& error) {
+        EXPECT_EQ(error.rawValue, "Error: File not found - " + missing.string() + "\n\n");
+    }
+}
+
+TEST(ETProcessTool, AWriteTheToolRefusesSilentlyStillFails) {
+    testsupport::TempDir dir;
+    const auto file = jpegWithMake(dir, "photo.jpg", "Lumora");
+    ETInput input;
+    input.addArguments([&](Maker& m) {
+        m.additional = {"-overwrite_original", "-EXIF:Orientation=bogus"};
+        m.sourceURL = file;
+    });
+    const auto output = ETProcess::runOnce(input);
+    EXPECT_EQ(output.exitStatus, 1);
+    EXPECT_THROW(output.throwIfErrors(), ETError);
+}
+
+TEST(ETProcessTool, ArgumentsTheArgumentFileWouldAlterRoundTrip) {
+    testsupport::TempDir dir;
+    for (const std::string name : {"new\nline.jpg", "#hash.jpg", "$dollar@at.jpg", " blank.jpg", "tab\t.jpg",
+                                   "back\\slash.jpg", "quote\".jpg", "cr\r.jpg"}) {
+        const auto file = jpegWithMake(dir, name, "Lumora");
+        const auto output = readJson(file);
+        ASSERT_NO_THROW(output.throwIfErrors()) << name;
+        EXPECT_EQ(nlohmann::json::parse(output.binaryData)[0]["SourceFile"], file.string()) << name;
+    }
+
+    const auto file = jpegWithMake(dir, "values.jpg", "Lumora");
+    for (const std::string value : {"  two leading blanks", "#hash", "line\nbreak", "$dollar and @at"}) {
+        ETInput write;
+        write.addArguments([&](Maker& m) {
+            m.additional = {"-overwrite_original", "-XMP:Title=" + value};
+            m.sourceURL = file;
+        });
+        ASSERT_NO_THROW(ETProcess::runOnce(write).throwIfErrors()) << value;
+        const auto read = readJson(file);
+        EXPECT_EQ(nlohmann::json::parse(read.binaryData)[0]["Title"], value);
+    }
+
+    const auto refused = readJson(dir / "new\n$line.jpg");
+    ASSERT_TRUE(refused.joinUnknownErrors());
+    EXPECT_NE(refused.joinUnknownErrors()->find("Request refused"), std::string::npos);
+}
+
+TEST(ETProcessTool, OurConfigTurnsTheKeysLevelIntoTheWriteGroup) {
+    testsupport::TempDir dir;
+    const auto write = [&](const std::string& name) {
+        const auto file = dir.write(name, testsupport::tinyMp4());
+        ETInput input;
+        input.addArguments([&](Maker& m) {
+            m.additional = {"-overwrite_original", "-QuickTime:Title=Lumora"};
+            m.sourceURL = file;
+        });
+        const auto output = ETProcess::runOnce(input);
+        EXPECT_NO_THROW(output.throwIfErrors());
+        const auto json = nlohmann::json::parse(testsupport::exiftool({"-j", "-G1", "-Title", file.string()}));
+        std::set<std::string> groups;
+        for (const auto& [key, value] : json[0].items())
+            if (key.ends_with(":Title"))
+                groups.insert(key.substr(0, key.find(':')));
+        return groups;
+    };
+    EXPECT_EQ(write("default.mp4"), std::set<std::string>{"ItemList"});
+    auto& settings = ETSettings::shared();
+    settings.setQuickTimeKeysLevel(3);
+    const auto keys = write("keys.mp4");
+    settings.setQuickTimeKeysLevel(0);
+    EXPECT_EQ(keys, std::set<std::string>{"Keys"});
+}
+
+TEST(ETProcessTool, EveryLanguageCodeIsAcceptedAndTheRefusedCharsetsAreKnown) {
+    testsupport::TempDir dir;
+    const auto file = jpegWithMake(dir, "photo.jpg", "Lumora");
+    std::vector<std::function<void(Maker&)>> changes;
+    for (const auto language : ETLanguageAllCases())
+        changes.push_back([language](Maker& m) { m.language = language; });
+    for (const auto charset : ETCharsetAllCases())
+        changes.push_back([charset](Maker& m) { m.charset = charset; });
+
+    std::vector<std::optional<std::string>> errors(changes.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 8; ++w)
+        workers.emplace_back([&] {
+            for (size_t i = next++; i < changes.size(); i = next++)
+                errors[i] = readJson(file, changes[i]).joinUnknownErrors();
+        });
+    for (auto& worker : workers)
+        worker.join();
+
+    const size_t languages = ETLanguageAllCases().size();
+    for (size_t i = 0; i < languages; ++i)
+        EXPECT_EQ(errors[i], std::nullopt) << rawValue(ETLanguageAllCases()[i]);
+    std::set<std::string> refused;
+    for (size_t i = languages; i < changes.size(); ++i)
+        if (errors[i]) {
+            EXPECT_NE(errors[i]->find("Invalid Charset"), std::string::npos) << *errors[i];
+            refused.insert(rawValue(ETCharsetAllCases()[i - languages]));
+        }
+    // What ExifTool 12.57 does not accept after "-charset".
+    EXPECT_EQ(refused, (std::set<std::string>{"UTF16", "UCS2", "UCS4", "JIS", "MacArabic", "MacChineseCN",
+                                              "MacChineseTW", "MacHebrew", "MacJapanese", "MacKorean", "MacRSymbol",
+                                              "MacThai", "PDFDoc", "RSymbol", "ShiftJIS", "Symbol"}));
+}
