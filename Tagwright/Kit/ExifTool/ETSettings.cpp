@@ -2,7 +2,9 @@
 
 #include "Tagwright/Kit/ExifTool/ETUtilities.hpp"
 
-#include <cstdlib>
+#include "Platform/XdgPaths.hpp"
+
+#include <stdexcept>
 
 namespace {
 
@@ -10,15 +12,6 @@ std::filesystem::path temporaryFolder() {
     std::error_code error;
     auto folder = std::filesystem::temp_directory_path(error);
     return error ? std::filesystem::path("/tmp") : folder;
-}
-
-/// The per-user data folder ($XDG_DATA_HOME, else ~/.local/share); empty when there is none.
-std::filesystem::path applicationSupportFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return data;
-    if (const char* home = std::getenv("HOME"); home && *home == '/')
-        return std::filesystem::path(home) / ".local" / "share";
-    return {};
 }
 
 } // namespace
@@ -31,8 +24,11 @@ ETSettings& ETSettings::shared() {
 ETSettings::ETSettings() {
     const auto resources = ETUtilities::bundle().resourceFolder();
     nonAtomicBinariesFolderURL_ = resources.empty() ? temporaryFolder() : resources / "binaries";
-    const auto support = applicationSupportFolder();
-    nonAtomicBackupFolderURL_ = support.empty() ? temporaryFolder() : support / "com.harrowgate.pellmark" / "Backup";
+    try {
+        nonAtomicBackupFolderURL_ = platform::applicationSupportFolder("com.harrowgate.pellmark") / "Backup";
+    } catch (const std::runtime_error&) {
+        nonAtomicBackupFolderURL_ = temporaryFolder();
+    }
 }
 
 std::filesystem::path ETSettings::binariesFolderURL() const {
