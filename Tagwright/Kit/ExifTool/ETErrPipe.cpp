@@ -133,20 +133,22 @@ bool ETErrPipe::decodeFileProgress(const std::string& line) {
     return true;
 }
 
-bool ETErrPipe::decodeNoChangesInFile(const std::string& line) {
-    const auto captures = firstMatch(line, 'N', "^Nothing\\schanged\\sin\\s+(.+)\\s*$");
+bool ETErrPipe::recogniseFileLine(const std::string& line, char start, const char* pattern,
+                                  ETOutput::ProcessLog (*make)(std::string)) {
+    const auto captures = firstMatch(line, start, pattern);
     if (!captures || captures->empty())
         return false;
-    appendProcessLog(ETOutput::ProcessLog::noChanges(captures->front()));
+    appendProcessLog(make(captures->front()));
     return true;
 }
 
+bool ETErrPipe::decodeNoChangesInFile(const std::string& line) {
+    return recogniseFileLine(line, 'N', "^Nothing\\schanged\\sin\\s+(.+)\\s*$", ETOutput::ProcessLog::noChanges);
+}
+
 bool ETErrPipe::decodeNothingToWrite(const std::string& line) {
-    const auto captures = firstMatch(line, 'E', "^Error:\\sNothing\\sto\\swrite\\s-\\s(.+)\\s*$");
-    if (!captures || captures->empty())
-        return false;
-    appendProcessLog(ETOutput::ProcessLog::nothingToWrite(captures->front()));
-    return true;
+    return recogniseFileLine(line, 'E', "^Error:\\sNothing\\sto\\swrite\\s-\\s(.+)\\s*$",
+                             ETOutput::ProcessLog::nothingToWrite);
 }
 
 bool ETErrPipe::decodeFileMovedChange(const std::string& line) {
@@ -158,18 +160,12 @@ bool ETErrPipe::decodeFileMovedChange(const std::string& line) {
 }
 
 bool ETErrPipe::decodeICCNoInformationToWrite(const std::string& line) {
-    const auto captures = firstMatch(line, 'E', "^Error:\\sNo\\sICC\\sinformation\\sto\\swrite\\s-\\s(.+)\\s*$");
-    if (!captures || captures->empty())
-        return false;
-    appendProcessLog(ETOutput::ProcessLog::iccNoInformationToWrite(captures->front()));
-    return true;
+    return recogniseFileLine(line, 'E', "^Error:\\sNo\\sICC\\sinformation\\sto\\swrite\\s-\\s(.+)\\s*$",
+                             ETOutput::ProcessLog::iccNoInformationToWrite);
 }
 
 bool ETErrPipe::decodeICCDeletedMayAffectColor(const std::string& line) {
-    const auto captures = firstMatch(
-        line, 'W', "^Warning:\\sICC_Profile\\sdeleted\\.\\sImage\\scolors\\smay\\sbe\\saffected\\s-\\s(.+)\\s*$");
-    if (!captures || captures->empty())
-        return false;
-    appendProcessLog(ETOutput::ProcessLog::iccDeletedMayAffectColor(captures->front()));
-    return true;
+    return recogniseFileLine(
+        line, 'W', "^Warning:\\sICC_Profile\\sdeleted\\.\\sImage\\scolors\\smay\\sbe\\saffected\\s-\\s(.+)\\s*$",
+        ETOutput::ProcessLog::iccDeletedMayAffectColor);
 }

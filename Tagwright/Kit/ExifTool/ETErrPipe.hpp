@@ -28,6 +28,9 @@ private:
     void appendProcessLog(ETOutput::ProcessLog log);
     void setProgressChange(double progress);
 
+    /// Recognises a line naming one file; `make` turns the file into the log.
+    bool recogniseFileLine(const std::string& line, char start, const char* pattern,
+                           ETOutput::ProcessLog (*make)(std::string));
     bool decodeFileProgress(const std::string& line);
     bool decodeNoChangesInFile(const std::string& line);
     bool decodeNothingToWrite(const std::string& line);
