@@ -16,8 +16,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    static auto* instance = new Registry; // never destroyed: workers may still post while the process exits
+    return *instance;
 }
 
 std::shared_ptr<MainQueueBackend> currentBackend() {

@@ -118,8 +118,8 @@ NotificationCenter::NotificationCenter()
 NotificationCenter::~NotificationCenter() = default;
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
-    return center;
+    static auto* center = new NotificationCenter; // never destroyed: threads may still post while the process exits
+    return *center;
 }
 
 NotificationCenter::Subscription NotificationCenter::subscribe(std::string name, const void* sender, Handler handler) {

@@ -34,8 +34,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    static auto* instance = new Registry; // never destroyed, like the suites it hands out
+    return *instance;
 }
 
 std::shared_ptr<UserDefaults> shared(const std::string& name) {
