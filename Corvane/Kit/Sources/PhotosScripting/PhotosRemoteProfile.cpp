@@ -1,0 +1,246 @@
+#include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteProfile.hpp"
+
+#include "Platform/DecodingError.hpp"
+#include "Platform/JSONDecoding.hpp"
+#include "Platform/NotificationCenter.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+using nlohmann::json;
+using platform::DecodingError;
+using platform::JSONDecoding;
+using Path = JSONDecoding::Path;
+
+namespace {
+
+json caseObject(const char* name, json payload = json::object()) {
+    return json{{name, std::move(payload)}};
+}
+
+/// The one member of a value object that names a case, and its payload object.
+std::pair<std::string, const json*> caseMember(const json& value, std::initializer_list<const char*> cases,
+                                               const Path& path) {
+    JSONDecoding::object(value, path);
+    std::string found;
+    int count = 0;
+    for (const char* name : cases)
+        if (value.contains(name)) {
+            found = name;
+            ++count;
+        }
+    if (count != 1)
+        throw DecodingError(DecodingError::Kind::typeMismatch, path, "Invalid number of keys found, expected one.");
+    const auto payloadPath = JSONDecoding::appending(path, found);
+    return {found, &JSONDecoding::object(value.at(found), payloadPath)};
+}
+
+Path memberPath(const Path& path, const std::string& caseName, const char* key) {
+    return JSONDecoding::appending(JSONDecoding::appending(path, caseName), key);
+}
+
+json encodeValue(const PhotosRemoteProfile::FilenameValue& value) {
+    if (const auto* custom = std::get_if<PhotosRemoteProfile::FilenameValue::Custom>(&value.value))
+        return caseObject("custom", {{"_0", custom->name}});
+    return caseObject(value.isNone() ? "none" : "useOriginalName");
+}
+
+json encodeValue(const PhotosRemoteProfile::KeywordsValue& value) {
+    if (const auto* keywords = std::get_if<PhotosRemoteProfile::KeywordsValue::Keywords>(&value.value))
+        return caseObject("keywords", {{"_0", keywords->keywords}});
+    return caseObject("none");
+}
+
+json encodeValue(const PhotosRemoteProfile::DescriptionValue& value) {
+    if (const auto* description = std::get_if<PhotosRemoteProfile::DescriptionValue::Description>(&value.value))
+        return caseObject("description", {{"_0", description->text}});
+    return caseObject("none");
+}
+
+json encodeValue(const PhotosRemoteProfile::DateTimeValue& value) {
+    if (const auto* dateTime = std::get_if<PhotosRemoteProfile::DateTimeValue::DateTime>(&value.value))
+        return caseObject("dateTime", {{"_0", dateTime->date.timeIntervalSinceReferenceDate}});
+    return caseObject("none");
+}
+
+json encodeValue(const PhotosRemoteProfile::LocationValue& value) {
+    if (const auto* coordinates = std::get_if<PhotosRemoteProfile::LocationValue::Coordinates>(&value.value))
+        return caseObject("coordinates", {{"_0", coordinates->latitude}, {"_1", coordinates->longitude}});
+    return caseObject("none");
+}
+
+PhotosRemoteProfile::FilenameValue decodeFilename(const json& value, const Path& path) {
+    const auto [name, payload] = caseMember(value, {"none", "useOriginalName", "custom"}, path);
+    if (name == "none")
+        return PhotosRemoteProfile::FilenameValue::none();
+    if (name == "useOriginalName")
+        return PhotosRemoteProfile::FilenameValue::useOriginalName();
+    const auto keyPath = memberPath(path, name, "_0");
+    return PhotosRemoteProfile::FilenameValue::custom(
+        JSONDecoding::string(JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), keyPath));
+}
+
+PhotosRemoteProfile::KeywordsValue decodeKeywords(const json& value, const Path& path) {
+    const auto [name, payload] = caseMember(value, {"none", "keywords"}, path);
+    if (name == "none")
+        return PhotosRemoteProfile::KeywordsValue::none();
+    return PhotosRemoteProfile::KeywordsValue::keywords(JSONDecoding::strings(
+        JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), memberPath(path, name, "_0")));
+}
+
+PhotosRemoteProfile::DescriptionValue decodeDescription(const json& value, const Path& path) {
+    const auto [name, payload] = caseMember(value, {"none", "description"}, path);
+    if (name == "none")
+        return PhotosRemoteProfile::DescriptionValue::none();
+    return PhotosRemoteProfile::DescriptionValue::description(JSONDecoding::string(
+        JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), memberPath(path, name, "_0")));
+}
+
+PhotosRemoteProfile::DateTimeValue decodeDateTime(const json& value, const Path& path) {
+    const auto [name, payload] = caseMember(value, {"none", "dateTime"}, path);
+    if (name == "none")
+        return PhotosRemoteProfile::DateTimeValue::none();
+    const auto keyPath = memberPath(path, name, "_0");
+    const auto result = PhotosRemoteProfile::DateTimeValue::dateTime(platform::Date(
+        JSONDecoding::number(JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), keyPath)));
+    if (!result.isValid())
+        throw DecodingError(DecodingError::Kind::dataCorrupted, keyPath, "The date is not a finite number.");
+    return result;
+}
+
+PhotosRemoteProfile::LocationValue decodeLocation(const json& value, const Path& path) {
+    const auto [name, payload] = caseMember(value, {"none", "coordinates"}, path);
+    if (name == "none")
+        return PhotosRemoteProfile::LocationValue::none();
+    const auto casePath = JSONDecoding::appending(path, name);
+    const double latitude =
+        JSONDecoding::number(JSONDecoding::member(*payload, "_0", casePath), memberPath(path, name, "_0"));
+    const double longitude =
+        JSONDecoding::number(JSONDecoding::member(*payload, "_1", casePath), memberPath(path, name, "_1"));
+    const auto result = PhotosRemoteProfile::LocationValue::coordinates(latitude, longitude);
+    if (!result.isValid())
+        throw DecodingError(DecodingError::Kind::dataCorrupted, casePath,
+                            "The coordinates lie outside latitude -90...90 or longitude -180...180.");
+    return result;
+}
+
+} // namespace
+
+bool PhotosRemoteProfile::DateTimeValue::isValid() const {
+    const auto* dateTime = std::get_if<DateTime>(&value);
+    return !dateTime || std::isfinite(dateTime->date.timeIntervalSinceReferenceDate);
+}
+
+bool PhotosRemoteProfile::LocationValue::isValid() const {
+    const auto* coordinates = std::get_if<Coordinates>(&value);
+    return !coordinates || (std::isfinite(coordinates->latitude) && std::isfinite(coordinates->longitude) &&
+                            std::abs(coordinates->latitude) <= 90 && std::abs(coordinates->longitude) <= 180);
+}
+
+const std::string& PhotosRemoteProfile::didChangeInfoNotification() {
+    static const std::string name = "PhotosRemoteProfileDidChangeInfoNotification";
+    return name;
+}
+
+const std::string& PhotosRemoteProfile::didChangeValuesNotification() {
+    static const std::string name = "PhotosRemoteProfileDidChangeValuesNotification";
+    return name;
+}
+
+std::shared_ptr<PhotosRemoteProfile> PhotosRemoteProfile::make() {
+    return std::make_shared<PhotosRemoteProfile>();
+}
+
+void PhotosRemoteProfile::postInfo() const {
+    platform::NotificationCenter::defaultCenter().post(didChangeInfoNotification(), this);
+}
+
+void PhotosRemoteProfile::postValues() const {
+    platform::NotificationCenter::defaultCenter().post(didChangeValuesNotification(), this);
+}
+
+void PhotosRemoteProfile::setName(std::string name) {
+    name_ = std::move(name);
+    postInfo();
+}
+
+void PhotosRemoteProfile::setDescription(std::string description) {
+    description_ = std::move(description);
+    postInfo();
+}
+
+void PhotosRemoteProfile::setFilenameValue(FilenameValue value) {
+    filenameValue_ = std::move(value);
+    postValues();
+}
+
+void PhotosRemoteProfile::setKeywordsValue(KeywordsValue value) {
+    keywordsValue_ = std::move(value);
+    postValues();
+}
+
+void PhotosRemoteProfile::setDescriptionValue(DescriptionValue value) {
+    descriptionValue_ = std::move(value);
+    postValues();
+}
+
+void PhotosRemoteProfile::setDateTimeValue(DateTimeValue value) {
+    if (!value.isValid())
+        throw std::invalid_argument("The date of a Photos remote profile must be a finite number of seconds");
+    dateTimeValue_ = value;
+    postValues();
+}
+
+void PhotosRemoteProfile::setLocationValue(LocationValue value) {
+    if (!value.isValid())
+        throw std::invalid_argument("The coordinates of a Photos remote profile must lie within latitude -90...90 "
+                                    "and longitude -180...180");
+    locationValue_ = value;
+    postValues();
+}
+
+int PhotosRemoteProfile::editionCount() const {
+    return !filenameValue_.isNone() + !keywordsValue_.isNone() + !descriptionValue_.isNone() +
+           !dateTimeValue_.isNone() + !locationValue_.isNone();
+}
+
+std::shared_ptr<PhotosRemoteProfile> PhotosRemoteProfile::copy() const {
+    auto profile = make();
+    profile->setName(name_);
+    profile->setDescription(description_);
+    profile->setFilenameValue(filenameValue_);
+    profile->setKeywordsValue(keywordsValue_);
+    profile->setDescriptionValue(descriptionValue_);
+    profile->setDateTimeValue(dateTimeValue_);
+    profile->setLocationValue(locationValue_);
+    return profile;
+}
+
+json PhotosRemoteProfile::encode() const {
+    return json{
+        {"name", name_},
+        {"description", description_},
+        {"filename_value", encodeValue(filenameValue_)},
+        {"keywords_value", encodeValue(keywordsValue_)},
+        {"description_value", encodeValue(descriptionValue_)},
+        {"dateTime_value", encodeValue(dateTimeValue_)},
+        {"location_value", encodeValue(locationValue_)},
+    };
+}
+
+std::shared_ptr<PhotosRemoteProfile> PhotosRemoteProfile::decode(const json& json,
+                                                                 const std::vector<std::string>& codingPath) {
+    const auto at = [&](const char* key) { return JSONDecoding::appending(codingPath, key); };
+    const auto member = [&](const char* key) -> const nlohmann::json& {
+        return JSONDecoding::member(json, key, codingPath);
+    };
+    auto profile = make();
+    profile->name_ = JSONDecoding::string(member("name"), at("name"));
+    profile->description_ = JSONDecoding::string(member("description"), at("description"));
+    profile->filenameValue_ = decodeFilename(member("filename_value"), at("filename_value"));
+    profile->keywordsValue_ = decodeKeywords(member("keywords_value"), at("keywords_value"));
+    profile->descriptionValue_ = decodeDescription(member("description_value"), at("description_value"));
+    profile->dateTimeValue_ = decodeDateTime(member("dateTime_value"), at("dateTime_value"));
+    profile->locationValue_ = decodeLocation(member("location_value"), at("location_value"));
+    return profile;
+}

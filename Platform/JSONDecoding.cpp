@@ -1,0 +1,62 @@
+#include "Platform/JSONDecoding.hpp"
+
+#include "Platform/DecodingError.hpp"
+
+namespace platform {
+
+namespace {
+
+void require(const nlohmann::json& value, bool matches, const char* expected, const JSONDecoding::Path& path) {
+    if (value.is_null())
+        throw DecodingError(DecodingError::Kind::valueNotFound, path,
+                            std::string("Expected ") + expected + " value but found null instead.");
+    if (!matches)
+        throw DecodingError(DecodingError::Kind::typeMismatch, path,
+                            std::string("Expected to decode ") + expected + " but found " + value.type_name() +
+                                " instead.");
+}
+
+} // namespace
+
+JSONDecoding::Path JSONDecoding::appending(const Path& path, const std::string& key) {
+    auto longer = path;
+    longer.push_back(key);
+    return longer;
+}
+
+const nlohmann::json& JSONDecoding::member(const nlohmann::json& object, const std::string& key, const Path& path) {
+    JSONDecoding::object(object, path);
+    const auto found = object.find(key);
+    if (found == object.end())
+        throw DecodingError(DecodingError::Kind::keyNotFound, path, "No value associated with key \"" + key + "\".");
+    return *found;
+}
+
+const nlohmann::json& JSONDecoding::object(const nlohmann::json& value, const Path& path) {
+    require(value, value.is_object(), "object", path);
+    return value;
+}
+
+const nlohmann::json& JSONDecoding::array(const nlohmann::json& value, const Path& path) {
+    require(value, value.is_array(), "array", path);
+    return value;
+}
+
+std::string JSONDecoding::string(const nlohmann::json& value, const Path& path) {
+    require(value, value.is_string(), "string", path);
+    return value.get<std::string>();
+}
+
+double JSONDecoding::number(const nlohmann::json& value, const Path& path) {
+    require(value, value.is_number(), "number", path);
+    return value.get<double>();
+}
+
+std::vector<std::string> JSONDecoding::strings(const nlohmann::json& value, const Path& path) {
+    std::vector<std::string> texts;
+    for (std::size_t index = 0; index < array(value, path).size(); ++index)
+        texts.push_back(string(value[index], appending(path, std::to_string(index))));
+    return texts;
+}
+
+} // namespace platform
