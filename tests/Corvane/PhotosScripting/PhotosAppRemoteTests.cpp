@@ -2,10 +2,12 @@
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosAppRemote.hpp"
 
 #include "AppleScriptTokens.hpp"
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "FakeAppleScriptRunner.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Platform/UnavailableAppleScriptRunner.hpp"
 #include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +170,17 @@ TEST(PhotosAppRemote, BackgroundRunCallsBackOnTheMainQueue) {
     EXPECT_TRUE(received->isSuccess());
     EXPECT_EQ(callbackThread, std::this_thread::get_id());
     EXPECT_EQ(fake.runner->sources.size(), 1u);
+}
+
+TEST(PhotosAppRemote, DebuggingLogGetsThePermissionStatusAndTheScript) {
+    photostest::ScopedFakeRunner fake;
+    testsupport::TempDir dir;
+    const auto log = dir / "debug.log";
+    KitDebugger::shared().enableLog(log);
+    const PhotosAppRemote remote{1, profileWith("n", {"k"}, "d")};
+    remote.perform();
+    KitDebugger::shared().disableLog();
+    const auto text = testsupport::readFile(log);
+    EXPECT_NE(text.find("Asking  for Photos authorization: 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(remote.generateScript()), std::string::npos) << text;
 }

@@ -1,41 +1,19 @@
 #include "Corvane/Kit/Sources/CSVSupport/CSVFileText.hpp"
 
+#include "Platform/FileContents.hpp"
+
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <limits>
 #include <memory>
 #include <system_error>
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 struct ConverterCloser {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
 };
-
-std::string readBytes(const std::filesystem::path& url) {
-    if (std::filesystem::is_directory(url))
-        throw std::filesystem::filesystem_error("Cannot read a folder as a CSV file", url,
-                                                std::make_error_code(std::errc::is_a_directory));
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(url.c_str(), "rb"));
-    if (!file)
-        throw std::filesystem::filesystem_error("Cannot open the CSV file", url,
-                                                std::error_code(errno, std::generic_category()));
-    std::string bytes;
-    char chunk[65536];
-    while (const auto count = std::fread(chunk, 1, sizeof chunk, file.get()))
-        bytes.append(chunk, count);
-    if (std::ferror(file.get()))
-        throw std::filesystem::filesystem_error("Cannot read the CSV file", url,
-                                                std::make_error_code(std::errc::io_error));
-    return bytes;
-}
 
 std::string decode(const std::string& bytes, const std::string& encoding) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
@@ -58,5 +36,9 @@ std::string decode(const std::string& bytes, const std::string& encoding) {
 } // namespace
 
 std::string csvFileText(const std::filesystem::path& url, const std::string& encoding) {
-    return decode(readBytes(url), encoding);
+    const auto bytes = platform::readFileContents(url);
+    if (!bytes)
+        throw std::filesystem::filesystem_error("Cannot read the CSV file", url,
+                                                std::make_error_code(std::errc::io_error));
+    return decode(*bytes, encoding);
 }

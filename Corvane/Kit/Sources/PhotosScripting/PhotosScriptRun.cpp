@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosScriptRun.hpp"
 
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosAppAuthorizer.hpp"
 
 #include "Platform/AppleScriptRunner.hpp"
@@ -11,7 +12,9 @@ platform::AppleScriptResult PhotosScriptRun::perform(const std::function<std::st
     const auto status = PhotosAppAuthorizer().permissionStatus();
     if (status != 0)
         return platform::AppleScriptResult::notRun(runner->permissionRefusedReason(status));
-    return runner->run(generateScript());
+    const auto script = generateScript();
+    KitDebugger::shared().log([&] { return script; });
+    return runner->run(script);
 }
 
 void PhotosScriptRun::performInBackground(std::function<platform::AppleScriptResult()> perform, Completion completion) {

@@ -1,0 +1,73 @@
+#include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteProfileFile.hpp"
+
+#include "Platform/DecodingError.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+using Profile = PhotosRemoteProfile;
+
+namespace {
+
+std::shared_ptr<Profile> named(const std::string& name) {
+    auto profile = Profile::make();
+    profile->setName(name);
+    profile->setKeywordsValue(Profile::KeywordsValue::keywords({name}));
+    return profile;
+}
+
+std::vector<std::string> names(const PhotosRemoteProfileFile& file) {
+    std::vector<std::string> result;
+    for (const auto& profile : file.profiles)
+        result.push_back(profile->name());
+    return result;
+}
+
+} // namespace
+
+TEST(PhotosRemoteProfileFile, WritesObjectFormAndReadsItBackInOrder) {
+    testsupport::TempDir dir;
+    const PhotosRemoteProfileFile file{std::nullopt, {named("b"), named("a"), named("c")}};
+    const auto written = json::parse(file.jsonData());
+    EXPECT_EQ(written["description"], "");
+    EXPECT_EQ(written["profiles"].size(), 3u);
+    EXPECT_NE(file.jsonData().find("\n  \"description\""), std::string::npos) << "pretty-printed";
+    const auto path = dir / "set.rcprofiles";
+    file.exportTo(path);
+    const auto read = PhotosRemoteProfileFile::from(path);
+    EXPECT_EQ(read.description, std::optional<std::string>(""));
+    EXPECT_EQ(names(read), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(read.profiles[1]->keywordsValue(), Profile::KeywordsValue::keywords({"a"}));
+}
+
+TEST(PhotosRemoteProfileFile, Forms) {
+    const auto bare = PhotosRemoteProfileFile::fromJSONData("[]");
+    EXPECT_EQ(bare.description, std::nullopt);
+    EXPECT_TRUE(bare.profiles.empty());
+    const auto keyed = PhotosRemoteProfileFile::fromJSONData(R"({"description":"mine","profiles":[]})");
+    EXPECT_EQ(keyed.description, std::optional<std::string>("mine"));
+    const auto array = PhotosRemoteProfileFile::encodeProfiles({named("x")}).dump();
+    EXPECT_EQ(names(PhotosRemoteProfileFile::fromJSONData(array)), std::vector<std::string>{"x"});
+}
+
+TEST(PhotosRemoteProfileFile, Refusals) {
+    for (const char* text : {R"({"profiles":[]})", R"({"description":null,"profiles":[]})",
+                             R"({"description":"d","profiles":[{"name":"n"}]})", R"({"description":"d"})",
+                             R"([{"name":"n"}])", "not json", "", "\"text\""})
+        EXPECT_THROW(PhotosRemoteProfileFile::fromJSONData(text), platform::DecodingError) << text;
+    try {
+        PhotosRemoteProfileFile::fromJSONData(R"({"profiles":[]})");
+    } catch (const platform::DecodingError& error) {
+        EXPECT_EQ(error.kind(), platform::DecodingError::Kind::typeMismatch) << "the bare-array attempt's error";
+    }
+    testsupport::TempDir dir;
+    EXPECT_THROW(PhotosRemoteProfileFile::from(dir / "missing.rcprofiles"), std::filesystem::filesystem_error);
+}
+
+TEST(PhotosRemoteProfileFile, ExportNeedsAnExistingFolder) {
+    testsupport::TempDir dir;
+    EXPECT_THROW((PhotosRemoteProfileFile{"d", {named("n")}}.exportTo(dir / "missing" / "set.rcprofiles")),
+                 std::system_error);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
