@@ -2,7 +2,6 @@
 
 #include "Tagwright/Kit/TagItems/TagWord.hpp"
 
-#include <functional>
 #include <string>
 
 /// The name of a tag within its stream, spelled as ExifTool spells it ("Orientation", "By-line").

@@ -2,8 +2,6 @@
 
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
-#include <nlohmann/json.hpp>
-
 bool TagName::operator<(const TagName& other) const {
     if (!(stream == other.stream))
         return stream < other.stream;
@@ -27,15 +25,4 @@ std::size_t std::hash<TagName>::operator()(const TagName& name) const noexcept {
     const std::size_t streamHash = std::hash<TagStream>{}(name.stream);
     const std::size_t keyHash = std::hash<TagKey>{}(name.key);
     return streamHash ^ (keyHash + 0x9e3779b97f4a7c15ULL + (streamHash << 6) + (streamHash >> 2));
-}
-
-void to_json(nlohmann::json& json, const TagName& name) {
-    json = name.rawValue();
-}
-
-void from_json(const nlohmann::json& json, TagName& name) {
-    auto parsed = TagNameFromRaw(json.get<std::string>());
-    if (!parsed)
-        throw TagName::CodingError::notParsableRawValue();
-    name = std::move(*parsed);
 }

@@ -3,10 +3,7 @@
 #include "Tagwright/Kit/TagItems/TagKey.hpp"
 #include "Tagwright/Kit/TagItems/TagStream.hpp"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,5 +58,13 @@ std::optional<TagName> TagNameFromRaw(std::string_view text);
 template <> struct std::hash<TagName> { std::size_t operator()(const TagName& name) const noexcept; };
 
 /// JSON: one string, the text form; decoding a string without a colon throws `TagName::CodingError`.
-void to_json(nlohmann::json& json, const TagName& name);
-void from_json(const nlohmann::json& json, TagName& name);
+template <class Json> void to_json(Json& json, const TagName& name) {
+    json = name.rawValue();
+}
+
+template <class Json> void from_json(const Json& json, TagName& name) {
+    auto parsed = TagNameFromRaw(json.template get<std::string>());
+    if (!parsed)
+        throw TagName::CodingError::notParsableRawValue();
+    name = std::move(*parsed);
+}

@@ -2,7 +2,6 @@
 
 #include "Tagwright/Kit/TagItems/TagWord.hpp"
 
-#include <functional>
 #include <string>
 #include <vector>
 

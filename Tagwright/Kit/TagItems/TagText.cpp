@@ -1,14 +1,14 @@
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
 #include <unicode/locid.h>
-#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -16,42 +16,11 @@ bool isASCII(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool isValidUTF8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t offset = 0;
-    while (offset < length) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, offset, length, c);
-        if (c < 0)
-            return false;
-    }
-    return true;
-}
-
-/// The NFC form of valid UTF-8 text, or nothing when the text is not valid UTF-8 (it is then compared as bytes).
-std::optional<std::string> composed(std::string_view text) {
-    if (text.size() > INT32_MAX || !isValidUTF8(text))
-        return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    const auto source = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    const icu::UnicodeString normal = nfc->normalize(source, status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    std::string result;
-    normal.toUTF8String(result);
-    return result;
-}
-
 /// The form in which two texts are compared: the text itself when it is ASCII or not UTF-8, else its NFC form.
 std::string comparable(std::string_view text) {
-    if (isASCII(text))
+    if (isASCII(text) || !isValidUTF8(text))
         return std::string(text);
-    auto normal = composed(text);
-    return normal ? std::move(*normal) : std::string(text);
+    return precomposed(text);
 }
 
 bool isTrimmable(UChar32 c) {

@@ -2,8 +2,6 @@
 
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
@@ -253,12 +251,4 @@ std::optional<TagNumberValue> maximumNumberValue(TagType type) {
     if (auto range = bounds(type))
         return range->second;
     return std::nullopt;
-}
-
-void to_json(nlohmann::json& json, TagType type) {
-    json = std::string(rawValue(type));
-}
-
-void from_json(const nlohmann::json& json, TagType& type) {
-    type = TagTypeFromText(json.get<std::string>()).value_or(TagType::unknown);
 }

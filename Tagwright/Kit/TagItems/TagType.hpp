@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -106,5 +104,10 @@ std::optional<TagNumberValue> minimumNumberValue(TagType type);
 std::optional<TagNumberValue> maximumNumberValue(TagType type);
 
 /// JSON: one string, the raw text; decoding lower-cases it and yields `unknown` for a text that names no type.
-void to_json(nlohmann::json& json, TagType type);
-void from_json(const nlohmann::json& json, TagType& type);
+template <class Json> void to_json(Json& json, TagType type) {
+    json = std::string(rawValue(type));
+}
+
+template <class Json> void from_json(const Json& json, TagType& type) {
+    type = TagTypeFromText(json.template get<std::string>()).value_or(TagType::unknown);
+}

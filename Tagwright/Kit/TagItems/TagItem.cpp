@@ -1,0 +1,69 @@
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+
+#include "Tagwright/Kit/ExifTool/ETUtilities.hpp"
+#include "Tagwright/Kit/TagItems/TagText.hpp"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<std::size_t> positionIn(const std::vector<std::string>& choices, std::string_view text) {
+    const auto found =
+        std::find_if(choices.begin(), choices.end(), [&](const std::string& c) { return TagText::equal(c, text); });
+    if (found == choices.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - choices.begin());
+}
+
+} // namespace
+
+TagItem::TagItem(int64_t index_, TagName name_, TagType type_, std::vector<std::string> choices_, int64_t count_,
+                 bool isList_, bool isWritable_, bool isFlatten_, bool isBinary_, bool isUnsafe_,
+                 std::string tableName_)
+    : count(count_)
+    , isList(isList_)
+    , index(index_)
+    , name(std::move(name_))
+    , type(type_)
+    , choices(std::move(choices_))
+    , isWritable(isWritable_)
+    , isFlatten(isFlatten_)
+    , isBinary(isBinary_)
+    , isUnsafe(isUnsafe_)
+    , tableName(std::move(tableName_)) {
+    const std::string prefix = name.rawValue();
+    localizedKey = ETUtilities::localize(tableName, prefix);
+    localizedChoices.reserve(choices.size());
+    const std::optional<std::string> choiceTable = name.stream.rawValue;
+    for (const auto& choice : choices)
+        localizedChoices.push_back(ETUtilities::localize(choiceTable, prefix + ":" + choice));
+}
+
+std::optional<std::size_t> TagItem::indexOfChoice(const std::string& value) const {
+    if (value.empty())
+        return positionIn(choices, value);
+    for (const char separator : {' ', '.', ','})
+        if (auto position = indexOfChoice(value, separator))
+            return position;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> TagItem::indexOfChoice(const std::string& value, char separator) const {
+    // The whole value first, then every prefix that ends just before a separator, longest first.
+    std::vector<std::size_t> ends;
+    for (std::size_t at = value.find(separator); at != std::string::npos; at = value.find(separator, at + 1))
+        ends.push_back(at);
+    ends.push_back(value.size());
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end)
+        if (auto position = positionIn(choices, std::string_view(value.data(), *end)))
+            return position;
+    return std::nullopt;
+}
+
+std::vector<TagItem::FilteredChoice> TagItem::makeFilteredChoices() const {
+    std::vector<FilteredChoice> rows;
+    rows.reserve(choices.size());
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        rows.push_back({choices[i], i < localizedChoices.size() ? localizedChoices[i] : choices[i]});
+    return rows;
+}

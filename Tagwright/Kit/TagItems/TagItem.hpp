@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Tagwright/Kit/TagItems/TagName.hpp"
+#include "Tagwright/Kit/TagItems/TagType.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The descriptor of one tag that ExifTool knows: name, value type, flags, the raw values that have labels
+/// (choices) and the localised texts of its description and choice labels. Items are made by the generated
+/// catalogue only (`TagItems::item…()`, `TagItem::allCases()`); they compare, hash and order by name.
+struct TagItem {
+    int64_t count = 0; ///< number of values: 0 when none is fixed, -1 when it varies
+    bool isList = false;
+    int64_t index = 0; ///< position in the tool's listing of the stream
+    TagName name;
+    TagType type = TagType::unknown;
+    std::vector<std::string> choices;
+    bool isWritable = false;
+    bool isFlatten = false;
+    bool isBinary = false;
+    bool isUnsafe = false;
+    std::string tableName;
+    std::string localizedKey;
+    std::vector<std::string> localizedChoices;
+
+    /// One row of `makeFilteredChoices()`.
+    struct FilteredChoice {
+        std::string choice;
+        std::string label;
+        bool operator==(const FilteredChoice&) const = default;
+    };
+
+    /// Stores the arguments and looks the description and choice labels up in the stream's localisation table.
+    TagItem(int64_t index, TagName name, TagType type, std::vector<std::string> choices, int64_t count, bool isList,
+            bool isWritable, bool isFlatten, bool isBinary, bool isUnsafe, std::string tableName);
+
+    const TagStream& stream() const { return name.stream; }
+    const TagKey& key() const { return name.key; }
+    /// "item", the stream's safe text, the key's safe text ("itemEXIFOpto_ElectricConvFactor").
+    std::string constantName() const { return "item" + name.stream.safeValue() + name.key.safeValue(); }
+    /// The stream's text, a blank, the localised description.
+    std::string displayName() const { return name.stream.rawValue + " " + localizedKey; }
+    /// The localised description followed by the name in parentheses.
+    std::string localizedDescription() const { return localizedKey + " (" + name.rawValue() + ")"; }
+    /// "TagItem<stream:key>".
+    std::string description() const { return "TagItem<" + name.rawValue() + ">"; }
+
+    /// The position of a raw value among the choices: an exact match, else the longest prefix of the value
+    /// that ends before a blank, then a ".", then a "," and is a choice. The empty value is never cut.
+    std::optional<std::size_t> indexOfChoice(const std::string& value) const;
+    /// Each choice with its label (the choice itself where no label exists), in order.
+    std::vector<FilteredChoice> makeFilteredChoices() const;
+
+    bool operator==(const TagItem& other) const { return name == other.name; }
+    bool operator<(const TagItem& other) const { return name < other.name; }
+    bool operator<=(const TagItem& other) const { return !(other < *this); }
+    bool operator>(const TagItem& other) const { return other < *this; }
+    bool operator>=(const TagItem& other) const { return !(*this < other); }
+
+    /// Every item of the catalogue: the 141 stream arrays joined in stream order (generated).
+    static const std::vector<TagItem>& allCases();
+
+private:
+    std::optional<std::size_t> indexOfChoice(const std::string& value, char separator) const;
+};
+
+template <> struct std::hash<TagItem> {
+    std::size_t operator()(const TagItem& item) const noexcept { return std::hash<TagName>{}(item.name); }
+};
