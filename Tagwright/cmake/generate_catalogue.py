@@ -35,7 +35,7 @@ def cpp_string(text):
         char = chr(byte)
         if char in '"\\':
             out.append('\\' + char)
-        elif 0x20 <= byte < 0x7f and char != '?':
+        elif 0x20 <= byte < 0x7f:
             out.append(char)
         else:
             out.append('\\%03o' % byte)
@@ -63,8 +63,9 @@ def read_tsv(path):
 
 
 def read_catalogue(folder):
-    """[(stream, safe, [item dict in key byte order])] in stream order, and the map of type raw text to case."""
-    cases = {raw: case + ('_' if case in CPP_KEYWORDS else '') for case, raw in read_tsv(os.path.join(folder, 'tagtypes.tsv'))[1:]}
+    """[(stream, safe text, [item in byte order of the key])] in stream order; an item's type is its C++ case."""
+    cases = {raw: case + ('_' if case in CPP_KEYWORDS else '')
+             for case, raw in read_tsv(os.path.join(folder, 'tagtypes.tsv'))[1:]}
     streams = []
     for stream, safe_text, count in read_tsv(os.path.join(folder, 'streams.tsv'))[1:]:
         rows = read_tsv(os.path.join(folder, 'streams', safe_text + '.tsv'))
