@@ -1,0 +1,46 @@
+#include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
+
+#include "Corvane/Kit/Sources/Converters/BoolValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/CountryValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/NoneValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/SIntValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/StringValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/UDoubleValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/UIntValueConverter.hpp"
+
+std::shared_ptr<const ValueConverter> converter(TagType type) {
+    if (isShortString(type) || type == TagType::longstring)
+        return std::make_shared<StringValueConverter>();
+    if (isFloat(type)) {
+        if (isSigned(type))
+            return std::make_shared<SDoubleValueConverter>();
+        return std::make_shared<UDoubleValueConverter>();
+    }
+    if (isInteger(type)) {
+        if (isSigned(type))
+            return std::make_shared<SIntValueConverter>();
+        return std::make_shared<UIntValueConverter>();
+    }
+    switch (type) {
+    case TagType::date:
+    case TagType::datetime:
+        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss");
+    case TagType::datetimez:
+        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ssZZZZZ");
+    case TagType::partialdate:
+    case TagType::digitsdate:
+        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd");
+    case TagType::partialtime:
+    case TagType::digitstime:
+        return std::make_shared<DateTimeValueConverter>("HH:mm:ss");
+    case TagType::boolean:
+        return std::make_shared<BoolValueConverter>();
+    case TagType::country3166a3:
+        return std::make_shared<CountryValueConverter>();
+    case TagType::image_b64:
+        return std::make_shared<StringValueConverter>();
+    default:
+        return std::make_shared<NoneValueConverter>();
+    }
+}
