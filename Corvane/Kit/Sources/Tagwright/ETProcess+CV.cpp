@@ -1,5 +1,8 @@
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+
 #include <algorithm>
 #include <cctype>
 
@@ -26,4 +29,14 @@ std::vector<std::string> debugReportMessages(const std::vector<std::string>& arg
         masksNext = !masksNext && isPasswordOption(arguments[index]);
     }
     return {command, "Error: " + errors.value_or(""), "Output: " + output.value_or("")};
+}
+
+void debugProcessOutputIfEnabled(const ETProcess& process) {
+    auto& debugger = KitDebugger::shared();
+    if (!debugger.isLogEnabled())
+        return;
+    const auto output = process.output();
+    for (const auto& message :
+         debugReportMessages(process.input().arguments, output.joinUnknownErrors(), output.decodeOutData()))
+        debugger.log([&] { return message; });
 }
