@@ -1,14 +1,16 @@
 #include "Platform/TimeZone.hpp"
 
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <unicode/simpletz.h>
 
 namespace platform {
 
-std::unique_ptr<icu::TimeZone> TimeZone::current() {
-    const char* variable = std::getenv("TZ");
-    std::string id = variable ? variable : "";
+namespace {
+
+std::unique_ptr<icu::TimeZone> zoneNamed(std::string id) {
     if (!id.empty() && id.front() == ':')
         id.erase(0, 1);
     if (!id.empty() && id.front() != '/') {
@@ -17,6 +19,24 @@ std::unique_ptr<icu::TimeZone> TimeZone::current() {
             return zone;
     }
     return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
+}
+
+} // namespace
+
+std::unique_ptr<icu::TimeZone> TimeZone::current() {
+    // The zone of the last TZ value seen, kept because finding the host's zone reads the file system and is not
+    // safe on several threads at once.
+    static std::mutex mutex;
+    static std::optional<std::string> cachedKey;
+    static std::unique_ptr<icu::TimeZone> cachedZone;
+    const char* variable = std::getenv("TZ");
+    const std::string key = variable ? variable : "";
+    std::lock_guard lock(mutex);
+    if (!cachedZone || cachedKey != key) {
+        cachedZone = zoneNamed(key);
+        cachedKey = key;
+    }
+    return std::unique_ptr<icu::TimeZone>(cachedZone->clone());
 }
 
 std::unique_ptr<icu::TimeZone> TimeZone::fixed(int32_t offsetSeconds) {

@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
 #include "Platform/DateFormatter.hpp"
 
 #include "Support/ScopedEnvironment.hpp"
@@ -96,4 +97,29 @@ TEST_P(DateTimeConversion, OtherFormatsAndForms) {
     const auto skipped = paris() ? "2021:03:28 02:30:00" : "2021:03:14 02:30:00";
     EXPECT_EQ(dateTime.stringValueFromStringValue(std::string(skipped)),
               paris() ? "2021:03:28 03:30:00" : "2021:03:14 03:30:00");
+}
+
+TEST(DateTimeValueConverter, SurvivesNastyInput) {
+    const DateTimeValueConverter converter("yyyy:MM:dd HH:mm:ssZZZZZ");
+    const std::vector<std::string> nasty{std::string(100000, '9'),
+                                         std::string(5000, ':') + "2021",
+                                         "9999:99:99 99:99:99",
+                                         "-2021:05:03",
+                                         "2021:05:03 12:34:56.",
+                                         "2021:05:03 12:34:56." + std::string(5000, '9'),
+                                         "2021:05:03 12:34:56+99:99",
+                                         "\xff\xfe",
+                                         std::string("2021\0:05:03", 11),
+                                         "٢٠٢١:٠٥:٠٣",
+                                         "2021:05:03 12:34:56+02:00+02:00",
+                                         "_:_:_"};
+    for (const auto& text : nasty) {
+        const auto read = converter.typedValueFromStringValue(text);
+        if (read) {
+            EXPECT_TRUE(converter.stringValueFromTypedValue(read)) << text.substr(0, 40);
+        }
+    }
+    EXPECT_EQ(converter.typedValueFromStringValue(std::string(100000, '9')), std::nullopt);
+    EXPECT_EQ(DateEdition::fromDescription("SHIFT(" + std::string(100000, '(') + ")"), std::nullopt);
+    EXPECT_EQ(DateValues::fromDescription("hh: " + std::string(400, '9')).hour, std::nullopt);
 }

@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 
+#include "Corvane/Support/ScopedProcessLocale.hpp"
 #include "Support/Command.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
@@ -89,7 +90,8 @@ TEST_P(ToolRoundTrip, ValuesReadFromTheToolWriteBackUnchanged) {
     const auto [zone, locale] = GetParam();
     testsupport::ScopedEnvironment timeZone("TZ", zone);
     testsupport::ScopedEnvironment environmentLocale("LC_ALL", locale);
-    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+    const ScopedProcessLocale processLocale(locale);
+    ASSERT_TRUE(processLocale.ok()) << locale;
 
     testsupport::TempDir dir;
     const auto original = dir.write("original.jpg", tinyJPEG);
@@ -127,7 +129,6 @@ TEST_P(ToolRoundTrip, ValuesReadFromTheToolWriteBackUnchanged) {
     EXPECT_EQ(after.at("EXIF:GPSTimeStamp"), "10:11:12");
     EXPECT_EQ(after.at("XMP:DateTimeOriginal"), "2021:05:03 12:34:56+02:00");
     EXPECT_EQ(document.at("EXIF:GPSLatitude").dump(), "45.504167");
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(ToolCoordinates, TheToolDecodesTheISO6709Text) {

@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/Converters/UDoubleValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/UIntValueConverter.hpp"
 
+#include "Corvane/Support/ScopedProcessLocale.hpp"
 #include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
@@ -102,14 +103,14 @@ TEST(ValueConverter, FloatsWriteEightDecimalsWithAPoint) {
 
 TEST(ValueConverter, ToolTextsStayInTheCLocale) {
     testsupport::ScopedEnvironment environment("LC_ALL", "de_DE.UTF-8");
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    const ScopedProcessLocale processLocale("de_DE.UTF-8");
+    ASSERT_TRUE(processLocale.ok());
     const SDoubleValueConverter s;
     EXPECT_EQ(s.stringValueFromStringValue("2.8"), "2.80000000");
     EXPECT_EQ(s.stringValueFromStringValue("2,8"), "2.80000000");
     EXPECT_EQ(s.exifToolValueFromStringValue("45.5")->dump(), "45.5");
     EXPECT_EQ(SIntValueConverter().stringValueFromStringValue("1.2e1"), "12");
     EXPECT_EQ(StringValueConverter().stringValueFromNativeValue(NativeValue(2.5)), "2.5");
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(ValueConverter, BooleansTextsNoneAndCountries) {
