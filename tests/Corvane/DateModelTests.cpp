@@ -167,6 +167,8 @@ TEST_P(DateModels, DateEditionsCodeAsTheirText) {
         EXPECT_STREQ(error.what(), "Not parsable input");
     }
     EXPECT_THROW(DateEdition::decoded(nlohmann::json(12)), std::runtime_error);
+    EXPECT_TRUE(DateEdition::DecodingError::fromRaw("Not parsable input"));
+    EXPECT_FALSE(DateEdition::DecodingError::fromRaw("not parsable input"));
     const auto shift = *DateEdition::fromDescription(std::string("SHIFT(DD: 2, ss: -30)"));
     EXPECT_EQ(shift.encoded(), nlohmann::json("SHIFT(DD: 2, ss: -30)"));
     EXPECT_EQ(DateEdition::decoded(nlohmann::json::parse(shift.encoded().dump())), shift);

@@ -14,6 +14,8 @@ TEST(Location, CodesThirteenKeysWithNullsAndAStampFrom2001) {
                            R"("place_name":null,"street_name":null,"street_number":null,"city":null,"state":null,)"
                            R"("zip_code":null,"country_name":null,"country_code":null})");
     EXPECT_EQ(Location::fromJSON(json), bare);
+    EXPECT_EQ(Location::codingKeyFromRaw("zip_code"), 10u);
+    EXPECT_EQ(Location::codingKeyFromRaw("zipCode"), std::nullopt);
 
     Location full(-33.865, 151.21);
     full.altitude = -3.5;

@@ -32,6 +32,10 @@ public:
         static constexpr const char* notParsableInput = "Not parsable input";
         DecodingError()
             : std::runtime_error(notParsableInput) {}
+        /// The error of its message; none for any other text.
+        static std::optional<DecodingError> fromRaw(const std::string& text) {
+            return text == notParsableInput ? std::optional<DecodingError>(DecodingError()) : std::nullopt;
+        }
         std::string rawValue() const { return what(); }
     };
 

@@ -88,6 +88,14 @@ const std::array<const char*, 13>& Location::codingKeys() {
     return keys;
 }
 
+std::optional<size_t> Location::codingKeyFromRaw(const std::string& text) {
+    const auto& keys = codingKeys();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (text == keys[i])
+            return i;
+    return std::nullopt;
+}
+
 Location::Location(const GPSLocation& gps, const std::optional<TextLocation>& text)
     : Location(gps.coordinate) {
     if (gps.altitude)

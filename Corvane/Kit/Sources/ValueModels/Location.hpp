@@ -41,6 +41,8 @@ struct Location {
 
     /// The JSON keys, in field order.
     static const std::array<const char*, 13>& codingKeys();
+    /// The position of a JSON key in field order (exact match); none for any other text.
+    static std::optional<size_t> codingKeyFromRaw(const std::string& text);
 
     Location(double latitude, double longitude)
         : latitude(latitude)
