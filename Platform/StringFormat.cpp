@@ -34,10 +34,25 @@ std::string normalizedLocaleName(std::string name) {
     return name;
 }
 
+/// ICU sets up its shared data once, behind guards of its own that the thread sanitizer cannot see. Doing it here,
+/// under a C++ static guard, orders every later use after it.
+void prepareICU() {
+    static const bool prepared = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale locale("en_US");
+        const icu::DecimalFormatSymbols symbols(locale, status);
+        status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
+        return U_SUCCESS(status);
+    }();
+    (void)prepared;
+}
+
 Separators separatorsFor(const std::string& localeName) {
     Separators result;
     if (localeName == "C")
         return result;
+    prepareICU();
     const icu::Locale locale(localeName.c_str());
     UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols symbols(locale, status);

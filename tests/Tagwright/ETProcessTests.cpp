@@ -73,6 +73,7 @@ TEST(ETProcess, SettingsChangedBetweenJobsReachTheNextJob) {
     const auto backup = settings.backupFolderURL();
     settings.setBackupFolderURL(dir / "NewBackup");
     settings.setQuickTimeKeysLevel(3);
+    testsupport::ScopedEnvironment noTimeZone("TZ", nullptr);
     const auto text = *ETProcess::runOnce({}).decodeOutData();
     settings.setBackupFolderURL(backup);
     settings.setQuickTimeKeysLevel(0);
@@ -81,6 +82,10 @@ TEST(ETProcess, SettingsChangedBetweenJobsReachTheNextJob) {
                         "EXIFTOOL_SANDBOX_DIRECTORY=" + (dir / "NewBackup" / "Writing").string()),
               environment.end());
     EXPECT_NE(std::find(environment.begin(), environment.end(), "EXIFTOOL_QUICKTIME_KEYS_LEVEL=3"), environment.end());
+    EXPECT_EQ(std::count_if(environment.begin(), environment.end(),
+                            [](const std::string& e) { return e.rfind("PWD=", 0) != 0; }),
+              9)
+        << "no time zone in the host, none in the child";
 }
 
 TEST(ETProcess, CallsTheHandlersWithTheRunningState) {

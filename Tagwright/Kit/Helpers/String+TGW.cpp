@@ -14,6 +14,30 @@
 
 namespace {
 
+/// ICU sets up its shared data once, behind guards of its own that the thread sanitizer cannot see. Doing it here,
+/// under a C++ static guard, orders every later use after it.
+void prepareICU() {
+    static const bool prepared = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Normalizer2::getNFCInstance(status);
+        icu::UnicodeString("a").toUpper(icu::Locale::getRoot());
+        status = U_ZERO_ERROR;
+        ucnv_close(ucnv_open("macintosh", &status));
+        status = U_ZERO_ERROR;
+        UParseError parseError{};
+        const std::unique_ptr<icu::RegexPattern> pattern(
+            icu::RegexPattern::compile(u"^\\s(\\d+)\\w.$", UREGEX_DOTALL, parseError, status));
+        if (U_SUCCESS(status)) {
+            const icu::UnicodeString subject(u" 1a!");
+            const std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(subject, status));
+            if (U_SUCCESS(status))
+                matcher->find(status);
+        }
+        return u_charType(0x20) == U_SPACE_SEPARATOR;
+    }();
+    (void)prepared;
+}
+
 bool isBlankCodePoint(UChar32 c) {
     return c == 0x09 || (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029 ||
            (c >= 0 && u_charType(c) == U_SPACE_SEPARATOR);
@@ -48,6 +72,7 @@ template <class Test> bool allCodePoints(std::string_view text, Test test) {
 } // namespace
 
 std::optional<std::string> nonBlank(std::string_view text) {
+    prepareICU();
     if (allCodePoints(text, isBlankCodePoint))
         return std::nullopt;
     return std::string(text);
@@ -58,6 +83,7 @@ bool isValidUTF8(std::string_view bytes) {
 }
 
 std::string decodeMacOSRoman(std::string_view bytes) {
+    prepareICU();
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open("macintosh", &status), ucnv_close);
     if (U_FAILURE(status))
@@ -77,6 +103,7 @@ std::string decodeUTF8OrMacOSRoman(std::string_view bytes) {
 }
 
 std::string precomposed(std::string_view text) {
+    prepareICU();
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
@@ -86,11 +113,13 @@ std::string precomposed(std::string_view text) {
 }
 
 std::string uppercased(std::string_view text) {
+    prepareICU();
     return utf8(unicode(text).toUpper(icu::Locale::getRoot()));
 }
 
 std::vector<std::vector<std::string>> captureMatches(std::string_view text, const std::string& pattern,
                                                      bool dotMatchesLineBreaks) {
+    prepareICU();
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError{};
     const std::unique_ptr<icu::RegexPattern> compiled(
