@@ -18,6 +18,15 @@ void require(const nlohmann::json& value, bool matches, const char* expected, co
 
 } // namespace
 
+nlohmann::json JSONDecoding::parse(const std::string& text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        throw DecodingError(DecodingError::Kind::dataCorrupted, {},
+                            std::string("The given data was not valid JSON. ") + error.what());
+    }
+}
+
 JSONDecoding::Path JSONDecoding::appending(const Path& path, const std::string& key) {
     auto longer = path;
     longer.push_back(key);

@@ -12,6 +12,9 @@ namespace platform {
 struct JSONDecoding {
     using Path = std::vector<std::string>;
 
+    /// Parses JSON text; text that is not JSON is dataCorrupted.
+    static nlohmann::json parse(const std::string& text);
+
     /// The path with one more member name.
     static Path appending(const Path& path, const std::string& key);
 

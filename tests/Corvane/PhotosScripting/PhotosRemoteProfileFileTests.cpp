@@ -47,7 +47,7 @@ TEST(PhotosRemoteProfileFile, Forms) {
     EXPECT_TRUE(bare.profiles.empty());
     const auto keyed = PhotosRemoteProfileFile::fromJSONData(R"({"description":"mine","profiles":[]})");
     EXPECT_EQ(keyed.description, std::optional<std::string>("mine"));
-    const auto array = PhotosRemoteProfileFile::encodeProfiles({named("x")}).dump();
+    const auto array = PhotosRemoteProfile::encodeArray({named("x")}).dump();
     EXPECT_EQ(names(PhotosRemoteProfileFile::fromJSONData(array)), std::vector<std::string>{"x"});
 }
 

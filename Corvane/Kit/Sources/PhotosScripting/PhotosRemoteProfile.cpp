@@ -244,3 +244,19 @@ std::shared_ptr<PhotosRemoteProfile> PhotosRemoteProfile::decode(const json& jso
     profile->locationValue_ = decodeLocation(member("location_value"), at("location_value"));
     return profile;
 }
+
+std::vector<std::shared_ptr<PhotosRemoteProfile>>
+PhotosRemoteProfile::decodeArray(const json& json, const std::vector<std::string>& codingPath) {
+    std::vector<std::shared_ptr<PhotosRemoteProfile>> profiles;
+    const auto& array = JSONDecoding::array(json, codingPath);
+    for (std::size_t index = 0; index < array.size(); ++index)
+        profiles.push_back(decode(array[index], JSONDecoding::appending(codingPath, std::to_string(index))));
+    return profiles;
+}
+
+json PhotosRemoteProfile::encodeArray(const std::vector<std::shared_ptr<PhotosRemoteProfile>>& profiles) {
+    auto array = json::array();
+    for (const auto& profile : profiles)
+        array.push_back(profile->encode());
+    return array;
+}

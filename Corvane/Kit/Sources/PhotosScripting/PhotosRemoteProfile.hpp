@@ -155,6 +155,12 @@ public:
     static std::shared_ptr<PhotosRemoteProfile> decode(const nlohmann::json& json,
                                                        const std::vector<std::string>& codingPath = {});
 
+    /// Profiles from a JSON array of profile objects; throws platform::DecodingError.
+    static std::vector<std::shared_ptr<PhotosRemoteProfile>> decodeArray(const nlohmann::json& json,
+                                                                         const std::vector<std::string>& codingPath);
+    /// Profiles as a JSON array of profile objects, in order.
+    static nlohmann::json encodeArray(const std::vector<std::shared_ptr<PhotosRemoteProfile>>& profiles);
+
 private:
     void postInfo() const;
     void postValues() const;

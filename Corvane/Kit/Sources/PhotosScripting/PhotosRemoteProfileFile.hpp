@@ -24,12 +24,4 @@ struct PhotosRemoteProfileFile {
     std::string jsonData() const;
     /// Writes jsonData() to the file atomically; throws std::system_error, leaving an existing file as it was.
     void exportTo(const std::filesystem::path& url) const;
-
-    /// Profiles from a JSON array of profile objects; throws platform::DecodingError.
-    static std::vector<std::shared_ptr<PhotosRemoteProfile>> decodeProfiles(const nlohmann::json& json,
-                                                                            const std::vector<std::string>& codingPath);
-    /// Profiles as a JSON array of profile objects.
-    static nlohmann::json encodeProfiles(const std::vector<std::shared_ptr<PhotosRemoteProfile>>& profiles);
-    /// Parses JSON text; throws platform::DecodingError (dataCorrupted) for text that is not JSON.
-    static nlohmann::json parse(const std::string& jsonData);
 };
