@@ -1,44 +1,12 @@
-#include "Corvane/Kit/Sources/Converters/BoolValueConverter.hpp"
-#include "Corvane/Kit/Sources/Converters/CountryValueConverter.hpp"
-#include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
-#include "Corvane/Kit/Sources/Converters/NoneValueConverter.hpp"
-#include "Corvane/Kit/Sources/Converters/SIntValueConverter.hpp"
-#include "Corvane/Kit/Sources/Converters/StringValueConverter.hpp"
-#include "Corvane/Kit/Sources/Converters/UDoubleValueConverter.hpp"
-#include "Corvane/Kit/Sources/Converters/UIntValueConverter.hpp"
+#include "ConverterKind.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
-#include <typeinfo>
 
 namespace {
-
-// The converter's kind, with the date format for the date converter.
-std::string kindOf(const ValueConverter& converter) {
-    const std::type_info& type = typeid(converter);
-    if (type == typeid(StringValueConverter))
-        return "string";
-    if (type == typeid(SDoubleValueConverter))
-        return "sdouble";
-    if (type == typeid(UDoubleValueConverter))
-        return "udouble";
-    if (type == typeid(SIntValueConverter))
-        return "sint";
-    if (type == typeid(UIntValueConverter))
-        return "uint";
-    if (type == typeid(BoolValueConverter))
-        return "bool";
-    if (type == typeid(CountryValueConverter))
-        return "country";
-    if (type == typeid(NoneValueConverter))
-        return "none";
-    if (const auto* date = dynamic_cast<const DateTimeValueConverter*>(&converter))
-        return "date " + date->dateFormat;
-    return type.name();
-}
 
 TEST(TagTypeConverter, EveryTypeGetsItsConverter) {
     const std::map<std::string, std::vector<std::string>> expected{
@@ -65,7 +33,7 @@ TEST(TagTypeConverter, EveryTypeGetsItsConverter) {
             SCOPED_TRACE(text);
             const auto type = TagTypeFromRaw(text);
             ASSERT_TRUE(type);
-            EXPECT_EQ(kindOf(*converter(*type)), kind);
+            EXPECT_EQ(testsupport::converterKind(*converter(*type)), kind);
             covered.insert(text);
         }
     for (TagType type : TagTypeAllCases())

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+
+#include <memory>
+#include <string>
+
+/// How a tag's value is laid out: one value, a list of any length, or a fixed number of numbers.
+enum class TagItemArrangement { singleValue, dynamicSequence, staticSequence };
+
+/// A new converter for the item's values: for lists and items of any count, a list converter over the type's
+/// converter joined by ","; for number types of a count above 1, the same joined by " "; else the type's converter.
+std::shared_ptr<const ValueConverter> converter(const TagItem& item);
+/// The typed value of a tool text, through a new `converter(item)`.
+OptionalValue nativeValueFromStringValue(const TagItem& item, const OptionalText& text);
+/// The tool text of a typed value, through a new `converter(item)`.
+OptionalText stringValueFromNativeValue(const TagItem& item, const OptionalValue& value);
+
+/// Decided by the same tests as `converter(item)`.
+TagItemArrangement arrangement(const TagItem& item);
+/// True for both sequence arrangements.
+bool isInSequence(const TagItem& item);
+/// How values are shown joined: ", " for lists and items of any count, " " otherwise. The list converter itself
+/// joins with "," (no blank).
+std::string valueSeparator(const TagItem& item);

@@ -1,0 +1,70 @@
+#include "ConverterKind.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TagItem makeItem(TagType type, int64_t count, bool isList) {
+    return TagItem(0, TagName("EXIF", "Made"), type, {}, count, isList, true, false, false, false, "EXIF");
+}
+
+TEST(TagItemConverter, ListsCountsAndNumberSequencesChooseTheirConverter) {
+    struct Case {
+        TagType type;
+        int64_t count;
+        bool isList;
+        std::string kind;
+        TagItemArrangement arrangement;
+        std::string separator;
+    };
+    using A = TagItemArrangement;
+    const std::vector<Case> cases{
+        {TagType::int16u, 3, false, "array ' ' uint", A::staticSequence, " "},
+        {TagType::rational64s, 2, false, "array ' ' sdouble", A::staticSequence, " "},
+        {TagType::speed, 4, false, "array ' ' udouble", A::staticSequence, " "},
+        {TagType::string, 3, false, "string", A::singleValue, " "},
+        {TagType::lang_alt, 2, false, "string", A::singleValue, " "},
+        {TagType::datetime, 2, false, "date yyyy:MM:dd HH:mm:ss", A::singleValue, " "},
+        {TagType::rational64u, -1, false, "array ',' udouble", A::dynamicSequence, ", "},
+        {TagType::string, 0, true, "array ',' string", A::dynamicSequence, ", "},
+        {TagType::int8u, 3, true, "array ',' uint", A::dynamicSequence, ", "},
+        {TagType::note, -1, false, "array ',' none", A::dynamicSequence, ", "},
+        {TagType::int16u, 1, false, "uint", A::singleValue, " "},
+        {TagType::int16u, 0, false, "uint", A::singleValue, " "},
+        {TagType::boolean, 0, false, "bool", A::singleValue, " "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(rawValue(test.type)) + " count " + std::to_string(test.count) +
+                     (test.isList ? " list" : ""));
+        const TagItem item = makeItem(test.type, test.count, test.isList);
+        EXPECT_EQ(testsupport::converterKind(*converter(item)), test.kind);
+        EXPECT_EQ(arrangement(item), test.arrangement);
+        EXPECT_EQ(isInSequence(item), test.arrangement != A::singleValue);
+        EXPECT_EQ(valueSeparator(item), test.separator);
+    }
+}
+
+TEST(TagItemConverter, SequencesJoinWithTheirOwnSeparator) {
+    const TagItem list = makeItem(TagType::rational64u, -1, false);
+    EXPECT_EQ(converter(list)->stringValueFromStringValue("1, 2.5,3"), "1.00000000,2.50000000,3.00000000");
+    const TagItem triple = makeItem(TagType::int16u, 3, false);
+    EXPECT_EQ(converter(triple)->stringValueFromStringValue("1 2 3"), "1 2 3");
+}
+
+TEST(TagItemConverter, CatalogueItemsConvertThroughTheirConverter) {
+    const TagItem& orientation = TagItems::itemEXIFOrientation();
+    EXPECT_EQ(nativeValueFromStringValue(orientation, "6"), OptionalValue(NativeValue(uint64_t{6})));
+    EXPECT_EQ(nativeValueFromStringValue(orientation, "-6"), std::nullopt);
+    EXPECT_EQ(nativeValueFromStringValue(orientation, std::nullopt), std::nullopt);
+    EXPECT_EQ(stringValueFromNativeValue(orientation, NativeValue(int64_t{3})), "3");
+    EXPECT_EQ(stringValueFromNativeValue(orientation, NativeValue("x")), std::nullopt);
+
+    const TagItem& userTags = TagItems::itemFileMDItemUserTags();
+    EXPECT_EQ(arrangement(userTags), TagItemArrangement::dynamicSequence);
+    EXPECT_EQ(stringValueFromNativeValue(userTags, NativeValue(std::vector<std::string>{" Red ", "Blue"})), "Red,Blue");
+}
+
+} // namespace
