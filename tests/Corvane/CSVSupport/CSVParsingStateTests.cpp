@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <vector>
 
@@ -118,4 +120,51 @@ TEST(CSVParsingState, Dictionaries) {
     rows.clear();
     CSVParsingState::enumDict({}, "h\n1,2\n3", CSVDelimiter::comma(), 1, collect);
     EXPECT_EQ(rows, (std::vector<CSVParsingState::NamedRow>{{}}));
+}
+
+TEST(CSVParsingState, NastyInputsNeverBreakTheParser) {
+    const std::vector<std::string> corpus{
+        std::string("a\0b,\0\n\0", 7),
+        "\xFF\xFE,\xC3\x28,\xED\xA0\x80,\xF4\x90\x80\x80",
+        "\xE2\x82",
+        "\"\xE2\x82",
+        "\"\"\"\"\"\"\"\"\"",
+        std::string(100000, '"'),
+        std::string(100000, ',') + "\n",
+        "\uFEFFa,\uFEFF\"b\"",
+        "\r\r\r\n\n\r",
+        "\u0301\u0301\u0301,\u200D\"",
+        "\"a\"\u0301,b",
+    };
+    for (const auto& text : corpus) {
+        for (const auto& delimiter : {CSVDelimiter::comma(), CSVDelimiter::tab(), CSVDelimiter("\u00A7")}) {
+            try {
+                const auto rows = CSVParsingState::array(text, delimiter);
+                for (const auto& row : rows)
+                    EXPECT_FALSE(row.empty());
+            } catch (const CSVParseError&) {
+            }
+            EXPECT_NO_THROW(CSVDelimiter::guessed(text));
+        }
+    }
+    EXPECT_EQ(CSVParsingState::array(std::string(100000, '"'), CSVDelimiter::comma()).size(), 1u);
+    EXPECT_EQ(CSVParsingState::array(std::string(100000, ',') + "\n", CSVDelimiter::comma()).front().size(), 100001u);
+}
+
+TEST(CSVParsingState, RandomBytesGiveRowsOrTheQuotationError) {
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> length(0, 64);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const char interesting[] = {'"', ',', '\r', '\n', ' ', '\t', 'a', '\xCC', '\x81', '\xE2', '\x80', '\x8D'};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof interesting - 1);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int count = length(random); count > 0; --count)
+            text += round % 2 ? static_cast<char>(byte(random)) : interesting[pick(random)];
+        try {
+            CSVParsingState::array(text, CSVDelimiter::comma());
+        } catch (const CSVParseError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("Can't have non-quote here: ", 0), 0u);
+        }
+    }
 }

@@ -156,7 +156,7 @@ TEST(PhotosAppRemote, RunsOnlyWithPermissionAndPassesTheResultOn) {
     EXPECT_TRUE(remote.perform().isSuccess());
 }
 
-TEST(PhotosAppRemote, BackgroundRunCallsBackOnTheMainQueue) {
+TEST(PhotosScriptsConcurrency, BackgroundRunCallsBackOnTheMainQueue) {
     photostest::ScopedFakeRunner fake;
     platform::ManualMainQueue mainQueue;
     std::optional<AppleScriptResult> received;
