@@ -1,0 +1,198 @@
+#include "tests/Tagwright/Catalogue/StreamFacts.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace catalogue {
+namespace {
+
+std::string keyText(const TagItem& item) { return item.name.key.rawValue; }
+std::string streamText(const TagItem& item) { return item.name.stream.rawValue; }
+std::string typeText(const TagItem& item) { return rawValue(item.type); }
+
+std::string flagLetters(const TagItem& item) {
+    std::string letters;
+    if (item.isList)
+        letters += 'L';
+    if (item.isWritable)
+        letters += 'W';
+    if (item.isFlatten)
+        letters += 'F';
+    if (item.isBinary)
+        letters += 'B';
+    if (item.isUnsafe)
+        letters += 'U';
+    return letters;
+}
+
+const TagItem* find(const std::vector<TagItem>& items, const std::string& key) {
+    auto it = std::find_if(items.begin(), items.end(), [&](const TagItem& item) { return keyText(item) == key; });
+    return it == items.end() ? nullptr : &*it;
+}
+
+// The element of the joined catalogue with the item's stream and key.
+const TagItem* catalogued(const TagItem& item) {
+    static const auto byName = [] {
+        std::map<std::pair<std::string, std::string>, const TagItem*> names;
+        for (const auto& element : TagItem::allCases())
+            names.emplace(std::pair(streamText(element), keyText(element)), &element);
+        return names;
+    }();
+    auto it = byName.find(std::pair(streamText(item), keyText(item)));
+    return it == byName.end() ? nullptr : it->second;
+}
+
+std::vector<TagItem> slice(const Totals& totals) {
+    const auto& all = totals.array();
+    std::vector<TagItem> run;
+    for (const auto& item : all) {
+        const auto key = keyText(item);
+        if (!totals.firstKey.empty() && key < totals.firstKey)
+            continue;
+        if (!totals.lastKey.empty() && key > totals.lastKey)
+            continue;
+        if (totals.firstIndex && item.index < *totals.firstIndex)
+            continue;
+        if (totals.lastIndex && item.index > *totals.lastIndex)
+            continue;
+        run.push_back(item);
+    }
+    return run;
+}
+
+void expectStated(const char* what, const std::optional<std::size_t>& stated, std::size_t actual) {
+    if (stated)
+        EXPECT_EQ(actual, *stated) << what;
+}
+
+} // namespace
+
+Tally tally(const std::vector<TagItem>& items) {
+    Tally result;
+    std::map<std::string, std::size_t> types;
+    for (const auto& item : items) {
+        ++result.items;
+        ++types[typeText(item)];
+        result.lists += item.isList;
+        result.writable += item.isWritable;
+        result.flattened += item.isFlatten;
+        result.binary += item.isBinary;
+        result.unsafe += item.isUnsafe;
+        result.withChoices += !item.choices.empty();
+        result.choiceTexts += item.choices.size();
+        result.countZero += item.count == 0;
+        result.countVariable += item.count == -1;
+        result.countFixed += item.count > 0;
+    }
+    result.types.assign(types.begin(), types.end());
+    std::stable_sort(result.types.begin(), result.types.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return result;
+}
+
+void expectTotals(const Totals& totals) {
+    SCOPED_TRACE(std::string(totals.stream) + (totals.firstKey.empty() ? "" : " from " + totals.firstKey) +
+                 (totals.lastKey.empty() ? "" : " to " + totals.lastKey) +
+                 (totals.firstIndex ? " from index " + std::to_string(*totals.firstIndex) : "") +
+                 (totals.lastIndex ? " to index " + std::to_string(*totals.lastIndex) : ""));
+    const auto run = slice(totals);
+    const auto actual = tally(run);
+    EXPECT_EQ(actual.items, totals.items) << "items";
+    if (!totals.firstKey.empty() && !run.empty())
+        EXPECT_EQ(keyText(run.front()), totals.firstKey);
+    if (!totals.lastKey.empty() && !run.empty())
+        EXPECT_EQ(keyText(run.back()), totals.lastKey);
+    std::map<std::string, std::size_t> types(actual.types.begin(), actual.types.end());
+    for (const auto& [type, stated] : totals.types)
+        EXPECT_EQ(types[type], stated) << "items of type " << type;
+    if (totals.allTypes && !totals.types.empty()) {
+        std::size_t listed = 0;
+        for (const auto& entry : totals.types)
+            listed += entry.second;
+        EXPECT_EQ(listed, actual.items) << "items of types the table does not list";
+    }
+    expectStated("lists", totals.lists, actual.lists);
+    expectStated("writable", totals.writable, actual.writable);
+    expectStated("flattened", totals.flattened, actual.flattened);
+    expectStated("binary", totals.binary, actual.binary);
+    expectStated("unsafe", totals.unsafe, actual.unsafe);
+    expectStated("items with choices", totals.withChoices, actual.withChoices);
+    expectStated("choice texts", totals.choiceTexts, actual.choiceTexts);
+    expectStated("count 0", totals.countZero, actual.countZero);
+    expectStated("count -1", totals.countVariable, actual.countVariable);
+    expectStated("fixed count", totals.countFixed, actual.countFixed);
+}
+
+void expectItem(const Item& expected) {
+    SCOPED_TRACE(std::string(expected.stream) + ":" + expected.key);
+    const TagItem& item = expected.constant();
+    EXPECT_EQ(streamText(item), expected.stream);
+    EXPECT_EQ(keyText(item), expected.key);
+    EXPECT_EQ(item.index, expected.index);
+    EXPECT_EQ(typeText(item), expected.type);
+    EXPECT_EQ(item.count, expected.count);
+    EXPECT_EQ(flagLetters(item), expected.flags);
+    EXPECT_EQ(item.tableName, expected.stream);
+    if (expected.choiceCount) {
+        EXPECT_EQ(item.choices.size(), *expected.choiceCount);
+        const auto shown = std::min(expected.choices.size(), item.choices.size());
+        EXPECT_EQ(std::vector<std::string>(item.choices.begin(), item.choices.begin() + shown), expected.choices);
+    } else {
+        EXPECT_EQ(item.choices, expected.choices);
+    }
+    EXPECT_EQ(item.localizedChoices.size(), item.choices.size());
+    const TagItem* element = catalogued(item);
+    ASSERT_NE(element, nullptr) << "not in the catalogue";
+    EXPECT_TRUE(*element == item) << "differs from the catalogue's element";
+}
+
+void expectOrder(const Order& order) {
+    SCOPED_TRACE(order.stream);
+    const auto& items = order.array();
+    ASSERT_GE(items.size(), order.firstKeys.size());
+    for (std::size_t i = 0; i < order.firstKeys.size(); ++i)
+        EXPECT_EQ(keyText(items[i]), order.firstKeys[i]) << "position " << i;
+    if (!order.lastKey.empty()) {
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(keyText(items.back()), order.lastKey);
+    }
+    for (const auto& chain : order.ascending) {
+        std::ptrdiff_t previous = -1;
+        for (const auto& key : chain) {
+            const TagItem* item = find(items, key);
+            ASSERT_NE(item, nullptr) << key;
+            const auto position = item - items.data();
+            EXPECT_GT(position, previous) << key << " comes too early";
+            previous = position;
+        }
+    }
+    for (const auto& [key, position] : order.positions) {
+        const TagItem* item = find(items, key);
+        ASSERT_NE(item, nullptr) << key;
+        EXPECT_EQ(static_cast<std::size_t>(item - items.data()), position) << key;
+    }
+}
+
+void expectWellFormed(const char* stream, StreamArray array, std::size_t items) {
+    SCOPED_TRACE(stream);
+    const auto& all = array();
+    EXPECT_EQ(all.size(), items);
+    std::set<int> indexes;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto& item = all[i];
+        EXPECT_EQ(streamText(item), stream) << keyText(item);
+        EXPECT_EQ(item.tableName, stream) << keyText(item);
+        if (i > 0)
+            EXPECT_LT(keyText(all[i - 1]), keyText(item)) << "byte order at position " << i;
+        EXPECT_TRUE(indexes.insert(item.index).second) << "index " << item.index << " used twice";
+    }
+    if (!indexes.empty()) {
+        EXPECT_EQ(*indexes.begin(), 0);
+        EXPECT_EQ(*indexes.rbegin(), static_cast<int>(all.size()) - 1);
+    }
+}
+
+} // namespace catalogue

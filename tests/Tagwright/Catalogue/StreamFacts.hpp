@@ -1,0 +1,79 @@
+// Tables of what a catalogue stream must hold, and the checks that compare them with the generated arrays.
+#pragma once
+
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace catalogue {
+
+using StreamArray = const std::vector<TagItem>& (*)();
+using ItemConstant = const TagItem& (*)();
+
+// Tallies of a run of items (a whole stream array or a slice of it).
+struct Tally {
+    std::size_t items = 0;
+    std::vector<std::pair<std::string, std::size_t>> types; // raw type → items, most frequent first
+    std::size_t lists = 0, writable = 0, flattened = 0, binary = 0, unsafe = 0;
+    std::size_t withChoices = 0, choiceTexts = 0;
+    std::size_t countZero = 0, countVariable = 0, countFixed = 0;
+};
+
+Tally tally(const std::vector<TagItem>& items);
+
+// What a stream (or the slice of its array from firstKey to lastKey, or of its indexes from firstIndex to
+// lastIndex) adds up to. Unset fields are not checked; `types` lists every type of the run when `allTypes`.
+struct Totals {
+    const char* stream;
+    StreamArray array;
+    std::size_t items;
+    std::vector<std::pair<std::string, std::size_t>> types = {};
+    bool allTypes = true;
+    std::optional<std::size_t> lists = {}, writable = {}, flattened = {}, binary = {}, unsafe = {};
+    std::optional<std::size_t> withChoices = {}, choiceTexts = {};
+    std::optional<std::size_t> countZero = {}, countVariable = {}, countFixed = {};
+    std::string firstKey = {}, lastKey = {};
+    std::optional<int> firstIndex = {}, lastIndex = {};
+};
+
+void expectTotals(const Totals& totals);
+
+// One named item: its constant, and the values it must hold. `flags` names the set flags by letter
+// (L list, W writable, F flatten, B binary, U unsafe). The choices are the whole list unless `choiceCount`
+// is set; then they are its first elements.
+struct Item {
+    ItemConstant constant;
+    const char* stream;
+    const char* key;
+    int index;
+    const char* type;
+    int count;
+    const char* flags;
+    std::vector<std::string> choices = {};
+    std::optional<std::size_t> choiceCount = {};
+};
+
+void expectItem(const Item& item);
+
+// Facts of a stream's array order: its first and last keys, keys that come one after the other (each key of
+// an `ascending` chain before the next one), and the positions (from 0) of some keys.
+struct Order {
+    const char* stream;
+    StreamArray array;
+    std::vector<std::string> firstKeys;
+    std::string lastKey;
+    std::vector<std::vector<std::string>> ascending = {};
+    std::vector<std::pair<std::string, std::size_t>> positions = {};
+};
+
+void expectOrder(const Order& order);
+
+// What holds for every stream array: one stream and table name, keys in byte order without repeats, and
+// indexes 0 to n-1, each used once.
+void expectWellFormed(const char* stream, StreamArray array, std::size_t items);
+
+} // namespace catalogue
