@@ -11,7 +11,7 @@ namespace {
 
 std::string keyText(const TagItem& item) { return item.name.key.rawValue; }
 std::string streamText(const TagItem& item) { return item.name.stream.rawValue; }
-std::string typeText(const TagItem& item) { return rawValue(item.type); }
+std::string typeText(const TagItem& item) { return std::string(rawValue(item.type)); }
 
 std::string flagLetters(const TagItem& item) {
     std::string letters;
