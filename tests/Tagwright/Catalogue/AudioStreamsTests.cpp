@@ -287,17 +287,9 @@ TEST(AudioStreams, ArrayOrder) {
 }
 
 TEST(AudioStreams, ItemsStandAtTheirIndexOnlyWhereStated) {
-    for (const auto array : {TagItems::allStreamsGoPro, TagItems::allStreamsOpus}) {
-        const auto& items = array();
-        for (std::size_t position = 0; position < items.size(); ++position)
-            EXPECT_NE(static_cast<std::size_t>(items[position].index), position) << items[position].name.key.rawValue;
-    }
-    const auto& parrot = TagItems::allStreamsParrot();
-    std::vector<std::string> atTheirIndex;
-    for (std::size_t position = 0; position < parrot.size(); ++position)
-        if (static_cast<std::size_t>(parrot[position].index) == position)
-            atTheirIndex.push_back(parrot[position].name.key.rawValue);
-    EXPECT_EQ(atTheirIndex, (std::vector<std::string>{"AccelerometerUnknown", "FrameView"}));
+    EXPECT_TRUE(keysAtTheirIndex(TagItems::allStreamsGoPro()).empty());
+    EXPECT_TRUE(keysAtTheirIndex(TagItems::allStreamsOpus()).empty());
+    EXPECT_EQ(keysAtTheirIndex(TagItems::allStreamsParrot()), (std::vector<std::string>{"AccelerometerUnknown", "FrameView"}));
 }
 
 TEST(AudioStreams, ChoiceListsKeepTheirStoredOrder) {

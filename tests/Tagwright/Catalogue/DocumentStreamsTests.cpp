@@ -239,14 +239,6 @@ const Order kOrders[] = {
      {{"TotalEditTime", 22}}},
 };
 
-std::vector<std::string> keysAtTheirIndex(const std::vector<TagItem>& items) {
-    std::vector<std::string> keys;
-    for (std::size_t position = 0; position < items.size(); ++position)
-        if (static_cast<std::size_t>(items[position].index) == position)
-            keys.push_back(items[position].name.key.rawValue);
-    return keys;
-}
-
 } // namespace
 
 TEST(DocumentStreams, ArraysAreWellFormed) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -174,6 +175,32 @@ void expectOrder(const Order& order) {
         ASSERT_NE(item, nullptr) << key;
         EXPECT_EQ(static_cast<std::size_t>(item - items.data()), position) << key;
     }
+}
+
+std::vector<std::string> keysAtTheirIndex(const std::vector<TagItem>& items) {
+    std::vector<std::string> keys;
+    for (std::size_t position = 0; position < items.size(); ++position)
+        if (items[position].index >= 0 && static_cast<std::size_t>(items[position].index) == position)
+            keys.push_back(keyText(items[position]));
+    return keys;
+}
+
+std::size_t caseBlindMisplacements(const std::vector<TagItem>& items) {
+    auto folded = [](std::string text) {
+        for (auto& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    std::vector<std::string> keys;
+    for (const auto& item : items)
+        keys.push_back(keyText(item));
+    auto sorted = keys;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const std::string& a, const std::string& b) { return folded(a) < folded(b); });
+    std::size_t misplaced = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        misplaced += keys[i] != sorted[i];
+    return misplaced;
 }
 
 void expectWellFormed(const char* stream, StreamArray array, std::size_t items) {

@@ -72,6 +72,12 @@ struct Order {
 
 void expectOrder(const Order& order);
 
+// The keys of the items whose position in the array equals their index.
+std::vector<std::string> keysAtTheirIndex(const std::vector<TagItem>& items);
+
+// How many positions of the array a case-blind sort of its keys would fill with another key.
+std::size_t caseBlindMisplacements(const std::vector<TagItem>& items);
+
 // What holds for every stream array: one stream and table name, keys in byte order without repeats, and
 // indexes 0 to n-1, each used once.
 void expectWellFormed(const char* stream, StreamArray array, std::size_t items);

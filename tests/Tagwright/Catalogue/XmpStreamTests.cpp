@@ -293,11 +293,7 @@ TEST(XmpStream, NamedItems) {
 
 TEST(XmpStream, ArrayOrder) { expectOrder(kOrder); }
 
-TEST(XmpStream, NoIndexEqualsItsPosition) {
-    const auto& items = TagItems::allStreamsXMP();
-    for (std::size_t position = 0; position < items.size(); ++position)
-        EXPECT_NE(static_cast<std::size_t>(items[position].index), position) << items[position].name.key.rawValue;
-}
+TEST(XmpStream, NoIndexEqualsItsPosition) { EXPECT_TRUE(keysAtTheirIndex(TagItems::allStreamsXMP()).empty()); }
 
 TEST(XmpStream, ByteOrderIsNeitherCaseBlindNorNumeric) {
     const auto& items = TagItems::allStreamsXMP();
