@@ -203,6 +203,19 @@ std::size_t caseBlindMisplacements(const std::vector<TagItem>& items) {
     return misplaced;
 }
 
+void expectRunInAllCases(const char* stream, std::size_t first, std::size_t last) {
+    SCOPED_TRACE(stream);
+    const auto& all = TagItem::allCases();
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (streamText(all[i]) == stream)
+            positions.push_back(i);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.front(), first);
+    EXPECT_EQ(positions.back(), last);
+    EXPECT_EQ(positions.size(), positions.back() - positions.front() + 1) << "the run is broken";
+}
+
 void expectWellFormed(const char* stream, StreamArray array, std::size_t items) {
     SCOPED_TRACE(stream);
     const auto& all = array();

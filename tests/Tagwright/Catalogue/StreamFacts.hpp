@@ -78,6 +78,10 @@ std::vector<std::string> keysAtTheirIndex(const std::vector<TagItem>& items);
 // How many positions of the array a case-blind sort of its keys would fill with another key.
 std::size_t caseBlindMisplacements(const std::vector<TagItem>& items);
 
+// Checks that the stream's items stand in `TagItem::allCases()` as one unbroken run from `first` to `last`
+// (positions counted from 0).
+void expectRunInAllCases(const char* stream, std::size_t first, std::size_t last);
+
 // What holds for every stream array: one stream and table name, keys in byte order without repeats, and
 // indexes 0 to n-1, each used once.
 void expectWellFormed(const char* stream, StreamArray array, std::size_t items);
