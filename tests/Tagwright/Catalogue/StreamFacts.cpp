@@ -203,6 +203,107 @@ std::size_t caseBlindMisplacements(const std::vector<TagItem>& items) {
     return misplaced;
 }
 
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        parts.push_back(trimmed(text.substr(start, end - start)));
+    parts.push_back(trimmed(text.substr(start)));
+    return parts;
+}
+
+std::set<int> indexSet(const std::string& text, int items) {
+    std::set<int> all;
+    for (int i = 0; i < items; ++i)
+        all.insert(i);
+    if (text == "none")
+        return {};
+    if (text == "every item")
+        return all;
+    const std::string except = "every item except ";
+    if (text.rfind(except, 0) == 0) {
+        for (int i : indexSet(text.substr(except.size()), items))
+            all.erase(i);
+        return all;
+    }
+    std::set<int> chosen;
+    for (const auto& part : split(text, ',')) {
+        const auto dash = part.find('-');
+        const int first = std::stoi(part.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
+        for (int i = first; i <= last; ++i)
+            chosen.insert(i);
+    }
+    return chosen;
+}
+
+// Label of each index by the parts of one layout text; `rest` labels the indexes no part names.
+std::map<int, std::string> labels(const std::string& text, const std::string& restWords, int items) {
+    std::map<int, std::string> byIndex;
+    std::string rest;
+    for (const auto& part : split(text, ';')) {
+        const auto colon = part.find(':');
+        const auto label = trimmed(part.substr(0, colon));
+        const auto indexes = trimmed(part.substr(colon + 1));
+        if (indexes == restWords)
+            rest = label;
+        else
+            for (int i : indexSet(indexes, items))
+                byIndex[i] = label;
+    }
+    for (int i = 0; i < items; ++i)
+        byIndex.emplace(i, rest);
+    return byIndex;
+}
+
+bool flagOf(const TagItem& item, const std::string& flag) {
+    if (flag == "isList")
+        return item.isList;
+    if (flag == "isWritable")
+        return item.isWritable;
+    if (flag == "isFlatten")
+        return item.isFlatten;
+    if (flag == "isBinary")
+        return item.isBinary;
+    if (flag == "isUnsafe")
+        return item.isUnsafe;
+    ADD_FAILURE() << "no flag " << flag;
+    return false;
+}
+
+} // namespace
+
+void expectLayout(const Layout& layout) {
+    SCOPED_TRACE(layout.stream);
+    std::map<int, const TagItem*> byIndex;
+    for (const auto& item : layout.array())
+        byIndex[item.index] = &item;
+    const int items = static_cast<int>(byIndex.size());
+    ASSERT_TRUE(items > 0 && byIndex.begin()->first == 0 && byIndex.rbegin()->first == items - 1)
+        << "indexes are not 0 to n-1";
+    for (const auto& [index, type] : labels(layout.types, "every other index", items))
+        EXPECT_EQ(typeText(*byIndex[index]), type) << "type at index " << index;
+    for (const auto& [index, count] : labels(layout.counts, "every other item", items))
+        EXPECT_EQ(std::to_string(byIndex[index]->count), count) << "count at index " << index;
+    for (const auto& part : split(layout.flags, ';')) {
+        const auto colon = part.find(':');
+        const auto flag = trimmed(part.substr(0, colon));
+        std::set<int> set;
+        for (const auto& [index, item] : byIndex)
+            if (flagOf(*item, flag))
+                set.insert(index);
+        EXPECT_EQ(set, indexSet(trimmed(part.substr(colon + 1)), items)) << flag;
+    }
+}
+
 void expectRunInAllCases(const char* stream, std::size_t first, std::size_t last) {
     SCOPED_TRACE(stream);
     const auto& all = TagItem::allCases();

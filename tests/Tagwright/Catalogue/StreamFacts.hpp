@@ -72,6 +72,20 @@ struct Order {
 
 void expectOrder(const Order& order);
 
+// A stream described by index: each text is a list of "label: indexes" parts joined by "; ". Indexes are numbers
+// and ranges ("0-15, 42"), "none", "every item" or "every item except ..."; in `types` the label is a raw type and
+// one part may read "every other index", in `counts` the label is a count and one part may read "every other
+// item", in `flags` the label is isList, isWritable, isFlatten, isBinary or isUnsafe.
+struct Layout {
+    const char* stream;
+    StreamArray array;
+    const char* types;
+    const char* counts;
+    const char* flags;
+};
+
+void expectLayout(const Layout& layout);
+
 // The keys of the items whose position in the array equals their index.
 std::vector<std::string> keysAtTheirIndex(const std::vector<TagItem>& items);
 
