@@ -18,9 +18,22 @@ const Totals kSlice = {
     .stream = "EXIF",
     .array = TagItems::allStreamsEXIF,
     .items = 395,
-    .types = {{"string", 227}, {"int16u", 50}, {"rational64u", 35}, {"int32u", 35}, {"int8u", 13},
-              {"rational64s", 8}, {"float", 6}, {"double", 6}, {"int16s", 4}, {"imagedata", 3}, {"longstring", 2},
-              {"datetime", 2}, {"partialdate", 1}, {"partialtime", 1}, {"int32s", 1}, {"speed", 1}},
+    .types = {{"string", 227},
+              {"int16u", 50},
+              {"rational64u", 35},
+              {"int32u", 35},
+              {"int8u", 13},
+              {"rational64s", 8},
+              {"float", 6},
+              {"double", 6},
+              {"int16s", 4},
+              {"imagedata", 3},
+              {"longstring", 2},
+              {"datetime", 2},
+              {"partialdate", 1},
+              {"partialtime", 1},
+              {"int32s", 1},
+              {"speed", 1}},
     .lists = 0,
     .writable = 253,
     .flattened = 0,
@@ -40,10 +53,34 @@ const Item kItems[] = {
     {TagItems::itemEXIFIPTC_NAA, "EXIF", "IPTC-NAA", 168, "int32u", 0, "WBU"},
     {TagItems::itemEXIFOpto_ElectricConvFactor, "EXIF", "Opto-ElectricConvFactor", 206, "string", 0, "B"},
     {TagItems::itemEXIFTIFF_EPStandardID, "EXIF", "TIFF-EPStandardID", 248, "string", 0, ""},
-    {TagItems::itemEXIFFileSource, "EXIF", "FileSource", 290, "string", 0, "W", {"1", "2", "3", "\\x03\\x00\\x00\\x00"}},
-    {TagItems::itemEXIFSampleFormat, "EXIF", "SampleFormat", 74, "string", 0, "", {"1", "2", "3", "4", "5", "6", "1", "2", "3", "4", "5", "6", "1", "2", "3", "4", "5", "6", "1", "2", "3", "4", "5", "6"}},
-    {TagItems::itemEXIFYCbCrSubSampling, "EXIF", "YCbCrSubSampling", 102, "int16u", 2, "WU", {"1 1", "1 2", "1 4", "2 1", "2 2", "2 4", "4 1", "4 2"}},
-    {TagItems::itemEXIFSubfileType, "EXIF", "SubfileType", 7, "int32u", 0, "WU", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "16", "65537", "65540", "4294967295"}},
+    {TagItems::itemEXIFFileSource,
+     "EXIF",
+     "FileSource",
+     290,
+     "string",
+     0,
+     "W",
+     {"1", "2", "3", "\\x03\\x00\\x00\\x00"}},
+    {TagItems::itemEXIFSampleFormat, "EXIF", "SampleFormat", 74, "string", 0, "", {"1", "2", "3", "4", "5", "6",
+                                                                                   "1", "2", "3", "4", "5", "6",
+                                                                                   "1", "2", "3", "4", "5", "6",
+                                                                                   "1", "2", "3", "4", "5", "6"}},
+    {TagItems::itemEXIFYCbCrSubSampling,
+     "EXIF",
+     "YCbCrSubSampling",
+     102,
+     "int16u",
+     2,
+     "WU",
+     {"1 1", "1 2", "1 4", "2 1", "2 2", "2 4", "4 1", "4 2"}},
+    {TagItems::itemEXIFSubfileType,
+     "EXIF",
+     "SubfileType",
+     7,
+     "int32u",
+     0,
+     "WU",
+     {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "16", "65537", "65540", "4294967295"}},
     {TagItems::itemEXIFSceneType, "EXIF", "SceneType", 291, "string", 0, "W", {"1"}},
     {TagItems::itemEXIFT6Options, "EXIF", "T6Options", 46, "string", 0, "", {"2"}},
     {TagItems::itemEXIFJpgFromRaw, "EXIF", "JpgFromRaw", 0, "imagedata", 0, "W"},
@@ -65,9 +102,22 @@ const Item kItems[] = {
     {TagItems::itemEXIFImageDescription, "EXIF", "ImageDescription", 19, "longstring", 0, "W"},
     {TagItems::itemEXIFUserComment, "EXIF", "UserComment", 261, "longstring", 0, "W"},
     {TagItems::itemEXIFModifyDate, "EXIF", "ModifyDate", 52, "datetime", 0, "W"},
-    {TagItems::itemEXIFFlash, "EXIF", "Flash", 235, "int16u", 0, "W", {"0", "1", "5", "7", "8", "9", "13", "15", "16", "20", "24", "25", "29", "31", "32", "48", "65", "69", "71", "73", "77", "79", "80", "88", "89", "93", "95"}},
-    {TagItems::itemEXIFOrientation, "EXIF", "Orientation", 26, "int16u", 0, "W", {"1", "2", "3", "4", "5", "6", "7", "8"}},
-    {TagItems::itemEXIFLightSource, "EXIF", "LightSource", 234, "int16u", 0, "W", {"0", "1", "2", "3", "4", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "255"}},
+    {TagItems::itemEXIFFlash, "EXIF", "Flash", 235, "int16u", 0, "W", {"0",  "1",  "5",  "7",  "8",  "9",  "13",
+                                                                       "15", "16", "20", "24", "25", "29", "31",
+                                                                       "32", "48", "65", "69", "71", "73", "77",
+                                                                       "79", "80", "88", "89", "93", "95"}},
+    {TagItems::itemEXIFOrientation,
+     "EXIF",
+     "Orientation",
+     26,
+     "int16u",
+     0,
+     "W",
+     {"1", "2", "3", "4", "5", "6", "7", "8"}},
+    {TagItems::itemEXIFLightSource, "EXIF", "LightSource", 234, "int16u", 0, "W", {"0",  "1",  "2",  "3",  "4",  "9",
+                                                                                   "10", "11", "12", "13", "14", "15",
+                                                                                   "16", "17", "18", "19", "20", "21",
+                                                                                   "22", "23", "24", "255"}},
     {TagItems::itemEXIFVignettingCorrParams, "EXIF", "VignettingCorrParams", 116, "int16s", 17, "WU"},
 };
 
@@ -81,16 +131,17 @@ std::vector<TagItem> slice() {
 
 } // namespace
 
-TEST(ExifItemsFNumberToYResolution, Totals) { expectTotals(kSlice); }
+TEST(ExifItemsFNumberToYResolution, Totals) {
+    expectTotals(kSlice);
+}
 
 TEST(ExifItemsFNumberToYResolution, WritabilityBinaryAndUnsafeCombine) {
     std::map<std::tuple<bool, bool, bool>, std::size_t> combinations;
     for (const auto& item : slice())
         ++combinations[{item.isWritable, item.isBinary, item.isUnsafe}];
     const std::map<std::tuple<bool, bool, bool>, std::size_t> expected = {
-        {{true, false, false}, 161}, {{false, false, false}, 132}, {{true, false, true}, 73},
-        {{true, true, true}, 10},    {{true, true, false}, 9},     {{false, true, false}, 9},
-        {{false, false, true}, 1}};
+        {{true, false, false}, 161}, {{false, false, false}, 132}, {{true, false, true}, 73}, {{true, true, true}, 10},
+        {{true, true, false}, 9},    {{false, true, false}, 9},    {{false, false, true}, 1}};
     EXPECT_EQ(combinations, expected);
 }
 

@@ -16,9 +16,24 @@ const Totals kTotals = {
     .stream = "QuickTime",
     .array = TagItems::allStreamsQuickTime,
     .items = 1022,
-    .types = {{"string", 750}, {"int32u", 93}, {"int8u", 40}, {"int16u", 37}, {"float", 28}, {"int32s", 15},
-              {"rational64s", 10}, {"int8s", 9}, {"datetimez", 9}, {"fixed32u", 8}, {"int64u", 6}, {"int16s", 4},
-              {"fixed32s", 4}, {"int64s", 2}, {"image_b64", 2}, {"fixed16s", 2}, {"rational64u", 1}, {"pstring", 1},
+    .types = {{"string", 750},
+              {"int32u", 93},
+              {"int8u", 40},
+              {"int16u", 37},
+              {"float", 28},
+              {"int32s", 15},
+              {"rational64s", 10},
+              {"int8s", 9},
+              {"datetimez", 9},
+              {"fixed32u", 8},
+              {"int64u", 6},
+              {"int16s", 4},
+              {"fixed32s", 4},
+              {"int64s", 2},
+              {"image_b64", 2},
+              {"fixed16s", 2},
+              {"rational64u", 1},
+              {"pstring", 1},
               {"date", 1}},
     .lists = 0,
     .writable = 243,
@@ -50,7 +65,14 @@ const Item kItems[] = {
     {TagItems::itemQuickTimeUnknown_AACR, "QuickTime", "Unknown_AACR", 592, "string", 0, "W"},
     {TagItems::itemQuickTimeAcceleration, "QuickTime", "Acceleration", 518, "float", 3, ""},
     {TagItems::itemQuickTimeSerialNumber, "QuickTime", "SerialNumber", 508, "string", 16, "W"},
-    {TagItems::itemQuickTimeTrackProperty, "QuickTime", "TrackProperty", 742, "string", 0, "", {"0", "1", "0", "32768"}},
+    {TagItems::itemQuickTimeTrackProperty,
+     "QuickTime",
+     "TrackProperty",
+     742,
+     "string",
+     0,
+     "",
+     {"0", "1", "0", "32768"}},
     {TagItems::itemQuickTimeGeneralProfileSpace, "QuickTime", "GeneralProfileSpace", 528, "int8u", 0, "", {"0"}},
     {TagItems::itemQuickTimeTextFont, "QuickTime", "TextFont", 841, "int16u", 0, "", {"0"}},
     {TagItems::itemQuickTimeARDroneFile, "QuickTime", "ARDroneFile", 712, "string", 0, ""},
@@ -66,29 +88,59 @@ const Order kOrder = {
       "AcquisitionTimeYearMonth", "AcquisitionTimeYearMonthDay"},
      {"Album", "AlbumArtist"},
      {"Year", "iTunesMediaType"}},
-    {{"AcquisitionTime", 11}, {"AcquisitionTimeYearMonthDay", 16}, {"Album", 17}, {"AlbumArtist", 18},
-     {"BccNames", 101}, {"Beats-per-minute", 102}, {"BeatsPerMinute", 103}, {"CoverArt", 245}, {"E-mailList", 304},
-     {"Edit1", 305}, {"ExposureTime", 334}, {"F-stop", 335}, {"FNumber", 336}, {"Free", 366},
-     {"Free-busyStatus", 367}, {"Frequency", 368}, {"UUID-Unknown", 935}, {"UniqueFileIdentifier", 936},
-     {"Unknown00", 937}, {"UnknownTags", 941}, {"UnknownThumbnail", 942}, {"Unknown_AACR", 943},
-     {"Unknown_adzc", 946}, {"Yaw", 1016}, {"Year", 1017}, {"iTunSMPB", 1018}, {"iTunTool", 1019},
-     {"iTunesMediaType", 1020}, {"iTunesU", 1021}},
+    {{"AcquisitionTime", 11},
+     {"AcquisitionTimeYearMonthDay", 16},
+     {"Album", 17},
+     {"AlbumArtist", 18},
+     {"BccNames", 101},
+     {"Beats-per-minute", 102},
+     {"BeatsPerMinute", 103},
+     {"CoverArt", 245},
+     {"E-mailList", 304},
+     {"Edit1", 305},
+     {"ExposureTime", 334},
+     {"F-stop", 335},
+     {"FNumber", 336},
+     {"Free", 366},
+     {"Free-busyStatus", 367},
+     {"Frequency", 368},
+     {"UUID-Unknown", 935},
+     {"UniqueFileIdentifier", 936},
+     {"Unknown00", 937},
+     {"UnknownTags", 941},
+     {"UnknownThumbnail", 942},
+     {"Unknown_AACR", 943},
+     {"Unknown_adzc", 946},
+     {"Yaw", 1016},
+     {"Year", 1017},
+     {"iTunSMPB", 1018},
+     {"iTunTool", 1019},
+     {"iTunesMediaType", 1020},
+     {"iTunesU", 1021}},
 };
 
-const std::vector<std::string>& choicesOf(const TagItem& item) { return item.choices; }
+const std::vector<std::string>& choicesOf(const TagItem& item) {
+    return item.choices;
+}
 
 } // namespace
 
-TEST(QuickTimeStream, ArrayIsWellFormed) { expectWellFormed("QuickTime", TagItems::allStreamsQuickTime, 1022); }
+TEST(QuickTimeStream, ArrayIsWellFormed) {
+    expectWellFormed("QuickTime", TagItems::allStreamsQuickTime, 1022);
+}
 
-TEST(QuickTimeStream, Totals) { expectTotals(kTotals); }
+TEST(QuickTimeStream, Totals) {
+    expectTotals(kTotals);
+}
 
 TEST(QuickTimeStream, NamedItems) {
     for (const auto& item : kItems)
         expectItem(item);
 }
 
-TEST(QuickTimeStream, ArrayOrder) { expectOrder(kOrder); }
+TEST(QuickTimeStream, ArrayOrder) {
+    expectOrder(kOrder);
+}
 
 TEST(QuickTimeStream, ChoiceListsKeepTheirStoredOrder) {
     const auto& mediaType = choicesOf(TagItems::itemQuickTimeMediaType());
@@ -111,9 +163,9 @@ TEST(QuickTimeStream, ChoiceListsKeepTheirStoredOrder) {
     ASSERT_EQ(channel1.size(), 64u);
     EXPECT_EQ(channel1[62], "131071");
     EXPECT_EQ(channel1[63], "4294967295");
-    for (const auto* label : {&TagItems::itemQuickTimeChannel2Label, &TagItems::itemQuickTimeChannel5Label,
-                              &TagItems::itemQuickTimeChannel8Label})
-        EXPECT_EQ(choicesOf((*label)()), channel1);
+    for (ItemConstant label : {TagItems::itemQuickTimeChannel2Label, TagItems::itemQuickTimeChannel5Label,
+                               TagItems::itemQuickTimeChannel8Label})
+        EXPECT_EQ(choicesOf(label()), channel1);
 }
 
 TEST(QuickTimeStream, FourCharacterCodesKeepTheirBlanks) {
@@ -121,10 +173,10 @@ TEST(QuickTimeStream, FourCharacterCodesKeepTheirBlanks) {
     ASSERT_EQ(brands.size(), 100u);
     EXPECT_EQ(brands[96], "qt  ");
     EXPECT_EQ(std::find(brands.begin(), brands.end(), "qt"), brands.end());
-    for (const auto* vendor : {&TagItems::itemQuickTimeAudioVendorID, &TagItems::itemQuickTimeHandlerVendorID,
-                               &TagItems::itemQuickTimeVendorID}) {
-        ASSERT_FALSE(choicesOf((*vendor)()).empty());
-        EXPECT_EQ(choicesOf((*vendor)()).front(), " KD ");
+    for (ItemConstant vendor : {TagItems::itemQuickTimeAudioVendorID, TagItems::itemQuickTimeHandlerVendorID,
+                                TagItems::itemQuickTimeVendorID}) {
+        ASSERT_FALSE(choicesOf(vendor()).empty());
+        EXPECT_EQ(choicesOf(vendor()).front(), " KD ");
     }
     const auto& handlers = choicesOf(TagItems::itemQuickTimeHandlerType());
     EXPECT_NE(std::find(handlers.begin(), handlers.end(), "url "), handlers.end());

@@ -10,9 +10,15 @@
 namespace catalogue {
 namespace {
 
-std::string keyText(const TagItem& item) { return item.name.key.rawValue; }
-std::string streamText(const TagItem& item) { return item.name.stream.rawValue; }
-std::string typeText(const TagItem& item) { return std::string(rawValue(item.type)); }
+std::string keyText(const TagItem& item) {
+    return item.name.key.rawValue;
+}
+std::string streamText(const TagItem& item) {
+    return item.name.stream.rawValue;
+}
+std::string typeText(const TagItem& item) {
+    return std::string(rawValue(item.type));
+}
 
 std::string flagLetters(const TagItem& item) {
     std::string letters;
@@ -65,8 +71,9 @@ std::vector<TagItem> slice(const Totals& totals) {
 }
 
 void expectStated(const char* what, const std::optional<std::size_t>& stated, std::size_t actual) {
-    if (stated)
+    if (stated) {
         EXPECT_EQ(actual, *stated) << what;
+    }
 }
 
 } // namespace
@@ -102,10 +109,12 @@ void expectTotals(const Totals& totals) {
     const auto run = slice(totals);
     const auto actual = tally(run);
     EXPECT_EQ(actual.items, totals.items) << "items";
-    if (!totals.firstKey.empty() && !run.empty())
+    if (!totals.firstKey.empty() && !run.empty()) {
         EXPECT_EQ(keyText(run.front()), totals.firstKey);
-    if (!totals.lastKey.empty() && !run.empty())
+    }
+    if (!totals.lastKey.empty() && !run.empty()) {
         EXPECT_EQ(keyText(run.back()), totals.lastKey);
+    }
     std::map<std::string, std::size_t> types(actual.types.begin(), actual.types.end());
     for (const auto& [type, stated] : totals.types)
         EXPECT_EQ(types[type], stated) << "items of type " << type;
@@ -326,8 +335,9 @@ void expectWellFormed(const char* stream, StreamArray array, std::size_t items) 
         const auto& item = all[i];
         EXPECT_EQ(streamText(item), stream) << keyText(item);
         EXPECT_EQ(item.tableName, stream) << keyText(item);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(keyText(all[i - 1]), keyText(item)) << "byte order at position " << i;
+        }
         EXPECT_TRUE(indexes.insert(item.index).second) << "index " << item.index << " used twice";
     }
     if (!indexes.empty()) {
