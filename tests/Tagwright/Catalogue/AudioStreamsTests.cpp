@@ -37,12 +37,6 @@ using namespace catalogue;
 
 namespace {
 
-struct Stream {
-    const char* name;
-    StreamArray array;
-    std::size_t items;
-};
-
 const Stream kStreams[] = {
     {"ID3", TagItems::allStreamsID3, 111},      {"GoPro", TagItems::allStreamsGoPro, 101},
     {"MISB", TagItems::allStreamsMISB, 133},    {"Real", TagItems::allStreamsReal, 84},
@@ -452,13 +446,11 @@ const Order kOrders[] = {
 } // namespace
 
 TEST(AudioStreams, ArraysAreWellFormed) {
-    for (const auto& stream : kStreams)
-        expectWellFormed(stream.name, stream.array, stream.items);
+    expectWellFormed(kStreams);
 }
 
 TEST(AudioStreams, TotalsPerStream) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(AudioStreams, NoItemOfTheSliceIsWritableFlattenedOrUnsafe) {
@@ -474,13 +466,11 @@ TEST(AudioStreams, NoItemOfTheSliceIsWritableFlattenedOrUnsafe) {
 }
 
 TEST(AudioStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(AudioStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(AudioStreams, ItemsStandAtTheirIndexOnlyWhereStated) {

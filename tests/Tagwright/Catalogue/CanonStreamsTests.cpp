@@ -534,28 +534,29 @@ const Order kOrders[] = {
       {"XMP", 262}}},
 };
 
+const Stream kStreams[] = {
+    {"Canon", TagItems::allStreamsCanon, 490},
+    {"CanonRaw", TagItems::allStreamsCanonRaw, 62},
+    {"CanonCustom", TagItems::allStreamsCanonCustom, 179},
+    {"CanonVRD", TagItems::allStreamsCanonVRD, 264},
+};
+
 } // namespace
 
 TEST(CanonStreams, ArraysAreWellFormed) {
-    expectWellFormed("Canon", TagItems::allStreamsCanon, 490);
-    expectWellFormed("CanonRaw", TagItems::allStreamsCanonRaw, 62);
-    expectWellFormed("CanonCustom", TagItems::allStreamsCanonCustom, 179);
-    expectWellFormed("CanonVRD", TagItems::allStreamsCanonVRD, 264);
+    expectWellFormed(kStreams);
 }
 
 TEST(CanonStreams, TotalsPerSlice) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(CanonStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(CanonStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
     EXPECT_EQ(caseBlindMisplacements(TagItems::allStreamsCanonCustom()), 58u);
     EXPECT_EQ(caseBlindMisplacements(TagItems::allStreamsCanonVRD()), 67u);
 }

@@ -353,40 +353,40 @@ const Order kOrders[] = {
      "WB_RGGBLevels"},
 };
 
+const Stream kStreams[] = {
+    {"Apple", TagItems::allStreamsApple, 37},
+    {"Samsung", TagItems::allStreamsSamsung, 123},
+    {"Ricoh", TagItems::allStreamsRicoh, 78},
+    {"Casio", TagItems::allStreamsCasio, 67},
+    {"Sanyo", TagItems::allStreamsSanyo, 41},
+    {"GE", TagItems::allStreamsGE, 3},
+    {"HP", TagItems::allStreamsHP, 9},
+    {"JVC", TagItems::allStreamsJVC, 3},
+    {"KyoceraRaw", TagItems::allStreamsKyoceraRaw, 11},
+    {"Motorola", TagItems::allStreamsMotorola, 6},
+    {"Nintendo", TagItems::allStreamsNintendo, 5},
+};
+
 } // namespace
 
 TEST(ConsumerMakerStreams, ArraysAreWellFormed) {
-    expectWellFormed("Apple", TagItems::allStreamsApple, 37);
-    expectWellFormed("Samsung", TagItems::allStreamsSamsung, 123);
-    expectWellFormed("Ricoh", TagItems::allStreamsRicoh, 78);
-    expectWellFormed("Casio", TagItems::allStreamsCasio, 67);
-    expectWellFormed("Sanyo", TagItems::allStreamsSanyo, 41);
-    expectWellFormed("GE", TagItems::allStreamsGE, 3);
-    expectWellFormed("HP", TagItems::allStreamsHP, 9);
-    expectWellFormed("JVC", TagItems::allStreamsJVC, 3);
-    expectWellFormed("KyoceraRaw", TagItems::allStreamsKyoceraRaw, 11);
-    expectWellFormed("Motorola", TagItems::allStreamsMotorola, 6);
-    expectWellFormed("Nintendo", TagItems::allStreamsNintendo, 5);
+    expectWellFormed(kStreams);
 }
 
 TEST(ConsumerMakerStreams, Totals) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(ConsumerMakerStreams, TypesCountsAndFlagsByIndex) {
-    for (const auto& layout : kLayouts)
-        expectLayout(layout);
+    expectLayouts(kLayouts);
 }
 
 TEST(ConsumerMakerStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(ConsumerMakerStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(ConsumerMakerStreams, ChoiceListsKeepTheirStoredOrder) {

@@ -37,12 +37,6 @@ using namespace catalogue;
 
 namespace {
 
-struct Stream {
-    const char* name;
-    StreamArray array;
-    std::size_t items;
-};
-
 const Stream kStreams[] = {
     {"HTML", TagItems::allStreamsHTML, 102},  {"VCard", TagItems::allStreamsVCard, 95},
     {"XML", TagItems::allStreamsXML, 92},     {"Font", TagItems::allStreamsFont, 64},
@@ -469,23 +463,19 @@ const Order kOrders[] = {
 } // namespace
 
 TEST(DocumentStreams, ArraysAreWellFormed) {
-    for (const auto& stream : kStreams)
-        expectWellFormed(stream.name, stream.array, stream.items);
+    expectWellFormed(kStreams);
 }
 
 TEST(DocumentStreams, TotalsPerStream) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(DocumentStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(DocumentStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(DocumentStreams, ItemsStandAtTheirIndexOnlyWhereStated) {

@@ -153,8 +153,7 @@ TEST(ExifItemsFNumberToYResolution, TheSliceEndsTheArray) {
 }
 
 TEST(ExifItemsFNumberToYResolution, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(ExifItemsFNumberToYResolution, FileSourceKeepsItsBackslashes) {

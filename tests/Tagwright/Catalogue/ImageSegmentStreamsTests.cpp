@@ -62,12 +62,6 @@ using namespace catalogue;
 
 namespace {
 
-struct Stream {
-    const char* name;
-    StreamArray array;
-    std::size_t items;
-};
-
 const Stream kStreams[] = {
     {"JPEG", TagItems::allStreamsJPEG, 7},       {"JFIF", TagItems::allStreamsJFIF, 8},
     {"MPF", TagItems::allStreamsMPF, 25},        {"JUMBF", TagItems::allStreamsJUMBF, 14},
@@ -627,13 +621,11 @@ const Order kOrders[] = {
 } // namespace
 
 TEST(ImageSegmentStreams, ArraysAreWellFormed) {
-    for (const auto& stream : kStreams)
-        expectWellFormed(stream.name, stream.array, stream.items);
+    expectWellFormed(kStreams);
 }
 
 TEST(ImageSegmentStreams, TotalsPerStream) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(ImageSegmentStreams, ChoicesOverAllStreams) {
@@ -651,13 +643,11 @@ TEST(ImageSegmentStreams, ChoicesOverAllStreams) {
 }
 
 TEST(ImageSegmentStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(ImageSegmentStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(ImageSegmentStreams, Jpeg2000UnitListsAreEqualButSeparate) {

@@ -404,31 +404,32 @@ const Order kOrders[] = {
      {{"RawCropLeft", 14}}},
 };
 
+const Stream kStreams[] = {
+    {"IPTC", TagItems::allStreamsIPTC, 116},
+    {"ICC_Profile", TagItems::allStreamsICC_Profile, 191},
+    {"FotoStation", TagItems::allStreamsFotoStation, 12},
+    {"PhotoMechanic", TagItems::allStreamsPhotoMechanic, 19},
+    {"MIE", TagItems::allStreamsMIE, 127},
+    {"Photoshop", TagItems::allStreamsPhotoshop, 107},
+    {"Meta", TagItems::allStreamsMeta, 50},
+};
+
 } // namespace
 
 TEST(IptcIccPhotoshopStreams, ArraysAreWellFormed) {
-    expectWellFormed("IPTC", TagItems::allStreamsIPTC, 116);
-    expectWellFormed("ICC_Profile", TagItems::allStreamsICC_Profile, 191);
-    expectWellFormed("FotoStation", TagItems::allStreamsFotoStation, 12);
-    expectWellFormed("PhotoMechanic", TagItems::allStreamsPhotoMechanic, 19);
-    expectWellFormed("MIE", TagItems::allStreamsMIE, 127);
-    expectWellFormed("Photoshop", TagItems::allStreamsPhotoshop, 107);
-    expectWellFormed("Meta", TagItems::allStreamsMeta, 50);
+    expectWellFormed(kStreams);
 }
 
 TEST(IptcIccPhotoshopStreams, TotalsPerStream) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(IptcIccPhotoshopStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(IptcIccPhotoshopStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(IptcIccPhotoshopStreams, ManufacturerSignaturesAreOneSharedListOfDistinctCodes) {

@@ -191,27 +191,28 @@ const Order kOrders[] = {
      {{"X-RayChain", 3081}, {"NumberOfReferences", 1556}, {"NumberOfRotations", 1557}}},
 };
 
+const Stream kStreams[] = {
+    {"Qualcomm", TagItems::allStreamsQualcomm, 1188},
+    {"MXF", TagItems::allStreamsMXF, 1297},
+    {"DICOM", TagItems::allStreamsDICOM, 3113},
+};
+
 } // namespace
 
 TEST(LargeTextStreams, ArraysAreWellFormed) {
-    expectWellFormed("Qualcomm", TagItems::allStreamsQualcomm, 1188);
-    expectWellFormed("MXF", TagItems::allStreamsMXF, 1297);
-    expectWellFormed("DICOM", TagItems::allStreamsDICOM, 3113);
+    expectWellFormed(kStreams);
 }
 
 TEST(LargeTextStreams, Totals) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(LargeTextStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(LargeTextStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(LargeTextStreams, MxfRunsBetweenMpfAndMatroska) {

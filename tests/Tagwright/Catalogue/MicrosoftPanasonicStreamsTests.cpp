@@ -212,27 +212,28 @@ const Order kOrders[] = {
       {"MultishotOn", 18}}},
 };
 
+const Stream kStreams[] = {
+    {"Microsoft", TagItems::allStreamsMicrosoft, 410},
+    {"Panasonic", TagItems::allStreamsPanasonic, 146},
+    {"PanasonicRaw", TagItems::allStreamsPanasonicRaw, 53},
+};
+
 } // namespace
 
 TEST(MicrosoftPanasonicStreams, ArraysAreWellFormed) {
-    expectWellFormed("Microsoft", TagItems::allStreamsMicrosoft, 410);
-    expectWellFormed("Panasonic", TagItems::allStreamsPanasonic, 146);
-    expectWellFormed("PanasonicRaw", TagItems::allStreamsPanasonicRaw, 53);
+    expectWellFormed(kStreams);
 }
 
 TEST(MicrosoftPanasonicStreams, Totals) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(MicrosoftPanasonicStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(MicrosoftPanasonicStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
     EXPECT_EQ(TagItems::allStreamsMicrosoft()[250].index, 0);
     EXPECT_EQ(TagItems::allStreamsPanasonic()[82].index, 0);
 }

@@ -396,29 +396,30 @@ const Order kOrders[] = {
       {"FocusPointSelectionSpeed", 56}}},
 };
 
+const Stream kStreams[] = {
+    {"Nikon", TagItems::allStreamsNikon, 417},
+    {"NikonCapture", TagItems::allStreamsNikonCapture, 96},
+    {"NikonScan", TagItems::allStreamsNikonScan, 12},
+    {"NikonCustom", TagItems::allStreamsNikonCustom, 299},
+    {"NikonSettings", TagItems::allStreamsNikonSettings, 196},
+};
+
 } // namespace
 
 TEST(NikonStreams, ArraysAreWellFormed) {
-    expectWellFormed("Nikon", TagItems::allStreamsNikon, 417);
-    expectWellFormed("NikonCapture", TagItems::allStreamsNikonCapture, 96);
-    expectWellFormed("NikonScan", TagItems::allStreamsNikonScan, 12);
-    expectWellFormed("NikonCustom", TagItems::allStreamsNikonCustom, 299);
-    expectWellFormed("NikonSettings", TagItems::allStreamsNikonSettings, 196);
+    expectWellFormed(kStreams);
 }
 
 TEST(NikonStreams, TotalsPerSlice) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(NikonStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(NikonStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
     EXPECT_EQ(caseBlindMisplacements(TagItems::allStreamsNikon()), 212u);
 }
 

@@ -194,26 +194,27 @@ bool isSubsequence(const std::vector<std::string>& part, const std::vector<std::
     return true;
 }
 
+const Stream kStreams[] = {
+    {"Olympus", TagItems::allStreamsOlympus, 335},
+    {"Pentax", TagItems::allStreamsPentax, 375},
+};
+
 } // namespace
 
 TEST(OlympusPentaxStreams, ArraysAreWellFormed) {
-    expectWellFormed("Olympus", TagItems::allStreamsOlympus, 335);
-    expectWellFormed("Pentax", TagItems::allStreamsPentax, 375);
+    expectWellFormed(kStreams);
 }
 
 TEST(OlympusPentaxStreams, Totals) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(OlympusPentaxStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(OlympusPentaxStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(OlympusPentaxStreams, RunsInAllCases) {

@@ -48,12 +48,6 @@ using namespace catalogue;
 
 namespace {
 
-struct Stream {
-    const char* name;
-    StreamArray array;
-    std::size_t items;
-};
-
 const Stream kStreams[] = {
     {"DjVu", TagItems::allStreamsDjVu, 40},
     {"PostScript", TagItems::allStreamsPostScript, 24},
@@ -517,23 +511,19 @@ const Order kOrders[] = {
 } // namespace
 
 TEST(OtherImageFormatStreams, ArraysAreWellFormed) {
-    for (const auto& stream : kStreams)
-        expectWellFormed(stream.name, stream.array, stream.items);
+    expectWellFormed(kStreams);
 }
 
 TEST(OtherImageFormatStreams, TotalsPerStream) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(OtherImageFormatStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(OtherImageFormatStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(OtherImageFormatStreams, NumericChoicesKeepNumericOrder) {

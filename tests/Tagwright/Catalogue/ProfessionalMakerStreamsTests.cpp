@@ -574,41 +574,41 @@ const Order kOrders[] = {
      {{"WB_RGBLevelsUnknown9", "WhiteBalance", "X3FillLight"}}},
 };
 
+const Stream kStreams[] = {
+    {"Minolta", TagItems::allStreamsMinolta, 192},
+    {"MinoltaRaw", TagItems::allStreamsMinoltaRaw, 35},
+    {"FujiFilm", TagItems::allStreamsFujiFilm, 129},
+    {"Kodak", TagItems::allStreamsKodak, 129},
+    {"AdobeDNG", TagItems::allStreamsAdobeDNG, 91},
+    {"Reconyx", TagItems::allStreamsReconyx, 31},
+    {"FLIR", TagItems::allStreamsFLIR, 187},
+    {"Leaf", TagItems::allStreamsLeaf, 123},
+    {"DJI", TagItems::allStreamsDJI, 46},
+    {"Leica", TagItems::allStreamsLeica, 46},
+    {"PhaseOne", TagItems::allStreamsPhaseOne, 57},
+    {"Sigma", TagItems::allStreamsSigma, 69},
+};
+
 } // namespace
 
 TEST(ProfessionalMakerStreams, ArraysAreWellFormed) {
-    expectWellFormed("Minolta", TagItems::allStreamsMinolta, 192);
-    expectWellFormed("MinoltaRaw", TagItems::allStreamsMinoltaRaw, 35);
-    expectWellFormed("FujiFilm", TagItems::allStreamsFujiFilm, 129);
-    expectWellFormed("Kodak", TagItems::allStreamsKodak, 129);
-    expectWellFormed("AdobeDNG", TagItems::allStreamsAdobeDNG, 91);
-    expectWellFormed("Reconyx", TagItems::allStreamsReconyx, 31);
-    expectWellFormed("FLIR", TagItems::allStreamsFLIR, 187);
-    expectWellFormed("Leaf", TagItems::allStreamsLeaf, 123);
-    expectWellFormed("DJI", TagItems::allStreamsDJI, 46);
-    expectWellFormed("Leica", TagItems::allStreamsLeica, 46);
-    expectWellFormed("PhaseOne", TagItems::allStreamsPhaseOne, 57);
-    expectWellFormed("Sigma", TagItems::allStreamsSigma, 69);
+    expectWellFormed(kStreams);
 }
 
 TEST(ProfessionalMakerStreams, Totals) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(ProfessionalMakerStreams, TypesCountsAndFlagsByIndex) {
-    for (const auto& layout : kLayouts)
-        expectLayout(layout);
+    expectLayouts(kLayouts);
 }
 
 TEST(ProfessionalMakerStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(ProfessionalMakerStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(ProfessionalMakerStreams, ChoiceListsKeepTheirStoredOrder) {

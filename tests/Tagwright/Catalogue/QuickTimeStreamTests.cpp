@@ -134,8 +134,7 @@ TEST(QuickTimeStream, Totals) {
 }
 
 TEST(QuickTimeStream, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(QuickTimeStream, ArrayOrder) {

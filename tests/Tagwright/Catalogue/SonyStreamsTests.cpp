@@ -346,28 +346,29 @@ const Order kOrders[] = {
      {{"SRF2Key", 7}}},
 };
 
+const Stream kStreams[] = {
+    {"Sony", TagItems::allStreamsSony, 541},
+    {"SonyIDC", TagItems::allStreamsSonyIDC, 53},
+    {"SR2", TagItems::allStreamsSR2, 3},
+    {"SRF#", TagItems::allStreamsSRF_, 28},
+};
+
 } // namespace
 
 TEST(SonyStreams, ArraysAreWellFormed) {
-    expectWellFormed("Sony", TagItems::allStreamsSony, 541);
-    expectWellFormed("SonyIDC", TagItems::allStreamsSonyIDC, 53);
-    expectWellFormed("SR2", TagItems::allStreamsSR2, 3);
-    expectWellFormed("SRF#", TagItems::allStreamsSRF_, 28);
+    expectWellFormed(kStreams);
 }
 
 TEST(SonyStreams, TotalsPerSlice) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(SonyStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(SonyStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
     EXPECT_EQ(keysAtTheirIndex(TagItems::allStreamsSRF_()),
               (std::vector<std::string>{"RawDataLength", "WBBlueDaylight"}));
 }

@@ -346,4 +346,29 @@ void expectWellFormed(const char* stream, StreamArray array, std::size_t items) 
     }
 }
 
+void expectWellFormed(std::span<const Stream> streams) {
+    for (const auto& stream : streams)
+        expectWellFormed(stream.name, stream.array, stream.items);
+}
+
+void expectTotals(std::span<const Totals> table) {
+    for (const auto& totals : table)
+        expectTotals(totals);
+}
+
+void expectItems(std::span<const Item> table) {
+    for (const auto& item : table)
+        expectItem(item);
+}
+
+void expectOrders(std::span<const Order> table) {
+    for (const auto& order : table)
+        expectOrder(order);
+}
+
+void expectLayouts(std::span<const Layout> table) {
+    for (const auto& layout : table)
+        expectLayout(layout);
+}
+
 } // namespace catalogue

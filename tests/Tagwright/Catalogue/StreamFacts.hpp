@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,8 +97,22 @@ std::size_t caseBlindMisplacements(const std::vector<TagItem>& items);
 // (positions counted from 0).
 void expectRunInAllCases(const char* stream, std::size_t first, std::size_t last);
 
+// A stream array and the number of items it holds.
+struct Stream {
+    const char* name;
+    StreamArray array;
+    std::size_t items;
+};
+
 // What holds for every stream array: one stream and table name, keys in byte order without repeats, and
 // indexes 0 to n-1, each used once.
 void expectWellFormed(const char* stream, StreamArray array, std::size_t items);
+
+// The checks above, row by row of a table.
+void expectWellFormed(std::span<const Stream> streams);
+void expectTotals(std::span<const Totals> table);
+void expectItems(std::span<const Item> table);
+void expectOrders(std::span<const Order> table);
+void expectLayouts(std::span<const Layout> table);
 
 } // namespace catalogue

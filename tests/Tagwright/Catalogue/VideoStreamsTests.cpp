@@ -33,12 +33,6 @@ using namespace catalogue;
 
 namespace {
 
-struct Stream {
-    const char* name;
-    StreamArray array;
-    std::size_t items;
-};
-
 const Stream kStreams[] = {
     {"RIFF", TagItems::allStreamsRIFF, 177},
     {"ASF", TagItems::allStreamsASF, 210},
@@ -373,13 +367,11 @@ bool numericallyAscending(const std::vector<std::string>& values) {
 } // namespace
 
 TEST(VideoStreams, ArraysAreWellFormed) {
-    for (const auto& stream : kStreams)
-        expectWellFormed(stream.name, stream.array, stream.items);
+    expectWellFormed(kStreams);
 }
 
 TEST(VideoStreams, TotalsPerStream) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(VideoStreams, NoVideoItemIsWritable) {
@@ -393,13 +385,11 @@ TEST(VideoStreams, NoVideoItemIsWritable) {
 }
 
 TEST(VideoStreams, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(VideoStreams, ArrayOrder) {
-    for (const auto& order : kOrders)
-        expectOrder(order);
+    expectOrders(kOrders);
 }
 
 TEST(VideoStreams, ChoiceListsKeepTheirStoredOrder) {

@@ -621,13 +621,11 @@ TEST(XmpStream, ArrayIsWellFormed) {
 }
 
 TEST(XmpStream, TotalsPerSlice) {
-    for (const auto& totals : kTotals)
-        expectTotals(totals);
+    expectTotals(kTotals);
 }
 
 TEST(XmpStream, NamedItems) {
-    for (const auto& item : kItems)
-        expectItem(item);
+    expectItems(kItems);
 }
 
 TEST(XmpStream, ArrayOrder) {
