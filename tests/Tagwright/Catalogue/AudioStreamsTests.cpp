@@ -454,15 +454,11 @@ TEST(AudioStreams, TotalsPerStream) {
 }
 
 TEST(AudioStreams, NoItemOfTheSliceIsWritableFlattenedOrUnsafe) {
-    std::size_t items = 0;
-    for (const auto& stream : kStreams) {
-        const auto tallied = tally(stream.array());
-        items += tallied.items;
-        EXPECT_EQ(tallied.writable, 0u) << stream.name;
-        EXPECT_EQ(tallied.flattened, 0u) << stream.name;
-        EXPECT_EQ(tallied.unsafe, 0u) << stream.name;
-    }
-    EXPECT_EQ(items, 616u);
+    const auto slice = tally(kStreams);
+    EXPECT_EQ(slice.items, 616u);
+    EXPECT_EQ(slice.writable, 0u);
+    EXPECT_EQ(slice.flattened, 0u);
+    EXPECT_EQ(slice.unsafe, 0u);
 }
 
 TEST(AudioStreams, NamedItems) {

@@ -629,17 +629,11 @@ TEST(ImageSegmentStreams, TotalsPerStream) {
 }
 
 TEST(ImageSegmentStreams, ChoicesOverAllStreams) {
-    std::size_t items = 0, withChoices = 0, texts = 0;
-    for (const auto& stream : kStreams) {
-        const auto tallied = tally(stream.array());
-        items += tallied.items;
-        withChoices += tallied.withChoices;
-        texts += tallied.choiceTexts;
-        EXPECT_EQ(tallied.flattened, 0u) << stream.name;
-    }
-    EXPECT_EQ(items, 622u);
-    EXPECT_EQ(withChoices, 89u);
-    EXPECT_EQ(texts, 409u);
+    const auto slice = tally(kStreams);
+    EXPECT_EQ(slice.items, 622u);
+    EXPECT_EQ(slice.withChoices, 89u);
+    EXPECT_EQ(slice.choiceTexts, 409u);
+    EXPECT_EQ(slice.flattened, 0u);
 }
 
 TEST(ImageSegmentStreams, NamedItems) {

@@ -346,6 +346,13 @@ void expectWellFormed(const char* stream, StreamArray array, std::size_t items) 
     }
 }
 
+Tally tally(std::span<const Stream> streams) {
+    std::vector<TagItem> all;
+    for (const auto& stream : streams)
+        all.insert(all.end(), stream.array().begin(), stream.array().end());
+    return tally(all);
+}
+
 void expectWellFormed(std::span<const Stream> streams) {
     for (const auto& stream : streams)
         expectWellFormed(stream.name, stream.array, stream.items);

@@ -108,6 +108,9 @@ struct Stream {
 // indexes 0 to n-1, each used once.
 void expectWellFormed(const char* stream, StreamArray array, std::size_t items);
 
+// The tallies of several streams added up.
+Tally tally(std::span<const Stream> streams);
+
 // The checks above, row by row of a table.
 void expectWellFormed(std::span<const Stream> streams);
 void expectTotals(std::span<const Totals> table);

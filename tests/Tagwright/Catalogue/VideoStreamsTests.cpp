@@ -375,13 +375,9 @@ TEST(VideoStreams, TotalsPerStream) {
 }
 
 TEST(VideoStreams, NoVideoItemIsWritable) {
-    std::size_t items = 0;
-    for (const auto& stream : kStreams) {
-        const auto tallied = tally(stream.array());
-        items += tallied.items;
-        EXPECT_EQ(tallied.writable, 0u) << stream.name;
-    }
-    EXPECT_EQ(items, 783u);
+    const auto slice = tally(kStreams);
+    EXPECT_EQ(slice.items, 783u);
+    EXPECT_EQ(slice.writable, 0u);
 }
 
 TEST(VideoStreams, NamedItems) {
