@@ -1,14 +1,14 @@
 // The Canon maker-note streams of the catalogue: Canon, CanonRaw, CanonCustom and CanonVRD.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/CanonAll.hpp"
-#include "Kit/Generated/StreamAll/CanonCustomAll.hpp"
-#include "Kit/Generated/StreamAll/CanonRawAll.hpp"
-#include "Kit/Generated/StreamAll/CanonVRDAll.hpp"
-#include "Kit/Generated/StreamItems/CanonCustomItems.hpp"
-#include "Kit/Generated/StreamItems/CanonItems.hpp"
-#include "Kit/Generated/StreamItems/CanonRawItems.hpp"
-#include "Kit/Generated/StreamItems/CanonVRDItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/CanonAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/CanonCustomAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/CanonRawAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/CanonVRDAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/CanonCustomItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/CanonItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/CanonRawItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/CanonVRDItems.hpp"
 
 #include <gtest/gtest.h>
 

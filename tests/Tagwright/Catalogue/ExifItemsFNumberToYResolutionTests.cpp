@@ -1,8 +1,8 @@
 // The EXIF items from FNumber to YResolution in byte order of the key.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/EXIFAll.hpp"
-#include "Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/EXIFAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The Qualcomm, MXF and DICOM streams of the catalogue: large streams of read-only text tags.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/DICOMAll.hpp"
-#include "Kit/Generated/StreamAll/MXFAll.hpp"
-#include "Kit/Generated/StreamAll/QualcommAll.hpp"
-#include "Kit/Generated/StreamItems/DICOMItems.hpp"
-#include "Kit/Generated/StreamItems/MXFItems.hpp"
-#include "Kit/Generated/StreamItems/QualcommItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/DICOMAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/MXFAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/QualcommAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/DICOMItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/MXFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/QualcommItems.hpp"
 
 #include <gtest/gtest.h>
 

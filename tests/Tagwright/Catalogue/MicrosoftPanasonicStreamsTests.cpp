@@ -1,12 +1,12 @@
 // The Microsoft, Panasonic and PanasonicRaw streams of the catalogue.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/MicrosoftAll.hpp"
-#include "Kit/Generated/StreamAll/PanasonicAll.hpp"
-#include "Kit/Generated/StreamAll/PanasonicRawAll.hpp"
-#include "Kit/Generated/StreamItems/MicrosoftItems.hpp"
-#include "Kit/Generated/StreamItems/PanasonicItems.hpp"
-#include "Kit/Generated/StreamItems/PanasonicRawItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/MicrosoftAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/PanasonicAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/PanasonicRawAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/MicrosoftItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/PanasonicItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/PanasonicRawItems.hpp"
 
 #include <gtest/gtest.h>
 

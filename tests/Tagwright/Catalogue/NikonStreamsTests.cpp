@@ -1,16 +1,16 @@
 // The Nikon maker-note streams of the catalogue: Nikon, NikonCapture, NikonScan, NikonCustom and NikonSettings.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/NikonAll.hpp"
-#include "Kit/Generated/StreamAll/NikonCaptureAll.hpp"
-#include "Kit/Generated/StreamAll/NikonCustomAll.hpp"
-#include "Kit/Generated/StreamAll/NikonScanAll.hpp"
-#include "Kit/Generated/StreamAll/NikonSettingsAll.hpp"
-#include "Kit/Generated/StreamItems/NikonCaptureItems.hpp"
-#include "Kit/Generated/StreamItems/NikonCustomItems.hpp"
-#include "Kit/Generated/StreamItems/NikonItems.hpp"
-#include "Kit/Generated/StreamItems/NikonScanItems.hpp"
-#include "Kit/Generated/StreamItems/NikonSettingsItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/NikonAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/NikonCaptureAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/NikonCustomAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/NikonScanAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/NikonSettingsAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/NikonCaptureItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/NikonCustomItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/NikonItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/NikonScanItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/NikonSettingsItems.hpp"
 
 #include <gtest/gtest.h>
 

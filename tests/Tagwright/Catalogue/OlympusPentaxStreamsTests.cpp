@@ -1,10 +1,10 @@
 // The Olympus and Pentax maker-note streams of the catalogue.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/OlympusAll.hpp"
-#include "Kit/Generated/StreamAll/PentaxAll.hpp"
-#include "Kit/Generated/StreamItems/OlympusItems.hpp"
-#include "Kit/Generated/StreamItems/PentaxItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/OlympusAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/PentaxAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/OlympusItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/PentaxItems.hpp"
 
 #include <gtest/gtest.h>
 

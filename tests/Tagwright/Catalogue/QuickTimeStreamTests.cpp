@@ -1,8 +1,8 @@
 // The QuickTime stream of the catalogue: items, choice lists and array order.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/QuickTimeAll.hpp"
-#include "Kit/Generated/StreamItems/QuickTimeItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/QuickTimeAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The Sony maker-note streams of the catalogue: Sony, SonyIDC, SR2 and SRF#.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/SR2All.hpp"
-#include "Kit/Generated/StreamAll/SRF_All.hpp"
-#include "Kit/Generated/StreamAll/SonyAll.hpp"
-#include "Kit/Generated/StreamAll/SonyIDCAll.hpp"
-#include "Kit/Generated/StreamItems/SR2Items.hpp"
-#include "Kit/Generated/StreamItems/SRF_Items.hpp"
-#include "Kit/Generated/StreamItems/SonyIDCItems.hpp"
-#include "Kit/Generated/StreamItems/SonyItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/SR2All.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/SRF_All.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/SonyAll.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/SonyIDCAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/SR2Items.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/SRF_Items.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/SonyIDCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/SonyItems.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The XMP stream of the catalogue, slice by slice of its key order.
 #include "tests/Tagwright/Catalogue/StreamFacts.hpp"
 
-#include "Kit/Generated/StreamAll/XMPAll.hpp"
-#include "Kit/Generated/StreamItems/XMPItems.hpp"
+#include "Tagwright/Kit/Generated/StreamAll/XMPAll.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
 
