@@ -606,3 +606,37 @@ TEST(CanonStreams, KeysSharedWithCanonRawAreSeparateItems) {
     EXPECT_EQ(TagItems::itemCanonCustomPictureStyleFileName().name.stream.rawValue, "Canon");
     EXPECT_EQ(TagItems::itemCanonRawSerialNumberFormat().choices, TagItems::itemCanonSerialNumberFormat().choices);
 }
+
+TEST(CanonStreams, ToolDefinedListsKeepTheirStatedForm) {
+    const auto& models = TagItems::itemCanonCanonModelID().choices;
+    ASSERT_EQ(models.size(), 349u);
+    EXPECT_EQ(std::vector<std::string>(models.begin(), models.begin() + 10),
+              (std::vector<std::string>{"1042", "2049", "2052", "2053", "2056", "2065", "2066", "16842752", "17039360",
+                                        "17170432"}));
+    EXPECT_EQ(std::vector<std::string>(models.end() - 10, models.end()),
+              (std::vector<std::string>{"2147484755", "2147484772", "2147484773", "2147484775", "2147484776",
+                                        "2147484800", "2147484801", "2147484807", "2147484960", "2147485024"}));
+    std::vector<unsigned long long> values;
+    for (const auto& model : models)
+        values.push_back(std::stoull(model));
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end());
+    const auto within = [&](unsigned long long low, unsigned long long high) {
+        return std::count_if(values.begin(), values.end(), [&](auto value) { return value >= low && value <= high; });
+    };
+    EXPECT_EQ(within(0, 65535), 7);
+    EXPECT_EQ(within(16842752, 100925440), 233);
+    EXPECT_EQ(within(1074255475, 1074258371), 32);
+    EXPECT_EQ(within(2147483649, 2147485024), 77);
+
+    const auto& lenses = TagItems::itemCanonLensType().choices;
+    ASSERT_EQ(lenses.size(), 505u);
+    EXPECT_EQ(std::vector<std::string>(lenses.begin(), lenses.begin() + 10),
+              (std::vector<std::string>{"-1", "1", "2", "2.1", "3", "4", "4.1", "5", "6", "6.1"}));
+    EXPECT_EQ(std::vector<std::string>(lenses.end() - 10, lenses.end()),
+              (std::vector<std::string>{"61182.43", "61182.44", "61182.45", "61182.46", "61491", "61492", "61494",
+                                        "61495", "61496", "65535"}));
+    const auto fractions = std::count_if(lenses.begin(), lenses.end(),
+                                         [](const std::string& lens) { return lens.find('.') != lens.npos; });
+    EXPECT_EQ(fractions, 269);
+}

@@ -199,6 +199,22 @@ const Stream kStreams[] = {
     {"Pentax", TagItems::allStreamsPentax, 375},
 };
 
+// Whether the text is `prefix` followed by exactly `digits` decimal digits.
+bool isCode(const std::string& text, const std::string& prefix, std::size_t digits) {
+    return text.size() == prefix.size() + digits && text.rfind(prefix, 0) == 0 &&
+           std::all_of(text.begin() + static_cast<long>(prefix.size()), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<int> numbers(const std::string& text) {
+    std::vector<int> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find_first_of(" .", start)) != std::string::npos; start = end + 1)
+        parts.push_back(std::stoi(text.substr(start, end - start)));
+    parts.push_back(std::stoi(text.substr(start)));
+    return parts;
+}
+
 } // namespace
 
 TEST(OlympusPentaxStreams, ArraysAreWellFormed) {
@@ -257,4 +273,50 @@ TEST(OlympusPentaxStreams, ChoiceListsRepeatOtherLists) {
     const auto& digitalFilter = TagItems::itemPentaxDigitalFilter01().choices;
     EXPECT_EQ(digitalFilter.size(), 25u);
     EXPECT_EQ(TagItems::itemPentaxDigitalFilter20().choices, digitalFilter);
+}
+
+TEST(OlympusPentaxStreams, ToolDefinedListsKeepTheirStatedForm) {
+    const auto& cameraTypes = TagItems::itemOlympusCameraType().choices;
+    ASSERT_EQ(cameraTypes.size(), 295u);
+    EXPECT_EQ(cameraTypes.front(), "D4028");
+    EXPECT_EQ(cameraTypes.back(), "SX876");
+    EXPECT_TRUE(std::is_sorted(cameraTypes.begin(), cameraTypes.end()));
+    const auto codes = [](const std::vector<std::string>& list, const char* prefix, std::size_t digits) {
+        return std::count_if(list.begin(), list.end(),
+                             [&](const std::string& code) { return isCode(code, prefix, digits); });
+    };
+    EXPECT_EQ(codes(cameraTypes, "D", 4), 186);
+    EXPECT_EQ(codes(cameraTypes, "S", 4), 43);
+    EXPECT_EQ(codes(TagItems::itemOlympusModel().choices, "SG", 3), 9);
+
+    const auto& olympusLenses = TagItems::itemOlympusLensType().choices;
+    ASSERT_EQ(olympusLenses.size(), 134u);
+    EXPECT_EQ(olympusLenses.front(), "0 00 00");
+    EXPECT_EQ(olympusLenses.back(), "24 01 10");
+    std::vector<std::vector<int>> groups;
+    for (const auto& lens : olympusLenses)
+        groups.push_back(numbers(lens));
+    EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end()));
+
+    const auto& pentaxLenses = TagItems::itemPentaxLensType().choices;
+    ASSERT_EQ(pentaxLenses.size(), 305u);
+    EXPECT_EQ(pentaxLenses.front(), "0 0");
+    EXPECT_EQ(pentaxLenses.back(), "31 1");
+    EXPECT_EQ(std::count_if(pentaxLenses.begin(), pentaxLenses.end(),
+                            [](const std::string& lens) { return lens.find('.') != lens.npos; }),
+              45);
+    for (const char* lens : {"3 23.1", "3 255.9", "8 255.6"})
+        EXPECT_NE(std::find(pentaxLenses.begin(), pentaxLenses.end(), lens), pentaxLenses.end()) << lens;
+
+    const auto& modelIDs = TagItems::itemPentaxPentaxModelID().choices;
+    ASSERT_EQ(modelIDs.size(), 141u);
+    EXPECT_EQ(modelIDs.front(), "13");
+    EXPECT_EQ(modelIDs[1], "76070");
+    EXPECT_EQ(modelIDs.back(), "78480");
+
+    const auto& pictureModes = TagItems::itemPentaxPictureMode().choices;
+    ASSERT_EQ(pictureModes.size(), 126u);
+    EXPECT_EQ(pictureModes.front(), "0");
+    EXPECT_EQ(pictureModes.back(), "9 0");
+    EXPECT_TRUE(std::is_sorted(pictureModes.begin(), pictureModes.end()));
 }
