@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace catalogue;
 
@@ -395,6 +396,11 @@ TEST(ConsumerMakerStreams, ChoiceListsKeepTheirStoredOrder) {
     EXPECT_EQ(std::vector<std::string>(mcc.begin(), mcc.begin() + 5),
               (std::vector<std::string>{"202", "204", "206", "208", "212"}));
     EXPECT_EQ(std::vector<std::string>(mcc.end() - 3, mcc.end()), (std::vector<std::string>{"748", "750", "901"}));
+    std::map<char, std::size_t> byFirstDigit;
+    for (const auto& code : mcc)
+        ++byFirstDigit[code.front()];
+    EXPECT_EQ(byFirstDigit, (std::map<char, std::size_t>{
+                                {'2', 53}, {'3', 30}, {'4', 43}, {'5', 24}, {'6', 55}, {'7', 20}, {'9', 1}}));
     const auto& wizard = TagItems::itemSamsungPictureWizardMode().choices;
     ASSERT_EQ(wizard.size(), 13u);
     EXPECT_EQ(wizard[10], "10");

@@ -555,3 +555,18 @@ TEST(OtherImageFormatStreams, KeysSharedBetweenStreamsAreSeparateItems) {
     EXPECT_EQ(TagItems::itemPhotoCDCopyrightFileName().count, 12);
     EXPECT_EQ(TagItems::itemISOCopyrightFileName().count, 38);
 }
+
+TEST(OtherImageFormatStreams, SigmaRawLensTypesStandInNumericOrder) {
+    const auto& lenses = TagItems::itemSigmaRawLensType().choices;
+    ASSERT_EQ(lenses.size(), 217u);
+    EXPECT_EQ(std::vector<std::string>(lenses.end() - 5, lenses.end()),
+              (std::vector<std::string>{"24620", "32773", "32777", "35072", "41216"}));
+    std::vector<std::string> fractions;
+    for (const auto& lens : lenses)
+        if (lens.find('.') != std::string::npos)
+            fractions.push_back(lens);
+    EXPECT_EQ(fractions, (std::vector<std::string>{"16.1", "16.2", "297.1", "297.2", "305.1", "305.2", "305.3", "325.1",
+                                                   "325.2", "325.3", "338.1", "338.2", "338.3"}));
+    EXPECT_TRUE(std::is_sorted(lenses.begin(), lenses.end(),
+                               [](const std::string& a, const std::string& b) { return std::stod(a) < std::stod(b); }));
+}

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 
 using namespace catalogue;
 
@@ -614,6 +617,10 @@ std::string lowered(std::string text) {
     return text;
 }
 
+bool isDecimalNumber(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 TEST(XmpStream, ArrayIsWellFormed) {
@@ -652,4 +659,36 @@ TEST(XmpStream, HyphenAndUnderscoreKeysKeepTheirSpelling) {
     }
     EXPECT_EQ(hyphens, 12u);
     EXPECT_EQ(underscores, 10u);
+}
+
+TEST(XmpStream, ChoiceListsFromFlashManufacturerToYieldFollowOneRule) {
+    std::map<std::size_t, std::size_t> bySize;
+    std::size_t numeric = 0, textual = 0;
+    for (const auto& item : TagItems::allStreamsXMP()) {
+        const auto& key = item.name.key.rawValue;
+        if (key < "FlashManufacturer" || key > "Yield" || item.choices.empty())
+            continue;
+        SCOPED_TRACE(key);
+        const auto& choices = item.choices;
+        ++bySize[choices.size()];
+        EXPECT_EQ(std::find(choices.begin(), choices.end(), ""), choices.end());
+        EXPECT_EQ(std::set<std::string>(choices.begin(), choices.end()).size(), choices.size());
+        if (std::all_of(choices.begin(), choices.end(), isDecimalNumber)) {
+            ++numeric;
+            EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end(), [](const std::string& a, const std::string& b) {
+                return std::stoull(a) < std::stoull(b);
+            }));
+        } else {
+            ++textual;
+            EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end()));
+        }
+    }
+    EXPECT_EQ(numeric, 25u);
+    EXPECT_EQ(textual, 66u);
+    EXPECT_EQ(bySize[2], 26u);
+    EXPECT_EQ(bySize[3], 20u);
+    EXPECT_EQ(bySize[4], 13u);
+    EXPECT_EQ(TagItems::itemXMPMediaSummaryCode().choices.size(), 2143u);
+    for (const auto& code : TagItems::itemXMPMediaSummaryCode().choices)
+        EXPECT_EQ(code.size(), 4u) << code;
 }
