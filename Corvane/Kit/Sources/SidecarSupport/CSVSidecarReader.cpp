@@ -1,0 +1,46 @@
+#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
+
+#include "Corvane/Kit/Sources/CSVSupport/CSVParsingState.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
+std::string CSVSidecarReader::ReadErrorMessages::rawValue(ReadErrorCase) {
+    return "Data decoding failed";
+}
+
+std::vector<CSVSidecarReader::ReadErrorCase> CSVSidecarReader::ReadErrorMessages::allCases() {
+    return {ReadErrorCase::dataDecodingFailed};
+}
+
+SidecarReading CSVSidecarReader::readData(std::string_view data) const {
+    if (!isValidUTF8(data))
+        throw ReadError(ReadErrorCase::dataDecodingFailed);
+    return readString(std::string(data));
+}
+
+SidecarReading CSVSidecarReader::readString(const std::string& string) const {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    const std::string_view text =
+        std::string_view(string).starts_with(byteOrderMark) ? std::string_view(string).substr(3) : string;
+    // Rows are judged as the text has them, before any padding to the widest row.
+    const auto rows = CSVParsingState::array(text, CSVDelimiter::guessed(text));
+    SidecarReading reading;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto& row = rows[index];
+        if (row.size() != 2) {
+            if (row.size() != 1 || !row.front().empty())
+                reading.skippedRows.push_back({index + 1, row.size()});
+            continue;
+        }
+        const auto name = TagNameFromRaw(row[0]);
+        if (!name)
+            continue;
+        const auto* tagItem = item(*name);
+        if (!tagItem)
+            continue;
+        if (auto value = converter(*tagItem)->stringValueFromNativeValue(NativeValue(row[1])))
+            reading.values[*name] = std::move(*value);
+    }
+    return reading;
+}

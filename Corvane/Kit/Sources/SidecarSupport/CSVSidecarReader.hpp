@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarError.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarReader.hpp"
+
+#include <string>
+#include <vector>
+
+/// Reads CSV sidecars: rows of a tag name ("EXIF:Artist", blanks around the colon allowed) and a value, without
+/// header, separated by a comma, tab or semicolon (guessed). A row with another number of fields is skipped and
+/// reported; a blank line is skipped silently; a later row for the same tag wins.
+class CSVSidecarReader : public SidecarReader {
+public:
+    enum class ReadErrorCase { dataDecodingFailed };
+    struct ReadErrorMessages {
+        static std::string rawValue(ReadErrorCase errorCase);
+        static std::vector<ReadErrorCase> allCases();
+    };
+    /// The errors of the reader; each message is also the case's raw value.
+    using ReadError = SidecarError<ReadErrorCase, ReadErrorMessages>;
+
+    /// Throws dataDecodingFailed for bytes that are not UTF-8, then as readString().
+    SidecarReading readData(std::string_view data) const override;
+    /// A leading byte-order mark is dropped. Throws CSVParseError for misplaced quotes.
+    SidecarReading readString(const std::string& string) const override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Tagwright/Kit/TagItems/TagName.hpp"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+/// What reading a sidecar gives the value import: one value text per tag name, and the rows that were skipped
+/// because they did not have the shape of a tag-name-and-value row.
+struct SidecarReading {
+    /// A row of a tag name and a value that held another number of fields.
+    struct SkippedRow {
+        std::size_t rowNumber = 0; ///< counted from 1
+        std::size_t fieldCount = 0;
+        bool operator==(const SkippedRow&) const = default;
+    };
+
+    std::map<TagName, std::string> values;
+    std::vector<SkippedRow> skippedRows;
+};

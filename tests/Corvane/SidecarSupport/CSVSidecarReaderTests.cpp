@@ -1,0 +1,64 @@
+#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
+
+#include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+using Values = std::map<TagName, std::string>;
+using Skipped = std::vector<SidecarReading::SkippedRow>;
+
+TEST(CSVSidecarReader, Rows) {
+    struct Case {
+        std::string text;
+        Values values;
+        Skipped skipped;
+    };
+    const TagName artist("EXIF", "Artist");
+    const TagName fNumber("EXIF", "FNumber");
+    const TagName subject("XMP", "Subject");
+    const Case cases[] = {
+        {"EXIF:Artist,Me\nEXIF:FNumber,2.8", {{artist, "Me"}, {fNumber, "2.80000000"}}, {}},
+        {"EXIF:Artist,\"a, \"\"b\"\"\nc\"", {{artist, "a, \"b\"\nc"}}, {}},
+        {"EXIF:Artist,   x  ", {{artist, "x  "}}, {}},
+        {"EXIF:Artist;Me;\n", {}, {{1, 3}}},
+        {"EXIF:Artist;Me", {{artist, "Me"}}, {}},
+        {"EXIF:Artist\tMe\r\nXMP:Subject\t\"a,b\"", {{artist, "Me"}, {subject, "a,b"}}, {}},
+        {"EXIF : Artist,Me", {{artist, "Me"}}, {}},
+        {"EXIF:Artist,Me,extra\nEXIF:FNumber,4\nXMP:Subject", {{fNumber, "4.00000000"}}, {{1, 3}, {3, 1}}},
+        {"EXIF:Artist,first\n\nEXIF:Artist,second", {{artist, "second"}}, {}},
+        {"EXIF:Artist,\nEXIF:FNumber,\n", {{artist, ""}}, {}},
+        // The end of the text drops an empty last field, so a last row with an empty value has one field.
+        {"EXIF:FNumber,1\nEXIF:Artist,", {{fNumber, "1.00000000"}}, {{2, 1}}},
+        {"EXIF:Nothing,x\nNoColon,y\nEXIF:FNumber,abc", {}, {}},
+        {"\xEF\xBB\xBF"
+         "EXIF:Artist,Me",
+         {{artist, "Me"}},
+         {}},
+        {"", {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto reading = CSVSidecarReader().readData(c.text);
+        EXPECT_EQ(reading.values, c.values) << c.text;
+        EXPECT_EQ(reading.skippedRows, c.skipped) << c.text;
+    }
+}
+
+TEST(CSVSidecarReader, Errors) {
+    try {
+        CSVSidecarReader().readData("EXIF:Artist,\xC3\x28");
+        ADD_FAILURE();
+    } catch (const CSVSidecarReader::ReadError& error) {
+        EXPECT_STREQ(error.what(), "Data decoding failed");
+    }
+    try {
+        CSVSidecarReader().readString("EXIF:Artist,Me\nEXIF:FNumber,a\"b");
+        ADD_FAILURE();
+    } catch (const CSVParseError& error) {
+        EXPECT_STREQ(error.what(), "Can't have non-quote here: b");
+    }
+    testsupport::TempDir dir;
+    EXPECT_THROW(CSVSidecarReader().readContentsOf(dir / "missing.csv"), std::filesystem::filesystem_error);
+    const auto path = dir.write("a.csv", "EXIF:Artist,File");
+    EXPECT_EQ(CSVSidecarReader().readContentsOf(path).values, (Values{{TagName("EXIF", "Artist"), "File"}}));
+}

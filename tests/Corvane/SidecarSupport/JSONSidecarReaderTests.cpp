@@ -1,0 +1,56 @@
+#include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
+
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+using Values = std::map<TagName, std::string>;
+
+TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
+    const auto reading = JSONSidecarReader().readString(R"({
+        "EXIF": {"Artist": "Me", "ISO": 12, "FNumber": 2.8, "ExposureTime": "1/200", "Nothing": "x"},
+        "XMP": {"Subject": ["a", " b ", "c"], "Rating": 5},
+        "IPTC": {"Keywords": "one, two"},
+        "Unknown": {"Artist": "ignored"}
+    })");
+    const Values expected{
+        {TagName("EXIF", "Artist"), "Me"},
+        {TagName("EXIF", "ISO"), "12"},
+        {TagName("EXIF", "FNumber"), "2.80000000"},
+        {TagName("XMP", "Subject"), "a,b,c"},
+        {TagName("XMP", "Rating"), "5"},
+        {TagName("IPTC", "Keywords"), "one, two"},
+    };
+    EXPECT_EQ(reading.values, expected);
+    EXPECT_TRUE(reading.skippedRows.empty());
+    EXPECT_TRUE(JSONSidecarReader().readString("{}").values.empty());
+    EXPECT_TRUE(JSONSidecarReader().readString(R"({"exif": {"artist": "x"}})").values.empty()) << "case matters";
+}
+
+TEST(JSONSidecarReader, DocumentsOfTheWrongShape) {
+    for (const char* text : {"[]", R"({"EXIF": "x"})", R"({"EXIF": {}, "XMP": [1]})", "{", "", "null", "3"}) {
+        try {
+            JSONSidecarReader().readString(text);
+            ADD_FAILURE() << text;
+        } catch (const JSONSidecarReader::ReadError& error) {
+            EXPECT_EQ(error.errorCase(), JSONSidecarReader::ReadError::Case::dataDecodingFailed) << text;
+            EXPECT_STREQ(error.what(), "Data decoding failed");
+        }
+    }
+    try {
+        JSONSidecarReader().readString("{\"EXIF\": {\"Artist\": \"\xC3\x28\"}}");
+        ADD_FAILURE();
+    } catch (const JSONSidecarReader::ReadError& error) {
+        EXPECT_STREQ(error.what(), "String decoding failed");
+    }
+    EXPECT_THROW(JSONSidecarReader().readData("{\"EXIF\": {\"Artist\": \"\xC3\x28\"}}"), JSONSidecarReader::ReadError);
+    EXPECT_EQ(JSONSidecarReader::ReadError::caseFromRaw("String decoding failed"),
+              JSONSidecarReader::ReadError::Case::stringDecodingFailed);
+}
+
+TEST(JSONSidecarReader, Files) {
+    testsupport::TempDir dir;
+    const auto path = dir.write("a.json", R"({"EXIF": {"Artist": "File"}})");
+    EXPECT_EQ(JSONSidecarReader().readContentsOf(path).values, (Values{{TagName("EXIF", "Artist"), "File"}}));
+    EXPECT_THROW(JSONSidecarReader().readContentsOf(dir / "missing.json"), std::filesystem::filesystem_error);
+}
