@@ -16,7 +16,14 @@ set(catalogue_localization ${CMAKE_CURRENT_BINARY_DIR}/Tagwright.resources/Local
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue_data}/streams.tsv)
 file(STRINGS ${catalogue_data}/streams.tsv catalogue_lines)
 list(POP_FRONT catalogue_lines)
+# The per-stream sources are compiled in batches (see generate_catalogue.py).
+set(catalogue_batch_count 16)
 set(catalogue_sources ${catalogue_generated}/TagItemAll.cpp)
+set(catalogue_batches)
+math(EXPR catalogue_last_batch "${catalogue_batch_count} - 1")
+foreach(number RANGE ${catalogue_last_batch})
+    list(APPEND catalogue_batches ${catalogue_generated}/Batches/Batch${number}.cpp)
+endforeach()
 set(catalogue_headers)
 set(catalogue_inputs ${catalogue_data}/streams.tsv ${catalogue_data}/tagtypes.tsv)
 foreach(line IN LISTS catalogue_lines)
@@ -30,8 +37,9 @@ foreach(line IN LISTS catalogue_lines)
 endforeach()
 
 add_custom_command(
-    OUTPUT ${catalogue_sources} ${catalogue_headers}
+    OUTPUT ${catalogue_batches} ${catalogue_sources} ${catalogue_headers}
     COMMAND Python3::Interpreter ${catalogue_generator} code ${catalogue_data} ${CMAKE_CURRENT_BINARY_DIR}
+        ${catalogue_batch_count}
     DEPENDS ${catalogue_generator} ${catalogue_inputs}
     COMMENT "Generating the tag catalogue"
     VERBATIM)
@@ -46,5 +54,9 @@ add_custom_command(
     COMMENT "Generating the tag localisation tables from exiftool -listx"
     VERBATIM)
 
+# The generated sources are constant tables and one-line accessors: optimising them gains nothing at run time and
+# doubles their compile time.
+set_source_files_properties(${catalogue_batches} PROPERTIES COMPILE_OPTIONS -O0)
+
 # The stamp is listed as a source so that building the library writes the tables.
-set(TAGWRIGHT_GENERATED_SOURCES ${catalogue_sources} ${catalogue_headers} ${catalogue_tables})
+set(TAGWRIGHT_GENERATED_SOURCES ${catalogue_batches} ${catalogue_headers} ${catalogue_tables})

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes Tagwright's generated catalogue and its localisation tables.
 
-  generate_catalogue.py code CATALOGUE OUTPUT
+  generate_catalogue.py code CATALOGUE OUTPUT BATCHES
       C++ sources from the catalogue data (streams.tsv, tagtypes.tsv, streams/<safe>.tsv) below OUTPUT:
       Kit/Generated/StreamItems/<safe>Items.{hpp,cpp}  one accessor per item, in key order
       Kit/Generated/StreamAll/<safe>All.{hpp,cpp}      the stream's array
       Kit/Generated/TagItemAll.cpp                     TagItem::allCases()
+      Kit/Generated/Batches/Batch<n>.cpp               the sources above, in BATCHES translation units
 
   generate_catalogue.py localization CATALOGUE EXIFTOOL OUTPUT STAMP
       Runs `EXIFTOOL -listx` and writes OUTPUT/<language>/<stream>.json for every stream of the catalogue: flat
@@ -98,7 +99,8 @@ def items_header(stream, items):
 def items_source(stream, safe_text, items):
     lines = ['// Generated from the catalogue data; do not edit.', '',
              '#include "Tagwright/Kit/Generated/StreamItems/%sItems.hpp"' % safe_text, '',
-             '#include "Tagwright/Kit/TagItems/TagItemSlot.hpp"', '', 'namespace {', '']
+             '#include "Tagwright/Kit/TagItems/TagItemSlot.hpp"', '', 'namespace {',
+             'namespace %sItems {' % safe_text, '']
     lists = {}
     for item in items:
         choices = tuple(item['choices'])
@@ -117,8 +119,8 @@ def items_source(stream, safe_text, items):
             item['index'], cpp_string(stream), cpp_string(item['key']), item['type'], choices, item['count'], flags))
     lines += ['};', '', 'TagItemSlot slots[std::size(literals)];', '',
               'const TagItem& itemAt(std::size_t position) {', '    return slots[position].item(literals[position]);',
-              '}', '', '} // namespace', '']
-    lines += ['const TagItem& TagItems::%s() { return itemAt(%d); }' % (accessor(stream, item), position)
+              '}', '', '} // namespace %sItems' % safe_text, '} // namespace', '']
+    lines += ['const TagItem& TagItems::%s() { return %sItems::itemAt(%d); }' % (accessor(stream, item), safe_text, position)
               for position, item in enumerate(items)]
     lines.append('')
     return '\n'.join(lines)
@@ -160,7 +162,29 @@ def all_cases_source(streams):
     return '\n'.join(lines)
 
 
-def generate_code(catalogue, output):
+def batch_sources(streams, count):
+    """The generated sources spread over `count` batches of about equal weight, each a list in stream order.
+
+    A translation unit costs the parsing of the standard headers plus a little per item; compiling the 283 small
+    sources one by one would spend most of the time on the headers."""
+    per_source = 60  # the weight of a source's headers, in items
+    units = [(len(items) + 2 * per_source, ['StreamItems/%sItems.cpp' % safe_text, 'StreamAll/%sAll.cpp' % safe_text])
+             for _, safe_text, items in streams]
+    units.append((per_source, ['TagItemAll.cpp']))
+    batches = [(0, []) for _ in range(count)]
+    for position, (weight, _) in sorted(enumerate(units), key=lambda unit: -unit[1][0]):
+        lightest = min(range(count), key=lambda batch: batches[batch][0])
+        batches[lightest] = (batches[lightest][0] + weight, batches[lightest][1] + [position])
+    return [[source for position in sorted(members) for source in units[position][1]] for _, members in batches]
+
+
+def batch_source(sources):
+    lines = ['// Generated: compiles several generated sources as one translation unit.', '']
+    lines += ['#include "Tagwright/Kit/Generated/%s"' % source for source in sources]
+    return '\n'.join(lines) + '\n'
+
+
+def generate_code(catalogue, output, batches):
     streams = read_catalogue(catalogue)
     generated = os.path.join(output, 'Kit', 'Generated')
     names = set()
@@ -177,6 +201,8 @@ def generate_code(catalogue, output):
         write_if_changed(os.path.join(generated, 'StreamAll', safe_text + 'All.cpp'),
                          all_source(stream, safe_text, items))
     write_if_changed(os.path.join(generated, 'TagItemAll.cpp'), all_cases_source(streams))
+    for number, sources in enumerate(batch_sources(streams, batches)):
+        write_if_changed(os.path.join(generated, 'Batches', 'Batch%d.cpp' % number), batch_source(sources))
 
 
 def tool_listing(exiftool):
@@ -230,8 +256,8 @@ def generate_localization(catalogue, exiftool, output, stamp):
 
 
 def main(arguments):
-    if len(arguments) == 3 and arguments[0] == 'code':
-        generate_code(arguments[1], arguments[2])
+    if len(arguments) == 4 and arguments[0] == 'code':
+        generate_code(arguments[1], arguments[2], int(arguments[3]))
     elif len(arguments) == 5 and arguments[0] == 'localization':
         generate_localization(*arguments[1:])
     else:
