@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -129,6 +130,146 @@ std::vector<TagItem> slice() {
     return items;
 }
 
+const std::vector<std::string> kBinaryKeys = {"GeoTiffAsciiParams",
+                                              "GrayResponseCurve",
+                                              "HasselbladRawImage",
+                                              "IPTC-NAA",
+                                              "ImageSourceData",
+                                              "JPEGTables",
+                                              "LinearizationTable",
+                                              "MSDocumentTextPosition",
+                                              "MSPropertySetStorage",
+                                              "MakerNoteDJIInfo",
+                                              "MakerNoteKodak12",
+                                              "MakerNoteLeica10",
+                                              "MakerNoteOlympus3",
+                                              "MakerNotePanasonic3",
+                                              "MakerNoteReconyx3",
+                                              "MakerNoteRicohPentax",
+                                              "OpcodeList1",
+                                              "OpcodeList2",
+                                              "OpcodeList3",
+                                              "Opto-ElectricConvFactor",
+                                              "OriginalRawFileData",
+                                              "Padding",
+                                              "PrintIM",
+                                              "ProfileGainTableMap",
+                                              "TransferFunction",
+                                              "WangAnnotation",
+                                              "WangTag1",
+                                              "WangTag3"};
+
+const std::vector<std::string> kUnsafeKeys = {"FillOrder",
+                                              "ForwardMatrix1",
+                                              "ForwardMatrix2",
+                                              "ForwardMatrix3",
+                                              "IPTC-NAA",
+                                              "IlluminantData1",
+                                              "IlluminantData2",
+                                              "IlluminantData3",
+                                              "ImageHeight",
+                                              "ImageSourceData",
+                                              "ImageWidth",
+                                              "InteropIndex",
+                                              "InteropVersion",
+                                              "LinearResponseLimit",
+                                              "LinearizationTable",
+                                              "MaskedAreas",
+                                              "NewRawImageDigest",
+                                              "NoiseProfile",
+                                              "NoiseReductionApplied",
+                                              "NoiseReductionParams",
+                                              "OffsetSchema",
+                                              "OldSubfileType",
+                                              "OpcodeList1",
+                                              "OpcodeList2",
+                                              "OpcodeList3",
+                                              "OriginalBestQualitySize",
+                                              "OriginalDefaultCropSize",
+                                              "OriginalDefaultFinalSize",
+                                              "OriginalRawFileData",
+                                              "OriginalRawFileDigest",
+                                              "OriginalRawFileName",
+                                              "Padding",
+                                              "PhotometricInterpretation",
+                                              "PlanarConfiguration",
+                                              "Predictor",
+                                              "PreviewApplicationName",
+                                              "PreviewApplicationVersion",
+                                              "PreviewColorSpace",
+                                              "PreviewDateTime",
+                                              "PreviewSettingsDigest",
+                                              "PreviewSettingsName",
+                                              "ProfileCalibrationSig",
+                                              "ProfileCopyright",
+                                              "ProfileEmbedPolicy",
+                                              "ProfileGainTableMap",
+                                              "ProfileHueSatMapData1",
+                                              "ProfileHueSatMapData2",
+                                              "ProfileHueSatMapData3",
+                                              "ProfileHueSatMapDims",
+                                              "ProfileHueSatMapEncoding",
+                                              "ProfileLookTableData",
+                                              "ProfileLookTableDims",
+                                              "ProfileLookTableEncoding",
+                                              "ProfileName",
+                                              "ProfileToneCurve",
+                                              "RGBTables",
+                                              "RawDataUniqueID",
+                                              "RawFormat",
+                                              "RawImageDigest",
+                                              "RawToPreviewGain",
+                                              "ReductionMatrix1",
+                                              "ReductionMatrix2",
+                                              "ReductionMatrix3",
+                                              "RelatedImageFileFormat",
+                                              "RelatedImageHeight",
+                                              "RelatedImageWidth",
+                                              "RowsPerStrip",
+                                              "SamplesPerPixel",
+                                              "ShadowScale",
+                                              "SonyCropSize",
+                                              "SonyCropTopLeft",
+                                              "SonyRawImageSize",
+                                              "SubfileType",
+                                              "Thresholding",
+                                              "TileLength",
+                                              "TileWidth",
+                                              "TransferFunction",
+                                              "VignettingCorrParams",
+                                              "VignettingCorrection",
+                                              "WB_RGGBLevels",
+                                              "WhiteLevel",
+                                              "YCbCrCoefficients",
+                                              "YCbCrPositioning",
+                                              "YCbCrSubSampling"};
+
+const std::vector<std::string> kVariableCountKeys = {"ForwardMatrix1",
+                                                     "ForwardMatrix2",
+                                                     "ISO",
+                                                     "LinearizationTable",
+                                                     "MaskedAreas",
+                                                     "NoiseProfile",
+                                                     "ProfileHueSatMapData1",
+                                                     "ProfileHueSatMapData2",
+                                                     "ProfileLookTableData",
+                                                     "ProfileToneCurve",
+                                                     "ReductionMatrix1",
+                                                     "ReductionMatrix2",
+                                                     "SubjectArea",
+                                                     "TStop",
+                                                     "TimeCodes",
+                                                     "TimeZoneOffset",
+                                                     "WhiteLevel"};
+
+std::vector<std::string> keysWhere(bool (*test)(const TagItem&)) {
+    std::vector<std::string> keys;
+    for (const auto& item : slice())
+        if (test(item))
+            keys.push_back(item.name.key.rawValue);
+    return keys;
+}
+
 } // namespace
 
 TEST(ExifItemsFNumberToYResolution, Totals) {
@@ -162,4 +303,16 @@ TEST(ExifItemsFNumberToYResolution, FileSourceKeepsItsBackslashes) {
     EXPECT_EQ(choices[3].size(), 16u);
     EXPECT_EQ(choices[3].find('\0'), std::string::npos);
     EXPECT_EQ(std::count(choices[3].begin(), choices[3].end(), '\\'), 4);
+}
+
+TEST(ExifItemsFNumberToYResolution, FlagsAndCountsStandOnTheStatedItems) {
+    EXPECT_EQ(keysWhere([](const TagItem& item) { return item.isBinary; }), kBinaryKeys);
+    EXPECT_EQ(keysWhere([](const TagItem& item) { return item.isUnsafe; }), kUnsafeKeys);
+    EXPECT_EQ(keysWhere([](const TagItem& item) { return item.count == -1; }), kVariableCountKeys);
+    std::map<std::int64_t, std::size_t> byCount;
+    for (const auto& item : slice())
+        ++byCount[item.count];
+    const std::map<std::int64_t, std::size_t> expected = {{-1, 17}, {0, 333}, {1, 6},  {2, 22}, {3, 4},
+                                                          {4, 4},   {6, 2},   {16, 5}, {17, 1}, {768, 1}};
+    EXPECT_EQ(byCount, expected);
 }
