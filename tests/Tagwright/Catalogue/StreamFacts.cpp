@@ -20,21 +20,6 @@ std::string typeText(const TagItem& item) {
     return std::string(rawValue(item.type));
 }
 
-std::string flagLetters(const TagItem& item) {
-    std::string letters;
-    if (item.isList)
-        letters += 'L';
-    if (item.isWritable)
-        letters += 'W';
-    if (item.isFlatten)
-        letters += 'F';
-    if (item.isBinary)
-        letters += 'B';
-    if (item.isUnsafe)
-        letters += 'U';
-    return letters;
-}
-
 const TagItem* find(const std::vector<TagItem>& items, const std::string& key) {
     auto it = std::find_if(items.begin(), items.end(), [&](const TagItem& item) { return keyText(item) == key; });
     return it == items.end() ? nullptr : &*it;
@@ -77,6 +62,21 @@ void expectStated(const char* what, const std::optional<std::size_t>& stated, st
 }
 
 } // namespace
+
+std::string flagLetters(const TagItem& item) {
+    std::string letters;
+    if (item.isList)
+        letters += 'L';
+    if (item.isWritable)
+        letters += 'W';
+    if (item.isFlatten)
+        letters += 'F';
+    if (item.isBinary)
+        letters += 'B';
+    if (item.isUnsafe)
+        letters += 'U';
+    return letters;
+}
 
 Tally tally(const std::vector<TagItem>& items) {
     Tally result;

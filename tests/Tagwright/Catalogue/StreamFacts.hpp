@@ -26,6 +26,9 @@ struct Tally {
 
 Tally tally(const std::vector<TagItem>& items);
 
+// The letters of the item's set flags: L list, W writable, F flatten, B binary, U unsafe.
+std::string flagLetters(const TagItem& item);
+
 // What a stream (or the slice of its array from firstKey to lastKey, or of its indexes from firstIndex to
 // lastIndex) adds up to. Unset fields are not checked; `types` lists every type of the run when `allTypes`.
 struct Totals {
