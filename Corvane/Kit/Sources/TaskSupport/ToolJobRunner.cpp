@@ -1,0 +1,36 @@
+#include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+
+#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+
+#include <mutex>
+#include <utility>
+
+namespace {
+
+std::mutex runnerMutex;
+
+ToolJobRunner::Runner& installedRunner() {
+    static ToolJobRunner::Runner runner;
+    return runner;
+}
+
+} // namespace
+
+ETOutput ToolJobRunner::run(const ETInput& input) {
+    Runner runner;
+    {
+        std::lock_guard lock(runnerMutex);
+        runner = installedRunner();
+    }
+    return runner ? runner(input) : ETProcess::runOnce(input);
+}
+
+ToolJobRunner::Replacement::Replacement(Runner runner) {
+    std::lock_guard lock(runnerMutex);
+    previous_ = std::exchange(installedRunner(), std::move(runner));
+}
+
+ToolJobRunner::Replacement::~Replacement() {
+    std::lock_guard lock(runnerMutex);
+    installedRunner() = std::move(previous_);
+}
