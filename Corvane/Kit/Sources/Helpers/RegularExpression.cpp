@@ -49,6 +49,22 @@ std::optional<std::vector<std::string>> RegularExpression::firstMatchCaptures(st
     return captures;
 }
 
+std::vector<std::vector<std::string>> RegularExpression::allMatchCaptures(std::string_view text) const {
+    const auto input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    auto matcher = makeMatcher(*pattern_, input);
+    if (!matcher)
+        return {};
+    std::vector<std::vector<std::string>> matches;
+    UErrorCode status = U_ZERO_ERROR;
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        std::vector<std::string> captures;
+        for (int32_t group = 1; group <= matcher->groupCount(); ++group)
+            captures.push_back(utf8(matcher->group(group, status)));
+        matches.push_back(std::move(captures));
+    }
+    return U_SUCCESS(status) ? matches : std::vector<std::vector<std::string>>();
+}
+
 bool RegularExpression::matches(std::string_view text) const {
     const auto input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     auto matcher = makeMatcher(*pattern_, input);

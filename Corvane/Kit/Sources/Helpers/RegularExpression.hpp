@@ -21,6 +21,8 @@ public:
     /// The texts of the capture groups of the first match (group 1 first; an empty text for a group that took no
     /// part), or none when there is no match.
     std::optional<std::vector<std::string>> firstMatchCaptures(std::string_view text) const;
+    /// The capture groups of every match, in order; empty when there is no match or the time limit was reached.
+    std::vector<std::vector<std::string>> allMatchCaptures(std::string_view text) const;
     /// True when the expression matches somewhere in the text.
     bool matches(std::string_view text) const;
     /// Every match replaced by the replacement text, taken literally.

@@ -1,0 +1,122 @@
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
+#include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
+#include "Platform/Pasteboard.hpp"
+
+namespace {
+
+constexpr const char* multipleValuesPattern = R"re(\s*(.*)\s*:\s*"(.*)"\s*)re";
+
+// Runs on the main thread; without a main loop the pasteboard cannot be reached and reads as empty.
+template <class F> void onMain(F&& block) {
+    try {
+        AtomicPropertyQueue::mainSync(std::forward<F>(block));
+    } catch (const platform::MainQueueUnavailable&) {
+        KitDebugger::shared().log([] { return std::string("TagPasteboard: no main loop to reach the pasteboard"); });
+    }
+}
+
+void replaceAll(std::string& text, char from, char to) {
+    for (auto& c : text)
+        if (c == from)
+            c = to;
+}
+
+} // namespace
+
+TagPasteboard& TagPasteboard::shared() {
+    static TagPasteboard* const pasteboard = new TagPasteboard();
+    return *pasteboard;
+}
+
+std::optional<std::string> TagPasteboard::readStringValueFromPasteboard() const {
+    std::optional<std::string> text;
+    onMain([&] {
+        const auto strings = platform::Pasteboard::general()->readStrings();
+        if (!strings.empty())
+            text = strings.front();
+    });
+    return text;
+}
+
+void TagPasteboard::writeStringValueToPasteboard(const std::string& text) const {
+    onMain([&] {
+        const auto pasteboard = platform::Pasteboard::general();
+        pasteboard->clearContents();
+        pasteboard->writeString(text);
+    });
+}
+
+std::optional<Coordinate> TagPasteboard::readGPSCoordinate() const {
+    const auto text = readStringValueFromPasteboard();
+    return text ? CoordinateParser::coordinate(*text) : std::nullopt;
+}
+
+void TagPasteboard::writeGPSCoordinate(const Coordinate& coordinate) const {
+    writeStringValueToPasteboard(CoordinateWriter().preDDMMSSs(coordinate));
+}
+
+bool TagPasteboard::hasSingleValue(const TagItem& tagItem) const {
+    return readSingleSwiftValue(tagItem).has_value();
+}
+
+std::optional<std::string> TagPasteboard::readSingleSwiftValue(const TagItem& tagItem) const {
+    const auto text = readStringValueFromPasteboard();
+    return text ? converter(tagItem)->stringValueFromStringValue(text) : std::nullopt;
+}
+
+void TagPasteboard::writeSingleSwiftValue(const std::string& value) const {
+    writeStringValueToPasteboard(value);
+}
+
+bool TagPasteboard::hasMultipleValues() const {
+    return !readMultipleValues().empty();
+}
+
+std::vector<TagPair> TagPasteboard::readMultipleValues() const {
+    const auto text = readStringValueFromPasteboard();
+    return text ? parseMultipleValues(*text) : std::vector<TagPair>();
+}
+
+void TagPasteboard::writeMultipleValues(const std::vector<TagPair>& pairs) const {
+    writeStringValueToPasteboard(multipleValuesText(pairs));
+}
+
+std::string TagPasteboard::multipleValuesText(const std::vector<TagPair>& pairs) {
+    std::string text;
+    for (const auto& pair : pairs) {
+        auto value = pair.value;
+        replaceAll(value, '\n', ' ');
+        replaceAll(value, '"', '\'');
+        if (!text.empty())
+            text += '\n';
+        text += pair.name.rawValue() + ": \"" + value + "\"";
+    }
+    return text;
+}
+
+std::vector<TagPair> TagPasteboard::parseMultipleValues(const std::string& text) {
+    static const auto expression = RegularExpression::make(multipleValuesPattern);
+    std::vector<TagPair> pairs;
+    for (const auto& groups : expression->allMatchCaptures(text)) {
+        if (groups.size() != 2)
+            continue;
+        const auto name = TagNameFromRaw(groups[0]);
+        if (!name)
+            continue;
+        const auto* tagItem = item(*name);
+        if (tagItem == nullptr)
+            continue;
+        auto value = converter(*tagItem)->stringValueFromNativeValue(NativeValue(groups[1]));
+        if (!value)
+            continue;
+        pairs.push_back({tagItem->name, std::move(*value)});
+    }
+    return pairs;
+}

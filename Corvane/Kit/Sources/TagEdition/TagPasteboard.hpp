@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagValue/TagPair.hpp"
+#include "Corvane/Kit/Sources/ValueModels/Coordinate.hpp"
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Copies tag values to and from the general pasteboard as plain text: one value, a GPS coordinate, or a list of
+/// tags with their values, one `Stream:Key: "value"` line per tag. Callable from any thread: the pasteboard itself
+/// is touched on the main thread; nothing here fails, unusable text gives nothing.
+class TagPasteboard {
+public:
+    static TagPasteboard& shared();
+
+    /// The first text object of the pasteboard.
+    std::optional<std::string> readStringValueFromPasteboard() const;
+    /// Replaces everything the pasteboard holds by the text.
+    void writeStringValueToPasteboard(const std::string& text) const;
+
+    std::optional<Coordinate> readGPSCoordinate() const;
+    /// As degrees, minutes and seconds with the default coordinate writer.
+    void writeGPSCoordinate(const Coordinate& coordinate) const;
+
+    bool hasSingleValue(const TagItem& tagItem) const;
+    /// The pasteboard text in the tag's canonical form; none when the item's converter rejects it.
+    std::optional<std::string> readSingleSwiftValue(const TagItem& tagItem) const;
+    void writeSingleSwiftValue(const std::string& value) const;
+
+    bool hasMultipleValues() const;
+    /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order.
+    std::vector<TagPair> readMultipleValues() const;
+    /// One line per pair, line feeds in values turned into spaces and double quotes into apostrophes.
+    void writeMultipleValues(const std::vector<TagPair>& pairs) const;
+
+    /// The multi-value text of the pairs, as `writeMultipleValues` writes it.
+    static std::string multipleValuesText(const std::vector<TagPair>& pairs);
+    /// The pairs of a multi-value text, as `readMultipleValues` reads them.
+    static std::vector<TagPair> parseMultipleValues(const std::string& text);
+
+    TagPasteboard(const TagPasteboard&) = delete;
+    TagPasteboard& operator=(const TagPasteboard&) = delete;
+
+private:
+    TagPasteboard() = default;
+};

@@ -1,0 +1,109 @@
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+
+#include "Platform/ManualMainQueue.hpp"
+#include "Platform/Pasteboard.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class TagPasteboardTest : public ::testing::Test {
+protected:
+    TagPasteboardTest()
+        : memory(std::make_shared<platform::MemoryPasteboard>())
+        , previous(platform::Pasteboard::installGeneral(memory)) {}
+    ~TagPasteboardTest() override { platform::Pasteboard::installGeneral(previous); }
+
+    void setText(const std::string& text) {
+        memory->clearContents();
+        memory->writeString(text);
+    }
+
+    platform::ManualMainQueue mainQueue;
+    std::shared_ptr<platform::MemoryPasteboard> memory;
+    std::shared_ptr<platform::Pasteboard> previous;
+    TagPasteboard& pasteboard = TagPasteboard::shared();
+};
+
+const TagName make{"EXIF", "Make"};
+const TagName width{"EXIF", "ImageWidth"};
+
+} // namespace
+
+void PrintTo(const TagPair& pair, std::ostream* out) {
+    *out << pair.name.rawValue() << "=\"" << pair.value << "\"";
+}
+
+TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairWithoutLineFeedsOrDoubleQuotes) {
+    memory->writeData("image/png", "png bytes");
+    pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {width, "200"}});
+    ASSERT_EQ(memory->objects().size(), 1u) << "writing replaces objects of every type";
+    EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"Say 'cheese' please\"\nEXIF:ImageWidth: \"200\"");
+    EXPECT_EQ(pasteboard.readMultipleValues(), (std::vector<TagPair>{{make, "Say 'cheese' please"}, {width, "200"}}));
+    pasteboard.writeMultipleValues({{make, "a\rb"}, {width, "200"}});
+    EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"a\rb\"\nEXIF:ImageWidth: \"200\"")
+        << "carriage returns are written as they are";
+    EXPECT_EQ(pasteboard.readMultipleValues(), (std::vector<TagPair>{{width, "200"}}))
+        << "a line broken by one is left out";
+    pasteboard.writeMultipleValues({});
+    EXPECT_EQ(memory->readStrings(), std::vector<std::string>{""});
+}
+
+TEST_F(TagPasteboardTest, ParsingKeepsGoodLinesAndDropsTheOthers) {
+    struct Case {
+        const char* text;
+        std::vector<TagPair> pairs;
+    };
+    const Case cases[] = {
+        {"\n\n   EXIF:Make: \"Canon\"  \n", {{make, "Canon"}}},
+        {"EXIF : Make :\"Canon\"", {{make, "Canon"}}},
+        {"EXIF:NoSuchTag: \"x\"\nEXIF:ImageWidth: \"200\"", {{width, "200"}}},
+        {"EXIF:ImageWidth: \"many\"\nEXIF:Make: \"Nikon\"", {{make, "Nikon"}}},
+        {"Make: \"Canon\"\nEXIF:Make \"Canon\"", {}},
+        {"just a value", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TagPasteboard::parseMultipleValues(c.text), c.pairs) << c.text;
+}
+
+TEST_F(TagPasteboardTest, SingleValueIsTheTextInTheTagsCanonicalForm) {
+    const auto& widthItem = TagItems::itemEXIFImageWidth();
+    setText("0200");
+    EXPECT_TRUE(pasteboard.hasSingleValue(widthItem));
+    EXPECT_EQ(pasteboard.readSingleSwiftValue(widthItem), "200");
+    EXPECT_FALSE(pasteboard.hasMultipleValues()) << "a bare value names no tag";
+    setText("two hundred");
+    EXPECT_FALSE(pasteboard.hasSingleValue(widthItem));
+    pasteboard.writeSingleSwiftValue("Canon");
+    EXPECT_EQ(pasteboard.readStringValueFromPasteboard(), "Canon");
+    memory->clearContents();
+    EXPECT_FALSE(pasteboard.readStringValueFromPasteboard());
+    EXPECT_TRUE(pasteboard.readMultipleValues().empty());
+}
+
+TEST_F(TagPasteboardTest, CoordinateRoundTrip) {
+    pasteboard.writeGPSCoordinate(Coordinate{-33.8568, 151.2153});
+    const auto text = pasteboard.readStringValueFromPasteboard();
+    ASSERT_TRUE(text);
+    const auto coordinate = pasteboard.readGPSCoordinate();
+    ASSERT_TRUE(coordinate) << *text;
+    EXPECT_NEAR(coordinate->latitude.value, -33.8568, 1e-4);
+    EXPECT_NEAR(coordinate->longitude.value, 151.2153, 1e-4);
+    setText("not a place");
+    EXPECT_FALSE(pasteboard.readGPSCoordinate());
+}
+
+TEST_F(TagPasteboardTest, BackgroundCallersReachThePasteboardThroughTheMainThread) {
+    std::optional<std::string> read;
+    std::thread worker([&] {
+        pasteboard.writeStringValueToPasteboard("from a worker");
+        read = pasteboard.readStringValueFromPasteboard();
+    });
+    ASSERT_TRUE(mainQueue.pumpUntil([&] { return read.has_value(); }, std::chrono::seconds(10)));
+    worker.join();
+    EXPECT_EQ(read, "from a worker");
+}
