@@ -1,0 +1,470 @@
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivPropertyCodec.hpp"
+
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivProperty.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using Shape = ExivPropertyShape;
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Numbers as the tool prints them: 15 significant digits, no trailing zeros.
+std::string numberText(double number) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15g", number);
+    return buffer;
+}
+
+bool isRationalType(Exiv2::TypeId type) {
+    return type == Exiv2::unsignedRational || type == Exiv2::signedRational;
+}
+
+bool isFloatType(Exiv2::TypeId type) {
+    return type == Exiv2::tiffFloat || type == Exiv2::tiffDouble;
+}
+
+bool isIntegerType(Exiv2::TypeId type) {
+    switch (type) {
+    case Exiv2::unsignedByte:
+    case Exiv2::unsignedShort:
+    case Exiv2::unsignedLong:
+    case Exiv2::signedByte:
+    case Exiv2::signedShort:
+    case Exiv2::signedLong:
+    case Exiv2::tiffIfd:
+    case Exiv2::undefined:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<double> element(const Exiv2::Value& value, long index) {
+    if (isRationalType(value.typeId())) {
+        const auto rational = value.toRational(index);
+        if (rational.second == 0)
+            return std::nullopt;
+        return static_cast<double>(rational.first) / rational.second;
+    }
+    if (isFloatType(value.typeId())) {
+        std::istringstream stream(value.toString(index));
+        double number = 0;
+        if (!(stream >> number))
+            return std::nullopt;
+        return number;
+    }
+    return static_cast<double>(value.toLong(index));
+}
+
+std::string cutAtNul(std::string text) {
+    if (const auto end = text.find('\0'); end != std::string::npos)
+        text.resize(end);
+    return text;
+}
+
+std::optional<NativeValue> plainValue(const Exiv2::Value& value) {
+    const auto type = value.typeId();
+    const long count = value.count();
+    if (type == Exiv2::asciiString || type == Exiv2::string || type == Exiv2::xmpText)
+        return NativeValue(cutAtNul(value.toString()));
+    if (type == Exiv2::date) {
+        auto text = value.toString();
+        for (auto& character : text)
+            if (character == '-')
+                character = ':';
+        return NativeValue(text);
+    }
+    if (type == Exiv2::time)
+        return NativeValue(value.toString());
+    if (type == Exiv2::comment)
+        return NativeValue(dynamic_cast<const Exiv2::CommentValue&>(value).comment());
+    if (!isIntegerType(type) && !isRationalType(type) && !isFloatType(type))
+        return std::nullopt;
+    if (count < 1)
+        return std::nullopt;
+    if (count == 1) {
+        const auto number = element(value, 0);
+        if (!number)
+            return std::nullopt;
+        if (isIntegerType(type))
+            return NativeValue(static_cast<int64_t>(value.toLong(0)));
+        return NativeValue(*number);
+    }
+    std::string text;
+    for (long index = 0; index < count; ++index) {
+        const auto number = element(value, index);
+        if (!number)
+            return std::nullopt;
+        text += (index ? " " : "") + numberText(*number);
+    }
+    return NativeValue(text);
+}
+
+std::optional<NativeValue> shapedValue(const Exiv2::Value& value, Shape shape) {
+    switch (shape) {
+    case Shape::plain:
+    case Shape::imageComment:
+        return plainValue(value);
+    case Shape::gpsCoordinate: {
+        double degrees = 0;
+        const long count = std::min(value.count(), 3L);
+        for (long index = 0; index < count; ++index) {
+            const auto number = element(value, index);
+            if (!number)
+                return std::nullopt;
+            degrees += *number / std::pow(60.0, static_cast<double>(index));
+        }
+        return count ? std::optional<NativeValue>(degrees) : std::nullopt;
+    }
+    case Shape::gpsTime: {
+        if (value.count() < 3)
+            return std::nullopt;
+        const auto hours = element(value, 0), minutes = element(value, 1), seconds = element(value, 2);
+        if (!hours || !minutes || !seconds)
+            return std::nullopt;
+        char buffer[64];
+        if (*seconds == std::floor(*seconds))
+            std::snprintf(buffer, sizeof buffer, "%02.0f:%02.0f:%02.0f", *hours, *minutes, *seconds);
+        else
+            std::snprintf(buffer, sizeof buffer, "%02.0f:%02.0f:%s%s", *hours, *minutes, *seconds < 10 ? "0" : "",
+                          numberText(*seconds).c_str());
+        return NativeValue(std::string(buffer));
+    }
+    case Shape::version: {
+        std::string text;
+        for (long index = 0; index < value.count(); ++index)
+            text += static_cast<char>(value.toLong(index));
+        return NativeValue(cutAtNul(text));
+    }
+    case Shape::comment:
+        if (value.typeId() == Exiv2::comment)
+            return plainValue(value);
+        return NativeValue(Exiv2::CommentValue(value.toString()).comment());
+    case Shape::apexShutter: {
+        const auto apex = element(value, 0);
+        if (!apex)
+            return std::nullopt;
+        return NativeValue(std::abs(*apex) < 100 ? std::pow(2.0, -*apex) : 0.0);
+    }
+    case Shape::apexAperture: {
+        const auto apex = element(value, 0);
+        if (!apex)
+            return std::nullopt;
+        return NativeValue(std::pow(2.0, *apex / 2));
+    }
+    }
+    return std::nullopt;
+}
+
+bool isPng(const Exiv2::Image& image) {
+    return image.mimeType() == "image/png";
+}
+
+std::optional<NativeValue> iptcValue(const Exiv2::IptcData& data, const Exiv2::IptcKey& key) {
+    std::vector<std::string> texts;
+    std::optional<NativeValue> first;
+    for (const auto& datum : data) {
+        if (datum.tag() != key.tag() || datum.record() != key.record())
+            continue;
+        const auto value = plainValue(datum.value());
+        if (!value)
+            continue;
+        if (!first)
+            first = value;
+        texts.push_back(value->description());
+    }
+    if (!first)
+        return std::nullopt;
+    if (Exiv2::IptcDataSets::dataSetRepeatable(key.tag(), key.record()))
+        return NativeValue(texts);
+    return first;
+}
+
+// The elements of a value handed to a property: a list's elements, a text's blank- or comma-separated parts,
+// or the value itself.
+std::vector<NativeValue> parts(const NativeValue& value, bool splitText) {
+    if (const auto* list = value.get<NativeValueList>())
+        return *list;
+    if (const auto* text = value.get<std::string>(); text && splitText) {
+        std::vector<NativeValue> result;
+        std::string part;
+        for (const char character : *text + " ") {
+            if (character == ' ' || character == ',' || character == '\t') {
+                if (!part.empty())
+                    result.emplace_back(part);
+                part.clear();
+            } else {
+                part += character;
+            }
+        }
+        return result;
+    }
+    return {value};
+}
+
+std::optional<double> numberOf(const NativeValue& value) {
+    if (const auto* flag = value.get<bool>())
+        return *flag ? 1.0 : 0.0;
+    if (const auto* integer = value.get<int64_t>())
+        return static_cast<double>(*integer);
+    if (const auto* integer = value.get<uint64_t>())
+        return static_cast<double>(*integer);
+    if (const auto* real = value.get<double>())
+        return *real;
+    if (const auto* text = value.get<std::string>()) {
+        std::istringstream stream(*text);
+        stream.imbue(std::locale::classic());
+        double number = 0;
+        if (stream >> number && (stream >> std::ws).eof())
+            return number;
+    }
+    return std::nullopt;
+}
+
+std::string textOf(const NativeValue& value) {
+    if (const auto* text = value.get<std::string>())
+        return *text;
+    if (const auto* real = value.get<double>())
+        return numberText(*real);
+    if (const auto* list = value.get<NativeValueList>()) {
+        std::string joined;
+        for (const auto& part : *list)
+            joined += (joined.empty() ? "" : ", ") + textOf(part);
+        return joined;
+    }
+    return value.description();
+}
+
+// A rational close to the number: the largest power-of-ten denominator (up to 10^6) that keeps the numerator in
+// 32 bits.
+std::optional<std::string> rationalText(double number, bool isSigned) {
+    if (!std::isfinite(number) || (!isSigned && number < 0))
+        return std::nullopt;
+    const double limit = isSigned ? std::numeric_limits<int32_t>::max() : std::numeric_limits<uint32_t>::max();
+    for (long long denominator = 1000000; denominator >= 1; denominator /= 10) {
+        const double numerator = std::round(number * static_cast<double>(denominator));
+        if (std::abs(numerator) > limit)
+            continue;
+        long long whole = static_cast<long long>(numerator), divisor = denominator;
+        while (divisor > 1 && whole % 10 == 0) {
+            whole /= 10;
+            divisor /= 10;
+        }
+        return std::to_string(whole) + "/" + std::to_string(divisor);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> numbersText(const NativeValue& value, Exiv2::TypeId type) {
+    std::string text;
+    for (const auto& part : parts(value, true)) {
+        const auto number = numberOf(part);
+        if (!number)
+            return std::nullopt;
+        std::optional<std::string> item;
+        if (isRationalType(type))
+            item = rationalText(*number, type == Exiv2::signedRational);
+        else if (isFloatType(type))
+            item = numberText(*number);
+        else if (*number == std::floor(*number) && std::abs(*number) < 1e15)
+            item = std::to_string(static_cast<long long>(*number));
+        if (!item)
+            return std::nullopt;
+        text += (text.empty() ? "" : " ") + *item;
+    }
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> gpsCoordinateText(const NativeValue& value) {
+    const auto degrees = numberOf(value);
+    if (!degrees || !std::isfinite(*degrees))
+        return std::nullopt;
+    const double magnitude = std::abs(*degrees);
+    const double whole = std::floor(magnitude);
+    const double minutes = std::floor((magnitude - whole) * 60);
+    const double seconds = ((magnitude - whole) * 60 - minutes) * 60;
+    const auto secondsText = rationalText(seconds, false);
+    if (!secondsText || whole > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    return numberText(whole) + "/1 " + numberText(minutes) + "/1 " + *secondsText;
+}
+
+std::optional<std::string> gpsTimeText(const NativeValue& value) {
+    unsigned hours = 0, minutes = 0;
+    double seconds = 0;
+    char rest = 0;
+    if (std::sscanf(textOf(value).c_str(), "%u:%u:%lf%c", &hours, &minutes, &seconds, &rest) != 3)
+        return std::nullopt;
+    const auto secondsText = rationalText(seconds, false);
+    if (!secondsText)
+        return std::nullopt;
+    return std::to_string(hours) + "/1 " + std::to_string(minutes) + "/1 " + *secondsText;
+}
+
+std::optional<std::string> apexText(const NativeValue& value, Shape shape) {
+    const auto number = numberOf(value);
+    if (!number || *number <= 0)
+        return std::nullopt;
+    if (shape == Shape::apexShutter)
+        return rationalText(-std::log2(*number), true);
+    return rationalText(2 * std::log2(*number), false);
+}
+
+bool isAscii(const std::string& text) {
+    for (const unsigned char character : text)
+        if (character >= 0x80)
+            return false;
+    return true;
+}
+
+// exiv2's text form of a value for a property of the given type; none when it does not fit.
+std::optional<std::string> exivText(const NativeValue& value, Exiv2::TypeId type, Shape shape) {
+    switch (shape) {
+    case Shape::gpsCoordinate:
+        return gpsCoordinateText(value);
+    case Shape::gpsTime:
+        return gpsTimeText(value);
+    case Shape::apexShutter:
+    case Shape::apexAperture:
+        return apexText(value, shape);
+    case Shape::version: {
+        std::string bytes;
+        for (const unsigned char character : textOf(value))
+            bytes += (bytes.empty() ? "" : " ") + std::to_string(character);
+        return bytes;
+    }
+    case Shape::comment: {
+        const auto text = textOf(value);
+        return std::string(isAscii(text) ? "charset=Ascii " : "charset=Unicode ") + text;
+    }
+    case Shape::plain:
+    case Shape::imageComment:
+        break;
+    }
+    if (isIntegerType(type) || isRationalType(type) || isFloatType(type))
+        return numbersText(value, type);
+    if (type == Exiv2::date || type == Exiv2::time) {
+        auto text = textOf(value);
+        if (type == Exiv2::date) {
+            for (auto& character : text)
+                if (character == ':')
+                    character = '-';
+        } else if (text.size() == 8) {
+            text += "+00:00";
+        }
+        return text;
+    }
+    return textOf(value);
+}
+
+void eraseExif(Exiv2::ExifData& data, const Exiv2::ExifKey& key) {
+    for (auto position = data.findKey(key); position != data.end(); position = data.findKey(key))
+        data.erase(position);
+}
+
+void eraseIptc(Exiv2::IptcData& data, const Exiv2::IptcKey& key) {
+    for (auto position = data.findKey(key); position != data.end(); position = data.findKey(key))
+        data.erase(position);
+}
+
+void mergeExif(Exiv2::ExifData& data, const ExivProperty& property, const std::optional<NativeValue>& value) {
+    const Exiv2::ExifKey key{std::string(property.exivKey)};
+    std::optional<std::string> text;
+    auto type = key.defaultTypeId();
+    if (property.shape == Shape::comment)
+        type = Exiv2::comment;
+    if (value) {
+        text = exivText(*value, type, property.shape);
+        if (!text)
+            return;
+    }
+    eraseExif(data, key);
+    if (!text)
+        return;
+    auto exivValue = Exiv2::Value::create(type);
+    if (exivValue->read(*text) == 0)
+        data.add(key, exivValue.get());
+}
+
+void mergeIptc(Exiv2::IptcData& data, const ExivProperty& property, const std::optional<NativeValue>& value) {
+    const Exiv2::IptcKey key{std::string(property.exivKey)};
+    eraseIptc(data, key);
+    if (!value)
+        return;
+    const auto type = Exiv2::IptcDataSets::dataSetType(key.tag(), key.record());
+    const bool repeatable = Exiv2::IptcDataSets::dataSetRepeatable(key.tag(), key.record());
+    const auto elements = repeatable ? parts(*value, false) : std::vector<NativeValue>{*value};
+    bool needsUnicode = false;
+    for (const auto& element : elements) {
+        const auto text = exivText(element, type, property.shape);
+        if (!text || text->empty())
+            continue;
+        auto exivValue = Exiv2::Value::create(type);
+        if (exivValue->read(*text) != 0)
+            continue;
+        needsUnicode = needsUnicode || !isAscii(*text);
+        data.add(key, exivValue.get());
+    }
+    const Exiv2::IptcKey charset("Iptc.Envelope.CharacterSet");
+    if (needsUnicode && data.findKey(charset) == data.end())
+        data[charset.key()] = std::string("\x1b%G");
+}
+
+} // namespace
+
+ImageProperties readExivProperties(const Exiv2::Image& image) {
+    ImageProperties properties;
+    properties.values.insert_or_assign("PixelWidth", NativeValue(static_cast<int64_t>(image.pixelWidth())));
+    properties.values.insert_or_assign("PixelHeight", NativeValue(static_cast<int64_t>(image.pixelHeight())));
+    const auto& exif = image.exifData();
+    const auto& iptc = image.iptcData();
+    for (const auto& property : ExivProperties()) {
+        std::optional<NativeValue> value;
+        if (property.shape == Shape::imageComment) {
+            if (isPng(image) && !image.comment().empty())
+                value = NativeValue(image.comment());
+        } else if (startsWith(property.exivKey, "Iptc.")) {
+            value = iptcValue(iptc, Exiv2::IptcKey(std::string(property.exivKey)));
+        } else {
+            const auto found = exif.findKey(Exiv2::ExifKey(std::string(property.exivKey)));
+            if (found != exif.end())
+                value = shapedValue(found->value(), property.shape);
+        }
+        if (value)
+            properties.dictionaries[std::string(property.dictionary)].insert_or_assign(std::string(property.key),
+                                                                                       std::move(*value));
+    }
+    return properties;
+}
+
+void mergeExivProperties(Exiv2::Image& image, const ImagePropertyChanges& changes) {
+    for (const auto& [dictionary, values] : changes) {
+        for (const auto& [key, value] : values) {
+            const auto* property = exivProperty(dictionary, key);
+            if (!property)
+                continue;
+            if (property->shape == Shape::imageComment) {
+                if (!isPng(image))
+                    continue;
+                if (value)
+                    image.setComment(textOf(*value));
+                else
+                    image.clearComment();
+            } else if (startsWith(property->exivKey, "Iptc.")) {
+                mergeIptc(image.iptcData(), *property, value);
+            } else {
+                mergeExif(image.exifData(), *property, value);
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageProperties.hpp"
+
+#include <exiv2/exiv2.hpp>
+
+/// The engine's dictionaries of an image whose metadata exiv2 has read.
+ImageProperties readExivProperties(const Exiv2::Image& image);
+/// Merges changes into the image's metadata in memory: each known property is replaced or, for an absent value,
+/// removed; unknown properties and values that do not fit the property's type are left out. exiv2 errors pass.
+void mergeExivProperties(Exiv2::Image& image, const ImagePropertyChanges& changes);

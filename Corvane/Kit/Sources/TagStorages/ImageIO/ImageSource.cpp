@@ -1,0 +1,36 @@
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
+
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivPropertyCodec.hpp"
+
+#include <exiv2/exiv2.hpp>
+
+ImageSource::ImageSource(std::filesystem::path path, std::shared_ptr<Exiv2::Image> image)
+    : path_(std::move(path))
+    , image_(std::move(image)) {}
+
+std::optional<ImageSource> ImageSource::create(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    try {
+        auto image = Exiv2::ImageFactory::open(path.string());
+        if (!image.get())
+            return std::nullopt;
+        return ImageSource(path, std::shared_ptr<Exiv2::Image>(image.release()));
+    } catch (const Exiv2::AnyError&) {
+        return std::nullopt;
+    }
+}
+
+std::string ImageSource::type() const {
+    return image_->mimeType();
+}
+
+std::optional<ImageProperties> ImageSource::copyProperties() const {
+    try {
+        image_->readMetadata();
+        return readExivProperties(*image_);
+    } catch (const Exiv2::AnyError&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Support/TempDir.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+/// A JPEG with EXIF, GPS and IPTC values of many kinds, written by exiftool.
+std::filesystem::path taggedJpeg(const TempDir& folder);
+/// The bytes of a JPEG from its first start-of-scan marker to the end: the image data without the metadata.
+std::string jpegScanData(const std::string& bytes);
+/// The raw value that exiftool reads for one tag ("EXIF:Make"), lists joined by ","; "(absent)" when none.
+std::string exiftoolValue(const std::filesystem::path& file, const std::string& tag);
+
+} // namespace testsupport
