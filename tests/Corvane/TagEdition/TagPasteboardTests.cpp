@@ -28,25 +28,32 @@ protected:
     TagPasteboard& pasteboard = TagPasteboard::shared();
 };
 
+using Lines = std::vector<std::pair<std::string, std::string>>;
+
+// The pairs as (name, value) texts.
+Lines lines(const std::vector<TagPair>& pairs) {
+    Lines result;
+    for (const auto& pair : pairs)
+        result.emplace_back(pair.name.rawValue(), pair.value);
+    return result;
+}
+
 const TagName make{"EXIF", "Make"};
 const TagName width{"EXIF", "ImageWidth"};
 
 } // namespace
-
-void PrintTo(const TagPair& pair, std::ostream* out) {
-    *out << pair.name.rawValue() << "=\"" << pair.value << "\"";
-}
 
 TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairWithoutLineFeedsOrDoubleQuotes) {
     memory->writeData("image/png", "png bytes");
     pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {width, "200"}});
     ASSERT_EQ(memory->objects().size(), 1u) << "writing replaces objects of every type";
     EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"Say 'cheese' please\"\nEXIF:ImageWidth: \"200\"");
-    EXPECT_EQ(pasteboard.readMultipleValues(), (std::vector<TagPair>{{make, "Say 'cheese' please"}, {width, "200"}}));
+    EXPECT_EQ(lines(pasteboard.readMultipleValues()),
+              (Lines{{"EXIF:Make", "Say 'cheese' please"}, {"EXIF:ImageWidth", "200"}}));
     pasteboard.writeMultipleValues({{make, "a\rb"}, {width, "200"}});
     EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"a\rb\"\nEXIF:ImageWidth: \"200\"")
         << "carriage returns are written as they are";
-    EXPECT_EQ(pasteboard.readMultipleValues(), (std::vector<TagPair>{{width, "200"}}))
+    EXPECT_EQ(lines(pasteboard.readMultipleValues()), (Lines{{"EXIF:ImageWidth", "200"}}))
         << "a line broken by one is left out";
     pasteboard.writeMultipleValues({});
     EXPECT_EQ(memory->readStrings(), std::vector<std::string>{""});
@@ -55,19 +62,19 @@ TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairWithoutLineFeedsOrDoubl
 TEST_F(TagPasteboardTest, ParsingKeepsGoodLinesAndDropsTheOthers) {
     struct Case {
         const char* text;
-        std::vector<TagPair> pairs;
+        Lines pairs;
     };
     const Case cases[] = {
-        {"\n\n   EXIF:Make: \"Canon\"  \n", {{make, "Canon"}}},
-        {"EXIF : Make :\"Canon\"", {{make, "Canon"}}},
-        {"EXIF:NoSuchTag: \"x\"\nEXIF:ImageWidth: \"200\"", {{width, "200"}}},
-        {"EXIF:ImageWidth: \"many\"\nEXIF:Make: \"Nikon\"", {{make, "Nikon"}}},
+        {"\n\n   EXIF:Make: \"Canon\"  \n", {{"EXIF:Make", "Canon"}}},
+        {"EXIF : Make :\"Canon\"", {{"EXIF:Make", "Canon"}}},
+        {"EXIF:NoSuchTag: \"x\"\nEXIF:ImageWidth: \"200\"", {{"EXIF:ImageWidth", "200"}}},
+        {"EXIF:ImageWidth: \"many\"\nEXIF:Make: \"Nikon\"", {{"EXIF:Make", "Nikon"}}},
         {"Make: \"Canon\"\nEXIF:Make \"Canon\"", {}},
         {"just a value", {}},
         {"", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TagPasteboard::parseMultipleValues(c.text), c.pairs) << c.text;
+        EXPECT_EQ(lines(TagPasteboard::parseMultipleValues(c.text)), c.pairs) << c.text;
 }
 
 TEST_F(TagPasteboardTest, SingleValueIsTheTextInTheTagsCanonicalForm) {

@@ -8,6 +8,4 @@
 struct TagPair {
     TagName name;
     std::string value;
-
-    bool operator==(const TagPair&) const = default;
 };
