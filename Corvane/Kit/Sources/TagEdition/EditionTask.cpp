@@ -1,0 +1,27 @@
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
+#include "Platform/ConcurrentLoop.hpp"
+
+#include <utility>
+
+EditionTask::EditionTask(std::optional<std::string> label, std::function<void()> edition)
+    : label_(std::move(label))
+    , edition_(std::move(edition)) {}
+
+EditionTask::EditionTask(std::vector<std::shared_ptr<TagEditor>> editors,
+                         std::function<void(const std::shared_ptr<TagEditor>&)> edition)
+    : EditionTask(std::nullopt, [editors = std::move(editors), edition = std::move(edition)] {
+        EditionSession session;
+        platform::parallelFor(editors.size(), 0, [&](std::size_t index) { edition(editors[index]); });
+    }) {}
+
+std::string EditionTask::title() const {
+    return label_ ? *label_ : TL("UntitledEditionTask");
+}
+
+void EditionTask::internProcess() {
+    EditionSession session;
+    edition_();
+}
