@@ -1,0 +1,231 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+
+#include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/StringValueConverter.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
+#include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+bool containsAny(const std::string& text, const std::vector<std::string>& parts) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const std::string& part) { return text.find(part) != std::string::npos; });
+}
+
+bool isMakerStream(const std::string& text) {
+    const auto& makers = TagStream::makerStreams();
+    return std::find(makers.begin(), makers.end(), TagStream(text)) != makers.end();
+}
+
+/// The typed value of one printed value. Text and list tags take numbers and booleans as printed ("1.10", "1e5",
+/// "true"); the other converters get numbers and booleans as such.
+NativeValue nativeOf(const ETJSONValue& value, bool asPrinted) {
+    using Kind = ETJSONValue::Kind;
+    switch (value.kind) {
+    case Kind::boolean:
+        return asPrinted ? NativeValue(value.text) : NativeValue(value.boolean);
+    case Kind::integer:
+        return asPrinted ? NativeValue(value.text) : NativeValue(value.integer);
+    case Kind::unsignedInteger:
+        return asPrinted ? NativeValue(value.text) : NativeValue(value.unsignedInteger);
+    case Kind::floating:
+        return asPrinted ? NativeValue(value.text) : NativeValue(value.floating);
+    case Kind::string:
+        return NativeValue(value.text);
+    case Kind::array: {
+        NativeValueList list;
+        for (const auto& element : value.elements)
+            list.push_back(nativeOf(element, asPrinted));
+        return NativeValue(std::move(list));
+    }
+    default:
+        return NativeValue(DescribedValue{value.description()});
+    }
+}
+
+bool keepsPrintedForm(const ValueConverter& converter) {
+    return dynamic_cast<const StringValueConverter*>(&converter) ||
+           dynamic_cast<const ArrayValueConverter*>(&converter);
+}
+
+std::optional<std::string> commandPassword(const TagStorageSource& source) {
+    return source.hasPassword() ? source.password() : std::nullopt;
+}
+
+std::string toolPath(const std::filesystem::path& url) {
+    return std::filesystem::absolute(url).lexically_normal().string();
+}
+
+} // namespace
+
+void ETTagStorageReader::Settings::setupDefaultBannedValues() {
+    bannedValues = {"use -b option to extract"};
+    bannedStreams = {"ExifTool", "Composite"};
+    for (int track = 0; track <= 10; ++track)
+        bannedStreams.push_back("Track" + std::to_string(track));
+}
+
+void ETTagStorageReader::Settings::setupDefaultForStorageReading() {
+    enableRawValues = true;
+    enableShortTags = true;
+    disableComposite = true;
+}
+
+double ETTagStorageReader::progress() const {
+    return process_.output().progress;
+}
+
+TagStorageReader::FileErrors ETTagStorageReader::fileErrors() const {
+    return atomic_.read([&] { return nonAtomicFileErrors_; });
+}
+
+TagStorageReader::Storages ETTagStorageReader::readStorages() {
+    atomic_.write([&] { nonAtomicFileErrors_.clear(); });
+    if (settings_.onStartHandler)
+        settings_.onStartHandler(*this);
+    if (settings_.onProgressHandler)
+        settings_.onProgressHandler(*this);
+    Storages result;
+    std::vector<TagStorageSource> files;
+    for (const auto& source : settings_.sources) {
+        if (source.isFolder())
+            result.insert_or_assign(source.url(), TagStorage(source));
+        else
+            files.push_back(source);
+    }
+    for (auto& [url, storage] : readFiles(files))
+        result.insert_or_assign(url, std::move(storage));
+    if (settings_.onProgressHandler)
+        settings_.onProgressHandler(*this);
+    if (settings_.onEndHandler)
+        settings_.onEndHandler(*this);
+    return result;
+}
+
+TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagStorageSource>& files) {
+    if (files.empty())
+        return {};
+    // The tool takes one password per command: one command per distinct password, in order of first use.
+    std::vector<std::optional<std::string>> passwords;
+    for (const auto& source : files)
+        if (std::find(passwords.begin(), passwords.end(), commandPassword(source)) == passwords.end())
+            passwords.push_back(commandPassword(source));
+    ETInput input;
+    for (size_t group = 0; group < passwords.size(); ++group) {
+        std::vector<TagStorageSource> members;
+        for (const auto& source : files)
+            if (commandPassword(source) == passwords[group])
+                members.push_back(source);
+        size_t member = 0;
+        input.addArguments(members, [&](const TagStorageSource& source, ETInput::ArgumentsMaker& maker) {
+            maker.language = settings_.language;
+            maker.enableShortTags = settings_.enableShortTags;
+            maker.enableRawValues = settings_.enableRawValues;
+            maker.disableComposite = settings_.disableComposite;
+            maker.forceRawLocation = settings_.forceRawLocation;
+            maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
+            maker.additional = {"-g0:1", "-j"};
+            maker.password = source.password();
+            maker.sourceURL = source.url();
+            maker.forceExecute = group + 1 < passwords.size() && ++member == members.size();
+        });
+    }
+    input.onProgressHandler = [this](ETProcess&) {
+        if (settings_.onProgressHandler)
+            settings_.onProgressHandler(*this);
+    };
+    input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
+    process_.run(input);
+    const auto output = process_.output();
+
+    std::vector<ETFileReports::Source> reported;
+    for (const auto& source : files)
+        reported.push_back({source.url(), source.url(), false});
+    const ETFileReports reports(output, reported, false);
+    if (reports.jobErrors())
+        throw ETError(*reports.jobErrors());
+    atomic_.write([&] { nonAtomicFileErrors_ = reports.fileErrors(); });
+
+    Storages result;
+    if (output.binaryData.find_first_not_of(" \t\r\n") == std::string::npos && !reports.fileErrors().empty())
+        return result;
+    for (auto& storage : parseStorages(output.binaryData)) {
+        const auto url = storage.source().url();
+        result.insert_or_assign(url, std::move(storage));
+    }
+    return result;
+}
+
+std::vector<TagStorage> ETTagStorageReader::parseStorages(std::string_view json) const {
+    std::unordered_map<std::string, const TagStorageSource*> sources;
+    for (const auto& source : settings_.sources) {
+        sources.emplace(source.url().string(), &source);
+        sources.emplace(toolPath(source.url()), &source);
+    }
+    std::vector<TagStorage> storages;
+    for (const auto& array : ETJSONValue::parseSequence(json)) {
+        if (array.kind != ETJSONValue::Kind::array)
+            throw ReadError::dataDecodingFailed();
+        for (const auto& object : array.elements) {
+            if (object.kind != ETJSONValue::Kind::object)
+                throw ReadError::dataDecodingFailed();
+            const auto* sourceFile = object.member("SourceFile");
+            if (!sourceFile || sourceFile->kind != ETJSONValue::Kind::string)
+                continue;
+            const auto found = sources.find(sourceFile->text);
+            if (found == sources.end())
+                continue;
+            TagStorage storage(*found->second);
+            for (const auto& [groupKey, group] : object.members) {
+                if (groupKey == "SourceFile")
+                    continue;
+                const size_t colon = groupKey.find(':');
+                const std::string family0 = colon == std::string::npos ? groupKey : trimmed(groupKey.substr(0, colon));
+                const std::string family1 = colon == std::string::npos ? groupKey : trimmed(groupKey.substr(colon + 1));
+                if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
+                    (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
+                    continue;
+                storage.addOriginalStream(isMakerStream(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
+                if (group.kind != ETJSONValue::Kind::object)
+                    continue;
+                const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);
+                for (const auto& [key, value] : group.members) {
+                    const TagName name(stream, TagKey(key));
+                    const TagItem* catalogued = item(name);
+                    if (!catalogued)
+                        continue;
+                    const auto itemConverter = converter(*catalogued);
+                    const auto text =
+                        itemConverter->stringValueFromNativeValue(nativeOf(value, keepsPrintedForm(*itemConverter)));
+                    if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
+                        continue;
+                    storage.fillOriginalValue(name, *text);
+                }
+            }
+            FinderResources resources;
+            try {
+                resources.read(storage.source().url());
+            } catch (const FinderResources::Error&) {
+                resources = FinderResources();
+            }
+            storage.storeFinderResourcesValues(resources);
+            storage.completeFileResources(storage.source().url());
+            storages.push_back(std::move(storage));
+        }
+    }
+    return storages;
+}

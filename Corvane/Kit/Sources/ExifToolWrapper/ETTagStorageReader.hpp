@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
+#include "Tagwright/Kit/ExifTool/ETLanguage.hpp"
+#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// Reads the metadata of files through one ExifTool job (JSON grouped by family-0 and family-1 group) into one
+/// storage per source; folders get empty storages without a tool run. Files needing different passwords are read
+/// by separate commands of the same job. A file the tool cannot read is reported in `fileErrors()`; the others
+/// are still returned.
+class ETTagStorageReader : public TagStorageReader {
+public:
+    using Handler = std::function<void(ETTagStorageReader&)>;
+
+    struct Settings {
+        Handler onStartHandler;
+        Handler onProgressHandler;
+        Handler onEndHandler;
+        std::vector<TagStorageSource> sources;
+        std::optional<ETLanguage> language;
+        bool enableRawValues = false;
+        bool enableShortTags = false;
+        bool disableComposite = false;
+        bool forceRawLocation = false;
+        bool ignoreMinorErrors = false;
+        std::vector<std::string> bannedValues;
+        std::vector<std::string> bannedStreams;
+
+        explicit Settings(std::vector<TagStorageSource> sources_)
+            : sources(std::move(sources_)) {}
+
+        /// Drops binary placeholders and the ExifTool, Composite and Track0 to Track10 groups.
+        void setupDefaultBannedValues();
+        /// Raw values, short names, no composite tags.
+        void setupDefaultForStorageReading();
+    };
+
+    class ReadError : public std::runtime_error {
+    public:
+        static ReadError readerOutputIsEmpty() { return ReadError("Reader output is empty"); }
+        static ReadError dataDecodingFailed() { return ReadError("Data decoding failed"); }
+
+    private:
+        using std::runtime_error::runtime_error;
+    };
+
+    explicit ETTagStorageReader(Settings settings)
+        : settings_(std::move(settings)) {}
+
+    const Settings& settings() const { return settings_; }
+    double progress() const override;
+    Storages readStorages() override;
+    FileErrors fileErrors() const override;
+
+    /// The storages of the tool's printed JSON (one or more arrays of objects), matched to the settings' sources.
+    /// Throws the JSON parser's error, or `dataDecodingFailed` for JSON of another shape.
+    std::vector<TagStorage> parseStorages(std::string_view json) const;
+
+private:
+    Storages readFiles(const std::vector<TagStorageSource>& files);
+
+    Settings settings_;
+    ETProcess process_;
+    AtomicPropertyQueue atomic_;
+    FileErrors nonAtomicFileErrors_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Date.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// The values the file system keeps for a file beside its metadata: the creation date (read-only here), the content
+/// modification date and the file's tags (the "user.xdg.tags" extended attribute, names joined by commas). An absent
+/// field is left alone by a write.
+struct FinderResources {
+    /// A value the file system refused or cannot take; the message names the file.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    std::optional<platform::Date> createDate;
+    std::optional<platform::Date> modifyDate;
+    std::optional<std::vector<std::string>> finderTags;
+
+    bool isEmpty() const { return !createDate && !modifyDate && !finderTags; }
+
+    /// Fills the three fields from the file at the path; throws Error (fields unchanged) when it cannot be examined.
+    /// A creation date or tag list that the file system does not keep leaves that field absent.
+    void read(const std::filesystem::path& url);
+    /// Sets the present fields on the file. The tags and the modification date are written first; a creation date
+    /// cannot be set on Linux and then throws Error, as does any refusal of the file system.
+    void write(const std::filesystem::path& url) const;
+};

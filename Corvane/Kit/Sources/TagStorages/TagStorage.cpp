@@ -1,0 +1,348 @@
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Platform/TemporaryFiles.hpp"
+#include "Platform/XdgPaths.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+std::filesystem::path freshTemporaryURL(const std::string& extension) {
+    static thread_local std::mt19937_64 generator(std::random_device{}());
+    const auto& folder = platform::privateTemporaryFolder();
+    for (;;) {
+        char name[40];
+        std::snprintf(name, sizeof name, "storage-%016llx", static_cast<unsigned long long>(generator()));
+        auto url = folder / (extension.empty() ? std::string(name) : std::string(name) + "." + extension);
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(url, error)))
+            return url;
+    }
+}
+
+std::vector<TagName> keys(const TagStorage::Values& values) {
+    std::vector<TagName> names;
+    names.reserve(values.size());
+    for (const auto& [name, value] : values)
+        names.push_back(name);
+    return names;
+}
+
+std::optional<std::string> valueIn(const TagStorage::Values& values, const TagName& name) {
+    const auto found = values.find(name);
+    if (found == values.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
+}
+
+std::string abbreviatedTilde(const std::string& path) {
+    const std::string home = platform::homeFolder().string();
+    if (home.empty() || home == "/")
+        return path;
+    if (path == home)
+        return "~";
+    if (path.size() > home.size() && path.compare(0, home.size(), home) == 0 && path[home.size()] == '/')
+        return "~" + path.substr(home.size());
+    return path;
+}
+
+} // namespace
+
+TagStorage::TagStorage(TagStorageSource source)
+    : source_(std::move(source))
+    , temporaryURL_(freshTemporaryURL(MediaType::pathExtension(source_.url()))) {}
+
+bool TagStorage::fillOriginalValue(const TagName& name, std::string text) {
+    return originalValues_.emplace(name, std::move(text)).second;
+}
+
+std::optional<MediaType> TagStorage::mediaType() const {
+    if (isFolder())
+        return MediaType::typeFolder();
+    return MediaType::type(MediaType::pathExtension(source_.url()));
+}
+
+std::vector<TagName> TagStorage::originalTagNames() const {
+    return keys(originalValues_);
+}
+
+std::vector<TagName> TagStorage::writtenTagNames() const {
+    return keys(writtenValues_);
+}
+
+std::vector<TagName> TagStorage::currentTagNames() const {
+    Values all = originalValues_;
+    for (const auto& [name, value] : writtenValues_)
+        all.emplace(name, value);
+    return keys(all);
+}
+
+std::string TagStorage::describe(const std::string& path) const {
+    std::string text = abbreviatedTilde(path);
+    if (!isFolder())
+        return text;
+    text += recurseSubfolders_.value_or(false) ? "/**" : "/*";
+    if (filePathFilter_ && !filePathFilter_->suffixes().empty()) {
+        text += ".";
+        for (size_t i = 0; i < filePathFilter_->suffixes().size(); ++i)
+            text += (i ? "|" : "") + filePathFilter_->suffixes()[i];
+    }
+    return text;
+}
+
+std::string TagStorage::pathDescription() const {
+    return describe(source_.url().string());
+}
+
+std::string TagStorage::nameDescription() const {
+    return describe(source_.url().filename().string());
+}
+
+TagAccess TagStorage::access(const TagName& name) const {
+    if (isFolder() || name.stream == TagStream::streamFile())
+        return TagAccess::rwc;
+    const auto type = mediaType();
+    if (!type)
+        return TagAccess::rwc;
+    const TagAccess streamAccess = type->access(name.stream);
+    if (streamAccess != TagAccess::n)
+        return streamAccess;
+    return originalValues_.contains(name) ? TagAccess::rw : TagAccess::r;
+}
+
+bool TagStorage::canReadValue(const TagName& name) const {
+    return canBeRead(access(name));
+}
+
+bool TagStorage::mayEdit(const TagName& name) const {
+    const TagAccess tagAccess = access(name);
+    return tagAccess == TagAccess::rwc || (canBeEdited(tagAccess) && originalValues_.contains(name));
+}
+
+bool TagStorage::canEditValue(const TagName& name) const {
+    const TagItem* catalogued = item(name);
+    return catalogued && catalogued->isWritable && mayEdit(name);
+}
+
+bool TagStorage::isValueEdited(const TagName& name) const {
+    return writtenValues_.contains(name);
+}
+
+std::optional<std::string> TagStorage::originalValue(const TagName& name) const {
+    return valueIn(originalValues_, name);
+}
+
+std::optional<std::string> TagStorage::writtenValue(const TagName& name) const {
+    return valueIn(writtenValues_, name);
+}
+
+std::optional<std::string> TagStorage::currentValue(const TagName& name) const {
+    if (auto written = writtenValue(name))
+        return written;
+    return originalValue(name);
+}
+
+bool TagStorage::hasValues(const TagStream& stream) const {
+    for (const auto* values : {&writtenValues_, &originalValues_})
+        for (const auto& [name, value] : *values)
+            if (name.stream == stream && !value.empty())
+                return true;
+    return false;
+}
+
+OptionalValue TagStorage::currentNativeValue(const TagItem& item) const {
+    return converter(item)->nativeValueFromStringValue(currentValue(item.name));
+}
+
+std::vector<std::filesystem::path> TagStorage::listWriterFileURLs() const {
+    if (!isFolder())
+        return {isAsset() ? temporaryURL_ : source_.url()};
+    const auto supported = KitSettings::shared().supportedFileTypes();
+    std::vector<std::filesystem::path> kept;
+    for (const auto& url : listFolderFiles(source_.url(), recurseSubfolders_.value_or(false))) {
+        std::error_code error;
+        if (std::filesystem::is_directory(url, error))
+            continue;
+        for (const auto& type : supported) {
+            if (!type.format().empty() && type.isFormatAt(url)) {
+                kept.push_back(url);
+                break;
+            }
+        }
+    }
+    return filePathFilter_ ? filePathFilter_->filter(kept) : kept;
+}
+
+FinderResources TagStorage::prepareFinderResourcesValues() const {
+    const TagItem& create = TagItems::itemFileFileCreateDate();
+    const TagItem& modify = TagItems::itemFileFileModifyDate();
+    const TagItem& tags = TagItems::itemFileMDItemUserTags();
+    bool edited = false;
+    for (const TagItem* finderItem : {&create, &modify, &tags})
+        edited = edited || converter(*finderItem)->nativeValueFromStringValue(writtenValue(finderItem->name));
+    FinderResources resources;
+    if (!edited)
+        return resources;
+    const auto date = [&](const TagItem& dateItem) -> std::optional<platform::Date> {
+        const auto value = currentNativeValue(dateItem);
+        if (const auto* found = value ? value->get<platform::Date>() : nullptr)
+            return *found;
+        return std::nullopt;
+    };
+    // The creation date cannot be set here: it goes to the file system only when it was edited, to be refused.
+    if (writtenValue(create.name))
+        resources.createDate = date(create);
+    resources.modifyDate = date(modify);
+    if (const auto value = currentNativeValue(tags)) {
+        if (const auto* list = value->get<NativeValueList>()) {
+            std::vector<std::string> names;
+            bool allTexts = true;
+            for (const auto& element : *list) {
+                const auto* text = element.get<std::string>();
+                allTexts = allTexts && text;
+                if (text)
+                    names.push_back(*text);
+            }
+            if (allTexts)
+                resources.finderTags = std::move(names);
+        }
+    }
+    return resources;
+}
+
+std::string TagStorage::debugDescription() const {
+    std::string text;
+    for (const auto& name : currentTagNames())
+        text += name.rawValue() + ":" + currentValue(name).value_or("") + "\n";
+    return text;
+}
+
+bool TagStorage::isOriginalValue(const std::optional<std::string>& value, const TagName& name) const {
+    const auto original = originalValue(name);
+    if (!value)
+        return !original || original->empty();
+    if (original)
+        return *value == *original;
+    return value->empty() && !isFolder();
+}
+
+bool TagStorage::setValue(const std::optional<std::string>& value, const TagName& name) {
+    const TagItem* catalogued = item(name);
+    if (!catalogued || !catalogued->isWritable || !mayEdit(name))
+        return false;
+    const auto current = currentValue(name);
+    if (!value) {
+        if (!current)
+            return false;
+        writtenValues_.erase(name);
+        return true;
+    }
+    if (current && *value == *current)
+        return false;
+    if (isOriginalValue(value, name)) {
+        writtenValues_.erase(name);
+        return true;
+    }
+    writtenValues_[name] = *value;
+    return true;
+}
+
+bool TagStorage::setOriginalValue(const std::optional<std::string>& value, const TagName& name) {
+    if (isOriginalValue(value, name))
+        return false;
+    originalStreams_.insert(name.stream);
+    if (value)
+        originalValues_[name] = *value;
+    else
+        originalValues_.erase(name);
+    if (writtenValue(name) == value)
+        writtenValues_.erase(name);
+    return true;
+}
+
+bool TagStorage::unsafeSetValue(const std::optional<std::string>& value, const TagName& name) {
+    if (value)
+        writtenValues_[name] = *value;
+    else
+        writtenValues_.erase(name);
+    return true;
+}
+
+void TagStorage::unsafeSetValues(const TagStorage& storage) {
+    for (const auto& name : storage.currentTagNames())
+        writtenValues_[name] = *storage.currentValue(name);
+}
+
+std::vector<TagName> TagStorage::cleanStorage(const std::vector<TagStream>& streams) {
+    std::vector<TagName> removed;
+    for (const auto& name : currentTagNames()) {
+        bool listed = false;
+        for (const auto& stream : streams)
+            listed = listed || name.stream == stream;
+        if (!listed)
+            continue;
+        originalValues_.erase(name);
+        writtenValues_.erase(name);
+        removed.push_back(name);
+    }
+    return removed;
+}
+
+std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
+    auto names = keys(originalValues_);
+    const auto others = keys(storage.originalValues_);
+    names.insert(names.end(), others.begin(), others.end());
+    originalStreams_ = storage.originalStreams_;
+    originalValues_ = storage.originalValues_;
+    return names;
+}
+
+std::vector<TagName> TagStorage::flushChanges() {
+    std::vector<TagName> names;
+    for (const auto& [name, text] : writtenValues_) {
+        if (isBlank(text))
+            originalValues_.erase(name);
+        else
+            originalValues_[name] = text;
+        names.push_back(name);
+    }
+    writtenValues_.clear();
+    return names;
+}
+
+void TagStorage::store(const OptionalValue& value, const TagItem& item) {
+    originalValues_[item.name] = converter(item)->stringValueFromNativeValue(value).value_or("");
+}
+
+void TagStorage::storeFinderResourcesValues(const FinderResources& resources) {
+    const auto& url = source_.url();
+    store(NativeValue(url.filename().string()), TagItems::itemFileFileName());
+    store(NativeValue(url.parent_path().string()), TagItems::itemFileDirectory());
+    store(NativeValue(url.string()), TagItems::itemFileFilePath());
+    const auto optionalDate = [](const std::optional<platform::Date>& date) -> OptionalValue {
+        if (date)
+            return NativeValue(*date);
+        return std::nullopt;
+    };
+    store(optionalDate(resources.createDate), TagItems::itemFileFileCreateDate());
+    store(optionalDate(resources.modifyDate), TagItems::itemFileFileModifyDate());
+    store(resources.finderTags ? OptionalValue(NativeValue(*resources.finderTags)) : std::nullopt,
+          TagItems::itemFileMDItemUserTags());
+}
+
+void TagStorage::completeFileResources(const std::filesystem::path& url) {
+    store(NativeValue(url.filename().string()), TagItems::itemFileFileName());
+    store(NativeValue(url.string()), TagItems::itemFileFilePath());
+    store(NativeValue(MediaType::pathExtension(url)), TagItems::itemFileFileTypeExtension());
+    store(NativeValue(url.parent_path().string()), TagItems::itemFileDirectory());
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
+#include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagAccess.hpp"
+#include "Tagwright/Kit/ExifTool/ETPathFilter.hpp"
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+#include "Tagwright/Kit/TagItems/TagName.hpp"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+/// The metadata of one file, folder or Photos item as texts keyed by tag name: the values read from the source, the
+/// pending edits (an empty text clears a tag) and the streams the source showed. It decides per tag how far the
+/// source's format lets it be read, edited or created, and says whether an edit was taken. A plain value: no lock;
+/// its owner serialises access.
+class TagStorage {
+public:
+    using Values = std::map<TagName, std::string>;
+
+    explicit TagStorage(TagStorageSource source);
+
+    const TagStorageSource& source() const { return source_; }
+    void setSource(TagStorageSource source) { source_ = std::move(source); }
+    /// The working copy of the source: a path in the private temporary folder, with the source's extension, where
+    /// no file is yet.
+    const std::filesystem::path& temporaryURL() const { return temporaryURL_; }
+    void setTemporaryURL(std::filesystem::path url) { temporaryURL_ = std::move(url); }
+    const std::optional<bool>& recurseSubfolders() const { return recurseSubfolders_; }
+    void setRecurseSubfolders(std::optional<bool> recurse) { recurseSubfolders_ = recurse; }
+    const std::optional<ETPathFilter>& filePathFilter() const { return filePathFilter_; }
+    void setFilePathFilter(std::optional<ETPathFilter> filter) { filePathFilter_ = std::move(filter); }
+
+    const std::unordered_set<TagStream>& originalStreams() const { return originalStreams_; }
+    const Values& originalValues() const { return originalValues_; }
+    const Values& writtenValues() const { return writtenValues_; }
+
+    /// For readers filling a new storage: records a stream the source showed.
+    void addOriginalStream(const TagStream& stream) { originalStreams_.insert(stream); }
+    /// For readers filling a new storage: stores a value read, unless the tag already has one (the first wins).
+    bool fillOriginalValue(const TagName& name, std::string text);
+
+    bool isFolder() const { return source_.isFolder(); }
+    bool isAsset() const { return source_.isAsset(); }
+    /// The row of the source's extension; the folder row for a folder; none for an extension no row has.
+    std::optional<MediaType> mediaType() const;
+    bool isEdited() const { return !writtenValues_.empty(); }
+    bool hasWrittenValues() const { return isEdited(); }
+    std::vector<TagName> originalTagNames() const;
+    std::vector<TagName> writtenTagNames() const;
+    std::vector<TagName> currentTagNames() const;
+    /// The path with the home folder as "~"; a folder adds "/*" or "/**" and ".ext1|ext2" for a path filter.
+    std::string pathDescription() const;
+    /// As `pathDescription()` with the last path component instead of the path.
+    std::string nameDescription() const;
+
+    TagAccess access(const TagName& name) const;
+    bool canReadValue(const TagName& name) const;
+    bool canEditValue(const TagName& name) const;
+    bool isValueEdited(const TagName& name) const;
+    std::optional<std::string> originalValue(const TagName& name) const;
+    std::optional<std::string> writtenValue(const TagName& name) const;
+    std::optional<std::string> currentValue(const TagName& name) const;
+    /// Some written or original value of the stream is not empty.
+    bool hasValues(const TagStream& stream) const;
+    OptionalValue currentNativeValue(const TagItem& item) const;
+    /// The files a save touches: the file (the working copy for a Photos item), or the supported files of a folder.
+    std::vector<std::filesystem::path> listWriterFileURLs() const;
+    /// Empty resources when no file date or tag was edited; else the current modification date and file tags, and
+    /// the creation date only when it was edited (it cannot be set here, so it makes the save report an error).
+    FinderResources prepareFinderResourcesValues() const;
+    /// One "stream:key:value" line per current value.
+    std::string debugDescription() const;
+
+    /// Takes an edit: a text, the empty text to clear, none to restore. False when the edit was not taken.
+    bool setValue(const std::optional<std::string>& value, const TagName& name);
+    /// Stores a value read from the source; false when it already matches the source.
+    bool setOriginalValue(const std::optional<std::string>& value, const TagName& name);
+    /// Sets or removes the written value without any test.
+    bool unsafeSetValue(const std::optional<std::string>& value, const TagName& name);
+    /// Writes the other storage's current values as this one's written values.
+    void unsafeSetValues(const TagStorage& storage);
+    /// Removes the original and written values of the streams; returns the names removed.
+    std::vector<TagName> cleanStorage(const std::vector<TagStream>& streams);
+    /// Takes the other storage's original streams and values, keeping the edits; returns the old names, then the new.
+    std::vector<TagName> reloadValues(const TagStorage& storage);
+    /// Folds the written values into the original ones (blank ones remove the value); returns their names.
+    std::vector<TagName> flushChanges();
+    /// Stores the item's text of a typed value as the original value (the empty text when it has none).
+    void store(const OptionalValue& value, const TagItem& item);
+    void storeFinderResourcesValues(const FinderResources& resources);
+    void completeFileResources(const std::filesystem::path& url);
+
+private:
+    bool isOriginalValue(const std::optional<std::string>& value, const TagName& name) const;
+    bool mayEdit(const TagName& name) const;
+    std::string describe(const std::string& path) const;
+
+    TagStorageSource source_;
+    std::filesystem::path temporaryURL_;
+    std::optional<bool> recurseSubfolders_;
+    std::optional<ETPathFilter> filePathFilter_;
+    std::unordered_set<TagStream> originalStreams_;
+    Values originalValues_;
+    Values writtenValues_;
+};

@@ -1,0 +1,150 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+
+#include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using storagetest::source;
+
+ETTagStorageReader readerFor(const std::vector<std::filesystem::path>& urls) {
+    std::vector<TagStorageSource> sources;
+    for (const auto& url : urls)
+        sources.push_back(source(url));
+    ETTagStorageReader::Settings settings(sources);
+    settings.setupDefaultBannedValues();
+    return ETTagStorageReader(settings);
+}
+
+} // namespace
+
+TEST(ETTagStorageReader, ReadsFilesInOneJobAndFoldersWithoutTheTool) {
+    testsupport::TempDir dir;
+    const auto jpeg = storagetest::richJpeg(dir, "rich.jpg");
+    const auto movie = dir.write("clip.mp4", testsupport::tinyMp4());
+    testsupport::exiftool({"-q", "-overwrite_original", "-QuickTime:Title=Clip", movie.string()});
+    std::filesystem::create_directories(dir / "folder");
+
+    int starts = 0, ends = 0, progresses = 0;
+    ETTagStorageReader::Settings settings({source(jpeg), source(dir / "folder"), source(movie)});
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    settings.onStartHandler = [&](ETTagStorageReader&) { ++starts; };
+    settings.onProgressHandler = [&](ETTagStorageReader&) { ++progresses; };
+    settings.onEndHandler = [&](ETTagStorageReader&) { ++ends; };
+    ETTagStorageReader reader(settings);
+    const auto storages = reader.readStorages();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_GE(progresses, 2);
+    ASSERT_EQ(storages.size(), 3u);
+
+    const auto& rich = storages.at(jpeg);
+    EXPECT_EQ(rich.originalValue(TagName("EXIF", "Artist")), "me");
+    EXPECT_EQ(rich.originalValue(TagName("XMP", "Title")), "1.10");
+    EXPECT_EQ(rich.originalValue(TagName("IPTC", "Keywords")), "1e5,b");
+    EXPECT_EQ(rich.originalValue(TagName("EXIF", "GPSLatitude")), "48.85837000");
+    EXPECT_EQ(rich.originalValue(TagName("EXIF", "GPSLatitudeRef")), "N");
+    EXPECT_EQ(rich.originalValue(TagName("File", "FileName")), "rich.jpg");
+    EXPECT_EQ(rich.originalValue(TagName("File", "FileTypeExtension")), "jpg");
+    // Without composite tags the tool prints the thumbnail's length only.
+    EXPECT_FALSE(rich.originalValue(TagName("EXIF", "ThumbnailImage")));
+    EXPECT_GT(std::stoi(rich.originalValue(TagName("EXIF", "ThumbnailLength")).value_or("0")), 0);
+    for (const char* stream : {"EXIF", "IPTC", "XMP", "File", "JFIF", "MakerNotes"})
+        EXPECT_TRUE(rich.originalStreams().contains(TagStream(stream))) << stream;
+    for (const char* stream : {"ExifTool", "Composite"})
+        EXPECT_FALSE(rich.originalStreams().contains(TagStream(stream))) << stream;
+
+    EXPECT_EQ(storages.at(movie).originalValue(TagName("QuickTime", "Title")), "Clip");
+    EXPECT_TRUE(storages.at(dir / "folder").originalValues().empty());
+    EXPECT_TRUE(reader.fileErrors().empty());
+}
+
+TEST(ETTagStorageReader, OneBadFileDoesNotDiscardTheOthers) {
+    testsupport::TempDir dir;
+    const auto good = storagetest::richJpeg(dir, "good.jpg");
+    TagStorageReader::FileErrors errors;
+    const auto storages =
+        storagetest::read({source(dir / "missing.jpg"), source(good), source(dir / "gone.jpg")}, &errors);
+    ASSERT_EQ(storages.size(), 1u);
+    EXPECT_EQ(storages.at(good).originalValue(TagName("EXIF", "Artist")), "me");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors.at(dir / "missing.jpg").find("File not found"), std::string::npos);
+    EXPECT_NE(errors.at(dir / "gone.jpg").find("File not found"), std::string::npos);
+
+    const auto none = storagetest::read({source(dir / "missing.jpg")}, &errors);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST(ETTagStorageReader, FilesWithDifferentPasswordsAreReadBySeparateCommands) {
+    testsupport::TempDir dir;
+    const auto a = storagetest::richJpeg(dir, "a.jpg");
+    const auto b = storagetest::richJpeg(dir, "b.jpg");
+    const auto c = storagetest::richJpeg(dir, "c.jpg");
+    const auto storages = storagetest::read({source(a, "one"), source(b, "two"), source(c)});
+    ASSERT_EQ(storages.size(), 3u);
+    for (const auto& url : {a, b, c})
+        EXPECT_EQ(storages.at(url).originalValue(TagName("EXIF", "Artist")), "me");
+}
+
+TEST(ETTagStorageReader, ParsesGroupsAndValuesOfThePrintedJSON) {
+    testsupport::TempDir dir;
+    const auto a = dir / "a.jpg";
+    const auto reader = readerFor({a, dir / "b.jpg"});
+    const std::string json = R"([{"SourceFile": ")" + a.string() + R"(",
+        "MakerNotes:Canon": {"ColorTone": 3, "FNumber": 2.8},
+        "EXIF:IFD0": {"Artist": "first", "Orientation": 1.7, "Rating": -1},
+        "EXIF:ExifIFD": {"Artist": "second", "Copyright": "", "ImageDescription": true,
+                         "UserComment": "use -b option to extract"},
+        "QuickTime:Track12": {"Title": "skipped"},
+        "QuickTime:ItemList": {"Title": 1.10},
+        "Composite": {"GPSPosition": "1 2"},
+        "XMP:XMP-dc": {"Subject": ["x", 2, false], "Title": {"a": 1}},
+        "IPTC": {"Keywords": 1e5, "Unknown-Tag": "x"},
+        "XMP:XMP-xmp": {"Rating": null}
+      }, {"Artist": "no source"}, {"SourceFile": "/elsewhere.jpg", "EXIF:IFD0": {"Artist": "x"}}]
+      [])";
+    const auto storages = reader.parseStorages(json);
+    ASSERT_EQ(storages.size(), 1u);
+    const auto& storage = storages.front();
+    const std::vector<std::pair<std::string, std::optional<std::string>>> expected{
+        {"Canon:ColorTone", "3"},
+        {"Canon:FNumber", "2.80000000"},
+        {"EXIF:Artist", "first"},
+        {"EXIF:Orientation", "1"},
+        {"EXIF:Rating", std::nullopt},
+        {"EXIF:Copyright", ""},
+        {"EXIF:ImageDescription", "true"},
+        {"EXIF:UserComment", std::nullopt},
+        {"QuickTime:Title", "1.10"},
+        {"Composite:GPSPosition", std::nullopt},
+        {"XMP:Subject", "x,2,false"},
+        {"XMP:Title", R"({"a":1})"},
+        {"IPTC:Keywords", "1e5"},
+        {"IPTC:Unknown-Tag", std::nullopt},
+        {"XMP:Rating", "null"},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(storage.originalValue(*TagNameFromRaw(name)), value) << name;
+    EXPECT_TRUE(storage.originalStreams().contains(TagStream("MakerNotes")));
+    EXPECT_TRUE(storage.originalStreams().contains(TagStream("EXIF")));
+    EXPECT_FALSE(storage.originalStreams().contains(TagStream("Composite")));
+}
+
+TEST(ETTagStorageReader, OutputOfAnotherShapeIsAnError) {
+    testsupport::TempDir dir;
+    const auto reader = readerFor({dir / "a.jpg"});
+    EXPECT_TRUE(reader.parseStorages("[]").empty());
+    EXPECT_THROW(reader.parseStorages(""), nlohmann::json::parse_error);
+    EXPECT_THROW(reader.parseStorages("[{]"), nlohmann::json::parse_error);
+    EXPECT_THROW(reader.parseStorages("[] x"), nlohmann::json::parse_error);
+    EXPECT_THROW(reader.parseStorages(std::string(200, '[') + std::string(200, ']')), ETJSONValue::TooDeep);
+    for (const char* shape : {"{}", "[1]", "\"text\"", "[[]]"})
+        EXPECT_THROW(reader.parseStorages(shape), ETTagStorageReader::ReadError) << shape;
+}

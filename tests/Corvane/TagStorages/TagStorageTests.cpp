@@ -1,0 +1,177 @@
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
+
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Platform/XdgPaths.hpp"
+
+#include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using storagetest::source;
+
+const TagName artist("EXIF", "Artist");
+const TagName keywords("IPTC", "Keywords");
+
+TagStorage fileStorage(const testsupport::TempDir& dir, const std::string& name = "photo.jpg") {
+    return TagStorage(source(dir / name));
+}
+
+TagStorage folderStorage(const testsupport::TempDir& dir) {
+    std::filesystem::create_directories(dir / "folder");
+    return TagStorage(source(dir / "folder"));
+}
+
+} // namespace
+
+TEST(TagStorage, AccessFollowsTheFormatAndWhatTheFileHolds) {
+    testsupport::TempDir dir;
+    auto jpeg = fileStorage(dir);
+    const TagName quickTime("QuickTime", "Title");
+    EXPECT_EQ(jpeg.access(artist), TagAccess::rwc);
+    EXPECT_EQ(jpeg.access(quickTime), TagAccess::r);
+    EXPECT_FALSE(jpeg.canEditValue(quickTime));
+    jpeg.fillOriginalValue(quickTime, "t");
+    EXPECT_EQ(jpeg.access(quickTime), TagAccess::rw);
+    EXPECT_TRUE(jpeg.canEditValue(quickTime));
+    EXPECT_EQ(jpeg.access(TagName("File", "FileModifyDate")), TagAccess::rwc);
+
+    EXPECT_EQ(folderStorage(dir).access(quickTime), TagAccess::rwc);
+    EXPECT_EQ(fileStorage(dir, "file.unknownext").access(quickTime), TagAccess::rwc);
+    EXPECT_TRUE(jpeg.canReadValue(TagName("Nothing", "Known")));
+}
+
+TEST(TagStorage, EditsAreTakenOnlyWhenTheyChangeSomething) {
+    testsupport::TempDir dir;
+    auto storage = fileStorage(dir);
+    storage.fillOriginalValue(artist, "A");
+    EXPECT_FALSE(storage.setValue("A", artist));
+    EXPECT_TRUE(storage.setValue("B", artist));
+    EXPECT_EQ(storage.writtenValue(artist), "B");
+    EXPECT_FALSE(storage.setValue("B", artist));
+    EXPECT_TRUE(storage.setValue("A", artist));
+    EXPECT_FALSE(storage.isValueEdited(artist));
+    EXPECT_TRUE(storage.setValue(TagValueRestore(), artist));
+    EXPECT_FALSE(storage.isEdited());
+
+    const TagName copyright("EXIF", "Copyright");
+    EXPECT_FALSE(storage.setValue(TagValueRestore(), copyright));
+    EXPECT_TRUE(storage.setValue(TagValueClear(), copyright));
+    EXPECT_FALSE(storage.isValueEdited(copyright));
+    EXPECT_TRUE(storage.setValue("new", copyright));
+    EXPECT_TRUE(storage.setValue(TagValueClear(), copyright));
+    EXPECT_FALSE(storage.isValueEdited(copyright));
+
+    auto folder = folderStorage(dir);
+    EXPECT_TRUE(folder.setValue(TagValueClear(), copyright));
+    EXPECT_EQ(folder.writtenValue(copyright), "");
+
+    for (auto* any : {&storage, &folder}) {
+        EXPECT_FALSE(any->setValue("x", TagName("EXIF", "NoSuchTag")));
+        EXPECT_FALSE(any->setValue("x", TagName("EXIF", "ThumbnailLength")));
+    }
+}
+
+TEST(TagStorage, OriginalValuesRecordTheirStreamAndDropMatchingEdits) {
+    testsupport::TempDir dir;
+    auto storage = fileStorage(dir);
+    EXPECT_FALSE(storage.setOriginalValue("", artist));
+    EXPECT_TRUE(storage.originalStreams().empty());
+    storage.setValue("B", artist);
+    storage.setValue("k", keywords);
+    EXPECT_TRUE(storage.setOriginalValue("B", artist));
+    EXPECT_TRUE(storage.setOriginalValue("other", keywords));
+    EXPECT_TRUE(storage.originalStreams().contains(TagStream("EXIF")));
+    EXPECT_FALSE(storage.isValueEdited(artist));
+    EXPECT_EQ(storage.writtenValue(keywords), "k");
+}
+
+TEST(TagStorage, FlushFoldsEditsAndBlankClears) {
+    testsupport::TempDir dir;
+    auto storage = fileStorage(dir);
+    const TagName copyright("EXIF", "Copyright");
+    storage.fillOriginalValue(artist, "A");
+    storage.fillOriginalValue(copyright, "C");
+    storage.setValue("   ", artist);
+    storage.setValue(" kept ", copyright);
+    storage.setValue(TagValueClear(), keywords);
+    EXPECT_EQ(storage.flushChanges().size(), 2u);
+    EXPECT_FALSE(storage.originalValue(artist));
+    EXPECT_EQ(storage.originalValue(copyright), " kept ");
+    EXPECT_FALSE(storage.isEdited());
+
+    storage.fillOriginalValue(keywords, "k");
+    storage.setValue(TagValueClear(), keywords);
+    EXPECT_TRUE(storage.hasValues(TagStream("IPTC")));
+    EXPECT_FALSE(storage.hasValues(TagStream("XMP")));
+    EXPECT_EQ(storage.debugDescription(), "EXIF:Copyright: kept \nIPTC:Keywords:\n");
+    EXPECT_EQ(fileStorage(dir).debugDescription(), "");
+}
+
+TEST(TagStorage, ReloadAndCleanKeepTheEdits) {
+    testsupport::TempDir dir;
+    auto storage = fileStorage(dir);
+    storage.fillOriginalValue(artist, "A");
+    storage.setValue("B", keywords);
+    auto fresh = fileStorage(dir);
+    fresh.fillOriginalValue(TagName("XMP", "Title"), "T");
+    fresh.addOriginalStream(TagStream("XMP"));
+    EXPECT_EQ(storage.reloadValues(fresh), (std::vector<TagName>{artist, TagName("XMP", "Title")}));
+    EXPECT_EQ(storage.writtenValue(keywords), "B");
+    EXPECT_FALSE(storage.originalValue(artist));
+    EXPECT_EQ(storage.cleanStorage({TagStream("IPTC"), TagStream("XMP")}),
+              (std::vector<TagName>{keywords, TagName("XMP", "Title")}));
+    EXPECT_TRUE(storage.currentTagNames().empty());
+}
+
+TEST(TagStorage, DescriptionsAndWriterFiles) {
+    testsupport::TempDir dir;
+    auto folder = folderStorage(dir);
+    dir.write("folder/a.jpg", "x");
+    dir.write("folder/b.png", "x");
+    dir.write("folder/c.unknownext", "x");
+    dir.write("folder/sub/d.jpg", "x");
+    std::filesystem::create_directories(dir / "folder/e.jpg");
+    EXPECT_EQ(folder.listWriterFileURLs(),
+              (std::vector<std::filesystem::path>{dir / "folder/a.jpg", dir / "folder/b.png"}));
+    folder.setRecurseSubfolders(true);
+    folder.setFilePathFilter(ETPathFilter::suffix({"jpg"}));
+    EXPECT_EQ(folder.listWriterFileURLs(),
+              (std::vector<std::filesystem::path>{dir / "folder/a.jpg", dir / "folder/sub/d.jpg"}));
+    EXPECT_EQ(folder.nameDescription(), "folder/**.jpg");
+    folder.setFilePathFilter(ETPathFilter::suffix({"jpg", "png"}));
+    EXPECT_EQ(folder.pathDescription(), (dir / "folder").string() + "/**.jpg|png");
+
+    const auto home = platform::homeFolder();
+    EXPECT_EQ(TagStorage(source(home / "Pictures/x.jpg")).pathDescription(), "~/Pictures/x.jpg");
+
+    auto file = fileStorage(dir);
+    EXPECT_EQ(file.listWriterFileURLs(), (std::vector<std::filesystem::path>{dir / "photo.jpg"}));
+    EXPECT_EQ(file.temporaryURL().extension(), ".jpg");
+    EXPECT_FALSE(std::filesystem::exists(file.temporaryURL()));
+}
+
+TEST(TagStorage, FileSystemValuesBothWays) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    auto storage = fileStorage(dir);
+    FinderResources resources;
+    resources.modifyDate = platform::Date::fromUnixTime(1600000000);
+    resources.finderTags = std::vector<std::string>{"red", "blue"};
+    storage.storeFinderResourcesValues(resources);
+    EXPECT_EQ(storage.originalValue(TagName("File", "FileModifyDate")), "2020:09:13 12:26:40");
+    EXPECT_EQ(storage.originalValue(TagName("File", "FileCreateDate")), "");
+    EXPECT_EQ(storage.originalValue(TagName("File", "MDItemUserTags")), "red,blue");
+    EXPECT_EQ(storage.originalValue(TagName("File", "FileName")), "photo.jpg");
+    EXPECT_TRUE(storage.prepareFinderResourcesValues().isEmpty());
+
+    storage.setValue(TagValueClear(), TagName("File", "MDItemUserTags"));
+    EXPECT_TRUE(storage.prepareFinderResourcesValues().isEmpty());
+    storage.setValue("2021:01:02 03:04:05", TagName("File", "FileModifyDate"));
+    const auto prepared = storage.prepareFinderResourcesValues();
+    ASSERT_TRUE(prepared.modifyDate);
+    EXPECT_EQ(prepared.modifyDate->unixTime(), 1609556645);
+    EXPECT_FALSE(prepared.createDate);
+}
