@@ -1,7 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
-#include "Platform/TemporaryFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
@@ -28,13 +27,6 @@ std::string toolValue(const std::filesystem::path& file, const std::string& tag)
     return testsupport::runCommand({"exiftool", "-s3", "-n", "-" + tag, file.string()}).out;
 }
 
-size_t jsonFilesLeft() {
-    size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::privateTemporaryFolder()))
-        count += entry.path().extension() == ".json";
-    return count;
-}
-
 } // namespace
 
 TEST(ETTagStorageWriter, WritesEditsThatReadBackEqual) {
@@ -48,11 +40,11 @@ TEST(ETTagStorageWriter, WritesEditsThatReadBackEqual) {
     ASSERT_TRUE(storage.setValue("Canon", TagName("EXIF", "Make")));
     const auto edits = storage.writtenValues();
 
-    const size_t before = jsonFilesLeft();
+    const size_t before = storagetest::temporaryFiles(".json");
     ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
     writer.write();
     EXPECT_TRUE(writer.fileErrors().empty());
-    EXPECT_EQ(jsonFilesLeft(), before);
+    EXPECT_EQ(storagetest::temporaryFiles(".json"), before);
 
     const auto back = readOne(file);
     for (const auto& [name, value] : edits) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Platform/TemporaryFiles.hpp"
 
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -41,6 +42,14 @@ inline ETTagStorageReader::Storages read(const std::vector<TagStorageSource>& so
     if (errors)
         *errors = reader.fileErrors();
     return storages;
+}
+
+/// How many files with the extension (".json") the private temporary folder holds.
+inline size_t temporaryFiles(const std::string& extension) {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::privateTemporaryFolder()))
+        count += entry.path().extension() == extension;
+    return count;
 }
 
 /// Sets TZ for one scope.

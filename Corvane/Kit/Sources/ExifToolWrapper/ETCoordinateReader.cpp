@@ -1,7 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETCoordinateReader.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
-#include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSourceCommands.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
@@ -58,20 +58,13 @@ std::optional<Coordinate> ETCoordinateReader::coordinate(std::string_view line) 
 std::vector<std::optional<Coordinate>> ETCoordinateReader::read() const {
     if (storageSources.empty())
         throw ReadError::noFileProvided();
-    ETInput input;
-    size_t index = 0;
-    input.addArguments(storageSources, [&](const TagStorageSource& source, ETInput::ArgumentsMaker& maker) {
-        maker.additional = {
-            "-echo",        std::string(marker) + std::to_string(index++), "-c", "%+.6f", "-T", "-gpslatitude",
-            "-gpslongitude"};
+    const auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
+        const std::string entry = std::string(marker) + std::to_string(index);
+        maker.additional = {"-echo", entry, "-c", "%+.6f", "-T", "-gpslatitude", "-gpslongitude"};
         maker.ignoreMinorErrors = ignoreMinorErrors;
         maker.extractsEmbedded = false;
         maker.extractsBinaries = false;
-        maker.password = source.password();
-        maker.sourceURL = source.url();
-        maker.forceExecute = true;
     });
-    input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
     const auto output = ETProcess::runOnce(input);
 
     std::vector<ETFileReports::Source> reported;

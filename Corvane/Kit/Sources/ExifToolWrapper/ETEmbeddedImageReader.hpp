@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
+#include "Platform/BitmapImage.hpp"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+/// Extracts one image that a file carries in its metadata (EXIF thumbnail, JPEG of a raw file, preview) with one
+/// ExifTool job.
+struct ETEmbeddedImageReader {
+    enum class ImageSource { thumbnail, jpegFromRaw, previewImage };
+
+    class ReadError : public std::runtime_error {
+    public:
+        static ReadError noFileProvided() { return ReadError("No file provided"); }
+        static ReadError emptyOutput() { return ReadError("Empty output"); }
+        static ReadError invalidData() { return ReadError("Invalid data"); }
+        static ReadError unreadableImage() { return ReadError("Unreadable image"); }
+
+    private:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// "-ThumbnailImage", "-JpgFromRaw" or "-PreviewImage".
+    static std::string toolOption(ImageSource source);
+    /// "Thumbnail", "JPEGFromRaw" or "PreviewImage": what an exported image's name ends with.
+    static std::string suffix(ImageSource source);
+
+    bool ignoreMinorErrors = false;
+    ImageSource imageSource = ImageSource::thumbnail;
+    std::optional<TagStorageSource> storageSource;
+
+    /// The image's bytes as the file holds them; throws `noFileProvided`, the tool's errors as an ETError, and
+    /// `unreadableImage` when the bytes are no image.
+    std::string readData() const;
+    /// The decoded image; throws as `readData()`.
+    platform::BitmapImage read() const;
+};

@@ -1,0 +1,47 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETEmbeddedImageWriter.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSourceCommands.hpp"
+#include "Platform/AtomicFile.hpp"
+#include "Platform/TemporaryFiles.hpp"
+#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+
+#include <filesystem>
+
+void ETEmbeddedImageWriter::write() const {
+    if (storageSources.empty())
+        throw WriteError::noFileProvided();
+    std::optional<std::filesystem::path> imageFile;
+    if (image) {
+        const auto data = image->jpegData(jpegQuality);
+        if (!data)
+            throw WriteError::imageDataInvalid();
+        try {
+            imageFile = platform::makeTemporaryFile("thumbnail-", ".jpg");
+            platform::writeFileAtomically(*imageFile, *data, 0600);
+        } catch (const std::exception&) {
+            if (imageFile) {
+                std::error_code ignored;
+                std::filesystem::remove(*imageFile, ignored);
+            }
+            throw WriteError::copyOnDiskFailed();
+        }
+    }
+    const std::string argument = imageFile ? "-ThumbnailImage<=" + imageFile->string() : "-ThumbnailImage=";
+    const auto input = makeSourceCommands(storageSources, [&](std::size_t, ETInput::ArgumentsMaker& maker) {
+        maker.additional = {argument};
+        maker.ignoreMinorErrors = ignoreMinorErrors;
+        maker.overwriteInPlace = overwriteInPlace;
+    });
+    std::exception_ptr failure;
+    try {
+        ETProcess::runOnce(input).throwIfErrors();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (imageFile) {
+        std::error_code ignored;
+        std::filesystem::remove(*imageFile, ignored);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}

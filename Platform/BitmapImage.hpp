@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// A decoded picture of 8-bit samples, `components` per pixel (1 for grey, 3 for RGB), rows packed one after the
+/// other. Made from encoded bytes and turned back into JPEG bytes.
+struct BitmapImage {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int components = 3;
+    std::vector<std::uint8_t> pixels;
+
+    /// The picture of JPEG bytes; none for bytes that are no JPEG, or a picture of more than 2^27 pixels.
+    static std::optional<BitmapImage> fromData(std::string_view bytes);
+    /// The picture as baseline JPEG at a quality from 1 to 100; none for an empty picture or one whose pixels do not
+    /// fill its size.
+    std::optional<std::string> jpegData(int quality = 90) const;
+
+    friend bool operator==(const BitmapImage&, const BitmapImage&) = default;
+};
+
+} // namespace platform
