@@ -164,10 +164,13 @@ TEST(ETTagStorageWriter, FileDatesAndTagsGoThroughTheFileSystem) {
     const auto file = storagetest::richJpeg(dir, "photo.jpg");
     auto storage = readOne(file);
     storage.setValue("2020:09:13 12:26:40", TagName("File", "FileModifyDate"));
+    storage.setValue("red, Work", TagName("File", "MDItemUserTags"));
     ETTagStorageWriter(ETTagStorageWriter::Settings({storage})).write();
     FinderResources back;
     back.read(file);
     EXPECT_EQ(back.modifyDate->unixTime(), 1600000000);
+    EXPECT_EQ(back.finderTags, (std::vector<std::string>{"red", "Work"}));
+    EXPECT_EQ(readOne(file).originalValue(TagName("File", "MDItemUserTags")), "red,Work");
 
     storage = readOne(file);
     storage.setValue("2001:01:01 00:00:00", TagName("File", "FileCreateDate"));
