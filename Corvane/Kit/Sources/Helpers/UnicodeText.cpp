@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ICUText.hpp"
+
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -8,15 +10,8 @@
 
 namespace {
 
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
-}
+using ICUText::unicode;
+using ICUText::utf8;
 
 bool isHorizontalSpace(UChar32 c) {
     return c == '\t' || u_charType(c) == U_SPACE_SEPARATOR;
@@ -45,6 +40,28 @@ template <class Predicate> std::string trimming(std::string_view text, Predicate
 
 std::string UnicodeText::lowercased(std::string_view text) {
     return utf8(unicode(text).toLower(icu::Locale::getRoot()));
+}
+
+std::string UnicodeText::capitalized(std::string_view text) {
+    const icu::UnicodeString source = unicode(text);
+    icu::UnicodeString result;
+    bool atWordStart = true;
+    for (int32_t i = 0; i < source.length();) {
+        const UChar32 c = source.char32At(i);
+        const int32_t next = source.moveIndex32(i, 1);
+        icu::UnicodeString character(source, i, next - i);
+        if (u_isUWhiteSpace(c)) {
+            atWordStart = true;
+        } else if (atWordStart) {
+            character.toUpper(icu::Locale::getRoot());
+            atWordStart = false;
+        } else {
+            character.toLower(icu::Locale::getRoot());
+        }
+        result.append(character);
+        i = next;
+    }
+    return utf8(result);
 }
 
 std::string UnicodeText::searchFolded(std::string_view text) {

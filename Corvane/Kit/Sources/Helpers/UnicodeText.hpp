@@ -8,6 +8,9 @@
 /// helpers hold NFC, upper-casing and the blank test).
 struct UnicodeText {
     static std::string lowercased(std::string_view text);
+    /// In each run of characters between white space, the first letter upper-cased and the others lower-cased;
+    /// the same in every locale.
+    static std::string capitalized(std::string_view text);
     /// The text with case, diacritic marks and character width folded away, for searching.
     static std::string searchFolded(std::string_view text);
 

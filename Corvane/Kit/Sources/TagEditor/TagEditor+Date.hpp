@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
+#include "Platform/Date.hpp"
+
+#include <optional>
+#include <vector>
+
+// Dates of one editor: copies between the date kinds (full dates, date parts, time parts), date editions, and
+// the file-system dates. Dates are read and written in the current time zone; no session of their own.
+
+/// Sets the destination to the source's date; a day or a time of day joins the destination's other part.
+void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to);
+void copyDate(TagEditor& editor, const TagName& from, const TagName& to);
+/// The value of `from` in the form of `to`: dates through `copyDate`, other tags through their typed value.
+void copyValue(TagEditor& editor, const TagItem& from, const TagItem& to);
+void copyValue(TagEditor& editor, const TagName& from, const TagName& to);
+/// Select, update, shift, restore or remove the date of a date tag; other tags are left alone.
+void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem);
+void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames);
+std::optional<platform::Date> fileFileCreateDate(const TagEditor& editor);
+std::optional<platform::Date> fileFileModifyDate(const TagEditor& editor);

@@ -1,0 +1,117 @@
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+QuickTime.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
+
+using namespace TagEditorRules;
+
+namespace {
+
+const TagName& orientationName() {
+    return TagItems::itemQuickTimeVideoOrientation().name;
+}
+
+const TagName& coordinatesName() {
+    return TagItems::itemQuickTimeGPSCoordinates().name;
+}
+
+void setOrientationText(TagEditor& editor, int value) {
+    writeOrientation(editor, orientationName(), value);
+}
+
+} // namespace
+
+int originalQuicktimeOrientationValue(const TagEditor& editor) {
+    return orientationValue(editor.originalValue(orientationName()));
+}
+
+int quicktimeOrientationValue(const TagEditor& editor) {
+    return orientationValue(editor.currentValue(orientationName()));
+}
+
+ExifOrientation originalQuicktimeOrientation(const TagEditor& editor) {
+    return ExifOrientationFromRaw(originalQuicktimeOrientationValue(editor)).value_or(ExifOrientation::horizontal);
+}
+
+ExifOrientation quicktimeOrientation(const TagEditor& editor) {
+    return ExifOrientationFromRaw(quicktimeOrientationValue(editor)).value_or(ExifOrientation::horizontal);
+}
+
+void setQuicktimeOrientationValue(TagEditor& editor, int value) {
+    setOrientationText(editor, value);
+}
+
+void setQuicktimeOrientation(TagEditor& editor, ExifOrientation orientation) {
+    setOrientationText(editor, rawValue(orientation));
+}
+
+void horizontalFlipQuicktimeOrientation(TagEditor& editor) {
+    setOrientationText(editor, horizontalFlip(quicktimeOrientationValue(editor)));
+}
+
+void verticalFlipQuicktimeOrientation(TagEditor& editor) {
+    setOrientationText(editor, verticalFlip(quicktimeOrientationValue(editor)));
+}
+
+void rotateLeftQuicktimeOrientation(TagEditor& editor) {
+    setOrientationText(editor, rotateLeft(quicktimeOrientationValue(editor)));
+}
+
+void rotateRightQuicktimeOrientation(TagEditor& editor) {
+    setOrientationText(editor, rotateRight(quicktimeOrientationValue(editor)));
+}
+
+std::optional<Coordinate> quicktimeGPSCoordinate(const TagEditor& editor) {
+    const auto text = editor.currentValue(coordinatesName());
+    return text ? CoordinateParser::coordinate(*text) : std::nullopt;
+}
+
+std::optional<GPSLocation> quicktimeGPSLocation(const TagEditor& editor) {
+    const auto coordinate = quicktimeGPSCoordinate(editor);
+    return coordinate ? std::optional<GPSLocation>(GPSLocation(*coordinate, std::nullopt, std::nullopt, std::nullopt))
+                      : std::nullopt;
+}
+
+void setQuicktimeGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& value) {
+    const EditionSession session;
+    editor.setValue(value.text([](const Coordinate& coordinate) { return CoordinateWriter().iso6709(coordinate); }),
+                    coordinatesName());
+}
+
+void setQuicktimeGPSCoordinateFrom(TagEditor& editor, const TypedTagValue<GPSLocation>& value) {
+    if (const auto* location = value.valueIfPresent())
+        setQuicktimeGPSCoordinate(editor, TypedTagValue<Coordinate>::value(location->coordinate));
+    else
+        setQuicktimeGPSCoordinate(editor, value.isClear() ? TypedTagValue<Coordinate>::clear()
+                                                          : TypedTagValue<Coordinate>::restore());
+}
+
+void setQuicktimeGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& value) {
+    setQuicktimeGPSCoordinateFrom(editor, value);
+}
+
+std::optional<std::string> quicktimeLocationName(const TagEditor& editor) {
+    return editor.currentValue(TagItems::itemQuickTimeLocationName().name);
+}
+
+void setQuicktimeLocationName(TagEditor& editor, const std::optional<std::string>& name) {
+    editor.setValue(name, TagItems::itemQuickTimeLocationName().name);
+}
+
+void setQuicktimeLocationNameFrom(TagEditor& editor, const TypedTagValue<TextLocation>& value) {
+    setQuicktimeLocationName(editor,
+                             value.text([](const TextLocation& location) { return location.formattedAddress(); }));
+}
+
+bool oneOrMoreQuicktimeLocationTagsAreEdited(const TagEditor& editor) {
+    return oneOrMoreTagsAreEdited(editor, TagNameQuicktimeLocationTagNames());
+}
+
+bool hasOneOrMoreQuicktimeLocationValues(const TagEditor& editor) {
+    return hasOneOrMoreValues(editor, TagNameQuicktimeLocationTagNames());
+}

@@ -1,0 +1,193 @@
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "Platform/ConcurrentLoop.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using Getter = std::optional<std::string> (TagEditor::*)(const TagName&) const;
+
+OptionalTextSet valueSet(const TagEditorList& editors, const TagName& tagName, Getter getter) {
+    OptionalTextSet values;
+    for (const auto& editor : editors)
+        values.insert(((*editor).*getter)(tagName));
+    return values;
+}
+
+std::set<std::string> orEmptySet(const TagEditorList& editors, const TagName& tagName, Getter getter) {
+    std::set<std::string> values;
+    for (const auto& editor : editors)
+        values.insert(((*editor).*getter)(tagName).value_or(std::string()));
+    return values;
+}
+
+bool haveAny(const TagEditorList& editors, const std::vector<TagName>& tagNames, Getter getter) {
+    return std::any_of(editors.begin(), editors.end(), [&](const auto& editor) {
+        return std::any_of(tagNames.begin(), tagNames.end(),
+                           [&](const TagName& name) { return ((*editor).*getter)(name).has_value(); });
+    });
+}
+
+// The pasted text in the tag's stored form; none for a tag outside the catalogue.
+std::optional<std::pair<TagName, std::optional<std::string>>> pastedValue(const TagName& name,
+                                                                          const std::string& text) {
+    const auto* tagItem = item(name);
+    if (tagItem == nullptr)
+        return std::nullopt;
+    return std::make_pair(tagItem->name, converter(*tagItem)->stringValueFromNativeValue(NativeValue(text)));
+}
+
+std::vector<TagPair> pastedPairs() {
+    const auto text = TagPasteboard::shared().readStringValueFromPasteboard();
+    return text ? TagPasteboard::parseMultipleValues(*text) : std::vector<TagPair>();
+}
+
+} // namespace
+
+void editConcurrently(const TagEditorList& editors, const std::function<void(TagEditor&)>& block) {
+    const EditionSession session;
+    platform::parallelFor(editors.size(), 0, [&](std::size_t i) { block(*editors[i]); });
+}
+
+OptionalTextSet currentValues(const TagEditorList& editors, const TagName& tagName) {
+    return valueSet(editors, tagName, &TagEditor::currentValue);
+}
+
+OptionalTextSet originalValues(const TagEditorList& editors, const TagName& tagName) {
+    return valueSet(editors, tagName, &TagEditor::originalValue);
+}
+
+OptionalTextSet writtenValues(const TagEditorList& editors, const TagName& tagName) {
+    return valueSet(editors, tagName, &TagEditor::writtenValue);
+}
+
+std::set<std::string> currentOrEmptyValues(const TagEditorList& editors, const TagName& tagName) {
+    return orEmptySet(editors, tagName, &TagEditor::currentValue);
+}
+
+std::set<std::string> originalOrEmptyValues(const TagEditorList& editors, const TagName& tagName) {
+    return orEmptySet(editors, tagName, &TagEditor::originalValue);
+}
+
+std::set<std::string> writtenOrEmptyValues(const TagEditorList& editors, const TagName& tagName) {
+    return orEmptySet(editors, tagName, &TagEditor::writtenValue);
+}
+
+bool isValueEdited(const TagEditorList& editors, const TagName& tagName) {
+    return std::any_of(editors.begin(), editors.end(),
+                       [&](const auto& editor) { return editor->isValueEdited(tagName); });
+}
+
+bool canEditValue(const TagEditorList& editors, const TagName& tagName) {
+    return std::all_of(editors.begin(), editors.end(),
+                       [&](const auto& editor) { return editor->canEditValue(tagName); });
+}
+
+bool haveValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    return haveAny(editors, tagNames, &TagEditor::currentValue);
+}
+
+bool haveOriginalValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    return haveAny(editors, tagNames, &TagEditor::originalValue);
+}
+
+bool haveWrittenValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    return haveAny(editors, tagNames, &TagEditor::writtenValue);
+}
+
+void setValue(const TagEditorList& editors, const std::optional<std::string>& value, const TagName& tagName) {
+    editConcurrently(editors, [&](TagEditor& editor) { editor.setValue(value, tagName); });
+}
+
+void setValue(const TagEditorList& editors, const std::optional<std::string>& value,
+              const std::vector<TagName>& tagNames) {
+    editConcurrently(editors, [&](TagEditor& editor) {
+        for (const auto& name : tagNames)
+            editor.setValue(value, name);
+    });
+}
+
+void setValues(const TagEditorList& editors, const std::map<TagName, std::optional<std::string>>& values) {
+    editConcurrently(editors, [&](TagEditor& editor) {
+        for (const auto& [name, value] : values)
+            editor.setValue(value, name);
+    });
+}
+
+void forceValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    editConcurrently(editors, [&](TagEditor& editor) {
+        for (const auto& name : tagNames)
+            editor.forceValue(name);
+    });
+}
+
+void clearValues(const TagEditorList& editors, const std::vector<TagStream>& streams) {
+    editConcurrently(editors, [&](TagEditor& editor) { clearValues(editor, streams); });
+}
+
+void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& streams) {
+    editConcurrently(editors, [&](TagEditor& editor) { restoreValues(editor, streams); });
+}
+
+void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    std::vector<TagPair> pairs;
+    for (const auto& name : tagNames) {
+        const auto values = currentOrEmptyValues(editors, name);
+        if (values.size() == 1)
+            pairs.push_back({name, *values.begin()});
+    }
+    TagPasteboard::shared().writeMultipleValues(pairs);
+}
+
+void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams) {
+    std::vector<TagPair> pairs;
+    for (const auto& stream : streams)
+        for (const auto& streamItem : items(stream)) {
+            const auto values = currentValues(editors, streamItem.name);
+            if (values.size() == 1 && *values.begin())
+                pairs.push_back({streamItem.name, **values.begin()});
+        }
+    TagPasteboard::shared().writeMultipleValues(pairs);
+}
+
+void pasteTags(const TagEditorList& editors, bool clearOther) {
+    const auto pairs = pastedPairs();
+    if (pairs.empty())
+        return;
+    std::vector<TagStream> streams;
+    for (const auto& pair : pairs)
+        streams.push_back(pair.name.stream);
+    editConcurrently(editors, [&](TagEditor& editor) {
+        if (clearOther)
+            setValueEvaluatedTagsOfStreams(editor, TagValueClear(), streams);
+        for (const auto& pair : pairs)
+            if (const auto pasted = pastedValue(pair.name, pair.value))
+                editor.setValue(pasted->second, pasted->first);
+    });
+}
+
+void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    if (tagNames.empty())
+        return;
+    std::map<TagName, std::string> pasted;
+    for (auto& pair : pastedPairs())
+        pasted.insert_or_assign(pair.name, std::move(pair.value));
+    std::map<TagName, std::string> toSet;
+    for (const auto& name : tagNames) {
+        const auto found = pasted.find(name);
+        toSet[name] = found == pasted.end() ? std::string() : found->second;
+    }
+    editConcurrently(editors, [&](TagEditor& editor) {
+        for (const auto& [name, text] : toSet)
+            if (const auto value = pastedValue(name, text))
+                editor.setValue(value->second, value->first);
+    });
+}

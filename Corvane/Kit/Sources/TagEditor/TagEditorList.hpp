@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// Operations over the editors a window edits as one, in the caller's order (duplicates visited twice). Value
+// sets give one element when all editors agree; the edits run concurrently, one editor per iteration, inside one
+// edition session, so they are announced as one flush.
+
+using TagEditorList = std::vector<std::shared_ptr<TagEditor>>;
+using OptionalTextSet = std::set<std::optional<std::string>>;
+
+/// Runs the block once per editor, concurrently, inside one session; returns when every call has returned.
+void editConcurrently(const TagEditorList& editors, const std::function<void(TagEditor&)>& block);
+
+OptionalTextSet currentValues(const TagEditorList& editors, const TagName& tagName);
+OptionalTextSet originalValues(const TagEditorList& editors, const TagName& tagName);
+OptionalTextSet writtenValues(const TagEditorList& editors, const TagName& tagName);
+/// As the value sets with an absent value taken as the empty text.
+std::set<std::string> currentOrEmptyValues(const TagEditorList& editors, const TagName& tagName);
+std::set<std::string> originalOrEmptyValues(const TagEditorList& editors, const TagName& tagName);
+std::set<std::string> writtenOrEmptyValues(const TagEditorList& editors, const TagName& tagName);
+/// Some editor has edited the tag; false for no editors.
+bool isValueEdited(const TagEditorList& editors, const TagName& tagName);
+/// Every editor can edit the tag; true for no editors.
+bool canEditValue(const TagEditorList& editors, const TagName& tagName);
+bool haveValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
+bool haveOriginalValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
+bool haveWrittenValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
+
+void setValue(const TagEditorList& editors, const std::optional<std::string>& value, const TagName& tagName);
+void setValue(const TagEditorList& editors, const std::optional<std::string>& value,
+              const std::vector<TagName>& tagNames);
+void setValues(const TagEditorList& editors, const std::map<TagName, std::optional<std::string>>& values);
+void forceValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
+void clearValues(const TagEditorList& editors, const std::vector<TagStream>& streams);
+void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& streams);
+
+/// Puts on the pasteboard each named tag whose value (absent taken as empty) all editors share.
+void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames);
+/// Puts on the pasteboard each catalogue tag of the streams that all editors hold with one value.
+void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams);
+/// Sets every pasted tag into every editor; with `clearOther`, first clears the editors' tags of the pasted
+/// streams. Nothing happens for a pasteboard without tags.
+void pasteTags(const TagEditorList& editors, bool clearOther);
+/// Sets each named tag from the pasteboard, from the empty text where the pasteboard lacks it.
+void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagNames);

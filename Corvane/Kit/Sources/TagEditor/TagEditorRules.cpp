@@ -1,0 +1,107 @@
+#include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
+
+#include "Corvane/Kit/Sources/Converters/SDoubleValueConverter.hpp"
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
+#include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace TagEditorRules {
+
+std::optional<double> positiveNumber(const TagEditor& editor, const TagItem& item) {
+    const auto number = SDoubleValueConverter::readNumber(editor.currentValue(item.name));
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
+std::string magnitudeText(double value) {
+    return NumberText::fixed(std::fabs(value), 8);
+}
+
+std::optional<platform::Date> date(const TagEditor& editor, const TagItem& item) {
+    return dateOf(item, editor.currentValue(item.name));
+}
+
+std::optional<platform::Date> dateOf(const TagItem& item, const std::optional<std::string>& text) {
+    const auto value = converter(item)->nativeValueFromStringValue(text);
+    const auto* date = value ? value->get<platform::Date>() : nullptr;
+    return date ? std::optional<platform::Date>(*date) : std::nullopt;
+}
+
+std::optional<std::string> dateText(const TagItem& item, const platform::Date& date) {
+    return converter(item)->stringValueFromNativeValue(NativeValue(date));
+}
+
+std::optional<std::string> marker(bool isClear) {
+    return isClear ? TagValueClear() : TagValueRestore();
+}
+
+void setMarker(TagEditor& editor, bool isClear, const std::vector<const TagItem*>& items) {
+    for (const auto* item : items)
+        editor.setValue(marker(isClear), item->name);
+}
+
+int clampedOrientation(long long value) {
+    return value > 8 ? 8 : value < 2 ? 1 : static_cast<int>(value);
+}
+
+void writeOrientation(TagEditor& editor, const TagName& name, long long value) {
+    editor.setValue(std::to_string(clampedOrientation(value)), name);
+}
+
+int orientationValue(const std::optional<std::string>& text) {
+    const auto number = text ? NumberText::parseInt64(*text) : std::nullopt;
+    return number ? clampedOrientation(*number) : 1;
+}
+
+namespace {
+int mapped(const std::array<int, 8>& table, int orientation) {
+    return table.at(static_cast<std::size_t>(clampedOrientation(orientation) - 1));
+}
+} // namespace
+
+int horizontalFlip(int orientation) {
+    return mapped({2, 1, 4, 3, 6, 5, 8, 7}, orientation);
+}
+
+int verticalFlip(int orientation) {
+    return mapped({4, 3, 2, 1, 8, 7, 6, 5}, orientation);
+}
+
+int rotateLeft(int orientation) {
+    return mapped({8, 5, 6, 7, 4, 1, 2, 3}, orientation);
+}
+
+int rotateRight(int orientation) {
+    return mapped({6, 7, 8, 5, 2, 3, 4, 1}, orientation);
+}
+
+std::optional<TextLocation> textLocation(const TagEditor& editor, const std::array<const TagItem*, 5>& items) {
+    std::array<std::optional<std::string>, 5> texts;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        texts.at(i) = editor.currentValue(items.at(i)->name);
+    TextLocation location(texts[0], std::nullopt, std::nullopt, texts[1], texts[2], std::nullopt, texts[3], texts[4]);
+    return location.isEmpty() ? std::nullopt : std::optional<TextLocation>(std::move(location));
+}
+
+void setTextLocation(TagEditor& editor, const TypedTagValue<TextLocation>& value,
+                     const std::array<const TagItem*, 5>& items) {
+    const EditionSession session;
+    const auto* location = value.valueIfPresent();
+    if (location == nullptr) {
+        setMarker(editor, value.isClear(), {items.begin(), items.end()});
+        return;
+    }
+    const std::array<std::optional<std::string>, 5> texts{location->iptcSublocation(), location->city, location->state,
+                                                          location->countryName, location->countryCode};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        editor.setValue(texts.at(i).value_or(std::string()), items.at(i)->name);
+}
+
+void setText(TagEditor& editor, const TypedTagValue<std::string>& value, const TagItem& item) {
+    editor.setValue(value.text([](const std::string& text) { return text; }), item.name);
+}
+
+} // namespace TagEditorRules

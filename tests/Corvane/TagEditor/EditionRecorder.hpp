@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagEdition/EditionManager.hpp"
+#include "Platform/NotificationCenter.hpp"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+/// Collects what the edition manager announces on the main thread: the notice names in order and the flushed
+/// histories.
+class EditionRecorder {
+public:
+    EditionRecorder();
+
+    std::vector<std::string> names;
+    std::vector<HistoryEdition> flushes;
+
+    /// The union of the flushed names of one editor.
+    HistoryEdition::TagNames flushedNames(const std::shared_ptr<TagEditor>& editor) const;
+    void clear();
+
+private:
+    std::vector<platform::NotificationCenter::Subscription> subscriptions_;
+};
+
+} // namespace testsupport

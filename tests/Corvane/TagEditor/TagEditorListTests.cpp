@@ -1,0 +1,98 @@
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "EditionRecorder.hpp"
+#include "EditorFixtures.hpp"
+#include "Platform/ManualMainQueue.hpp"
+#include "Platform/Pasteboard.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TagName make{"EXIF", "Make"};
+const TagName model{"EXIF", "Model"};
+const TagName artist{"EXIF", "Artist"};
+const TagName xmpTitle{"XMP", "Title"};
+const TagName xmpCreator{"XMP", "Creator"};
+
+std::shared_ptr<TagEditor> jpegEditor(const std::vector<std::pair<TagName, std::string>>& values) {
+    return ETTagEditor::make(testsupport::storageWithValues("/nonexistent/photo.jpg", values));
+}
+
+class TagEditorListTest : public ::testing::Test {
+protected:
+    TagEditorListTest()
+        : memory(std::make_shared<platform::MemoryPasteboard>())
+        , previous(platform::Pasteboard::installGeneral(memory)) {}
+    ~TagEditorListTest() override { platform::Pasteboard::installGeneral(previous); }
+
+    std::string pasteboardText() const { return memory->readStrings().at(0); }
+    void setPasteboard(const std::string& text) {
+        memory->clearContents();
+        memory->writeString(text);
+    }
+
+    platform::ManualMainQueue mainQueue;
+    testsupport::EditionRecorder recorder;
+    std::shared_ptr<platform::MemoryPasteboard> memory;
+    std::shared_ptr<platform::Pasteboard> previous;
+};
+
+} // namespace
+
+TEST_F(TagEditorListTest, EmptyListStillMakesOneSession) {
+    const TagEditorList none;
+    EXPECT_TRUE(currentValues(none, make).empty());
+    EXPECT_FALSE(isValueEdited(none, make));
+    EXPECT_TRUE(canEditValue(none, make));
+    EXPECT_FALSE(haveValues(none, {make}));
+    setValue(none, "x", make);
+    mainQueue.drain();
+    EXPECT_EQ(recorder.names.size(), 3u);
+    EXPECT_FALSE(recorder.flushes.at(0).hasEditions());
+}
+
+TEST_F(TagEditorListTest, ValueSetsAndCopyByName) {
+    const auto withMake = jpegEditor({{make, "Canon"}, {artist, ""}});
+    const auto without = jpegEditor({});
+    const TagEditorList editors{withMake, without};
+    EXPECT_EQ(currentValues(editors, make), (OptionalTextSet{"Canon", std::nullopt}));
+    EXPECT_EQ(currentOrEmptyValues(editors, make), (std::set<std::string>{"Canon", ""}));
+    EXPECT_EQ(currentOrEmptyValues(editors, artist), std::set<std::string>{""});
+    EXPECT_TRUE(haveValues(editors, {model, artist}));
+    copyTags(editors, {make, artist, model});
+    EXPECT_EQ(pasteboardText(), "EXIF:Artist: \"\"\nEXIF:Model: \"\"") << "differing values are skipped";
+    copyTags(editors, std::vector<TagStream>{TagStream::streamEXIF()});
+    EXPECT_EQ(pasteboardText(), "") << "by stream only tags every editor holds with one value";
+    copyTags(TagEditorList{withMake}, std::vector<TagStream>{TagStream::streamEXIF()});
+    EXPECT_EQ(pasteboardText(), "EXIF:Artist: \"\"\nEXIF:Make: \"Canon\"");
+}
+
+TEST_F(TagEditorListTest, PasteWithClearingOfThePastedStreams) {
+    const auto first = jpegEditor({{xmpTitle, "Old"}, {xmpCreator, "Ann"}, {make, "Canon"}});
+    const auto second = jpegEditor({{make, "Nikon"}});
+    const TagEditorList editors{first, second};
+    setPasteboard("garbage");
+    pasteTags(editors, true);
+    mainQueue.drain();
+    EXPECT_TRUE(recorder.names.empty()) << "nothing pasted: no session at all";
+
+    setPasteboard("XMP:Title: \"New\"\nXMP:NoSuchTag: \"x\"");
+    pasteTags(editors, true);
+    mainQueue.drain();
+    EXPECT_EQ(first->currentValue(xmpTitle), "New");
+    EXPECT_EQ(first->currentValue(xmpCreator), "") << "the other XMP tags are cleared";
+    EXPECT_EQ(first->currentValue(make), "Canon");
+    EXPECT_EQ(second->currentValue(xmpTitle), "New");
+    EXPECT_EQ(recorder.flushes.size(), 1u);
+}
+
+TEST_F(TagEditorListTest, PasteNamedTagsSetsMissingOnesFromTheEmptyText) {
+    const auto editor = jpegEditor({{make, "Canon"}, {model, "EOS"}});
+    pasteTags(TagEditorList{editor}, {});
+    setPasteboard("EXIF:Make: \"Sony\"");
+    pasteTags(TagEditorList{editor}, {make, model});
+    EXPECT_EQ(editor->currentValue(make), "Sony");
+    EXPECT_EQ(editor->currentValue(model), "");
+}
