@@ -15,7 +15,12 @@ TEST(TextReplacement, LiteralAndFoldedSearches) {
         {{true}, "Aa", "a", "b", "bb"},
         {{false, true}, "Cre\xCC\x81me cr\xC3\xA8me", "creme", "x", "Cre\xCC\x81me x"},
         {{true, true}, "Cre\xCC\x81me cr\xC3\xA8me", "creme", "x", "x x"},
-        {{false, false, true}, "\xEF\xBC\xA1" "B", "AB", "z", "z"},
+        {{false, false, true},
+         "\xEF\xBC\xA1"
+         "B",
+         "AB",
+         "z",
+         "z"},
         {{}, "a.b.c", ".", "$1", "a$1b$1c"},
         {{}, "abc", "", "x", "abc"},
     };

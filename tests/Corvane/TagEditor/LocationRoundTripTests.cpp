@@ -1,0 +1,101 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Location.hpp"
+#include "Platform/ManualMainQueue.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+
+namespace {
+
+std::shared_ptr<ETTagEditor> readEditor(const std::filesystem::path& path) {
+    ETTagStorageReader::Settings settings({TagStorageSource(path, nullptr, std::nullopt)});
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    ETTagStorageReader reader(std::move(settings));
+    auto storages = reader.readStorages();
+    EXPECT_EQ(storages.size(), 1u);
+    return ETTagEditor::make(std::move(storages.begin()->second));
+}
+
+void save(TagEditor& editor) {
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({editor.flushChanges()}));
+    writer.write();
+}
+
+// The file's tags as the tool prints them with -n, by "Group:Tag".
+nlohmann::json toolTags(const std::filesystem::path& path) {
+    const auto out = testsupport::exiftool({"-j", "-n", "-G1", "-a", path.string()});
+    return nlohmann::json::parse(out).at(0);
+}
+
+Location sydney() {
+    Location location(-33.8688, 151.2093);
+    location.altitude = -12.5;
+    location.direction = 90.0;
+    location.city = "Sydney";
+    location.state = "NSW";
+    location.countryName = "Australia";
+    location.countryCode = "AU";
+    return location;
+}
+
+class LocationRoundTripTest : public ::testing::Test {
+protected:
+    LocationRoundTripTest() { tzset(); }
+    ~LocationRoundTripTest() override { tzset(); }
+
+    testsupport::ScopedEnvironment zone{"TZ", "UTC"};
+    platform::ManualMainQueue mainQueue;
+    testsupport::TempDir dir;
+};
+
+} // namespace
+
+TEST_F(LocationRoundTripTest, JpegCarriesEveryFamilyWithTheRightSigns) {
+    const auto path = dir.write("photo.jpg", testsupport::tinyJpeg());
+    const auto editor = readEditor(path);
+    setLocation(*editor, TypedTagValue<Location>::value(sydney()));
+    save(*editor);
+    const auto tags = toolTags(path);
+    EXPECT_NEAR(tags.at("GPS:GPSLatitude").get<double>(), 33.8688, 1e-6);
+    EXPECT_EQ(tags.at("GPS:GPSLatitudeRef"), "S");
+    EXPECT_NEAR(tags.at("GPS:GPSLongitude").get<double>(), 151.2093, 1e-6);
+    EXPECT_EQ(tags.at("GPS:GPSLongitudeRef"), "E");
+    EXPECT_NEAR(tags.at("GPS:GPSAltitude").get<double>(), 12.5, 1e-6);
+    EXPECT_EQ(tags.at("GPS:GPSAltitudeRef"), 1);
+    EXPECT_NEAR(tags.at("GPS:GPSImgDirection").get<double>(), 90, 1e-6);
+    EXPECT_NEAR(tags.at("XMP-exif:GPSLatitude").get<double>(), -33.8688, 1e-6);
+    EXPECT_NEAR(tags.at("XMP-exif:GPSLongitude").get<double>(), 151.2093, 1e-6);
+    EXPECT_EQ(tags.at("IPTC:City"), "Sydney");
+    EXPECT_EQ(tags.at("IPTC:Country-PrimaryLocationCode"), "AU ") << "the tool pads the code to its three places";
+    EXPECT_EQ(tags.at("XMP-photoshop:City"), "Sydney");
+    EXPECT_FALSE(editor->isEdited());
+
+    const auto reread = readEditor(path);
+    const auto coordinate = gpsCoordinate(*reread);
+    ASSERT_TRUE(coordinate);
+    EXPECT_NEAR(coordinate->latitude.value, -33.8688, 1e-6);
+}
+
+TEST_F(LocationRoundTripTest, MovieCarriesQuickTimeCoordinates) {
+    const auto path = dir.write("movie.mov", testsupport::tinyMp4());
+    const auto editor = readEditor(path);
+    setLocation(*editor, TypedTagValue<Location>::value(sydney()));
+    save(*editor);
+    const auto tags = toolTags(path);
+    EXPECT_NE(tags.dump().find("GPSCoordinates"), std::string::npos) << tags.dump();
+    const auto reread = readEditor(path);
+    const auto coordinate = gpsCoordinate(*reread);
+    ASSERT_TRUE(coordinate);
+    EXPECT_NEAR(coordinate->latitude.value, -33.8688, 1e-4);
+    EXPECT_NEAR(coordinate->longitude.value, 151.2093, 1e-4);
+}
