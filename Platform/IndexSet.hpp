@@ -25,9 +25,13 @@ template <class T> void removeElements(std::vector<T>& list, const IndexSet& ind
     if (!indexes.empty() && *indexes.rbegin() >= list.size())
         throw std::out_of_range("Index set outside the list");
     std::size_t kept = 0;
-    for (std::size_t index = 0; index < list.size(); ++index)
-        if (!indexes.count(index))
-            list[kept++] = std::move(list[index]);
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (indexes.count(index))
+            continue;
+        if (kept != index)
+            list[kept] = std::move(list[index]);
+        ++kept;
+    }
     list.resize(kept);
 }
 

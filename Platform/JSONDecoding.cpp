@@ -61,6 +61,11 @@ double JSONDecoding::number(const nlohmann::json& value, const Path& path) {
     return value.get<double>();
 }
 
+bool JSONDecoding::boolean(const nlohmann::json& value, const Path& path) {
+    require(value, value.is_boolean(), "Bool", path);
+    return value.get<bool>();
+}
+
 std::vector<std::string> JSONDecoding::strings(const nlohmann::json& value, const Path& path) {
     std::vector<std::string> texts;
     for (std::size_t index = 0; index < array(value, path).size(); ++index)

@@ -20,11 +20,12 @@ struct JSONDecoding {
 
     /// The member of an object (which must be an object itself).
     static const nlohmann::json& member(const nlohmann::json& object, const std::string& key, const Path& path);
-    /// The value as an object, a string, a number or an array of strings; `path` is the value's own.
+    /// The value as an object, a string, a number, a Boolean or an array of strings; `path` is the value's own.
     static const nlohmann::json& object(const nlohmann::json& value, const Path& path);
     static const nlohmann::json& array(const nlohmann::json& value, const Path& path);
     static std::string string(const nlohmann::json& value, const Path& path);
     static double number(const nlohmann::json& value, const Path& path);
+    static bool boolean(const nlohmann::json& value, const Path& path);
     static std::vector<std::string> strings(const nlohmann::json& value, const Path& path);
 };
 
