@@ -1,0 +1,83 @@
+#include "Corvane/Kit/Sources/KeywordSupport/ThesaurusReader.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
+#include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
+#include "Corvane/Kit/Sources/KeywordSupport/ThesaurusItem.hpp"
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/Utilities/DocumentJSON.hpp"
+
+#include <map>
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        auto line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            result.push_back(std::move(line));
+        start = end + 1;
+    }
+    return result;
+}
+
+bool isBlank(const std::string& line) {
+    return UnicodeText::trimmingWhitespaceAndNewlines(line).empty();
+}
+
+} // namespace
+
+const std::string& ThesaurusReader::linePattern() {
+    static const std::string pattern = "^(\\t*)(?:(?:(\\[)(.+)(\\]))|(?:(\\{)(.+)(\\}))|(?:()(.+)()))$";
+    return pattern;
+}
+
+std::vector<KeywordItem::Pointer> ThesaurusReader::read(const std::string& string) const {
+    static const auto expression = RegularExpression::make(linePattern());
+    std::map<std::size_t, std::vector<std::shared_ptr<ThesaurusItem>>> byDepth;
+    for (const auto& line : lines(string)) {
+        if (isBlank(line))
+            continue;
+        const auto groups = expression->firstMatchCaptures(line);
+        if (!groups || groups->size() != 10) {
+            KitDebugger::shared().log([&] { return "Thesaurus line does not match the pattern: " + line; });
+            throw ReadingError::lineDoesNotMatchPattern();
+        }
+        const auto depth = (*groups)[0].size();
+        if (depth > maximumDepth)
+            throw ReadingError::lineIndentationIsInvalid();
+        const bool isHeader = (*groups)[1] == "[";
+        const bool isSynonym = (*groups)[4] == "{";
+        auto node = std::make_shared<ThesaurusItem>((*groups)[isHeader ? 2 : isSynonym ? 5 : 8]);
+        node->isHeader = isHeader;
+        if (!isSynonym)
+            byDepth[depth].push_back(node);
+        if (depth == 0)
+            continue;
+        const auto parentLevel = byDepth.find(depth - 1);
+        if (parentLevel == byDepth.end() || parentLevel->second.empty())
+            continue;
+        auto& parent = *parentLevel->second.back();
+        if (isSynonym)
+            parent.synonyms.push_back(node->name);
+        else
+            parent.children.push_back(node);
+    }
+    std::vector<KeywordItem::Pointer> items;
+    for (const auto& node : byDepth[0])
+        items.push_back(KeywordItem::make(*node));
+    return items;
+}
+
+std::vector<KeywordItem::Pointer> ThesaurusReader::read(const std::filesystem::path& url) const {
+    auto text = DocumentJSON::readFile(url);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    return read(text);
+}
