@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -421,6 +422,11 @@ void mergeIptc(Exiv2::IptcData& data, const ExivProperty& property, const std::o
 }
 
 } // namespace
+
+void prepareExiv2() {
+    static std::once_flag once;
+    std::call_once(once, [] { Exiv2::XmpParser::initialize(); });
+}
 
 ImageProperties readExivProperties(const Exiv2::Image& image) {
     ImageProperties properties;

@@ -33,6 +33,7 @@ std::optional<std::string> ImageDestination::finalize() const {
     const auto bytes = platform::readFileContents(source_->path());
     if (!bytes || bytes->empty())
         return std::nullopt;
+    prepareExiv2();
     try {
         auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes->data()),
                                                static_cast<long>(bytes->size()));

@@ -12,6 +12,7 @@ std::optional<ImageSource> ImageSource::create(const std::filesystem::path& path
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return std::nullopt;
+    prepareExiv2();
     try {
         auto image = Exiv2::ImageFactory::open(path.string());
         if (!image.get())
