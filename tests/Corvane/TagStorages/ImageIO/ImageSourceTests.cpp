@@ -4,6 +4,7 @@
 
 #include "ImagePropertiesFixtures.hpp"
 #include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,26 @@ TEST(ImageSourceTests, aMergedWriteIsReadBackByTheToolWithTheImageDataUnchanged)
     };
     for (const auto& [tag, value] : expected)
         EXPECT_EQ(exiftoolValue(written, tag), value) << tag;
+}
+
+TEST(ImageSourceTests, writesMakerNotesThatTheToolReads) {
+    testsupport::TempDir folder;
+    const auto plain = folder.write("plain.jpg", testsupport::tinyJpeg());
+    const auto path = folder / "nikon.jpg";
+    testsupport::exiftool({"-q", "-o", path.string(), "-EXIF:Make=NIKON CORPORATION", plain.string()});
+    const auto source = ImageSource::create(path);
+    ASSERT_TRUE(source);
+    auto destination = ImageDestination::create(source->type());
+    ASSERT_TRUE(destination);
+    destination->addImage(*source, {{"{MakerNikon}", {{"Quality", "FINE"}, {"ShutterCount", int64_t{4242}}}}});
+    const auto bytes = destination->finalize();
+    ASSERT_TRUE(bytes);
+    const auto written = folder.write("written.jpg", *bytes);
+    EXPECT_EQ(exiftoolValue(written, "Nikon:Quality"), "FINE");
+    EXPECT_EQ(exiftoolValue(written, "Nikon:ShutterCount"), "4242");
+    const auto properties = ImageSource::create(written)->copyProperties();
+    ASSERT_TRUE(properties);
+    EXPECT_EQ(property(*properties, "{MakerNikon}", "ShutterCount"), NativeValue(int64_t{4242}));
 }
 
 TEST(ImageSourceTests, publishesItsKeys) {

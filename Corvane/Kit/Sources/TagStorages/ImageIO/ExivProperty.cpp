@@ -6,6 +6,7 @@ namespace {
 
 using S = ExivPropertyShape;
 
+// Maker notes are those of Canon and Nikon (exiv2 creates them where the camera make is theirs).
 // Binary blocks (OECF, spatial frequency response, device settings, CFA pattern, transfer function, DNG private
 // data) are left out: the engine carries no binary values.
 constexpr ExivProperty properties[] = {
@@ -191,6 +192,24 @@ constexpr ExivProperty properties[] = {
     {"{DNG}", "CameraCalibrationSignature", "Exif.Image.CameraCalibrationSignature", S::plain},
     {"{DNG}", "ProfileCalibrationSignature", "Exif.Image.ProfileCalibrationSignature", S::plain},
     {"{PNG}", "Description", "", S::imageComment},
+    {"{MakerNikon}", "ISOSetting", "Exif.Nikon3.ISOSettings", S::plain},
+    {"{MakerNikon}", "ColorMode", "Exif.Nikon3.ColorMode", S::plain},
+    {"{MakerNikon}", "Quality", "Exif.Nikon3.Quality", S::plain},
+    {"{MakerNikon}", "WhiteBalanceMode", "Exif.Nikon3.WhiteBalance", S::plain},
+    {"{MakerNikon}", "SharpenMode", "Exif.Nikon3.Sharpening", S::plain},
+    {"{MakerNikon}", "FocusMode", "Exif.Nikon3.Focus", S::plain},
+    {"{MakerNikon}", "FlashSetting", "Exif.Nikon3.FlashSetting", S::plain},
+    {"{MakerNikon}", "ISOSelection", "Exif.Nikon3.ISOSelection", S::plain},
+    {"{MakerNikon}", "ImageAdjustment", "Exif.Nikon3.ImageAdjustment", S::plain},
+    {"{MakerNikon}", "LensType", "Exif.Nikon3.LensType", S::plain},
+    {"{MakerNikon}", "LensInfo", "Exif.Nikon3.Lens", S::plain},
+    {"{MakerNikon}", "DigitalZoom", "Exif.Nikon3.DigitalZoom", S::plain},
+    {"{MakerNikon}", "CameraSerialNumber", "Exif.Nikon3.SerialNumber", S::plain},
+    {"{MakerNikon}", "ShutterCount", "Exif.Nikon3.ShutterCount", S::plain},
+    {"{MakerCanon}", "OwnerName:string", "Exif.Canon.OwnerName", S::plain},
+    {"{MakerCanon}", "CameraSerialNumber", "Exif.Canon.SerialNumber", S::plain},
+    {"{MakerCanon}", "ImageSerialNumber", "Exif.Canon.FileNumber", S::plain},
+    {"{MakerCanon}", "LensModel", "Exif.Canon.LensModel", S::plain},
 };
 
 } // namespace
