@@ -1,0 +1,142 @@
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
+
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageDestination.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Platform/AtomicFile.hpp"
+#include "Platform/ExtendedAttributes.hpp"
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+std::optional<NativeValue> nativeOf(const nlohmann::json& json) {
+    if (json.is_boolean())
+        return NativeValue(json.get<bool>());
+    if (json.is_number_unsigned())
+        return NativeValue(json.get<uint64_t>());
+    if (json.is_number_integer())
+        return NativeValue(json.get<int64_t>());
+    if (json.is_number_float())
+        return NativeValue(json.get<double>());
+    if (json.is_string())
+        return NativeValue(json.get<std::string>());
+    if (json.is_array()) {
+        NativeValueList list;
+        for (const auto& element : json)
+            if (auto value = nativeOf(element))
+                list.push_back(std::move(*value));
+        return NativeValue(std::move(list));
+    }
+    return std::nullopt;
+}
+
+std::string describe(const ImagePropertyChanges& changes) {
+    std::string text = "{";
+    for (const auto& [dictionary, values] : changes) {
+        text += " " + dictionary + ": {";
+        for (const auto& [key, value] : values)
+            text += " " + key + " = " + (value ? value->description() : "null") + ";";
+        text += " }";
+    }
+    return text + " }";
+}
+
+} // namespace
+
+double CGTagStorageWriter::progress() const {
+    return atomic_.read([&] { return nonAtomicProgress_; });
+}
+
+TagStorageWriter::FileErrors CGTagStorageWriter::fileErrors() const {
+    return atomic_.read([&] { return nonAtomicFileErrors_; });
+}
+
+void CGTagStorageWriter::incrementProgress(int unit) {
+    const auto count = static_cast<double>(settings_.storages.size());
+    atomic_.write([&] { nonAtomicProgress_ += unit / count; });
+}
+
+ImagePropertyChanges CGTagStorageWriter::propertyChanges(const TagStorage& storage) {
+    ImagePropertyChanges changes;
+    for (const auto& [name, text] : storage.writtenValues()) {
+        if (name.stream == TagStream::streamFile())
+            continue;
+        const auto* tagItem = item(name);
+        if (!tagItem)
+            continue;
+        const auto imageName = cgName(name);
+        if (!imageName)
+            continue;
+        std::optional<NativeValue> value;
+        if (!text.empty())
+            if (const auto json = converter(*tagItem)->jsonValueFromNativeValue(NativeValue(text)))
+                value = nativeOf(*json);
+        changes[imageName->stream.rawValue].insert_or_assign(imageName->key.rawValue, std::move(value));
+    }
+    return changes;
+}
+
+void CGTagStorageWriter::writeMetadata(const TagStorage& storage) const {
+    if (!storage.hasWrittenValues())
+        return;
+    const auto changes = propertyChanges(storage);
+    for (const auto& url : storage.listWriterFileURLs()) {
+        const auto source = ImageSource::create(url);
+        if (!source)
+            throw WriteError::sourceIsInvalid();
+        const auto type = source->type();
+        if (type.empty())
+            throw WriteError::typeIsUnknown();
+        auto destination = ImageDestination::create(type);
+        if (!destination)
+            throw WriteError::destinationIsInvalid();
+        destination->addImage(*source, changes);
+        KitDebugger::shared().log([&] { return "Write at " + url.string() + ": " + describe(changes); });
+        const auto bytes = destination->finalize();
+        if (!bytes)
+            throw WriteError::finalizeFailed();
+        if (bytes->empty())
+            throw WriteError::dataAreEmpty();
+        if (url.has_parent_path())
+            std::filesystem::create_directories(url.parent_path());
+        const auto attributes = platform::readExtendedAttributes(url);
+        platform::writeFileAtomically(url, *bytes);
+        platform::writeExtendedAttributes(url, attributes);
+        try {
+            storage.prepareFinderResourcesValues().write(url);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void CGTagStorageWriter::write() {
+    if (settings_.onStartHandler)
+        settings_.onStartHandler(*this);
+    if (settings_.onProgressHandler)
+        settings_.onProgressHandler(*this);
+    atomic_.write([&] { nonAtomicFileErrors_.clear(); });
+    std::exception_ptr firstError;
+    for (const auto& storage : settings_.storages) {
+        try {
+            writeMetadata(storage);
+        } catch (const std::exception& error) {
+            if (!firstError)
+                firstError = std::current_exception();
+            atomic_.write([&] { nonAtomicFileErrors_.insert_or_assign(storage.source().url(), error.what()); });
+            continue;
+        }
+        incrementProgress(1);
+        if (settings_.onProgressHandler)
+            settings_.onProgressHandler(*this);
+    }
+    if (settings_.onProgressHandler)
+        settings_.onProgressHandler(*this);
+    if (settings_.onEndHandler)
+        settings_.onEndHandler(*this);
+    if (firstError)
+        std::rethrow_exception(firstError);
+}

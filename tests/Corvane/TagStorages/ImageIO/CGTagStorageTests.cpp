@@ -1,0 +1,267 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageDestination.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImagePropertyKey.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+
+#include "ImagePropertiesFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace {
+
+using testsupport::exiftoolValue;
+
+TagStorageSource sourceOf(const std::filesystem::path& path) {
+    return TagStorageSource(path, nullptr, std::nullopt);
+}
+
+TagStorage toolStorage(const std::filesystem::path& path) {
+    ETTagStorageReader::Settings settings({sourceOf(path)});
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    ETTagStorageReader reader(settings);
+    auto storages = reader.readStorages();
+    EXPECT_EQ(storages.size(), 1u);
+    return storages.at(path);
+}
+
+TagStorage imageStorage(const std::filesystem::path& path) {
+    CGTagStorageReader reader(CGTagStorageReader::Settings({sourceOf(path)}));
+    auto storages = reader.readStorages();
+    EXPECT_TRUE(reader.fileErrors().empty());
+    EXPECT_EQ(storages.size(), 1u);
+    return storages.at(path);
+}
+
+bool engineReads(const TagName& name) {
+    const auto imageName = cgName(name);
+    return imageName && isWritableImageProperty(imageName->stream.rawValue, imageName->key.rawValue);
+}
+
+class CGTagStorageTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "Europe/Paris", 1);
+        tzset();
+    }
+    void TearDown() override {
+        unsetenv("TZ");
+        tzset();
+    }
+};
+
+TEST_F(CGTagStorageTests, bothEnginesReadTheSameValuesOfEveryTagTheImageEngineCarries) {
+    testsupport::TempDir folder;
+    const auto path = testsupport::taggedJpeg(folder);
+    const auto tool = toolStorage(path);
+    const auto image = imageStorage(path);
+
+    size_t compared = 0;
+    for (const auto& [name, value] : tool.originalValues()) {
+        if (name.stream.rawValue == "File" || !engineReads(name))
+            continue;
+        EXPECT_EQ(image.originalValue(name), value) << name.rawValue();
+        ++compared;
+    }
+    for (const auto& [name, value] : image.originalValues())
+        EXPECT_EQ(tool.originalValue(name), value) << name.rawValue();
+    EXPECT_GE(compared, 30u);
+    EXPECT_EQ(image.originalValue(TagName("EXIF", "Make")), "Canon");
+    EXPECT_EQ(image.originalValue(TagName("IPTC", "Keywords")), "one,two");
+    EXPECT_TRUE(image.originalStreams().count(TagStream("EXIF")));
+    EXPECT_TRUE(image.originalStreams().count(TagStream("IPTC")));
+    EXPECT_EQ(image.originalValue(TagName("File", "FileName")), "tagged.jpg");
+}
+
+// The tool cannot create maker notes: the engine writes them into files the tool made for the camera's make.
+TEST_F(CGTagStorageTests, bothEnginesReadTheSameMakerNoteValues) {
+    testsupport::TempDir folder;
+    const auto plain = folder.write("plain.jpg", testsupport::tinyJpeg());
+    const std::vector<std::pair<std::string, ImagePropertyChanges>> cameras = {
+        {"Canon",
+         {{"{MakerCanon}",
+           {{"OwnerName:string", "Ann Lee"},
+            {"CameraSerialNumber", int64_t{1234567}},
+            {"ImageSerialNumber", int64_t{1001234}},
+            {"LensModel", "EF24-70mm f/2.8L"}}}}},
+        {"NIKON CORPORATION",
+         {{"{MakerNikon}",
+           {{"ColorMode", "COLOR"},
+            {"Quality", "FINE"},
+            {"FocusMode", "AF-S"},
+            {"CameraSerialNumber", "2001234"},
+            {"ShutterCount", int64_t{4242}},
+            {"LensInfo", "24 70 2.8 2.8"}}}}},
+    };
+    for (const auto& [make, changes] : cameras) {
+        const auto path = folder / (make.substr(0, 5) + ".jpg");
+        testsupport::exiftool({"-q", "-o", path.string(), "-EXIF:Make=" + make, plain.string()});
+        const auto source = ImageSource::create(path);
+        ASSERT_TRUE(source);
+        auto destination = ImageDestination::create(source->type());
+        ASSERT_TRUE(destination);
+        destination->addImage(*source, changes);
+        const auto bytes = destination->finalize();
+        ASSERT_TRUE(bytes);
+        folder.write(path.filename().string(), *bytes);
+
+        const auto tool = toolStorage(path);
+        const auto image = imageStorage(path);
+        size_t compared = 0;
+        for (const auto& [name, value] : image.originalValues()) {
+            if (name.stream == TagStream::streamFile())
+                continue;
+            EXPECT_EQ(tool.originalValue(name), value) << name.rawValue();
+            compared += isInMakerStream(name) ? 1 : 0;
+        }
+        EXPECT_EQ(compared, changes.begin()->second.size()) << make;
+        EXPECT_TRUE(image.originalStreams().count(TagStream::streamMakerNotes())) << make;
+    }
+}
+
+TEST_F(CGTagStorageTests, readsFoldersAsEmptyStoragesAndReportsFilesItCannotRead) {
+    testsupport::TempDir folder;
+    const auto good = testsupport::taggedJpeg(folder);
+    const auto bad = folder.write("broken.jpg", "no image");
+    std::filesystem::create_directory(folder / "album");
+    CGTagStorageReader::Settings settings({sourceOf(bad), sourceOf(folder / "album"), sourceOf(good)});
+    std::vector<std::string> calls;
+    settings.onStartHandler = [&](CGTagStorageReader&) { calls.push_back("start"); };
+    settings.onProgressHandler = [&](CGTagStorageReader& reader) {
+        calls.push_back("progress " + std::to_string(static_cast<int>(reader.progress() * 3 + 0.5)));
+    };
+    settings.onEndHandler = [&](CGTagStorageReader&) { calls.push_back("end"); };
+    CGTagStorageReader reader(settings);
+    const auto storages = reader.readStorages();
+
+    ASSERT_EQ(storages.size(), 2u);
+    EXPECT_TRUE(storages.at(folder / "album").originalValues().empty());
+    EXPECT_EQ(storages.at(good).originalValue(TagName("EXIF", "Model")), "EOS 5D");
+    EXPECT_EQ(reader.fileErrors(), (TagStorageReader::FileErrors{{bad, "Source is invalid"}}));
+    const std::vector<std::string> expected = {"start",      "progress 0", "progress 1", "progress 2",
+                                               "progress 3", "progress 3", "end"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(CGTagStorageTests, aSaveIsReadBackByTheToolWithTheImageDataModeAndAttributesKept) {
+    testsupport::TempDir folder;
+    const auto path = testsupport::taggedJpeg(folder);
+    const auto before = testsupport::readFile(path);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    const bool hasAttributes = lsetxattr(path.c_str(), "user.note", "kept", 4, 0) == 0;
+
+    auto storage = imageStorage(path);
+    const std::pair<std::string, std::string> edits[] = {
+        {"EXIF:Make", "Nikon"},
+        {"EXIF:Artist", ""},
+        {"EXIF:FNumber", ""},
+        {"EXIF:GPSLatitude", "12.5"},
+        {"EXIF:GPSLatitudeRef", "S"},
+        {"EXIF:ISO", "800"},
+        {"EXIF:LensInfo", "18 55 3.5 5.6"},
+        {"IPTC:Keywords", "red,green"},
+        {"IPTC:City", ""},
+        {"EXIF:DateTimeOriginal", "2022:12:24 18:00:00"},
+    };
+    for (const auto& [name, value] : edits)
+        EXPECT_TRUE(storage.setValue(value, *TagNameFromRaw(name))) << name;
+    EXPECT_TRUE(storage.setValue("2020:01:02 03:04:05", TagName("File", "FileModifyDate")));
+
+    CGTagStorageWriter writer(CGTagStorageWriter::Settings({storage}));
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+    EXPECT_DOUBLE_EQ(writer.progress(), 1.0);
+
+    const std::pair<std::string, std::string> expected[] = {
+        {"EXIF:Make", "Nikon"},
+        {"EXIF:Model", "EOS 5D"},
+        {"EXIF:Artist", "(absent)"},
+        {"EXIF:FNumber", "(absent)"},
+        {"EXIF:GPSLatitude", "12.5"},
+        {"EXIF:GPSLatitudeRef", "S"},
+        {"EXIF:ISO", "800"},
+        {"EXIF:LensInfo", "18 55 3.5 5.6"},
+        {"EXIF:DateTimeOriginal", "2022:12:24 18:00:00"},
+        {"IPTC:Keywords", "red,green"},
+        {"IPTC:City", "(absent)"},
+        {"IPTC:ObjectName", "Tower"},
+    };
+    for (const auto& [tag, value] : expected)
+        EXPECT_EQ(exiftoolValue(path, tag), value) << tag;
+    const auto after = testsupport::readFile(path);
+    EXPECT_EQ(testsupport::jpegScanData(after), testsupport::jpegScanData(before));
+    EXPECT_NE(after, before);
+
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    std::tm modified{};
+    const time_t seconds = status.st_mtime;
+    localtime_r(&seconds, &modified);
+    EXPECT_EQ(modified.tm_year, 120);
+    EXPECT_EQ(modified.tm_hour, 3);
+    if (hasAttributes) {
+        char value[8] = {};
+        EXPECT_EQ(lgetxattr(path.c_str(), "user.note", value, sizeof value), 4);
+        EXPECT_STREQ(value, "kept");
+    }
+}
+
+TEST_F(CGTagStorageTests, namesTheStoragesItCouldNotWriteAndWritesTheOthers) {
+    testsupport::TempDir folder;
+    const auto good = testsupport::taggedJpeg(folder);
+    const auto bad = folder.write("broken.jpg", "no image");
+    const auto untouched = folder / "missing.jpg";
+    auto first = imageStorage(good);
+    ASSERT_TRUE(first.setValue("Leica", TagName("EXIF", "Make")));
+    TagStorage second(sourceOf(bad));
+    ASSERT_TRUE(second.setValue("Leica", TagName("EXIF", "Make")));
+    const TagStorage unchanged(sourceOf(untouched));
+
+    CGTagStorageWriter writer(CGTagStorageWriter::Settings({unchanged, second, first}));
+    try {
+        writer.write();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Source is invalid");
+    }
+    EXPECT_EQ(writer.fileErrors(), (TagStorageWriter::FileErrors{{bad, "Source is invalid"}}));
+    EXPECT_EQ(exiftoolValue(good, "EXIF:Make"), "Leica");
+    EXPECT_EQ(testsupport::readFile(bad), "no image");
+    EXPECT_FALSE(std::filesystem::exists(untouched));
+    EXPECT_NEAR(writer.progress(), 2.0 / 3, 1e-9);
+}
+
+TEST_F(CGTagStorageTests, propertyChangesFollowTheNameTableAndTheConverters) {
+    TagStorage storage(TagStorageSource("/nowhere/a.jpg", nullptr, std::nullopt));
+    const std::pair<std::string, std::string> values[] = {
+        {"EXIF:Make", "Canon"},
+        {"EXIF:GPSLatitude", "48.5"},
+        {"EXIF:GPSVersionID", "2 2 0 0"},
+        {"EXIF:Orientation", ""},
+        {"EXIF:Artist", ""},
+        {"XMP:Title", "not carried"},
+        {"File:FileModifyDate", "2020:01:02 03:04:05"},
+    };
+    for (const auto& [name, value] : values)
+        storage.unsafeSetValue(value, *TagNameFromRaw(name));
+    const auto changes = CGTagStorageWriter::propertyChanges(storage);
+    const ImagePropertyChanges expected = {
+        {"{TIFF}", {{"Make", "Canon"}, {"Orientation", std::nullopt}, {"Artist", std::nullopt}}},
+        {"{GPS}",
+         {{"Latitude", 48.5}, {"GPSVersion", NativeValueList{uint64_t{2}, uint64_t{2}, uint64_t{0}, uint64_t{0}}}}},
+    };
+    EXPECT_EQ(changes, expected);
+}
+
+} // namespace
