@@ -77,7 +77,7 @@ Separators separatorsFor(const std::string& localeName) {
 }
 
 /// One placeholder as read from the format.
-struct Spec {
+struct Directive {
     std::string flags;
     int width = 0;
     int precision = -1;
@@ -100,28 +100,28 @@ int readNumber(std::string_view text, size_t& i) {
 }
 
 /// Parses the placeholder that starts after the '%' at `i`; false when it is not one we support.
-bool parseSpec(std::string_view format, size_t& i, Spec& spec) {
+bool parseDirective(std::string_view format, size_t& i, Directive& directive) {
     const size_t start = i;
     if (i < format.size() && isDigit(format[i]) && format[i] != '0') {
         const int number = readNumber(format, i);
         if (i < format.size() && format[i] == '$')
-            spec.position = static_cast<size_t>(number), ++i;
+            directive.position = static_cast<size_t>(number), ++i;
         else
             i = start;
     }
     while (i < format.size() && std::string_view("-+ #0'").find(format[i]) != std::string_view::npos)
-        spec.flags += format[i++];
-    spec.width = readNumber(format, i);
+        directive.flags += format[i++];
+    directive.width = readNumber(format, i);
     if (i < format.size() && format[i] == '.') {
         ++i;
-        spec.precision = readNumber(format, i);
+        directive.precision = readNumber(format, i);
     }
     while (i < format.size() && std::string_view("hlqLzjt").find(format[i]) != std::string_view::npos)
         ++i;
     if (i >= format.size())
         return false;
-    spec.conversion = format[i++];
-    return std::string_view("@sdiuxXofFeEgGaA").find(spec.conversion) != std::string_view::npos;
+    directive.conversion = format[i++];
+    return std::string_view("@sdiuxXofFeEgGaA").find(directive.conversion) != std::string_view::npos;
 }
 
 std::string shortest(double value) {
@@ -161,17 +161,17 @@ template <class T> T clampedFromDouble(double value) {
 }
 
 /// snprintf in the C locale, whatever the process or thread locale is.
-template <class T> std::string cFormat(const std::string& spec, T value) {
+template <class T> std::string cFormat(const std::string& directive, T value) {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const locale_t previous = uselocale(cLocale);
     std::array<char, 512> buffer{};
-    int length = std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+    int length = std::snprintf(buffer.data(), buffer.size(), directive.c_str(), value);
     std::string result;
     if (length >= 0 && static_cast<size_t>(length) < buffer.size()) {
         result.assign(buffer.data(), static_cast<size_t>(length));
     } else if (length >= 0) {
         result.resize(static_cast<size_t>(length) + 1);
-        length = std::snprintf(result.data(), result.size(), spec.c_str(), value);
+        length = std::snprintf(result.data(), result.size(), directive.c_str(), value);
         result.resize(length >= 0 ? static_cast<size_t>(length) : 0);
     }
     uselocale(previous);
@@ -224,14 +224,14 @@ size_t codePoints(const std::string& text) {
     return count;
 }
 
-std::string padded(std::string text, const Spec& spec, bool numeric) {
+std::string padded(std::string text, const Directive& directive, bool numeric) {
     const size_t length = codePoints(text);
-    if (spec.width <= 0 || length >= static_cast<size_t>(spec.width))
+    if (directive.width <= 0 || length >= static_cast<size_t>(directive.width))
         return text;
-    const size_t missing = static_cast<size_t>(spec.width) - length;
-    if (spec.flags.find('-') != std::string::npos)
+    const size_t missing = static_cast<size_t>(directive.width) - length;
+    if (directive.flags.find('-') != std::string::npos)
         return text + std::string(missing, ' ');
-    if (numeric && spec.flags.find('0') != std::string::npos) {
+    if (numeric && directive.flags.find('0') != std::string::npos) {
         size_t at = 0;
         while (at < text.size() && std::string_view("+- ").find(text[at]) != std::string_view::npos)
             ++at;
@@ -243,17 +243,17 @@ std::string padded(std::string text, const Spec& spec, bool numeric) {
     return std::string(missing, ' ') + text;
 }
 
-std::string render(const Spec& spec, const FormatArgument::Value& value, const Separators& separators) {
-    const char conversion = spec.conversion;
+std::string render(const Directive& directive, const FormatArgument::Value& value, const Separators& separators) {
+    const char conversion = directive.conversion;
     if (conversion == '@' || conversion == 's' || std::holds_alternative<std::string>(value))
-        return padded(asText(value), spec, false);
+        return padded(asText(value), directive, false);
 
     std::string cSpec = "%";
-    for (const char flag : spec.flags)
+    for (const char flag : directive.flags)
         if (flag != '\'' && flag != '-' && flag != '0')
             cSpec += flag;
-    if (spec.precision >= 0)
-        cSpec += "." + std::to_string(spec.precision);
+    if (directive.precision >= 0)
+        cSpec += "." + std::to_string(directive.precision);
 
     std::string printed;
     if (conversion == 'd' || conversion == 'i') {
@@ -278,7 +278,7 @@ std::string render(const Spec& spec, const FormatArgument::Value& value, const S
     } else {
         printed = cFormat(cSpec + conversion, asDouble(value));
     }
-    return padded(localizeNumber(printed, conversion, separators), spec, true);
+    return padded(localizeNumber(printed, conversion, separators), directive, true);
 }
 
 std::string formatWith(std::string_view format, const std::vector<FormatArgument>& arguments,
@@ -299,17 +299,17 @@ std::string formatWith(std::string_view format, const std::vector<FormatArgument
             continue;
         }
         const size_t start = i++;
-        Spec spec;
-        if (!parseSpec(format, i, spec)) {
+        Directive directive;
+        if (!parseDirective(format, i, directive)) {
             result.append(format.substr(start, i - start));
             continue;
         }
-        const size_t index = spec.position > 0 ? spec.position - 1 : next++;
+        const size_t index = directive.position > 0 ? directive.position - 1 : next++;
         if (index >= arguments.size()) {
             result.append(format.substr(start, i - start));
             continue;
         }
-        result += render(spec, arguments[index].value(), separators);
+        result += render(directive, arguments[index].value(), separators);
     }
     return result;
 }
