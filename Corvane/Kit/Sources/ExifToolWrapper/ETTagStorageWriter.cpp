@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/TemporaryFiles.hpp"
@@ -17,16 +18,6 @@ namespace {
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
-}
-
-/// Names that reach the tool as arguments or JSON keys: letters, digits, "_", "#" and "-" only.
-bool isSafeWord(const std::string& text) {
-    if (text.empty())
-        return false;
-    for (const unsigned char c : text)
-        if (!std::isalnum(c) && c != '_' && c != '#' && c != '-')
-            return false;
-    return true;
 }
 
 std::filesystem::path commandPath(const TagStorage& storage) {
@@ -73,7 +64,7 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     for (const auto& [name, text] : storage.writtenValues()) {
         if (name.stream == TagStream::streamFile())
             continue;
-        if (!isSafeWord(name.stream.rawValue) || !isSafeWord(name.key.rawValue))
+        if (!isToolName(name))
             continue;
         const TagItem* catalogued = item(name);
         if (!catalogued)

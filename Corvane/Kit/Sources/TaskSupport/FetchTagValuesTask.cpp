@@ -4,20 +4,13 @@
 #include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
-
-bool isPlainToolName(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '#' ||
-               c == '-';
-    });
-}
 
 /// The text of a value the tool printed for a tag: a text, a number's lexeme, or "true"/"false"; none otherwise.
 std::optional<std::string> valueText(const ETJSONValue& value) {
@@ -53,7 +46,7 @@ void FetchTagValuesTask::internProcess() {
     if (!settings_.completion)
         throw ProcessError::completionIsMissing();
     const TagName& tagName = settings_.tagName;
-    if (!isPlainToolName(tagName.stream.rawValue) || !isPlainToolName(tagName.key.rawValue))
+    if (!isToolName(tagName))
         throw ProcessError::tagNameIsInvalid();
 
     ETInput input;

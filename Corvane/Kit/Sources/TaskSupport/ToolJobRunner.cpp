@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 
+#include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
 #include <mutex>
@@ -23,6 +25,15 @@ ETOutput ToolJobRunner::run(const ETInput& input) {
         runner = installedRunner();
     }
     return runner ? runner(input) : ETProcess::runOnce(input);
+}
+
+ETOutput ToolJobRunner::run(AbstractTask& task, ETInput input) {
+    input.onProgressHandler = [weakTask = task.weak_from_this()](ETProcess& process) {
+        if (const auto strongTask = weakTask.lock())
+            strongTask->setProgress(process.output().progress);
+    };
+    input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
+    return run(input);
 }
 
 ToolJobRunner::Replacement::Replacement(Runner runner) {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class AbstractTask;
+
 /// How tasks run one tool job: the real ExifTool by default; tests install a replacement (a recorder of the
 /// argument lists) for the lifetime of a `Replacement`.
 class ToolJobRunner {
@@ -15,6 +17,9 @@ public:
 
     /// Runs the job on the calling thread with the installed runner and gives its output.
     static ETOutput run(const ETInput& input);
+    /// Runs the job for a task: each progress report of the tool becomes the task's progress (the task is held
+    /// weakly), and the finished job is logged when the debugging log is on.
+    static ETOutput run(AbstractTask& task, ETInput input);
 
     /// Installs a runner until destroyed, then puts the previous one back.
     class Replacement {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagSyncPair.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Copies values from tag to tag within each file, rule after rule: file editors get the copies as unsaved edits,
+/// the files of folder editors are changed in place by one tool job.
+class SyncTagValuesTask : public AbstractTask {
+public:
+    struct Settings {
+        explicit Settings(TagEditorList editors);
+
+        TagEditorList editors;
+        /// The tool's "-m" for folders; none counts as true.
+        std::optional<bool> ignoreMinorErrors;
+        std::vector<TagSyncPair> tagCopies;
+    };
+
+    class ProcessError : public RawDescriptionError {
+    public:
+        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
+        /// A rule naming a stream or key that is no plain tool word; folders do not get it.
+        static ProcessError tagNameIsInvalid(const TagSyncPair& rule);
+        /// A rule whose destination is a file-system tag other than the file dates and tags; folders do not get it.
+        static ProcessError destinationIsNotAllowed(const TagSyncPair& rule);
+
+    private:
+        using RawDescriptionError::RawDescriptionError;
+    };
+
+    explicit SyncTagValuesTask(Settings settings);
+
+    const Settings& settings() const { return settings_; }
+
+    bool isProgressIndeterminate() const override { return false; }
+    std::string title() const override;
+
+protected:
+    void internProcess() override;
+
+private:
+    void processFileEditors(const TagEditorList& editors);
+    void processFolderEditors(const TagEditorList& editors);
+    /// The tool's copy argument of each rule that may reach it, in order; the others are collected as errors.
+    std::vector<std::string> copyArguments();
+
+    const Settings settings_;
+};

@@ -1,0 +1,63 @@
+#include "TaskFixtures.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+
+#include "Support/Command.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tasktest {
+
+Strings errorTexts(const AbstractTask& task) {
+    Strings texts;
+    for (const auto& error : task.errors())
+        texts.push_back(AbstractTask::localizedDescription(error));
+    return texts;
+}
+
+ToolJobRecorder::ToolJobRecorder()
+    : replacement_([this](const ETInput& input) {
+        jobs.push_back(input.arguments);
+        return ETOutput{};
+    }) {}
+
+TagEditorList readEditors(const std::vector<std::filesystem::path>& files) {
+    std::vector<TagStorageSource> sources;
+    for (const auto& file : files)
+        sources.emplace_back(file, nullptr, std::nullopt);
+    ETTagStorageReader::Settings settings(sources);
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    ETTagStorageReader reader(settings);
+    const auto storages = reader.readStorages();
+    TagEditorList editors;
+    for (const auto& file : files) {
+        const auto found = storages.find(file);
+        if (found == storages.end()) {
+            ADD_FAILURE() << "not read: " << file;
+            continue;
+        }
+        editors.push_back(ETTagEditor::make(found->second));
+    }
+    return editors;
+}
+
+std::shared_ptr<TagEditor> folderEditor(const std::filesystem::path& folder, bool recursive,
+                                        std::optional<std::vector<std::string>> extensions,
+                                        std::optional<std::string> password) {
+    TagStorage storage(TagStorageSource(folder, nullptr, std::move(password)));
+    storage.setRecurseSubfolders(recursive);
+    if (extensions)
+        storage.setFilePathFilter(ETPathFilter::suffix(*extensions));
+    return ETTagEditor::make(std::move(storage));
+}
+
+std::string toolValue(const std::filesystem::path& file, const std::string& tag) {
+    std::string text = testsupport::exiftool({"-s3", "-" + tag, file.string()});
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace tasktest
