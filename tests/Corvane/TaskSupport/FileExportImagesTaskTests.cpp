@@ -1,0 +1,134 @@
+#include "Corvane/Kit/Sources/TaskSupport/FileExportImagesTask.hpp"
+
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Platform/ManualMainQueue.hpp"
+
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+#include "TaskFixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using tasktest::Strings;
+using ImageSource = ETEmbeddedImageReader::ImageSource;
+
+namespace {
+
+/// A JPEG whose EXIF thumbnail is a small JPEG carrying the comment, so that thumbnails of files differ.
+std::filesystem::path photoWithThumbnail(const testsupport::TempDir& dir, const std::string& name,
+                                         const std::string& comment) {
+    const auto thumbnail = dir.write(name + ".thumbnail", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-Comment=" + comment, thumbnail.string()});
+    const auto file = dir.write(name, testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-ThumbnailImage<=" + thumbnail.string(), file.string()});
+    std::filesystem::remove(thumbnail);
+    return file;
+}
+
+std::string embeddedThumbnail(const std::filesystem::path& file) {
+    return testsupport::exiftool({"-b", "-ThumbnailImage", file.string()});
+}
+
+std::shared_ptr<FileExportImagesTask> run(FileExportImagesTask::Settings settings) {
+    platform::ManualMainQueue mainQueue;
+    auto task = std::make_shared<FileExportImagesTask>(std::move(settings));
+    task->perform();
+    mainQueue.drain();
+    return task;
+}
+
+} // namespace
+
+TEST(FileExportImagesTask, ThumbnailsAreWrittenAsEmbeddedIntoANewFolderAndAMissingOneIsReported) {
+    testsupport::TempDir dir;
+    const auto first = photoWithThumbnail(dir, "first.jpg", "one");
+    const auto second = photoWithThumbnail(dir, "second.JPG", "two");
+    const auto bare = dir.write("bare.jpg", testsupport::tinyJpeg());
+    const auto destination = dir / "exports" / "thumbnails";
+
+    FileExportImagesTask::Settings settings(tasktest::readEditors({first, bare, second}));
+    settings.source = ImageSource::thumbnail;
+    settings.destinationURL = destination;
+    const auto task = run(std::move(settings));
+
+    ASSERT_FALSE(embeddedThumbnail(first).empty());
+    EXPECT_NE(embeddedThumbnail(first), embeddedThumbnail(second));
+    EXPECT_EQ(testsupport::readFile(destination / "first.jpg-Thumbnail.jpg"), embeddedThumbnail(first));
+    EXPECT_EQ(testsupport::readFile(destination / "second.JPG-Thumbnail.jpg"), embeddedThumbnail(second));
+    EXPECT_FALSE(std::filesystem::exists(destination / "bare.jpg-Thumbnail.jpg"));
+    EXPECT_EQ(tasktest::errorTexts(*task), Strings{"Unreadable image"});
+    EXPECT_EQ(task->progress(), 1.0);
+    EXPECT_EQ(task->title(), "Exporting embedded images");
+}
+
+TEST(FileExportImagesTask, WithoutDestinationTheImageReplacesAnOldExportBesideItsSource) {
+    testsupport::TempDir dir;
+    const auto file = photoWithThumbnail(dir, "trip/IMG_0001.jpg", "beside");
+    dir.write("trip/IMG_0001.jpg-Thumbnail.jpg", "old export");
+    FileExportImagesTask::Settings settings(tasktest::readEditors({file}));
+    settings.source = ImageSource::thumbnail;
+    const auto task = run(std::move(settings));
+    EXPECT_TRUE(tasktest::errorTexts(*task).empty());
+    EXPECT_EQ(testsupport::readFile(dir / "trip" / "IMG_0001.jpg-Thumbnail.jpg"), embeddedThumbnail(file));
+
+    FileExportImagesTask::Settings preview(tasktest::readEditors({file}));
+    EXPECT_EQ(preview.source, ImageSource::jpegFromRaw);
+    const auto noRaw = run(std::move(preview));
+    EXPECT_EQ(tasktest::errorTexts(*noRaw), Strings{"Unreadable image"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "trip" / "IMG_0001.jpg-JPEGFromRaw.jpg"));
+}
+
+TEST(FileExportImagesTask, TheFirstFileOfACollidingNameWritesAndTheLaterOneIsReported) {
+    testsupport::TempDir dir;
+    const auto first = photoWithThumbnail(dir, "a/IMG_1.JPG", "first");
+    const auto second = photoWithThumbnail(dir, "b/IMG_1.JPG", "second");
+    // A source of the run named like an output is not overwritten either.
+    const auto victim = photoWithThumbnail(dir, "out/IMG_2.JPG-Thumbnail.jpg", "victim");
+    const auto third = photoWithThumbnail(dir, "c/IMG_2.JPG", "third");
+    const std::string victimBytes = testsupport::readFile(victim);
+    FileExportImagesTask::Settings settings(tasktest::readEditors({first, second, victim, third}));
+    settings.source = ImageSource::thumbnail;
+    settings.destinationURL = dir / "out";
+    const auto task = run(std::move(settings));
+
+    const auto output = dir / "out" / "IMG_1.JPG-Thumbnail.jpg";
+    EXPECT_EQ(testsupport::readFile(output), embeddedThumbnail(first));
+    EXPECT_EQ(testsupport::readFile(victim), victimBytes);
+    Strings errors = tasktest::errorTexts(*task);
+    std::sort(errors.begin(), errors.end());
+    EXPECT_EQ(errors, (Strings{"Image of " + second.string() + " not written: " + output.string() +
+                                   " is already used for " + first.string(),
+                               "Image of " + third.string() + " not written: " + victim.string() +
+                                   " is one of the exported files"}));
+    EXPECT_EQ(task->progress(), 1.0);
+}
+
+TEST(FileExportImagesTask, FoldersMissingEngineAndWriteFailuresEndAsErrors) {
+    testsupport::TempDir dir;
+    const auto file = photoWithThumbnail(dir, "IMG_1.jpg", "x");
+    std::filesystem::create_directory(dir / "folder");
+    auto editors = tasktest::readEditors({file});
+    editors.push_back(tasktest::folderEditor(dir / "folder", false));
+    FileExportImagesTask::Settings withFolder(editors);
+    withFolder.source = ImageSource::thumbnail;
+    const auto folderTask = run(withFolder);
+    EXPECT_EQ(tasktest::errorTexts(*folderTask), Strings{"Folder editor is not supported"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "IMG_1.jpg-Thumbnail.jpg"));
+
+    KitSettings::shared().setEngineOption(EngineOption::coreImage());
+    auto withoutTool = std::make_shared<FileExportImagesTask>(FileExportImagesTask::Settings({}));
+    KitSettings::shared().setEngineOption(EngineOption::all());
+    withoutTool->perform();
+    EXPECT_EQ(tasktest::errorTexts(*withoutTool), Strings{"Engine is not available"});
+
+    EXPECT_TRUE(tasktest::errorTexts(*run(FileExportImagesTask::Settings({}))).empty());
+
+    // The destination is a file: no folder can be made there, the write fails.
+    FileExportImagesTask::Settings blocked(tasktest::readEditors({file}));
+    blocked.source = ImageSource::thumbnail;
+    blocked.destinationURL = dir.write("not-a-folder", "x") / "inside";
+    EXPECT_EQ(tasktest::errorTexts(*run(std::move(blocked))), Strings{"Image writing failed"});
+}
