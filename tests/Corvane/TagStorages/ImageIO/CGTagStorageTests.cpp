@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageDestination.hpp"
@@ -6,6 +7,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 
 #include "ImagePropertiesFixtures.hpp"
+#include "Platform/ManualMainQueue.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
@@ -45,7 +47,7 @@ TagStorage imageStorage(const std::filesystem::path& path) {
 
 bool engineReads(const TagName& name) {
     const auto imageName = cgName(name);
-    return imageName && isWritableImageProperty(imageName->stream.rawValue, imageName->key.rawValue);
+    return imageName && isReadableImageProperty(imageName->stream.rawValue, imageName->key.rawValue);
 }
 
 class CGTagStorageTests : public ::testing::Test {
@@ -78,6 +80,9 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameValuesOfEveryTagTheImageEngineCa
     EXPECT_GE(compared, 30u);
     EXPECT_EQ(image.originalValue(TagName("EXIF", "Make")), "Canon");
     EXPECT_EQ(image.originalValue(TagName("IPTC", "Keywords")), "one,two");
+    EXPECT_EQ(image.originalValue(TagName("EXIF", "ImageNumber")), "4711");
+    EXPECT_EQ(image.originalValue(TagName("EXIF", "CFAPattern")), "2 2 0 1 1 2");
+    EXPECT_EQ(image.originalValue(TagName("EXIF", "LensSerialNumber")), "77");
     EXPECT_TRUE(image.originalStreams().count(TagStream("EXIF")));
     EXPECT_TRUE(image.originalStreams().count(TagStream("IPTC")));
     EXPECT_EQ(image.originalValue(TagName("File", "FileName")), "tagged.jpg");
@@ -92,6 +97,8 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameMakerNoteValues) {
          {{"{MakerCanon}",
            {{"OwnerName:string", "Ann Lee"},
             {"CameraSerialNumber", int64_t{1234567}},
+            {"FlashExposureComp", -1.0 / 3},
+            {"ContinuousDrive", int64_t{1}},
             {"ImageSerialNumber", int64_t{1001234}},
             {"LensModel", "EF24-70mm f/2.8L"}}}}},
         {"NIKON CORPORATION",
@@ -101,6 +108,8 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameMakerNoteValues) {
             {"FocusMode", "AF-S"},
             {"CameraSerialNumber", "2001234"},
             {"ShutterCount", int64_t{4242}},
+            {"FlashExposureComp", -0.5},
+            {"ShootingMode", int64_t{1}},
             {"LensInfo", "24 70 2.8 2.8"}}}}},
     };
     for (const auto& [make, changes] : cameras) {
@@ -127,6 +136,33 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameMakerNoteValues) {
         EXPECT_EQ(compared, changes.begin()->second.size()) << make;
         EXPECT_TRUE(image.originalStreams().count(TagStream::streamMakerNotes())) << make;
     }
+}
+
+// What describes the image data is published readable only; the image editor refuses it and a save leaves it.
+TEST_F(CGTagStorageTests, aReadOnlyPropertyIsRefusedByTheEditorAndKeptByTheWriter) {
+    testsupport::TempDir folder;
+    const auto path = testsupport::taggedJpeg(folder);
+    const TagName compression("EXIF", "Compression"), make("EXIF", "Make");
+    EXPECT_TRUE(isReadableImageProperty("{TIFF}", "Compression"));
+    EXPECT_FALSE(isWritableImageProperty("{TIFF}", "Compression"));
+    EXPECT_TRUE(isWritableImageProperty("{TIFF}", "Make"));
+
+    platform::ManualMainQueue mainQueue;
+    const auto editor = CGTagEditor::make(imageStorage(path));
+    EXPECT_EQ(editor->currentValue(compression), "6");
+    EXPECT_FALSE(editor->canEditValue(compression));
+    editor->setValue("1", compression);
+    EXPECT_FALSE(editor->isEdited());
+    EXPECT_TRUE(editor->canEditValue(make));
+    editor->setValue("Leica", make);
+    mainQueue.drain();
+
+    auto storage = editor->storage();
+    storage.unsafeSetValue("1", compression);
+    CGTagStorageWriter writer(CGTagStorageWriter::Settings({storage}));
+    writer.write();
+    EXPECT_EQ(exiftoolValue(path, "EXIF:Make"), "Leica");
+    EXPECT_EQ(exiftoolValue(path, "EXIF:Compression"), "6");
 }
 
 TEST_F(CGTagStorageTests, readsFoldersAsEmptyStoragesAndReportsFilesItCannotRead) {
@@ -169,6 +205,8 @@ TEST_F(CGTagStorageTests, aSaveIsReadBackByTheToolWithTheImageDataModeAndAttribu
         {"EXIF:GPSLatitudeRef", "S"},
         {"EXIF:ISO", "800"},
         {"EXIF:LensInfo", "18 55 3.5 5.6"},
+        {"EXIF:ImageNumber", "12"},
+        {"EXIF:CFAPattern", "2 2 1 0 2 1"},
         {"IPTC:Keywords", "red,green"},
         {"IPTC:City", ""},
         {"EXIF:DateTimeOriginal", "2022:12:24 18:00:00"},
@@ -191,6 +229,8 @@ TEST_F(CGTagStorageTests, aSaveIsReadBackByTheToolWithTheImageDataModeAndAttribu
         {"EXIF:GPSLatitudeRef", "S"},
         {"EXIF:ISO", "800"},
         {"EXIF:LensInfo", "18 55 3.5 5.6"},
+        {"EXIF:ImageNumber", "12"},
+        {"EXIF:CFAPattern", "2 2 1 0 2 1"},
         {"EXIF:DateTimeOriginal", "2022:12:24 18:00:00"},
         {"IPTC:Keywords", "red,green"},
         {"IPTC:City", "(absent)"},

@@ -165,7 +165,9 @@ TEST(ImageSourceTests, publishesItsKeys) {
     EXPECT_TRUE(has("{GPS}", "Latitude"));
     EXPECT_TRUE(has("{IPTC}", "Province/State"));
     EXPECT_TRUE(has("{DNG}", "CameraCalibration1:"));
+    EXPECT_TRUE(has("{ExifAux}", "ImageNumber"));
     EXPECT_FALSE(has("{JFIF}", "XDensity"));
+    EXPECT_FALSE(has("{TIFF}", "Compression"));
     EXPECT_TRUE(isWritableImageProperty("{Exif}", "UserComment"));
     EXPECT_FALSE(isWritableImageProperty("{Exif}", "MakerNote"));
 }

@@ -7,11 +7,12 @@ namespace {
 using S = ExivPropertyShape;
 
 // Maker notes are those of Canon and Nikon (exiv2 creates them where the camera make is theirs).
-// Binary blocks (OECF, spatial frequency response, device settings, CFA pattern, transfer function, DNG private
-// data) are left out: the engine carries no binary values.
+// Binary blocks (OECF, spatial frequency response, device settings, transfer function, DNG private data) are left
+// out: the tool shows them only as "(Binary data ...)", which no storage keeps. {ExifAux} shows the lens, body and
+// owner values of the EXIF directory again, as the tool names them.
 constexpr ExivProperty properties[] = {
-    {"{TIFF}", "Compression", "Exif.Image.Compression", S::plain},
-    {"{TIFF}", "PhotometricInterpretation", "Exif.Image.PhotometricInterpretation", S::plain},
+    {"{TIFF}", "Compression", "Exif.Image.Compression", S::plain, false},
+    {"{TIFF}", "PhotometricInterpretation", "Exif.Image.PhotometricInterpretation", S::plain, false},
     {"{TIFF}", "DocumentName", "Exif.Image.DocumentName", S::plain},
     {"{TIFF}", "ImageDescription", "Exif.Image.ImageDescription", S::plain},
     {"{TIFF}", "Make", "Exif.Image.Make", S::plain},
@@ -26,8 +27,8 @@ constexpr ExivProperty properties[] = {
     {"{TIFF}", "Copyright", "Exif.Image.Copyright", S::plain},
     {"{TIFF}", "WhitePoint", "Exif.Image.WhitePoint", S::plain},
     {"{TIFF}", "PrimaryChromaticities", "Exif.Image.PrimaryChromaticities", S::plain},
-    {"{TIFF}", "TileWidth", "Exif.Image.TileWidth", S::plain},
-    {"{TIFF}", "TileLength", "Exif.Image.TileLength", S::plain},
+    {"{TIFF}", "TileWidth", "Exif.Image.TileWidth", S::plain, false},
+    {"{TIFF}", "TileLength", "Exif.Image.TileLength", S::plain, false},
     {"{Exif}", "ExposureTime", "Exif.Photo.ExposureTime", S::plain},
     {"{Exif}", "FNumber", "Exif.Photo.FNumber", S::plain},
     {"{Exif}", "ExposureProgram", "Exif.Photo.ExposureProgram", S::plain},
@@ -72,6 +73,7 @@ constexpr ExivProperty properties[] = {
     {"{Exif}", "SensingMethod", "Exif.Photo.SensingMethod", S::plain},
     {"{Exif}", "FileSource", "Exif.Photo.FileSource", S::plain},
     {"{Exif}", "SceneType", "Exif.Photo.SceneType", S::plain},
+    {"{Exif}", "CFAPattern", "Exif.Photo.CFAPattern", S::cfaPattern},
     {"{Exif}", "CustomRendered", "Exif.Photo.CustomRendered", S::plain},
     {"{Exif}", "ExposureMode", "Exif.Photo.ExposureMode", S::plain},
     {"{Exif}", "WhiteBalance", "Exif.Photo.WhiteBalance", S::plain},
@@ -91,6 +93,12 @@ constexpr ExivProperty properties[] = {
     {"{Exif}", "LensModel", "Exif.Photo.LensModel", S::plain},
     {"{Exif}", "LensSerialNumber", "Exif.Photo.LensSerialNumber", S::plain},
     {"{Exif}", "Gamma", "Exif.Photo.Gamma", S::plain},
+    {"{ExifAux}", "LensInfo", "Exif.Photo.LensSpecification", S::plain},
+    {"{ExifAux}", "LensModel", "Exif.Photo.LensModel", S::plain},
+    {"{ExifAux}", "SerialNumber", "Exif.Photo.BodySerialNumber", S::plain},
+    {"{ExifAux}", "LensSerialNumber", "Exif.Photo.LensSerialNumber", S::plain},
+    {"{ExifAux}", "ImageNumber", "Exif.Photo.0x9211", S::unsignedLong},
+    {"{ExifAux}", "OwnerName", "Exif.Photo.CameraOwnerName", S::plain},
     {"{GPS}", "LatitudeRef", "Exif.GPSInfo.GPSLatitudeRef", S::plain},
     {"{GPS}", "Latitude", "Exif.GPSInfo.GPSLatitude", S::gpsCoordinate},
     {"{GPS}", "LongitudeRef", "Exif.GPSInfo.GPSLongitudeRef", S::plain},
@@ -191,6 +199,7 @@ constexpr ExivProperty properties[] = {
     {"{DNG}", "BaselineSharpness", "Exif.Image.BaselineSharpness", S::plain},
     {"{DNG}", "CameraCalibrationSignature", "Exif.Image.CameraCalibrationSignature", S::plain},
     {"{DNG}", "ProfileCalibrationSignature", "Exif.Image.ProfileCalibrationSignature", S::plain},
+    {"{DNG}", "NoiseProfile", "Exif.Image.NoiseProfile", S::plain},
     {"{PNG}", "Description", "", S::imageComment},
     {"{MakerNikon}", "ISOSetting", "Exif.Nikon3.ISOSettings", S::plain},
     {"{MakerNikon}", "ColorMode", "Exif.Nikon3.ColorMode", S::plain},
@@ -200,16 +209,21 @@ constexpr ExivProperty properties[] = {
     {"{MakerNikon}", "FocusMode", "Exif.Nikon3.Focus", S::plain},
     {"{MakerNikon}", "FlashSetting", "Exif.Nikon3.FlashSetting", S::plain},
     {"{MakerNikon}", "ISOSelection", "Exif.Nikon3.ISOSelection", S::plain},
+    {"{MakerNikon}", "FlashExposureComp", "Exif.Nikon3.FlashComp", S::nikonEv},
     {"{MakerNikon}", "ImageAdjustment", "Exif.Nikon3.ImageAdjustment", S::plain},
     {"{MakerNikon}", "LensType", "Exif.Nikon3.LensType", S::plain},
     {"{MakerNikon}", "LensInfo", "Exif.Nikon3.Lens", S::plain},
     {"{MakerNikon}", "DigitalZoom", "Exif.Nikon3.DigitalZoom", S::plain},
+    {"{MakerNikon}", "ShootingMode", "Exif.Nikon3.ShootingMode", S::plain},
     {"{MakerNikon}", "CameraSerialNumber", "Exif.Nikon3.SerialNumber", S::plain},
     {"{MakerNikon}", "ShutterCount", "Exif.Nikon3.ShutterCount", S::plain},
     {"{MakerCanon}", "OwnerName:string", "Exif.Canon.OwnerName", S::plain},
     {"{MakerCanon}", "CameraSerialNumber", "Exif.Canon.SerialNumber", S::plain},
     {"{MakerCanon}", "ImageSerialNumber", "Exif.Canon.FileNumber", S::plain},
+    {"{MakerCanon}", "FlashExposureComp", "Exif.CanonSi.FlashBias", S::canonEv},
+    {"{MakerCanon}", "ContinuousDrive", "Exif.CanonCs.DriveMode", S::plain},
     {"{MakerCanon}", "LensModel", "Exif.Canon.LensModel", S::plain},
+    {"{MakerCanon}", "AspectRatioInfo", "Exif.Canon.AspectInfo", S::firstElement, false},
 };
 
 } // namespace

@@ -13,6 +13,11 @@ enum class ExivPropertyShape {
     apexShutter,   ///< APEX shutter speed, seen as an exposure time in seconds
     apexAperture,  ///< APEX aperture, seen as an f-number
     imageComment,  ///< the image's own comment (a PNG "Description" text chunk)
+    cfaPattern,    ///< columns and rows as two big-endian shorts, then one byte per cell; seen as "2 2 0 1 1 2"
+    nikonEv,       ///< a signed byte times the ratio of the next two bytes, in EV
+    canonEv,       ///< a signed short in 1/32 EV, with 0x0c and 0x14 for thirds
+    firstElement,  ///< the first number of an array
+    unsignedLong,  ///< a 32-bit number in a tag that exiv2 does not type
 };
 
 /// One property of the image engine and the exiv2 key that holds it.
@@ -21,6 +26,8 @@ struct ExivProperty {
     std::string_view key;
     std::string_view exivKey;
     ExivPropertyShape shape = ExivPropertyShape::plain;
+    /// False for what describes the image data itself (kept from the image by exiv2) or cannot be rebuilt.
+    bool isWritable = true;
 };
 
 /// The engine's properties, by dictionary.

@@ -3,7 +3,9 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivProperty.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <mutex>
 #include <sstream>
@@ -109,11 +111,81 @@ std::optional<NativeValue> plainValue(const Exiv2::Value& value) {
     return NativeValue(text);
 }
 
+// The bytes of a value of bytes (undefined or byte types).
+std::vector<uint8_t> bytesOf(const Exiv2::Value& value) {
+    std::vector<uint8_t> bytes;
+    for (long index = 0; index < value.count(); ++index)
+        bytes.push_back(static_cast<uint8_t>(value.toLong(index) & 0xFF));
+    return bytes;
+}
+
+// Columns and rows in big-endian order, or in little-endian order where only that matches the cells.
+std::optional<NativeValue> cfaPatternValue(const Exiv2::Value& value) {
+    const auto bytes = bytesOf(value);
+    if (bytes.size() < 4)
+        return std::nullopt;
+    const size_t cells = bytes.size() - 4;
+    size_t columns = bytes[0] << 8 | bytes[1], rows = bytes[2] << 8 | bytes[3];
+    if (columns * rows != cells) {
+        columns = bytes[1] << 8 | bytes[0];
+        rows = bytes[3] << 8 | bytes[2];
+        if (columns * rows != cells)
+            return std::nullopt;
+    }
+    std::string text = std::to_string(columns) + " " + std::to_string(rows);
+    for (size_t index = 4; index < bytes.size(); ++index)
+        text += " " + std::to_string(bytes[index]);
+    return NativeValue(text);
+}
+
+double canonEv(long code) {
+    const double sign = code < 0 ? -1 : 1;
+    code = std::labs(code);
+    const long fraction = code & 0x1f;
+    double part = static_cast<double>(fraction);
+    if (fraction == 0x0c)
+        part = 32.0 / 3;
+    else if (fraction == 0x14)
+        part = 64.0 / 3;
+    return sign * (static_cast<double>(code - fraction) + part) / 32;
+}
+
+long canonEvCode(double ev) {
+    const double sign = ev < 0 ? -1 : 1;
+    ev = std::abs(ev);
+    const double whole = std::floor(ev), fraction = ev - whole;
+    double code = std::floor(fraction * 32 + 0.5);
+    if (std::abs(fraction - 0.33) < 0.05)
+        code = 0x0c;
+    else if (std::abs(fraction - 0.67) < 0.05)
+        code = 0x14;
+    return static_cast<long>(sign * (whole * 32 + code));
+}
+
 std::optional<NativeValue> shapedValue(const Exiv2::Value& value, Shape shape) {
     switch (shape) {
     case Shape::plain:
     case Shape::imageComment:
+    case Shape::unsignedLong:
         return plainValue(value);
+    case Shape::cfaPattern:
+        return cfaPatternValue(value);
+    case Shape::nikonEv: {
+        const auto bytes = bytesOf(value);
+        if (bytes.size() < 3)
+            return std::nullopt;
+        const auto factor = static_cast<int8_t>(bytes[0]);
+        return NativeValue(bytes[2] ? factor * (static_cast<double>(bytes[1]) / bytes[2]) : 0.0);
+    }
+    case Shape::canonEv: {
+        if (value.count() < 1)
+            return std::nullopt;
+        return NativeValue(canonEv(static_cast<int16_t>(value.toLong(0) & 0xFFFF)));
+    }
+    case Shape::firstElement:
+        if (value.count() < 1 || !isIntegerType(value.typeId()))
+            return std::nullopt;
+        return NativeValue(static_cast<int64_t>(value.toLong(0)));
     case Shape::gpsCoordinate: {
         double degrees = 0;
         const long count = std::min(value.count(), 3L);
@@ -348,8 +420,40 @@ std::optional<std::string> exivText(const NativeValue& value, Exiv2::TypeId type
         const auto text = textOf(value);
         return std::string(isAscii(text) ? "charset=Ascii " : "charset=Unicode ") + text;
     }
+    case Shape::cfaPattern: {
+        std::vector<long> numbers;
+        for (const auto& part : parts(value, true)) {
+            const auto number = numberOf(part);
+            if (!number || *number < 0 || *number > 255 || *number != std::floor(*number))
+                return std::nullopt;
+            numbers.push_back(static_cast<long>(*number));
+        }
+        if (numbers.size() < 2 || static_cast<size_t>(numbers[0] * numbers[1]) != numbers.size() - 2)
+            return std::nullopt;
+        std::string bytes = "0 " + std::to_string(numbers[0]) + " 0 " + std::to_string(numbers[1]);
+        for (size_t index = 2; index < numbers.size(); ++index)
+            bytes += " " + std::to_string(numbers[index]);
+        return bytes;
+    }
+    case Shape::nikonEv: {
+        const auto number = numberOf(value);
+        if (!number || !std::isfinite(*number))
+            return std::nullopt;
+        const long sixths = std::lround(*number * 6);
+        if (sixths < -128 || sixths > 127)
+            return std::nullopt;
+        return std::to_string(sixths & 0xFF) + " 1 6 0";
+    }
+    case Shape::canonEv: {
+        const auto number = numberOf(value);
+        if (!number || !std::isfinite(*number) || std::abs(*number) > 1000)
+            return std::nullopt;
+        return std::to_string(canonEvCode(*number) & 0xFFFF);
+    }
     case Shape::plain:
     case Shape::imageComment:
+    case Shape::firstElement:
+    case Shape::unsignedLong:
         break;
     }
     if (isIntegerType(type) || isRationalType(type) || isFloatType(type))
@@ -384,6 +488,8 @@ void mergeExif(Exiv2::ExifData& data, const ExivProperty& property, const std::o
     auto type = key.defaultTypeId();
     if (property.shape == Shape::comment)
         type = Exiv2::comment;
+    if (property.shape == Shape::unsignedLong)
+        type = Exiv2::unsignedLong;
     if (value) {
         text = exivText(*value, type, property.shape);
         if (!text)
@@ -457,7 +563,7 @@ void mergeExivProperties(Exiv2::Image& image, const ImagePropertyChanges& change
     for (const auto& [dictionary, values] : changes) {
         for (const auto& [key, value] : values) {
             const auto* property = exivProperty(dictionary, key);
-            if (!property)
+            if (!property || !property->isWritable)
                 continue;
             if (property->shape == Shape::imageComment) {
                 if (!isPng(image))

@@ -16,5 +16,7 @@ struct ImagePropertyKey {
 
 /// Every property the engine reads or writes, by dictionary.
 const std::vector<ImagePropertyKey>& ImagePropertyKeys();
+/// Whether the engine reads the property `key` of `dictionary` from files.
+bool isReadableImageProperty(const std::string& dictionary, const std::string& key);
 /// Whether the engine can write the property `key` of `dictionary`.
 bool isWritableImageProperty(const std::string& dictionary, const std::string& key);
