@@ -22,27 +22,11 @@
 namespace {
 
 using testsupport::exiftoolValue;
+using testsupport::imageStorage;
+using testsupport::toolStorage;
 
 TagStorageSource sourceOf(const std::filesystem::path& path) {
     return TagStorageSource(path, nullptr, std::nullopt);
-}
-
-TagStorage toolStorage(const std::filesystem::path& path) {
-    ETTagStorageReader::Settings settings({sourceOf(path)});
-    settings.setupDefaultBannedValues();
-    settings.setupDefaultForStorageReading();
-    ETTagStorageReader reader(settings);
-    auto storages = reader.readStorages();
-    EXPECT_EQ(storages.size(), 1u);
-    return storages.at(path);
-}
-
-TagStorage imageStorage(const std::filesystem::path& path) {
-    CGTagStorageReader reader(CGTagStorageReader::Settings({sourceOf(path)}));
-    auto storages = reader.readStorages();
-    EXPECT_TRUE(reader.fileErrors().empty());
-    EXPECT_EQ(storages.size(), 1u);
-    return storages.at(path);
 }
 
 bool engineReads(const TagName& name) {

@@ -15,6 +15,11 @@ TEST(ExivPropertyTests, everyKeyIsKnownToExiv2) {
             continue;
         if (key.rfind("Iptc.", 0) == 0) {
             EXPECT_NO_THROW(Exiv2::IptcKey{key}) << key;
+        } else if (key.rfind("Xmp.", 0) == 0) {
+            auto path = key;
+            for (auto mark = path.find("[]"); mark != std::string::npos; mark = path.find("[]"))
+                path.replace(mark, 2, "[1]");
+            EXPECT_NO_THROW(Exiv2::XmpKey{path}) << key;
         } else {
             try {
                 const Exiv2::ExifKey exifKey{key};

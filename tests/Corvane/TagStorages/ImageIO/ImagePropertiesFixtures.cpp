@@ -1,9 +1,13 @@
 #include "ImagePropertiesFixtures.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageReader.hpp"
+
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace testsupport {
@@ -79,6 +83,21 @@ std::string exiftoolValue(const std::filesystem::path& file, const std::string& 
         return "(absent)";
     const auto& value = json[0][name];
     return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+TagStorage toolStorage(const std::filesystem::path& path) {
+    ETTagStorageReader::Settings settings({TagStorageSource(path, nullptr, std::nullopt)});
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    ETTagStorageReader reader(settings);
+    return reader.readStorages().at(path);
+}
+
+TagStorage imageStorage(const std::filesystem::path& path) {
+    CGTagStorageReader reader(CGTagStorageReader::Settings({TagStorageSource(path, nullptr, std::nullopt)}));
+    auto storages = reader.readStorages();
+    EXPECT_TRUE(reader.fileErrors().empty());
+    return storages.at(path);
 }
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
+
 #include "Support/TempDir.hpp"
 
 #include <filesystem>
@@ -13,5 +15,9 @@ std::filesystem::path taggedJpeg(const TempDir& folder);
 std::string jpegScanData(const std::string& bytes);
 /// The raw value that exiftool reads for one tag ("EXIF:Make"), lists joined by ","; "(absent)" when none.
 std::string exiftoolValue(const std::filesystem::path& file, const std::string& tag);
+/// The storage of one file as the tool storage reader reads it for the storages.
+TagStorage toolStorage(const std::filesystem::path& path);
+/// The storage of one file as the image engine's reader reads it.
+TagStorage imageStorage(const std::filesystem::path& path);
 
 } // namespace testsupport

@@ -18,6 +18,15 @@ enum class ExivPropertyShape {
     canonEv,       ///< a signed short in 1/32 EV, with 0x0c and 0x14 for thirds
     firstElement,  ///< the first number of an array
     unsignedLong,  ///< a 32-bit number in a tag that exiv2 does not type
+    // XMP: the key is a path in which each "[]" stands for every element of a list of structures.
+    xmpText,      ///< a simple text
+    xmpLangAlt,   ///< the default text of a language alternative
+    xmpBag,       ///< the elements of an unordered list
+    xmpSeq,       ///< the elements of an ordered list
+    xmpDate,      ///< an XMP date ("2021-05-03T10:00:00"), seen as the tool's date text
+    xmpRational,  ///< "numerator/denominator", seen as a number
+    xmpLatitude,  ///< "degrees,minutes" and N or S, seen as signed decimal degrees
+    xmpLongitude, ///< "degrees,minutes" and E or W, seen as signed decimal degrees
 };
 
 /// One property of the image engine and the exiv2 key that holds it.

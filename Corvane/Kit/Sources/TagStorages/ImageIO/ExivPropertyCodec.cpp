@@ -1,6 +1,8 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivPropertyCodec.hpp"
 
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivProperty.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivXmpCodec.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -17,13 +19,6 @@ using Shape = ExivPropertyShape;
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
-}
-
-// Numbers as the tool prints them: 15 significant digits, no trailing zeros.
-std::string numberText(double number) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", number);
-    return buffer;
 }
 
 bool isRationalType(Exiv2::TypeId type) {
@@ -167,6 +162,7 @@ std::optional<NativeValue> shapedValue(const Exiv2::Value& value, Shape shape) {
     case Shape::plain:
     case Shape::imageComment:
     case Shape::unsignedLong:
+    default: // XMP shapes have their own codec
         return plainValue(value);
     case Shape::cfaPattern:
         return cfaPatternValue(value);
@@ -259,81 +255,6 @@ std::optional<NativeValue> iptcValue(const Exiv2::IptcData& data, const Exiv2::I
     if (Exiv2::IptcDataSets::dataSetRepeatable(key.tag(), key.record()))
         return NativeValue(texts);
     return first;
-}
-
-// The elements of a value handed to a property: a list's elements, a text's blank- or comma-separated parts,
-// or the value itself.
-std::vector<NativeValue> parts(const NativeValue& value, bool splitText) {
-    if (const auto* list = value.get<NativeValueList>())
-        return *list;
-    if (const auto* text = value.get<std::string>(); text && splitText) {
-        std::vector<NativeValue> result;
-        std::string part;
-        for (const char character : *text + " ") {
-            if (character == ' ' || character == ',' || character == '\t') {
-                if (!part.empty())
-                    result.emplace_back(part);
-                part.clear();
-            } else {
-                part += character;
-            }
-        }
-        return result;
-    }
-    return {value};
-}
-
-std::optional<double> numberOf(const NativeValue& value) {
-    if (const auto* flag = value.get<bool>())
-        return *flag ? 1.0 : 0.0;
-    if (const auto* integer = value.get<int64_t>())
-        return static_cast<double>(*integer);
-    if (const auto* integer = value.get<uint64_t>())
-        return static_cast<double>(*integer);
-    if (const auto* real = value.get<double>())
-        return *real;
-    if (const auto* text = value.get<std::string>()) {
-        std::istringstream stream(*text);
-        stream.imbue(std::locale::classic());
-        double number = 0;
-        if (stream >> number && (stream >> std::ws).eof())
-            return number;
-    }
-    return std::nullopt;
-}
-
-std::string textOf(const NativeValue& value) {
-    if (const auto* text = value.get<std::string>())
-        return *text;
-    if (const auto* real = value.get<double>())
-        return numberText(*real);
-    if (const auto* list = value.get<NativeValueList>()) {
-        std::string joined;
-        for (const auto& part : *list)
-            joined += (joined.empty() ? "" : ", ") + textOf(part);
-        return joined;
-    }
-    return value.description();
-}
-
-// A rational close to the number: the largest power-of-ten denominator (up to 10^6) that keeps the numerator in
-// 32 bits.
-std::optional<std::string> rationalText(double number, bool isSigned) {
-    if (!std::isfinite(number) || (!isSigned && number < 0))
-        return std::nullopt;
-    const double limit = isSigned ? std::numeric_limits<int32_t>::max() : std::numeric_limits<uint32_t>::max();
-    for (long long denominator = 1000000; denominator >= 1; denominator /= 10) {
-        const double numerator = std::round(number * static_cast<double>(denominator));
-        if (std::abs(numerator) > limit)
-            continue;
-        long long whole = static_cast<long long>(numerator), divisor = denominator;
-        while (divisor > 1 && whole % 10 == 0) {
-            whole /= 10;
-            divisor /= 10;
-        }
-        return std::to_string(whole) + "/" + std::to_string(divisor);
-    }
-    return std::nullopt;
 }
 
 std::optional<std::string> numbersText(const NativeValue& value, Exiv2::TypeId type) {
@@ -454,6 +375,7 @@ std::optional<std::string> exivText(const NativeValue& value, Exiv2::TypeId type
     case Shape::imageComment:
     case Shape::firstElement:
     case Shape::unsignedLong:
+    default:
         break;
     }
     if (isIntegerType(type) || isRationalType(type) || isFloatType(type))
@@ -547,6 +469,8 @@ ImageProperties readExivProperties(const Exiv2::Image& image) {
                 value = NativeValue(image.comment());
         } else if (startsWith(property.exivKey, "Iptc.")) {
             value = iptcValue(iptc, Exiv2::IptcKey(std::string(property.exivKey)));
+        } else if (startsWith(property.exivKey, "Xmp.")) {
+            value = readXmpProperty(image.xmpData(), property);
         } else {
             const auto found = exif.findKey(Exiv2::ExifKey(std::string(property.exivKey)));
             if (found != exif.end())
@@ -574,6 +498,8 @@ void mergeExivProperties(Exiv2::Image& image, const ImagePropertyChanges& change
                     image.clearComment();
             } else if (startsWith(property->exivKey, "Iptc.")) {
                 mergeIptc(image.iptcData(), *property, value);
+            } else if (startsWith(property->exivKey, "Xmp.")) {
+                mergeXmpProperty(image.xmpData(), *property, value);
             } else {
                 mergeExif(image.exifData(), *property, value);
             }
