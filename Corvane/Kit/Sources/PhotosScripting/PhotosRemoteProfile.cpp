@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteProfile.hpp"
 
+#include "Corvane/Kit/Sources/Utilities/CaseCoding.hpp"
 #include "Platform/DecodingError.hpp"
 #include "Platform/JSONDecoding.hpp"
 #include "Platform/NotificationCenter.hpp"
@@ -14,93 +15,68 @@ using Path = JSONDecoding::Path;
 
 namespace {
 
-json caseObject(const char* name, json payload = json::object()) {
-    return json{{name, std::move(payload)}};
-}
-
-/// The one member of a value object that names a case, and its payload object.
-std::pair<std::string, const json*> caseMember(const json& value, std::initializer_list<const char*> cases,
-                                               const Path& path) {
-    JSONDecoding::object(value, path);
-    std::string found;
-    int count = 0;
-    for (const char* name : cases)
-        if (value.contains(name)) {
-            found = name;
-            ++count;
-        }
-    if (count != 1)
-        throw DecodingError(DecodingError::Kind::typeMismatch, path, "Invalid number of keys found, expected one.");
-    const auto payloadPath = JSONDecoding::appending(path, found);
-    return {found, &JSONDecoding::object(value.at(found), payloadPath)};
-}
-
-Path memberPath(const Path& path, const std::string& caseName, const char* key) {
-    return JSONDecoding::appending(JSONDecoding::appending(path, caseName), key);
-}
-
 json encodeValue(const PhotosRemoteProfile::FilenameValue& value) {
     if (const auto* custom = std::get_if<PhotosRemoteProfile::FilenameValue::Custom>(&value.value))
-        return caseObject("custom", {{"_0", custom->name}});
-    return caseObject(value.isNone() ? "none" : "useOriginalName");
+        return CaseCoding::object("custom", {{"_0", custom->name}});
+    return CaseCoding::object(value.isNone() ? "none" : "useOriginalName");
 }
 
 json encodeValue(const PhotosRemoteProfile::KeywordsValue& value) {
     if (const auto* keywords = std::get_if<PhotosRemoteProfile::KeywordsValue::Keywords>(&value.value))
-        return caseObject("keywords", {{"_0", keywords->keywords}});
-    return caseObject("none");
+        return CaseCoding::object("keywords", {{"_0", keywords->keywords}});
+    return CaseCoding::object("none");
 }
 
 json encodeValue(const PhotosRemoteProfile::DescriptionValue& value) {
     if (const auto* description = std::get_if<PhotosRemoteProfile::DescriptionValue::Description>(&value.value))
-        return caseObject("description", {{"_0", description->text}});
-    return caseObject("none");
+        return CaseCoding::object("description", {{"_0", description->text}});
+    return CaseCoding::object("none");
 }
 
 json encodeValue(const PhotosRemoteProfile::DateTimeValue& value) {
     if (const auto* dateTime = std::get_if<PhotosRemoteProfile::DateTimeValue::DateTime>(&value.value))
-        return caseObject("dateTime", {{"_0", dateTime->date.timeIntervalSinceReferenceDate}});
-    return caseObject("none");
+        return CaseCoding::object("dateTime", {{"_0", dateTime->date.timeIntervalSinceReferenceDate}});
+    return CaseCoding::object("none");
 }
 
 json encodeValue(const PhotosRemoteProfile::LocationValue& value) {
     if (const auto* coordinates = std::get_if<PhotosRemoteProfile::LocationValue::Coordinates>(&value.value))
-        return caseObject("coordinates", {{"_0", coordinates->latitude}, {"_1", coordinates->longitude}});
-    return caseObject("none");
+        return CaseCoding::object("coordinates", {{"_0", coordinates->latitude}, {"_1", coordinates->longitude}});
+    return CaseCoding::object("none");
 }
 
 PhotosRemoteProfile::FilenameValue decodeFilename(const json& value, const Path& path) {
-    const auto [name, payload] = caseMember(value, {"none", "useOriginalName", "custom"}, path);
+    const auto [name, payload] = CaseCoding::member(value, {"none", "useOriginalName", "custom"}, path);
     if (name == "none")
         return PhotosRemoteProfile::FilenameValue::none();
     if (name == "useOriginalName")
         return PhotosRemoteProfile::FilenameValue::useOriginalName();
-    const auto keyPath = memberPath(path, name, "_0");
+    const auto keyPath = CaseCoding::payloadPath(path, name, "_0");
     return PhotosRemoteProfile::FilenameValue::custom(
         JSONDecoding::string(JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), keyPath));
 }
 
 PhotosRemoteProfile::KeywordsValue decodeKeywords(const json& value, const Path& path) {
-    const auto [name, payload] = caseMember(value, {"none", "keywords"}, path);
+    const auto [name, payload] = CaseCoding::member(value, {"none", "keywords"}, path);
     if (name == "none")
         return PhotosRemoteProfile::KeywordsValue::none();
     return PhotosRemoteProfile::KeywordsValue::keywords(JSONDecoding::strings(
-        JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), memberPath(path, name, "_0")));
+        JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), CaseCoding::payloadPath(path, name, "_0")));
 }
 
 PhotosRemoteProfile::DescriptionValue decodeDescription(const json& value, const Path& path) {
-    const auto [name, payload] = caseMember(value, {"none", "description"}, path);
+    const auto [name, payload] = CaseCoding::member(value, {"none", "description"}, path);
     if (name == "none")
         return PhotosRemoteProfile::DescriptionValue::none();
     return PhotosRemoteProfile::DescriptionValue::description(JSONDecoding::string(
-        JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), memberPath(path, name, "_0")));
+        JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), CaseCoding::payloadPath(path, name, "_0")));
 }
 
 PhotosRemoteProfile::DateTimeValue decodeDateTime(const json& value, const Path& path) {
-    const auto [name, payload] = caseMember(value, {"none", "dateTime"}, path);
+    const auto [name, payload] = CaseCoding::member(value, {"none", "dateTime"}, path);
     if (name == "none")
         return PhotosRemoteProfile::DateTimeValue::none();
-    const auto keyPath = memberPath(path, name, "_0");
+    const auto keyPath = CaseCoding::payloadPath(path, name, "_0");
     const auto result = PhotosRemoteProfile::DateTimeValue::dateTime(platform::Date(
         JSONDecoding::number(JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), keyPath)));
     if (!result.isValid())
@@ -109,14 +85,14 @@ PhotosRemoteProfile::DateTimeValue decodeDateTime(const json& value, const Path&
 }
 
 PhotosRemoteProfile::LocationValue decodeLocation(const json& value, const Path& path) {
-    const auto [name, payload] = caseMember(value, {"none", "coordinates"}, path);
+    const auto [name, payload] = CaseCoding::member(value, {"none", "coordinates"}, path);
     if (name == "none")
         return PhotosRemoteProfile::LocationValue::none();
     const auto casePath = JSONDecoding::appending(path, name);
     const double latitude =
-        JSONDecoding::number(JSONDecoding::member(*payload, "_0", casePath), memberPath(path, name, "_0"));
+        JSONDecoding::number(JSONDecoding::member(*payload, "_0", casePath), CaseCoding::payloadPath(path, name, "_0"));
     const double longitude =
-        JSONDecoding::number(JSONDecoding::member(*payload, "_1", casePath), memberPath(path, name, "_1"));
+        JSONDecoding::number(JSONDecoding::member(*payload, "_1", casePath), CaseCoding::payloadPath(path, name, "_1"));
     const auto result = PhotosRemoteProfile::LocationValue::coordinates(latitude, longitude);
     if (!result.isValid())
         throw DecodingError(DecodingError::Kind::dataCorrupted, casePath,
