@@ -1,0 +1,129 @@
+#include "Corvane/Kit/Sources/TagTable/TagValueTableContent.hpp"
+
+#include "Platform/ConcurrentLoop.hpp"
+
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+TagValueTableContent::TagValueTableContent(TagValueTableRequest request_)
+    : request(std::move(request_)) {
+    reloadTagSet();
+    reloadEntries();
+    reloadSelection();
+    reloadValueSet();
+}
+
+void TagValueTableContent::reloadTagSet() {
+    tagSet = TagSetManager::shared().tagSet(request.domain);
+}
+
+void TagValueTableContent::convert(TagValueTableRowValue& rowValue) const {
+    rowValue.objectValue = request.convert ? request.convert->value(rowValue) : std::any();
+}
+
+void TagValueTableContent::reloadEntries() {
+    entries.clear();
+    const auto rows = platform::parallelMap(
+        tagSet.entries, [this](const TagSet::FlatEntry& entry) -> std::optional<TagValueTableRowValue> {
+            const auto* item = entry.tagItem();
+            if (!item)
+                return std::nullopt;
+            TagValueTableRowValue rowValue(request.editors, *item);
+            if (!request.filter.filter(rowValue))
+                return std::nullopt;
+            convert(rowValue);
+            return rowValue;
+        });
+    std::optional<TagSection> pendingHeader;
+    for (std::size_t index = 0; index < tagSet.entries.size(); ++index) {
+        if (const auto* section = std::get_if<TagSection>(&tagSet.entries[index].value)) {
+            pendingHeader = *section;
+            continue;
+        }
+        if (!rows[index])
+            continue;
+        if (pendingHeader && request.showSections)
+            entries.push_back(TagValueTableEntry::section(*pendingHeader));
+        entries.push_back(TagValueTableEntry::value_(*rows[index]));
+        pendingHeader.reset();
+    }
+}
+
+void TagValueTableContent::reloadSelection() {
+    selection.clear();
+    for (const auto index : request.selection)
+        if (index < entries.size() && entries[index].asValue())
+            selection.insert(index);
+}
+
+void TagValueTableContent::reloadValueSet() {
+    valueSet = values(selection);
+}
+
+platform::IndexSet TagValueTableContent::reloadValues(const HistoryEdition& history) {
+    const auto changed = history.tagNames(request.editors);
+    std::mutex syncQueue;
+    platform::IndexSet result;
+    auto working = entries;
+    platform::parallelFor(entries.size(), 0, [&](std::size_t index) {
+        const auto* old = entries[index].asValue();
+        if (!old || !changed.count(old->tagItem.name))
+            return;
+        TagValueTableRowValue rowValue(request.editors, old->tagItem);
+        convert(rowValue);
+        std::lock_guard lock(syncQueue);
+        result.insert(index);
+        working[index] = TagValueTableEntry::value_(std::move(rowValue));
+    });
+    entries = std::move(working);
+    return result;
+}
+
+TagValueTableContent TagValueTableContent::with(const platform::IndexSet& indexes) const {
+    auto copy = *this;
+    copy.request.selection = indexes;
+    copy.reloadSelection();
+    copy.reloadValueSet();
+    return copy;
+}
+
+TagValueTableValueSet TagValueTableContent::values(const platform::IndexSet& indexes) const {
+    std::vector<TagItem> tagItems;
+    for (const auto index : indexes)
+        if (index < entries.size())
+            if (const auto* rowValue = entries[index].asValue())
+                tagItems.push_back(rowValue->tagItem);
+    return TagValueTableValueSet(request.editors, std::move(tagItems));
+}
+
+std::vector<TagName> TagValueTableContent::names(const platform::IndexSet& indexes) const {
+    if (!indexes.empty() && *indexes.rbegin() >= entries.size())
+        throw std::out_of_range("Row index outside the table");
+    std::vector<TagName> names;
+    for (const auto index : indexes)
+        if (const auto* rowValue = entries[index].asValue())
+            names.push_back(rowValue->tagItem.name);
+    return names;
+}
+
+platform::IndexSet TagValueTableContent::indexes(const TagSection& tagSection) const {
+    std::optional<std::size_t> start;
+    std::optional<std::size_t> end;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto* section = entries[index].asSection();
+        if (!section)
+            continue;
+        if (*section == tagSection) {
+            start = index + 1;
+            end.reset();
+        } else if (start && !end) {
+            end = index;
+        }
+    }
+    if (!start)
+        return {};
+    const std::size_t stop = end.value_or(entries.size());
+    return stop > *start ? platform::indexRange(*start, stop - *start) : platform::IndexSet();
+}

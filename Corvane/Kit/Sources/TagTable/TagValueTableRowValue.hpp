@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/Utilities/MultiValuedString.hpp"
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+
+#include <any>
+
+/// One row of the tag inspector: a catalogue tag shown across the selected files, with the files' values merged
+/// into one, whether some file holds an unsaved edit of it and whether every file can edit it. A snapshot: later
+/// edits of the editors do not change it.
+struct TagValueTableRowValue {
+    TagItem tagItem;
+    TagEditorList editors;
+    MultiValuedString string = MultiValuedString::none();
+    bool isEdited = false;
+    /// True for no editors.
+    bool canBeEdited = true;
+    bool isSupported = true;
+    /// The interface's converted cell content; empty when the request has no conversion.
+    std::any objectValue;
+
+    /// Reads every field from the editors (each through its own queue); from any thread.
+    TagValueTableRowValue(TagEditorList editors, TagItem tagItem);
+};
