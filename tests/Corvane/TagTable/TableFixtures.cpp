@@ -2,6 +2,9 @@
 
 #include "Corvane/TagEditor/EditorFixtures.hpp"
 
+#include <stdexcept>
+#include <type_traits>
+
 namespace tabletest {
 
 std::shared_ptr<TagEditor> editor(const std::string& filename,
@@ -33,25 +36,21 @@ TagItem item(const std::string& stream, const std::string& key, const std::strin
 std::vector<std::string> rowNames(const TagValueTable::Content& content) {
     std::vector<std::string> names;
     for (const auto& entry : content.entries)
-        names.push_back(entry.asSection() ? "#" + entry.asSection()->rawValue
-                                          : entry.asValue()->tagItem.name.rawValue());
+        names.push_back(std::visit(
+            [](const auto& row) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(row)>, TagSection>)
+                    return "#" + row.rawValue;
+                else
+                    return row.tagItem.name.rawValue();
+            },
+            entry.value));
     return names;
 }
 
-TableNotices::TableNotices(const std::shared_ptr<TagValueTable>& table) {
-    auto& center = platform::NotificationCenter::defaultCenter();
-    for (const auto* name : {&TagValueTable::willReloadNotification(), &TagValueTable::didReloadNotification()})
-        subscriptions.push_back(center.subscribe(*name, table.get(), [this, table = table.get()](const auto& note) {
-            notices.push_back({note.name == TagValueTable::willReloadNotification(), TagValueTable::reloadType(note),
-                               table->isReloading()});
-        }));
-}
-
-std::size_t TableNotices::dids() const {
-    std::size_t count = 0;
-    for (const auto& notice : notices)
-        count += notice.will ? 0 : 1;
-    return count;
+const TagValueTable::RowValue& rowAt(const TagValueTable::Content& content, std::size_t index) {
+    if (const auto* row = content.entries.at(index).asValue())
+        return *row;
+    throw std::logic_error("not a tag row");
 }
 
 } // namespace tabletest

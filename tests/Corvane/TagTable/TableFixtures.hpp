@@ -4,7 +4,12 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 
+#include "Platform/ManualMainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <memory>
@@ -31,21 +36,55 @@ TagItem item(const std::string& stream, const std::string& key, const std::strin
 
 /// The tag names of the content's rows, "#Section" for a header.
 std::vector<std::string> rowNames(const TagValueTable::Content& content);
+/// The tag row at the index; throws for a header or an index outside.
+const TagValueTable::RowValue& rowAt(const TagValueTable::Content& content, std::size_t index);
 
 /// A table's notifications in main-thread order, with the kind each carried and what observers saw.
-struct TableNotices {
+template <class Table> struct TableNotices {
     struct Notice {
         bool will;
-        std::optional<TagValueTable::ReloadType> type;
+        std::optional<typename Table::ReloadType> type;
         bool isReloading;
     };
 
-    explicit TableNotices(const std::shared_ptr<TagValueTable>& table);
+    explicit TableNotices(const std::shared_ptr<Table>& table) {
+        auto& center = platform::NotificationCenter::defaultCenter();
+        for (const auto* name : {&Table::willReloadNotification(), &Table::didReloadNotification()})
+            subscriptions.push_back(center.subscribe(*name, table.get(), [this, table = table.get()](const auto& note) {
+                notices.push_back(
+                    {note.name == Table::willReloadNotification(), Table::reloadType(note), table->isReloading()});
+            }));
+    }
 
-    std::size_t dids() const;
+    std::size_t dids() const {
+        std::size_t count = 0;
+        for (const auto& notice : notices)
+            count += notice.will ? 0 : 1;
+        return count;
+    }
+
+    std::vector<std::optional<typename Table::ReloadType>> kinds() const {
+        std::vector<std::optional<typename Table::ReloadType>> result;
+        for (const auto& notice : notices)
+            result.push_back(notice.type);
+        return result;
+    }
 
     std::vector<Notice> notices;
     std::vector<platform::NotificationCenter::Subscription> subscriptions;
+};
+
+/// A test of one table with the main loop run by hand.
+template <class Table> class TableTest : public ::testing::Test {
+protected:
+    /// Runs the main loop until the table has posted `count` did-reload notifications in all.
+    void pumpUntilDids(std::size_t count) {
+        ASSERT_TRUE(mainQueue.pumpUntil([&] { return notices->dids() >= count; }, std::chrono::seconds(20)));
+    }
+
+    platform::ManualMainQueue mainQueue;
+    std::shared_ptr<Table> table;
+    std::optional<TableNotices<Table>> notices;
 };
 
 } // namespace tabletest

@@ -22,7 +22,7 @@ const TagItem& make = TagItems::itemEXIFMake();
 const TagItem& artist = TagItems::itemEXIFArtist();
 const TagItem& copyright = TagItems::itemEXIFCopyright();
 
-class TagValueTableConcurrency : public ::testing::Test {
+class TagValueTableConcurrency : public TableTest<TagValueTable> {
 protected:
     void SetUp() override {
         setTagSet(domain, {section("Camera"), name(make), section("Author"), name(artist), name(copyright)});
@@ -37,23 +37,10 @@ protected:
         return made;
     }
 
-    /// Runs the main loop until the table has posted `count` did-reload notifications in all.
-    void pumpUntilDids(std::size_t count) {
-        ASSERT_TRUE(mainQueue.pumpUntil([&] { return notices->dids() >= count; }, 20s));
-    }
+    std::vector<std::optional<ReloadType>> kinds() const { return notices->kinds(); }
 
-    std::vector<std::optional<ReloadType>> kinds() const {
-        std::vector<std::optional<ReloadType>> result;
-        for (const auto& notice : notices->notices)
-            result.push_back(notice.type);
-        return result;
-    }
-
-    platform::ManualMainQueue mainQueue;
     const std::shared_ptr<TagEditor> first = editor("a.jpg", {{artist.name, "me"}, {make.name, "Maker"}});
     const std::shared_ptr<TagEditor> second = editor("b.jpg", {{artist.name, "you"}});
-    std::shared_ptr<TagValueTable> table;
-    std::optional<TableNotices> notices;
 };
 
 const auto entries = ReloadType::entries();
@@ -89,7 +76,7 @@ TEST_F(TagValueTableConcurrency, RequestsReloadByDifference) {
     EXPECT_EQ(content.selection, (platform::IndexSet{1, 3}));
     EXPECT_EQ(content.valueSet, TagValueTable::ValueSet({first, second}, {make, artist}));
     EXPECT_EQ(content.request.convert, copied.convert);
-    EXPECT_EQ(std::any_cast<int>(content.entries[1].asValue()->objectValue), 1);
+    EXPECT_EQ(std::any_cast<int>(rowAt(content, 1).objectValue), 1);
 }
 
 TEST_F(TagValueTableConcurrency, AFlushedEditReloadsTheTouchedRowsInPlace) {
@@ -102,8 +89,8 @@ TEST_F(TagValueTableConcurrency, AFlushedEditReloadsTheTouchedRowsInPlace) {
     EXPECT_EQ(kinds(), (std::vector<std::optional<ReloadType>>{selection, selection, ReloadType::values(std::nullopt),
                                                                ReloadType::values(platform::IndexSet{3})}));
     const auto after = table->content();
-    EXPECT_EQ(after.entries[3].asValue()->string, MultiValuedString::multiple({"new", "you"}));
-    EXPECT_TRUE(after.entries[3].asValue()->isEdited);
+    EXPECT_EQ(rowAt(after, 3).string, MultiValuedString::multiple({"new", "you"}));
+    EXPECT_TRUE(rowAt(after, 3).isEdited);
     EXPECT_TRUE(after.valueSet.isEdited) << "the value set follows";
     EXPECT_EQ(after.selection, before.selection);
     EXPECT_EQ(after.tagSet, before.tagSet);

@@ -54,8 +54,8 @@ TEST_F(TagValueTableContentTest, DefaultsListEveryKnownTagUnderItsHeaderAndSelec
     EXPECT_EQ(content.tagSet.entries.size(), 10u);
     EXPECT_TRUE(content.selection.empty());
     EXPECT_EQ(content.valueSet, TagValueTable::ValueSet({first, second}, {}));
-    EXPECT_EQ(content.entries[0].asValue()->string, MultiValuedString::single("Maker"));
-    EXPECT_EQ(content.entries[4].asValue()->string, MultiValuedString::multiple({"me", "you"}));
+    EXPECT_EQ(rowAt(content, 0).string, MultiValuedString::single("Maker"));
+    EXPECT_EQ(rowAt(content, 4).string, MultiValuedString::multiple({"me", "you"}));
 }
 
 TEST_F(TagValueTableContentTest, HeadersFollowTheListedRows) {
@@ -100,7 +100,7 @@ TEST_F(TagValueTableContentTest, ConversionRunsForEveryListedRowOnly) {
     const Content content(converted);
     EXPECT_EQ(rowNames(content), (std::vector<std::string>{"EXIF:Make", "#Author", "EXIF:Artist"}));
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(std::any_cast<std::string>(content.entries[2].asValue()->objectValue), "Artist");
+    EXPECT_EQ(std::any_cast<std::string>(rowAt(content, 2).objectValue), "Artist");
 }
 
 TEST_F(TagValueTableContentTest, NamesAndSectionRanges) {
@@ -137,15 +137,14 @@ TEST_F(TagValueTableContentTest, ReloadValuesRecomputesOnlyTheTouchedRows) {
     untouched.register_(first, copyright.name);
     untouched.register_(editor("c.jpg", {}), artist.name);
     EXPECT_TRUE(content.reloadValues(untouched).empty());
-    EXPECT_EQ(content.entries[2].asValue()->string, MultiValuedString::multiple({"me", "you"}));
+    EXPECT_EQ(rowAt(content, 2).string, MultiValuedString::multiple({"me", "you"}));
 
     HistoryEdition history;
     history.register_(first, artist.name);
     EXPECT_EQ(content.reloadValues(history), (platform::IndexSet{2}));
-    EXPECT_EQ(content.entries[2].asValue()->string, MultiValuedString::none())
-        << "the row no longer passes the filter and stays";
-    EXPECT_TRUE(content.entries[2].asValue()->isEdited);
-    EXPECT_EQ(content.entries[0].asValue()->string, MultiValuedString::single("Maker")) << "not in the history";
+    EXPECT_EQ(rowAt(content, 2).string, MultiValuedString::none()) << "the row no longer passes the filter and stays";
+    EXPECT_TRUE(rowAt(content, 2).isEdited);
+    EXPECT_EQ(rowAt(content, 0).string, MultiValuedString::single("Maker")) << "not in the history";
     EXPECT_EQ(content.selection, (platform::IndexSet{2}));
 }
 

@@ -35,10 +35,10 @@ TEST(TagValueTableEditionConcurrency, AnEditionTaskReloadsTheEditedRowsOfRealFil
     request.editors = editors;
     request.selection = {1, 2};
     const auto table = TagValueTable::make(request);
-    TableNotices notices(table);
+    TableNotices<TagValueTable> notices(table);
     const auto before = table->content();
-    ASSERT_EQ(before.entries[1].asValue()->string, MultiValuedString::multiple({"Ann", "Bob"}));
-    ASSERT_EQ(before.entries[2].asValue()->string, MultiValuedString::multiple({"", "C"}));
+    ASSERT_EQ(rowAt(before, 1).string, MultiValuedString::multiple({"Ann", "Bob"}));
+    ASSERT_EQ(rowAt(before, 2).string, MultiValuedString::multiple({"", "C"}));
 
     const auto manager = std::make_shared<TaskManager>();
     manager->addTask(std::make_shared<EditionTask>(
@@ -49,10 +49,10 @@ TEST(TagValueTableEditionConcurrency, AnEditionTaskReloadsTheEditedRowsOfRealFil
     EXPECT_EQ(notices.notices[0].type, ReloadType::values(std::nullopt));
     EXPECT_EQ(notices.notices[1].type, ReloadType::values(platform::IndexSet{1}));
     const auto after = table->content();
-    EXPECT_EQ(after.entries[1].asValue()->string, MultiValuedString::single("Both"));
-    EXPECT_TRUE(after.entries[1].asValue()->isEdited);
-    EXPECT_TRUE(after.entries[1].asValue()->canBeEdited);
-    EXPECT_EQ(after.entries[2].asValue()->string, before.entries[2].asValue()->string);
+    EXPECT_EQ(rowAt(after, 1).string, MultiValuedString::single("Both"));
+    EXPECT_TRUE(rowAt(after, 1).isEdited);
+    EXPECT_TRUE(rowAt(after, 1).canBeEdited);
+    EXPECT_EQ(rowAt(after, 2).string, rowAt(before, 2).string);
     EXPECT_EQ(after.valueSet.string, MultiValuedString::multiple({"", "Both", "C"}));
     EXPECT_TRUE(after.valueSet.isEdited);
 }

@@ -116,6 +116,26 @@ protected:
         });
     }
 
+    /// In one barrier: when `reloadRequest` makes a request of the latest one, queues a full reload of it. The
+    /// stored request stays as it is.
+    void addFullReloadOfLatestRequest(const std::function<std::optional<Request>(const Request&)>& reloadRequest) {
+        atomic.write([&] {
+            if (const auto request = reloadRequest(nonAtomicRequest))
+                addFullReloadToQueue(*request);
+        });
+    }
+
+    /// Hands each notification of the name from the sender (null: any) to the table's member, on the posting
+    /// thread, for as long as the subscription and the table live; the subscription does not keep the table.
+    platform::NotificationCenter::Subscription observe(const std::string& name, const void* sender,
+                                                       void (Table::*handler)(const platform::Notification&)) {
+        return platform::NotificationCenter::defaultCenter().subscribe(
+            name, sender, [weak = this->weak_from_this(), handler](const platform::Notification& note) {
+                if (const auto table = weak.lock())
+                    (table.get()->*handler)(note);
+            });
+    }
+
     /// Queues an operation that runs with the table kept alive.
     void addOperation(std::function<void(Table&)> operation) {
         queue.addOperation([self = this->shared_from_this(), operation = std::move(operation)] { operation(*self); });

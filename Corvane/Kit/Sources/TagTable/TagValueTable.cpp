@@ -1,9 +1,13 @@
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 
 #include "Corvane/Kit/Sources/TagEdition/EditionManager.hpp"
+#include "Corvane/Kit/Sources/TagTable/GenericTable.hpp"
+#include "Corvane/Kit/Sources/TagTable/TagSetEditReload.hpp"
 
 #include <algorithm>
 #include <utility>
+
+static_assert(GenericTable<TagValueTable>);
 
 std::shared_ptr<TagValueTable> TagValueTable::make(Request request) {
     std::shared_ptr<TagValueTable> table(new TagValueTable(std::move(request)));
@@ -25,19 +29,11 @@ const std::string& TagValueTable::didReloadNotification() {
 }
 
 void TagValueTable::startObservations() {
-    auto& center = platform::NotificationCenter::defaultCenter();
-    const std::weak_ptr<TagValueTable> weak = shared_from_this();
-    tagSetManagerDidEditSetsSubcriber = center.subscribe(
-        TagSetManager::didEditSetsNotification(), &TagSetManager::shared(), [weak](const platform::Notification& note) {
-            if (const auto table = weak.lock())
-                table->handleTagSetManagerDidEditSets(note);
-        });
+    tagSetManagerDidEditSetsSubcriber = observe(TagSetManager::didEditSetsNotification(), &TagSetManager::shared(),
+                                                &TagValueTable::handleTagSetManagerDidEditSets);
     editionManagerDidFlushHistorySubcriber =
-        center.subscribe(EditionManager::didFlushHistoryNotification, &EditionManager::shared(),
-                         [weak](const platform::Notification& note) {
-                             if (const auto table = weak.lock())
-                                 table->handleEditionManagerDidFlushHistory(note);
-                         });
+        observe(EditionManager::didFlushHistoryNotification, &EditionManager::shared(),
+                &TagValueTable::handleEditionManagerDidFlushHistory);
 }
 
 void TagValueTable::addPartialReloadToQueue(HistoryEdition history) {
@@ -52,16 +48,7 @@ void TagValueTable::addPartialReloadToQueue(HistoryEdition history) {
 }
 
 void TagValueTable::handleTagSetManagerDidEditSets(const platform::Notification& note) {
-    const auto domain = TagSetManager::domain(note);
-    if (!domain)
-        return;
-    atomic.write([&] {
-        if (*domain != nonAtomicRequest.domain)
-            return;
-        auto request = nonAtomicRequest;
-        request.selection.clear();
-        addFullReloadToQueue(request);
-    });
+    addFullReloadOfLatestRequest([&](const Request& latest) { return requestAfterTagSetEdit(note, latest); });
 }
 
 void TagValueTable::handleEditionManagerDidFlushHistory(const platform::Notification& note) {
