@@ -2,10 +2,12 @@
 
 #include "Platform/ManualMainQueue.hpp"
 #include "Platform/Pasteboard.hpp"
+#include "Support/ScopedEnvironment.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -35,6 +37,18 @@ Lines lines(const std::vector<TagPair>& pairs) {
     Lines result;
     for (const auto& pair : pairs)
         result.emplace_back(pair.name.rawValue(), pair.value);
+    return result;
+}
+
+// Each entry as its tag name and the custom value it sets; "?" for any other edition.
+Lines entryLines(const PresetItem::Entries& entries) {
+    Lines result;
+    for (const auto& entry : entries) {
+        const auto* settings = std::get_if<PresetEdition::UseCustomValueSettings>(&entry->edition().value);
+        const bool replaces =
+            settings && settings->insertion == PresetEdition::UseCustomValueSettings::Insertion::replace;
+        result.emplace_back(entry->tagName().rawValue(), replaces ? settings->value : "?");
+    }
     return result;
 }
 
@@ -113,4 +127,21 @@ TEST_F(TagPasteboardTest, BackgroundCallersReachThePasteboardThroughTheMainThrea
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return read.has_value(); }, std::chrono::seconds(10)));
     worker.join();
     EXPECT_EQ(read, "from a worker");
+}
+
+TEST_F(TagPasteboardTest, PresetEntriesReplaceValuesAndSelectDates) {
+    testsupport::ScopedEnvironment zone("TZ", "Europe/Paris");
+    tzset();
+    setText("EXIF:Make: \"Canon\"\n"
+            "EXIF:DateTimeOriginal: \"2021:03:07 09:05:00\"\n"
+            "EXIF:NoSuchTag: \"x\"\n"
+            "XMP:DateCreated: \"not a date\"\n"
+            "EXIF:ImageWidth: \"many\"\n"
+            "IPTC:Keywords: \"a,b\"");
+    EXPECT_EQ(entryLines(pasteboard.readPresetEntries()),
+              (Lines{{"EXIF:Make", "Canon"},
+                     {"EXIF:DateTimeOriginal", "SELECT(YY: 2021, MM: 3, DD: 7, hh: 9, mm: 5, ss: 0)"},
+                     {"IPTC:Keywords", "a,b"}}));
+    memory->clearContents();
+    EXPECT_TRUE(pasteboard.readPresetEntries().empty());
 }

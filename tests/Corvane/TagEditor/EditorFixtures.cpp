@@ -1,5 +1,11 @@
 #include "EditorFixtures.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
+#include "Support/Command.hpp"
+
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 TagStorage storageWithValues(const std::filesystem::path& path,
@@ -10,6 +16,26 @@ TagStorage storageWithValues(const std::filesystem::path& path,
         storage.fillOriginalValue(name, value);
     }
     return storage;
+}
+
+std::shared_ptr<ETTagEditor> readToolEditor(const std::filesystem::path& path) {
+    ETTagStorageReader::Settings settings({TagStorageSource(path, nullptr, std::nullopt)});
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    ETTagStorageReader reader(std::move(settings));
+    auto storages = reader.readStorages();
+    EXPECT_EQ(storages.size(), 1u);
+    return ETTagEditor::make(std::move(storages.begin()->second));
+}
+
+void saveWithTool(TagEditor& editor) {
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({editor.flushChanges()}));
+    writer.write();
+}
+
+nlohmann::json toolTags(const std::filesystem::path& path) {
+    const auto out = exiftool({"-j", "-n", "-G1", "-a", path.string()});
+    return nlohmann::json::parse(out).at(0);
 }
 
 } // namespace testsupport

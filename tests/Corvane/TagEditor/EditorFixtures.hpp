@@ -2,7 +2,10 @@
 
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,5 +15,12 @@ namespace testsupport {
 /// A storage of the path holding the values as read from the source.
 TagStorage storageWithValues(const std::filesystem::path& path,
                              const std::vector<std::pair<TagName, std::string>>& values);
+
+/// An editor of the file as the tool storage reader reads it for editing.
+std::shared_ptr<ETTagEditor> readToolEditor(const std::filesystem::path& path);
+/// Writes the editor's changes into its file with the tool storage writer.
+void saveWithTool(TagEditor& editor);
+/// The file's tags as the tool prints them with -n, by "Group:Tag".
+nlohmann::json toolTags(const std::filesystem::path& path);
 
 } // namespace testsupport

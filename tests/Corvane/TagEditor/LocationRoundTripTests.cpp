@@ -1,41 +1,15 @@
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
-#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Location.hpp"
+#include "EditorFixtures.hpp"
 #include "Platform/ManualMainQueue.hpp"
-#include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <ctime>
 
 namespace {
-
-std::shared_ptr<ETTagEditor> readEditor(const std::filesystem::path& path) {
-    ETTagStorageReader::Settings settings({TagStorageSource(path, nullptr, std::nullopt)});
-    settings.setupDefaultBannedValues();
-    settings.setupDefaultForStorageReading();
-    ETTagStorageReader reader(std::move(settings));
-    auto storages = reader.readStorages();
-    EXPECT_EQ(storages.size(), 1u);
-    return ETTagEditor::make(std::move(storages.begin()->second));
-}
-
-void save(TagEditor& editor) {
-    ETTagStorageWriter writer(ETTagStorageWriter::Settings({editor.flushChanges()}));
-    writer.write();
-}
-
-// The file's tags as the tool prints them with -n, by "Group:Tag".
-nlohmann::json toolTags(const std::filesystem::path& path) {
-    const auto out = testsupport::exiftool({"-j", "-n", "-G1", "-a", path.string()});
-    return nlohmann::json::parse(out).at(0);
-}
 
 Location sydney() {
     Location location(-33.8688, 151.2093);
@@ -62,10 +36,10 @@ protected:
 
 TEST_F(LocationRoundTripTest, JpegCarriesEveryFamilyWithTheRightSigns) {
     const auto path = dir.write("photo.jpg", testsupport::tinyJpeg());
-    const auto editor = readEditor(path);
+    const auto editor = testsupport::readToolEditor(path);
     setLocation(*editor, TypedTagValue<Location>::value(sydney()));
-    save(*editor);
-    const auto tags = toolTags(path);
+    testsupport::saveWithTool(*editor);
+    const auto tags = testsupport::toolTags(path);
     EXPECT_NEAR(tags.at("GPS:GPSLatitude").get<double>(), 33.8688, 1e-6);
     EXPECT_EQ(tags.at("GPS:GPSLatitudeRef"), "S");
     EXPECT_NEAR(tags.at("GPS:GPSLongitude").get<double>(), 151.2093, 1e-6);
@@ -80,7 +54,7 @@ TEST_F(LocationRoundTripTest, JpegCarriesEveryFamilyWithTheRightSigns) {
     EXPECT_EQ(tags.at("XMP-photoshop:City"), "Sydney");
     EXPECT_FALSE(editor->isEdited());
 
-    const auto reread = readEditor(path);
+    const auto reread = testsupport::readToolEditor(path);
     const auto coordinate = gpsCoordinate(*reread);
     ASSERT_TRUE(coordinate);
     EXPECT_NEAR(coordinate->latitude.value, -33.8688, 1e-6);
@@ -88,12 +62,12 @@ TEST_F(LocationRoundTripTest, JpegCarriesEveryFamilyWithTheRightSigns) {
 
 TEST_F(LocationRoundTripTest, MovieCarriesQuickTimeCoordinates) {
     const auto path = dir.write("movie.mov", testsupport::tinyMp4());
-    const auto editor = readEditor(path);
+    const auto editor = testsupport::readToolEditor(path);
     setLocation(*editor, TypedTagValue<Location>::value(sydney()));
-    save(*editor);
-    const auto tags = toolTags(path);
+    testsupport::saveWithTool(*editor);
+    const auto tags = testsupport::toolTags(path);
     EXPECT_NE(tags.dump().find("GPSCoordinates"), std::string::npos) << tags.dump();
-    const auto reread = readEditor(path);
+    const auto reread = testsupport::readToolEditor(path);
     const auto coordinate = gpsCoordinate(*reread);
     ASSERT_TRUE(coordinate);
     EXPECT_NEAR(coordinate->latitude.value, -33.8688, 1e-4);

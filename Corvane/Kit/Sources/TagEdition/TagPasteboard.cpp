@@ -84,6 +84,14 @@ std::vector<TagPair> TagPasteboard::readMultipleValues() const {
     return text ? parseMultipleValues(*text) : std::vector<TagPair>();
 }
 
+PresetItem::Entries TagPasteboard::readPresetEntries() const {
+    PresetItem::Entries entries;
+    for (const auto& pair : readMultipleValues())
+        if (auto entry = pair.convertToPresetEntry())
+            entries.push_back(std::move(entry));
+    return entries;
+}
+
 void TagPasteboard::writeMultipleValues(const std::vector<TagPair>& pairs) const {
     writeStringValueToPasteboard(multipleValuesText(pairs));
 }

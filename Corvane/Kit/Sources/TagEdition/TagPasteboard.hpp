@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/PresetSupport/PresetItem.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagPair.hpp"
 #include "Corvane/Kit/Sources/ValueModels/Coordinate.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
@@ -32,6 +33,9 @@ public:
     bool hasMultipleValues() const;
     /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order.
     std::vector<TagPair> readMultipleValues() const;
+    /// The pasted pairs as entries that put each value into its tag (a date tag gets the select edition of the
+    /// pasted date, empty when it is no date).
+    PresetItem::Entries readPresetEntries() const;
     /// One line per pair, line feeds in values turned into spaces and double quotes into apostrophes.
     void writeMultipleValues(const std::vector<TagPair>& pairs) const;
 

@@ -1,0 +1,152 @@
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Preset.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
+#include <type_traits>
+#include <variant>
+
+namespace {
+
+using Action = PresetEdition::UseCustomActionSettings::Action;
+
+enum class Insertion { replace, prepend, append };
+
+// The copy and the custom value settings have insertion enumerations of their own with the same cases.
+template <class Settings> Insertion insertion(const Settings& settings) {
+    using Given = decltype(settings.insertion);
+    if (settings.insertion == Given::prepend)
+        return Insertion::prepend;
+    if (settings.insertion == Given::append)
+        return Insertion::append;
+    return Insertion::replace;
+}
+
+bool isDateItem(const TagItem& tagItem) {
+    return isDateTimeOrPartial(tagItem.type);
+}
+
+// Texts and numbers can be joined with a current value; anything else is replaced.
+bool isCombinable(const TagItem& tagItem) {
+    return isShortString(tagItem.type) || tagItem.type == TagType::longstring || isNumber(tagItem.type);
+}
+
+std::string inserted(const TagEditor& editor, const TagItem& tagItem, const std::string& text, Insertion how) {
+    if (how == Insertion::replace || !isCombinable(tagItem))
+        return text;
+    const auto current = editor.currentValue(tagItem.name).value_or(std::string());
+    if (text.empty())
+        return current;
+    if (current.empty())
+        return text;
+    const auto separator = valueSeparator(tagItem);
+    return how == Insertion::prepend ? text + separator + current : current + separator + text;
+}
+
+void setResultText(TagEditor& editor, const TagItem& tagItem, const std::string& text) {
+    editor.setValue(stringValueFromNativeValue(tagItem, NativeValue(text)), tagItem.name);
+}
+
+void copyTagValue(TagEditor& editor, const TagItem& tagItem, const PresetEdition::CopyTagValueSettings& settings) {
+    if (isDateItem(tagItem)) {
+        if (const auto* source = item(settings.tagName))
+            copyDate(editor, *source, tagItem);
+        return;
+    }
+    const auto copied = settings.formatter == PresetEdition::CopyTagValueSettings::Formatter::pretty
+                            ? prettyValue(editor, settings.tagName, tagItem.name)
+                            : rawValue(editor, settings.tagName, tagItem.name);
+    setResultText(editor, tagItem, inserted(editor, tagItem, copied.value_or(std::string()), insertion(settings)));
+}
+
+void useCustomValue(TagEditor& editor, const TagItem& tagItem, const PresetEdition::UseCustomValueSettings& settings) {
+    if (isDateItem(tagItem)) {
+        if (const auto edition = DateEdition::fromDescription(settings.value))
+            editDate(editor, *edition, tagItem);
+        return;
+    }
+    setResultText(editor, tagItem, inserted(editor, tagItem, settings.value, insertion(settings)));
+}
+
+void useCustomAction(TagEditor& editor, const TagItem& tagItem,
+                     const PresetEdition::UseCustomActionSettings& settings) {
+    switch (settings.action) {
+    case Action::removeCurrentValue:
+        editor.setValue(TagValueClear(), tagItem.name);
+        return;
+    case Action::restoreOriginalValue:
+        editor.setValue(TagValueRestore(), tagItem.name);
+        return;
+    case Action::lowercaseText:
+        lowercaseText(editor, tagItem);
+        return;
+    case Action::uppercaseText:
+        uppercaseText(editor, tagItem);
+        return;
+    case Action::capitalizeText:
+        capitalizeText(editor, tagItem);
+        return;
+    case Action::trimWhitespacesText:
+        trimWhitespacesText(editor, tagItem);
+        return;
+    case Action::sortInAscendingOrder:
+        ascendingSortKeywords(editor, tagItem);
+        return;
+    case Action::sortInDescendingOrder:
+        descendingSortKeywords(editor, tagItem);
+        return;
+    }
+}
+
+void searchAndReplace(TagEditor& editor, const TagItem& tagItem,
+                      const PresetEdition::SearchAndReplaceSettings& settings) {
+    if (!nonBlank(settings.search))
+        return;
+    const auto current = editor.currentValue(tagItem.name).value_or(std::string());
+    const TextReplacement replacement{settings.ignoreCase, settings.ignoreDiacritic, settings.ignoreWidth,
+                                      settings.useRegex};
+    const auto replaced = replacement.replacingOccurrences(current, settings.search, settings.value);
+    if (!replaced) {
+        KitDebugger::shared().log([&] {
+            return "Preset search and replace: the expression \"" + settings.search +
+                   "\" is invalid or ran out of time";
+        });
+        return;
+    }
+    setResultText(editor, tagItem, *replaced);
+}
+
+} // namespace
+
+void applyPresetEntries(TagEditor& editor, const PresetItem::Entries& entries) {
+    const EditionSession session;
+    for (const auto& entry : entries)
+        if (entry)
+            applyPresetEntry(editor, *entry);
+}
+
+void applyPresetEntry(TagEditor& editor, const PresetItem::Entry& entry) {
+    const auto* tagItem = item(entry.tagName());
+    if (tagItem == nullptr)
+        return;
+    std::visit(
+        [&](const auto& settings) {
+            using Settings = std::decay_t<decltype(settings)>;
+            if constexpr (std::is_same_v<Settings, PresetEdition::UseCustomActionSettings>)
+                useCustomAction(editor, *tagItem, settings);
+            else if constexpr (std::is_same_v<Settings, PresetEdition::CopyTagValueSettings>)
+                copyTagValue(editor, *tagItem, settings);
+            else if constexpr (std::is_same_v<Settings, PresetEdition::UseCustomValueSettings>)
+                useCustomValue(editor, *tagItem, settings);
+            else if constexpr (std::is_same_v<Settings, PresetEdition::SearchAndReplaceSettings>)
+                searchAndReplace(editor, *tagItem, settings);
+        },
+        entry.edition().value);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/PresetSupport/PresetItem.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+
+// A preset's entries applied to one editor: each entry reads the editor's values as they stand when it runs and
+// sets its tag through the editor's own rules, so later entries build on earlier ones.
+
+/// Every entry in order, inside one edition session.
+void applyPresetEntries(TagEditor& editor, const PresetItem::Entries& entries);
+/// One entry, without a session of its own; an entry for a tag outside the catalogue does nothing.
+void applyPresetEntry(TagEditor& editor, const PresetItem::Entry& entry);

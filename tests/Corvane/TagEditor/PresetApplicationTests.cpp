@@ -1,0 +1,211 @@
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Preset.hpp"
+#include "EditionRecorder.hpp"
+#include "EditorFixtures.hpp"
+#include "Platform/ManualMainQueue.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using Action = PresetEdition::UseCustomActionSettings::Action;
+using ValueInsertion = PresetEdition::UseCustomValueSettings::Insertion;
+using CopyInsertion = PresetEdition::CopyTagValueSettings::Insertion;
+using Formatter = PresetEdition::CopyTagValueSettings::Formatter;
+
+TagName tag(const std::string& raw) {
+    return *TagNameFromRaw(raw);
+}
+
+std::shared_ptr<TagEditor> editorOf(const Values& values) {
+    TagStorage storage(TagStorageSource("/nonexistent/photo.jpg", nullptr, std::nullopt));
+    for (const auto& [name, value] : values) {
+        storage.addOriginalStream(tag(name).stream);
+        storage.fillOriginalValue(tag(name), value);
+    }
+    return ETTagEditor::make(std::move(storage));
+}
+
+PresetItem::EntryPointer entry(const std::string& name, PresetEdition edition) {
+    return std::make_shared<const PresetItem::Entry>(tag(name), std::move(edition));
+}
+
+PresetEdition custom(const std::string& value, ValueInsertion insertion = ValueInsertion::replace) {
+    return PresetEdition::useCustomValue({value, insertion});
+}
+
+PresetEdition copy(const std::string& from, CopyInsertion insertion = CopyInsertion::replace,
+                   Formatter formatter = Formatter::raw) {
+    PresetEdition::CopyTagValueSettings settings(tag(from), insertion);
+    settings.formatter = formatter;
+    return PresetEdition::copyTagValue(settings);
+}
+
+PresetEdition action(Action value) {
+    return PresetEdition::useCustomAction(PresetEdition::UseCustomActionSettings(value));
+}
+
+PresetEdition replace(const std::string& search, const std::string& value, bool ignoreCase = false,
+                      bool useRegex = false) {
+    PresetEdition::SearchAndReplaceSettings settings(search, value);
+    settings.ignoreCase = ignoreCase;
+    settings.useRegex = useRegex;
+    return PresetEdition::searchAndReplace(settings);
+}
+
+class PresetApplicationTest : public ::testing::Test {
+protected:
+    PresetApplicationTest() { tzset(); }
+
+    testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    platform::ManualMainQueue mainQueue;
+    testsupport::EditionRecorder recorder;
+    testsupport::TempDir dir;
+};
+
+const std::vector<std::string> oneSession{EditionManager::didBeginSessionNotification,
+                                          EditionManager::didFlushHistoryNotification,
+                                          EditionManager::didEndSessionNotification};
+
+} // namespace
+
+TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
+    const Values file{{"EXIF:Artist", "A"},
+                      {"IPTC:Keywords", "b,a,C"},
+                      {"EXIF:ISO", "100"},
+                      {"EXIF:Rating", "3"},
+                      {"XMP:Approved", "True"},
+                      {"EXIF:Orientation", "6"},
+                      {"XMP:Title", "  hello WORLD "},
+                      {"EXIF:Copyright", "Aa"},
+                      {"EXIF:DateTimeOriginal", "2021:03:07 09:05:00"},
+                      {"XMP:DateCreated", "2019:12:31 23:00:00"}};
+    struct Case {
+        const char* what;
+        const char* name;
+        PresetEdition edition;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"prepend to a text", "EXIF:Artist", custom("X", ValueInsertion::prepend), "X A"},
+        {"append to a text", "EXIF:Artist", custom("X", ValueInsertion::append), "A X"},
+        {"prepend to a list", "IPTC:Keywords", custom("X", ValueInsertion::prepend), "X, b,a,C"},
+        {"append to a list of numbers", "EXIF:ISO", custom("200", ValueInsertion::append), "100, 200"},
+        // Joined by a blank, which the number converter reads as a digit group separator.
+        {"append to a number", "EXIF:Rating", custom("5", ValueInsertion::append), "35"},
+        {"prepend to a tag without value", "EXIF:Software", custom("X", ValueInsertion::prepend), "X"},
+        {"empty append keeps the text", "EXIF:Artist", custom("", ValueInsertion::append), "A"},
+        {"empty replace clears", "EXIF:Artist", custom(""), ""},
+        {"prepend to a boolean replaces", "XMP:Approved", custom("False", ValueInsertion::prepend), "false"},
+        {"copy from a missing tag", "EXIF:Artist", copy("EXIF:Make"), ""},
+        {"copy raw", "EXIF:Artist", copy("EXIF:Orientation", CopyInsertion::append), "A 6"},
+        {"copy pretty", "EXIF:Artist", copy("EXIF:Orientation", CopyInsertion::replace, Formatter::pretty),
+         "Rotate 90 CW"},
+        {"copy to a date ignores the insertion", "EXIF:DateTimeOriginal",
+         copy("XMP:DateCreated", CopyInsertion::append), "2019:12:31 23:00:00"},
+        {"copy a date from outside the catalogue", "EXIF:DateTimeOriginal", copy("Nowhere:Date"),
+         "2021:03:07 09:05:00"},
+        {"date edition", "EXIF:DateTimeOriginal", custom("SHIFT(hh: 2)"), "2021:03:07 11:05:00"},
+        {"date edition ignores the insertion", "EXIF:DateTimeOriginal",
+         custom("SELECT(YY: 2020, MM: 1, DD: 2, hh: 3, mm: 4, ss: 5)", ValueInsertion::append), "2020:01:02 03:04:05"},
+        {"not a date edition", "EXIF:DateTimeOriginal", custom("tomorrow"), "2021:03:07 09:05:00"},
+        {"remove", "EXIF:Artist", action(Action::removeCurrentValue), ""},
+        {"lower case", "EXIF:Copyright", action(Action::lowercaseText), "aa"},
+        {"upper case", "EXIF:Copyright", action(Action::uppercaseText), "AA"},
+        {"capitals", "XMP:Title", action(Action::capitalizeText), "  Hello World "},
+        {"trim", "XMP:Title", action(Action::trimWhitespacesText), "hello WORLD"},
+        {"ascending", "IPTC:Keywords", action(Action::sortInAscendingOrder), "C,a,b"},
+        {"descending", "IPTC:Keywords", action(Action::sortInDescendingOrder), "b,a,C"},
+        {"lower case of a number", "EXIF:ISO", action(Action::lowercaseText), "100"},
+        {"search ignoring case", "EXIF:Copyright", replace("a", "b", true), "bb"},
+        {"search with case", "EXIF:Copyright", replace("a", "b"), "Ab"},
+        {"blank search", "EXIF:Copyright", replace(" ", "b"), "Aa"},
+        {"expression with a group", "EXIF:Copyright", replace("(A)(a)", "$2$1", false, true), "aA"},
+        {"invalid expression", "EXIF:Copyright", replace("(", "b", false, true), "Aa"},
+        {"search in a date", "EXIF:DateTimeOriginal", replace("2021", "2022"), "2022:03:07 09:05:00"},
+        {"keep", "EXIF:Artist", PresetEdition::keepCurrentValue(), "A"},
+    };
+    for (const auto& c : cases) {
+        const auto editor = editorOf(file);
+        applyPresetEntry(*editor, *entry(c.name, c.edition));
+        EXPECT_EQ(editor->currentValue(tag(c.name)), c.expected) << c.what;
+    }
+}
+
+TEST_F(PresetApplicationTest, RestoreBringsBackTheValueRead) {
+    const auto editor = editorOf({{"EXIF:Artist", "A"}});
+    applyPresetEntries(*editor,
+                       {entry("EXIF:Artist", custom("B")), entry("EXIF:Artist", action(Action::restoreOriginalValue))});
+    EXPECT_EQ(editor->currentValue(tag("EXIF:Artist")), "A");
+    EXPECT_FALSE(editor->isValueEdited(tag("EXIF:Artist")));
+}
+
+TEST_F(PresetApplicationTest, LaterEntriesSeeEarlierOnesInOneSession) {
+    const auto editor = editorOf({{"EXIF:Artist", "A"}, {"EXIF:Make", "Canon"}});
+    applyPresetEntries(*editor,
+                       {entry("EXIF:Artist", custom("R")), entry("EXIF:Artist", custom("X", ValueInsertion::append)),
+                        entry("EXIF:Make", custom("Nikon")), entry("EXIF:Model", copy("EXIF:Make")),
+                        entry("Nowhere:Tag", custom("x")), entry("EXIF:Software", PresetEdition::keepCurrentValue())});
+    mainQueue.drain();
+    EXPECT_EQ(editor->currentValue(tag("EXIF:Artist")), "R X");
+    EXPECT_EQ(editor->currentValue(tag("EXIF:Model")), "Nikon") << "a copy sees the changed source";
+    EXPECT_EQ(recorder.names, oneSession);
+    ASSERT_EQ(recorder.flushes.size(), 1u);
+    EXPECT_EQ(recorder.flushedNames(editor),
+              (HistoryEdition::TagNames{tag("EXIF:Artist"), tag("EXIF:Make"), tag("EXIF:Model")}));
+
+    recorder.clear();
+    applyPresetEntries(*editor, {});
+    mainQueue.drain();
+    EXPECT_EQ(recorder.names, oneSession) << "no entries still make one session";
+}
+
+TEST_F(PresetApplicationTest, EveryEditionKindIsSavedByTheTool) {
+    const auto path = dir.write("photo.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-overwrite_original", "-EXIF:Artist=jane DOE", "-EXIF:Make=Canon", "-EXIF:Model=EOS R",
+                           "-EXIF:Copyright=(c) 2020 Jane", "-EXIF:DateTimeOriginal=2021:03:07 09:05:00",
+                           "-EXIF:Orientation#=6", "-EXIF:Software=Old", "-EXIF:ImageDescription=kept",
+                           "-EXIF:Rating=2", "-IPTC:Keywords=b", "-IPTC:Keywords=a", "-XMP:Title=  draft  ",
+                           path.string()});
+    const auto editor = testsupport::readToolEditor(path);
+    PresetEdition::SearchAndReplaceSettings year("(\\d{4})", "[$1]");
+    year.useRegex = true;
+    applyPresetEntries(
+        *editor, {entry("EXIF:Artist", action(Action::capitalizeText)),
+                  entry("IPTC:Keywords", custom("C", ValueInsertion::append)),
+                  entry("IPTC:Keywords", action(Action::sortInAscendingOrder)),
+                  entry("EXIF:Copyright", PresetEdition::searchAndReplace(year)),
+                  entry("EXIF:Model", copy("EXIF:Make", CopyInsertion::prepend)),
+                  entry("XMP:Description", copy("EXIF:Orientation", CopyInsertion::replace, Formatter::pretty)),
+                  entry("EXIF:CreateDate", copy("EXIF:DateTimeOriginal", CopyInsertion::append, Formatter::pretty)),
+                  entry("EXIF:DateTimeOriginal", custom("SHIFT(hh: 1, mm: 30)")),
+                  entry("XMP:Title", action(Action::trimWhitespacesText)),
+                  entry("EXIF:Software", action(Action::removeCurrentValue)), entry("EXIF:Rating", custom("5")),
+                  entry("EXIF:Rating", action(Action::restoreOriginalValue)),
+                  entry("EXIF:ImageDescription", PresetEdition::keepCurrentValue()),
+                  entry("EXIF:Make", action(Action::uppercaseText))});
+    testsupport::saveWithTool(*editor);
+    EXPECT_FALSE(editor->isEdited());
+
+    const auto tags = testsupport::toolTags(path);
+    EXPECT_EQ(tags.value("IFD0:Artist", ""), "Jane Doe");
+    EXPECT_EQ(tags.value("IPTC:Keywords", nlohmann::json()), (nlohmann::json{"C", "a", "b"}));
+    EXPECT_EQ(tags.value("IFD0:Copyright", ""), "(c) [2020] Jane");
+    EXPECT_EQ(tags.value("IFD0:Model", ""), "Canon EOS R") << "the copy read the make before it was upper-cased";
+    EXPECT_EQ(tags.value("IFD0:Make", ""), "CANON");
+    EXPECT_EQ(tags.value("XMP-dc:Description", ""), "Rotate 90 CW");
+    EXPECT_EQ(tags.value("ExifIFD:CreateDate", ""), "2021:03:07 09:05:00");
+    EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal", ""), "2021:03:07 10:35:00");
+    EXPECT_EQ(tags.value("XMP-dc:Title", ""), "draft");
+    EXPECT_FALSE(tags.contains("IFD0:Software"));
+    EXPECT_EQ(tags.value("IFD0:Rating", 0), 2);
+    EXPECT_EQ(tags.value("IFD0:ImageDescription", ""), "kept");
+    EXPECT_EQ(tags.value("IFD0:Orientation", 0), 6);
+}
