@@ -1,8 +1,5 @@
 #include "Corvane/Kit/Sources/TaskSupport/FileExportImagesTask.hpp"
 
-#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
-#include "Platform/ManualMainQueue.hpp"
-
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
@@ -32,14 +29,6 @@ std::string embeddedThumbnail(const std::filesystem::path& file) {
     return testsupport::exiftool({"-b", "-ThumbnailImage", file.string()});
 }
 
-std::shared_ptr<FileExportImagesTask> run(FileExportImagesTask::Settings settings) {
-    platform::ManualMainQueue mainQueue;
-    auto task = std::make_shared<FileExportImagesTask>(std::move(settings));
-    task->perform();
-    mainQueue.drain();
-    return task;
-}
-
 } // namespace
 
 TEST(FileExportImagesTask, ThumbnailsAreWrittenAsEmbeddedIntoANewFolderAndAMissingOneIsReported) {
@@ -52,7 +41,7 @@ TEST(FileExportImagesTask, ThumbnailsAreWrittenAsEmbeddedIntoANewFolderAndAMissi
     FileExportImagesTask::Settings settings(tasktest::readEditors({first, bare, second}));
     settings.source = ImageSource::thumbnail;
     settings.destinationURL = destination;
-    const auto task = run(std::move(settings));
+    const auto task = tasktest::performed<FileExportImagesTask>(std::move(settings));
 
     ASSERT_FALSE(embeddedThumbnail(first).empty());
     EXPECT_NE(embeddedThumbnail(first), embeddedThumbnail(second));
@@ -70,13 +59,13 @@ TEST(FileExportImagesTask, WithoutDestinationTheImageReplacesAnOldExportBesideIt
     dir.write("trip/IMG_0001.jpg-Thumbnail.jpg", "old export");
     FileExportImagesTask::Settings settings(tasktest::readEditors({file}));
     settings.source = ImageSource::thumbnail;
-    const auto task = run(std::move(settings));
+    const auto task = tasktest::performed<FileExportImagesTask>(std::move(settings));
     EXPECT_TRUE(tasktest::errorTexts(*task).empty());
     EXPECT_EQ(testsupport::readFile(dir / "trip" / "IMG_0001.jpg-Thumbnail.jpg"), embeddedThumbnail(file));
 
     FileExportImagesTask::Settings preview(tasktest::readEditors({file}));
     EXPECT_EQ(preview.source, ImageSource::jpegFromRaw);
-    const auto noRaw = run(std::move(preview));
+    const auto noRaw = tasktest::performed<FileExportImagesTask>(std::move(preview));
     EXPECT_EQ(tasktest::errorTexts(*noRaw), Strings{"Unreadable image"});
     EXPECT_FALSE(std::filesystem::exists(dir / "trip" / "IMG_0001.jpg-JPEGFromRaw.jpg"));
 }
@@ -92,7 +81,7 @@ TEST(FileExportImagesTask, TheFirstFileOfACollidingNameWritesAndTheLaterOneIsRep
     FileExportImagesTask::Settings settings(tasktest::readEditors({first, second, victim, third}));
     settings.source = ImageSource::thumbnail;
     settings.destinationURL = dir / "out";
-    const auto task = run(std::move(settings));
+    const auto task = tasktest::performed<FileExportImagesTask>(std::move(settings));
 
     const auto output = dir / "out" / "IMG_1.JPG-Thumbnail.jpg";
     EXPECT_EQ(testsupport::readFile(output), embeddedThumbnail(first));
@@ -114,21 +103,21 @@ TEST(FileExportImagesTask, FoldersMissingEngineAndWriteFailuresEndAsErrors) {
     editors.push_back(tasktest::folderEditor(dir / "folder", false));
     FileExportImagesTask::Settings withFolder(editors);
     withFolder.source = ImageSource::thumbnail;
-    const auto folderTask = run(withFolder);
+    const auto folderTask = tasktest::performed<FileExportImagesTask>(withFolder);
     EXPECT_EQ(tasktest::errorTexts(*folderTask), Strings{"Folder editor is not supported"});
     EXPECT_FALSE(std::filesystem::exists(dir / "IMG_1.jpg-Thumbnail.jpg"));
 
-    KitSettings::shared().setEngineOption(EngineOption::coreImage());
-    auto withoutTool = std::make_shared<FileExportImagesTask>(FileExportImagesTask::Settings({}));
-    KitSettings::shared().setEngineOption(EngineOption::all());
-    withoutTool->perform();
+    const auto withoutTool =
+        tasktest::performed<FileExportImagesTask>(FileExportImagesTask::Settings({}), EngineOption::coreImage());
     EXPECT_EQ(tasktest::errorTexts(*withoutTool), Strings{"Engine is not available"});
 
-    EXPECT_TRUE(tasktest::errorTexts(*run(FileExportImagesTask::Settings({}))).empty());
+    EXPECT_TRUE(
+        tasktest::errorTexts(*tasktest::performed<FileExportImagesTask>(FileExportImagesTask::Settings({}))).empty());
 
     // The destination is a file: no folder can be made there, the write fails.
     FileExportImagesTask::Settings blocked(tasktest::readEditors({file}));
     blocked.source = ImageSource::thumbnail;
     blocked.destinationURL = dir.write("not-a-folder", "x") / "inside";
-    EXPECT_EQ(tasktest::errorTexts(*run(std::move(blocked))), Strings{"Image writing failed"});
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FileExportImagesTask>(std::move(blocked))),
+              Strings{"Image writing failed"});
 }

@@ -1,8 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncTagValuesTask.hpp"
 
-#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
-#include "Platform/ManualMainQueue.hpp"
 
 #include "../TagEditor/EditorFixtures.hpp"
 #include "Support/Command.hpp"
@@ -24,14 +22,6 @@ std::shared_ptr<TagEditor> namedPhoto(const std::filesystem::path& path) {
     return ETTagEditor::make(testsupport::storageWithValues(path, {{objectName, "Harbour"}}));
 }
 
-std::shared_ptr<SyncTagValuesTask> run(SyncTagValuesTask::Settings settings) {
-    platform::ManualMainQueue mainQueue;
-    auto task = std::make_shared<SyncTagValuesTask>(std::move(settings));
-    task->perform();
-    mainQueue.drain();
-    return task;
-}
-
 } // namespace
 
 TEST(SyncTagValuesTask, FileEditorsTakeTheCopiesAsEditsRuleAfterRule) {
@@ -42,7 +32,7 @@ TEST(SyncTagValuesTask, FileEditorsTakeTheCopiesAsEditsRuleAfterRule) {
                           {xmpTitle, imageDescription},
                           {objectName, TagName{"XMP", "NoSuchTag"}},
                           {TagName{"XMP", "NoSuchTag"}, TagName{"XMP", "Subject"}}};
-    const auto task = run(std::move(settings));
+    const auto task = tasktest::performed<SyncTagValuesTask>(std::move(settings));
 
     EXPECT_EQ(editor->writtenValue(xmpTitle), "Harbour");
     EXPECT_EQ(editor->writtenValue(imageDescription), "Harbour"); // the second rule reads the first one's copy
@@ -70,7 +60,7 @@ TEST(SyncTagValuesTask, FolderRulesReachTheToolOnlyAsPlainNamesOutsideTheFileSys
                           {objectName, TagName{"1system", "Directory"}},
                           {objectName, TagName{"XMP", "symlink#"}},
                           {TagName{"EXIF", "DateTimeOriginal"}, TagName{"File", "FileModifyDate"}}};
-    const auto task = run(std::move(settings));
+    const auto task = tasktest::performed<SyncTagValuesTask>(std::move(settings));
 
     const Strings copies = {"-XMP:Title<IPTC:ObjectName", "-XMP:NoSuchTag<IPTC:ObjectName",
                             "-File:FileModifyDate<EXIF:DateTimeOriginal"};
@@ -103,7 +93,7 @@ TEST(SyncTagValuesTask, MinorErrorsAreIgnoredUnlessTurnedOff) {
         SyncTagValuesTask::Settings settings({tasktest::folderEditor(dir.path(), false)});
         settings.ignoreMinorErrors = ignore;
         settings.tagCopies = {{objectName, xmpTitle}};
-        run(std::move(settings));
+        tasktest::performed<SyncTagValuesTask>(std::move(settings));
         ASSERT_EQ(tool.jobs.size(), 1u);
         EXPECT_EQ(std::count(tool.jobs[0].begin(), tool.jobs[0].end(), "-m"), 1);
     }
@@ -112,18 +102,14 @@ TEST(SyncTagValuesTask, MinorErrorsAreIgnoredUnlessTurnedOff) {
 TEST(SyncTagValuesTask, NothingHappensWithoutTheToolEngineOrWithoutRules) {
     tasktest::ToolJobRecorder tool;
     const auto editor = namedPhoto("/photos/IMG_1.jpg");
-    KitSettings::shared().setEngineOption(EngineOption::coreImage());
     SyncTagValuesTask::Settings settings({editor});
     settings.tagCopies = {{objectName, xmpTitle}};
-    auto withoutTool = std::make_shared<SyncTagValuesTask>(settings);
-    KitSettings::shared().setEngineOption(EngineOption::all());
-    platform::ManualMainQueue mainQueue;
-    withoutTool->perform();
-    mainQueue.drain();
+    const auto withoutTool = tasktest::performed<SyncTagValuesTask>(settings, EngineOption::coreImage());
     EXPECT_EQ(tasktest::errorTexts(*withoutTool), Strings{"Engine is not available"});
     EXPECT_FALSE(editor->isEdited());
 
-    const auto withoutRules = run(SyncTagValuesTask::Settings({editor, tasktest::folderEditor("/photos", true)}));
+    const auto withoutRules = tasktest::performed<SyncTagValuesTask>(
+        SyncTagValuesTask::Settings({editor, tasktest::folderEditor("/photos", true)}));
     EXPECT_TRUE(tasktest::errorTexts(*withoutRules).empty());
     EXPECT_FALSE(editor->isEdited());
     EXPECT_TRUE(tool.jobs.empty());
@@ -143,7 +129,7 @@ TEST(SyncTagValuesTask, RealToolCopiesInTheFolderFilesAndLeavesTheEditedFileAlon
     ASSERT_EQ(editors.size(), 1u);
     SyncTagValuesTask::Settings settings({tasktest::folderEditor(dir / "folder", true), editors[0]});
     settings.tagCopies = {{objectName, xmpTitle}};
-    const auto task = run(std::move(settings));
+    const auto task = tasktest::performed<SyncTagValuesTask>(std::move(settings));
 
     EXPECT_TRUE(tasktest::errorTexts(*task).empty()) << tasktest::errorTexts(*task).front();
     EXPECT_EQ(tasktest::toolValue(top, "XMP:Title"), "Top");

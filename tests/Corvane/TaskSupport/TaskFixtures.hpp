@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Platform/ManualMainQueue.hpp"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,20 @@ using Strings = std::vector<std::string>;
 
 /// The display texts of the task's collected errors, in order.
 Strings errorTexts(const AbstractTask& task);
+
+/// Makes the task with the engines given (the kit's setting is put back at once), runs it on this thread and
+/// delivers its announcements.
+template <class Task>
+std::shared_ptr<Task> performed(typename Task::Settings settings, EngineOption engines = EngineOption::all()) {
+    platform::ManualMainQueue mainQueue;
+    const EngineOption previous = KitSettings::shared().engineOption();
+    KitSettings::shared().setEngineOption(engines);
+    auto task = std::make_shared<Task>(std::move(settings));
+    KitSettings::shared().setEngineOption(previous);
+    task->perform();
+    mainQueue.drain();
+    return task;
+}
 
 /// Stands in for the tool while it lives: records the argument list of every job and answers with empty output.
 class ToolJobRecorder {
