@@ -1,6 +1,7 @@
 #include "Develin/Fixtures/JpegFixture.hpp"
 #include "Develin/Fixtures/ProcessedImageFixture.hpp"
 #include "Develin/LibRawUtility.hpp"
+#include "Support/Fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(LibRawImage, RefusesWhatItCannotReadSafely) {
 }
 
 TEST(LibRawImage, DecodesJpegThumbnailsAndRefusesDamagedOnes) {
-    std::string jpeg = develintest::encodeJpeg(32, 16, develintest::quadrants(32, 16));
+    std::string jpeg = develintest::encodeJpeg(32, 16, testsupport::quadrants(32, 16));
     libraw_thumbnail_t thumbnail{};
     thumbnail.tformat = LIBRAW_THUMBNAIL_JPEG;
     thumbnail.thumb = jpeg.data();

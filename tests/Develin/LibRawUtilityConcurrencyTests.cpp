@@ -1,7 +1,8 @@
-#include "Develin/Fixtures/DngFixture.hpp"
 #include "Develin/Fixtures/JpegFixture.hpp"
 #include "Develin/Fixtures/ProcessedImageFixture.hpp"
 #include "Develin/LibRawUtility.hpp"
+#include "Support/DngFixture.hpp"
+#include "Support/Fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-using develintest::DngFixture;
+using testsupport::DngFixture;
 
 TEST(LibRawUtilityConcurrency, EightThreadsDecodeAtOnce) {
     DngFixture bitmap;
@@ -21,8 +22,8 @@ TEST(LibRawUtilityConcurrency, EightThreadsDecodeAtOnce) {
     jpeg.thumbnail = DngFixture::Thumbnail::jpeg;
     jpeg.thumbnailWidth = 32;
     jpeg.thumbnailHeight = 16;
-    jpeg.jpegThumbnail = develintest::encodeJpeg(32, 16, develintest::quadrants(32, 16));
-    const std::vector<std::string> files{develintest::makeDng(bitmap), develintest::makeDng(jpeg)};
+    jpeg.jpegThumbnail = develintest::encodeJpeg(32, 16, testsupport::quadrants(32, 16));
+    const std::vector<std::string> files{testsupport::makeDng(bitmap), testsupport::makeDng(jpeg)};
 
     // What one thread alone gets is what every thread must get.
     struct Results {

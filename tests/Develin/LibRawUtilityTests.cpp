@@ -1,8 +1,9 @@
 #include "Develin/DevelinVersion.hpp"
-#include "Develin/Fixtures/DngFixture.hpp"
 #include "Develin/Fixtures/JpegFixture.hpp"
 #include "Develin/LibRawUtility.hpp"
 #include "Support/Command.hpp"
+#include "Support/DngFixture.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 #include <cstdlib>
 
 using namespace std::string_literals;
-using develintest::DngFixture;
-using develintest::makeDng;
+using testsupport::DngFixture;
+using testsupport::makeDng;
 
 namespace {
 
@@ -147,12 +148,12 @@ TEST(LibRawUtility, BitmapThumbnailComesBackAsRgb) {
     fixture.thumbnailHeight = 14;
     const auto thumbnail = LibRawUtility::embeddedThumbFromData(makeDng(fixture));
     expectSize(thumbnail, 20, 14);
-    const auto pixels = develintest::quadrants(20, 14);
+    const auto pixels = testsupport::quadrants(20, 14);
     EXPECT_EQ(thumbnail->pixels, pixels);
 }
 
 TEST(LibRawUtility, JpegThumbnailIsDecodedAtFullSize) {
-    const std::string jpeg = develintest::encodeJpeg(40, 24, develintest::quadrants(40, 24));
+    const std::string jpeg = develintest::encodeJpeg(40, 24, testsupport::quadrants(40, 24));
     const auto thumbnail = LibRawUtility::embeddedThumbFromData(makeDng(withJpegThumbnail(jpeg, 40, 24)));
     expectSize(thumbnail, 40, 24);
     EXPECT_TRUE(near(rgb(*thumbnail, 5, 5), red));
@@ -163,7 +164,7 @@ TEST(LibRawUtility, JpegThumbnailIsDecodedAtFullSize) {
 
 TEST(LibRawUtility, JpegThumbnailIsTurnedByItsOwnOrientation) {
     testsupport::TempDir folder;
-    const auto file = folder.write("thumb.jpg", develintest::encodeJpeg(40, 24, develintest::quadrants(40, 24)));
+    const auto file = folder.write("thumb.jpg", develintest::encodeJpeg(40, 24, testsupport::quadrants(40, 24)));
     testsupport::exiftool({"-q", "-overwrite_original", "-Orientation#=6", file.string()});
     const auto thumbnail =
         LibRawUtility::embeddedThumbFromData(makeDng(withJpegThumbnail(testsupport::readFile(file), 40, 24)));
@@ -204,7 +205,7 @@ TEST(LibRawUtility, GarbageGivesNothing) {
 }
 
 TEST(LibRawUtility, TruncatedFilesGiveNothingAndStaySilent) {
-    const std::string jpeg = develintest::encodeJpeg(40, 24, develintest::quadrants(40, 24));
+    const std::string jpeg = develintest::encodeJpeg(40, 24, testsupport::quadrants(40, 24));
     DngFixture bitmap;
     bitmap.thumbnail = DngFixture::Thumbnail::bitmap;
     for (const std::string& dng : {makeDng(withJpegThumbnail(jpeg, 40, 24)), makeDng(bitmap)}) {

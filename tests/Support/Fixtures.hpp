@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -9,5 +11,9 @@ std::string tinyJpeg();
 
 /// The bytes of a minimal MP4 (ftyp, moov with a movie header, empty mdat) that exiftool and AtomicParsley accept.
 std::string tinyMp4();
+
+/// A picture of four flat quadrants (8-bit RGB rows): red top left, green top right, blue bottom left, white
+/// bottom right.
+std::vector<std::uint8_t> quadrants(int width, int height);
 
 } // namespace testsupport

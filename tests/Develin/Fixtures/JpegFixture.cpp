@@ -35,16 +35,4 @@ std::string encodeJpeg(int width, int height, const std::vector<std::uint8_t>& r
     return bytes;
 }
 
-std::vector<std::uint8_t> quadrants(int width, int height) {
-    static constexpr std::uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(static_cast<std::size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const auto& colour = colours[(y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)];
-            rgb.insert(rgb.end(), colour, colour + 3);
-        }
-    return rgb;
-}
-
 } // namespace develintest

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -59,8 +60,7 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameValuesOfEveryTagTheImageEngineCa
         EXPECT_EQ(image.originalValue(name), value) << name.rawValue();
         ++compared;
     }
-    for (const auto& [name, value] : image.originalValues())
-        EXPECT_EQ(tool.originalValue(name), value) << name.rawValue();
+    testsupport::expectToolReadsTheSame(image, tool);
     EXPECT_GE(compared, 30u);
     EXPECT_EQ(image.originalValue(TagName("EXIF", "Make")), "Canon");
     EXPECT_EQ(image.originalValue(TagName("IPTC", "Keywords")), "one,two");
@@ -110,14 +110,10 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameMakerNoteValues) {
 
         const auto tool = toolStorage(path);
         const auto image = imageStorage(path);
-        size_t compared = 0;
-        for (const auto& [name, value] : image.originalValues()) {
-            if (name.stream == TagStream::streamFile())
-                continue;
-            EXPECT_EQ(tool.originalValue(name), value) << name.rawValue();
-            compared += isInMakerStream(name) ? 1 : 0;
-        }
-        EXPECT_EQ(compared, changes.begin()->second.size()) << make;
+        const auto names = testsupport::expectToolReadsTheSame(image, tool);
+        const auto compared =
+            std::count_if(names.begin(), names.end(), [](const TagName& name) { return isInMakerStream(name); });
+        EXPECT_EQ(static_cast<size_t>(compared), changes.begin()->second.size()) << make;
         EXPECT_TRUE(image.originalStreams().count(TagStream::streamMakerNotes())) << make;
     }
 }
@@ -269,13 +265,10 @@ TEST_F(CGTagStorageTests, namesTheStoragesItCouldNotWriteAndWritesTheOthers) {
 TEST_F(CGTagStorageTests, propertyChangesFollowTheNameTableAndTheConverters) {
     TagStorage storage(TagStorageSource("/nowhere/a.jpg", nullptr, std::nullopt));
     const std::pair<std::string, std::string> values[] = {
-        {"EXIF:Make", "Canon"},
-        {"EXIF:GPSLatitude", "48.5"},
-        {"EXIF:GPSVersionID", "2 2 0 0"},
-        {"EXIF:Orientation", ""},
-        {"EXIF:Artist", ""},
-        {"XMP:Title", "not carried"},
-        {"File:FileModifyDate", "2020:01:02 03:04:05"},
+        {"EXIF:Make", "Canon"},           {"EXIF:GPSLatitude", "48.5"},
+        {"EXIF:GPSVersionID", "2 2 0 0"}, {"EXIF:AsShotNeutral", "0.5 1 0.75"},
+        {"EXIF:Orientation", ""},         {"EXIF:Artist", ""},
+        {"XMP:Title", "not carried"},     {"File:FileModifyDate", "2020:01:02 03:04:05"},
     };
     for (const auto& [name, value] : values)
         storage.unsafeSetValue(value, *TagNameFromRaw(name));
@@ -284,6 +277,7 @@ TEST_F(CGTagStorageTests, propertyChangesFollowTheNameTableAndTheConverters) {
         {"{TIFF}", {{"Make", "Canon"}, {"Orientation", std::nullopt}, {"Artist", std::nullopt}}},
         {"{GPS}",
          {{"Latitude", 48.5}, {"GPSVersion", NativeValueList{uint64_t{2}, uint64_t{2}, uint64_t{0}, uint64_t{0}}}}},
+        {"{DNG}", {{"AsShotNeutral", "0.5 1 0.75"}}},
     };
     EXPECT_EQ(changes, expected);
 }

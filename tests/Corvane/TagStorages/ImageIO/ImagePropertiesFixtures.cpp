@@ -100,4 +100,15 @@ TagStorage imageStorage(const std::filesystem::path& path) {
     return storages.at(path);
 }
 
+std::vector<TagName> expectToolReadsTheSame(const TagStorage& image, const TagStorage& tool) {
+    std::vector<TagName> names;
+    for (const auto& [name, value] : image.originalValues()) {
+        if (name.stream == TagStream::streamFile())
+            continue;
+        EXPECT_EQ(tool.originalValue(name), value) << name.rawValue();
+        names.push_back(name);
+    }
+    return names;
+}
+
 } // namespace testsupport

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -19,5 +20,7 @@ std::string exiftoolValue(const std::filesystem::path& file, const std::string& 
 TagStorage toolStorage(const std::filesystem::path& path);
 /// The storage of one file as the image engine's reader reads it.
 TagStorage imageStorage(const std::filesystem::path& path);
+/// Expects each value the image engine read (file-system tags aside) to be the tool reader's; gives their names.
+std::vector<TagName> expectToolReadsTheSame(const TagStorage& image, const TagStorage& tool);
 
 } // namespace testsupport

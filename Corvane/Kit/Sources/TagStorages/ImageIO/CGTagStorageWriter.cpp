@@ -75,6 +75,9 @@ ImagePropertyChanges CGTagStorageWriter::propertyChanges(const TagStorage& stora
         if (!text.empty())
             if (const auto json = converter(*tagItem)->jsonValueFromNativeValue(NativeValue(text)))
                 value = nativeOf(*json);
+        // A run of numbers as the tool shows it ("1 0.5 1") splits at no comma: the engine reads the text itself.
+        if (const auto* list = value ? value->get<NativeValueList>() : nullptr; list && list->empty())
+            value = NativeValue(text);
         changes[imageName->stream.rawValue].insert_or_assign(imageName->key.rawValue, std::move(value));
     }
     return changes;

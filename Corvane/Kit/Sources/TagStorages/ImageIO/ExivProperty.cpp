@@ -374,7 +374,7 @@ constexpr ExivProperty properties[] = {
     {"{DNG}", "ColorMatrix2", "Exif.Image.ColorMatrix2", S::plain},
     {"{DNG}", "CameraCalibration1:", "Exif.Image.CameraCalibration1", S::plain},
     {"{DNG}", "CameraCalibration2", "Exif.Image.CameraCalibration2", S::plain},
-    {"{DNG}", "AsShotNeutral", "Exif.Image.AsShotNeutral", S::plain},
+    {"{DNG}", "AsShotNeutral", "Exif.Image.AsShotNeutral", S::rational},
     {"{DNG}", "AsShotWhiteXY", "Exif.Image.AsShotWhiteXY", S::plain},
     {"{DNG}", "BaselineExposure", "Exif.Image.BaselineExposure", S::plain},
     {"{DNG}", "BaselineNoise", "Exif.Image.BaselineNoise", S::plain},

@@ -162,6 +162,7 @@ std::optional<NativeValue> shapedValue(const Exiv2::Value& value, Shape shape) {
     case Shape::plain:
     case Shape::imageComment:
     case Shape::unsignedLong:
+    case Shape::rational:
     default: // XMP shapes have their own codec
         return plainValue(value);
     case Shape::cfaPattern:
@@ -375,6 +376,7 @@ std::optional<std::string> exivText(const NativeValue& value, Exiv2::TypeId type
     case Shape::imageComment:
     case Shape::firstElement:
     case Shape::unsignedLong:
+    case Shape::rational:
     default:
         break;
     }
@@ -408,10 +410,14 @@ void mergeExif(Exiv2::ExifData& data, const ExivProperty& property, const std::o
     const Exiv2::ExifKey key{std::string(property.exivKey)};
     std::optional<std::string> text;
     auto type = key.defaultTypeId();
+    if (const auto found = data.findKey(key); found != data.end() && property.shape == Shape::plain)
+        type = found->typeId(); // the file's own form of the tag
     if (property.shape == Shape::comment)
         type = Exiv2::comment;
     if (property.shape == Shape::unsignedLong)
         type = Exiv2::unsignedLong;
+    if (property.shape == Shape::rational)
+        type = Exiv2::unsignedRational;
     if (value) {
         text = exivText(*value, type, property.shape);
         if (!text)

@@ -1,9 +1,9 @@
-#include "Develin/Fixtures/TiffWriter.hpp"
+#include "Support/TiffWriter.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace develintest {
+namespace testsupport {
 namespace {
 
 enum : std::uint16_t { typeByte = 1, typeAscii = 2, typeShort = 3, typeLong = 4, typeRational = 5, typeSRational = 10 };
@@ -130,4 +130,4 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories) {
     return out;
 }
 
-} // namespace develintest
+} // namespace testsupport

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace develintest {
+namespace testsupport {
 
 /// What a test DNG holds: a 16-bit RGGB mosaic (or a monochrome linear image) of the given size and, optionally,
 /// a thumbnail.
@@ -25,4 +25,4 @@ struct DngFixture {
 /// The mosaic is a smooth colour gradient, so that every region of the developed image differs from its neighbours.
 std::string makeDng(const DngFixture& fixture);
 
-} // namespace develintest
+} // namespace testsupport

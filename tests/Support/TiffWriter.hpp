@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace develintest {
+namespace testsupport {
 
 /// One image file directory of a little-endian TIFF: its tags and the bytes of its single strip.
 class TiffDirectory {
@@ -35,4 +35,4 @@ private:
 /// A little-endian TIFF whose directories are chained in the given order, each followed by its values and strip.
 std::string writeTiff(const std::vector<TiffDirectory>& directories);
 
-} // namespace develintest
+} // namespace testsupport

@@ -1,9 +1,9 @@
-#include "Develin/Fixtures/DngFixture.hpp"
+#include "Support/DngFixture.hpp"
 
-#include "Develin/Fixtures/JpegFixture.hpp"
-#include "Develin/Fixtures/TiffWriter.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TiffWriter.hpp"
 
-namespace develintest {
+namespace testsupport {
 namespace {
 
 enum : std::uint16_t {
@@ -112,4 +112,4 @@ std::string makeDng(const DngFixture& fixture) {
     return writeTiff(directories);
 }
 
-} // namespace develintest
+} // namespace testsupport
