@@ -1,7 +1,7 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 
+#include "Corvane/TagEdition/InstalledPasteboard.hpp"
 #include "Platform/ManualMainQueue.hpp"
-#include "Platform/Pasteboard.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
@@ -14,19 +14,11 @@ namespace {
 
 class TagPasteboardTest : public ::testing::Test {
 protected:
-    TagPasteboardTest()
-        : memory(std::make_shared<platform::MemoryPasteboard>())
-        , previous(platform::Pasteboard::installGeneral(memory)) {}
-    ~TagPasteboardTest() override { platform::Pasteboard::installGeneral(previous); }
-
-    void setText(const std::string& text) {
-        memory->clearContents();
-        memory->writeString(text);
-    }
+    void setText(const std::string& text) { installed.setText(text); }
 
     platform::ManualMainQueue mainQueue;
-    std::shared_ptr<platform::MemoryPasteboard> memory;
-    std::shared_ptr<platform::Pasteboard> previous;
+    testsupport::InstalledPasteboard installed;
+    const std::shared_ptr<platform::MemoryPasteboard>& memory = installed.memory;
     TagPasteboard& pasteboard = TagPasteboard::shared();
 };
 

@@ -18,6 +18,13 @@ TagStorage storageWithValues(const std::filesystem::path& path,
     return storage;
 }
 
+std::shared_ptr<ETTagEditor> editorWithValues(const std::string& filename, const RawValues& values) {
+    std::vector<std::pair<TagName, std::string>> named;
+    for (const auto& [name, value] : values)
+        named.emplace_back(*TagNameFromRaw(name), value);
+    return ETTagEditor::make(storageWithValues(std::filesystem::path("/nonexistent") / filename, named));
+}
+
 std::shared_ptr<ETTagEditor> readToolEditor(const std::filesystem::path& path) {
     ETTagStorageReader::Settings settings({TagStorageSource(path, nullptr, std::nullopt)});
     settings.setupDefaultBannedValues();

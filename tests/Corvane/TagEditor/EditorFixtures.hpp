@@ -16,6 +16,11 @@ namespace testsupport {
 TagStorage storageWithValues(const std::filesystem::path& path,
                              const std::vector<std::pair<TagName, std::string>>& values);
 
+using RawValues = std::vector<std::pair<std::string, std::string>>;
+/// An editor of a file that need not exist, below a folder that does not, holding the values (by the text forms of
+/// their names) as read.
+std::shared_ptr<ETTagEditor> editorWithValues(const std::string& filename, const RawValues& values);
+
 /// An editor of the file as the tool storage reader reads it for editing.
 std::shared_ptr<ETTagEditor> readToolEditor(const std::filesystem::path& path);
 /// Writes the editor's changes into its file with the tool storage writer.

@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+QuickTime.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+XMP.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "EditorFixtures.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Support/ScopedEnvironment.hpp"
 
@@ -14,16 +15,10 @@
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = testsupport::RawValues;
 
 std::shared_ptr<TagEditor> editorOf(const std::string& file, const Values& values) {
-    TagStorage storage(TagStorageSource(std::filesystem::path("/nonexistent") / file, nullptr, std::nullopt));
-    for (const auto& [name, value] : values) {
-        const auto tagName = *TagNameFromRaw(name);
-        storage.addOriginalStream(tagName.stream);
-        storage.fillOriginalValue(tagName, value);
-    }
-    return ETTagEditor::make(std::move(storage));
+    return testsupport::editorWithValues(file, values);
 }
 
 std::optional<std::string> current(const TagEditor& editor, const std::string& name) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = testsupport::RawValues;
 using Action = PresetEdition::UseCustomActionSettings::Action;
 using ValueInsertion = PresetEdition::UseCustomValueSettings::Insertion;
 using CopyInsertion = PresetEdition::CopyTagValueSettings::Insertion;
@@ -25,12 +25,7 @@ TagName tag(const std::string& raw) {
 }
 
 std::shared_ptr<TagEditor> editorOf(const Values& values) {
-    TagStorage storage(TagStorageSource("/nonexistent/photo.jpg", nullptr, std::nullopt));
-    for (const auto& [name, value] : values) {
-        storage.addOriginalStream(tag(name).stream);
-        storage.fillOriginalValue(tag(name), value);
-    }
-    return ETTagEditor::make(std::move(storage));
+    return testsupport::editorWithValues("photo.jpg", values);
 }
 
 PresetItem::EntryPointer entry(const std::string& name, PresetEdition edition) {

@@ -1,12 +1,15 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/TagEdition/InstalledPasteboard.hpp"
 #include "EditionRecorder.hpp"
 #include "EditorFixtures.hpp"
 #include "Platform/ManualMainQueue.hpp"
-#include "Platform/Pasteboard.hpp"
+#include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -22,21 +25,12 @@ std::shared_ptr<TagEditor> jpegEditor(const std::vector<std::pair<TagName, std::
 
 class TagEditorListTest : public ::testing::Test {
 protected:
-    TagEditorListTest()
-        : memory(std::make_shared<platform::MemoryPasteboard>())
-        , previous(platform::Pasteboard::installGeneral(memory)) {}
-    ~TagEditorListTest() override { platform::Pasteboard::installGeneral(previous); }
-
-    std::string pasteboardText() const { return memory->readStrings().at(0); }
-    void setPasteboard(const std::string& text) {
-        memory->clearContents();
-        memory->writeString(text);
-    }
+    std::string pasteboardText() const { return pasteboard.memory->readStrings().at(0); }
+    void setPasteboard(const std::string& text) { pasteboard.setText(text); }
 
     platform::ManualMainQueue mainQueue;
     testsupport::EditionRecorder recorder;
-    std::shared_ptr<platform::MemoryPasteboard> memory;
-    std::shared_ptr<platform::Pasteboard> previous;
+    testsupport::InstalledPasteboard pasteboard;
 };
 
 } // namespace
@@ -95,4 +89,30 @@ TEST_F(TagEditorListTest, PasteNamedTagsSetsMissingOnesFromTheEmptyText) {
     pasteTags(TagEditorList{editor}, {make, model});
     EXPECT_EQ(editor->currentValue(make), "Sony");
     EXPECT_EQ(editor->currentValue(model), "");
+}
+
+TEST_F(TagEditorListTest, DateEditionAndPresetOnEveryEditorInOneSession) {
+    testsupport::ScopedEnvironment zone("TZ", "Europe/Paris");
+    tzset();
+    const TagName original{"EXIF", "DateTimeOriginal"};
+    const auto first = jpegEditor({{original, "2021:03:07 09:05:00"}, {make, "Canon"}});
+    const auto second = jpegEditor({{original, "2020:12:31 23:30:00"}});
+    const TagEditorList editors{first, second};
+    applyDateEdition(editors, *DateEdition::fromDescription("SHIFT(hh: 1)"),
+                     {original, TagName{"Nowhere", "Date"}, make});
+    mainQueue.drain();
+    EXPECT_EQ(first->currentValue(original), "2021:03:07 10:05:00");
+    EXPECT_EQ(second->currentValue(original), "2021:01:01 00:30:00");
+    EXPECT_EQ(first->currentValue(make), "Canon") << "no date, left alone";
+    EXPECT_EQ(recorder.flushes.size(), 1u);
+
+    recorder.clear();
+    applyPresetEntries(
+        editors,
+        {std::make_shared<const PresetItem::Entry>(
+            artist, PresetEdition::useCustomValue({"Ann", PresetEdition::UseCustomValueSettings::Insertion::append}))});
+    mainQueue.drain();
+    EXPECT_EQ(first->currentValue(artist), "Ann");
+    EXPECT_EQ(second->currentValue(artist), "Ann");
+    EXPECT_EQ(recorder.names.size(), 3u) << "one session around every editor's own";
 }

@@ -2,6 +2,8 @@
 
 #include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Preset.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
@@ -135,6 +137,21 @@ void clearValues(const TagEditorList& editors, const std::vector<TagStream>& str
 
 void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& streams) {
     editConcurrently(editors, [&](TagEditor& editor) { restoreValues(editor, streams); });
+}
+
+void applyDateEdition(const TagEditorList& editors, const DateEdition& edition, const std::vector<TagName>& tagNames) {
+    std::vector<const TagItem*> tagItems;
+    for (const auto& name : tagNames)
+        if (const auto* tagItem = item(name))
+            tagItems.push_back(tagItem);
+    editConcurrently(editors, [&](TagEditor& editor) {
+        for (const auto* tagItem : tagItems)
+            editDate(editor, edition, *tagItem);
+    });
+}
+
+void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries& entries) {
+    editConcurrently(editors, [&](TagEditor& editor) { applyPresetEntries(editor, entries); });
 }
 
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/PresetSupport/PresetItem.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
 
 #include <functional>
 #include <map>
@@ -42,6 +44,11 @@ void setValues(const TagEditorList& editors, const std::map<TagName, std::option
 void forceValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 void clearValues(const TagEditorList& editors, const std::vector<TagStream>& streams);
 void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& streams);
+/// The edition on each named tag of every editor, in order; names outside the catalogue are dropped, tags that
+/// are no dates left alone.
+void applyDateEdition(const TagEditorList& editors, const DateEdition& edition, const std::vector<TagName>& tagNames);
+/// The entries, in order, on every editor.
+void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries& entries);
 
 /// Puts on the pasteboard each named tag whose value (absent taken as empty) all editors share.
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames);
