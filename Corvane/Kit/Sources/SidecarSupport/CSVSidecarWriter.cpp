@@ -1,0 +1,28 @@
+#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarWriter.hpp"
+
+#include "Corvane/Kit/Sources/CSVSupport/CSVWriter.hpp"
+#include "Platform/MemoryOutputStream.hpp"
+
+std::string CSVSidecarWriter::WriteErrorMessages::rawValue(WriteErrorCase) {
+    return "Data encoding failed";
+}
+
+std::vector<CSVSidecarWriter::WriteErrorCase> CSVSidecarWriter::WriteErrorMessages::allCases() {
+    return {WriteErrorCase::dataEncodingFailed};
+}
+
+std::string CSVSidecarWriter::data(const TagStorage& storage) const {
+    const auto stream = std::make_shared<platform::MemoryOutputStream>();
+    {
+        CSVWriter writer(stream, ",", CSVWriter::WriteNewline::lf);
+        forEachCurrentValue(storage,
+                            [&](const TagName& name, const ValueConverter& converter, const NativeValue& text) {
+                                if (const auto value = converter.csvValueFromNativeValue(text)) {
+                                    writer.beginNewRow();
+                                    writer.write(name.rawValue());
+                                    writer.write(*value);
+                                }
+                            });
+    }
+    return stream->data();
+}

@@ -1,0 +1,42 @@
+#include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarWriter.hpp"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// JSON has no infinities and no not-a-number; the serializer would print them as null.
+bool holdsOnlyFiniteNumbers(const nlohmann::json& value) {
+    if (value.is_number_float())
+        return std::isfinite(value.get<double>());
+    if (value.is_structured())
+        for (const auto& element : value)
+            if (!holdsOnlyFiniteNumbers(element))
+                return false;
+    return true;
+}
+
+} // namespace
+
+std::string JSONSidecarWriter::WriteErrorMessages::rawValue(WriteErrorCase errorCase) {
+    return errorCase == WriteErrorCase::dataEncodingFailed ? "Data encoding failed" : "Data validation failed";
+}
+
+std::vector<JSONSidecarWriter::WriteErrorCase> JSONSidecarWriter::WriteErrorMessages::allCases() {
+    return {WriteErrorCase::dataEncodingFailed, WriteErrorCase::dataValidationFailed};
+}
+
+std::string JSONSidecarWriter::data(const TagStorage& storage) const {
+    auto document = nlohmann::json::object();
+    forEachCurrentValue(storage, [&](const TagName& name, const ValueConverter& converter, const NativeValue& text) {
+        if (auto value = converter.jsonValueFromNativeValue(text))
+            document[name.stream.rawValue][name.key.rawValue] = std::move(*value);
+    });
+    if (!holdsOnlyFiniteNumbers(document))
+        throw WriteError(WriteErrorCase::dataValidationFailed);
+    try {
+        return document.dump(2);
+    } catch (const nlohmann::json::type_error&) {
+        throw WriteError(WriteErrorCase::dataEncodingFailed);
+    }
+}

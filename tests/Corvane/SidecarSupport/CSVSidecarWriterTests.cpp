@@ -1,0 +1,77 @@
+#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarWriter.hpp"
+
+#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/SidecarSupport/SidecarFixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using sidecartest::storageOf;
+using sidecartest::Values;
+
+const TagName artist("EXIF", "Artist");
+const TagName title("XMP", "Title");
+
+} // namespace
+
+TEST(CSVSidecarWriter, RowsOfTagNamesAndConvertedValues) {
+    struct Case {
+        Values originals;
+        Values edits;
+        std::string csv;
+    };
+    const Case cases[] = {
+        {{{artist, "me"}}, {{TagName("EXIF", "ISO"), "400"}}, "EXIF:Artist,me\nEXIF:ISO,400"},
+        {{{artist, "a, \"b\""}}, {}, "EXIF:Artist,\"a, \"\"b\"\"\""},
+        {{{artist, "one\ntwo"}}, {}, "EXIF:Artist,\"one\ntwo\""},
+        {{{artist, "  blanks  "}}, {}, "EXIF:Artist,\"  blanks  \""},
+        {{{artist, "old"}, {title, "kept"}}, {{artist, *TagValueClear()}}, "XMP:Title,kept"},
+        {{{artist, "old"}}, {{artist, "new"}}, "EXIF:Artist,new"},
+        {{{TagName("EXIF", "Nothing"), "x"}, {TagName("EXIF", "ExposureTime"), "1/200"}}, {}, ""},
+        {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}},
+         {},
+         "EXIF:FNumber,2.80000000"},
+        {{{TagName("XMP", "Subject"), "a, b,c"}}, {}, "XMP:Subject,\"a, b,c\""},
+        {{}, {}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSVSidecarWriter().data(storageOf(c.originals, c.edits)), c.csv) << c.csv;
+}
+
+TEST(CSVSidecarWriter, TextsReadBackUnchanged) {
+    const std::vector<std::string> pieces{
+        "a",   ",", "\"", "\n", "\r", "\r\n", " ", "\t", ";", "é", "\xF0\x9F\x98\x80", "e\xCC\x81", "\xEF\xBB\xBF",
+        "x\"y"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 12);
+    const std::vector<TagName> names{artist, TagName("EXIF", "Copyright"), TagName("IPTC", "ObjectName"), title};
+    for (int round = 0; round < 200; ++round) {
+        Values values;
+        for (const auto& name : names) {
+            std::string text;
+            for (int count = length(random); count > 0; --count)
+                text += pieces[pick(random)];
+            values[name] = text;
+        }
+        const auto csv = CSVSidecarWriter().data(storageOf(values));
+        const auto reading = CSVSidecarReader().readData(csv);
+        EXPECT_EQ(reading.values, values) << csv;
+        EXPECT_TRUE(reading.skippedRows.empty()) << csv;
+    }
+}
+
+TEST(CSVSidecarWriter, WritesFiles) {
+    testsupport::TempDir dir;
+    const auto url = dir / "out/a.csv";
+    CSVSidecarWriter().write(storageOf({{artist, "one"}}), url);
+    CSVSidecarWriter().write(storageOf({{title, "two"}}), url);
+    EXPECT_EQ(testsupport::readFile(url), "XMP:Title,two");
+    EXPECT_EQ(CSVSidecarWriter::WriteError(CSVSidecarWriter::WriteError::Case::dataEncodingFailed).what(),
+              std::string("Data encoding failed"));
+}

@@ -1,0 +1,102 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarWriter.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarWriter.hpp"
+
+#include "Corvane/TagStorages/StorageFixtures.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace {
+
+/// The tool's own view of a file: "-j -n" with family-0 group names, as "EXIF:Artist" → value.
+nlohmann::json toolValues(const std::filesystem::path& file) {
+    const auto printed =
+        testsupport::exiftool({"-j", "-n", "-G0", "-EXIF:all", "-XMP:all", "-IPTC:all", file.string()});
+    return nlohmann::json::parse(printed).at(0);
+}
+
+/// A JPEG with values of every kind the sidecars convert: texts with commas, quotes and line breaks, integers,
+/// rationals, multi-value numbers, lists, a boolean, dates with and without a zone.
+std::filesystem::path fixture(const testsupport::TempDir& dir) {
+    const auto file = dir.write("source.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q",
+                           "-overwrite_original",
+                           "-EXIF:Artist=Ann \"the\" Smith, Jr.",
+                           "-EXIF:Copyright=two\nlines",
+                           "-EXIF:ISO=400",
+                           "-EXIF:FNumber=2.8",
+                           "-EXIF:ExposureCompensation=-0.7",
+                           "-EXIF:XResolution=300",
+                           "-EXIF:DateTimeOriginal=2021:05:03 10:34:56",
+                           "-EXIF:LensInfo=24 70 2.8 4",
+                           "-EXIF:GPSLatitude=48.85837",
+                           "-EXIF:GPSLatitudeRef=N",
+                           "-XMP:Title=1.10",
+                           "-XMP:Subject=a",
+                           "-XMP:Subject=b c",
+                           "-XMP:Rating=4",
+                           "-XMP:Marked=True",
+                           "-XMP:CreateDate=2021:05:03 10:34:56+02:00",
+                           "-IPTC:Keywords=k1",
+                           "-IPTC:Keywords=k2",
+                           "-IPTC:ObjectName=  padded",
+                           "-IPTC:DateCreated=2021:05:03",
+                           file.string()});
+    return file;
+}
+
+struct SidecarKind {
+    std::string extension;
+    std::shared_ptr<SidecarWriter> writer;
+    std::shared_ptr<SidecarReader> reader;
+};
+
+} // namespace
+
+TEST(SidecarRoundTrip, ToolValuesSurviveASidecarIntoAnotherFile) {
+    storagetest::ScopedTimeZone zone("Asia/Kolkata");
+    testsupport::TempDir dir;
+    const auto source = fixture(dir);
+    const auto storage = storagetest::read({storagetest::source(source)}).at(source);
+    const auto expected = toolValues(source);
+
+    const SidecarKind kinds[] = {
+        {"json", std::make_shared<JSONSidecarWriter>(), std::make_shared<JSONSidecarReader>()},
+        {"csv", std::make_shared<CSVSidecarWriter>(), std::make_shared<CSVSidecarReader>()},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.extension);
+        const auto sidecar = dir / ("sidecars/source." + kind.extension);
+        kind.writer->write(storage, sidecar);
+        const auto values = kind.reader->readContentsOf(sidecar).values;
+
+        const auto copy = dir.write("copy-" + kind.extension + ".jpg", testsupport::tinyJpeg());
+        auto target = storagetest::read({storagetest::source(copy)}).at(copy);
+        std::vector<std::string> imported;
+        for (const auto& [name, value] : values)
+            if (name.stream != TagStream("File") && target.setValue(value, name))
+                imported.push_back(name.rawValue());
+        ETTagStorageWriter writer(ETTagStorageWriter::Settings({target}));
+        writer.write();
+        EXPECT_TRUE(writer.fileErrors().empty());
+
+        const auto actual = toolValues(copy);
+        for (const char* name :
+             {"EXIF:Artist", "EXIF:Copyright", "EXIF:ISO", "EXIF:FNumber", "EXIF:ExposureCompensation",
+              "EXIF:XResolution", "EXIF:DateTimeOriginal", "EXIF:LensInfo", "EXIF:GPSLatitude", "EXIF:GPSLatitudeRef",
+              "XMP:Title", "XMP:Subject", "XMP:Rating", "XMP:Marked", "XMP:CreateDate", "IPTC:Keywords",
+              "IPTC:ObjectName", "IPTC:DateCreated"})
+            EXPECT_NE(std::find(imported.begin(), imported.end(), name), imported.end()) << name;
+        for (const auto& name : imported)
+            if (name != "XMP:CreateDate") {
+                EXPECT_EQ(actual.value(name, nlohmann::json()), expected.value(name, nlohmann::json())) << name;
+            }
+        // The catalogue gives XMP dates the type without a zone: the wall time survives, the zone does not.
+        EXPECT_EQ(actual.value("XMP:CreateDate", ""), "2021:05:03 10:34:56");
+    }
+}
