@@ -1,0 +1,120 @@
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
+
+#include <algorithm>
+
+namespace {
+
+/// Of the file-system tags only those the storages write themselves, and that can be set here, are imported;
+/// others (a link target, a test name) would make the tool act on the file system.
+bool isImportable(const TagName& name) {
+    if (name.stream != TagStream::streamFile())
+        return true;
+    return name == TagItems::itemFileFileModifyDate().name || name == TagItems::itemFileMDItemUserTags().name;
+}
+
+std::optional<MediaType> typeOfSource(const TagStorageSource& source) {
+    const auto extension = MediaType::pathExtension(source.url());
+    return extension.empty() ? std::nullopt : MediaType::type(extension);
+}
+
+bool holdsFormat(const std::unordered_set<MediaType>& types, const MediaType& type) {
+    return std::any_of(types.begin(), types.end(), [&](const MediaType& each) { return each.isType(type); });
+}
+
+} // namespace
+
+ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvalid(std::size_t rowNumber,
+                                                                                  std::size_t fieldCount) {
+    return ProcessError(TL("ImportTagValuesTaskRowIsInvalid", rowNumber, fieldCount));
+}
+
+ImportTagValuesTask::Settings::Settings(std::vector<std::shared_ptr<TagEditor>> editors)
+    : editors(std::move(editors)) {}
+
+ImportTagValuesTask::ImportTagValuesTask(Settings settings)
+    : settings_(std::move(settings)) {}
+
+std::unordered_set<MediaType> ImportTagValuesTask::supportedSourceTypes() {
+    return valueFileTypes({MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other});
+}
+
+bool ImportTagValuesTask::canImportSource(const std::filesystem::path& url) {
+    return isTypeOf(supportedSourceTypes(), url);
+}
+
+std::string ImportTagValuesTask::title() const {
+    return TL("ImportTagValuesTask");
+}
+
+void ImportTagValuesTask::internProcess() {
+    if (!settings_.source)
+        throw ProcessError::sourceURLIsMissing();
+    const auto supported = supportedSourceTypes();
+    const auto type = typeOfSource(*settings_.source);
+    if (!type || !holdsFormat(supported, *type))
+        throw ProcessError::sourceTypeIsUnknown();
+    if (type->isType(MediaType::typeCSV()) || type->isType(MediaType::typeJSON()))
+        importValuesWithReader(*settings_.source);
+    else
+        importValuesWithExifTool(*settings_.source);
+}
+
+void ImportTagValuesTask::importValuesWithReader(const TagStorageSource& source) {
+    const auto type = typeOfSource(source);
+    std::unique_ptr<SidecarReader> reader;
+    if (type && type->isType(MediaType::typeCSV()))
+        reader = std::make_unique<CSVSidecarReader>();
+    else if (type && type->isType(MediaType::typeJSON()))
+        reader = std::make_unique<JSONSidecarReader>();
+    else
+        throw ProcessError::sourceTypeIsUnknown();
+    SidecarReading reading;
+    try {
+        reading = reader->readContentsOf(source.url());
+    } catch (...) {
+        setProgress(1.0);
+        throw;
+    }
+    for (const auto& row : reading.skippedRows)
+        failable([&] { throw ProcessError::rowIsInvalid(row.rowNumber, row.fieldCount); });
+    setValues(reading.values);
+    setProgress(1.0);
+}
+
+void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& source) {
+    if (!engineOption().contains(EngineOption::exifTool()))
+        throw ProcessError::engineIsNotAvailable();
+    ETTagStorageReader::Settings readerSettings({source});
+    readerSettings.setupDefaultBannedValues();
+    readerSettings.enableRawValues = true;
+    readerSettings.enableShortTags = true;
+    readerSettings.disableComposite = true;
+    readerSettings.ignoreMinorErrors = true;
+    ETTagStorageReader reader(readerSettings);
+    TagStorageReader::Storages storages;
+    failable([&] { storages = reader.readStorages(); });
+    const auto found = storages.find(source.url());
+    if (found != storages.end())
+        setValues(found->second.originalValues());
+    setProgress(1.0);
+}
+
+void ImportTagValuesTask::setValues(const Values& values) {
+    Values kept;
+    for (const auto& [name, value] : values)
+        if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
+            isImportable(name))
+            kept.emplace(name, value);
+    editConcurrently(settings_.editors, [&](TagEditor& editor) {
+        for (const auto& [name, value] : kept)
+            editor.setValue(value, name);
+    });
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Tagwright/Kit/TagItems/TagName.hpp"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class TagEditor;
+
+/// Copies the tag values of one source file into editors as unsaved edits, in one edition session: a JSON or CSV
+/// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
+/// is every file-system tag except the modification date and the file's tags; each editor keeps, clears or refuses
+/// a value by its own rules.
+class ImportTagValuesTask : public AbstractTask {
+public:
+    struct Settings {
+        explicit Settings(std::vector<std::shared_ptr<TagEditor>> editors);
+
+        std::vector<std::shared_ptr<TagEditor>> editors;
+        std::optional<TagStorageSource> source;
+        std::unordered_set<TagName> excludedTagNames;
+        std::unordered_set<TagStream> excludedTagStreams;
+    };
+
+    class ProcessError : public RawDescriptionError {
+    public:
+        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
+        static ProcessError sourceURLIsMissing() { return ProcessError("Sidecar URL is missing"); }
+        static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
+        /// A sidecar row that is not a tag name and a value; the row was skipped, the others imported.
+        static ProcessError rowIsInvalid(std::size_t rowNumber, std::size_t fieldCount);
+
+    private:
+        using RawDescriptionError::RawDescriptionError;
+    };
+
+    explicit ImportTagValuesTask(Settings settings);
+
+    const Settings& settings() const { return settings_; }
+
+    /// CSV and JSON, and every audio, image, movie, sidecar and other type while the kit settings name the tool.
+    static std::unordered_set<MediaType> supportedSourceTypes();
+    /// Whether the path's extension names one of `supportedSourceTypes()`.
+    static bool canImportSource(const std::filesystem::path& url);
+
+    Priority priority() const override { return Priority::reading; }
+    std::string title() const override;
+
+protected:
+    void internProcess() override;
+
+private:
+    using Values = std::map<TagName, std::string>;
+
+    void importValuesWithReader(const TagStorageSource& source);
+    void importValuesWithExifTool(const TagStorageSource& source);
+    void setValues(const Values& values);
+
+    const Settings settings_;
+};

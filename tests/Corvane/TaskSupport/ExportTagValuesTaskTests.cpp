@@ -1,0 +1,132 @@
+#include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+
+#include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
+#include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace valuetasktest;
+using tasktest::errorTexts;
+using tasktest::performed;
+using tasktest::Strings;
+
+namespace {
+
+ExportTagValuesTask::Settings exportOf(std::vector<std::shared_ptr<TagEditor>> editors, std::string type,
+                                       std::optional<std::filesystem::path> destination = std::nullopt) {
+    ExportTagValuesTask::Settings settings(std::move(editors));
+    settings.sidecarType = std::move(type);
+    settings.destinationURL = std::move(destination);
+    return settings;
+}
+
+} // namespace
+
+TEST(ExportTagValuesTask, SidecarsCarryTheCurrentValuesBackIntoOtherFiles) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto source = storagetest::richJpeg(dir, "IMG_1.JPG");
+    const auto editor = tasktest::readEditors({source}).front();
+    editor->setValue("unsaved artist", artist);
+    editor->setValue("2001:02:03 04:05:06", modifyDate);
+    ASSERT_EQ(editor->writtenValue(modifyDate), "2001:02:03 04:05:06");
+    const auto before = testsupport::readFile(source);
+
+    struct Case {
+        std::string type;
+        std::vector<TagName> carried;
+        bool carriesFileTags;
+    };
+    const Case cases[] = {
+        {"xmp", {title}, false},
+        {"EXIF", {artist}, false},
+        {"mie", {artist, title, keywords}, false},
+        {"json", {artist, title, keywords}, true},
+        {"Csv", {artist, title, keywords}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto out = dir / ("out-" + c.type);
+        const auto task = performed<ExportTagValuesTask>(exportOf({editor}, c.type, out));
+        EXPECT_TRUE(errorTexts(*task).empty());
+        EXPECT_EQ(task->progress(), 1.0);
+        std::string extension = c.type;
+        std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+        const auto sidecar = out / ("IMG_1." + extension);
+        ASSERT_TRUE(std::filesystem::exists(sidecar));
+
+        const auto target = emptyEditor(dir.write("target-" + c.type + ".jpg", testsupport::tinyJpeg()));
+        ImportTagValuesTask::Settings import({target});
+        import.source = storagetest::source(sidecar);
+        const auto imported = performed<ImportTagValuesTask>(std::move(import));
+        EXPECT_TRUE(errorTexts(*imported).empty());
+        for (const auto& name : c.carried)
+            EXPECT_EQ(target->writtenValue(name), editor->currentValue(name)) << name.rawValue();
+        EXPECT_EQ(target->writtenValue(modifyDate) == "2001:02:03 04:05:06", c.carriesFileTags)
+            << "the tool writes no file tag into its sidecars";
+    }
+    EXPECT_EQ(testsupport::readFile(source), before) << "the media file is never touched";
+}
+
+TEST(ExportTagValuesTask, BesideTheSourceAndOverAnExistingSidecar) {
+    testsupport::TempDir dir;
+    const auto folder = dir / "Trip.2019";
+    std::filesystem::create_directories(folder);
+    const auto editors = std::vector<std::shared_ptr<TagEditor>>{emptyEditor(dir / "a.jpg"), emptyEditor(folder)};
+    editors[0]->setValue("a", artist);
+    dir.write("a.json", "old content");
+    const auto task = performed<ExportTagValuesTask>(exportOf(editors, "JSON"));
+    EXPECT_TRUE(errorTexts(*task).empty());
+    EXPECT_EQ(JSONSidecarReader().readContentsOf(dir / "a.json").values,
+              (std::map<TagName, std::string>{{artist, "a"}}));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Trip.2019.json")) << "a folder keeps its whole name";
+}
+
+TEST(ExportTagValuesTask, EditorsMappedToOneSidecarAfterTheFirstAreSkipped) {
+    testsupport::TempDir dir;
+    const auto jpeg = emptyEditor(dir / "IMG_1.JPG");
+    const auto raw = emptyEditor(dir / "IMG_1.CR2");
+    jpeg->setValue("from the jpeg", artist);
+    raw->setValue("from the raw", artist);
+    for (const std::string type : {"csv", "xmp"}) {
+        SCOPED_TRACE(type);
+        const auto out = dir / ("out-" + type);
+        const auto task = performed<ExportTagValuesTask>(exportOf({jpeg, raw}, type, out));
+        const auto sidecar = out / ("IMG_1." + type);
+        EXPECT_EQ(errorTexts(*task), Strings{(dir / "IMG_1.CR2").string() + " is not exported: its sidecar " +
+                                             sidecar.string() + " is written for " + (dir / "IMG_1.JPG").string()});
+        EXPECT_EQ(task->progress(), 1.0);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), std::filesystem::directory_iterator()), 1);
+    }
+    EXPECT_EQ(testsupport::readFile(dir / "out-csv/IMG_1.csv"), "EXIF:Artist,from the jpeg");
+}
+
+TEST(ExportTagValuesTask, TypesThatCannotBeWritten) {
+    testsupport::TempDir dir;
+    const std::vector<std::shared_ptr<TagEditor>> editors{emptyEditor(dir / "a.jpg")};
+    EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(ExportTagValuesTask::Settings(editors))),
+              Strings{"Sidecar type is missing"});
+    EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(exportOf(editors, "nope"))),
+              Strings{"Sidecar type is missing"});
+    EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(exportOf(editors, ""))), Strings{"Sidecar type is missing"});
+    EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(exportOf(editors, "jpg"))),
+              Strings{"Sidecar type is unknown"});
+    EXPECT_TRUE(ExportTagValuesTask::canImportSidecar(dir / "a.XMP"));
+
+    {
+        valuetasktest::ScopedEngines engines(EngineOption::coreImage());
+        EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(exportOf(editors, "xmp"))),
+                  Strings{"Sidecar type is unknown"});
+        EXPECT_FALSE(ExportTagValuesTask::canImportSidecar(dir / "a.XMP"));
+    }
+    const auto withoutTool = performed<ExportTagValuesTask>(exportOf(editors, "xmp"), EngineOption::coreImage());
+    const auto withoutEditors = performed<ExportTagValuesTask>(exportOf({}, "xmp"), EngineOption::coreImage());
+    EXPECT_EQ(errorTexts(*withoutTool), Strings{"Engine is not available"});
+    EXPECT_TRUE(errorTexts(*withoutEditors).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.xmp"));
+}

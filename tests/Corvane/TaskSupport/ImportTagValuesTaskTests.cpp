@@ -1,0 +1,122 @@
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
+
+#include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace valuetasktest;
+using tasktest::errorTexts;
+using tasktest::performed;
+using tasktest::Strings;
+
+namespace {
+
+const TagName objectName("IPTC", "ObjectName");
+
+ImportTagValuesTask::Settings importOf(const std::filesystem::path& source,
+                                       std::vector<std::shared_ptr<TagEditor>> editors) {
+    ImportTagValuesTask::Settings settings(std::move(editors));
+    settings.source = storagetest::source(source);
+    return settings;
+}
+
+} // namespace
+
+TEST(ImportTagValuesTask, SidecarValuesBecomeEditsLessTheExcludedAndTheFileSystemTags) {
+    testsupport::TempDir dir;
+    const auto sidecar = dir.write("values.JSON", R"({
+        "EXIF": {"Artist": "json artist", "Copyright": "excluded by name"},
+        "XMP": {"Title": "excluded by stream"},
+        "IPTC": {"Keywords": ["k1", "k2"], "ObjectName": "object"},
+        "File": {"SymLink": "/tmp/evil", "FileName": "renamed.jpg", "TestName": "x.jpg",
+                 "FileModifyDate": "2001:02:03 04:05:06"}
+    })");
+    const auto one = emptyEditor(dir / "one.jpg");
+    const auto two = emptyEditor(dir / "two.jpg");
+    auto settings = importOf(sidecar, {one, two});
+    settings.excludedTagNames = {TagName("EXIF", "Copyright")};
+    settings.excludedTagStreams = {TagStream("XMP")};
+    const auto task = performed<ImportTagValuesTask>(std::move(settings));
+
+    EXPECT_TRUE(errorTexts(*task).empty());
+    EXPECT_EQ(task->progress(), 1.0);
+    for (const auto& editor : {one, two}) {
+        EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, modifyDate, keywords, objectName}));
+        EXPECT_EQ(editor->writtenValue(keywords), "k1,k2");
+        EXPECT_EQ(editor->writtenValue(modifyDate), "2001:02:03 04:05:06");
+    }
+}
+
+TEST(ImportTagValuesTask, FilesAreReadByTheTool) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto source = storagetest::richJpeg(dir, "source.jpg");
+    testsupport::exiftool({"-q", "-FileModifyDate=2001:02:03 04:05:06", source.string()});
+    const auto sourceLatitude = tasktest::readEditors({source}).front()->originalValue(TagName("EXIF", "GPSLatitude"));
+    const auto target = tasktest::readEditors({dir.write("target.jpg", testsupport::tinyJpeg())}).front();
+    auto settings = importOf(source, {target});
+    settings.excludedTagStreams = {TagStream("XMP")};
+    settings.excludedTagNames = {TagName("EXIF", "Copyright")};
+    const auto task = performed<ImportTagValuesTask>(std::move(settings));
+
+    EXPECT_TRUE(errorTexts(*task).empty());
+    EXPECT_EQ(target->writtenValue(artist), "me");
+    EXPECT_EQ(target->writtenValue(keywords), "1e5,b");
+    EXPECT_EQ(target->writtenValue(TagName("EXIF", "GPSLatitude")), sourceLatitude);
+    EXPECT_FALSE(target->writtenValue(title));
+    EXPECT_FALSE(target->writtenValue(TagName("EXIF", "Copyright")));
+    for (const auto& name : target->writtenTagNames())
+        EXPECT_TRUE(name.stream != TagStream::streamFile() || name == modifyDate) << name.rawValue();
+    EXPECT_EQ(target->writtenValue(modifyDate), "2001:02:03 04:05:06");
+    EXPECT_EQ(target->writtenValue(TagName("File", "FileName")), std::nullopt);
+}
+
+TEST(ImportTagValuesTask, CSVRowsOfTheWrongShapeAreReportedAndTheOthersImported) {
+    testsupport::TempDir dir;
+    const auto sidecar = dir.write("values.csv", "EXIF:Artist,csv\nXMP:Title,a,b\nIPTC:ObjectName,object");
+    const auto editor = emptyEditor(dir / "a.jpg");
+    const auto task = performed<ImportTagValuesTask>(importOf(sidecar, {editor}));
+    EXPECT_EQ(errorTexts(*task), Strings{"Row 2 of the sidecar has 3 fields instead of a tag name and a value"});
+    EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, objectName}));
+
+    const auto broken = dir.write("broken.csv", "EXIF:Artist,\xC3\x28");
+    const auto failed = performed<ImportTagValuesTask>(importOf(broken, {editor}));
+    EXPECT_EQ(errorTexts(*failed), Strings{"Data decoding failed"});
+    EXPECT_EQ(failed->progress(), 1.0);
+    EXPECT_EQ(editor->writtenValue(artist), "csv") << "no editor changes";
+
+    const auto none = performed<ImportTagValuesTask>(importOf(dir.write("good.csv", "EXIF:Artist,x"), {}));
+    EXPECT_TRUE(errorTexts(*none).empty());
+}
+
+TEST(ImportTagValuesTask, SourcesThatCannotBeImported) {
+    testsupport::TempDir dir;
+    const auto editor = emptyEditor(dir / "a.jpg");
+    EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(ImportTagValuesTask::Settings({editor}))),
+              Strings{"Sidecar URL is missing"});
+    EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(importOf(dir / "a.nope", {editor}))),
+              Strings{"Source type is uknown"});
+    EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(importOf(dir / "noextension", {editor}))),
+              Strings{"Source type is uknown"});
+    const auto unreadable = errorTexts(*performed<ImportTagValuesTask>(importOf(dir / "missing.json", {editor})));
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_NE(unreadable.front().find("Cannot read the sidecar"), std::string::npos) << "the reader's own error";
+
+    const auto json = dir.write("a.json", R"({"EXIF": {"Artist": "x"}})");
+    const auto jpeg = dir.write("b.jpg", testsupport::tinyJpeg());
+    {
+        valuetasktest::ScopedEngines engines(EngineOption::coreImage());
+        EXPECT_TRUE(ImportTagValuesTask::canImportSource(json));
+        EXPECT_FALSE(ImportTagValuesTask::canImportSource(jpeg));
+        EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(importOf(json, {editor}))).empty());
+        EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(importOf(jpeg, {editor}))),
+                  Strings{"Source type is uknown"});
+    }
+    const auto withoutTool = performed<ImportTagValuesTask>(importOf(jpeg, {editor}), EngineOption::coreImage());
+    EXPECT_EQ(errorTexts(*withoutTool), Strings{"Engine is not available"}) << "the task's own engines decide";
+    EXPECT_TRUE(ImportTagValuesTask::canImportSource(jpeg));
+    EXPECT_TRUE(ImportTagValuesTask::canImportSource(dir / "x.xmp"));
+}
