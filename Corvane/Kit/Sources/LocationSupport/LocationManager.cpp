@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/StoreDefaults.hpp"
 #include "Corvane/Kit/Sources/LocationSupport/LocationFile.hpp"
+#include "Corvane/Kit/Sources/Utilities/OrderedListStore.hpp"
 
 #include "Platform/NotificationCenter.hpp"
 
@@ -61,19 +62,14 @@ void LocationManager::setSelectedItem(LocationItem::Pointer item) {
 }
 
 void LocationManager::insertItems(const Items& items, std::size_t position) {
-    if (items.empty())
-        return;
-    if (position > privateItems_.size())
-        throw std::out_of_range("Insertion position outside the saved places");
-    privateItems_.insert(privateItems_.begin() + static_cast<std::ptrdiff_t>(position), items.begin(), items.end());
-    informsDidChangeItems(ItemEdition::insertItems(platform::indexRange(position, items.size())));
+    if (const auto inserted =
+            OrderedListStore::insert(privateItems_, items, position, "Insertion position outside the saved places"))
+        informsDidChangeItems(ItemEdition::insertItems(*inserted));
 }
 
 void LocationManager::removeItems(const platform::IndexSet& indexes) {
-    if (indexes.empty())
-        return;
-    platform::removeElements(privateItems_, indexes);
-    informsDidChangeItems(ItemEdition::removeItems(indexes));
+    if (const auto removed = OrderedListStore::remove(privateItems_, indexes))
+        informsDidChangeItems(ItemEdition::removeItems(*removed));
 }
 
 void LocationManager::moveItems(const platform::IndexSet& indexes, std::size_t destination) {

@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/PresetSupport/PresetGroup.hpp"
+#include "Corvane/Kit/Sources/Utilities/OrderedListStore.hpp"
 
 #include "Platform/NotificationCenter.hpp"
 
@@ -91,22 +92,18 @@ void PresetGroup::setPresets(Presets presets) {
 }
 
 void PresetGroup::insertPresets(const Presets& presets, std::size_t position) {
-    if (presets.empty())
-        return;
-    atomic_.write([&] {
-        if (position > privatePresets_.size())
-            throw std::out_of_range("Insertion position outside the presets of the group");
-        privatePresets_.insert(privatePresets_.begin() + static_cast<std::ptrdiff_t>(position), presets.begin(),
-                               presets.end());
+    const auto inserted = atomic_.write([&] {
+        return OrderedListStore::insert(privatePresets_, presets, position,
+                                        "Insertion position outside the presets of the group");
     });
-    informsDidChangePresets(PresetEdition::insertPresets(platform::indexRange(position, presets.size())));
+    if (inserted)
+        informsDidChangePresets(PresetEdition::insertPresets(*inserted));
 }
 
 void PresetGroup::removePresets(const platform::IndexSet& indexes) {
-    if (indexes.empty())
-        return;
-    atomic_.write([&] { platform::removeElements(privatePresets_, indexes); });
-    informsDidChangePresets(PresetEdition::removePresets(indexes));
+    const auto removed = atomic_.write([&] { return OrderedListStore::remove(privatePresets_, indexes); });
+    if (removed)
+        informsDidChangePresets(PresetEdition::removePresets(*removed));
 }
 
 void PresetGroup::informsDidChangePresets(const PresetEdition& edition) const {

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/PresetSupport/PresetItem.hpp"
 
 #include "Corvane/Kit/Sources/Utilities/KeyedDecodingContainer+CV.hpp"
+#include "Corvane/Kit/Sources/Utilities/OrderedListStore.hpp"
 
 #include "Platform/NotificationCenter.hpp"
 
@@ -131,22 +132,18 @@ void PresetItem::setEntries(Entries entries) {
 }
 
 void PresetItem::insertEntries(const Entries& entries, std::size_t position) {
-    if (entries.empty())
-        return;
-    atomic_.write([&] {
-        if (position > privateEntries_.size())
-            throw std::out_of_range("Insertion position outside the entries of the preset");
-        privateEntries_.insert(privateEntries_.begin() + static_cast<std::ptrdiff_t>(position), entries.begin(),
-                               entries.end());
+    const auto inserted = atomic_.write([&] {
+        return OrderedListStore::insert(privateEntries_, entries, position,
+                                        "Insertion position outside the entries of the preset");
     });
-    informsDidChangeEntries(EntryEdition::insertEntries(platform::indexRange(position, entries.size())));
+    if (inserted)
+        informsDidChangeEntries(EntryEdition::insertEntries(*inserted));
 }
 
 void PresetItem::removeEntries(const platform::IndexSet& indexes) {
-    if (indexes.empty())
-        return;
-    atomic_.write([&] { platform::removeElements(privateEntries_, indexes); });
-    informsDidChangeEntries(EntryEdition::removeEntries(indexes));
+    const auto removed = atomic_.write([&] { return OrderedListStore::remove(privateEntries_, indexes); });
+    if (removed)
+        informsDidChangeEntries(EntryEdition::removeEntries(*removed));
 }
 
 void PresetItem::informsDidChangeEntries(const EntryEdition& edition) const {

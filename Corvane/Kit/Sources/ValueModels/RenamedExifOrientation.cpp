@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/ValueModels/RenamedExifOrientation.hpp"
 
+#include <algorithm>
+
 int rawValue(RenamedExifOrientation orientation) {
     return static_cast<int>(orientation);
 }
@@ -10,16 +12,12 @@ std::optional<RenamedExifOrientation> RenamedExifOrientationFromRaw(long long ra
 }
 
 const std::array<RenamedExifOrientation, 8>& RenamedExifOrientationAllCases() {
-    static const std::array<RenamedExifOrientation, 8> cases{
-        RenamedExifOrientation::up,
-        RenamedExifOrientation::upMirrored,
-        RenamedExifOrientation::down,
-        RenamedExifOrientation::downMirrored,
-        RenamedExifOrientation::leftMirrored,
-        RenamedExifOrientation::left,
-        RenamedExifOrientation::rightMirrored,
-        RenamedExifOrientation::right,
-    };
+    static const auto cases = [] {
+        std::array<RenamedExifOrientation, 8> renamedCases{};
+        std::transform(ExifOrientationAllCases().begin(), ExifOrientationAllCases().end(), renamedCases.begin(),
+                       [](ExifOrientation orientation) { return renamed(orientation); });
+        return renamedCases;
+    }();
     return cases;
 }
 
