@@ -11,3 +11,9 @@ foreach(table ${CORVANE_LOCALIZATION_TABLES})
 endforeach()
 # Info.json: what the library says about itself (name, identifier, versions).
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/Resources/Info.json.in ${CORVANE_RESOURCES_DIR}/Info.json @ONLY)
+# Print formats of the tool's -p option (gpx.fmt, kml.fmt), at the top of the resource folder.
+file(GLOB CORVANE_PRINT_FORMATS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Resources/PrintFormats/*.fmt)
+foreach(format ${CORVANE_PRINT_FORMATS})
+    get_filename_component(formatName ${format} NAME)
+    configure_file(${format} ${CORVANE_RESOURCES_DIR}/${formatName} COPYONLY)
+endforeach()

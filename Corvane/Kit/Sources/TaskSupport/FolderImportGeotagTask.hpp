@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+/// Geotags the files of one folder from a track file (GPX, NMEA, KML and the other logs the tool reads) with one
+/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags. Only the files on
+/// disk change: no editor is reloaded. Runs on the writing queue, one after the other with saves.
+class FolderImportGeotagTask : public AbstractTask {
+public:
+    struct Settings {
+        explicit Settings(std::shared_ptr<ETTagEditor> editor)
+            : editor(std::move(editor)) {}
+
+        /// The folder whose files are geotagged.
+        std::shared_ptr<ETTagEditor> editor;
+        std::optional<std::filesystem::path> geotagFileURL;
+        /// The camera clock's offset to the track ("01:00:00", "-00:00:30"); none gives no offset.
+        std::optional<std::string> geoSyncString;
+        /// None counts as true.
+        std::optional<bool> ignoreMinorErrors;
+    };
+
+    class ProcessError : public RawDescriptionError {
+    public:
+        static ProcessError editorIsNotAFolder() { return ProcessError("Editor is not a folder"); }
+        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
+        static ProcessError geotagFileIsMissing() { return ProcessError("Geotag file is missing"); }
+        static ProcessError geotagFileIsNotSupported() { return ProcessError("Geotag file is not supported"); }
+
+    private:
+        using RawDescriptionError::RawDescriptionError;
+    };
+
+    /// The lower-case extensions of the track files the tool reads.
+    static const std::set<std::string>& supportedGeotagTypes();
+    /// Whether the path's extension, lower-cased, is one of `supportedGeotagTypes()`.
+    static bool canImportGeotag(const std::filesystem::path& url);
+
+    explicit FolderImportGeotagTask(Settings settings);
+
+    const Settings& settings() const { return settings_; }
+
+    /// The tool writes the files: one writer at a time with the saves.
+    Priority priority() const override { return Priority::writing; }
+    bool isProgressIndeterminate() const override { return false; }
+    std::string title() const override;
+
+protected:
+    void internProcess() override;
+
+private:
+    const Settings settings_;
+};

@@ -1,0 +1,137 @@
+#include "Corvane/Kit/Sources/TaskSupport/FolderExportGeotagTask.hpp"
+
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+
+#include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "GeotagFixtures.hpp"
+#include "RecordedRun.hpp"
+#include "XMLElements.hpp"
+
+#include <gtest/gtest.h>
+
+using Strings = std::vector<std::string>;
+using tasktest::RecordedRun;
+
+namespace {
+
+std::shared_ptr<FolderExportGeotagTask> exportTask(FolderExportGeotagTask::Settings settings) {
+    return std::make_shared<FolderExportGeotagTask>(std::move(settings));
+}
+
+/// A folder of three geotagged JPEGs (one named with "&", one with "<" and a quote, one below a subfolder) and one
+/// JPEG without a position.
+std::filesystem::path geotaggedFolder(const testsupport::TempDir& dir) {
+    const auto folder = dir / "photos";
+    tasktest::writePhotos(folder, {"a&b.jpg", "x<'y'>.jpg", "sub/deep.jpg", "nowhere.jpg"});
+    testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=48.5", "-GPSLatitudeRef=N", "-GPSLongitude=2.25",
+                           "-GPSLongitudeRef=W", "-GPSAltitude=35", "-GPSAltitudeRef#=0", "-GPSDateStamp=2026:03:01",
+                           "-GPSTimeStamp=09:00:00", (folder / "a&b.jpg").string()});
+    testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=10.5", "-GPSLatitudeRef=S", "-GPSLongitude=20",
+                           "-GPSLongitudeRef=E", (folder / "x<'y'>.jpg").string(), (folder / "sub/deep.jpg").string()});
+    return folder;
+}
+
+} // namespace
+
+TEST(FolderExportGeotagTask, OneJobPrintsTheFolderThroughTheFormatResource) {
+    testsupport::TempDir dir;
+    auto editor = ETTagEditor::make(TagStorage(TagStorageSource(dir.path(), nullptr, "secret")));
+    editor->setRecurseSubfolders(true);
+    editor->setFilePathFilter(ETPathFilter::suffix({"jpg"}));
+    FolderExportGeotagTask::Settings settings(editor);
+    settings.outputURL = dir / "geotags.kml";
+    settings.format = FolderExportGeotagTask::Format::kml;
+    settings.ignoreMinorErrors = false;
+    ETOutput output;
+    output.binaryData = "<kml/>";
+    const RecordedRun run(exportTask(settings), output);
+    ASSERT_EQ(run.jobs.size(), 1u);
+    const auto kml = std::filesystem::absolute(ZuzUdovizi::bundle().resourceFolder() / "kml.fmt");
+    EXPECT_EQ(run.jobs.front(),
+              (Strings{"-p", kml.string(), "-q", "-charset", "UTF8", "-sep", ",", "-overwrite_original_in_place", "-P",
+                       "-r", "-ee", "-b", "-ext", "jpg", "-password", "secret", dir.path().string(), "-execute"}));
+    EXPECT_TRUE(run.errors.empty());
+    EXPECT_EQ(testsupport::readFile(dir / "geotags.kml"), "<kml/>");
+}
+
+TEST(FolderExportGeotagTask, ChecksComeFirstAndTheDocumentIsWrittenDespiteToolErrors) {
+    testsupport::TempDir dir;
+    const auto photo = dir.write("photo.jpg", "x");
+    FolderExportGeotagTask::Settings onAFile(ETTagEditor::make(TagStorage(TagStorageSource(photo, nullptr, {}))));
+    onAFile.outputURL = dir / "geotags.gpx";
+    const RecordedRun fileRun(exportTask(onAFile));
+    EXPECT_EQ(fileRun.errors, Strings{"Editor is not a folder"});
+    EXPECT_TRUE(fileRun.jobs.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "geotags.gpx"));
+
+    const RecordedRun noOutput(exportTask(FolderExportGeotagTask::Settings(tasktest::folderEditor(dir.path()))));
+    EXPECT_EQ(noOutput.errors, Strings{"Output URL is missing"});
+    EXPECT_TRUE(noOutput.jobs.empty());
+
+    // What the tool printed replaces an existing document, also when it complained about some file.
+    const auto existing = dir.write("geotags.gpx", "an older and much longer document");
+    FolderExportGeotagTask::Settings settings(tasktest::folderEditor(dir.path()));
+    settings.outputURL = existing;
+    ETOutput output;
+    output.binaryData = "<gpx/>";
+    output.processLogs.push_back(ETOutput::ProcessLog::unknownLog("Error: File format error - broken.jpg"));
+    const RecordedRun run(exportTask(settings), output);
+    EXPECT_EQ(run.errors, Strings{"Error: File format error - broken.jpg\n"});
+    EXPECT_EQ(testsupport::readFile(existing), "<gpx/>");
+
+    // A document that cannot be written is the last error.
+    settings.outputURL = dir / "no such folder" / "geotags.gpx";
+    const RecordedRun unwritable(exportTask(settings), output);
+    ASSERT_EQ(unwritable.errors.size(), 2u);
+    EXPECT_NE(unwritable.errors.back().find("geotags.gpx"), std::string::npos) << unwritable.errors.back();
+}
+
+TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    auto editor = tasktest::folderEditor(geotaggedFolder(dir));
+    editor->setRecurseSubfolders(true);
+
+    for (const bool ignoreMinorErrors : {true, false}) {
+        FolderExportGeotagTask::Settings gpxSettings(editor);
+        gpxSettings.outputURL = dir / "geotags.gpx";
+        gpxSettings.ignoreMinorErrors = ignoreMinorErrors;
+        EXPECT_TRUE(tasktest::performForErrors(exportTask(gpxSettings)).empty());
+        const auto gpx = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.gpx"));
+        ASSERT_TRUE(gpx) << testsupport::readFile(dir / "geotags.gpx");
+        ASSERT_EQ(gpx->front().name, "gpx");
+        auto names = tasktest::textsOf(*gpx, "name");
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (Strings{"a&b.jpg", "deep.jpg", "x<'y'>.jpg"}));
+        std::map<std::string, std::pair<std::string, std::string>> positions;
+        for (std::size_t i = 0; i < gpx->size(); ++i)
+            if ((*gpx)[i].name == "wpt")
+                for (std::size_t j = i + 1; j < gpx->size() && (*gpx)[j].name != "wpt"; ++j)
+                    if ((*gpx)[j].name == "name")
+                        positions[(*gpx)[j].text] = {(*gpx)[i].attributes.at("lat"), (*gpx)[i].attributes.at("lon")};
+        EXPECT_EQ(positions["a&b.jpg"], (std::pair<std::string, std::string>{"48.5", "-2.25"}));
+        EXPECT_EQ(positions["x<'y'>.jpg"], (std::pair<std::string, std::string>{"-10.5", "20"}));
+        EXPECT_EQ(tasktest::textsOf(*gpx, "ele"), Strings{"35"});
+        EXPECT_EQ(tasktest::textsOf(*gpx, "time"), Strings{"2026-03-01T09:00:00Z"});
+
+        FolderExportGeotagTask::Settings kmlSettings(editor);
+        kmlSettings.outputURL = dir / "geotags.kml";
+        kmlSettings.format = FolderExportGeotagTask::Format::kml;
+        kmlSettings.ignoreMinorErrors = ignoreMinorErrors;
+        EXPECT_TRUE(tasktest::performForErrors(exportTask(kmlSettings)).empty());
+        const auto kml = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.kml"));
+        ASSERT_TRUE(kml) << testsupport::readFile(dir / "geotags.kml");
+        ASSERT_EQ(kml->front().name, "kml");
+        EXPECT_EQ(tasktest::textsOf(*kml, "Placemark").size(), 3u);
+        auto coordinates = tasktest::textsOf(*kml, "coordinates");
+        std::sort(coordinates.begin(), coordinates.end());
+        EXPECT_EQ(coordinates, (Strings{"-2.25,48.5", "20,-10.5", "20,-10.5"}));
+        EXPECT_EQ(tasktest::textsOf(*kml, "when"), Strings{"2026-03-01T09:00:00Z"});
+    }
+}
+
+TEST(FolderExportGeotagTask, FormatsByRawValue) {
+    EXPECT_EQ(FolderExportGeotagTask::rawValue(FolderExportGeotagTask::Format::gpx), "GPX");
+    EXPECT_EQ(FolderExportGeotagTask::formatFromRaw("KML"), FolderExportGeotagTask::Format::kml);
+    EXPECT_EQ(FolderExportGeotagTask::formatFromRaw("kml"), std::nullopt);
+}

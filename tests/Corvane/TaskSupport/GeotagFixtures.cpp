@@ -1,0 +1,48 @@
+#include "GeotagFixtures.hpp"
+
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+
+#include <cstdio>
+#include <fstream>
+
+namespace tasktest {
+
+std::filesystem::path writeTrack(const testsupport::TempDir& dir, const std::string& name) {
+    std::string points;
+    for (int i = 0; i < 19; ++i) {
+        char point[160];
+        std::snprintf(point, sizeof point,
+                      "<trkpt lat=\"%d.0\" lon=\"%d.0\"><ele>%d</ele><time>2026-03-01T%02d:%02d:00Z</time></trkpt>\n",
+                      40 + i, 2 + i, 100 + i, 8 + i * 10 / 60, i * 10 % 60);
+        points += point;
+    }
+    return dir.write(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<gpx version=\"1.1\" creator=\"test\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+                           "<trk><trkseg>\n" +
+                               points + "</trkseg></trk></gpx>\n");
+}
+
+void writePhotos(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    std::vector<std::string> arguments{"-q", "-overwrite_original", "-DateTimeOriginal=2026:03:01 10:00:00"};
+    for (const auto& name : names) {
+        const auto path = folder / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << testsupport::tinyJpeg();
+        arguments.push_back(path.string());
+    }
+    testsupport::exiftool(arguments);
+}
+
+std::shared_ptr<ETTagEditor> folderEditor(const std::filesystem::path& folder) {
+    return ETTagEditor::make(TagStorage(TagStorageSource(folder, nullptr, std::nullopt)));
+}
+
+std::string latitudeOf(const std::filesystem::path& file) {
+    std::string text = testsupport::exiftool({"-s3", "-n", "-GPSLatitude", file.string()});
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace tasktest

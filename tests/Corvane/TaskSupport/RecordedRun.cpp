@@ -1,0 +1,33 @@
+#include "RecordedRun.hpp"
+
+#include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Platform/ManualMainQueue.hpp"
+
+namespace tasktest {
+
+std::vector<std::string> errorTexts(const AbstractTask& task) {
+    std::vector<std::string> texts;
+    for (const auto& error : task.errors())
+        texts.push_back(AbstractTask::localizedDescription(error));
+    return texts;
+}
+
+std::vector<std::string> performForErrors(const std::shared_ptr<AbstractTask>& task) {
+    platform::ManualMainQueue mainQueue;
+    task->perform();
+    mainQueue.drain();
+    return errorTexts(*task);
+}
+
+RecordedRun::RecordedRun(const std::shared_ptr<AbstractTask>& task, ETOutput output) {
+    platform::ManualMainQueue mainQueue;
+    ToolJobRunner::Replacement recorder([&](const ETInput& input) {
+        jobs.push_back(input.arguments);
+        return output;
+    });
+    task->perform();
+    mainQueue.drain();
+    errors = errorTexts(*task);
+}
+
+} // namespace tasktest

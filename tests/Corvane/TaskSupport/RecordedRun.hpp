@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Tagwright/Kit/ExifTool/ETOutput.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tasktest {
+
+/// The messages of a task's collected errors, in order.
+std::vector<std::string> errorTexts(const AbstractTask& task);
+
+/// Performs a task with the real tool, draining the main queue afterwards; gives the errors' messages.
+std::vector<std::string> performForErrors(const std::shared_ptr<AbstractTask>& task);
+
+/// Performs a task with a recorder standing in for the tool, which answers every job with `output`; keeps the
+/// argument lists of the jobs and the errors' messages.
+struct RecordedRun {
+    RecordedRun(const std::shared_ptr<AbstractTask>& task, ETOutput output = {});
+
+    std::vector<std::vector<std::string>> jobs;
+    std::vector<std::string> errors;
+};
+
+} // namespace tasktest
