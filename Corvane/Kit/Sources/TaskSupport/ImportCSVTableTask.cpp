@@ -1,0 +1,106 @@
+#include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
+
+#include "Corvane/Kit/Sources/CSVSupport/CSVReader.hpp"
+#include "Corvane/Kit/Sources/CSVSupport/EnumeratedCSVView.hpp"
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
+#include <map>
+
+namespace {
+
+constexpr const char* noDataField = "-NoData-";
+
+using RowValues = std::map<TagName, std::string>;
+
+/// Of the File stream, only what the storages themselves write: the file dates and the file tags.
+bool mayImport(const TagEditor& editor, const TagName& name) {
+    if (name.stream == TagStream::streamFile() && name != TagItems::itemFileFileModifyDate().name &&
+        name != TagItems::itemFileFileCreateDate().name && name != TagItems::itemFileMDItemUserTags().name)
+        return false;
+    return editor.canEditValue(name);
+}
+
+std::optional<std::size_t> firstColumn(const std::vector<const TagItem*>& items, const TagName& name) {
+    for (std::size_t index = 0; index < items.size(); ++index)
+        if (items[index] && items[index]->name == name)
+            return index;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ImportCSVTableTask::canImportSource(const std::filesystem::path& url) {
+    return uppercased(MediaType::pathExtension(url)) == MediaType::typeCSV().format();
+}
+
+ImportCSVTableTask::ImportCSVTableTask(Settings settings)
+    : nonAtomicSettings_(std::move(settings)) {}
+
+ImportCSVTableTask::Settings ImportCSVTableTask::settings() const {
+    return atomic().read([&] { return nonAtomicSettings_; });
+}
+
+void ImportCSVTableTask::setSettings(Settings settings) {
+    atomic().write([&] { nonAtomicSettings_ = std::move(settings); });
+}
+
+std::string ImportCSVTableTask::title() const {
+    return TL("ImportCSVTableTask");
+}
+
+void ImportCSVTableTask::internProcess() {
+    const Settings settings = this->settings();
+    if (!settings.sourceURL)
+        throw ProcessError::sourceIsMissing();
+    if (!canImportSource(*settings.sourceURL))
+        throw ProcessError::tableTypeIsUnknown();
+    const auto reader = CSVReader<EnumeratedCSVView>::fromFile(*settings.sourceURL, std::nullopt, "UTF-8", false, true);
+
+    std::vector<const TagItem*> items;
+    for (const std::string& cell : reader.header()) {
+        const auto name = TagNameFromRaw(cell);
+        items.push_back(name ? item(*name) : nullptr);
+    }
+    const auto nameColumn = firstColumn(items, TagItems::itemFileFileName().name);
+    if (!nameColumn)
+        throw ProcessError::nameTagIsMissing();
+    const auto pathColumn = firstColumn(items, TagItems::itemFileFilePath().name);
+    if (!pathColumn)
+        throw ProcessError::pathTagIsMissing();
+
+    std::map<std::filesystem::path, RowValues> valuesByFile;
+    for (const auto& row : reader.rows()) {
+        // A row too short to hold its file's name and path names no file.
+        if (row.size() <= std::max(*nameColumn, *pathColumn) || row[*pathColumn].empty())
+            continue;
+        const std::filesystem::path url = std::filesystem::absolute(row[*pathColumn]);
+        if (url.filename().string() != row[*nameColumn])
+            continue;
+        RowValues values;
+        for (std::size_t index = 0; index < row.size() && index < items.size(); ++index) {
+            if (index == *nameColumn || index == *pathColumn || !items[index])
+                continue;
+            const std::string text = row[index] == noDataField ? *TagValueClear() : row[index];
+            if (const auto value = converter(*items[index])->stringValueFromNativeValue(NativeValue(text)))
+                values[items[index]->name] = *value;
+            else
+                values.erase(items[index]->name);
+        }
+        valuesByFile[url] = std::move(values);
+    }
+
+    editConcurrently(settings.editors, [&](TagEditor& editor) {
+        const auto found = valuesByFile.find(editor.source().url());
+        if (found == valuesByFile.end())
+            return;
+        for (const auto& [name, value] : found->second)
+            if (mayImport(editor, name))
+                editor.setValue(value, name);
+    });
+}

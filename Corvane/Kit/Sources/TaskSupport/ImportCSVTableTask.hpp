@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// Reads a CSV table of tag values (as the CSV table export writes it), finds the file of each row among the
+/// editors by its File:FilePath and File:FileName cells, and sets the row's values in that editor as unsaved edits.
+/// Only tags the editor can edit are set, and of the File stream only the file dates and file tags.
+class ImportCSVTableTask : public AbstractTask {
+public:
+    struct Settings {
+        explicit Settings(TagEditorList editors)
+            : editors(std::move(editors)) {}
+
+        /// The editors that may receive values.
+        TagEditorList editors;
+        std::optional<std::filesystem::path> sourceURL;
+    };
+
+    class ProcessError : public RawDescriptionError {
+    public:
+        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
+        static ProcessError sourceIsMissing() { return ProcessError("Source is missing"); }
+        static ProcessError tableTypeIsUnknown() { return ProcessError("Table type is uknown"); }
+        static ProcessError inputStreamIsMissing() { return ProcessError("Input stream is missing"); }
+        static ProcessError nameTagIsMissing() { return ProcessError("Name tag is missing"); }
+        static ProcessError pathTagIsMissing() { return ProcessError("Path tag is missing"); }
+
+    private:
+        using RawDescriptionError::RawDescriptionError;
+    };
+
+    /// Whether the path's extension, in any letter case, is that of CSV tables.
+    static bool canImportSource(const std::filesystem::path& url);
+
+    explicit ImportCSVTableTask(Settings settings);
+
+    Settings settings() const;
+    void setSettings(Settings settings);
+
+    std::string title() const override;
+
+protected:
+    void internProcess() override;
+
+private:
+    Settings nonAtomicSettings_;
+};

@@ -1,0 +1,169 @@
+#include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ExportCSVTableTask.hpp"
+#include "Platform/ManualMainQueue.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
+
+#include "Corvane/TagEditor/EditorFixtures.hpp"
+#include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "RecordedRun.hpp"
+
+#include <gtest/gtest.h>
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+const TagName title = TagItems::itemXMPTitle().name;
+const TagName artist = TagItems::itemEXIFArtist().name;
+const TagName width = TagItems::itemEXIFImageWidth().name;
+const TagName keywords = TagItems::itemIPTCKeywords().name;
+
+/// Imports the table into the editors and gives the task's errors.
+Strings importTable(const TagEditorList& editors, const std::filesystem::path& table) {
+    platform::ManualMainQueue mainQueue;
+    ImportCSVTableTask::Settings settings(editors);
+    settings.sourceURL = table;
+    auto task = std::make_shared<ImportCSVTableTask>(std::move(settings));
+    task->perform();
+    mainQueue.drain();
+    return tasktest::errorTexts(*task);
+}
+
+std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path) {
+    return ETTagEditor::make(testsupport::storageWithValues(path, {{artist, "old"}, {title, "old title"}}));
+}
+
+} // namespace
+
+TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
+    testsupport::TempDir dir;
+    const auto editor = photoEditor(dir / "a.jpg");
+    const std::string row = "\n" + (dir / "a.jpg").string() + ",a.jpg,new";
+    const struct {
+        std::string name;
+        std::string content;
+        std::string error;
+    } cases[] = {{"empty.csv", "", "Name tag is missing"},
+                 {"pathOnly.csv", "File:FilePath,x,EXIF:Artist" + row, "Name tag is missing"},
+                 {"nameOnly.csv", "x,File:FileName,EXIF:Artist" + row, "Path tag is missing"},
+                 {"table.txt", "File:FilePath,File:FileName,EXIF:Artist" + row, "Table type is uknown"},
+                 {"broken.csv", "File:FilePath,File:FileName\n\"a\"b,c", "Can't have non-quote here: b"}};
+    for (const auto& check : cases)
+        EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
+    EXPECT_EQ(importTable({editor}, dir / "missing.csv").size(), 1u);
+
+    platform::ManualMainQueue mainQueue;
+    auto noSource = std::make_shared<ImportCSVTableTask>(ImportCSVTableTask::Settings({editor}));
+    noSource->perform();
+    mainQueue.drain();
+    EXPECT_EQ(tasktest::errorTexts(*noSource), Strings{"Source is missing"});
+    EXPECT_FALSE(editor->isEdited());
+}
+
+TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
+    testsupport::TempDir dir;
+    const auto a = dir / "a.jpg";
+    const auto b = dir / "b.jpg";
+    const auto c = dir / "c.jpg";
+    const auto editorA = photoEditor(a);
+    const auto twinA = photoEditor(a);
+    const auto editorB = photoEditor(b);
+    const auto editorC = photoEditor(c);
+    // Blanks around the colon are accepted; cells naming no catalogue tag are skipped with their columns; the later
+    // of two rows of a file wins as a whole; a later column of a tag that gives nothing cancels the earlier one.
+    const auto table = dir.write("table.csv", "File : FileName,NoColon,File:FilePath, XMP : Title "
+                                              ",XMP:NoSuchTag,EXIF:Artist,EXIF:ImageWidth,EXIF:ImageWidth\n"
+                                              "a.jpg,x," +
+                                                  a.string() +
+                                                  ",first title,x,first artist,10,20\n"
+                                                  "a.jpg,x," +
+                                                  a.string() +
+                                                  ",second title,x,-NoData-,30,wide,beyond the header\n"
+                                                  "B.jpg,x," +
+                                                  b.string() +
+                                                  ",ignored,x,ignored,1,1\n"
+                                                  "c.jpg,x," +
+                                                  c.string() +
+                                                  ",,x,,,\n"
+                                                  "d.jpg,x," +
+                                                  (dir / "d.jpg").string() + ",nobody,x,nobody,1,1\n");
+    EXPECT_TRUE(importTable({editorA, twinA, editorB, editorC}, table).empty());
+
+    for (const auto& editor : {editorA, twinA}) {
+        EXPECT_EQ(editor->currentValue(title), "second title");
+        EXPECT_EQ(editor->writtenValue(artist), TagValueClear());
+        EXPECT_FALSE(editor->isValueEdited(width)); // "wide" is no number: the earlier 30 is cancelled
+    }
+    EXPECT_FALSE(editorB->isEdited()); // the name differs from the path's in letter case
+    // Empty cells clear text tags and set nothing on numbers.
+    EXPECT_EQ(editorC->writtenValue(title), TagValueClear());
+    EXPECT_EQ(editorC->writtenValue(artist), TagValueClear());
+    EXPECT_FALSE(editorC->isValueEdited(width));
+}
+
+TEST(ImportCSVTableTask, OnlyEditableTagsAndTheFileDatesAndTagsAreSet) {
+    testsupport::TempDir dir;
+    const auto a = dir / "a.jpg";
+    const auto editor = photoEditor(a);
+    const auto table =
+        dir.write("table.csv", "File:FileName,File:FilePath,File:Directory,File:FileModifyDate,File:FileSize,"
+                               "Composite:ImageSize,EXIF:Artist\n"
+                               "a.jpg," +
+                                   a.string() + ",/elsewhere,2026:03:01 10:00:00+00:00,1,2x2,new\n");
+    EXPECT_TRUE(importTable({editor}, table).empty());
+    EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, TagName{"File", "FileModifyDate"}}));
+}
+
+TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
+    testsupport::TempDir dir;
+    const auto first = dir.write("first.jpg", testsupport::tinyJpeg());
+    const auto second = dir.write("second, & more.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=old title", "-EXIF:Artist=old artist",
+                           "-IPTC:Keywords=k1", "-IPTC:Keywords=k2", first.string(), second.string()});
+    auto storages = storagetest::read({storagetest::source(first), storagetest::source(second)});
+    TagEditorList editors;
+    for (const auto& path : {first, second})
+        editors.push_back(ETTagEditor::make(storages.at(path)));
+
+    platform::ManualMainQueue mainQueue;
+    ExportCSVTableTask::Settings exportSettings(editors);
+    exportSettings.tagItems = {TagItems::itemXMPTitle(), TagItems::itemEXIFArtist(), TagItems::itemIPTCKeywords()};
+    exportSettings.destinationURL = dir / "table.csv";
+    auto exportTask = std::make_shared<ExportCSVTableTask>(exportSettings);
+    exportTask->perform();
+    mainQueue.drain();
+    ASSERT_TRUE(tasktest::errorTexts(*exportTask).empty());
+    std::string table = testsupport::readFile(dir / "table.csv");
+    EXPECT_EQ(table, "File:FileName,File:FilePath,XMP:Title,EXIF:Artist,IPTC:Keywords\n"
+                     "first.jpg," +
+                         first.string() +
+                         ",old title,old artist,\"k1,k2\"\n"
+                         "\"second, & more.jpg\",\"" +
+                         second.string() + "\",old title,old artist,\"k1,k2\"");
+
+    // Edited as a user would: a new title for the first file, no artist and one keyword more for the second.
+    table.replace(table.find("old title"), 9, "\"new \"\"quoted\"\" title\"");
+    table.replace(table.rfind("old artist"), 10, "");
+    table.replace(table.rfind("k1,k2"), 5, "k1,k2,k3");
+    dir.write("table.csv", table);
+    EXPECT_TRUE(importTable(editors, dir / "table.csv").empty());
+    EXPECT_EQ(editors[0]->currentValue(title), "new \"quoted\" title");
+    EXPECT_EQ(editors[1]->currentValue(keywords), "k1,k2,k3");
+    EXPECT_FALSE(editors[0]->isValueEdited(artist)); // unchanged cells are no edits
+
+    std::vector<TagStorage> edited;
+    for (const auto& editor : editors)
+        edited.push_back(editor->flushChanges());
+    ETTagStorageWriter writer{ETTagStorageWriter::Settings(edited)};
+    writer.write();
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", "-EXIF:Artist", "-IPTC:Keywords", first.string()}),
+              "new \"quoted\" title\nold artist\nk1, k2\n");
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", "-EXIF:Artist", "-IPTC:Keywords", second.string()}),
+              "old title\nk1, k2, k3\n");
+}
