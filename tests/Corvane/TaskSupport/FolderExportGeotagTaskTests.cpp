@@ -35,10 +35,8 @@ std::filesystem::path geotaggedFolder(const testsupport::TempDir& dir) {
 
 TEST(FolderExportGeotagTask, OneJobPrintsTheFolderThroughTheFormatResource) {
     testsupport::TempDir dir;
-    auto editor = ETTagEditor::make(TagStorage(TagStorageSource(dir.path(), nullptr, "secret")));
-    editor->setRecurseSubfolders(true);
-    editor->setFilePathFilter(ETPathFilter::suffix({"jpg"}));
-    FolderExportGeotagTask::Settings settings(editor);
+    FolderExportGeotagTask::Settings settings(
+        tasktest::folderToolEditor(dir.path(), true, std::vector<std::string>{"jpg"}, "secret"));
     settings.outputURL = dir / "geotags.kml";
     settings.format = FolderExportGeotagTask::Format::kml;
     settings.ignoreMinorErrors = false;
@@ -64,13 +62,13 @@ TEST(FolderExportGeotagTask, ChecksComeFirstAndTheDocumentIsWrittenDespiteToolEr
     EXPECT_TRUE(fileRun.jobs.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "geotags.gpx"));
 
-    const RecordedRun noOutput(exportTask(FolderExportGeotagTask::Settings(tasktest::folderEditor(dir.path()))));
+    const RecordedRun noOutput(exportTask(FolderExportGeotagTask::Settings(tasktest::folderToolEditor(dir.path()))));
     EXPECT_EQ(noOutput.errors, Strings{"Output URL is missing"});
     EXPECT_TRUE(noOutput.jobs.empty());
 
     // What the tool printed replaces an existing document, also when it complained about some file.
     const auto existing = dir.write("geotags.gpx", "an older and much longer document");
-    FolderExportGeotagTask::Settings settings(tasktest::folderEditor(dir.path()));
+    FolderExportGeotagTask::Settings settings(tasktest::folderToolEditor(dir.path()));
     settings.outputURL = existing;
     ETOutput output;
     output.binaryData = "<gpx/>";
@@ -89,8 +87,7 @@ TEST(FolderExportGeotagTask, ChecksComeFirstAndTheDocumentIsWrittenDespiteToolEr
 TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
     storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;
-    auto editor = tasktest::folderEditor(geotaggedFolder(dir));
-    editor->setRecurseSubfolders(true);
+    const auto editor = tasktest::folderToolEditor(geotaggedFolder(dir), true);
 
     for (const bool ignoreMinorErrors : {true, false}) {
         FolderExportGeotagTask::Settings gpxSettings(editor);

@@ -23,7 +23,7 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     testsupport::TempDir dir;
     const auto track = tasktest::writeTrack(dir, "track.GPX");
 
-    FolderImportGeotagTask::Settings plain(tasktest::folderEditor(dir.path()));
+    FolderImportGeotagTask::Settings plain(tasktest::folderToolEditor(dir.path()));
     plain.geotagFileURL = track;
     const RecordedRun plainRun(importTask(plain));
     ASSERT_EQ(plainRun.jobs.size(), 1u);
@@ -34,10 +34,8 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     EXPECT_TRUE(plainRun.errors.empty());
 
     // A recursive, filtered, protected folder; an offset; minor errors not ignored.
-    auto editor = ETTagEditor::make(TagStorage(TagStorageSource(dir.path(), nullptr, "secret")));
-    editor->setRecurseSubfolders(true);
-    editor->setFilePathFilter(ETPathFilter::suffix({"jpg", "cr2"}));
-    FolderImportGeotagTask::Settings full(editor);
+    FolderImportGeotagTask::Settings full(
+        tasktest::folderToolEditor(dir.path(), true, std::vector<std::string>{"jpg", "cr2"}, "secret"));
     full.geotagFileURL = track;
     full.geoSyncString = "01:00:00";
     full.ignoreMinorErrors = false;
@@ -72,7 +70,7 @@ TEST(FolderImportGeotagTask, ChecksEndTheTaskBeforeAnyJob) {
     testsupport::TempDir dir;
     const auto photo = dir.write("photo.jpg", "x");
     const auto track = tasktest::writeTrack(dir, "track.gpx");
-    const auto folder = tasktest::folderEditor(dir.path());
+    const auto folder = tasktest::folderToolEditor(dir.path());
 
     FolderImportGeotagTask::Settings onAFile(ETTagEditor::make(TagStorage(TagStorageSource(photo, nullptr, {}))));
     onAFile.geotagFileURL = track;
@@ -119,29 +117,30 @@ TEST(FolderImportGeotagTask, RealToolGeotagsTheFolderWithAndWithoutOffset) {
     tasktest::writePhotos(onTime, {"a&b.jpg", "sub/deep.jpg"});
     tasktest::writePhotos(shifted, {"c.jpg"});
 
-    FolderImportGeotagTask::Settings settings(tasktest::folderEditor(onTime));
+    FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(onTime));
     settings.geotagFileURL = track;
     auto task = importTask(settings);
     EXPECT_EQ(task->priority(), AbstractTask::Priority::writing);
     EXPECT_TRUE(tasktest::performForErrors(task).empty());
     EXPECT_EQ(task->status(), AbstractTask::Status::completed);
     EXPECT_EQ(task->progress(), 1.0);
-    EXPECT_EQ(tasktest::latitudeOf(onTime / "a&b.jpg"), "52");    // 10:00 UTC on the track
-    EXPECT_EQ(tasktest::latitudeOf(onTime / "sub/deep.jpg"), ""); // not recursive
+    EXPECT_EQ(tasktest::toolValue(onTime / "a&b.jpg", "GPSLatitude#"), "52");    // 10:00 UTC on the track
+    EXPECT_EQ(tasktest::toolValue(onTime / "sub/deep.jpg", "GPSLatitude#"), ""); // not recursive
 
-    FolderImportGeotagTask::Settings offset(tasktest::folderEditor(shifted));
+    FolderImportGeotagTask::Settings offset(tasktest::folderToolEditor(shifted));
     offset.geotagFileURL = track;
     offset.geoSyncString = "-01:00:00";
     EXPECT_TRUE(tasktest::performForErrors(importTask(offset)).empty());
-    EXPECT_EQ(tasktest::latitudeOf(shifted / "c.jpg"), "46"); // the camera clock one hour ahead of the track
+    EXPECT_EQ(tasktest::toolValue(shifted / "c.jpg", "GPSLatitude#"),
+              "46"); // the camera clock one hour ahead of the track
 
     // The capture times are local times of the child's time zone.
     storagetest::ScopedTimeZone paris("Europe/Paris");
     tasktest::writePhotos(shifted, {"c.jpg"});
-    FolderImportGeotagTask::Settings local(tasktest::folderEditor(shifted));
+    FolderImportGeotagTask::Settings local(tasktest::folderToolEditor(shifted));
     local.geotagFileURL = track;
     EXPECT_TRUE(tasktest::performForErrors(importTask(local)).empty());
-    EXPECT_EQ(tasktest::latitudeOf(shifted / "c.jpg"), "46"); // 10:00 in Paris is 09:00 UTC
+    EXPECT_EQ(tasktest::toolValue(shifted / "c.jpg", "GPSLatitude#"), "46"); // 10:00 in Paris is 09:00 UTC
 }
 
 TEST(FolderImportGeotagTask, ATrackThatIsNoFileIsMissing) {
@@ -149,7 +148,7 @@ TEST(FolderImportGeotagTask, ATrackThatIsNoFileIsMissing) {
     tasktest::writePhotos(dir / "photos", {"a.jpg"});
     std::filesystem::create_directory(dir / "folder.gpx");
     for (const auto& track : {dir / "missing.gpx", dir / "folder.gpx"}) {
-        FolderImportGeotagTask::Settings settings(tasktest::folderEditor(dir / "photos"));
+        FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(dir / "photos"));
         settings.geotagFileURL = track;
         const RecordedRun run(importTask(settings));
         EXPECT_EQ(run.errors, Strings{"Geotag file is missing"}) << track;

@@ -1,5 +1,7 @@
 #include "GeotagFixtures.hpp"
 
+#include "TaskFixtures.hpp"
+
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 
@@ -34,15 +36,11 @@ void writePhotos(const std::filesystem::path& folder, const std::vector<std::str
     testsupport::exiftool(arguments);
 }
 
-std::shared_ptr<ETTagEditor> folderEditor(const std::filesystem::path& folder) {
-    return ETTagEditor::make(TagStorage(TagStorageSource(folder, nullptr, std::nullopt)));
-}
-
-std::string latitudeOf(const std::filesystem::path& file) {
-    std::string text = testsupport::exiftool({"-s3", "-n", "-GPSLatitude", file.string()});
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
+std::shared_ptr<ETTagEditor> folderToolEditor(const std::filesystem::path& folder, bool recursive,
+                                              std::optional<std::vector<std::string>> extensions,
+                                              std::optional<std::string> password) {
+    return std::static_pointer_cast<ETTagEditor>(
+        folderEditor(folder, recursive, std::move(extensions), std::move(password)));
 }
 
 } // namespace tasktest

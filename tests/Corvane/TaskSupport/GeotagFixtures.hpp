@@ -17,10 +17,9 @@ std::filesystem::path writeTrack(const testsupport::TempDir& dir, const std::str
 /// JPEGs below the folder, each taken at 2026:03:01 10:00:00 (DateTimeOriginal, no time zone).
 void writePhotos(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
-/// A folder editor as the import makes it, without reading anything.
-std::shared_ptr<ETTagEditor> folderEditor(const std::filesystem::path& folder);
-
-/// The GPS latitude the tool reads from the file, as a number; empty when there is none.
-std::string latitudeOf(const std::filesystem::path& file);
+/// The folder editor of `folderEditor()` as the folder tasks take it.
+std::shared_ptr<ETTagEditor> folderToolEditor(const std::filesystem::path& folder, bool recursive = false,
+                                              std::optional<std::vector<std::string>> extensions = std::nullopt,
+                                              std::optional<std::string> password = std::nullopt);
 
 } // namespace tasktest

@@ -10,8 +10,10 @@
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include "Corvane/TagEditor/EditorFixtures.hpp"
-#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "RecordedRun.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -126,10 +128,7 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
     const auto second = dir.write("second, & more.jpg", testsupport::tinyJpeg());
     testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=old title", "-EXIF:Artist=old artist",
                            "-IPTC:Keywords=k1", "-IPTC:Keywords=k2", first.string(), second.string()});
-    auto storages = storagetest::read({storagetest::source(first), storagetest::source(second)});
-    TagEditorList editors;
-    for (const auto& path : {first, second})
-        editors.push_back(ETTagEditor::make(storages.at(path)));
+    const TagEditorList editors = tasktest::readEditors({first, second});
 
     platform::ManualMainQueue mainQueue;
     ExportCSVTableTask::Settings exportSettings(editors);

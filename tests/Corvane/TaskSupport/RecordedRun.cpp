@@ -5,13 +5,6 @@
 
 namespace tasktest {
 
-std::vector<std::string> errorTexts(const AbstractTask& task) {
-    std::vector<std::string> texts;
-    for (const auto& error : task.errors())
-        texts.push_back(AbstractTask::localizedDescription(error));
-    return texts;
-}
-
 std::vector<std::string> performForErrors(const std::shared_ptr<AbstractTask>& task) {
     platform::ManualMainQueue mainQueue;
     task->perform();

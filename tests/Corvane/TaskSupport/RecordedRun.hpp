@@ -2,15 +2,13 @@
 
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Tagwright/Kit/ExifTool/ETOutput.hpp"
+#include "TaskFixtures.hpp"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tasktest {
-
-/// The messages of a task's collected errors, in order.
-std::vector<std::string> errorTexts(const AbstractTask& task);
 
 /// Performs a task with the real tool, draining the main queue afterwards; gives the errors' messages.
 std::vector<std::string> performForErrors(const std::shared_ptr<AbstractTask>& task);

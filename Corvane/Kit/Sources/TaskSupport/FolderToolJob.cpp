@@ -1,10 +1,8 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderToolJob.hpp"
 
-#include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
-#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
-#include <memory>
+#include <utility>
 
 ETOutput runFolderToolJob(AbstractTask& task, const TagStorage& folder, const std::vector<std::string>& additional,
                           bool ignoreMinorErrors) {
@@ -19,10 +17,5 @@ ETOutput runFolderToolJob(AbstractTask& task, const TagStorage& folder, const st
         maker.sourceURL = storage.source().url();
         maker.forceExecute = true;
     });
-    input.onProgressHandler = [weakTask = task.weak_from_this()](ETProcess& process) {
-        if (const auto strongTask = weakTask.lock())
-            strongTask->setProgress(process.output().progress);
-    };
-    input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
-    return ToolJobRunner::run(input);
+    return ToolJobRunner::run(task, std::move(input));
 }
