@@ -1,7 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/ExportCSVTableTask.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
-#include "Platform/ManualMainQueue.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
@@ -28,11 +27,7 @@ std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path,
 
 /// Exports the table and gives the task's errors.
 Strings exportTable(ExportCSVTableTask::Settings settings) {
-    platform::ManualMainQueue mainQueue;
-    auto task = std::make_shared<ExportCSVTableTask>(std::move(settings));
-    task->perform();
-    mainQueue.drain();
-    return tasktest::errorTexts(*task);
+    return tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(std::move(settings)));
 }
 
 } // namespace

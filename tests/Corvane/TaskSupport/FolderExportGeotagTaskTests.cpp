@@ -93,7 +93,7 @@ TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
         FolderExportGeotagTask::Settings gpxSettings(editor);
         gpxSettings.outputURL = dir / "geotags.gpx";
         gpxSettings.ignoreMinorErrors = ignoreMinorErrors;
-        EXPECT_TRUE(tasktest::performForErrors(exportTask(gpxSettings)).empty());
+        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(gpxSettings)).empty());
         const auto gpx = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.gpx"));
         ASSERT_TRUE(gpx) << testsupport::readFile(dir / "geotags.gpx");
         ASSERT_EQ(gpx->front().name, "gpx");
@@ -115,7 +115,7 @@ TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
         kmlSettings.outputURL = dir / "geotags.kml";
         kmlSettings.format = FolderExportGeotagTask::Format::kml;
         kmlSettings.ignoreMinorErrors = ignoreMinorErrors;
-        EXPECT_TRUE(tasktest::performForErrors(exportTask(kmlSettings)).empty());
+        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(kmlSettings)).empty());
         const auto kml = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.kml"));
         ASSERT_TRUE(kml) << testsupport::readFile(dir / "geotags.kml");
         ASSERT_EQ(kml->front().name, "kml");

@@ -1,7 +1,5 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
 
-#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
-
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "GeotagFixtures.hpp"
 #include "RecordedRun.hpp"
@@ -92,12 +90,11 @@ TEST(FolderImportGeotagTask, ChecksEndTheTaskBeforeAnyJob) {
     }
 
     // The engine is checked first and hides the other faults.
-    KitSettings::shared().setEngineOption(EngineOption::coreImage());
-    auto withoutEngine = importTask(FolderImportGeotagTask::Settings(folder));
-    KitSettings::shared().setEngineOption(EngineOption::all());
-    const RecordedRun engineRun(withoutEngine);
-    EXPECT_EQ(engineRun.errors, Strings{"Engine is not available"});
-    EXPECT_TRUE(engineRun.jobs.empty());
+    tasktest::ToolJobRecorder recorder;
+    const auto withoutEngine = tasktest::performed<FolderImportGeotagTask>(FolderImportGeotagTask::Settings(folder),
+                                                                           EngineOption::coreImage());
+    EXPECT_EQ(tasktest::errorTexts(*withoutEngine), Strings{"Engine is not available"});
+    EXPECT_TRUE(recorder.jobs.empty());
 }
 
 TEST(FolderImportGeotagTask, TrackTypesAreTestedByLowerCasedExtension) {
@@ -119,9 +116,9 @@ TEST(FolderImportGeotagTask, RealToolGeotagsTheFolderWithAndWithoutOffset) {
 
     FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(onTime));
     settings.geotagFileURL = track;
-    auto task = importTask(settings);
+    const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
     EXPECT_EQ(task->priority(), AbstractTask::Priority::writing);
-    EXPECT_TRUE(tasktest::performForErrors(task).empty());
+    EXPECT_TRUE(tasktest::errorTexts(*task).empty());
     EXPECT_EQ(task->status(), AbstractTask::Status::completed);
     EXPECT_EQ(task->progress(), 1.0);
     EXPECT_EQ(tasktest::toolValue(onTime / "a&b.jpg", "GPSLatitude#"), "52");    // 10:00 UTC on the track
@@ -130,7 +127,7 @@ TEST(FolderImportGeotagTask, RealToolGeotagsTheFolderWithAndWithoutOffset) {
     FolderImportGeotagTask::Settings offset(tasktest::folderToolEditor(shifted));
     offset.geotagFileURL = track;
     offset.geoSyncString = "-01:00:00";
-    EXPECT_TRUE(tasktest::performForErrors(importTask(offset)).empty());
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(offset)).empty());
     EXPECT_EQ(tasktest::toolValue(shifted / "c.jpg", "GPSLatitude#"),
               "46"); // the camera clock one hour ahead of the track
 
@@ -139,7 +136,7 @@ TEST(FolderImportGeotagTask, RealToolGeotagsTheFolderWithAndWithoutOffset) {
     tasktest::writePhotos(shifted, {"c.jpg"});
     FolderImportGeotagTask::Settings local(tasktest::folderToolEditor(shifted));
     local.geotagFileURL = track;
-    EXPECT_TRUE(tasktest::performForErrors(importTask(local)).empty());
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(local)).empty());
     EXPECT_EQ(tasktest::toolValue(shifted / "c.jpg", "GPSLatitude#"), "46"); // 10:00 in Paris is 09:00 UTC
 }
 

@@ -28,13 +28,9 @@ const TagName keywords = TagItems::itemIPTCKeywords().name;
 
 /// Imports the table into the editors and gives the task's errors.
 Strings importTable(const TagEditorList& editors, const std::filesystem::path& table) {
-    platform::ManualMainQueue mainQueue;
     ImportCSVTableTask::Settings settings(editors);
     settings.sourceURL = table;
-    auto task = std::make_shared<ImportCSVTableTask>(std::move(settings));
-    task->perform();
-    mainQueue.drain();
-    return tasktest::errorTexts(*task);
+    return tasktest::errorTexts(*tasktest::performed<ImportCSVTableTask>(std::move(settings)));
 }
 
 std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path) {
@@ -60,10 +56,7 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
         EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
     EXPECT_EQ(importTable({editor}, dir / "missing.csv").size(), 1u);
 
-    platform::ManualMainQueue mainQueue;
-    auto noSource = std::make_shared<ImportCSVTableTask>(ImportCSVTableTask::Settings({editor}));
-    noSource->perform();
-    mainQueue.drain();
+    const auto noSource = tasktest::performed<ImportCSVTableTask>(ImportCSVTableTask::Settings({editor}));
     EXPECT_EQ(tasktest::errorTexts(*noSource), Strings{"Source is missing"});
     EXPECT_FALSE(editor->isEdited());
 }
@@ -130,14 +123,10 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
                            "-IPTC:Keywords=k1", "-IPTC:Keywords=k2", first.string(), second.string()});
     const TagEditorList editors = tasktest::readEditors({first, second});
 
-    platform::ManualMainQueue mainQueue;
     ExportCSVTableTask::Settings exportSettings(editors);
     exportSettings.tagItems = {TagItems::itemXMPTitle(), TagItems::itemEXIFArtist(), TagItems::itemIPTCKeywords()};
     exportSettings.destinationURL = dir / "table.csv";
-    auto exportTask = std::make_shared<ExportCSVTableTask>(exportSettings);
-    exportTask->perform();
-    mainQueue.drain();
-    ASSERT_TRUE(tasktest::errorTexts(*exportTask).empty());
+    ASSERT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exportSettings)).empty());
     std::string table = testsupport::readFile(dir / "table.csv");
     EXPECT_EQ(table, "File:FileName,File:FilePath,XMP:Title,EXIF:Artist,IPTC:Keywords\n"
                      "first.jpg," +
@@ -156,6 +145,7 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
     EXPECT_EQ(editors[1]->currentValue(keywords), "k1,k2,k3");
     EXPECT_FALSE(editors[0]->isValueEdited(artist)); // unchanged cells are no edits
 
+    platform::ManualMainQueue mainQueue; // delivers the flush's announcements
     std::vector<TagStorage> edited;
     for (const auto& editor : editors)
         edited.push_back(editor->flushChanges());

@@ -5,13 +5,6 @@
 
 namespace tasktest {
 
-std::vector<std::string> performForErrors(const std::shared_ptr<AbstractTask>& task) {
-    platform::ManualMainQueue mainQueue;
-    task->perform();
-    mainQueue.drain();
-    return errorTexts(*task);
-}
-
 RecordedRun::RecordedRun(const std::shared_ptr<AbstractTask>& task, ETOutput output) {
     platform::ManualMainQueue mainQueue;
     ToolJobRunner::Replacement recorder([&](const ETInput& input) {

@@ -10,9 +10,6 @@
 
 namespace tasktest {
 
-/// Performs a task with the real tool, draining the main queue afterwards; gives the errors' messages.
-std::vector<std::string> performForErrors(const std::shared_ptr<AbstractTask>& task);
-
 /// Performs a task with a recorder standing in for the tool, which answers every job with `output`; keeps the
 /// argument lists of the jobs and the errors' messages.
 struct RecordedRun {
