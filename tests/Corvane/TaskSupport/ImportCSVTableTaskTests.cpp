@@ -102,15 +102,15 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
     EXPECT_FALSE(editorC->isValueEdited(width));
 }
 
-TEST(ImportCSVTableTask, OnlyEditableTagsAndTheFileDatesAndTagsAreSet) {
+TEST(ImportCSVTableTask, OnlyEditableTagsAndTheModificationDateAndFileTagsAreSet) {
     testsupport::TempDir dir;
     const auto a = dir / "a.jpg";
     const auto editor = photoEditor(a);
-    const auto table =
-        dir.write("table.csv", "File:FileName,File:FilePath,File:Directory,File:FileModifyDate,File:FileSize,"
-                               "Composite:ImageSize,EXIF:Artist\n"
-                               "a.jpg," +
-                                   a.string() + ",/elsewhere,2026:03:01 10:00:00+00:00,1,2x2,new\n");
+    const auto table = dir.write(
+        "table.csv", "File:FileName,File:FilePath,File:Directory,File:FileModifyDate,File:FileCreateDate,"
+                     "File:FileSize,Composite:ImageSize,EXIF:Artist\n"
+                     "a.jpg," +
+                         a.string() + ",/elsewhere,2026:03:01 10:00:00+00:00,2026:03:01 09:00:00+00:00,1,2x2,new\n");
     EXPECT_TRUE(importTable({editor}, table).empty());
     EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, TagName{"File", "FileModifyDate"}}));
 }

@@ -18,10 +18,11 @@ constexpr const char* noDataField = "-NoData-";
 
 using RowValues = std::map<TagName, std::string>;
 
-/// Of the File stream, only what the storages themselves write: the file dates and the file tags.
+/// Of the File stream, only what the storages themselves write and can set here: the modification date and the
+/// file tags (others, such as a link target, would make the tool act on the file system).
 bool mayImport(const TagEditor& editor, const TagName& name) {
     if (name.stream == TagStream::streamFile() && name != TagItems::itemFileFileModifyDate().name &&
-        name != TagItems::itemFileFileCreateDate().name && name != TagItems::itemFileMDItemUserTags().name)
+        name != TagItems::itemFileMDItemUserTags().name)
         return false;
     return editor.canEditValue(name);
 }

@@ -10,7 +10,7 @@
 
 /// Reads a CSV table of tag values (as the CSV table export writes it), finds the file of each row among the
 /// editors by its File:FilePath and File:FileName cells, and sets the row's values in that editor as unsaved edits.
-/// Only tags the editor can edit are set, and of the File stream only the file dates and file tags.
+/// Only tags the editor can edit are set, and of the File stream only the modification date and the file tags.
 class ImportCSVTableTask : public AbstractTask {
 public:
     struct Settings {
