@@ -13,6 +13,7 @@
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
+#include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,6 +144,27 @@ TEST_F(CGTagStorageTests, aReadOnlyPropertyIsRefusedByTheEditorAndKeptByTheWrite
     writer.write();
     EXPECT_EQ(exiftoolValue(path, "EXIF:Make"), "Leica");
     EXPECT_EQ(exiftoolValue(path, "EXIF:Compression"), "6");
+}
+
+// The aspect information of Canon maker notes is read (its first number is the tool's aspect ratio) but not written:
+// its other numbers describe the crop of the image.
+TEST_F(CGTagStorageTests, theCanonAspectRatioIsReadOnly) {
+    testsupport::TempDir folder;
+    const auto path = folder.write("canon.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Make=Canon", path.string()});
+    {
+        auto file = Exiv2::ImageFactory::open(path.string());
+        file->readMetadata();
+        Exiv2::ULongValue aspect;
+        aspect.read("1 3000 2000 0 0");
+        file->exifData().add(Exiv2::ExifKey("Exif.Canon.AspectInfo"), &aspect);
+        file->writeMetadata();
+    }
+    const TagName aspectRatio("Canon", "AspectRatio");
+    const auto image = imageStorage(path);
+    EXPECT_EQ(image.originalValue(aspectRatio), "1");
+    EXPECT_EQ(toolStorage(path).originalValue(aspectRatio), "1");
+    EXPECT_FALSE(CGTagEditor::canWriteProperty(aspectRatio));
 }
 
 TEST_F(CGTagStorageTests, readsFoldersAsEmptyStoragesAndReportsFilesItCannotRead) {
