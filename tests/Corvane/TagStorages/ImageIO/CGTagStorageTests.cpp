@@ -114,7 +114,7 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameMakerNoteValues) {
         const auto names = testsupport::expectToolReadsTheSame(image, tool);
         const auto compared =
             std::count_if(names.begin(), names.end(), [](const TagName& name) { return isInMakerStream(name); });
-        EXPECT_EQ(static_cast<size_t>(compared), changes.begin()->second.size()) << make;
+        EXPECT_GE(static_cast<size_t>(compared), changes.begin()->second.size()) << make;
         EXPECT_TRUE(image.originalStreams().count(TagStream::streamMakerNotes())) << make;
     }
 }
@@ -144,6 +144,40 @@ TEST_F(CGTagStorageTests, aReadOnlyPropertyIsRefusedByTheEditorAndKeptByTheWrite
     writer.write();
     EXPECT_EQ(exiftoolValue(path, "EXIF:Make"), "Leica");
     EXPECT_EQ(exiftoolValue(path, "EXIF:Compression"), "6");
+}
+
+// Canon names shared by the raw records and the maker notes resolve to {CIFF}, which exiv2 keeps in the maker notes.
+TEST_F(CGTagStorageTests, canonValuesNamedForRawRecordsAreSavedIntoTheMakerNotes) {
+    testsupport::TempDir folder;
+    const auto path = folder.write("canon.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Make=Canon", path.string()});
+    {
+        const auto source = ImageSource::create(path);
+        auto destination = ImageDestination::create(source->type());
+        destination->addImage(
+            *source, {{"{MakerCanon}",
+                       {{"OwnerName:string", "Old Owner"}, {"LensModel", "Old Lens"}, {"FlashExposureComp", 1.0}}},
+                      {"{CIFF}", {{"MeteringMode", int64_t{1}}, {"MeasuredEV", 7.0}}}});
+        folder.write("canon.jpg", *destination->finalize());
+    }
+    const std::pair<std::string, std::string> values[] = {
+        {"Canon:OwnerName", "Ann Lee"}, {"Canon:LensModel", "EF50mm f/1.8"}, {"Canon:FlashExposureComp", "-0.5"},
+        {"Canon:MeteringMode", "3"},    {"Canon:MeasuredEV", "9.25"},
+    };
+    auto storage = imageStorage(path);
+    for (const auto& [name, value] : values) {
+        const auto tagName = *TagNameFromRaw(name);
+        EXPECT_EQ(cgName(tagName)->stream.rawValue, "{CIFF}") << name;
+        EXPECT_TRUE(CGTagEditor::canWriteProperty(tagName)) << name;
+        EXPECT_TRUE(storage.setValue(value, tagName)) << name;
+    }
+    CGTagStorageWriter writer(CGTagStorageWriter::Settings({storage}));
+    writer.write();
+
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(exiftoolValue(path, name), value) << name;
+    const auto names = testsupport::expectToolReadsTheSame(imageStorage(path), toolStorage(path));
+    EXPECT_GE(names.size(), std::size(values));
 }
 
 // The aspect information of Canon maker notes is read (its first number is the tool's aspect ratio) but not written:

@@ -72,12 +72,15 @@ ImagePropertyChanges CGTagStorageWriter::propertyChanges(const TagStorage& stora
         if (!imageName)
             continue;
         std::optional<NativeValue> value;
-        if (!text.empty())
+        if (!text.empty()) {
             if (const auto json = converter(*tagItem)->jsonValueFromNativeValue(NativeValue(text)))
                 value = nativeOf(*json);
-        // A run of numbers as the tool shows it ("1 0.5 1") splits at no comma: the engine reads the text itself.
-        if (const auto* list = value ? value->get<NativeValueList>() : nullptr; list && list->empty())
-            value = NativeValue(text);
+            // A text the tag's converter cannot read (a run of numbers as the tool shows it, "1 0.5 1"; a converted
+            // maker-note value, "-0.5") goes to the engine as it is: the engine reads it by the property's own
+            // type or leaves the property unchanged, and never removes it.
+            if (const auto* list = value ? value->get<NativeValueList>() : nullptr; !value || (list && list->empty()))
+                value = NativeValue(text);
+        }
         changes[imageName->stream.rawValue].insert_or_assign(imageName->key.rawValue, std::move(value));
     }
     return changes;

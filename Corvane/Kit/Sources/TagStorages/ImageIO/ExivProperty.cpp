@@ -11,6 +11,8 @@ using S = ExivPropertyShape;
 // out: the tool shows them only as "(Binary data ...)", which no storage keeps. {ExifAux} shows the lens, body and
 // owner values of the EXIF directory again, as the tool names them. The XMP rows of {IPTC} follow the tool's
 // flattened names: one property per field, over every element of the lists of structures its path runs through.
+// exiv2 shows the records of a Canon raw (CIFF) file under the keys of Canon maker notes, so {CIFF} reads and
+// writes those keys; the release method and timing records have no exiv2 key.
 constexpr ExivProperty properties[] = {
     {"{TIFF}", "Compression", "Exif.Image.Compression", S::plain, false},
     {"{TIFF}", "PhotometricInterpretation", "Exif.Image.PhotometricInterpretation", S::plain, false},
@@ -383,6 +385,11 @@ constexpr ExivProperty properties[] = {
     {"{DNG}", "ProfileCalibrationSignature", "Exif.Image.ProfileCalibrationSignature", S::plain},
     {"{DNG}", "NoiseProfile", "Exif.Image.NoiseProfile", S::plain},
     {"{PNG}", "Description", "", S::imageComment},
+    {"{CIFF}", "OwnerName", "Exif.Canon.OwnerName", S::plain},
+    {"{CIFF}", "MeteringMode", "Exif.CanonCs.MeteringMode", S::plain},
+    {"{CIFF}", "LensModel", "Exif.Canon.LensModel", S::plain},
+    {"{CIFF}", "FlashExposureComp", "Exif.CanonSi.FlashBias", S::canonEv},
+    {"{CIFF}", "MeasuredEV", "Exif.CanonSi.MeasuredEV", S::canonMeasuredEv},
     {"{MakerNikon}", "ISOSetting", "Exif.Nikon3.ISOSettings", S::plain},
     {"{MakerNikon}", "ColorMode", "Exif.Nikon3.ColorMode", S::plain},
     {"{MakerNikon}", "Quality", "Exif.Nikon3.Quality", S::plain},

@@ -5,20 +5,21 @@
 
 /// How an image property is kept in the file's metadata, beyond exiv2's own value types.
 enum class ExivPropertyShape {
-    plain,         ///< as exiv2 types it: texts, numbers, runs of numbers
-    gpsCoordinate, ///< degrees, minutes and seconds, seen as decimal degrees
-    gpsTime,       ///< hours, minutes and seconds, seen as "HH:MM:SS"
-    version,       ///< four undefined bytes of digits ("0232"), seen as text
-    comment,       ///< text behind a character-set header
-    apexShutter,   ///< APEX shutter speed, seen as an exposure time in seconds
-    apexAperture,  ///< APEX aperture, seen as an f-number
-    imageComment,  ///< the image's own comment (a PNG "Description" text chunk)
-    cfaPattern,    ///< columns and rows as two big-endian shorts, then one byte per cell; seen as "2 2 0 1 1 2"
-    nikonEv,       ///< a signed byte times the ratio of the next two bytes, in EV
-    canonEv,       ///< a signed short in 1/32 EV, with 0x0c and 0x14 for thirds
-    firstElement,  ///< the first number of an array
-    unsignedLong,  ///< a 32-bit number in a tag that exiv2 does not type
-    rational,      ///< numbers kept as unsigned rationals where exiv2 would type the tag as integers
+    plain,           ///< as exiv2 types it: texts, numbers, runs of numbers
+    gpsCoordinate,   ///< degrees, minutes and seconds, seen as decimal degrees
+    gpsTime,         ///< hours, minutes and seconds, seen as "HH:MM:SS"
+    version,         ///< four undefined bytes of digits ("0232"), seen as text
+    comment,         ///< text behind a character-set header
+    apexShutter,     ///< APEX shutter speed, seen as an exposure time in seconds
+    apexAperture,    ///< APEX aperture, seen as an f-number
+    imageComment,    ///< the image's own comment (a PNG "Description" text chunk)
+    cfaPattern,      ///< columns and rows as two big-endian shorts, then one byte per cell; seen as "2 2 0 1 1 2"
+    nikonEv,         ///< a signed byte times the ratio of the next two bytes, in EV
+    canonEv,         ///< a signed short in 1/32 EV, with 0x0c and 0x14 for thirds
+    canonMeasuredEv, ///< a signed short in 1/32 EV above 5 EV
+    firstElement,    ///< the first number of an array
+    unsignedLong,    ///< a 32-bit number in a tag that exiv2 does not type
+    rational,        ///< numbers kept as unsigned rationals where exiv2 would type the tag as integers
     // XMP: the key is a path in which each "[]" stands for every element of a list of structures.
     xmpText,      ///< a simple text
     xmpLangAlt,   ///< the default text of a language alternative

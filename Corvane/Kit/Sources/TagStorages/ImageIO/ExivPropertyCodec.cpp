@@ -179,6 +179,10 @@ std::optional<NativeValue> shapedValue(const Exiv2::Value& value, Shape shape) {
             return std::nullopt;
         return NativeValue(canonEv(static_cast<int16_t>(value.toLong(0) & 0xFFFF)));
     }
+    case Shape::canonMeasuredEv:
+        if (value.count() < 1)
+            return std::nullopt;
+        return NativeValue(static_cast<int16_t>(value.toLong(0) & 0xFFFF) / 32.0 + 5);
     case Shape::firstElement:
         if (value.count() < 1 || !isIntegerType(value.typeId()))
             return std::nullopt;
@@ -372,6 +376,12 @@ std::optional<std::string> exivText(const NativeValue& value, Exiv2::TypeId type
             return std::nullopt;
         return std::to_string(canonEvCode(*number) & 0xFFFF);
     }
+    case Shape::canonMeasuredEv: {
+        const auto number = numberOf(value);
+        if (!number || !std::isfinite(*number) || std::abs(*number - 5) > 1000)
+            return std::nullopt;
+        return std::to_string(std::lround((*number - 5) * 32) & 0xFFFF);
+    }
     case Shape::plain:
     case Shape::imageComment:
     case Shape::firstElement:
@@ -408,7 +418,6 @@ void eraseIptc(Exiv2::IptcData& data, const Exiv2::IptcKey& key) {
 
 void mergeExif(Exiv2::ExifData& data, const ExivProperty& property, const std::optional<NativeValue>& value) {
     const Exiv2::ExifKey key{std::string(property.exivKey)};
-    std::optional<std::string> text;
     auto type = key.defaultTypeId();
     if (const auto found = data.findKey(key); found != data.end() && property.shape == Shape::plain)
         type = found->typeId(); // the file's own form of the tag
@@ -418,17 +427,23 @@ void mergeExif(Exiv2::ExifData& data, const ExivProperty& property, const std::o
         type = Exiv2::unsignedLong;
     if (property.shape == Shape::rational)
         type = Exiv2::unsignedRational;
-    if (value) {
-        text = exivText(*value, type, property.shape);
-        if (!text)
-            return;
-    }
-    eraseExif(data, key);
-    if (!text)
+    if (!value) {
+        eraseExif(data, key);
         return;
+    }
+    const auto text = exivText(*value, type, property.shape);
     auto exivValue = Exiv2::Value::create(type);
-    if (exivValue->read(*text) == 0)
+    if (!text || exivValue->read(*text) != 0)
+        return;
+    // Replaced in place: an element of a maker-note array keeps its place in the array.
+    const auto found = data.findKey(key);
+    if (found == data.end()) {
         data.add(key, exivValue.get());
+        return;
+    }
+    found->setValue(exivValue.get());
+    for (auto later = std::next(found); later != data.end();)
+        later = later->key() == key.key() ? data.erase(later) : std::next(later);
 }
 
 void mergeIptc(Exiv2::IptcData& data, const ExivProperty& property, const std::optional<NativeValue>& value) {
