@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderExportGeotagTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
 
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 
@@ -131,4 +132,29 @@ TEST(FolderExportGeotagTask, FormatsByRawValue) {
     EXPECT_EQ(FolderExportGeotagTask::rawValue(FolderExportGeotagTask::Format::gpx), "GPX");
     EXPECT_EQ(FolderExportGeotagTask::formatFromRaw("KML"), FolderExportGeotagTask::Format::kml);
     EXPECT_EQ(FolderExportGeotagTask::formatFromRaw("kml"), std::nullopt);
+}
+
+TEST(FolderExportGeotagTask, RealToolExportsWhatATrackImportWrote) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    tasktest::writePhotos(dir / "photos", {"a&b.jpg", "c.jpg"});
+    const auto editor = tasktest::folderToolEditor(dir / "photos");
+    FolderImportGeotagTask::Settings geotag(editor);
+    geotag.geotagFileURL = tasktest::writeTrack(dir, "track.gpx");
+    geotag.geoSyncString = "-00:10:00";
+    ASSERT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(geotag)).empty());
+
+    FolderExportGeotagTask::Settings settings(editor);
+    settings.outputURL = dir / "geotags.gpx";
+    ASSERT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(settings)).empty());
+    const auto gpx = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.gpx"));
+    ASSERT_TRUE(gpx) << testsupport::readFile(dir / "geotags.gpx");
+    auto names = tasktest::textsOf(*gpx, "name");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Strings{"a&b.jpg", "c.jpg"}));
+    for (const auto& element : *gpx)
+        if (element.name == "wpt")
+            EXPECT_EQ(element.attributes, (std::map<std::string, std::string>{{"lat", "51"}, {"lon", "13"}}));
+    EXPECT_EQ(tasktest::textsOf(*gpx, "ele"), (Strings{"111", "111"}));
+    EXPECT_EQ(tasktest::textsOf(*gpx, "time"), (Strings{"2026-03-01T09:50:00Z", "2026-03-01T09:50:00Z"}));
 }

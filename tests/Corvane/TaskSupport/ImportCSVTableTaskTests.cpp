@@ -55,6 +55,7 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
     for (const auto& check : cases)
         EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
     EXPECT_EQ(importTable({editor}, dir / "missing.csv").size(), 1u);
+    EXPECT_TRUE(importTable({editor}, dir.write("header.CSV", "File:FilePath,File:FileName,EXIF:Artist\n")).empty());
 
     const auto noSource = tasktest::performed<ImportCSVTableTask>(ImportCSVTableTask::Settings({editor}));
     EXPECT_EQ(tasktest::errorTexts(*noSource), Strings{"Source is missing"});
