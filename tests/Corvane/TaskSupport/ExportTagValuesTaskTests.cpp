@@ -85,6 +85,14 @@ TEST(ExportTagValuesTask, BesideTheSourceAndOverAnExistingSidecar) {
     EXPECT_EQ(JSONSidecarReader().readContentsOf(dir / "a.json").values,
               (std::map<TagName, std::string>{{artist, "a"}}));
     EXPECT_TRUE(std::filesystem::exists(dir / "Trip.2019.json")) << "a folder keeps its whole name";
+
+    const auto sidecar = dir / "b.xmp";
+    testsupport::exiftool({"-q", "-XMP:Label=kept", "-XMP:Title=old", sidecar.string()});
+    const auto b = emptyEditor(dir / "b.jpg");
+    b->setValue("new", title);
+    EXPECT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf({b}, "xmp"))).empty());
+    EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Title"), "new");
+    EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Label"), "kept") << "the tool updates its own sidecar in place";
 }
 
 TEST(ExportTagValuesTask, EditorsMappedToOneSidecarAfterTheFirstAreSkipped) {
