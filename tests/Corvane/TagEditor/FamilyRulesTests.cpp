@@ -71,8 +71,9 @@ TEST_F(FamilyRulesTest, ExifGPSReading) {
     for (const auto& c : cases) {
         const auto latitude = exifGPSLatitude(*editorOf("a.jpg", c.values));
         ASSERT_EQ(latitude.has_value(), c.latitude.has_value()) << c.values[0].second;
-        if (latitude)
+        if (latitude) {
             EXPECT_DOUBLE_EQ(latitude->value, *c.latitude);
+        }
     }
     const auto below = exifGPSAltitude(*editorOf("a.jpg", {{"EXIF:GPSAltitude", "35"}, {"EXIF:GPSAltitudeRef", "1"}}));
     ASSERT_TRUE(below);
