@@ -135,8 +135,18 @@ TEST_F(PresetEditionTableConcurrency, EntriesChangedOnAnotherThreadWhileTheTable
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return done.load(); }, 30s));
     editor.join();
     preset->setEntries({entry("EXIF", "Copyright", "c")});
+    // A selection queued after every rebuild tells when the last of them has ended.
+    auto selected = request;
+    selected.selection = {0};
+    table->reload(selected);
     ASSERT_TRUE(mainQueue.pumpUntil(
-        [&] { return keys(table->content()) == std::vector<std::string>{"Copyright"} && !table->isReloading(); }, 30s));
+        [&] {
+            return !notices->notices.empty() && notices->kinds().back() == ReloadType::selection &&
+                   !table->isReloading();
+        },
+        30s));
+    EXPECT_EQ(keys(table->content()), (std::vector<std::string>{"Copyright"}));
+    EXPECT_EQ(table->content().selection, (platform::IndexSet{0}));
     for (std::size_t index = 0; index < notices->notices.size(); ++index)
         EXPECT_EQ(notices->notices[index].will, index % 2 == 0);
 }

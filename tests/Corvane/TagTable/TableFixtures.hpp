@@ -77,6 +77,14 @@ template <class Table> struct TableNotices {
 /// A test of one table with the main loop run by hand.
 template <class Table> class TableTest : public ::testing::Test {
 protected:
+    /// Lets the last reload release the table, so that it cannot take notifications of the next test.
+    void TearDown() override {
+        const std::weak_ptr<Table> weak = table;
+        notices.reset();
+        table.reset();
+        EXPECT_TRUE(mainQueue.pumpUntil([&] { return weak.expired(); }, std::chrono::seconds(20)));
+    }
+
     /// Runs the main loop until the table has posted `count` did-reload notifications in all.
     void pumpUntilDids(std::size_t count) {
         ASSERT_TRUE(mainQueue.pumpUntil([&] { return notices->dids() >= count; }, std::chrono::seconds(20)));
