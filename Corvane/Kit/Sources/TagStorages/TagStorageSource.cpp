@@ -1,6 +1,6 @@
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
 
-TagStorageSource::TagStorageSource(std::filesystem::path url, std::shared_ptr<const PHAsset> asset,
+TagStorageSource::TagStorageSource(std::filesystem::path url, std::shared_ptr<const platform::PhotoAsset> asset,
                                    std::optional<std::string> password)
     : url_(std::move(url))
     , asset_(std::move(asset))

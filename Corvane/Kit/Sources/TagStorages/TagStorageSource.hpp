@@ -5,18 +5,20 @@
 #include <optional>
 #include <string>
 
-class PHAsset;
+namespace platform {
+struct PhotoAsset;
+} // namespace platform
 
 /// Where the metadata of one storage comes from: a file or folder, optionally the Photos item behind the file, and
 /// optionally the password that protected files need. Whether it is a folder is asked of the file system once, when
 /// the source is made (a path that does not exist is a file).
 class TagStorageSource {
 public:
-    TagStorageSource(std::filesystem::path url, std::shared_ptr<const PHAsset> asset,
+    TagStorageSource(std::filesystem::path url, std::shared_ptr<const platform::PhotoAsset> asset,
                      std::optional<std::string> password);
 
     const std::filesystem::path& url() const { return url_; }
-    const std::shared_ptr<const PHAsset>& asset() const { return asset_; }
+    const std::shared_ptr<const platform::PhotoAsset>& asset() const { return asset_; }
     const std::optional<std::string>& password() const { return password_; }
 
     bool isFolder() const { return isFolder_; }
@@ -31,7 +33,7 @@ public:
 
 private:
     std::filesystem::path url_;
-    std::shared_ptr<const PHAsset> asset_;
+    std::shared_ptr<const platform::PhotoAsset> asset_;
     std::optional<std::string> password_;
     bool isFolder_ = false;
 };

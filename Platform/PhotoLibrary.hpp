@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Platform/PhotoAsset.hpp"
+#include "Platform/PhotoContentEditingInput.hpp"
+#include "Platform/PhotoLibraryChange.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class PhotoAccessLevel { addOnly, readWrite };
+enum class PhotoAuthorizationStatus { notDetermined, restricted, denied, authorized, limited };
+
+/// A failure of a photo library; the message says what failed.
+class PhotoLibraryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The user's photo library: its permissions, its items and the changes that add and delete them. Every call may
+/// block and never runs on the main thread; answers come to handlers on a thread of the library's own. The shared
+/// library is unavailable unless a program or test installs another one.
+class PhotoLibrary {
+public:
+    virtual ~PhotoLibrary() = default;
+
+    static std::shared_ptr<PhotoLibrary> shared();
+    /// Makes `library` the shared one (none: the unavailable library) and gives back the previous one.
+    static std::shared_ptr<PhotoLibrary> installShared(std::shared_ptr<PhotoLibrary> library);
+
+    virtual PhotoAuthorizationStatus authorizationStatus(PhotoAccessLevel level) const = 0;
+    /// Asks the user for the level; the answer reaches the handler later.
+    virtual void requestAuthorization(PhotoAccessLevel level,
+                                      std::function<void(PhotoAuthorizationStatus)> handler) = 0;
+
+    /// Runs the block, which gathers requests into the change, then applies them all or none; returns once they
+    /// are applied. Throws PhotoLibraryError when the change fails (nothing is applied then); what the block
+    /// throws is passed on and nothing is applied.
+    virtual void performChangesAndWait(const std::function<void(PhotoLibraryChange&)>& block) = 0;
+
+    /// The items of the identifiers, in the given order; unknown identifiers are absent, hidden items are left out
+    /// unless asked for.
+    virtual std::vector<std::shared_ptr<const PhotoAsset>> fetchAssets(const std::vector<std::string>& localIdentifiers,
+                                                                       bool includeHiddenAssets) const = 0;
+
+    /// Asks for what editing the item needs; the answer (none when the item is gone) reaches the handler later.
+    virtual void requestContentEditingInput(const std::shared_ptr<const PhotoAsset>& asset, bool networkAccessAllowed,
+                                            std::function<void(std::optional<PhotoContentEditingInput>)> handler) = 0;
+};
+
+} // namespace platform

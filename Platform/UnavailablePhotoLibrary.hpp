@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/PhotoLibrary.hpp"
+
+namespace platform {
+
+/// The photo library of a system that has none: access is restricted (the user cannot grant it), there are no
+/// items, and every change fails with an error that says so.
+class UnavailablePhotoLibrary : public PhotoLibrary {
+public:
+    static const char* unavailableMessage() { return "The Photos library is not available on this system"; }
+
+    PhotoAuthorizationStatus authorizationStatus(PhotoAccessLevel level) const override;
+    void requestAuthorization(PhotoAccessLevel level, std::function<void(PhotoAuthorizationStatus)> handler) override;
+    void performChangesAndWait(const std::function<void(PhotoLibraryChange&)>& block) override;
+    std::vector<std::shared_ptr<const PhotoAsset>> fetchAssets(const std::vector<std::string>& localIdentifiers,
+                                                               bool includeHiddenAssets) const override;
+    void requestContentEditingInput(const std::shared_ptr<const PhotoAsset>& asset, bool networkAccessAllowed,
+                                    std::function<void(std::optional<PhotoContentEditingInput>)> handler) override;
+};
+
+} // namespace platform
