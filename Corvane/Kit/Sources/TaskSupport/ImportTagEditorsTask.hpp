@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class TagEditor;
+
+/// Turns files, folders and Photos items into tag editors: keeps the sources of allowed types, unfolds folders
+/// when asked, reads them all through one tool job (or one image-engine read per source when the tool is not among
+/// the engines) and makes one editor per storage. A source that cannot be read gets one error; the others still
+/// get their editors. With `sourceEditors`, those editors are refreshed in place from the values read.
+class ImportTagEditorsTask : public AbstractTask {
+public:
+    struct Settings {
+        explicit Settings(std::vector<TagStorageSource> sources);
+
+        std::vector<TagStorageSource> sources;
+        /// The tool's "-m"; none counts as false.
+        std::optional<bool> ignoreMinorErrors;
+        /// Carried for the caller.
+        std::optional<int> insertionIndex;
+        std::vector<std::shared_ptr<TagEditor>> sourceEditors;
+        /// A folder source is replaced by the files inside it; none counts as false.
+        std::optional<bool> unfoldFolders;
+        /// Unfolding also lists the subfolders' files; none counts as false.
+        std::optional<bool> unfoldRecursively;
+        /// When present, only these types are imported.
+        std::optional<std::unordered_set<MediaType>> allowedTypes;
+    };
+
+    class ProcessError : public RawDescriptionError {
+    public:
+        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
+        static ProcessError fileIsNotSupported() { return ProcessError("File is not supported"); }
+
+    private:
+        using RawDescriptionError::RawDescriptionError;
+    };
+
+    explicit ImportTagEditorsTask(Settings settings);
+
+    const Settings& settings() const { return settings_; }
+    /// The editors made so far; complete once the task has completed.
+    std::vector<std::shared_ptr<TagEditor>> importedEditors() const;
+
+    static std::unordered_set<MediaType> exifToolSupportedTypes();
+    static std::unordered_set<MediaType> coreImageSupportedTypes();
+    /// The types of the engines the kit settings name right now.
+    static std::unordered_set<MediaType> supportedTypes();
+    /// Whether the extension of the path names one of `supportedTypes()`.
+    static bool canImportEditor(const std::filesystem::path& url);
+
+    bool isProgressIndeterminate() const override { return false; }
+    std::string title() const override;
+
+protected:
+    void internProcess() override;
+
+private:
+    std::unordered_set<MediaType> allowedTypes() const;
+    std::vector<TagStorageSource> sourcesToImport(const std::unordered_set<MediaType>& types) const;
+    void importWithExiftool();
+    void importWithCoreImage();
+    void reloadSourceEditors();
+    /// Appends one editor per storage read and records one error per source the reader could not read.
+    void adoptRead(const TagStorageReader& reader, const TagStorageReader::Storages& storages,
+                   const std::function<std::shared_ptr<TagEditor>(const TagStorage&)>& makeEditor);
+
+    const Settings settings_;
+    std::vector<std::shared_ptr<TagEditor>> nonAtomicImportedEditors_;
+};

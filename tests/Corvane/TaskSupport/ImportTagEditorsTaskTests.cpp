@@ -1,0 +1,177 @@
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+
+#include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+const TagName xmpTitle("XMP", "Title");
+
+TagStorageSource sourceAt(const std::filesystem::path& path) {
+    return TagStorageSource(path, nullptr, std::nullopt);
+}
+
+/// A JPEG whose XMP title and EXIF artist are its name.
+std::filesystem::path titledJpeg(const testsupport::TempDir& dir, const std::string& name) {
+    const auto file = dir.write(name, testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=" + file.filename().string(),
+                           "-EXIF:Artist=" + file.filename().string(), file.string()});
+    return file;
+}
+
+struct Import {
+    std::shared_ptr<ImportTagEditorsTask> task;
+    Strings errors;
+    /// The imported editors' paths relative to `base`, sorted.
+    Strings paths(const std::filesystem::path& base) const {
+        Strings result;
+        for (const auto& editor : task->importedEditors())
+            result.push_back(editor->source().url().lexically_relative(base).string());
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+};
+
+Import runImport(ImportTagEditorsTask::Settings settings, EngineOption engines = EngineOption::all()) {
+    Import import{tasktest::performed<ImportTagEditorsTask>(std::move(settings), engines), {}};
+    import.errors = tasktest::errorTexts(*import.task);
+    return import;
+}
+
+std::unordered_set<MediaType> typesOf(const Strings& formats) {
+    std::unordered_set<MediaType> types;
+    for (const auto& format : formats)
+        types.insert(*MediaType::type(format));
+    return types;
+}
+
+} // namespace
+
+TEST(ImportTagEditorsTask, UnfoldsFoldersShallowOrRecursiveSkippingHiddenAndOtherTypes) {
+    testsupport::TempDir dir;
+    const auto folder = std::filesystem::canonical(dir.path()) / "Trip.2019";
+    std::filesystem::create_directories(folder / "sub");
+    std::filesystem::create_directories(folder / ".cache");
+    titledJpeg(dir, "Trip.2019/a.jpg");
+    titledJpeg(dir, "Trip.2019/.hidden.jpg");
+    titledJpeg(dir, "Trip.2019/.cache/c.jpg");
+    titledJpeg(dir, "Trip.2019/sub/b.jpg");
+    dir.write("Trip.2019/clip.mp4", testsupport::tinyMp4());
+    dir.write("Trip.2019/notes.xyz", "not a known format");
+
+    struct Case {
+        bool unfold;
+        bool recursive;
+        Strings allowed;
+        Strings expected;
+    };
+    const std::vector<Case> cases = {
+        {true, false, {"JPG"}, {"a.jpg"}},
+        {true, false, {"JPG", "MP4"}, {"a.jpg", "clip.mp4"}},
+        {true, false, {"JPG", ""}, {"a.jpg", "sub"}},
+        {true, true, {"JPG"}, {"a.jpg", "sub/b.jpg"}},
+        {false, true, {"JPG"}, {""}},
+    };
+    for (const Case& test : cases) {
+        ImportTagEditorsTask::Settings settings({sourceAt(folder)});
+        settings.unfoldFolders = test.unfold;
+        settings.unfoldRecursively = test.recursive;
+        settings.allowedTypes = typesOf(test.allowed);
+        const Import import = runImport(std::move(settings));
+        EXPECT_TRUE(import.errors.empty()) << ::testing::PrintToString(import.errors);
+        Strings expected;
+        for (const auto& name : test.expected)
+            expected.push_back(name.empty() ? "." : name);
+        EXPECT_EQ(import.paths(folder), expected) << test.unfold << test.recursive;
+        for (const auto& editor : import.task->importedEditors()) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<ETTagEditor>(editor));
+            if (editor->source().url().extension() == ".jpg") {
+                EXPECT_EQ(editor->originalValue(xmpTitle), editor->source().url().filename().string());
+            }
+        }
+    }
+}
+
+TEST(ImportTagEditorsTask, OneUnreadableFileGivesOneErrorAndEditorsForTheOthers) {
+    testsupport::TempDir dir;
+    const auto first = titledJpeg(dir, "first.jpg");
+    const auto last = titledJpeg(dir, "last.jpg");
+    const Import import = runImport(ImportTagEditorsTask::Settings(
+        {sourceAt(first), sourceAt(dir / "missing.jpg"), sourceAt(last), sourceAt(dir / "ignored.xyz")}));
+    EXPECT_EQ(import.paths(dir.path()), (Strings{"first.jpg", "last.jpg"}));
+    ASSERT_EQ(import.errors.size(), 1u);
+    EXPECT_NE(import.errors.front().find("missing.jpg"), std::string::npos) << import.errors.front();
+    EXPECT_EQ(import.task->status(), AbstractTask::Status::completed);
+    EXPECT_EQ(import.task->progress(), 1.0);
+}
+
+TEST(ImportTagEditorsTask, SourcesOfNoAllowedTypeImportNothingWithoutError) {
+    testsupport::TempDir dir;
+    const auto jpeg = titledJpeg(dir, "a.jpg");
+    const auto plain = dir.write("README", "a file without extension is no folder");
+    ImportTagEditorsTask::Settings settings({sourceAt(jpeg), sourceAt(plain)});
+    settings.allowedTypes = typesOf({"MP4"});
+    const Import import = runImport(std::move(settings));
+    EXPECT_TRUE(import.errors.empty());
+    EXPECT_TRUE(import.task->importedEditors().empty());
+}
+
+TEST(ImportTagEditorsTask, EnginesDecideThePath) {
+    testsupport::TempDir dir;
+    const auto jpeg = titledJpeg(dir, "a.jpg");
+    {
+        const Import import = runImport(ImportTagEditorsTask::Settings({sourceAt(jpeg)}), EngineOption::avFoundation());
+        EXPECT_EQ(import.errors, Strings{"Engine is not available"});
+        EXPECT_TRUE(import.task->importedEditors().empty());
+    }
+    {
+        // Three sources, one unreadable, and a folder kept whole while the folder type is not allowed.
+        const auto second = titledJpeg(dir, "b.jpg");
+        std::filesystem::create_directories(dir / "folder");
+        ImportTagEditorsTask::Settings settings(
+            {sourceAt(jpeg), sourceAt(dir / "broken.jpg"), sourceAt(second), sourceAt(dir / "folder")});
+        settings.allowedTypes = typesOf({"JPG"});
+        dir.write("broken.jpg", "not an image");
+        const Import import = runImport(std::move(settings), EngineOption::coreImage());
+        EXPECT_EQ(import.paths(dir.path()), (Strings{"a.jpg", "b.jpg"}));
+        for (const auto& editor : import.task->importedEditors()) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<CGTagEditor>(editor));
+            EXPECT_EQ(editor->originalValue(TagName("EXIF", "Artist")), editor->source().url().filename().string());
+        }
+        ASSERT_EQ(import.errors.size(), 2u);
+        EXPECT_NE(std::find(import.errors.begin(), import.errors.end(), "File is not supported"), import.errors.end());
+        EXPECT_EQ(import.task->progress(), 1.0);
+    }
+}
+
+TEST(ImportTagEditorsTask, RefreshesSourceEditorsKeepingTheirEdits) {
+    testsupport::TempDir dir;
+    const auto jpeg = titledJpeg(dir, "a.jpg");
+    const auto stale = runImport(ImportTagEditorsTask::Settings({sourceAt(jpeg)})).task->importedEditors();
+    ASSERT_EQ(stale.size(), 1u);
+    const auto editor = stale.front();
+    editor->setValue("Edited", TagName("XMP", "Description"));
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=Changed on disk", jpeg.string()});
+
+    ImportTagEditorsTask::Settings settings({sourceAt(jpeg)});
+    settings.sourceEditors = {editor};
+    const Import reload = runImport(std::move(settings));
+    EXPECT_TRUE(reload.errors.empty());
+    EXPECT_EQ(reload.task->importedEditors().size(), 1u);
+    EXPECT_EQ(editor->originalValue(xmpTitle), "Changed on disk");
+    EXPECT_EQ(editor->writtenValue(TagName("XMP", "Description")), "Edited");
+}
