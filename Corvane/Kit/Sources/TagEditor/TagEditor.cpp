@@ -133,6 +133,10 @@ TagStorage TagEditor::flushChanges() {
     return std::move(*before);
 }
 
+void TagEditor::flushChanges(const TagStorage::Values& saved) {
+    editNames([&](TagStorage& storage) { return storage.flushChanges(saved); });
+}
+
 void TagEditor::reloadValues(const TagStorage& storage) {
     editNames([&](TagStorage& own) { return own.reloadValues(storage); });
 }

@@ -63,6 +63,8 @@ public:
     void updateSource(TagStorageSource source);
     /// Folds the written values into the original ones; gives the storage as it was before.
     TagStorage flushChanges();
+    /// Folds the written values of a snapshot that was saved into the original ones; edits made since stay pending.
+    void flushChanges(const TagStorage::Values& saved);
     /// Takes over the other storage's original streams and values; the edits stay.
     void reloadValues(const TagStorage& storage);
     /// Drops every value of the streams.

@@ -308,15 +308,20 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
 }
 
 std::vector<TagName> TagStorage::flushChanges() {
+    return flushChanges(Values(writtenValues_));
+}
+
+std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
     std::vector<TagName> names;
-    for (const auto& [name, text] : writtenValues_) {
+    for (const auto& [name, text] : saved) {
         if (isBlank(text))
             originalValues_.erase(name);
         else
             originalValues_[name] = text;
+        if (const auto pending = writtenValues_.find(name); pending != writtenValues_.end() && pending->second == text)
+            writtenValues_.erase(pending);
         names.push_back(name);
     }
-    writtenValues_.clear();
     return names;
 }
 

@@ -92,6 +92,9 @@ public:
     std::vector<TagName> reloadValues(const TagStorage& storage);
     /// Folds the written values into the original ones (blank ones remove the value); returns their names.
     std::vector<TagName> flushChanges();
+    /// Folds the given values (the written values of a snapshot that was saved) into the original ones; an edit
+    /// still equal to its saved value is done, a later, different one stays pending. Returns the names.
+    std::vector<TagName> flushChanges(const Values& saved);
     /// Stores the item's text of a typed value as the original value (the empty text when it has none).
     void store(const OptionalValue& value, const TagItem& item);
     void storeFinderResourcesValues(const FinderResources& resources);

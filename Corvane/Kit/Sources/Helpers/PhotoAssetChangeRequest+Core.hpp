@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Platform/PhotoAssetCreationRequest.hpp"
+#include "Platform/PhotoLibraryChange.hpp"
+
+#include <filesystem>
+
+/// Inside a change: a request to add the file as a photo when its extension names an image format, as a video
+/// when it names a movie format; none for any other kind or an unknown extension.
+platform::PhotoAssetCreationRequest* creationRequestForAssetFromURL(platform::PhotoLibraryChange& change,
+                                                                    const std::filesystem::path& url);

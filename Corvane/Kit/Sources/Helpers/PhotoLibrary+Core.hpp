@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/PhotoLibrary.hpp"
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+class TagEditor;
+
+// How the tasks edit Photos items: each item's file is copied to its editor's temporary location, the copy is
+// written, and the written copy is then added as a new item carrying the old one's date, location, favourite and
+// hidden state; the editor is switched to the new item and the old item is deleted. All of these block the calling
+// thread (a task's thread, never the main thread).
+
+/// Runs the block on every element, in order, inside one change that the library applies as a whole; throws the
+/// library's error when the change fails.
+template <class Element, class Block>
+void performChangesAndWait(platform::PhotoLibrary& library, const std::vector<Element>& elements, Block block) {
+    library.performChangesAndWait([&](platform::PhotoLibraryChange& change) {
+        for (const Element& element : elements)
+            block(change, element);
+    });
+}
+
+/// The level's status; when it is not determined, asks the user and waits for the answer.
+platform::PhotoAuthorizationStatus askAutorizationIfNeeded(platform::PhotoLibrary& library,
+                                                           platform::PhotoAccessLevel level);
+
+/// Whether a task may use the library at the level: every status but not determined and denied. When not
+/// determined, asks the user without waiting (the answer serves later runs) and gives false.
+bool mayAccessPhotoLibrary(platform::PhotoLibrary& library, platform::PhotoAccessLevel level);
+
+/// Puts a fresh copy of each Photos item's file at its editor's temporary location; file errors are ignored (the
+/// write of a missing copy then fails on its own).
+void prepareAssetsForUpdate(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors);
+
+/// Adds the written copies of the Photos items as new items in one change, switches each editor to its new item
+/// and deletes the replaced items in a second change. The editors in `unwritten` (their write failed) keep their
+/// item. Every temporary copy is removed, whatever happens. Throws the library's error of either change.
+void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors,
+                            const std::unordered_set<const TagEditor*>& unwritten = {});

@@ -1,0 +1,127 @@
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
+#include "Corvane/Kit/Sources/Helpers/PhotoLibrary+Core.hpp"
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
+#include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
+#include "Platform/ConcurrentLoop.hpp"
+
+#include <algorithm>
+#include <utility>
+
+SaveTagEditorsTask::Settings::Settings(std::vector<std::shared_ptr<TagEditor>> editors)
+    : editors(std::move(editors)) {}
+
+SaveTagEditorsTask::SaveTagEditorsTask(Settings settings)
+    : settings_(std::move(settings)) {}
+
+std::string SaveTagEditorsTask::title() const {
+    return TL("SaveTagEditorsTask");
+}
+
+void SaveTagEditorsTask::internProcess() {
+    std::vector<std::shared_ptr<TagEditor>> toolEditors;
+    std::vector<std::shared_ptr<TagEditor>> imageEditors;
+    for (const auto& editor : settings_.editors) {
+        if (std::dynamic_pointer_cast<ETTagEditor>(editor))
+            toolEditors.push_back(editor);
+        else if (std::dynamic_pointer_cast<CGTagEditor>(editor))
+            imageEditors.push_back(editor);
+    }
+    if (toolEditors.size() + imageEditors.size() < settings_.editors.size())
+        throw ProcessError::editorIsNotSupported();
+    askPhotosLibrary(settings_.editors);
+    const auto library = platform::PhotoLibrary::shared();
+    prepareAssetsForUpdate(*library, settings_.editors);
+    saveWithExifTool(toolEditors);
+    saveWithCoreImage(imageEditors);
+    subprocessQueue().waitUntilAllOperationsAreFinished();
+    flushSaved(atomic().read([&] { return nonAtomicWrittenImages_; }));
+    const auto unwritten = atomic().read([&] { return nonAtomicUnwritten_; });
+    updateAndReplaceAssets(*library, settings_.editors, unwritten);
+}
+
+std::vector<SaveTagEditorsTask::Snapshot>
+SaveTagEditorsTask::snapshots(const std::vector<std::shared_ptr<TagEditor>>& editors) {
+    std::vector<Snapshot> result;
+    for (const auto& editor : editors)
+        result.push_back({editor, editor->storage()});
+    return result;
+}
+
+void SaveTagEditorsTask::flushSaved(const std::vector<Snapshot>& saved) {
+    if (saved.empty())
+        return;
+    const EditionSession session;
+    platform::parallelFor(saved.size(), 0, [&](std::size_t index) {
+        saved[index].editor->flushChanges(saved[index].storage.writtenValues());
+    });
+}
+
+void SaveTagEditorsTask::askPhotosLibrary(const std::vector<std::shared_ptr<TagEditor>>& editors) const {
+    if (std::none_of(editors.begin(), editors.end(), [](const auto& editor) { return editor->isAsset(); }))
+        return;
+    if (!mayAccessPhotoLibrary(*platform::PhotoLibrary::shared(), platform::PhotoAccessLevel::readWrite))
+        throw ProcessError::unauthorizedAccess();
+}
+
+void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagEditor>>& editors) {
+    if (editors.empty())
+        return;
+    const auto taken = snapshots(editors);
+    const double share = static_cast<double>(editors.size()) / static_cast<double>(settings_.editors.size());
+    std::vector<TagStorage> storages;
+    for (const auto& snapshot : taken)
+        storages.push_back(snapshot.storage);
+    ETTagStorageWriter::Settings writerSettings(std::move(storages));
+    writerSettings.enableCorrection = settings_.enableCorrection.value_or(false);
+    writerSettings.forceIPTCUTF8 = settings_.forceIPTCUTF8.value_or(true);
+    writerSettings.forceIPTCDigest = settings_.forceIPTCDigest;
+    writerSettings.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+    writerSettings.onProgressHandler = [weak = weak_from_this(), share](ETTagStorageWriter& writer) {
+        if (const auto task = weak.lock())
+            task->setProgress(share * writer.progress());
+    };
+    ETTagStorageWriter writer(std::move(writerSettings));
+    bool failed = false;
+    failable([&] {
+        try {
+            writer.write();
+        } catch (...) {
+            failed = true;
+            throw;
+        }
+    });
+    // A failure that names no file is the whole job's: then no file counts as written.
+    const auto failures = writer.fileErrors();
+    std::vector<Snapshot> written;
+    for (const auto& snapshot : taken) {
+        if (failed && (failures.empty() || failures.contains(snapshot.storage.source().url())))
+            atomic().write([&] { nonAtomicUnwritten_.insert(snapshot.editor.get()); });
+        else
+            written.push_back(snapshot);
+    }
+    flushSaved(written);
+}
+
+void SaveTagEditorsTask::saveWithCoreImage(const std::vector<std::shared_ptr<TagEditor>>& editors) {
+    if (editors.empty())
+        return;
+    const double step = 1.0 / static_cast<double>(settings_.editors.size());
+    mapSubprocess(snapshots(editors), [this, step](const Snapshot& snapshot) {
+        failable([&] {
+            CGTagStorageWriter writer{CGTagStorageWriter::Settings({snapshot.storage})};
+            try {
+                writer.write();
+            } catch (...) {
+                atomic().write([&] { nonAtomicUnwritten_.insert(snapshot.editor.get()); });
+                throw;
+            }
+            atomic().write([&] { nonAtomicWrittenImages_.push_back(snapshot); });
+        });
+        incrementProgress(step);
+    });
+}

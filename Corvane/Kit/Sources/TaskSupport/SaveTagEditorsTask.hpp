@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/Kit/IPTCDigestUpdate.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class TagEditor;
+
+/// Saves the edits of tag editors into their files: the tool editors by one tool job, the image-engine editors one
+/// by one. Each editor's edits are taken as a snapshot and written; only once a file's write is confirmed do the
+/// snapshot's values become the editor's original values, so edits made meanwhile stay pending and a failed write
+/// leaves its edits pending beside the error. Photos items are written on a copy that then replaces the item.
+class SaveTagEditorsTask : public AbstractTask {
+public:
+    struct Settings {
+        explicit Settings(std::vector<std::shared_ptr<TagEditor>> editors);
+
+        std::vector<std::shared_ptr<TagEditor>> editors;
+        /// None counts as false.
+        std::optional<bool> enableCorrection;
+        /// None counts as true.
+        std::optional<bool> forceIPTCUTF8;
+        IPTCDigestUpdate forceIPTCDigest = IPTCDigestUpdate::ignore;
+        /// None counts as true.
+        std::optional<bool> ignoreMinorErrors;
+    };
+
+    class ProcessError : public RawDescriptionError {
+    public:
+        static ProcessError unauthorizedAccess() { return ProcessError("Unauthorized access"); }
+        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
+        static ProcessError editorIsNotSupported() { return ProcessError("Editor is not supported"); }
+
+    private:
+        using RawDescriptionError::RawDescriptionError;
+    };
+
+    explicit SaveTagEditorsTask(Settings settings);
+
+    const Settings& settings() const { return settings_; }
+
+    bool isProgressIndeterminate() const override { return false; }
+    std::string title() const override;
+
+protected:
+    void internProcess() override;
+
+private:
+    /// An editor and the storage taken from it before its write.
+    struct Snapshot {
+        std::shared_ptr<TagEditor> editor;
+        TagStorage storage;
+    };
+
+    static std::vector<Snapshot> snapshots(const std::vector<std::shared_ptr<TagEditor>>& editors);
+    /// Folds the saved values of the snapshots into their editors, inside one edition session.
+    static void flushSaved(const std::vector<Snapshot>& saved);
+
+    void askPhotosLibrary(const std::vector<std::shared_ptr<TagEditor>>& editors) const;
+    void saveWithExifTool(const std::vector<std::shared_ptr<TagEditor>>& editors);
+    void saveWithCoreImage(const std::vector<std::shared_ptr<TagEditor>>& editors);
+
+    const Settings settings_;
+    std::unordered_set<const TagEditor*> nonAtomicUnwritten_;
+    std::vector<Snapshot> nonAtomicWrittenImages_;
+};

@@ -1,0 +1,251 @@
+#include "Corvane/Kit/Sources/Helpers/PhotoAssetChangeRequest+Core.hpp"
+#include "Corvane/Kit/Sources/Helpers/PhotoLibrary+Core.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+#include "Platform/FolderPhotoLibrary.hpp"
+#include "Platform/UnavailablePhotoLibrary.hpp"
+
+#include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Corvane/TaskSupport/ScopedPhotoLibrary.hpp"
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::FolderPhotoLibrary;
+using platform::PhotoAccessLevel;
+using platform::PhotoAsset;
+using platform::PhotoAuthorizationStatus;
+using Strings = std::vector<std::string>;
+using Editors = std::vector<std::shared_ptr<TagEditor>>;
+
+namespace {
+
+const TagName xmpTitle("XMP", "Title");
+
+/// A library in the test's folder, made the shared one, with read-write access granted unless a test says otherwise.
+struct Library {
+    explicit Library(const testsupport::TempDir& dir)
+        : library(std::make_shared<FolderPhotoLibrary>(dir / "Library"))
+        , scoped(library) {
+        library->setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::authorized);
+    }
+
+    /// An item made from a JPEG fixture that exiftool gives the tags of `arguments`.
+    std::shared_ptr<const PhotoAsset> addJpeg(const testsupport::TempDir& dir, const std::string& name,
+                                              std::vector<std::string> arguments, bool favorite = false,
+                                              bool hidden = false) {
+        const auto file = dir.write("import/" + name, testsupport::tinyJpeg());
+        if (!arguments.empty()) {
+            arguments.insert(arguments.begin(), {"-q", "-overwrite_original"});
+            arguments.push_back(file.string());
+            testsupport::exiftool(arguments);
+        }
+        PhotoAsset properties;
+        properties.isFavorite = favorite;
+        properties.isHidden = hidden;
+        return library->addAsset(file, properties);
+    }
+
+    /// The editors of the items, read through the import as the application does, in the items' order.
+    Editors editors(const std::vector<std::shared_ptr<const PhotoAsset>>& assets) const {
+        std::vector<TagStorageSource> sources;
+        for (const auto& asset : assets)
+            sources.emplace_back(*library->fileURL(asset->localIdentifier), asset, std::nullopt);
+        const auto task = tasktest::performed<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sources));
+        EXPECT_EQ(tasktest::errorTexts(*task), Strings{});
+        Editors result;
+        for (const auto& asset : assets)
+            for (const auto& editor : task->importedEditors())
+                if (editor->source().asset() == asset)
+                    result.push_back(editor);
+        EXPECT_EQ(result.size(), assets.size());
+        return result;
+    }
+
+    std::shared_ptr<FolderPhotoLibrary> library;
+    tasktest::ScopedPhotoLibrary scoped;
+};
+
+Strings save(const Editors& editors) {
+    return tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors)));
+}
+
+} // namespace
+
+TEST(PhotoAssetHelpers, ASaveReplacesEachWrittenItemByANewOneWithItsPropertiesAndKeepsTheOthers) {
+    const storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    Library photos(dir);
+    const auto dated = photos.addJpeg(
+        dir, "dated.jpg",
+        {"-EXIF:DateTimeOriginal=2021:05:03 10:34:56", "-EXIF:CreateDate=2000:01:01 00:00:00", "-GPSLatitude=48.85837",
+         "-GPSLatitudeRef=N", "-GPSLongitude=2.294481", "-GPSLongitudeRef=E", "-GPSAltitude=35", "-GPSAltitudeRef=0"},
+        true, true);
+    const auto created = photos.addJpeg(dir, "created.jpg", {"-EXIF:CreateDate=2019:01:02 03:04:05"});
+    const auto refused = photos.library->addAsset(dir.write("import/text.jpg", "text, not a JPEG\n"), PhotoAsset());
+    const Editors editors = photos.editors({dated, created, refused});
+    for (const auto& editor : editors)
+        editor->setValue("Replaced", xmpTitle);
+
+    const Strings errors = save(editors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find(editors[2]->temporaryURL().filename().string()), std::string::npos) << errors.front();
+
+    // Two changes: the new items, then the deletion of the replaced ones.
+    EXPECT_EQ(photos.library->changeCount(), 2u);
+    const auto items = photos.library->allAssets();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->localIdentifier, refused->localIdentifier);
+    EXPECT_FALSE(photos.library->fileURL(dated->localIdentifier));
+    EXPECT_FALSE(photos.library->fileURL(created->localIdentifier));
+
+    const auto& newDated = *editors[0]->source().asset();
+    EXPECT_EQ(newDated.localIdentifier, items[1]->localIdentifier);
+    EXPECT_TRUE(newDated.isFavorite);
+    EXPECT_TRUE(newDated.isHidden);
+    ASSERT_TRUE(newDated.creationDate);
+    EXPECT_EQ(newDated.creationDate->unixTime(), 1620038096.0);
+    ASSERT_TRUE(newDated.location);
+    EXPECT_NEAR(newDated.location->coordinate.latitude, 48.85837, 1e-6);
+    EXPECT_NEAR(newDated.location->coordinate.longitude, 2.294481, 1e-6);
+    EXPECT_NEAR(newDated.location->altitude, 35, 1e-6);
+
+    const auto& newCreated = *editors[1]->source().asset();
+    EXPECT_EQ(newCreated.localIdentifier, items[2]->localIdentifier);
+    EXPECT_FALSE(newCreated.isFavorite);
+    EXPECT_FALSE(newCreated.isHidden);
+    ASSERT_TRUE(newCreated.creationDate);
+    EXPECT_EQ(newCreated.creationDate->unixTime(), 1546398245.0);
+    EXPECT_FALSE(newCreated.location);
+
+    for (int index : {0, 1}) {
+        const auto& editor = editors[index];
+        EXPECT_EQ(editor->source().url(), photos.library->fileURL(editor->source().asset()->localIdentifier));
+        EXPECT_EQ(tasktest::toolValue(editor->source().url(), "XMP:Title"), "Replaced");
+        EXPECT_FALSE(editor->isEdited());
+    }
+    EXPECT_EQ(editors[2]->source().asset(), refused);
+    EXPECT_TRUE(editors[2]->isEdited());
+    for (const auto& editor : editors)
+        EXPECT_FALSE(std::filesystem::exists(editor->temporaryURL())) << editor->temporaryURL();
+}
+
+TEST(PhotoAssetHelpers, AMovieItemKeepsItsQuickTimePosition) {
+    testsupport::TempDir dir;
+    Library photos(dir);
+    const auto file = dir.write("import/clip.mp4", testsupport::tinyMp4());
+    testsupport::exiftool({"-q", "-overwrite_original", "-QuickTime:GPSCoordinates=40.6892, -74.0445", file.string()});
+    platform::PhotoAsset properties;
+    properties.mediaType = platform::PhotoAssetMediaType::video;
+    const auto item = photos.library->addAsset(file, properties);
+    const Editors editors = photos.editors({item});
+    editors[0]->setValue("Harbour", TagName("QuickTime", "Title"));
+
+    EXPECT_EQ(save(editors), Strings{});
+    const auto& replaced = *editors[0]->source().asset();
+    EXPECT_NE(replaced.localIdentifier, item->localIdentifier);
+    EXPECT_EQ(replaced.mediaType, platform::PhotoAssetMediaType::video);
+    ASSERT_TRUE(replaced.location);
+    EXPECT_NEAR(replaced.location->coordinate.latitude, 40.6892, 1e-4);
+    EXPECT_NEAR(replaced.location->coordinate.longitude, -74.0445, 1e-4);
+    EXPECT_EQ(tasktest::toolValue(editors[0]->source().url(), "QuickTime:Title"), "Harbour");
+}
+
+TEST(PhotoAssetHelpers, ASaveOfItemsWaitsForPermission) {
+    testsupport::TempDir dir;
+    Library photos(dir);
+    photos.library->setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::notDetermined);
+    const auto item = photos.addJpeg(dir, "a.jpg", {});
+    const auto file = dir.write("b.jpg", testsupport::tinyJpeg());
+    Editors editors = photos.editors({item});
+    editors.push_back(tasktest::readEditors({file}).at(0));
+    for (const auto& editor : editors)
+        editor->setValue("Later", xmpTitle);
+
+    EXPECT_EQ(save(editors), Strings{"Unauthorized access"});
+    EXPECT_EQ(photos.library->authorizationRequestCount(), 1u);
+    EXPECT_TRUE(editors[0]->isEdited());
+    EXPECT_TRUE(editors[1]->isEdited());
+    EXPECT_EQ(photos.library->changeCount(), 0u);
+
+    // The user said yes meanwhile.
+    EXPECT_EQ(save(editors), Strings{});
+    EXPECT_FALSE(editors[0]->isEdited());
+    EXPECT_NE(editors[0]->source().asset(), item);
+    EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "Later");
+}
+
+TEST(PhotoAssetHelpers, TemporaryCopiesGoAlsoWhenTheDeletionFails) {
+    testsupport::TempDir dir;
+    Library photos(dir);
+    const auto item = photos.addJpeg(dir, "a.jpg", {});
+    const Editors editors = photos.editors({item});
+    prepareAssetsForUpdate(*photos.library, editors);
+    ASSERT_TRUE(std::filesystem::exists(editors[0]->temporaryURL()));
+
+    photos.library->failChange(1, "Deletion refused");
+    try {
+        updateAndReplaceAssets(*photos.library, editors);
+        ADD_FAILURE() << "the deletion's failure was not passed on";
+    } catch (const platform::PhotoLibraryError& error) {
+        EXPECT_STREQ(error.what(), "Deletion refused");
+    }
+    EXPECT_FALSE(std::filesystem::exists(editors[0]->temporaryURL()));
+    EXPECT_NE(editors[0]->source().asset(), item);
+    EXPECT_EQ(photos.library->allAssets().size(), 2u);
+}
+
+TEST(PhotoAssetHelpers, EditorsWithoutItemsLeaveTheLibraryAlone) {
+    testsupport::TempDir dir;
+    Library photos(dir);
+    const auto file = dir.write("a.jpg", testsupport::tinyJpeg());
+    const Editors editors = tasktest::readEditors({file});
+    prepareAssetsForUpdate(*photos.library, editors);
+    updateAndReplaceAssets(*photos.library, editors);
+    EXPECT_EQ(photos.library->changeCount(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(editors.at(0)->temporaryURL()));
+}
+
+TEST(PhotoAssetHelpers, CreationRequestsFollowTheMediaKindOfTheExtension) {
+    struct Case {
+        const char* name;
+        std::optional<platform::PhotoAssetMediaType> expected;
+    };
+    const std::vector<Case> cases = {{"clip.mov", platform::PhotoAssetMediaType::video},
+                                     {"a.jpg", platform::PhotoAssetMediaType::image},
+                                     {"B.JPG", platform::PhotoAssetMediaType::image},
+                                     {"a.xmp", std::nullopt},
+                                     {"a.unknownextension", std::nullopt},
+                                     {"folder", std::nullopt}};
+    platform::PhotoLibraryChange change([] { return std::string("new"); });
+    for (const Case& test : cases) {
+        const auto* request = creationRequestForAssetFromURL(change, test.name);
+        ASSERT_EQ(request != nullptr, test.expected.has_value()) << test.name;
+        if (request) {
+            EXPECT_EQ(request->mediaType(), *test.expected) << test.name;
+        }
+    }
+}
+
+TEST(PhotoAssetHelpers, AskingWaitsForTheAnswerAndTheUnavailableLibraryRefusesChanges) {
+    testsupport::TempDir dir;
+    FolderPhotoLibrary library(dir / "Library");
+    library.setAuthorizationAnswer(PhotoAuthorizationStatus::limited);
+    EXPECT_EQ(askAutorizationIfNeeded(library, PhotoAccessLevel::addOnly), PhotoAuthorizationStatus::limited);
+    EXPECT_EQ(askAutorizationIfNeeded(library, PhotoAccessLevel::addOnly), PhotoAuthorizationStatus::limited);
+    EXPECT_EQ(library.authorizationRequestCount(), 1u);
+
+    platform::UnavailablePhotoLibrary unavailable;
+    EXPECT_TRUE(mayAccessPhotoLibrary(unavailable, PhotoAccessLevel::readWrite));
+    EXPECT_THROW(
+        performChangesAndWait(unavailable, Strings{"a"}, [](platform::PhotoLibraryChange&, const std::string&) {}),
+        platform::PhotoLibraryError);
+}

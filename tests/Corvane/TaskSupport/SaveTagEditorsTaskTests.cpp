@@ -1,0 +1,163 @@
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Platform/ManualMainQueue.hpp"
+
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Strings = std::vector<std::string>;
+using Editors = std::vector<std::shared_ptr<TagEditor>>;
+
+namespace {
+
+const TagName xmpTitle("XMP", "Title");
+const TagName objectName("IPTC", "ObjectName");
+
+/// The editors of the files, read by the import with the engines given, in the files' order.
+Editors importEditors(const std::vector<std::filesystem::path>& files, EngineOption engines = EngineOption::all()) {
+    std::vector<TagStorageSource> sources;
+    for (const auto& file : files)
+        sources.emplace_back(file, nullptr, std::nullopt);
+    const auto task = tasktest::performed<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sources), engines);
+    EXPECT_EQ(tasktest::errorTexts(*task), Strings{});
+    Editors editors;
+    for (const auto& file : files)
+        for (const auto& editor : task->importedEditors())
+            if (editor->source().url() == file)
+                editors.push_back(editor);
+    EXPECT_EQ(editors.size(), files.size());
+    return editors;
+}
+
+/// Saves the editors with the default settings; gives the task's errors.
+Strings save(const Editors& editors) {
+    return tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors)));
+}
+
+/// The tags as the tool reads them from the file now.
+nlohmann::json toolValues(const std::filesystem::path& file) {
+    return nlohmann::json::parse(testsupport::exiftool({"-j", "-G", "-XMP:Title", "-IPTC:ObjectName", file.string()}))
+        .at(0);
+}
+
+std::string text(const nlohmann::json& object, const std::string& key) {
+    return object.contains(key) ? object.at(key).get<std::string>() : "";
+}
+
+} // namespace
+
+TEST(SaveTagEditorsTask, WritesTheEditsOfAnEditionTaskThroughTheTool) {
+    testsupport::TempDir dir;
+    const auto first = dir.write("first.jpg", testsupport::tinyJpeg());
+    const auto second = dir.write("second.jpg", testsupport::tinyJpeg());
+    const Editors editors = importEditors({first, second});
+
+    {
+        platform::ManualMainQueue mainQueue;
+        const auto edition = std::make_shared<EditionTask>(editors, [](const std::shared_ptr<TagEditor>& editor) {
+            editor->setValue("Title of " + editor->filename(), xmpTitle);
+            editor->setValue("Name of " + editor->filename(), objectName);
+        });
+        edition->perform();
+        mainQueue.drain();
+        EXPECT_TRUE(edition->errors().empty());
+    }
+    ASSERT_TRUE(editors[0]->isEdited());
+
+    const auto task = tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
+    EXPECT_EQ(tasktest::errorTexts(*task), Strings{});
+    EXPECT_EQ(task->progress(), 1.0);
+    for (const auto& file : {first, second}) {
+        const auto values = toolValues(file);
+        EXPECT_EQ(text(values, "XMP:Title"), "Title of " + file.filename().string());
+        EXPECT_EQ(text(values, "IPTC:ObjectName"), "Name of " + file.filename().string());
+    }
+    for (const auto& editor : editors) {
+        EXPECT_FALSE(editor->isEdited());
+        EXPECT_EQ(editor->originalValue(xmpTitle), "Title of " + editor->filename());
+    }
+}
+
+TEST(SaveTagEditorsTask, AFileTheToolRefusesKeepsItsEditsPendingWithOneError) {
+    testsupport::TempDir dir;
+    const auto good = dir.write("good.jpg", testsupport::tinyJpeg());
+    const auto text = dir.write("notes.jpg", "only text in a file named like a JPEG\n");
+    const Editors editors = importEditors({good, text});
+    for (const auto& editor : editors)
+        editor->setValue("Saved?", xmpTitle);
+
+    const Strings errors = save(editors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("notes.jpg"), std::string::npos) << errors.front();
+
+    EXPECT_EQ(toolValues(good).value("XMP:Title", ""), "Saved?");
+    EXPECT_FALSE(editors[0]->isEdited());
+    EXPECT_TRUE(editors[1]->isEdited());
+    EXPECT_EQ(editors[1]->writtenValue(xmpTitle), "Saved?");
+    EXPECT_FALSE(editors[1]->originalValue(xmpTitle));
+}
+
+TEST(SaveTagEditorsTask, ImageEngineEditorsAreWrittenOneByOne) {
+    testsupport::TempDir dir;
+    const auto first = dir.write("first.jpg", testsupport::tinyJpeg());
+    const auto broken = dir.write("broken.jpg", testsupport::tinyJpeg());
+    const Editors editors = importEditors({first, broken}, EngineOption::coreImage());
+    ASSERT_TRUE(std::dynamic_pointer_cast<CGTagEditor>(editors[0]));
+    const TagName artist("EXIF", "Artist");
+    for (const auto& editor : editors)
+        editor->setValue("Someone", artist);
+    // The second file stops being an image between reading and saving.
+    std::filesystem::resize_file(broken, 0);
+
+    EXPECT_EQ(save(editors).size(), 1u);
+    EXPECT_EQ(tasktest::toolValue(first, "EXIF:Artist"), "Someone");
+    EXPECT_FALSE(editors[0]->isEdited());
+    EXPECT_EQ(editors[1]->writtenValue(artist), "Someone");
+}
+
+TEST(SaveTagEditorsTask, EditorsOfAnotherKindStopTheSaveBeforeAnyWrite) {
+    class OtherEditor : public TagEditor {
+    public:
+        explicit OtherEditor(TagStorage storage)
+            : TagEditor(std::move(storage)) {}
+    };
+    testsupport::TempDir dir;
+    const auto file = dir.write("a.jpg", testsupport::tinyJpeg());
+    const Editors tool = importEditors({file});
+    tool[0]->setValue("Never", xmpTitle);
+    const Editors editors = {tool[0], std::make_shared<OtherEditor>(TagStorage(TagStorageSource(file, nullptr, {})))};
+
+    EXPECT_EQ(save(editors), Strings{"Editor is not supported"});
+    EXPECT_TRUE(tool[0]->isEdited());
+    EXPECT_EQ(toolValues(file).value("XMP:Title", ""), "");
+}
+
+TEST(SaveTagEditorsTask, OnlyTheSavedSnapshotIsFoldedIntoTheOriginalValues) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("a.jpg", testsupport::tinyJpeg());
+    const auto editor = importEditors({file}).front();
+    editor->setValue("Saved", xmpTitle);
+    editor->setValue("Saved too", objectName);
+    const TagStorage snapshot = editor->storage();
+    // Edited while the snapshot was being written.
+    editor->setValue("Typed meanwhile", xmpTitle);
+
+    editor->flushChanges(snapshot.writtenValues());
+    EXPECT_EQ(editor->originalValue(xmpTitle), "Saved");
+    EXPECT_EQ(editor->writtenValue(xmpTitle), "Typed meanwhile");
+    EXPECT_EQ(editor->originalValue(objectName), "Saved too");
+    EXPECT_FALSE(editor->isValueEdited(objectName));
+}
