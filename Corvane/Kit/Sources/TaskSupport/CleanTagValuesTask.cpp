@@ -1,0 +1,95 @@
+#include "Corvane/Kit/Sources/TaskSupport/CleanTagValuesTask.hpp"
+
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+
+#include <algorithm>
+#include <utility>
+
+CleanTagValuesTask::Settings::Settings(TagEditorList editors_)
+    : editors(std::move(editors_)) {}
+
+CleanTagValuesTask::CleanTagValuesTask(Settings settings)
+    : settings_(std::move(settings)) {}
+
+std::string CleanTagValuesTask::title() const {
+    return TL("CleanTagValuesTask");
+}
+
+void CleanTagValuesTask::internProcess() {
+    if (!engineOption().contains(EngineOption::exifTool()))
+        throw ProcessError::engineIsNotAvailable();
+    std::vector<TagStorage> storages;
+    for (const auto& editor : settings_.editors)
+        storages.push_back(editor->storage());
+    askPhotosLibrary(settings_.editors);
+
+    std::vector<std::string> arguments;
+    std::vector<TagStream> streams;
+    if (settings_.streams.empty()) {
+        arguments = {"-All="};
+        streams = TagStream::allCases();
+    }
+    for (const TagStream& stream : settings_.streams) {
+        if (!isToolWord(stream.rawValue)) {
+            failable([&] { throw ProcessError::streamNameIsInvalid(stream); });
+            continue;
+        }
+        arguments.push_back("-" + stream.rawValue + ":ALL=");
+        streams.push_back(stream);
+    }
+    // Without a stream to delete, a command would only print every tag of its file.
+    if (arguments.empty())
+        return;
+
+    const bool enableCorrection = settings_.enableCorrection.value_or(true);
+    const bool ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+    ETInput input;
+    input.addArguments(storages, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {
+        maker.additional.insert(maker.additional.end(), arguments.begin(), arguments.end());
+        maker.enableCorrection = enableCorrection;
+        maker.ignoreMinorErrors = ignoreMinorErrors;
+        maker.overwriteInPlace = true;
+        maker.recurseSubfolders = storage.recurseSubfolders().value_or(false);
+        maker.filePathFilter = storage.filePathFilter();
+        maker.password = storage.source().password();
+        maker.sourceURL = storage.isAsset() ? storage.temporaryURL() : storage.source().url();
+        maker.forceExecute = true;
+    });
+    const ETOutput output = ToolJobRunner::run(*this, std::move(input));
+    failable([&] { output.throwIfErrors(); });
+    cleanEditors(std::move(streams));
+    reloadFileEditors();
+}
+
+void CleanTagValuesTask::askPhotosLibrary(const TagEditorList& editors) const {
+    if (std::any_of(editors.begin(), editors.end(), [](const auto& editor) { return editor->isAsset(); }))
+        throw ProcessError::unauthorizedAccess();
+}
+
+void CleanTagValuesTask::cleanEditors(std::vector<TagStream> streams) const {
+    // The file's names, dates and tags stay whatever the tool was told.
+    std::erase(streams, TagStream::streamFile());
+    editConcurrently(settings_.editors, [&](TagEditor& editor) { editor.cleanStorage(streams); });
+}
+
+void CleanTagValuesTask::reloadFileEditors() {
+    TagEditorList files;
+    std::vector<TagStorageSource> sources;
+    for (const auto& editor : settings_.editors)
+        if (!editor->isFolder()) {
+            files.push_back(editor);
+            sources.push_back(editor->source());
+        }
+    if (files.empty())
+        return;
+    ImportTagEditorsTask::Settings settings(std::move(sources));
+    settings.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+    settings.sourceEditors = std::move(files);
+    const auto reading = std::make_shared<ImportTagEditorsTask>(std::move(settings));
+    reading->perform();
+    for (const auto& error : reading->errors())
+        failable([&] { std::rethrow_exception(error); });
+}

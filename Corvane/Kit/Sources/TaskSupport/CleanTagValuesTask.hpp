@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Tagwright/Kit/TagItems/TagStream.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Deletes metadata from the files of editors with one tool job: every tag the tool can delete, or every tag of
+/// chosen streams. The editors then drop those streams' values and edits and take the values read again from the
+/// files, so they show what the tool really left. Photos items are cleaned on a copy that replaces the item.
+class CleanTagValuesTask : public AbstractTask {
+public:
+    struct Settings {
+        explicit Settings(TagEditorList editors);
+
+        TagEditorList editors;
+        /// The streams to delete; none means everything.
+        std::vector<TagStream> streams;
+        /// The tool's "-F"; none counts as true.
+        std::optional<bool> enableCorrection;
+        /// The tool's "-m"; none counts as true.
+        std::optional<bool> ignoreMinorErrors;
+    };
+
+    class ProcessError : public RawDescriptionError {
+    public:
+        static ProcessError unauthorizedAccess() { return ProcessError("Unauthorized access"); }
+        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
+        /// Declared with the others; no editor is refused.
+        static ProcessError editorIsNotSupported() { return ProcessError("Editor is not supported"); }
+        /// A stream that is no plain tool word; it is neither deleted nor dropped.
+        static ProcessError streamNameIsInvalid(const TagStream& stream) {
+            return ProcessError("Stream name is invalid: " + stream.rawValue);
+        }
+
+    private:
+        using RawDescriptionError::RawDescriptionError;
+    };
+
+    explicit CleanTagValuesTask(Settings settings);
+
+    const Settings& settings() const { return settings_; }
+
+    bool isProgressIndeterminate() const override { return false; }
+    std::string title() const override;
+
+protected:
+    void internProcess() override;
+
+private:
+    void askPhotosLibrary(const TagEditorList& editors) const;
+    void cleanEditors(std::vector<TagStream> streams) const;
+    /// Reads the cleaned files again into their editors; the reading errors become this task's.
+    void reloadFileEditors();
+
+    const Settings settings_;
+};

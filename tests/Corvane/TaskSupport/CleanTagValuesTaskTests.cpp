@@ -1,0 +1,136 @@
+#include "Corvane/Kit/Sources/TaskSupport/CleanTagValuesTask.hpp"
+
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+#include "TaskFixtures.hpp"
+
+#include <gtest/gtest.h>
+
+using tasktest::Strings;
+
+namespace {
+
+const TagName artist{"EXIF", "Artist"};
+const TagName copyright{"EXIF", "Copyright"};
+const TagName keywords{"IPTC", "Keywords"};
+const TagName title{"XMP", "Title"};
+const TagName fileName{"File", "FileName"};
+
+/// A JPEG with EXIF, IPTC and XMP values.
+std::filesystem::path taggedPhoto(const testsupport::TempDir& dir, const std::string& name) {
+    const auto file = dir.write(name, testsupport::tinyJpeg());
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-EXIF:Artist=Ann", "-IPTC:Keywords=harbour", "-XMP:Title=Dawn", file.string()});
+    return file;
+}
+
+} // namespace
+
+TEST(CleanTagValuesTask, RealToolDeletesTheChosenStreamsAndKeepsTheOthers) {
+    testsupport::TempDir dir;
+    const auto file = taggedPhoto(dir, "IMG_1.jpg");
+    const auto editors = tasktest::readEditors({file});
+    ASSERT_EQ(editors[0]->originalValue(artist), "Ann");
+    editors[0]->setValue("Bob", copyright);
+    editors[0]->setValue("Dusk", title);
+
+    CleanTagValuesTask::Settings settings(editors);
+    settings.streams = {TagStream{"EXIF"}, TagStream{"IPTC"}};
+    const auto task = tasktest::performed<CleanTagValuesTask>(std::move(settings));
+
+    EXPECT_TRUE(tasktest::errorTexts(*task).empty()) << tasktest::errorTexts(*task).front();
+    EXPECT_EQ(tasktest::toolValue(file, "EXIF:Artist"), "");
+    EXPECT_EQ(tasktest::toolValue(file, "IPTC:Keywords"), "");
+    EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "Dawn");
+    const auto& editor = editors[0];
+    EXPECT_EQ(editor->currentValue(artist), std::nullopt);
+    EXPECT_EQ(editor->currentValue(copyright), std::nullopt); // the pending edit of a cleaned stream is dropped
+    EXPECT_EQ(editor->currentValue(keywords), std::nullopt);
+    EXPECT_EQ(editor->originalValue(title), "Dawn");
+    EXPECT_EQ(editor->writtenValue(title), "Dusk");
+    EXPECT_EQ(editor->currentValue(fileName), "IMG_1.jpg");
+    EXPECT_EQ(task->title(), "Deleting tags");
+}
+
+TEST(CleanTagValuesTask, RealToolDeletesEverythingButTheEditorsKeepTheFileValues) {
+    testsupport::TempDir dir;
+    const auto file = taggedPhoto(dir, "IMG_1.jpg");
+    const auto editors = tasktest::readEditors({file});
+    const auto task = tasktest::performed<CleanTagValuesTask>(CleanTagValuesTask::Settings(editors));
+    EXPECT_TRUE(tasktest::errorTexts(*task).empty());
+    EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "");
+    EXPECT_EQ(tasktest::toolValue(file, "EXIF:Artist"), "");
+    EXPECT_EQ(editors[0]->currentValue(title), std::nullopt);
+    EXPECT_EQ(editors[0]->currentValue(artist), std::nullopt);
+    EXPECT_EQ(editors[0]->currentValue(fileName), "IMG_1.jpg");
+}
+
+TEST(CleanTagValuesTask, EditorsShowWhatTheFilesHoldAfterTheJob) {
+    testsupport::TempDir dir;
+    const auto file = taggedPhoto(dir, "IMG_1.jpg");
+    std::filesystem::create_directory(dir / "folder");
+    const auto editors = tasktest::readEditors({file});
+    editors[0]->setValue("Bob", copyright);
+    const auto folder = tasktest::folderEditor(dir / "folder", true, std::vector<std::string>{"jpg"}, "secret");
+    tasktest::ToolJobRecorder tool; // the files stay as they are
+    CleanTagValuesTask::Settings settings({editors[0], folder});
+    settings.streams = {TagStream{"EXIF"}, TagStream{"IPTC${x}"}, TagStream{"File"}};
+    settings.enableCorrection = false;
+    const auto task = tasktest::performed<CleanTagValuesTask>(std::move(settings));
+
+    const auto command = [](const Strings& options, const std::filesystem::path& path) {
+        Strings arguments = {"-EXIF:ALL=", "-File:ALL=", "-q", "-charset", "UTF8", "-sep", ",", "-m"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back(path.string());
+        arguments.push_back("-execute");
+        return arguments;
+    };
+    Strings expected = command({"-overwrite_original_in_place", "-P", "-ee", "-b"}, file);
+    const Strings forFolder =
+        command({"-overwrite_original_in_place", "-P", "-r", "-ee", "-b", "-ext", "jpg", "-password", "secret"},
+                dir / "folder");
+    expected.insert(expected.end(), forFolder.begin(), forFolder.end());
+    EXPECT_EQ(tool.jobs, std::vector<Strings>{expected});
+    EXPECT_EQ(tasktest::errorTexts(*task), Strings{"Stream name is invalid: IPTC${x}"});
+    EXPECT_EQ(editors[0]->originalValue(artist), "Ann"); // read again: the file still has it
+    EXPECT_EQ(editors[0]->currentValue(copyright), std::nullopt);
+    EXPECT_EQ(editors[0]->currentValue(fileName), "IMG_1.jpg");
+}
+
+TEST(CleanTagValuesTask, CorrectionAndMinorErrorsAreOnUnlessTurnedOff) {
+    for (const bool setting : {true, false}) {
+        tasktest::ToolJobRecorder tool;
+        CleanTagValuesTask::Settings settings({tasktest::folderEditor("/", false)});
+        if (!setting) {
+            settings.enableCorrection = false;
+            settings.ignoreMinorErrors = false;
+        }
+        tasktest::performed<CleanTagValuesTask>(std::move(settings));
+        ASSERT_EQ(tool.jobs.size(), 1u);
+        const auto& job = tool.jobs[0];
+        EXPECT_EQ(job.front(), "-All=");
+        EXPECT_EQ(std::count(job.begin(), job.end(), "-F"), setting ? 1 : 0);
+        EXPECT_EQ(std::count(job.begin(), job.end(), "-m"), setting ? 1 : 0);
+    }
+}
+
+TEST(CleanTagValuesTask, NothingIsCleanedWithoutTheToolEngineOrWithoutAValidStream) {
+    testsupport::TempDir dir;
+    const auto editors = tasktest::readEditors({taggedPhoto(dir, "IMG_1.jpg")});
+    tasktest::ToolJobRecorder tool;
+    const auto withoutTool =
+        tasktest::performed<CleanTagValuesTask>(CleanTagValuesTask::Settings(editors), EngineOption::coreImage());
+    EXPECT_EQ(tasktest::errorTexts(*withoutTool), Strings{"Engine is not available"});
+
+    CleanTagValuesTask::Settings invalid(editors);
+    invalid.streams = {TagStream{"EXIF IPTC"}};
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<CleanTagValuesTask>(std::move(invalid))),
+              Strings{"Stream name is invalid: EXIF IPTC"});
+    EXPECT_TRUE(tool.jobs.empty());
+    EXPECT_EQ(editors[0]->originalValue(artist), "Ann");
+
+    EXPECT_TRUE(
+        tasktest::errorTexts(*tasktest::performed<CleanTagValuesTask>(CleanTagValuesTask::Settings({}))).empty());
+    EXPECT_EQ(tool.jobs, std::vector<Strings>{Strings{}}); // no editor: a job without files
+}
