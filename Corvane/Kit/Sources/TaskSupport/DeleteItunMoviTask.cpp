@@ -1,0 +1,63 @@
+#include "Corvane/Kit/Sources/TaskSupport/DeleteItunMoviTask.hpp"
+
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Platform/ConcurrentLoop.hpp"
+#include "Tagwright/Kit/Tools/AtomicParsley.hpp"
+
+#include <algorithm>
+#include <utility>
+
+DeleteItunMoviTask::Settings::Settings(TagEditorList editors_)
+    : editors(std::move(editors_)) {}
+
+DeleteItunMoviTask::DeleteItunMoviTask(Settings settings)
+    : settings_(std::move(settings)) {}
+
+std::string DeleteItunMoviTask::title() const {
+    return TL("CleanTagValuesTask");
+}
+
+void DeleteItunMoviTask::internProcess() {
+    TagEditorList files;
+    std::copy_if(settings_.editors.begin(), settings_.editors.end(), std::back_inserter(files),
+                 [](const auto& editor) { return !editor->isFolder(); });
+    if (files.empty())
+        throw ProcessError::noFileEditor();
+    TagEditorList movies;
+    std::copy_if(files.begin(), files.end(), std::back_inserter(movies), [](const auto& editor) {
+        const auto& names = TagNameITunMOVITagNames();
+        return std::any_of(names.begin(), names.end(),
+                           [&](const TagName& name) { return editor->currentValue(name).has_value(); });
+    });
+    if (movies.empty())
+        return;
+    askPhotosLibrary(movies);
+
+    setProgress(0);
+    const double step = 1.0 / static_cast<double>(movies.size());
+    platform::parallelFor(movies.size(), 0, [&](std::size_t index) {
+        const TagStorage storage = movies[index]->storage();
+        const auto file = storage.isAsset() ? storage.temporaryURL() : storage.source().url();
+        failable([&] { AtomicParsley::deleteiTunMOVI(file); });
+        incrementProgress(step);
+    });
+    reloadFileEditors(movies);
+}
+
+void DeleteItunMoviTask::askPhotosLibrary(const TagEditorList& editors) const {
+    if (std::any_of(editors.begin(), editors.end(), [](const auto& editor) { return editor->isAsset(); }))
+        throw ProcessError::unauthorizedAccess();
+}
+
+void DeleteItunMoviTask::reloadFileEditors(const TagEditorList& editors) const {
+    std::vector<TagStorageSource> sources;
+    for (const auto& editor : editors)
+        sources.push_back(editor->source());
+    ImportTagEditorsTask::Settings settings(std::move(sources));
+    settings.ignoreMinorErrors = settings_.ignoreMinorErrors;
+    settings.sourceEditors = editors;
+    // Run in place: the reading is part of this task and keeps its errors to itself.
+    std::make_shared<ImportTagEditorsTask>(std::move(settings))->perform();
+}
