@@ -134,3 +134,42 @@ TEST(CleanTagValuesTask, NothingIsCleanedWithoutTheToolEngineOrWithoutAValidStre
         tasktest::errorTexts(*tasktest::performed<CleanTagValuesTask>(CleanTagValuesTask::Settings({}))).empty());
     EXPECT_EQ(tool.jobs, std::vector<Strings>{Strings{}}); // no editor: a job without files
 }
+
+TEST(CleanTagValuesTask, APhotosItemIsCleanedOnACopyThatReplacesIt) {
+    testsupport::TempDir dir;
+    tasktest::SharedFolderLibrary photos(dir / "Library");
+    const auto editor = photos.addedEditor(taggedPhoto(dir, "IMG_1.jpg"));
+    ASSERT_TRUE(editor);
+    const auto original = editor->source().asset();
+    CleanTagValuesTask::Settings settings({editor});
+    settings.streams = {TagStream{"EXIF"}};
+    const auto task = tasktest::performed<CleanTagValuesTask>(std::move(settings));
+
+    EXPECT_TRUE(tasktest::errorTexts(*task).empty()) << tasktest::errorTexts(*task).front();
+    const auto items = photos.library->allAssets();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NE(items[0]->localIdentifier, original->localIdentifier);
+    EXPECT_EQ(editor->source().asset()->localIdentifier, items[0]->localIdentifier);
+    const auto file = *photos.library->fileURL(items[0]->localIdentifier);
+    EXPECT_EQ(tasktest::toolValue(file, "EXIF:Artist"), "");
+    EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "Dawn");
+    EXPECT_EQ(editor->currentValue(artist), std::nullopt);
+    EXPECT_EQ(editor->originalValue(title), "Dawn");
+}
+
+TEST(CleanTagValuesTask, RefusedPhotosAccessTouchesNoEditor) {
+    testsupport::TempDir dir;
+    tasktest::SharedFolderLibrary photos(dir / "Library");
+    const auto asset = photos.addedEditor(taggedPhoto(dir, "IMG_1.jpg"));
+    const auto file = tasktest::readEditors({taggedPhoto(dir, "IMG_2.jpg")})[0];
+    ASSERT_TRUE(asset);
+    photos.library->setAuthorizationStatus(platform::PhotoAccessLevel::readWrite,
+                                           platform::PhotoAuthorizationStatus::denied);
+    tasktest::ToolJobRecorder tool;
+    const auto task = tasktest::performed<CleanTagValuesTask>(CleanTagValuesTask::Settings({file, asset}));
+    EXPECT_EQ(tasktest::errorTexts(*task), Strings{"Unauthorized access"});
+    EXPECT_TRUE(tool.jobs.empty());
+    EXPECT_EQ(asset->originalValue(artist), "Ann");
+    EXPECT_EQ(file->originalValue(artist), "Ann");
+    EXPECT_EQ(photos.library->changeCount(), 0u);
+}

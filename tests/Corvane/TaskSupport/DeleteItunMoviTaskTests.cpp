@@ -96,3 +96,26 @@ TEST(DeleteItunMoviTask, NoFileEditorIsAnErrorAndNoCreditsMeanNothingToDo) {
     EXPECT_TRUE(tasktest::errorTexts(*task).empty());
     EXPECT_EQ(task->status(), AbstractTask::Status::completed);
 }
+
+TEST(DeleteItunMoviTask, APhotosItemIsChangedOnACopyThatReplacesIt) {
+    testsupport::TempDir dir;
+    tasktest::SharedFolderLibrary photos(dir / "Library");
+    const auto editor = photos.addedEditor(movieWithCredits(dir, "clip.mp4", true));
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->originalValue(studio), "Lumora");
+    const auto task = tasktest::performed<DeleteItunMoviTask>(DeleteItunMoviTask::Settings({editor}));
+
+    EXPECT_TRUE(tasktest::errorTexts(*task).empty()) << tasktest::errorTexts(*task).front();
+    const auto items = photos.library->allAssets();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(editor->source().asset()->localIdentifier, items[0]->localIdentifier);
+    EXPECT_FALSE(hasMovieInformationAtom(*photos.library->fileURL(items[0]->localIdentifier)));
+    EXPECT_EQ(editor->currentValue(studio), std::nullopt);
+
+    photos.library->setAuthorizationStatus(platform::PhotoAccessLevel::readWrite,
+                                           platform::PhotoAuthorizationStatus::notDetermined);
+    const auto again = photos.addedEditor(movieWithCredits(dir, "again.mp4", false));
+    const auto refused = tasktest::performed<DeleteItunMoviTask>(DeleteItunMoviTask::Settings({again}));
+    EXPECT_EQ(tasktest::errorTexts(*refused), Strings{"Unauthorized access"});
+    EXPECT_EQ(again->originalValue(studio), "Lumora");
+}

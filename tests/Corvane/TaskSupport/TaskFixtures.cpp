@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 
 #include "Support/Command.hpp"
 
@@ -51,6 +52,23 @@ std::shared_ptr<TagEditor> folderEditor(const std::filesystem::path& folder, boo
     if (extensions)
         storage.setFilePathFilter(ETPathFilter::suffix(*extensions));
     return ETTagEditor::make(std::move(storage));
+}
+
+SharedFolderLibrary::SharedFolderLibrary(const std::filesystem::path& folder)
+    : library(std::make_shared<platform::FolderPhotoLibrary>(folder))
+    , scoped(library) {
+    library->setAuthorizationStatus(platform::PhotoAccessLevel::readWrite,
+                                    platform::PhotoAuthorizationStatus::authorized);
+}
+
+std::shared_ptr<TagEditor> SharedFolderLibrary::addedEditor(const std::filesystem::path& file) {
+    const auto asset = library->addAsset(file, platform::PhotoAsset());
+    const TagStorageSource source(*library->fileURL(asset->localIdentifier), asset, std::nullopt);
+    const auto task = performed<ImportTagEditorsTask>(ImportTagEditorsTask::Settings({source}));
+    EXPECT_EQ(errorTexts(*task), Strings{});
+    const auto editors = task->importedEditors();
+    EXPECT_EQ(editors.size(), 1u);
+    return editors.empty() ? nullptr : editors.front();
 }
 
 std::string toolValue(const std::filesystem::path& file, const std::string& tag) {

@@ -4,7 +4,10 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Platform/FolderPhotoLibrary.hpp"
 #include "Platform/ManualMainQueue.hpp"
+
+#include "ScopedPhotoLibrary.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -51,6 +54,17 @@ TagEditorList readEditors(const std::vector<std::filesystem::path>& files);
 std::shared_ptr<TagEditor> folderEditor(const std::filesystem::path& folder, bool recursive,
                                         std::optional<std::vector<std::string>> extensions = std::nullopt,
                                         std::optional<std::string> password = std::nullopt);
+
+/// A photo library in a folder, made the shared one for its lifetime, with read-write access granted.
+struct SharedFolderLibrary {
+    explicit SharedFolderLibrary(const std::filesystem::path& folder);
+
+    /// Adds a copy of the file as an item and gives the item's editor as the import reads it.
+    std::shared_ptr<TagEditor> addedEditor(const std::filesystem::path& file);
+
+    std::shared_ptr<platform::FolderPhotoLibrary> library;
+    ScopedPhotoLibrary scoped;
+};
 
 /// The tag's value as the tool prints it for the file ("-s3"), without the line end; empty when it has none.
 std::string toolValue(const std::filesystem::path& file, const std::string& tag);

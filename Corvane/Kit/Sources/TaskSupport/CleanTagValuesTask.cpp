@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/CleanTagValuesTask.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/PhotoLibrary+Core.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
@@ -43,6 +44,8 @@ void CleanTagValuesTask::internProcess() {
     // Without a stream to delete, a command would only print every tag of its file.
     if (arguments.empty())
         return;
+    const auto library = platform::PhotoLibrary::shared();
+    prepareAssetsForUpdate(*library, settings_.editors);
 
     const bool enableCorrection = settings_.enableCorrection.value_or(true);
     const bool ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
@@ -61,11 +64,15 @@ void CleanTagValuesTask::internProcess() {
     const ETOutput output = ToolJobRunner::run(*this, std::move(input));
     failable([&] { output.throwIfErrors(); });
     cleanEditors(std::move(streams));
+    // The editors of Photos items read their new items' files.
+    failable([&] { updateAndReplaceAssets(*library, settings_.editors); });
     reloadFileEditors();
 }
 
 void CleanTagValuesTask::askPhotosLibrary(const TagEditorList& editors) const {
-    if (std::any_of(editors.begin(), editors.end(), [](const auto& editor) { return editor->isAsset(); }))
+    if (std::none_of(editors.begin(), editors.end(), [](const auto& editor) { return editor->isAsset(); }))
+        return;
+    if (!mayAccessPhotoLibrary(*platform::PhotoLibrary::shared(), platform::PhotoAccessLevel::readWrite))
         throw ProcessError::unauthorizedAccess();
 }
 

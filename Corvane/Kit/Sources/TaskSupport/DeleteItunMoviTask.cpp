@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/DeleteItunMoviTask.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/PhotoLibrary+Core.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
@@ -34,6 +35,8 @@ void DeleteItunMoviTask::internProcess() {
     if (movies.empty())
         return;
     askPhotosLibrary(movies);
+    const auto library = platform::PhotoLibrary::shared();
+    prepareAssetsForUpdate(*library, movies);
 
     setProgress(0);
     const double step = 1.0 / static_cast<double>(movies.size());
@@ -43,11 +46,15 @@ void DeleteItunMoviTask::internProcess() {
         failable([&] { AtomicParsley::deleteiTunMOVI(file); });
         incrementProgress(step);
     });
+    // The editors of Photos items read their new items' files.
+    failable([&] { updateAndReplaceAssets(*library, movies); });
     reloadFileEditors(movies);
 }
 
 void DeleteItunMoviTask::askPhotosLibrary(const TagEditorList& editors) const {
-    if (std::any_of(editors.begin(), editors.end(), [](const auto& editor) { return editor->isAsset(); }))
+    if (std::none_of(editors.begin(), editors.end(), [](const auto& editor) { return editor->isAsset(); }))
+        return;
+    if (!mayAccessPhotoLibrary(*platform::PhotoLibrary::shared(), platform::PhotoAccessLevel::readWrite))
         throw ProcessError::unauthorizedAccess();
 }
 
