@@ -180,25 +180,35 @@ TEST_F(CGTagStorageTests, canonValuesNamedForRawRecordsAreSavedIntoTheMakerNotes
     EXPECT_GE(names.size(), std::size(values));
 }
 
-// The aspect information of Canon maker notes is read (its first number is the tool's aspect ratio) but not written:
-// its other numbers describe the crop of the image.
-TEST_F(CGTagStorageTests, theCanonAspectRatioIsReadOnly) {
+// Maker-note values inside blocks that describe more than the value (the Canon aspect and crop, the Nikon lens
+// data) are read like the tool but not written.
+TEST_F(CGTagStorageTests, valuesOfMakerNoteBlocksAreReadOnly) {
+    struct Case {
+        std::string make, exivKey, bytes, tag, value;
+        Exiv2::TypeId type;
+    };
+    const Case cases[] = {
+        {"Canon", "Exif.Canon.AspectInfo", "1 3000 2000 0 0", "Canon:AspectRatio", "1", Exiv2::unsignedLong},
+        {"NIKON CORPORATION", "Exif.Nikon3.LensData", "48 49 48 49 0 0 0 0 0 160 0 0 0 0 0 0 0 0 0",
+         "Nikon:FocusDistance", "100", Exiv2::undefined},
+    };
     testsupport::TempDir folder;
-    const auto path = folder.write("canon.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Make=Canon", path.string()});
-    {
-        auto file = Exiv2::ImageFactory::open(path.string());
-        file->readMetadata();
-        Exiv2::ULongValue aspect;
-        aspect.read("1 3000 2000 0 0");
-        file->exifData().add(Exiv2::ExifKey("Exif.Canon.AspectInfo"), &aspect);
-        file->writeMetadata();
+    for (const auto& c : cases) {
+        const auto path = folder.write(c.make.substr(0, 5) + ".jpg", testsupport::tinyJpeg());
+        testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Make=" + c.make, path.string()});
+        {
+            auto file = Exiv2::ImageFactory::open(path.string());
+            file->readMetadata();
+            auto block = Exiv2::Value::create(c.type);
+            block->read(c.bytes);
+            file->exifData().add(Exiv2::ExifKey(c.exivKey), block.get());
+            file->writeMetadata();
+        }
+        const auto tag = *TagNameFromRaw(c.tag);
+        EXPECT_EQ(imageStorage(path).originalValue(tag), c.value) << c.tag;
+        EXPECT_EQ(toolStorage(path).originalValue(tag), c.value) << c.tag;
+        EXPECT_FALSE(CGTagEditor::canWriteProperty(tag)) << c.tag;
     }
-    const TagName aspectRatio("Canon", "AspectRatio");
-    const auto image = imageStorage(path);
-    EXPECT_EQ(image.originalValue(aspectRatio), "1");
-    EXPECT_EQ(toolStorage(path).originalValue(aspectRatio), "1");
-    EXPECT_FALSE(CGTagEditor::canWriteProperty(aspectRatio));
 }
 
 TEST_F(CGTagStorageTests, readsFoldersAsEmptyStoragesAndReportsFilesItCannotRead) {

@@ -402,6 +402,7 @@ constexpr ExivProperty properties[] = {
     {"{MakerNikon}", "ImageAdjustment", "Exif.Nikon3.ImageAdjustment", S::plain},
     {"{MakerNikon}", "LensType", "Exif.Nikon3.LensType", S::plain},
     {"{MakerNikon}", "LensInfo", "Exif.Nikon3.Lens", S::plain},
+    {"{MakerNikon}", "FocusDistance", "Exif.NikonLd2.FocusDistance", S::nikonDistance, false},
     {"{MakerNikon}", "DigitalZoom", "Exif.Nikon3.DigitalZoom", S::plain},
     {"{MakerNikon}", "ShootingMode", "Exif.Nikon3.ShootingMode", S::plain},
     {"{MakerNikon}", "CameraSerialNumber", "Exif.Nikon3.SerialNumber", S::plain},

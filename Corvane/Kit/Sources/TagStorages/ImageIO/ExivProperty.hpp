@@ -18,6 +18,7 @@ enum class ExivPropertyShape {
     canonEv,         ///< a signed short in 1/32 EV, with 0x0c and 0x14 for thirds
     canonMeasuredEv, ///< a signed short in 1/32 EV above 5 EV
     firstElement,    ///< the first number of an array
+    nikonDistance,   ///< a byte b standing for 0.01 * 10^(b/40) metres
     unsignedLong,    ///< a 32-bit number in a tag that exiv2 does not type
     rational,        ///< numbers kept as unsigned rationals where exiv2 would type the tag as integers
     // XMP: the key is a path in which each "[]" stands for every element of a list of structures.

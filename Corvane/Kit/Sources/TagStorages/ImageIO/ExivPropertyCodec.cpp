@@ -183,6 +183,10 @@ std::optional<NativeValue> shapedValue(const Exiv2::Value& value, Shape shape) {
         if (value.count() < 1)
             return std::nullopt;
         return NativeValue(static_cast<int16_t>(value.toLong(0) & 0xFFFF) / 32.0 + 5);
+    case Shape::nikonDistance:
+        if (value.count() < 1)
+            return std::nullopt;
+        return NativeValue(0.01 * std::pow(10.0, static_cast<double>(value.toLong(0)) / 40));
     case Shape::firstElement:
         if (value.count() < 1 || !isIntegerType(value.typeId()))
             return std::nullopt;
@@ -385,6 +389,7 @@ std::optional<std::string> exivText(const NativeValue& value, Exiv2::TypeId type
     case Shape::plain:
     case Shape::imageComment:
     case Shape::firstElement:
+    case Shape::nikonDistance:
     case Shape::unsignedLong:
     case Shape::rational:
     default:
