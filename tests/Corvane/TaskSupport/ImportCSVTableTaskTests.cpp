@@ -1,10 +1,9 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
 
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportCSVTableTask.hpp"
-#include "Platform/ManualMainQueue.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
@@ -146,12 +145,10 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
     EXPECT_EQ(editors[1]->currentValue(keywords), "k1,k2,k3");
     EXPECT_FALSE(editors[0]->isValueEdited(artist)); // unchanged cells are no edits
 
-    platform::ManualMainQueue mainQueue; // delivers the flush's announcements
-    std::vector<TagStorage> edited;
-    for (const auto& editor : editors)
-        edited.push_back(editor->flushChanges());
-    ETTagStorageWriter writer{ETTagStorageWriter::Settings(edited)};
-    writer.write();
+    const auto save = tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
+    EXPECT_TRUE(tasktest::errorTexts(*save).empty());
+    EXPECT_FALSE(editors[0]->isEdited());
+    EXPECT_FALSE(editors[1]->isEdited());
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", "-EXIF:Artist", "-IPTC:Keywords", first.string()}),
               "new \"quoted\" title\nold artist\nk1, k2\n");
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", "-EXIF:Artist", "-IPTC:Keywords", second.string()}),
