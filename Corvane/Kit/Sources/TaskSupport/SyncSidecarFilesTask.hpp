@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class TagEditor;
+
+/// Moves metadata between files and sidecars of the tool's own kinds (EXIF, EXV, ICC, MIE, VRD, XMP) in one tool
+/// job: an import copies every tag of each file's sidecar into the file, in place; an export writes a new sidecar
+/// from each file. Each sidecar is named after its file, in a sidecar folder or beside the file; an existing sidecar
+/// of a file is found whatever the letter case of its extension. The files are reread afterwards.
+class SyncSidecarFilesTask : public AbstractTask {
+public:
+    enum class Action { importSidecar, exportSidecar };
+
+    struct Settings {
+        explicit Settings(std::vector<std::shared_ptr<TagEditor>> editors);
+
+        std::vector<std::shared_ptr<TagEditor>> editors;
+        Action action = Action::importSidecar;
+        /// The sidecar's extension, in any case; none: each file's own extension.
+        std::optional<std::string> sidecarType;
+        /// None: each file's own folder.
+        std::optional<std::filesystem::path> sidecarFolderURL;
+        /// The tool's "-F"; none counts as false.
+        std::optional<bool> enableCorrection;
+        /// The tool's "-m"; none counts as true. Also given to the reread.
+        std::optional<bool> ignoreMinorErrors;
+    };
+
+    class ProcessError : public RawDescriptionError {
+    public:
+        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
+        static ProcessError processActionIsUnknown() { return ProcessError("Process action is unknwon"); }
+        static ProcessError editorIsNotSupported() { return ProcessError("Editor is not supported"); }
+        static ProcessError sidecarTypeIsMissing() { return ProcessError("Sidecar type is missing"); }
+        static ProcessError sidecarTypeIsUnknown() { return ProcessError("Sidecar type is unknown"); }
+        static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
+        /// The sidecar folder's path holds a "%" that the tool would read as a file-name code ("%d", "%f" ...).
+        static ProcessError sidecarFolderIsInvalid(const std::filesystem::path& folder);
+
+    private:
+        using RawDescriptionError::RawDescriptionError;
+    };
+
+    explicit SyncSidecarFilesTask(Settings settings);
+
+    const Settings& settings() const { return settings_; }
+
+    /// The sidecar types while the kit settings name the tool; else none.
+    static std::unordered_set<MediaType> supportedSidecarTypes();
+    /// Whether the path's extension names one of `supportedSidecarTypes()`.
+    static bool canImportSidecar(const std::filesystem::path& url);
+
+    bool isProgressIndeterminate() const override { return false; }
+    std::string title() const override;
+
+    /// The sidecar's name as a tool pattern: "%f.%e" without a type, else "%f." and the type's upper-case format.
+    std::string parseSidecarFormat() const;
+    /// The sidecar's path as a tool pattern: "%d" and the format, or the sidecar folder and the format.
+    std::string parseSidecarPath() const;
+
+protected:
+    void internProcess() override;
+
+private:
+    void reloadFileEditors(const std::vector<std::shared_ptr<TagEditor>>& editors);
+
+    Settings settings_;
+};

@@ -1,0 +1,163 @@
+#include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
+
+#include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace valuetasktest;
+using tasktest::errorTexts;
+using tasktest::performed;
+using tasktest::Strings;
+
+namespace {
+
+SyncSidecarFilesTask::Settings syncOf(std::vector<std::shared_ptr<TagEditor>> editors,
+                                      SyncSidecarFilesTask::Action action, std::optional<std::string> type,
+                                      std::optional<std::filesystem::path> folder = std::nullopt) {
+    SyncSidecarFilesTask::Settings settings(std::move(editors));
+    settings.action = action;
+    settings.sidecarType = std::move(type);
+    settings.sidecarFolderURL = std::move(folder);
+    return settings;
+}
+
+/// The argument lists of the one job, split at "-execute", with the task's errors; the tool does not run.
+struct RecordedSync {
+    std::vector<Strings> commands;
+    std::size_t jobs = 0;
+    Strings errors;
+
+    explicit RecordedSync(SyncSidecarFilesTask::Settings settings) {
+        tasktest::ToolJobRecorder recorder;
+        errors = tasktest::errorTexts(*tasktest::performed<SyncSidecarFilesTask>(std::move(settings)));
+        jobs = recorder.jobs.size();
+        Strings command;
+        for (const auto& job : recorder.jobs)
+            for (const auto& argument : job) {
+                if (argument != "-execute") {
+                    command.push_back(argument);
+                    continue;
+                }
+                commands.push_back(command);
+                command.clear();
+            }
+    }
+};
+
+bool holds(const Strings& list, const std::string& argument) {
+    return std::find(list.begin(), list.end(), argument) != list.end();
+}
+
+const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+
+} // namespace
+
+TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension) {
+    testsupport::TempDir dir;
+    dir.write("a.xmp", "");
+    const auto a = emptyEditor(dir / "a.jpg");
+    const auto b = emptyEditor(dir / "b.jpg");
+    const RecordedSync imported(syncOf({a, b}, importing, "xmp"));
+    EXPECT_TRUE(imported.errors.empty());
+    ASSERT_EQ(imported.jobs, 1u);
+    ASSERT_EQ(imported.commands.size(), 2u);
+    EXPECT_EQ(imported.commands[0],
+              (Strings{"-tagsfromfile", "%d%f.xmp", "-q", "-charset", "UTF8", "-sep", ",", "-m",
+                       "-overwrite_original_in_place", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
+    EXPECT_EQ(imported.commands[1][1], "%d%f.XMP");
+
+    const auto out = dir / "out";
+    std::filesystem::create_directories(out);
+    dir.write("out/b.Xmp", "");
+    auto settings = syncOf({a, b, emptyEditor(dir / "a.CR2")}, exporting, "XMP", out);
+    settings.enableCorrection = true;
+    settings.ignoreMinorErrors = false;
+    const RecordedSync exported(std::move(settings));
+    ASSERT_EQ(exported.commands.size(), 2u);
+    EXPECT_EQ(exported.commands[0], (Strings{"-o", (out / "%f.XMP").string(), "-q", "-charset", "UTF8", "-sep", ",",
+                                             "-F", "-ee", "-b", (dir / "a.jpg").string()}));
+    EXPECT_EQ(exported.commands[1][1], (out / "%f.Xmp").string()) << "the existing sidecar, so the tool refuses it";
+    EXPECT_EQ(exported.errors, Strings{(dir / "a.CR2").string() + " is not exported: its sidecar " +
+                                       (out / "a.XMP").string() + " is written for " + (dir / "a.jpg").string()});
+
+    const RecordedSync itself(syncOf({a}, importing, std::nullopt));
+    EXPECT_EQ(itself.commands.at(0)[1], "%d%f.%e");
+}
+
+TEST(SyncSidecarFilesTask, FoldersAreVisitedByTheTool) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "photos");
+    TagStorage storage(storagetest::source(dir / "photos"));
+    storage.setRecurseSubfolders(true);
+    storage.setFilePathFilter(ETPathFilter::suffix({"jpg", "tif"}));
+    const RecordedSync recorded(syncOf({ETTagEditor::make(storage)}, importing, "mie"));
+    ASSERT_EQ(recorded.commands.size(), 1u);
+    const auto& command = recorded.commands.front();
+    EXPECT_EQ(command[1], "%d%f.MIE");
+    EXPECT_TRUE(holds(command, "-r"));
+    EXPECT_TRUE(holds(command, "-ext"));
+    EXPECT_EQ(command.back(), (dir / "photos").string());
+}
+
+TEST(SyncSidecarFilesTask, RequestsThatRunNoJob) {
+    testsupport::TempDir dir;
+    const std::vector<std::shared_ptr<TagEditor>> editors{emptyEditor(dir / "a.jpg")};
+    for (const auto& [type, message] :
+         std::vector<std::pair<std::string, std::string>>{{"CSV", "Sidecar type is unknown"},
+                                                          {"jpg", "Sidecar type is unknown"},
+                                                          {"nope", "Sidecar type is missing"}}) {
+        const RecordedSync recorded(syncOf(editors, importing, type));
+        EXPECT_EQ(recorded.errors, Strings{message}) << type;
+        EXPECT_EQ(recorded.jobs, 0u) << type;
+    }
+    const auto coded = dir / "a%dz";
+    const RecordedSync refused(syncOf(editors, exporting, "xmp", coded));
+    EXPECT_EQ(refused.errors, Strings{"The sidecar folder " + coded.string() +
+                                      " holds a \"%\" that ExifTool would read as a file name code"});
+    EXPECT_EQ(refused.jobs, 0u);
+    const RecordedSync percent(syncOf(editors, exporting, "xmp", dir / "50% off"));
+    EXPECT_TRUE(percent.errors.empty()) << "a % that starts no code is taken as it is";
+
+    {
+        ScopedEngines engines(EngineOption::coreImage());
+        EXPECT_FALSE(SyncSidecarFilesTask::canImportSidecar(dir / "a.xmp"));
+    }
+    const auto withoutTool =
+        performed<SyncSidecarFilesTask>(syncOf(editors, importing, "xmp"), EngineOption::coreImage());
+    EXPECT_EQ(errorTexts(*withoutTool), Strings{"Engine is not available"});
+    EXPECT_TRUE(SyncSidecarFilesTask::canImportSidecar(dir / "a.XMP"));
+}
+
+TEST(SyncSidecarFilesTask, SidecarsExportedAndImportedByTheTool) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto a = storagetest::richJpeg(dir, "a.jpg");
+    const auto b = dir.write("b.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=b title", b.string()});
+    const auto out = dir / "side cars 50% off";
+    const auto editorA = tasktest::readEditors({a}).front();
+    const auto editorB = tasktest::readEditors({b}).front();
+
+    const auto exported = performed<SyncSidecarFilesTask>(syncOf({editorA, editorB}, exporting, "xmp", out));
+    EXPECT_TRUE(errorTexts(*exported).empty());
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", (out / "a.XMP").string()}), "1.10\n");
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", (out / "b.XMP").string()}), "b title\n");
+
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=from the sidecar", (out / "a.XMP").string()});
+    std::filesystem::rename(out / "b.XMP", out / "b.xmp");
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=lower case", (out / "b.xmp").string()});
+    editorA->setValue("unsaved", artist);
+    const auto imported = performed<SyncSidecarFilesTask>(syncOf({editorA, editorB}, importing, "XMP", out));
+    EXPECT_TRUE(errorTexts(*imported).empty());
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", a.string()}), "from the sidecar\n");
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", b.string()}), "lower case\n");
+    EXPECT_EQ(editorA->originalValue(title), "from the sidecar") << "the editors are reread";
+    EXPECT_EQ(editorB->originalValue(title), "lower case");
+    EXPECT_EQ(editorA->writtenValue(artist), "unsaved") << "edits stay";
+}
