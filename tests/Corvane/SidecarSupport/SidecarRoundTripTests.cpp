@@ -1,10 +1,9 @@
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
-#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
-#include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarWriter.hpp"
-#include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
-#include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarWriter.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,40 +49,36 @@ std::filesystem::path fixture(const testsupport::TempDir& dir) {
     return file;
 }
 
-struct SidecarKind {
-    std::string extension;
-    std::shared_ptr<SidecarWriter> writer;
-    std::shared_ptr<SidecarReader> reader;
-};
-
 } // namespace
 
 TEST(SidecarRoundTrip, ToolValuesSurviveASidecarIntoAnotherFile) {
     storagetest::ScopedTimeZone zone("Asia/Kolkata");
     testsupport::TempDir dir;
     const auto source = fixture(dir);
-    const auto storage = storagetest::read({storagetest::source(source)}).at(source);
+    const auto sourceEditor = tasktest::readEditors({source}).front();
     const auto expected = toolValues(source);
 
-    const SidecarKind kinds[] = {
-        {"json", std::make_shared<JSONSidecarWriter>(), std::make_shared<JSONSidecarReader>()},
-        {"csv", std::make_shared<CSVSidecarWriter>(), std::make_shared<CSVSidecarReader>()},
-    };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.extension);
-        const auto sidecar = dir / ("sidecars/source." + kind.extension);
-        kind.writer->write(storage, sidecar);
-        const auto values = kind.reader->readContentsOf(sidecar).values;
+    for (const std::string type : {"json", "csv"}) {
+        SCOPED_TRACE(type);
+        ExportTagValuesTask::Settings exporting({sourceEditor});
+        exporting.sidecarType = type;
+        exporting.destinationURL = dir / "sidecars";
+        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)).empty());
+        const auto sidecar = dir / ("sidecars/source." + type);
+        ASSERT_TRUE(std::filesystem::exists(sidecar));
 
-        const auto copy = dir.write("copy-" + kind.extension + ".jpg", testsupport::tinyJpeg());
-        auto target = storagetest::read({storagetest::source(copy)}).at(copy);
+        const auto copy = dir.write("copy-" + type + ".jpg", testsupport::tinyJpeg());
+        const auto target = tasktest::readEditors({copy}).front();
+        ImportTagValuesTask::Settings importing({target});
+        importing.source = storagetest::source(sidecar);
+        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)).empty());
         std::vector<std::string> imported;
-        for (const auto& [name, value] : values)
-            if (name.stream != TagStream("File") && target.setValue(value, name))
+        for (const auto& name : target->writtenTagNames())
+            if (name.stream != TagStream::streamFile())
                 imported.push_back(name.rawValue());
-        ETTagStorageWriter writer(ETTagStorageWriter::Settings({target}));
-        writer.write();
-        EXPECT_TRUE(writer.fileErrors().empty());
+        const auto save = tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({target}));
+        EXPECT_TRUE(tasktest::errorTexts(*save).empty());
+        EXPECT_FALSE(target->isEdited());
 
         const auto actual = toolValues(copy);
         for (const char* name :
