@@ -148,3 +148,15 @@ TEST(ETTagStorageReader, OutputOfAnotherShapeIsAnError) {
     for (const char* shape : {"{}", "[1]", "\"text\"", "[[]]"})
         EXPECT_THROW(reader.parseStorages(shape), ETTagStorageReader::ReadError) << shape;
 }
+
+TEST(ETTagStorageReader, KeepsEveryElementOfAnUnsafeList) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("artwork.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:ArtworkCircaDateCreated=1890",
+                           "-XMP:ArtworkCircaDateCreated=2021:05:03 10:00:00+02:00", "-XMP:ArtworkTitle=Boats",
+                           "-XMP:ArtworkTitle=Quay", file.string()});
+    const auto storages = storagetest::read({source(file)});
+    const auto& storage = storages.at(file);
+    EXPECT_EQ(storage.originalValue(TagName("XMP", "ArtworkCircaDateCreated")), "1890,2021:05:03 10:00:00+02:00");
+    EXPECT_EQ(storage.originalValue(TagName("XMP", "ArtworkTitle")), "Boats,Quay");
+}

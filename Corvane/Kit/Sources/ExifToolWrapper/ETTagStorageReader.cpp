@@ -66,6 +66,19 @@ std::optional<std::string> commandPassword(const TagStorageSource& source) {
     return source.hasPassword() ? source.password() : std::nullopt;
 }
 
+/// The request: every tag, and by name each unsafe list tag, whose list the tool leaves out of a binary JSON
+/// output unless it is asked for by name.
+const std::vector<std::string>& requestedTags() {
+    static const auto arguments = [] {
+        std::vector<std::string> list{"-all"};
+        for (const auto& item : TagItem::allCases())
+            if (item.isList && item.isUnsafe && !item.isBinary)
+                list.push_back("-" + item.name.rawValue());
+        return list;
+    }();
+    return arguments;
+}
+
 std::string toolPath(const std::filesystem::path& url) {
     return std::filesystem::absolute(url).lexically_normal().string();
 }
@@ -139,6 +152,7 @@ TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagSt
             maker.forceRawLocation = settings_.forceRawLocation;
             maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
             maker.additional = {"-g0:1", "-j"};
+            maker.additional.insert(maker.additional.end(), requestedTags().begin(), requestedTags().end());
             maker.password = source.password();
             maker.sourceURL = source.url();
             maker.forceExecute = group + 1 < passwords.size() && ++member == members.size();

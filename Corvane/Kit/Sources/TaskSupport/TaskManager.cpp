@@ -87,12 +87,13 @@ void TaskManager::addTask(const std::shared_ptr<AbstractTask>& task) {
         AtomicPropertyQueue::mainAsync([self, task] { self->informsDidAddTask(task); });
         chosen.addOperation([self, task] {
             task->perform();
+            // Announced under the lock: once the task is no longer listed, its removal is already queued.
             self->atomic_.write([&] {
                 const auto found = std::find(self->nonAtomicTasks_.begin(), self->nonAtomicTasks_.end(), task);
                 if (found != self->nonAtomicTasks_.end())
                     self->nonAtomicTasks_.erase(found);
+                AtomicPropertyQueue::mainAsync([self, task] { self->informsDidRemoveTask(task); });
             });
-            AtomicPropertyQueue::mainAsync([self, task] { self->informsDidRemoveTask(task); });
         });
     });
 }
