@@ -128,6 +128,32 @@ TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
     }
 }
 
+TEST(FolderExportGeotagTask, RealToolWritesWellFormedDocumentsForNamesThatAreNoUTF8) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto folder = dir / "photos";
+    const std::string latin1 = "caf\xE9.jpg";
+    tasktest::writePhotos(folder, {latin1, "\xC3\xA9t\xC3\xA9.jpg"});
+    testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
+                           "-GPSLongitudeRef=E", (folder / latin1).string(),
+                           (folder / "\xC3\xA9t\xC3\xA9.jpg").string()});
+    const auto editor = tasktest::folderToolEditor(folder);
+
+    for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml}) {
+        FolderExportGeotagTask::Settings settings(editor);
+        settings.outputURL = dir / "geotags.xml";
+        settings.format = format;
+        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(settings)).empty());
+        const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
+        ASSERT_TRUE(document) << testsupport::readFile(dir / "geotags.xml");
+        auto names = tasktest::textsOf(*document, "name");
+        std::erase(names, "Lumora geotags");
+        std::sort(names.begin(), names.end());
+        // The byte that is no UTF-8 becomes the replacement character; the rest of the name is kept.
+        EXPECT_EQ(names, (Strings{"caf\xEF\xBF\xBD.jpg", "\xC3\xA9t\xC3\xA9.jpg"}));
+    }
+}
+
 TEST(FolderExportGeotagTask, FormatsByRawValue) {
     EXPECT_EQ(FolderExportGeotagTask::rawValue(FolderExportGeotagTask::Format::gpx), "GPX");
     EXPECT_EQ(FolderExportGeotagTask::formatFromRaw("KML"), FolderExportGeotagTask::Format::kml);
