@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
+#include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
 
@@ -124,4 +125,26 @@ TEST(FetchTagValuesTask, RealToolGivesNumbersAsTextAndReportsTheUnreadableFile) 
     mainQueue.drain();
     EXPECT_EQ(received, (Values{{first, "first.jpg"}}));
     EXPECT_TRUE(byName->errors().empty());
+}
+
+/// The argument makers ask for "-sep ,", so the tool prints a list tag as one text.
+TEST(FetchTagValuesTask, RealToolGivesAListTagAsOneText) {
+    platform::ManualMainQueue mainQueue;
+    testsupport::TempDir dir;
+    const auto tagged = dir.write("tagged.jpg", testsupport::tinyJpeg());
+    const auto single = dir.write("single.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Subject=Alps", "-XMP:Subject=42", "-XMP:Subject=snow",
+                           tagged.string()});
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Subject=one", single.string()});
+
+    FetchTagValuesTask::Settings settings({sourceAt(tagged), sourceAt(single)});
+    settings.tagName = TagName{"XMP", "Subject"};
+    std::optional<Values> received;
+    settings.completion = [&](const Values& values) { received = values; };
+    auto task = std::make_shared<FetchTagValuesTask>(std::move(settings));
+    task->perform();
+    mainQueue.drain();
+
+    EXPECT_EQ(received, (Values{{tagged, "Alps,42,snow"}, {single, "one"}}));
+    EXPECT_TRUE(task->errors().empty());
 }
