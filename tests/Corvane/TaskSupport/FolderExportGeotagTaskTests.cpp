@@ -154,6 +154,36 @@ TEST(FolderExportGeotagTask, RealToolWritesWellFormedDocumentsForNamesThatAreNoU
     }
 }
 
+TEST(FolderExportGeotagTask, RealToolWritesPositionsNearZeroAsPlainDecimals) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto folder = dir / "photos";
+    tasktest::writePhotos(folder, {"greenwich.jpg"});
+    testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=0.00001", "-GPSLatitudeRef=N",
+                           "-GPSLongitude=0.00005", "-GPSLongitudeRef=W", "-GPSAltitude=0.5", "-GPSAltitudeRef#=1",
+                           (folder / "greenwich.jpg").string()});
+    const auto editor = tasktest::folderToolEditor(folder);
+
+    FolderExportGeotagTask::Settings gpxSettings(editor);
+    gpxSettings.outputURL = dir / "geotags.gpx";
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(gpxSettings)).empty());
+    const auto gpx = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.gpx"));
+    ASSERT_TRUE(gpx) << testsupport::readFile(dir / "geotags.gpx");
+    const auto point =
+        std::find_if(gpx->begin(), gpx->end(), [](const auto& element) { return element.name == "wpt"; });
+    ASSERT_NE(point, gpx->end());
+    EXPECT_EQ(point->attributes, (std::map<std::string, std::string>{{"lat", "0.00001"}, {"lon", "-0.00005"}}));
+    EXPECT_EQ(tasktest::textsOf(*gpx, "ele"), Strings{"-0.5"});
+
+    FolderExportGeotagTask::Settings kmlSettings(editor);
+    kmlSettings.outputURL = dir / "geotags.kml";
+    kmlSettings.format = FolderExportGeotagTask::Format::kml;
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(kmlSettings)).empty());
+    const auto kml = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.kml"));
+    ASSERT_TRUE(kml) << testsupport::readFile(dir / "geotags.kml");
+    EXPECT_EQ(tasktest::textsOf(*kml, "coordinates"), Strings{"-0.00005,0.00001"});
+}
+
 TEST(FolderExportGeotagTask, FormatsByRawValue) {
     EXPECT_EQ(FolderExportGeotagTask::rawValue(FolderExportGeotagTask::Format::gpx), "GPX");
     EXPECT_EQ(FolderExportGeotagTask::formatFromRaw("KML"), FolderExportGeotagTask::Format::kml);
@@ -178,9 +208,11 @@ TEST(FolderExportGeotagTask, RealToolExportsWhatATrackImportWrote) {
     auto names = tasktest::textsOf(*gpx, "name");
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (Strings{"a&b.jpg", "c.jpg"}));
-    for (const auto& element : *gpx)
-        if (element.name == "wpt")
+    for (const auto& element : *gpx) {
+        if (element.name == "wpt") {
             EXPECT_EQ(element.attributes, (std::map<std::string, std::string>{{"lat", "51"}, {"lon", "13"}}));
+        }
+    }
     EXPECT_EQ(tasktest::textsOf(*gpx, "ele"), (Strings{"111", "111"}));
     EXPECT_EQ(tasktest::textsOf(*gpx, "time"), (Strings{"2026-03-01T09:50:00Z", "2026-03-01T09:50:00Z"}));
 }
