@@ -27,6 +27,15 @@ TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
     EXPECT_TRUE(JSONSidecarReader().readString(R"({"exif": {"artist": "x"}})").values.empty()) << "case matters";
 }
 
+TEST(JSONSidecarReader, NullsCarryNoValue) {
+    const auto reading = JSONSidecarReader().readString(R"({
+        "EXIF": {"Artist": null, "Copyright": "kept", "ISO": null},
+        "XMP": {"Subject": ["a", null, "c"]}
+    })");
+    const Values expected{{TagName("EXIF", "Copyright"), "kept"}, {TagName("XMP", "Subject"), "a,c"}};
+    EXPECT_EQ(reading.values, expected);
+}
+
 TEST(JSONSidecarReader, DocumentsOfTheWrongShape) {
     for (const char* text : {"[]", R"({"EXIF": "x"})", R"({"EXIF": {}, "XMP": [1]})", "{", "", "null", "3"}) {
         try {

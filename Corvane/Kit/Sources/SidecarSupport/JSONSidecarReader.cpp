@@ -8,7 +8,8 @@
 
 namespace {
 
-/// A parsed JSON value as the converters take it.
+/// A parsed JSON value as the converters take it; a null, which carries no value, is left out of arrays and never
+/// reaches a converter.
 NativeValue nativeValue(const nlohmann::json& value) {
     switch (value.type()) {
     case nlohmann::json::value_t::string:
@@ -24,11 +25,10 @@ NativeValue nativeValue(const nlohmann::json& value) {
     case nlohmann::json::value_t::array: {
         NativeValueList elements;
         for (const auto& element : value)
-            elements.push_back(nativeValue(element));
+            if (!element.is_null())
+                elements.push_back(nativeValue(element));
         return NativeValue(std::move(elements));
     }
-    case nlohmann::json::value_t::null:
-        return NativeValue(DescribedValue{"<null>"});
     default:
         return NativeValue(DescribedValue{value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
     }
@@ -56,7 +56,7 @@ SidecarReading JSONSidecarReader::readData(std::string_view data) const {
         for (const auto& [key, value] : keys.items()) {
             const TagName name(stream, key);
             const auto* tagItem = item(name);
-            if (!tagItem)
+            if (!tagItem || value.is_null())
                 continue;
             if (auto text = converter(*tagItem)->stringValueFromNativeValue(nativeValue(value)))
                 reading.values[name] = std::move(*text);
