@@ -27,10 +27,10 @@ TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
     EXPECT_TRUE(JSONSidecarReader().readString(R"({"exif": {"artist": "x"}})").values.empty()) << "case matters";
 }
 
-TEST(JSONSidecarReader, NullsCarryNoValue) {
+TEST(JSONSidecarReader, NullsAndObjectsCarryNoValue) {
     const auto reading = JSONSidecarReader().readString(R"({
-        "EXIF": {"Artist": null, "Copyright": "kept", "ISO": null},
-        "XMP": {"Subject": ["a", null, "c"]}
+        "EXIF": {"Artist": null, "Copyright": "kept", "ISO": null, "Make": {"name": "x"}},
+        "XMP": {"Subject": ["a", null, {"b": 1}, "c"]}
     })");
     const Values expected{{TagName("EXIF", "Copyright"), "kept"}, {TagName("XMP", "Subject"), "a,c"}};
     EXPECT_EQ(reading.values, expected);
@@ -55,6 +55,15 @@ TEST(JSONSidecarReader, DocumentsOfTheWrongShape) {
     EXPECT_THROW(JSONSidecarReader().readData("{\"EXIF\": {\"Artist\": \"\xC3\x28\"}}"), JSONSidecarReader::ReadError);
     EXPECT_EQ(JSONSidecarReader::ReadError::caseFromRaw("String decoding failed"),
               JSONSidecarReader::ReadError::Case::stringDecodingFailed);
+}
+
+TEST(JSONSidecarReader, DeeplyNestedValuesAreSkipped) {
+    const std::size_t depth = 1'000'000;
+    const auto nested = std::string(depth, '[') + "\"x\"" + std::string(depth, ']');
+    const auto reading = JSONSidecarReader().readString(R"({"EXIF": {"Artist": "kept", "Copyright": )" + nested +
+                                                        R"(}, "XMP": {"Subject": [["a"], "b"]}})");
+    const Values expected{{TagName("EXIF", "Artist"), "kept"}, {TagName("XMP", "Subject"), "b"}};
+    EXPECT_EQ(reading.values, expected);
 }
 
 TEST(JSONSidecarReader, Files) {

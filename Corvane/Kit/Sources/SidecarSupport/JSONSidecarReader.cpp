@@ -8,9 +8,8 @@
 
 namespace {
 
-/// A parsed JSON value as the converters take it; a null, which carries no value, is left out of arrays and never
-/// reaches a converter.
-NativeValue nativeValue(const nlohmann::json& value) {
+/// A number, text or truth value as the converters take it; none for a null, an object or an array.
+std::optional<NativeValue> scalarValue(const nlohmann::json& value) {
     switch (value.type()) {
     case nlohmann::json::value_t::string:
         return NativeValue(value.get<std::string>());
@@ -22,16 +21,24 @@ NativeValue nativeValue(const nlohmann::json& value) {
         return NativeValue(value.get<std::uint64_t>());
     case nlohmann::json::value_t::number_float:
         return NativeValue(value.get<double>());
-    case nlohmann::json::value_t::array: {
-        NativeValueList elements;
-        for (const auto& element : value)
-            if (!element.is_null())
-                elements.push_back(nativeValue(element));
-        return NativeValue(std::move(elements));
-    }
     default:
-        return NativeValue(DescribedValue{value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+        return std::nullopt;
     }
+}
+
+/// A tag's value as the converters take it: a scalar, or an array of the scalars among its elements. A null or an
+/// object carries no value, nor does an element that is not a scalar (which also bounds the nesting of a document
+/// from outside), nor an array of such elements only.
+std::optional<NativeValue> nativeValue(const nlohmann::json& value) {
+    if (!value.is_array())
+        return scalarValue(value);
+    NativeValueList elements;
+    for (const auto& element : value)
+        if (auto scalar = scalarValue(element))
+            elements.push_back(std::move(*scalar));
+    if (elements.empty() && !value.empty())
+        return std::nullopt;
+    return NativeValue(std::move(elements));
 }
 
 } // namespace
@@ -56,9 +63,10 @@ SidecarReading JSONSidecarReader::readData(std::string_view data) const {
         for (const auto& [key, value] : keys.items()) {
             const TagName name(stream, key);
             const auto* tagItem = item(name);
-            if (!tagItem || value.is_null())
+            const auto native = nativeValue(value);
+            if (!tagItem || !native)
                 continue;
-            if (auto text = converter(*tagItem)->stringValueFromNativeValue(nativeValue(value)))
+            if (auto text = converter(*tagItem)->stringValueFromNativeValue(*native))
                 reading.values[name] = std::move(*text);
         }
     return reading;
