@@ -88,10 +88,7 @@ TEST(SidecarRoundTrip, ToolValuesSurviveASidecarIntoAnotherFile) {
               "IPTC:ObjectName", "IPTC:DateCreated"})
             EXPECT_NE(std::find(imported.begin(), imported.end(), name), imported.end()) << name;
         for (const auto& name : imported)
-            if (name != "XMP:CreateDate") {
-                EXPECT_EQ(actual.value(name, nlohmann::json()), expected.value(name, nlohmann::json())) << name;
-            }
-        // The catalogue gives XMP dates the type without a zone: the wall time survives, the zone does not.
-        EXPECT_EQ(actual.value("XMP:CreateDate", ""), "2021:05:03 10:34:56");
+            EXPECT_EQ(actual.value(name, nlohmann::json()), expected.value(name, nlohmann::json())) << name;
+        EXPECT_EQ(actual.value("XMP:CreateDate", ""), "2021:05:03 10:34:56+02:00");
     }
 }

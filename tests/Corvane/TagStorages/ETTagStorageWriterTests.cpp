@@ -192,3 +192,40 @@ TEST(ETTagStorageWriter, NothingToWriteStartsNoTool) {
     missing.setValue(TagValueClear(), artist);
     EXPECT_NO_THROW(ETTagStorageWriter(ETTagStorageWriter::Settings({missing})).write());
 }
+
+TEST(ETTagStorageWriter, DatesReadWithAZoneAreWrittenBackInThatZone) {
+    storagetest::ScopedTimeZone zone("Asia/Tokyo");
+    const std::pair<std::string, std::string> dates[] = {
+        {"XMP:CreateDate", "2021:05:03 10:34:56Z"},
+        {"XMP:ModifyDate", "2021:05:03 10:34:56+02:00"},
+        {"XMP:DateCreated", "2021:05:03 23:30:00-05:30"},
+        {"XMP:MetadataDate", "2021:05:03 10:34:56"},
+    };
+    testsupport::TempDir dir;
+    const auto original = dir.write("zoned.jpg", testsupport::tinyJpeg());
+    const auto copy = dir.write("copy.jpg", testsupport::tinyJpeg());
+    std::vector<std::string> arguments{"-q", "-overwrite_original"};
+    for (const auto& [tag, value] : dates)
+        arguments.push_back("-" + tag + "=" + value);
+    arguments.push_back(original.string());
+    testsupport::exiftool(arguments);
+
+    auto read = readOne(original);
+    auto target = readOne(copy);
+    for (const auto& [tag, value] : dates) {
+        const auto name = *TagNameFromRaw(tag);
+        EXPECT_EQ(read.originalValue(name), value) << tag;
+        read.setValue(value, name);
+        EXPECT_TRUE(target.setValue(read.originalValue(name).value_or(""), name)) << tag;
+    }
+    ASSERT_TRUE(read.setValue("me", artist));
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({read, target}));
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+
+    for (const auto& file : {original, copy}) {
+        const auto json = nlohmann::json::parse(testsupport::exiftool({"-j", "-G", "-XMP:all", file.string()}));
+        for (const auto& [tag, value] : dates)
+            EXPECT_EQ(json[0].value(tag, "(absent)"), value) << file.filename() << " " << tag;
+    }
+}

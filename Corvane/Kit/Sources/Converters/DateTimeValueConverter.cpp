@@ -120,7 +120,9 @@ std::optional<platform::Date> DateTimeValueConverter::typedValueFromNativeValue(
 }
 
 OptionalText DateTimeValueConverter::stringValueFromTypedValue(const std::optional<platform::Date>& value) const {
-    return value ? platform::DateFormatter::string(*value, dateFormat) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    return platform::DateFormatter::string(*value, value->zoneOffset && zonedFormat ? *zonedFormat : dateFormat);
 }
 
 OptionalValue DateTimeValueConverter::objectValueFromStringValue(const OptionalText& text) const {

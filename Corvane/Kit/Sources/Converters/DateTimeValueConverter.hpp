@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/TypedValueConverter.hpp"
 
+#include <optional>
 #include <string>
 
 /// Date and time tags. Reads every shape dates reach the system in, whatever the format: "2021:05:03 12:34:56",
@@ -11,10 +12,13 @@
 /// ("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", "yyyy:MM:dd", "HH:mm:ss").
 class DateTimeValueConverter : public TypedValueConverter<platform::Date> {
 public:
-    explicit DateTimeValueConverter(std::string format)
-        : dateFormat(std::move(format)) {}
+    explicit DateTimeValueConverter(std::string format, std::optional<std::string> zoned = std::nullopt)
+        : dateFormat(std::move(format))
+        , zonedFormat(std::move(zoned)) {}
 
     std::string dateFormat;
+    /// The format of a date that carries its own zone, where the tag keeps one ("yyyy:MM:dd HH:mm:ssZZZZZ").
+    std::optional<std::string> zonedFormat;
 
     std::optional<platform::Date> typedValueFromNativeValue(const OptionalValue& value) const override;
     std::optional<platform::Date> typedValueFromStringValue(const OptionalText& text) const override;

@@ -24,6 +24,7 @@ std::shared_ptr<const ValueConverter> converter(TagType type) {
     }
     switch (type) {
     case TagType::date:
+        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ");
     case TagType::datetime:
         return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss");
     case TagType::datetimez:
