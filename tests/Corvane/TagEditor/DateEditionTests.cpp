@@ -1,0 +1,168 @@
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
+#include "EditorFixtures.hpp"
+#include "Platform/ManualMainQueue.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+TagName tag(const std::string& raw) {
+    return *TagNameFromRaw(raw);
+}
+
+DateEdition edition(const std::string& description) {
+    return *DateEdition::fromDescription(description);
+}
+
+class DateEditionTest : public ::testing::Test {
+protected:
+    DateEditionTest() { tzset(); }
+
+    testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    platform::ManualMainQueue mainQueue;
+};
+
+// Today's date in the form of a date part.
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y:%m:%d", &local);
+    return text;
+}
+
+} // namespace
+
+TEST_F(DateEditionTest, CopyJoinsTheDayAndTheTimeOfDayAcrossKinds) {
+    struct Case {
+        const char* what;
+        testsupport::RawValues values;
+        const char* from;
+        const char* to;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"full date into a date part",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}, {"EXIF:GPSDateStamp", "2000:01:01"}},
+         "EXIF:DateTimeOriginal",
+         "EXIF:GPSDateStamp",
+         "2021:06:05"},
+        {"full date into a time part",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}, {"EXIF:GPSTimeStamp", "01:02:03"}},
+         "EXIF:DateTimeOriginal",
+         "EXIF:GPSTimeStamp",
+         "14:30:00"},
+        {"full date into an empty date part",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}},
+         "EXIF:DateTimeOriginal",
+         "EXIF:GPSDateStamp",
+         "2021:06:05"},
+        {"full date into an empty time part",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}},
+         "EXIF:DateTimeOriginal",
+         "EXIF:GPSTimeStamp",
+         "14:30:00"},
+        {"date part keeps the time of the full date",
+         {{"EXIF:GPSDateStamp", "2021:06:05"}, {"EXIF:DateTimeOriginal", "2019:01:01 10:11:12"}},
+         "EXIF:GPSDateStamp",
+         "EXIF:DateTimeOriginal",
+         "2021:06:05 10:11:12"},
+        {"time part keeps the day of the full date",
+         {{"EXIF:GPSTimeStamp", "08:09:10"}, {"EXIF:DateTimeOriginal", "2019:01:01 10:11:12"}},
+         "EXIF:GPSTimeStamp",
+         "EXIF:DateTimeOriginal",
+         "2019:01:01 08:09:10"},
+        {"date part into an empty full date",
+         {{"EXIF:GPSDateStamp", "2021:06:05"}},
+         "EXIF:GPSDateStamp",
+         "EXIF:DateTimeOriginal",
+         "2021:06:05 00:00:00"},
+        {"time part into an empty full date",
+         {{"EXIF:GPSTimeStamp", "08:09:10"}},
+         "EXIF:GPSTimeStamp",
+         "EXIF:DateTimeOriginal",
+         today() + " 08:09:10"},
+        {"date part into a time part",
+         {{"EXIF:GPSDateStamp", "2021:06:05"}, {"EXIF:GPSTimeStamp", "08:09:10"}},
+         "EXIF:GPSDateStamp",
+         "EXIF:GPSTimeStamp",
+         "08:09:10"},
+        {"full dates of two kinds",
+         {{"XMP:DateCreated", "2020:02:03 04:05:06"}, {"EXIF:DateTimeOriginal", "2019:01:01 10:11:12"}},
+         "XMP:DateCreated",
+         "EXIF:DateTimeOriginal",
+         "2020:02:03 04:05:06"},
+        {"from a tag without value restores",
+         {{"EXIF:DateTimeOriginal", "2019:01:01 10:11:12"}},
+         "EXIF:CreateDate",
+         "EXIF:DateTimeOriginal",
+         "2019:01:01 10:11:12"},
+        {"from a text that is no date restores",
+         {{"EXIF:GPSDateStamp", "someday"}, {"EXIF:DateTimeOriginal", "2019:01:01 10:11:12"}},
+         "EXIF:GPSDateStamp",
+         "EXIF:DateTimeOriginal",
+         "2019:01:01 10:11:12"},
+    };
+    for (const auto& c : cases) {
+        const auto editor = testsupport::editorWithValues("photo.jpg", c.values);
+        if (std::string(c.what).find("restores") != std::string::npos)
+            editor->setValue(std::string("1999:09:09 09:09:09"), tag(c.to));
+        copyDate(*editor, tag(c.from), tag(c.to));
+        EXPECT_EQ(editor->currentValue(tag(c.to)), c.expected) << c.what;
+    }
+}
+
+TEST_F(DateEditionTest, CopyFromOrToANameOutsideTheCatalogueDoesNothing) {
+    const auto editor = testsupport::editorWithValues("photo.jpg", {{"EXIF:DateTimeOriginal", "2019:01:01 10:11:12"}});
+    copyDate(*editor, tag("Nowhere:Date"), tag("EXIF:DateTimeOriginal"));
+    copyDate(*editor, tag("EXIF:DateTimeOriginal"), tag("Nowhere:Date"));
+    EXPECT_FALSE(editor->isEdited());
+}
+
+TEST_F(DateEditionTest, EditionsOfOneDateTag) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> current;
+        DateEdition edition;
+        const char* name;
+        std::optional<std::string> expected;
+        bool edited;
+    };
+    const auto original = std::optional<std::string>("2021:03:07 09:05:00");
+    const Case cases[] = {
+        {"shift of an empty tag", std::nullopt, edition("SHIFT(hh: 1)"), "EXIF:DateTimeOriginal", std::nullopt, false},
+        {"select into an empty tag", std::nullopt, edition("SELECT(YY: 2020, MM: 1, DD: 2, hh: 3, mm: 4, ss: 5)"),
+         "EXIF:DateTimeOriginal", "2020:01:02 03:04:05", true},
+        {"shift back", original, edition("SHIFT(DD: -7, hh: -10)"), "EXIF:DateTimeOriginal", "2021:02:27 23:05:00",
+         true},
+        {"update of the year only", original, edition("UPDATE(YY: 2000)"), "EXIF:DateTimeOriginal",
+         "2000:03:07 09:05:00", true},
+        {"remove", original, DateEdition::remove(), "EXIF:DateTimeOriginal", "", true},
+        {"remove on a text tag", std::string("A"), DateEdition::remove(), "EXIF:Artist", "A", false},
+        {"shift of a date part", std::string("2021:12:31"), edition("SHIFT(DD: 1)"), "EXIF:GPSDateStamp", "2022:01:01",
+         true},
+    };
+    for (const auto& c : cases) {
+        testsupport::RawValues values;
+        if (c.current)
+            values.emplace_back(c.name, *c.current);
+        const auto editor = testsupport::editorWithValues("photo.jpg", values);
+        editDate(*editor, c.edition, std::vector<TagName>{tag("Nowhere:Date"), tag(c.name)});
+        EXPECT_EQ(editor->currentValue(tag(c.name)), c.expected) << c.what;
+        EXPECT_EQ(editor->isEdited(), c.edited) << c.what;
+    }
+}
+
+TEST_F(DateEditionTest, RestoreDropsThePendingEdit) {
+    const auto editor = testsupport::editorWithValues("photo.jpg", {{"EXIF:DateTimeOriginal", "2021:03:07 09:05:00"}});
+    editDate(*editor, edition("SHIFT(YY: 1)"), TagItems::itemEXIFDateTimeOriginal());
+    EXPECT_EQ(editor->currentValue(tag("EXIF:DateTimeOriginal")), "2022:03:07 09:05:00");
+    editDate(*editor, DateEdition::restore(), TagItems::itemEXIFDateTimeOriginal());
+    EXPECT_FALSE(editor->isEdited());
+}
