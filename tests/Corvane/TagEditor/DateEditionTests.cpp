@@ -166,3 +166,20 @@ TEST_F(DateEditionTest, RestoreDropsThePendingEdit) {
     editDate(*editor, DateEdition::restore(), TagItems::itemEXIFDateTimeOriginal());
     EXPECT_FALSE(editor->isEdited());
 }
+
+TEST_F(DateEditionTest, CopyBetweenZonedAndLocalDatesGoesThroughTheInstant) {
+    const auto editor =
+        testsupport::editorWithValues("clip.mov", {{"QuickTime:CreationDate", "2021:06:05 14:30:00+00:00"},
+                                                   {"XMP:DateCreated", "2020:01:02 03:04:05"}});
+    copyDate(*editor, tag("QuickTime:CreationDate"), tag("XMP:DateCreated"));
+    EXPECT_EQ(editor->currentValue(tag("XMP:DateCreated")), "2021:06:05 16:30:00") << "written as local time";
+    editor->setValue(std::nullopt, tag("XMP:DateCreated"));
+    copyDate(*editor, tag("XMP:DateCreated"), tag("QuickTime:CreationDate"));
+    EXPECT_EQ(editor->currentValue(tag("QuickTime:CreationDate")), "2020:01:02 03:04:05+01:00")
+        << "written with the local offset";
+
+    const auto photo = testsupport::editorWithValues(
+        "photo.jpg", {{"QuickTime:CreationDate", "2021:06:05 23:30:00+00:00"}, {"EXIF:GPSDateStamp", "2000:01:01"}});
+    copyDate(*photo, tag("QuickTime:CreationDate"), tag("EXIF:GPSDateStamp"));
+    EXPECT_EQ(photo->currentValue(tag("EXIF:GPSDateStamp")), "2021:06:06") << "the local day of the instant";
+}

@@ -29,8 +29,21 @@ DateGroup group(TagType type) {
     }
 }
 
+// A date read with its zone offset is written into another tag in local time, as that tag's text is read; written
+// in the source's offset, a tag without a zone would be read back shifted.
+platform::Date inLocalTime(platform::Date date) {
+    date.zoneOffset.reset();
+    return date;
+}
+
+OptionalValue inLocalTime(OptionalValue value) {
+    if (const auto* date = value ? value->get<platform::Date>() : nullptr)
+        return NativeValue(inLocalTime(*date));
+    return value;
+}
+
 void plainConversion(TagEditor& editor, const TagItem& from, const TagItem& to) {
-    editor.setValue(converter(to)->stringValueFromNativeValue(currentSwiftValue(editor, from)), to.name);
+    editor.setValue(converter(to)->stringValueFromNativeValue(inLocalTime(currentSwiftValue(editor, from))), to.name);
 }
 
 platform::Date joined(const platform::Date& day, const platform::Date& time) {
@@ -52,7 +65,7 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
         plainConversion(editor, from, to);
         return;
     }
-    platform::Date written = *source;
+    platform::Date written = inLocalTime(*source);
     if (fromGroup == DateGroup::day && toGroup != DateGroup::none)
         written = joined(*source, *destination);
     else if (fromGroup == DateGroup::time && toGroup != DateGroup::none)
