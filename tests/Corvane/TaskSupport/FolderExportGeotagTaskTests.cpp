@@ -184,6 +184,32 @@ TEST(FolderExportGeotagTask, RealToolWritesPositionsNearZeroAsPlainDecimals) {
     EXPECT_EQ(tasktest::textsOf(*kml, "coordinates"), Strings{"-0.00005,0.00001"});
 }
 
+TEST(FolderExportGeotagTask, RealToolLeavesOutAnInvalidSatelliteTime) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto folder = dir / "photos";
+    tasktest::writePhotos(folder, {"unlocked.jpg"});
+    testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
+                           "-GPSLongitudeRef=E", "-GPSDateStamp=0000:00:00", "-GPSTimeStamp=09:00:00",
+                           (folder / "unlocked.jpg").string()});
+    const auto editor = tasktest::folderToolEditor(folder);
+
+    for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml}) {
+        FolderExportGeotagTask::Settings settings(editor);
+        settings.outputURL = dir / "geotags.xml";
+        settings.format = format;
+        const auto task = tasktest::performed<FolderExportGeotagTask>(settings);
+        const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
+        ASSERT_TRUE(document) << testsupport::readFile(dir / "geotags.xml");
+        EXPECT_EQ(
+            tasktest::textsOf(*document, format == FolderExportGeotagTask::Format::gpx ? "wpt" : "Placemark").size(),
+            1u);
+        EXPECT_TRUE(tasktest::textsOf(*document, "time").empty());
+        EXPECT_TRUE(tasktest::textsOf(*document, "TimeStamp").empty());
+        EXPECT_EQ(tasktest::errorTexts(*task), Strings{}) << tasktest::errorTexts(*task).front();
+    }
+}
+
 TEST(FolderExportGeotagTask, FormatsByRawValue) {
     EXPECT_EQ(FolderExportGeotagTask::rawValue(FolderExportGeotagTask::Format::gpx), "GPX");
     EXPECT_EQ(FolderExportGeotagTask::formatFromRaw("KML"), FolderExportGeotagTask::Format::kml);
