@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 #include "Tagwright/Kit/TagItems/TagStream.hpp"
 
 #include <optional>
@@ -26,19 +26,15 @@ public:
         std::optional<bool> ignoreMinorErrors;
     };
 
-    class ProcessError : public RawDescriptionError {
+    class ProcessError : public TaskProcessError<ProcessError> {
     public:
-        static ProcessError unauthorizedAccess() { return ProcessError("Unauthorized access"); }
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
-        /// Declared with the others; no editor is refused.
-        static ProcessError editorIsNotSupported() { return ProcessError("Editor is not supported"); }
         /// A stream that is no plain tool word; it is neither deleted nor dropped.
         static ProcessError streamNameIsInvalid(const TagStream& stream) {
             return ProcessError("Stream name is invalid: " + stream.rawValue);
         }
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     explicit CleanTagValuesTask(Settings settings);

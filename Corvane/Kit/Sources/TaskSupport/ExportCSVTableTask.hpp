@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include <filesystem>
@@ -27,15 +27,14 @@ public:
         std::optional<std::filesystem::path> destinationURL;
     };
 
-    class ProcessError : public RawDescriptionError {
+    class ProcessError : public TaskProcessError<ProcessError> {
     public:
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         static ProcessError destinationIsMissing() { return ProcessError("Destination is missing"); }
         static ProcessError streamIsMissing() { return ProcessError("Stream is missing"); }
         static ProcessError tableTypeIsUnknown() { return ProcessError("Table type is unknown"); }
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     /// Whether the path's extension, in any letter case, is that of CSV tables.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETEmbeddedImageReader.hpp"
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -23,9 +23,8 @@ public:
         std::optional<std::filesystem::path> destinationURL;
     };
 
-    class ProcessError : public RawDescriptionError {
+    class ProcessError : public TaskProcessError<ProcessError> {
     public:
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         /// Declared with the others; the extracted image is written as read, so nothing is encoded.
         static ProcessError imageDataInvalid() { return ProcessError("Image data invalid"); }
         static ProcessError folderEditorIsNotSupported() { return ProcessError("Folder editor is not supported"); }
@@ -37,7 +36,7 @@ public:
         static ProcessError outputIsASource(const std::filesystem::path& output, const std::filesystem::path& source);
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     explicit FileExportImagesTask(Settings settings);

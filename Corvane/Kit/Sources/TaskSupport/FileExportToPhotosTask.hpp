@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <filesystem>
 #include <string>
@@ -18,12 +18,9 @@ public:
         std::vector<std::filesystem::path> urls;
     };
 
-    class ProcessError : public RawDescriptionError {
-    public:
-        static ProcessError unauthorizedAccess() { return ProcessError("Unauthorized access"); }
-
+    class ProcessError : public TaskProcessError<ProcessError> {
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     explicit FileExportToPhotosTask(Settings settings)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -32,15 +32,14 @@ public:
         std::optional<bool> ignoreMinorErrors;
     };
 
-    class ProcessError : public RawDescriptionError {
+    class ProcessError : public TaskProcessError<ProcessError> {
     public:
         static ProcessError editorIsNotAFolder() { return ProcessError("Editor is not a folder"); }
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         static ProcessError formatFileIsMissing() { return ProcessError("Format file is missing"); }
         static ProcessError outputURLIsMissing() { return ProcessError("Output URL is missing"); }
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     explicit FolderExportGeotagTask(Settings settings);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -28,15 +28,14 @@ public:
         std::optional<bool> ignoreMinorErrors;
     };
 
-    class ProcessError : public RawDescriptionError {
+    class ProcessError : public TaskProcessError<ProcessError> {
     public:
         static ProcessError editorIsNotAFolder() { return ProcessError("Editor is not a folder"); }
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         static ProcessError geotagFileIsMissing() { return ProcessError("Geotag file is missing"); }
         static ProcessError geotagFileIsNotSupported() { return ProcessError("Geotag file is not supported"); }
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     /// The lower-case extensions of the track files the tool reads.

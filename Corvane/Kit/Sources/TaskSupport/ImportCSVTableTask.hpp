@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -22,9 +22,8 @@ public:
         std::optional<std::filesystem::path> sourceURL;
     };
 
-    class ProcessError : public RawDescriptionError {
+    class ProcessError : public TaskProcessError<ProcessError> {
     public:
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         static ProcessError sourceIsMissing() { return ProcessError("Source is missing"); }
         static ProcessError tableTypeIsUnknown() { return ProcessError("Table type is uknown"); }
         static ProcessError inputStreamIsMissing() { return ProcessError("Input stream is missing"); }
@@ -32,7 +31,7 @@ public:
         static ProcessError pathTagIsMissing() { return ProcessError("Path tag is missing"); }
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     /// Whether the path's extension, in any letter case, is that of CSV tables.

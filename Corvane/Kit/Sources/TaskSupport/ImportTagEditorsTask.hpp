@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageReader.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -39,13 +39,12 @@ public:
         std::optional<std::unordered_set<MediaType>> allowedTypes;
     };
 
-    class ProcessError : public RawDescriptionError {
+    class ProcessError : public TaskProcessError<ProcessError> {
     public:
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         static ProcessError fileIsNotSupported() { return ProcessError("File is not supported"); }
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     explicit ImportTagEditorsTask(Settings settings);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/Kit/IPTCDigestUpdate.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <memory>
 #include <optional>
@@ -32,14 +32,9 @@ public:
         std::optional<bool> ignoreMinorErrors;
     };
 
-    class ProcessError : public RawDescriptionError {
-    public:
-        static ProcessError unauthorizedAccess() { return ProcessError("Unauthorized access"); }
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
-        static ProcessError editorIsNotSupported() { return ProcessError("Editor is not supported"); }
-
+    class ProcessError : public TaskProcessError<ProcessError> {
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     explicit SaveTagEditorsTask(Settings settings);

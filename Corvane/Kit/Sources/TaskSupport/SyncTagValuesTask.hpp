@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagSyncPair.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <optional>
 #include <string>
@@ -22,16 +22,15 @@ public:
         std::vector<TagSyncPair> tagCopies;
     };
 
-    class ProcessError : public RawDescriptionError {
+    class ProcessError : public TaskProcessError<ProcessError> {
     public:
-        static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         /// A rule naming a stream or key that is no plain tool word; folders do not get it.
         static ProcessError tagNameIsInvalid(const TagSyncPair& rule);
         /// A rule whose destination is a file-system tag other than the file dates and tags; folders do not get it.
         static ProcessError destinationIsNotAllowed(const TagSyncPair& rule);
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        using TaskProcessError::TaskProcessError;
     };
 
     explicit SyncTagValuesTask(Settings settings);
