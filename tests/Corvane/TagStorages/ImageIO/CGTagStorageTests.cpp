@@ -328,6 +328,23 @@ TEST_F(CGTagStorageTests, namesTheStoragesItCouldNotWriteAndWritesTheOthers) {
     EXPECT_NEAR(writer.progress(), 2.0 / 3, 1e-9);
 }
 
+TEST_F(CGTagStorageTests, aValueThatDoesNotFitItsPropertyFailsTheFileAndLeavesItUntouched) {
+    for (const auto& [tag, text] : std::vector<std::pair<std::string, std::string>>{
+             {"EXIF:ISO", "many"}, {"EXIF:ExposureTime", "fast"}, {"EXIF:GPSAltitude", "high"}}) {
+        testsupport::TempDir folder;
+        const auto path = testsupport::taggedJpeg(folder);
+        const auto before = testsupport::readFile(path);
+        auto storage = imageStorage(path);
+        ASSERT_TRUE(storage.setValue("Leica", TagName("EXIF", "Make")));
+        ASSERT_TRUE(storage.setValue(text, *TagNameFromRaw(tag))) << tag;
+
+        CGTagStorageWriter writer(CGTagStorageWriter::Settings({storage}));
+        EXPECT_THROW(writer.write(), CGTagStorageWriter::WriteError) << tag;
+        EXPECT_EQ(writer.fileErrors(), (TagStorageWriter::FileErrors{{path, "Finalize failed"}})) << tag;
+        EXPECT_EQ(testsupport::readFile(path), before) << tag;
+    }
+}
+
 TEST_F(CGTagStorageTests, propertyChangesFollowTheNameTableAndTheConverters) {
     TagStorage storage(TagStorageSource("/nowhere/a.jpg", nullptr, std::nullopt));
     const std::pair<std::string, std::string> values[] = {

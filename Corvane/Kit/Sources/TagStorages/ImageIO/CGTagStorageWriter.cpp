@@ -77,7 +77,7 @@ ImagePropertyChanges CGTagStorageWriter::propertyChanges(const TagStorage& stora
                 value = nativeOf(*json);
             // A text the tag's converter cannot read (a run of numbers as the tool shows it, "1 0.5 1"; a converted
             // maker-note value, "-0.5") goes to the engine as it is: the engine reads it by the property's own
-            // type or leaves the property unchanged, and never removes it.
+            // type or fails the file, and never removes the property.
             if (const auto* list = value ? value->get<NativeValueList>() : nullptr; !value || (list && list->empty()))
                 value = NativeValue(text);
         }

@@ -15,7 +15,8 @@
 /// engine: the metadata are rewritten in place by exiv2 (the image data copied
 /// unchanged), the file replaced atomically with its mode and extended
 /// attributes kept, then the edited file dates and tags set. A cleared value
-/// removes the property.
+/// removes the property; a value that does not fit its property fails the
+/// file, which is left untouched.
 class CGTagStorageWriter : public TagStorageWriter {
 public:
     using Handler = std::function<void(CGTagStorageWriter&)>;

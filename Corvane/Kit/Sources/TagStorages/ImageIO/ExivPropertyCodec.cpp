@@ -439,7 +439,7 @@ void mergeExif(Exiv2::ExifData& data, const ExivProperty& property, const std::o
     const auto text = exivText(*value, type, property.shape);
     auto exivValue = Exiv2::Value::create(type);
     if (!text || exivValue->read(*text) != 0)
-        return;
+        throw Exiv2::Error(Exiv2::kerInvalidTypeValue);
     // Replaced in place: an element of a maker-note array keeps its place in the array.
     const auto found = data.findKey(key);
     if (found == data.end()) {
@@ -466,7 +466,7 @@ void mergeIptc(Exiv2::IptcData& data, const ExivProperty& property, const std::o
             continue;
         auto exivValue = Exiv2::Value::create(type);
         if (exivValue->read(*text) != 0)
-            continue;
+            throw Exiv2::Error(Exiv2::kerInvalidTypeValue);
         needsUnicode = needsUnicode || !isAscii(*text);
         data.add(key, exivValue.get());
     }

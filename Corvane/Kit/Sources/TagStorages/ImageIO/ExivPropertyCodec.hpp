@@ -9,5 +9,6 @@ void prepareExiv2();
 /// The engine's dictionaries of an image whose metadata exiv2 has read.
 ImageProperties readExivProperties(const Exiv2::Image& image);
 /// Merges changes into the image's metadata in memory: each known property is replaced or, for an absent value,
-/// removed; unknown properties and values that do not fit the property's type are left out. exiv2 errors pass.
+/// removed; unknown properties are left out. A value that does not fit its property's type throws Exiv2::Error, as
+/// exiv2's own errors do.
 void mergeExivProperties(Exiv2::Image& image, const ImagePropertyChanges& changes);

@@ -15,7 +15,8 @@ public:
 
     /// The image of the source, with `properties` merged into its own (an absent value removes the property).
     void addImage(const ImageSource& source, ImagePropertyChanges properties);
-    /// The whole new file; none when no image was added or the source could not be rewritten.
+    /// The whole new file; none when no image was added, the source could not be rewritten or a property value does
+    /// not fit its type.
     std::optional<std::string> finalize() const;
 
 private:
