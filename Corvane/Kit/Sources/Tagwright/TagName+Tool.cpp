@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
+
 #include <algorithm>
 
 bool isToolWord(const std::string& text) {
@@ -11,4 +13,10 @@ bool isToolWord(const std::string& text) {
 
 bool isToolName(const TagName& name) {
     return isToolWord(name.stream.rawValue) && isToolWord(name.key.rawValue);
+}
+
+bool isImportableName(const TagName& name) {
+    if (name.stream != TagStream::streamFile())
+        return true;
+    return name == TagItems::itemFileFileModifyDate().name || name == TagItems::itemFileMDItemUserTags().name;
 }

@@ -11,3 +11,7 @@
 bool isToolWord(const std::string& text);
 /// Both the stream and the key are tool words.
 bool isToolName(const TagName& name);
+/// Whether a value from outside (a table, a sidecar, another file) may set the tag: of the File stream only the
+/// modification date and the file tags, which the storages write themselves; others (a link target, a test name)
+/// would make the tool act on the file system.
+bool isImportableName(const TagName& name);

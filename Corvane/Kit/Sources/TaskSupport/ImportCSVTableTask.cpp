@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
@@ -17,15 +18,6 @@ namespace {
 constexpr const char* noDataField = "-NoData-";
 
 using RowValues = std::map<TagName, std::string>;
-
-/// Of the File stream, only what the storages themselves write and can set here: the modification date and the
-/// file tags (others, such as a link target, would make the tool act on the file system).
-bool mayImport(const TagEditor& editor, const TagName& name) {
-    if (name.stream == TagStream::streamFile() && name != TagItems::itemFileFileModifyDate().name &&
-        name != TagItems::itemFileMDItemUserTags().name)
-        return false;
-    return editor.canEditValue(name);
-}
 
 std::optional<std::size_t> firstColumn(const std::vector<const TagItem*>& items, const TagName& name) {
     for (std::size_t index = 0; index < items.size(); ++index)
@@ -101,7 +93,7 @@ void ImportCSVTableTask::internProcess() {
         if (found == valuesByFile.end())
             return;
         for (const auto& [name, value] : found->second)
-            if (mayImport(editor, name))
+            if (isImportableName(name) && editor.canEditValue(name))
                 editor.setValue(value, name);
     });
 }

@@ -4,21 +4,13 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
-#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <algorithm>
 
 namespace {
-
-/// Of the file-system tags only those the storages write themselves, and that can be set here, are imported;
-/// others (a link target, a test name) would make the tool act on the file system.
-bool isImportable(const TagName& name) {
-    if (name.stream != TagStream::streamFile())
-        return true;
-    return name == TagItems::itemFileFileModifyDate().name || name == TagItems::itemFileMDItemUserTags().name;
-}
 
 std::optional<MediaType> typeOfSource(const TagStorageSource& source) {
     const auto extension = MediaType::pathExtension(source.url());
@@ -111,7 +103,7 @@ void ImportTagValuesTask::setValues(const Values& values) {
     Values kept;
     for (const auto& [name, value] : values)
         if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
-            isImportable(name))
+            isImportableName(name))
             kept.emplace(name, value);
     editConcurrently(settings_.editors, [&](TagEditor& editor) {
         for (const auto& [name, value] : kept)
