@@ -2,13 +2,11 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "EditingThreads.hpp"
 #include "EditionRecorder.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -44,27 +42,15 @@ TEST(TagEditorConcurrency, EveryEditOfOneAndOfManyEditorsIsFlushed) {
     for (std::size_t i = 0; i < 32; ++i)
         many.push_back(ETTagEditor::make(jpegStorage("many" + std::to_string(i) + ".jpg")));
 
-    std::atomic<std::size_t> finished{0};
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < threadCount; ++t)
-        threads.emplace_back([&, t] {
-            for (std::size_t i = 0; i < tagsPerThread; ++i) {
-                const auto& name = names[t * tagsPerThread + i];
-                shared->setValue("value " + std::to_string(t), name);
-                own[t]->setValue("own", name);
-                (void)shared->currentValue(name);
-            }
-            setValue(many, "many " + std::to_string(t), names[t]);
-            ++finished;
-        });
-    ASSERT_TRUE(mainQueue.pumpUntil(
-        [&] {
-            return finished == threadCount && !EditionManager::shared().isInSession() && mainQueue.pendingCount() == 0;
-        },
-        std::chrono::seconds(60)));
-    for (auto& thread : threads)
-        thread.join();
-    mainQueue.drain();
+    ASSERT_TRUE(testsupport::runEditingThreads(mainQueue, threadCount, [&](std::size_t t) {
+        for (std::size_t i = 0; i < tagsPerThread; ++i) {
+            const auto& name = names[t * tagsPerThread + i];
+            shared->setValue("value " + std::to_string(t), name);
+            own[t]->setValue("own", name);
+            (void)shared->currentValue(name);
+        }
+        setValue(many, "many " + std::to_string(t), names[t]);
+    }));
 
     EXPECT_EQ(recorder.flushedNames(shared), HistoryEdition::TagNames(names.begin(), names.end()));
     for (std::size_t t = 0; t < threadCount; ++t) {

@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
+#include "EditingThreads.hpp"
 #include "EditionRecorder.hpp"
 #include "EditorFixtures.hpp"
 #include "Platform/ManualMainQueue.hpp"
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
 
 namespace {
 
@@ -35,25 +35,13 @@ TEST(TagEditorListConcurrency, PresetsAndLocationsOverListsFromSeveralThreads) {
         editors.push_back(testsupport::editorWithValues("photo" + std::to_string(i) + ".jpg",
                                                         {{"EXIF:GPSLatitude", "10"}, {"EXIF:GPSLongitude", "20"}}));
 
-    std::atomic<std::size_t> finished{0};
     std::atomic<std::size_t> locationsSeen{0};
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < threadCount; ++t)
-        threads.emplace_back([&, t] {
-            applyPresetEntries(editors, appendEntries(targets[t]));
-            if (location(editors))
-                ++locationsSeen;
-            setXmpGPSCoordinate(editors, TypedTagValue<Coordinate>::value(Coordinate(1.0 + t, 2.0)));
-            ++finished;
-        });
-    ASSERT_TRUE(mainQueue.pumpUntil(
-        [&] {
-            return finished == threadCount && !EditionManager::shared().isInSession() && mainQueue.pendingCount() == 0;
-        },
-        std::chrono::seconds(60)));
-    for (auto& thread : threads)
-        thread.join();
-    mainQueue.drain();
+    ASSERT_TRUE(testsupport::runEditingThreads(mainQueue, threadCount, [&](std::size_t t) {
+        applyPresetEntries(editors, appendEntries(targets[t]));
+        if (location(editors))
+            ++locationsSeen;
+        setXmpGPSCoordinate(editors, TypedTagValue<Coordinate>::value(Coordinate(1.0 + t, 2.0)));
+    }));
 
     EXPECT_EQ(locationsSeen, threadCount) << "the EXIF position stays shared";
     for (const auto& editor : editors) {
