@@ -14,11 +14,15 @@ function(lumora_warnings target)
     target_compile_options(${target} PRIVATE ${LUMORA_WARNINGS})
 endfunction()
 
-# lumora_library(<target> SOURCES_DIR <dir> [LINKS <libs>...] [PRIVATE_LINKS <libs>...])
-# A shared library made of every .cpp below <dir>; headers are included by their path from the repository root.
+# lumora_library(<target> SOURCES_DIR <dir> [EXCLUDE_REGEX <regex>] [LINKS <libs>...] [PRIVATE_LINKS <libs>...])
+# A shared library made of every .cpp below <dir> (but those whose path matches <regex>); headers are included by
+# their path from the repository root.
 function(lumora_library target)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR" "LINKS;PRIVATE_LINKS;EXTRA_SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCES_DIR;EXCLUDE_REGEX" "LINKS;PRIVATE_LINKS;EXTRA_SOURCES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+    if(ARG_EXCLUDE_REGEX)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
+    endif()
     if(NOT sources AND NOT ARG_EXTRA_SOURCES)
         # Headers only so far.
         add_library(${target} INTERFACE)
@@ -32,19 +36,32 @@ function(lumora_library target)
     lumora_warnings(${target})
 endfunction()
 
-# lumora_test_suite(<target> SOURCES_DIR <dir> LINKS <libs>...)
-# One GoogleTest program made of every .cpp below <dir>; each test is registered with CTest on its own.
+# lumora_test_suite(<target> SOURCES_DIR <dir> LINKS <libs>... [MAIN <library>] [PREFIX <text>])
+# One GoogleTest program made of every .cpp below <dir>; each test is registered with CTest on its own, its name
+# led by <text> when given. MAIN names the library holding main() (default: GoogleTest's own).
 # Suites whose name ends in "Concurrency" are the ones the ThreadSanitizer build runs.
 function(lumora_test_suite target)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCES_DIR;MAIN;PREFIX" "LINKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
     if(NOT sources)
         return()
     endif()
+    if(NOT ARG_MAIN)
+        set(ARG_MAIN GTest::gtest_main)
+    endif()
     add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARG_LINKS} lumora_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS} lumora_test_support GTest::gtest GTest::gmock ${ARG_MAIN})
     lumora_warnings(${target})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_PREFIX}"
         PROPERTIES TIMEOUT 300 ENVIRONMENT "LUMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
         ENVIRONMENT_MODIFICATION "LUMORA_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
+endfunction()
+
+# lumora_ui_test_suite(<target> AREA <area> SOURCES_DIR <dir> LINKS <libs>...)
+# A test suite of the interface: a QApplication on the offscreen platform runs it (tests/Lumora/Support), and its
+# tests are named "Lumora.<area>.<test>" in CTest.
+function(lumora_ui_test_suite target)
+    cmake_parse_arguments(ARG "" "SOURCES_DIR;AREA" "LINKS" ${ARGN})
+    lumora_test_suite(${target} SOURCES_DIR ${ARG_SOURCES_DIR} LINKS ${ARG_LINKS} lumora_ui_test_support
+        MAIN lumora_ui_test_main PREFIX "Lumora.${ARG_AREA}.")
 endfunction()

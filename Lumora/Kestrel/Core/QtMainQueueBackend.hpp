@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/MainQueueBackend.hpp"
+
+#include <QPointer>
+#include <QObject>
+
+/// The main queue on Qt's event loop: posted functions run as queued calls on the thread of the application object,
+/// in the order posted. Functions posted after the application object is gone are dropped.
+class QtMainQueueBackend : public platform::MainQueueBackend {
+public:
+    /// Posts to the thread of `context` (the application object).
+    explicit QtMainQueueBackend(QObject* context);
+
+    void post(std::function<void()> function) override;
+    bool isMainThread() const override;
+
+private:
+    QPointer<QObject> context_;
+};

@@ -1,0 +1,35 @@
+#include "Lumora/Support/Pump.hpp"
+
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace testsupport {
+
+void pumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool pumpUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    QTimer wake;
+    wake.start(10);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return predicate();
+        // Returns once something ran, at the latest at the next tick of the wake timer.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+bool waitForTasksIdle(std::chrono::milliseconds timeout) {
+    return pumpUntil([] { return TaskManager::shared().tasks().empty(); }, timeout);
+}
+
+} // namespace testsupport

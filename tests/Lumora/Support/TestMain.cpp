@@ -1,0 +1,23 @@
+#include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
+#include "Lumora/Support/TestSettings.hpp"
+#include "Platform/MainQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+
+// Every interface suite runs in one QApplication on the offscreen platform (unless the caller chose another), with
+// the main queue on Qt's event loop.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    platform::MainQueue::installBackend(std::make_shared<QtMainQueueBackend>(&application));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::TestSettings);
+    const int status = RUN_ALL_TESTS();
+    platform::MainQueue::installBackend(nullptr);
+    return status;
+}
