@@ -1,0 +1,104 @@
+#include "Lumora/Kestrel/Core/KestrelImage.hpp"
+
+#include "Lumora/Kestrel/Core/ImageReading.hpp"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QImage rotated(const QImage& image, int degrees) {
+    return image.transformed(QTransform().rotate(degrees));
+}
+
+} // namespace
+
+std::optional<ImageMetadata> KestrelImage::metadata(const std::filesystem::path& path) {
+    return ImageMetadata::read(path);
+}
+
+std::optional<QSize> KestrelImage::orientedImageSize(const std::optional<ImageMetadata>& metadata) {
+    if (!metadata)
+        return std::nullopt;
+    return metadata->orientedSize();
+}
+
+std::optional<QImage> KestrelImage::thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options) {
+    QImageReader reader;
+    openStoredOrientation(reader, path);
+    const int orientation = ImageMetadata::read(path).value_or(ImageMetadata{}).orientation;
+    const QSize size = reader.size();
+    if (options.maxPixelSize && size.isValid() && !size.isEmpty())
+        reader.setScaledSize(fittedSize(size, *options.maxPixelSize));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return oriented(image, orientation);
+}
+
+std::optional<QImage> KestrelImage::image(const std::string& data) {
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size())))
+        return std::nullopt;
+    return image;
+}
+
+std::optional<std::string> KestrelImage::jpegData(const QImage& image, double quality) {
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100)));
+    if (!writer.write(image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image))
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+std::optional<QImage> KestrelImage::rgbaDraw(int width, int height, const std::function<bool(QImage&)>& routine) {
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    QImage image(width, height, QImage::Format_RGBA8888);
+    if (image.isNull())
+        return std::nullopt;
+    image.fill(Qt::transparent);
+    if (!routine(image))
+        return std::nullopt;
+    return image;
+}
+
+QImage KestrelImage::oriented(const QImage& image, int orientation) {
+    switch (orientation) {
+    case 2:
+        return image.mirrored(true, false);
+    case 3:
+        return rotated(image, 180);
+    case 4:
+        return image.mirrored(false, true);
+    case 5:
+        return rotated(image.mirrored(true, false), 270);
+    case 6:
+        return rotated(image, 90);
+    case 7:
+        return rotated(image.mirrored(true, false), 90);
+    case 8:
+        return rotated(image, 270);
+    default:
+        return image;
+    }
+}
+
+QImage KestrelImage::unoriented(const QImage& image, int orientation) {
+    // Every turn but the two quarter turns undoes itself.
+    if (orientation == 6)
+        return oriented(image, 8);
+    if (orientation == 8)
+        return oriented(image, 6);
+    return oriented(image, orientation);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Lumora/Kestrel/Core/ImageMetadata.hpp"
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+/// How `KestrelImage::thumbnail` sizes its image: no maximum gives the full size.
+struct ThumbnailOptions {
+    std::optional<int> maxPixelSize;
+};
+
+/// Image operations shared by the windows and the thumbnailer, on Qt's image readers and writers.
+class KestrelImage {
+public:
+    KestrelImage() = delete;
+
+    /// The file's header (`ImageMetadata::read`).
+    static std::optional<ImageMetadata> metadata(const std::filesystem::path& path);
+    /// The displayed size of an image with this header; none without one.
+    static std::optional<QSize> orientedImageSize(const std::optional<ImageMetadata>& metadata);
+
+    /// An upright image of the file (its EXIF orientation applied), scaled down to fit the options' maximum;
+    /// none when the file cannot be decoded.
+    static std::optional<QImage> thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options = {});
+    /// The image encoded in `data`, none when no reader decodes it.
+    static std::optional<QImage> image(const std::string& data);
+    /// The image as JPEG at a quality from 0 to 1; none when it cannot be encoded.
+    static std::optional<std::string> jpegData(const QImage& image, double quality);
+    /// An RGBA image of the size drawn by `routine`; none for an empty size or when the routine answers false.
+    static std::optional<QImage> rgbaDraw(int width, int height, const std::function<bool(QImage&)>& routine);
+
+    /// The stored image turned upright for an EXIF orientation (1 to 8; any other number leaves it as it is).
+    static QImage oriented(const QImage& image, int orientation);
+    /// The inverse of `oriented`: an upright image turned back to its stored orientation.
+    static QImage unoriented(const QImage& image, int orientation);
+};
