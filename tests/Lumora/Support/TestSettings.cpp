@@ -1,5 +1,8 @@
 #include "Lumora/Support/TestSettings.hpp"
 
+#include "Lumora/Kestrel/Core/MemorySecretStore.hpp"
+#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Platform/Pasteboard.hpp"
 #include "Platform/UserDefaults.hpp"
@@ -14,10 +17,16 @@ void TestSettings::OnTestStart(const ::testing::TestInfo&) {
     folder_ = std::make_unique<TempDir>();
     platform::UserDefaults::setDefaultFolder(folder_->path() / "settings");
     platform::Pasteboard::installGeneral(std::make_shared<platform::MemoryPasteboard>());
+    UserKeychain::standard().installStore(std::make_shared<MemorySecretStore>());
+    ModalScript::current().reset();
+    ModalSession::setObserver([](ModalKind kind, QWidget* window) { ModalScript::current().handle(kind, window); });
 }
 
 void TestSettings::OnTestEnd(const ::testing::TestInfo&) {
     pumpEvents();
+    if (const auto left = ModalScript::current().remaining())
+        ADD_FAILURE() << left << " scripted answer(s) left unused";
+    ModalScript::current().reset();
     platform::UserDefaults::setDefaultFolder({});
     folder_.reset();
 }

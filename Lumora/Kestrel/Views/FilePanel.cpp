@@ -1,0 +1,69 @@
+#include "Lumora/Kestrel/Views/FilePanel.hpp"
+
+#include <QGridLayout>
+
+FilePanel::~FilePanel() {
+    delete dialog_.data();
+    delete accessory_.data();
+}
+
+void FilePanel::setAccessoryView(QWidget* view) {
+    if (accessory_ && accessory_ != view)
+        delete accessory_.data();
+    accessory_ = view;
+}
+
+std::optional<std::filesystem::path> FilePanel::url() const {
+    if (urls_.empty())
+        return std::nullopt;
+    return urls_.front();
+}
+
+QFileDialog* FilePanel::makeDialog() {
+    auto* dialog = new QFileDialog;
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setWindowTitle(QString::fromStdString(title));
+    if (mode_ == Mode::save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->selectFile(QString::fromStdString(nameFieldStringValue));
+    } else if (canChooseDirectories && !canChooseFiles) {
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog->setFileMode(allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    if (!allowedFileTypes.empty()) {
+        QStringList patterns;
+        for (const auto& type : allowedFileTypes)
+            patterns << "*." + QString::fromStdString(type);
+        dialog->setNameFilter(patterns.join(' '));
+        if (mode_ == Mode::save)
+            dialog->setDefaultSuffix(QString::fromStdString(allowedFileTypes.front()));
+    }
+    if (!directoryURL.empty())
+        dialog->setDirectory(QFile::decodeName(QByteArray(directoryURL.c_str())));
+    if (!prompt.empty())
+        dialog->setLabelText(QFileDialog::Accept, QString::fromStdString(prompt));
+    if (!message.empty())
+        dialog->setToolTip(QString::fromStdString(message));
+    if (accessory_)
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
+            grid->addWidget(accessory_, grid->rowCount(), 0, 1, grid->columnCount());
+    QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog](int result) {
+        urls_.clear();
+        if (result == QDialog::Accepted)
+            for (const auto& file : dialog->selectedFiles())
+                urls_.emplace_back(QFile::encodeName(file).toStdString());
+        ModalSession::end(dialog, result == QDialog::Accepted && !urls_.empty() ? 1 : 0);
+    });
+    return dialog;
+}
+
+void FilePanel::beginSheetModal(QWidget* window, ModalSession::Completion completion) {
+    if (!dialog_)
+        dialog_ = makeDialog();
+    urls_.clear();
+    ModalSession::begin(window ? window->window() : nullptr, dialog_, ModalKind::panel, shared_from_this(),
+                        std::move(completion));
+}

@@ -1,0 +1,98 @@
+#include "Lumora/Kestrel/Views/ModalSession.hpp"
+
+#include "Platform/MainQueue.hpp"
+
+#include <QEvent>
+#include <QObject>
+
+#include <map>
+
+namespace {
+
+struct Session {
+    QPointer<QWidget> host;
+    std::shared_ptr<void> keepAlive;
+    ModalSession::Completion completion;
+    QObject* hideWatcher = nullptr;
+};
+
+std::map<const QWidget*, Session>& sessions() {
+    static std::map<const QWidget*, Session> running;
+    return running;
+}
+
+ModalSession::Observer& observer() {
+    static ModalSession::Observer current;
+    return current;
+}
+
+// Ends a modal window that was hidden or closed without an answer, as cancelled.
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible())
+            platform::MainQueue::async([window = QPointer<QWidget>(window_)] {
+                if (window && !window->isVisible())
+                    ModalSession::end(window, 0);
+            });
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+bool ModalSession::begin(QWidget* host, QWidget* window, ModalKind kind, std::shared_ptr<void> keepAlive,
+                         Completion completion) {
+    if (!window || isRunning(window))
+        return false;
+    if (host && window->parentWidget() != host)
+        window->setParent(host, Qt::Dialog | Qt::Sheet);
+    else if (!host)
+        window->setWindowFlag(Qt::Dialog);
+    window->setWindowModality(host ? Qt::WindowModal : Qt::ApplicationModal);
+    auto* watcher = new HideWatcher(window);
+    sessions()[window] = Session{host, std::move(keepAlive), std::move(completion), watcher};
+    QObject::connect(window, &QObject::destroyed, [window] { sessions().erase(window); });
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (const auto& notify = observer())
+        notify(kind, window);
+    return true;
+}
+
+void ModalSession::end(QWidget* window, int code) {
+    const auto found = sessions().find(window);
+    if (found == sessions().end())
+        return;
+    Session session = std::move(found->second);
+    sessions().erase(found);
+    delete session.hideWatcher;
+    window->hide();
+    platform::MainQueue::async([completion = std::move(session.completion), keepAlive = std::move(session.keepAlive),
+                                code] {
+        if (completion)
+            completion(code);
+    });
+}
+
+bool ModalSession::isRunning(const QWidget* window) {
+    return sessions().count(window) != 0;
+}
+
+QWidget* ModalSession::attachedSheet(const QWidget* host) {
+    for (const auto& [window, session] : sessions())
+        if (host && session.host == host)
+            return const_cast<QWidget*>(window);
+    return nullptr;
+}
+
+ModalSession::Observer ModalSession::setObserver(Observer newObserver) {
+    std::swap(observer(), newObserver);
+    return newObserver;
+}

@@ -1,0 +1,221 @@
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Kestrel/Views/FilePanel.hpp"
+#include "Lumora/Kestrel/Views/StringsAlert.hpp"
+#include "Lumora/Kestrel/Views/WindowController.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using testsupport::ModalScript;
+using testsupport::pumpUntil;
+
+class PlainWindowController : public WindowController {
+public:
+    explicit PlainWindowController(bool makesWindow = true) : makesWindow_(makesWindow) {}
+
+protected:
+    QWidget* makeWindow() override {
+        if (!makesWindow_)
+            return nullptr;
+        auto* window = new QWidget;
+        window->resize(480, 320);
+        window->setWindowTitle("Host");
+        return window;
+    }
+
+private:
+    bool makesWindow_;
+};
+
+class NameViewController : public ViewController {
+public:
+    QLineEdit* field = nullptr;
+
+protected:
+    QWidget* makeView() override {
+        auto* view = new QWidget;
+        auto* layout = new QVBoxLayout(view);
+        layout->addWidget(new QLabel("Name"));
+        field = new QLineEdit;
+        layout->addWidget(field);
+        return view;
+    }
+};
+
+// Answers, once the sheet has ended, the code and whether the sheet window was already hidden then.
+struct Answer {
+    std::optional<int> code;
+    bool sheetWasHidden = false;
+};
+
+TEST(Sheets, EveryFormAnswersOnALaterTurnAfterTheSheetIsHidden) {
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+
+    // Window controller on window controller.
+    auto sheet = std::make_shared<PlainWindowController>();
+    Answer first;
+    ModalScript::current().sheet(1);
+    host->beginSheet(sheet, [&](int code) {
+        first = {code, !sheet->window()->isVisible()};
+    });
+    EXPECT_TRUE(sheet->window()->isVisible());
+    EXPECT_EQ(sheet->window()->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(ModalSession::attachedSheet(host->window()), sheet->window());
+    EXPECT_FALSE(first.code) << "the answer never comes in the same turn";
+    ASSERT_TRUE(pumpUntil([&] { return first.code.has_value(); }));
+    EXPECT_EQ(first.code, 1);
+    EXPECT_TRUE(first.sheetWasHidden);
+
+    // View controller on window controller, cancelled by the user closing the sheet.
+    auto view = std::make_shared<NameViewController>();
+    std::optional<int> second;
+    ModalScript::current().sheet(0, [&](QWidget& window) {
+        EXPECT_TRUE(window.isAncestorOf(view->view()));
+        view->field->setText("typed");
+    });
+    host->beginSheet(view, [&](int code) { second = code; });
+    ASSERT_TRUE(pumpUntil([&] { return second.has_value(); }));
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(view->field->text(), "typed");
+
+    // Both forms on a view controller whose view sits in the host window.
+    auto content = std::make_shared<NameViewController>();
+    auto* layout = new QVBoxLayout(host->window());
+    layout->addWidget(content->view());
+    std::vector<int> codes;
+    ModalScript::current().sheet(1).sheet(7);
+    content->beginSheet(std::make_shared<PlainWindowController>(), [&](int code) { codes.push_back(code); });
+    ASSERT_TRUE(pumpUntil([&] { return codes.size() == 1; }));
+    content->beginSheet(view, [&](int code) { codes.push_back(code); });
+    ASSERT_TRUE(pumpUntil([&] { return codes.size() == 2; }));
+    EXPECT_EQ(codes, (std::vector<int>{1, 7}));
+    EXPECT_EQ(ModalScript::current().answered(), 4);
+}
+
+TEST(Sheets, AReleasedHostOrAMissingSheetWindowShowsNothingAndNeverAnswers) {
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    delete host->window();
+    EXPECT_EQ(host->window(), nullptr);
+    bool called = false;
+    auto sheet = std::make_shared<PlainWindowController>();
+    host->beginSheet(sheet, [&](int) { called = true; });
+    host->beginSheet(std::make_shared<NameViewController>(), [&](int) { called = true; });
+
+    auto live = std::make_shared<PlainWindowController>();
+    live->showWindow();
+    live->beginSheet(std::make_shared<PlainWindowController>(false), [&](int) { called = true; });
+    auto loose = std::make_shared<NameViewController>();
+    loose->beginSheet(sheet, [&](int) { called = true; }) ;
+
+    EXPECT_FALSE(pumpUntil([&] { return called; }, std::chrono::milliseconds(200)));
+    EXPECT_EQ(ModalSession::attachedSheet(live->window()), nullptr);
+}
+
+TEST(Sheets, AnUnscriptedAlertFailsTheTest) {
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    auto alert = Alert::make();
+    alert->messageText = "Nobody expects this alert";
+    EXPECT_NONFATAL_FAILURE(alert->beginSheetModal(host->window()), "unexpected alert");
+    ASSERT_TRUE(pumpUntil([&] { return !ModalSession::isRunning(alert->dialog()); }));
+}
+
+TEST(Alerts, AnswerWithThePressedButtonAsSheetOrAppModal) {
+    auto host = std::make_shared<PlainWindowController>();
+    host->window()->setWindowTitle("Lumora");
+    host->showWindow();
+    auto alert = Alert::make();
+    alert->alertStyle = Alert::Style::critical;
+    alert->messageText = "The files could not be saved.";
+    alert->informativeText = "2 files are locked: unlock them in the file manager and save again.";
+    alert->addButton("Save Again");
+    alert->addButton("Cancel");
+    std::optional<int> response;
+    ModalScript::current().alert(1001, "could not be saved");
+    alert->beginSheetModal(host->window(), [&](int code) { response = code; });
+    testsupport::Screenshot::write(*alert->dialog(), "foundation-alert-sheet");
+    EXPECT_EQ(alert->dialog()->parentWidget(), host->window());
+    ASSERT_TRUE(pumpUntil([&] { return response.has_value(); }));
+    EXPECT_EQ(response, 1001);
+
+    auto lonely = Alert::make();
+    lonely->messageText = "Nothing to show";
+    std::optional<int> modal;
+    ModalScript::current().alert(1000);
+    lonely->safeBeginSheetModal(nullptr, [&](int code) { modal = code; });
+    EXPECT_EQ(lonely->dialog()->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(lonely->button(1000)->text(), "OK");
+    ASSERT_TRUE(pumpUntil([&] { return modal.has_value(); }));
+    EXPECT_EQ(modal, 1000);
+
+    bool called = false;
+    Alert::make()->beginSheetModal(nullptr, [&](int) { called = true; });
+    EXPECT_FALSE(pumpUntil([&] { return called; }, std::chrono::milliseconds(100)));
+}
+
+TEST(Alerts, AStringsAlertListsItsTexts) {
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    auto alert = StringsAlert::make({"IMG_0001.JPG", "IMG_0002.JPG", "holiday/IMG_0417.HEIC"});
+    alert->messageText = "3 files cannot be read.";
+    alert->informativeText = "They are left out of the list.";
+    ModalScript::current().alert(1000, "cannot be read");
+    std::optional<int> response;
+    alert->beginSheetModal(host->window(), [&](int code) { response = code; });
+    testsupport::Screenshot::write(*alert->dialog(), "foundation-strings-alert");
+    ASSERT_TRUE(pumpUntil([&] { return response.has_value(); }));
+}
+
+TEST(FilePanels, ChooseFilesToOpenAndAFileToSaveOrCancel) {
+    testsupport::TempDir folder;
+    const auto first = folder.write("first.jpg", "x");
+    const auto second = folder.write("second.jpg", "y");
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+
+    auto open = FilePanel::openPanel();
+    open->allowsMultipleSelection = true;
+    open->directoryURL = folder.path();
+    open->setAccessoryView(new QCheckBox("Open the files inside folders"));
+    std::optional<int> opened;
+    ModalScript::current().openPanel({first, second});
+    open->beginSheetModal(host->window(), [&](int code) { opened = code; });
+    open->dialog()->resize(720, 480);
+    testsupport::Screenshot::write(*open->dialog(), "foundation-open-panel");
+    ASSERT_TRUE(pumpUntil([&] { return opened.has_value(); }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(open->urls(), (std::vector<std::filesystem::path>{first, second}));
+
+    auto save = FilePanel::savePanel();
+    save->nameFieldStringValue = "export.csv";
+    save->allowedFileTypes = {"csv"};
+    std::optional<int> saved;
+    ModalScript::current().savePanel(folder / "export.csv");
+    save->beginSheetModal(nullptr, [&](int code) { saved = code; });
+    ASSERT_TRUE(pumpUntil([&] { return saved.has_value(); }));
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(save->url(), folder / "export.csv");
+
+    std::optional<int> cancelled;
+    ModalScript::current().cancelPanel();
+    open->beginSheetModal(host->window(), [&](int code) { cancelled = code; });
+    ASSERT_TRUE(pumpUntil([&] { return cancelled.has_value(); }));
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_TRUE(open->urls().empty());
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Lumora/Kestrel/Views/ModalSession.hpp"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+/// The answers a test gives, in order, to the sheets, alerts and panels its code shows. Each modal window is
+/// answered on the turn after it is shown, as a user would; one that comes unexpected, or of another kind than the
+/// next answer, fails the test and is cancelled. Answers left unused fail the test at its end.
+class ModalScript {
+public:
+    /// The script of the running test (every test starts with an empty one).
+    static ModalScript& current();
+
+    /// A sheet: `before` may fill its controls, then it ends with `code`.
+    ModalScript& sheet(int code, std::function<void(QWidget&)> before = {});
+    /// An alert: the button answering `response` (1000 …) is pressed; with `message`, the alert must show it.
+    ModalScript& alert(int response, std::string message = {});
+    /// An open panel choosing these files (or folders).
+    ModalScript& openPanel(std::vector<std::filesystem::path> paths);
+    /// A save panel choosing this file.
+    ModalScript& savePanel(std::filesystem::path path);
+    /// A panel of either kind, cancelled.
+    ModalScript& cancelPanel();
+
+    /// Modal windows answered so far.
+    int answered() const { return answered_; }
+    std::size_t remaining() const { return steps_.size(); }
+    /// Forgets the answers left (the harness does so after each test, failing it when some were left).
+    void reset();
+
+    /// Answers one modal window just shown (the harness installs this as the modal observer).
+    void handle(ModalKind kind, QWidget* window);
+
+private:
+    struct Step {
+        ModalKind kind;
+        std::string description;
+        std::function<void(QWidget&)> answer;
+    };
+    ModalScript& add(ModalKind kind, std::string description, std::function<void(QWidget&)> answer);
+
+    std::deque<Step> steps_;
+    int answered_ = 0;
+};
+
+} // namespace testsupport
