@@ -1,0 +1,45 @@
+#include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+SegmentedControl::SegmentedControl(const std::vector<std::string>& labels, QWidget* parent)
+    : QWidget(parent)
+    , group_(this) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    group_.setExclusive(true);
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        auto* button = new QToolButton;
+        button->setText(QString::fromStdString(labels[index]));
+        button->setCheckable(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        group_.addButton(button, static_cast<int>(index));
+        layout->addWidget(button);
+    }
+    QObject::connect(&group_, &QButtonGroup::idClicked, this, [this](int segment) {
+        if (onSelect)
+            onSelect(segment);
+    });
+}
+
+int SegmentedControl::segmentCount() const {
+    return static_cast<int>(group_.buttons().size());
+}
+
+int SegmentedControl::selectedSegment() const {
+    return group_.checkedId();
+}
+
+void SegmentedControl::setSelectedSegment(int segment) {
+    if (auto* button = group_.button(segment)) {
+        button->setChecked(true);
+        return;
+    }
+    // No segment: an exclusive group keeps one checked, so exclusivity is lifted while clearing.
+    group_.setExclusive(false);
+    for (auto* button : group_.buttons())
+        button->setChecked(false);
+    group_.setExclusive(true);
+}

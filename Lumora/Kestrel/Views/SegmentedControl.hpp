@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// A row of joined buttons of which one at most is selected; each segment's tag is its index.
+class SegmentedControl : public QWidget {
+public:
+    explicit SegmentedControl(const std::vector<std::string>& labels, QWidget* parent = nullptr);
+
+    int segmentCount() const;
+    /// The selected segment, -1 when none is.
+    int selectedSegment() const;
+    void setSelectedSegment(int segment);
+    /// Called when the user selects a segment, with its index.
+    std::function<void(int)> onSelect;
+
+private:
+    QButtonGroup group_;
+};
