@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+/// The menu, then each of its items' submenus with their own submenus, depth first.
+std::vector<QMenu*> recursiveListSubmenus(QMenu& menu);
+/// A check mark for true, none for false.
+void setOnState(QAction& item, bool on);
+/// A menu item with a tag (kept as the action's data).
+QAction* menuItem(const QString& title, int tag, QWidget* parent);
+/// The chosen tag of a control: the selected segment of a segmented control, else the control's "tag" property.
+std::optional<int> findUserSelectedTag(const QWidget& control);

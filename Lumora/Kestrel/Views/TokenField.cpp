@@ -1,0 +1,110 @@
+#include "Lumora/Kestrel/Views/TokenField.hpp"
+
+#include "Lumora/Kestrel/Core/Collections.hpp"
+#include "Platform/MainQueue.hpp"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+constexpr QChar tokenizingCharacter = ',';
+
+// Turns Backspace in an empty editor into the removal of the last token.
+class BackspaceFilter : public QObject {
+public:
+    BackspaceFilter(QLineEdit* editor, std::function<void()> removeLast)
+        : QObject(editor)
+        , editor_(editor)
+        , removeLast_(std::move(removeLast)) {
+        editor->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == editor_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace && editor_->text().isEmpty()) {
+            removeLast_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* editor_;
+    std::function<void()> removeLast_;
+};
+
+} // namespace
+
+TokenField::TokenField(QWidget* parent) : QWidget(parent) {
+    setObjectName("TokenField");
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("#TokenField { background: palette(base); border: 1px solid palette(mid); border-radius: 4px; }"
+                  "QLabel#Token { background: #d3e3fb; color: #0b3d91; border-radius: 8px; padding: 1px 8px; }"
+                  "QLineEdit { border: none; background: transparent; }");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 3, 4, 3);
+    layout->setSpacing(4);
+    tokenRow_ = new QHBoxLayout;
+    tokenRow_->setSpacing(4);
+    layout->addLayout(tokenRow_);
+    editor_ = new QLineEdit;
+    layout->addWidget(editor_, 1);
+    QObject::connect(editor_, &QLineEdit::returnPressed, this, [this] { commitEditor(); });
+    QObject::connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.contains(tokenizingCharacter))
+            commitEditor();
+    });
+    new BackspaceFilter(editor_, [this] {
+        if (tokens_.empty())
+            return;
+        tokens_.pop_back();
+        rebuild();
+        if (onChange)
+            onChange();
+    });
+}
+
+void TokenField::setTokens(std::vector<std::string> tokens) {
+    tokens_ = std::move(tokens);
+    rebuild();
+}
+
+void TokenField::commitEditor() {
+    bool added = false;
+    for (const QString& part : editor_->text().split(tokenizingCharacter))
+        if (auto token = nonBlank(part.trimmed().toStdString())) {
+            tokens_.push_back(*token);
+            added = true;
+        }
+    editor_->clear();
+    if (!added)
+        return;
+    rebuild();
+    if (onChange)
+        onChange();
+}
+
+void TokenField::rebuild() {
+    while (QLayoutItem* item = tokenRow_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const auto& token : tokens_) {
+        auto* label = new QLabel(QString::fromStdString(token));
+        label->setObjectName("Token");
+        tokenRow_->addWidget(label);
+    }
+}
+
+void TokenField::asyncUnselectAll() {
+    platform::MainQueue::async([field = QPointer<TokenField>(this)] {
+        if (!field || !field->editor_->hasFocus())
+            return;
+        field->editor_->deselect();
+        field->editor_->setCursorPosition(static_cast<int>(field->editor_->text().size()));
+    });
+}

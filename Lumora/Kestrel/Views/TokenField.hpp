@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QHBoxLayout;
+
+/// A field of tokens (keywords, names) shown as rounded labels, followed by an editor for the next one: Return or
+/// the tokenizing character (a comma) turns the typed text into a token, Backspace in an empty editor removes the
+/// last token. Blank texts never become tokens.
+class TokenField : public QWidget {
+public:
+    explicit TokenField(QWidget* parent = nullptr);
+
+    const std::vector<std::string>& tokens() const { return tokens_; }
+    void setTokens(std::vector<std::string> tokens);
+    /// The editor of the next token.
+    QLineEdit* editor() const { return editor_; }
+    /// Called after the user added or removed a token.
+    std::function<void()> onChange;
+
+    /// On a later turn of the main queue: when the editor is being edited, nothing selected and the insertion point
+    /// at the end of its text.
+    void asyncUnselectAll();
+
+private:
+    void commitEditor();
+    void rebuild();
+
+    std::vector<std::string> tokens_;
+    QHBoxLayout* tokenRow_ = nullptr;
+    QLineEdit* editor_ = nullptr;
+};
