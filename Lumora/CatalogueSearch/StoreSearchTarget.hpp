@@ -13,6 +13,4 @@ enum class StoreSearchTarget {
     showiTunes
 };
 
-template <> struct RawEnumCases<StoreSearchTarget> {
-    static const std::vector<RawCase<StoreSearchTarget>>& cases();
-};
+template <> struct RawEnumCases<StoreSearchTarget> { static const std::vector<RawCase<StoreSearchTarget>>& cases(); };

@@ -27,7 +27,8 @@ bool sectionSupportsTableTagEditing(EditorContentSection section) {
     return section == EditorContentSection::tags;
 }
 
-EditorContentSectionDecodingError::EditorContentSectionDecodingError() : RawDescriptionError("Raw value mismatch") {}
+EditorContentSectionDecodingError::EditorContentSectionDecodingError()
+    : RawDescriptionError("Raw value mismatch") {}
 
 void to_json(nlohmann::json& json, EditorContentSection section) {
     json = rawText(section);

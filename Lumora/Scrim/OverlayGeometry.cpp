@@ -25,7 +25,8 @@ void OverlayGeometry::place() {
         overlay_->setGeometry(window->rect());
     } else {
         const QSize size = overlay_->sizeHint().expandedTo(overlay_->minimumSize());
-        overlay_->setGeometry(QRect(QPoint(0, 0), size).translated(window->rect().center() - QRect(QPoint(0, 0), size).center()));
+        overlay_->setGeometry(
+            QRect(QPoint(0, 0), size).translated(window->rect().center() - QRect(QPoint(0, 0), size).center()));
     }
     overlay_->raise();
 }

@@ -127,10 +127,12 @@ const Cases<MapAutomaticZoomUserChoice>& RawEnumCases<MapAutomaticZoomUserChoice
 
 const Cases<IPTCDigestUpdate>& RawEnumCases<IPTCDigestUpdate>::cases() {
     static const Cases<IPTCDigestUpdate> cases{
-        {IPTCDigestUpdate::ignore, std::string(rawValue(IPTCDigestUpdate::ignore)), "EditionUserChoiceIPTCDigestIgnore"},
+        {IPTCDigestUpdate::ignore, std::string(rawValue(IPTCDigestUpdate::ignore)),
+         "EditionUserChoiceIPTCDigestIgnore"},
         {IPTCDigestUpdate::delete_, std::string(rawValue(IPTCDigestUpdate::delete_)),
          "EditionUserChoiceIPTCDigestDelete"},
-        {IPTCDigestUpdate::update, std::string(rawValue(IPTCDigestUpdate::update)), "EditionUserChoiceIPTCDigestUpdate"},
+        {IPTCDigestUpdate::update, std::string(rawValue(IPTCDigestUpdate::update)),
+         "EditionUserChoiceIPTCDigestUpdate"},
         {IPTCDigestUpdate::updateIfExists, std::string(rawValue(IPTCDigestUpdate::updateIfExists)),
          "EditionUserChoiceIPTCDigestUpdateIfExists"}};
     return cases;

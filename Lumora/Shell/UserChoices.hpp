@@ -41,9 +41,7 @@ enum class MapDisplayOtherItemsUserChoice { display, hide };
 enum class MapAutomaticZoomUserChoice { none, zoom, center };
 
 #define LUMORA_RAW_ENUM(E)                                                                                             \
-    template <> struct RawEnumCases<E> {                                                                               \
-        static const std::vector<RawCase<E>>& cases();                                                                 \
-    }
+    template <> struct RawEnumCases<E> { static const std::vector<RawCase<E>>& cases(); }
 LUMORA_RAW_ENUM(EditingSidebarState);
 LUMORA_RAW_ENUM(NotificationGeneralUserChoice);
 LUMORA_RAW_ENUM(DateStyleGeneralUserChoice);

@@ -2,18 +2,22 @@
 
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
-const UserDefaultsKeys::Key<EnumStringUDC<NotificationGeneralUserChoice>>& UserDefaultsKeys::generalUserChoiceNotification() {
-    static const Key<EnumStringUDC<NotificationGeneralUserChoice>> key("GeneralUserChoiceNotification", NotificationGeneralUserChoice::allNotifications);
+const UserDefaultsKeys::Key<EnumStringUDC<NotificationGeneralUserChoice>>&
+UserDefaultsKeys::generalUserChoiceNotification() {
+    static const Key<EnumStringUDC<NotificationGeneralUserChoice>> key("GeneralUserChoiceNotification",
+                                                                       NotificationGeneralUserChoice::allNotifications);
     return key;
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<DateStyleGeneralUserChoice>>& UserDefaultsKeys::generalUserChoiceDateStyle() {
-    static const Key<EnumStringUDC<DateStyleGeneralUserChoice>> key("GeneralUserChoiceDateStyle", DateStyleGeneralUserChoice::medium);
+    static const Key<EnumStringUDC<DateStyleGeneralUserChoice>> key("GeneralUserChoiceDateStyle",
+                                                                    DateStyleGeneralUserChoice::medium);
     return key;
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<TimeStyleGeneralUserChoice>>& UserDefaultsKeys::generalUserChoiceTimeStyle() {
-    static const Key<EnumStringUDC<TimeStyleGeneralUserChoice>> key("GeneralUserChoiceTimeStyle", TimeStyleGeneralUserChoice::medium);
+    static const Key<EnumStringUDC<TimeStyleGeneralUserChoice>> key("GeneralUserChoiceTimeStyle",
+                                                                    TimeStyleGeneralUserChoice::medium);
     return key;
 }
 
@@ -22,33 +26,43 @@ const UserDefaultsKeys::Key<EnumStringUDC<GPSFormatGeneralUserChoice>>& UserDefa
     return key;
 }
 
-const UserDefaultsKeys::Key<EnumStringUDC<PresetGroupsGeneralUserChoice>>& UserDefaultsKeys::generalUserChoicePresetGroups() {
-    static const Key<EnumStringUDC<PresetGroupsGeneralUserChoice>> key("GeneralUserChoicePresetGroups", PresetGroupsGeneralUserChoice::showGroups);
+const UserDefaultsKeys::Key<EnumStringUDC<PresetGroupsGeneralUserChoice>>&
+UserDefaultsKeys::generalUserChoicePresetGroups() {
+    static const Key<EnumStringUDC<PresetGroupsGeneralUserChoice>> key("GeneralUserChoicePresetGroups",
+                                                                       PresetGroupsGeneralUserChoice::showGroups);
     return key;
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<ErrorAlertEditionUserChoice>>& UserDefaultsKeys::editionUserErrorAlert() {
-    static const Key<EnumStringUDC<ErrorAlertEditionUserChoice>> key("EditionUserChoiceErrorAlert", ErrorAlertEditionUserChoice::ignore);
+    static const Key<EnumStringUDC<ErrorAlertEditionUserChoice>> key("EditionUserChoiceErrorAlert",
+                                                                     ErrorAlertEditionUserChoice::ignore);
     return key;
 }
 
-const UserDefaultsKeys::Key<EnumStringUDC<ErrorsBehaviorEditionUserChoice>>& UserDefaultsKeys::editionUserChoiceErrorsBehavior() {
-    static const Key<EnumStringUDC<ErrorsBehaviorEditionUserChoice>> key("EditionUserChoiceErrorsBehavior", ErrorsBehaviorEditionUserChoice::ignore);
+const UserDefaultsKeys::Key<EnumStringUDC<ErrorsBehaviorEditionUserChoice>>&
+UserDefaultsKeys::editionUserChoiceErrorsBehavior() {
+    static const Key<EnumStringUDC<ErrorsBehaviorEditionUserChoice>> key("EditionUserChoiceErrorsBehavior",
+                                                                         ErrorsBehaviorEditionUserChoice::ignore);
     return key;
 }
 
-const UserDefaultsKeys::Key<EnumStringUDC<CorrectionsEditionUserChoice>>& UserDefaultsKeys::editionUserChoiceCorrections() {
-    static const Key<EnumStringUDC<CorrectionsEditionUserChoice>> key("EditionUserChoiceCorrections", CorrectionsEditionUserChoice::fixInvalidOffsets);
+const UserDefaultsKeys::Key<EnumStringUDC<CorrectionsEditionUserChoice>>&
+UserDefaultsKeys::editionUserChoiceCorrections() {
+    static const Key<EnumStringUDC<CorrectionsEditionUserChoice>> key("EditionUserChoiceCorrections",
+                                                                      CorrectionsEditionUserChoice::fixInvalidOffsets);
     return key;
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<IPTCDigestUpdate>>& UserDefaultsKeys::editionUserChoiceIPTCDigest() {
-    static const Key<EnumStringUDC<IPTCDigestUpdate>> key("EditionUserChoiceIPTCDigest", IPTCDigestUpdate::updateIfExists);
+    static const Key<EnumStringUDC<IPTCDigestUpdate>> key("EditionUserChoiceIPTCDigest",
+                                                          IPTCDigestUpdate::updateIfExists);
     return key;
 }
 
-const UserDefaultsKeys::Key<EnumStringUDC<IPTCCharSetEditionUserChoice>>& UserDefaultsKeys::editionUserChoiceIPTCCharSet() {
-    static const Key<EnumStringUDC<IPTCCharSetEditionUserChoice>> key("EditionUserChoiceIPTCCharSet", IPTCCharSetEditionUserChoice::utf8);
+const UserDefaultsKeys::Key<EnumStringUDC<IPTCCharSetEditionUserChoice>>&
+UserDefaultsKeys::editionUserChoiceIPTCCharSet() {
+    static const Key<EnumStringUDC<IPTCCharSetEditionUserChoice>> key("EditionUserChoiceIPTCCharSet",
+                                                                      IPTCCharSetEditionUserChoice::utf8);
     return key;
 }
 
@@ -98,7 +112,8 @@ const UserDefaultsKeys::Key<CGFloatUDC>& UserDefaultsKeys::tagsSectionFileViewSp
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<FileViewModeUserChoice>>& UserDefaultsKeys::tagsSectionFileViewMode() {
-    static const Key<EnumStringUDC<FileViewModeUserChoice>> key("TagsSectionFileViewMode", FileViewModeUserChoice::grid);
+    static const Key<EnumStringUDC<FileViewModeUserChoice>> key("TagsSectionFileViewMode",
+                                                                FileViewModeUserChoice::grid);
     return key;
 }
 
@@ -143,17 +158,20 @@ const UserDefaultsKeys::Key<MKMapTypeUDC>& UserDefaultsKeys::mapViewTypeValue() 
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<MapDisplayFilenameUserChoice>>& UserDefaultsKeys::mapDisplayFilename() {
-    static const Key<EnumStringUDC<MapDisplayFilenameUserChoice>> key("MapDisplayFilenameUserChoice", MapDisplayFilenameUserChoice::hide);
+    static const Key<EnumStringUDC<MapDisplayFilenameUserChoice>> key("MapDisplayFilenameUserChoice",
+                                                                      MapDisplayFilenameUserChoice::hide);
     return key;
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<MapDisplayOtherItemsUserChoice>>& UserDefaultsKeys::mapDisplayOtherItems() {
-    static const Key<EnumStringUDC<MapDisplayOtherItemsUserChoice>> key("MapDisplayOtherItemsUserChoice", MapDisplayOtherItemsUserChoice::hide);
+    static const Key<EnumStringUDC<MapDisplayOtherItemsUserChoice>> key("MapDisplayOtherItemsUserChoice",
+                                                                        MapDisplayOtherItemsUserChoice::hide);
     return key;
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<MapAutomaticZoomUserChoice>>& UserDefaultsKeys::mapAutomaticZoom() {
-    static const Key<EnumStringUDC<MapAutomaticZoomUserChoice>> key("MapAutomaticZoomUserChoice", MapAutomaticZoomUserChoice::zoom);
+    static const Key<EnumStringUDC<MapAutomaticZoomUserChoice>> key("MapAutomaticZoomUserChoice",
+                                                                    MapAutomaticZoomUserChoice::zoom);
     return key;
 }
 
@@ -173,7 +191,8 @@ const UserDefaultsKeys::Key<StringArrayUDC>& UserDefaultsKeys::unfoldImportAllow
 }
 
 const UserDefaultsKeys::Key<EnumStringUDC<ReducedTagSetUserChoice>>& UserDefaultsKeys::reducedTagSetUserChoice() {
-    static const Key<EnumStringUDC<ReducedTagSetUserChoice>> key("ReducedTagSetUserChoice", ReducedTagSetUserChoice::choosen);
+    static const Key<EnumStringUDC<ReducedTagSetUserChoice>> key("ReducedTagSetUserChoice",
+                                                                 ReducedTagSetUserChoice::choosen);
     return key;
 }
 

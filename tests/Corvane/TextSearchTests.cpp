@@ -27,6 +27,13 @@ TEST(TextSearch, FindsOrderedPartsIgnoringCaseDiacriticsAndWidth) {
         {"", {"x"}, false},
         {"naïve", {"nai", "ve"}, true},
         {"aaa", {"aa", "aa"}, false},
+        {"Canon", {"ca", "no"}, true},
+        {"Canon", {"ca", "ni"}, false},
+        {"abc", {"b", "a"}, false},
+        {"aba", {"a", "a"}, true},
+        {"ab", {"a", "a"}, false},
+        {"", {"", ""}, true},
+        {"Élan", {"e"}, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(searches(c.text, c.parts), c.found) << c.text;

@@ -10,7 +10,8 @@
 /// from any thread.
 class ImageThumbailer {
 public:
-    explicit ImageThumbailer(int maxPixelSize) : maxPixelSize_(maxPixelSize) {}
+    explicit ImageThumbailer(int maxPixelSize)
+        : maxPixelSize_(maxPixelSize) {}
 
     int maxPixelSize() const { return maxPixelSize_; }
 

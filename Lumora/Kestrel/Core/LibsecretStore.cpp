@@ -9,7 +9,14 @@ const SecretSchema* schema() {
         "com.orvelle.lumora.Password",
         SECRET_SCHEMA_NONE,
         {{"label", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &lumoraSchema;
 }
 
@@ -35,8 +42,9 @@ std::optional<std::string> LibsecretStore::read(const std::string& label) {
 
 bool LibsecretStore::write(const std::string& label, const std::string& secret) {
     GError* error = nullptr;
-    const gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                                       secret.c_str(), nullptr, &error, "label", label.c_str(), nullptr);
+    const gboolean stored =
+        secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error,
+                                   "label", label.c_str(), nullptr);
     return succeeded(error) && stored;
 }
 

@@ -7,7 +7,14 @@
 #include <string>
 
 /// The kinds of map a map view can show, numbered as they are stored.
-enum class MapType { standard = 0, satellite = 1, hybrid = 2, satelliteFlyover = 3, hybridFlyover = 4, mutedStandard = 5 };
+enum class MapType {
+    standard = 0,
+    satellite = 1,
+    hybrid = 2,
+    satelliteFlyover = 3,
+    hybridFlyover = 4,
+    mutedStandard = 5
+};
 
 /// The map type numbered 0 to 5; none for any other number.
 std::optional<MapType> mapTypeFromInt(std::int64_t value);

@@ -2,7 +2,8 @@
 
 #include "Platform/MainQueue.hpp"
 
-NoteSubscriber::NoteSubscriber(platform::NotificationCenter& center) : center_(center) {}
+NoteSubscriber::NoteSubscriber(platform::NotificationCenter& center)
+    : center_(center) {}
 
 NoteSubscriber::~NoteSubscriber() {
     unsubscribe();

@@ -39,10 +39,11 @@ protected:
     template <class Target>
     static Handler bind(const std::shared_ptr<Target>& target,
                         std::function<void(Target&, const platform::Notification&)> handler) {
-        return [weak = std::weak_ptr<Target>(target), handler = std::move(handler)](const platform::Notification& note) {
-            if (const auto strong = weak.lock())
-                handler(*strong, note);
-        };
+        return
+            [weak = std::weak_ptr<Target>(target), handler = std::move(handler)](const platform::Notification& note) {
+                if (const auto strong = weak.lock())
+                    handler(*strong, note);
+            };
     }
 
     void start(const std::vector<std::string>& names, const std::vector<const void*>& senders, NoteDelivery delivery,

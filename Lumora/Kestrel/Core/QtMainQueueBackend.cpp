@@ -3,7 +3,8 @@
 #include <QMetaObject>
 #include <QThread>
 
-QtMainQueueBackend::QtMainQueueBackend(QObject* context) : context_(context) {}
+QtMainQueueBackend::QtMainQueueBackend(QObject* context)
+    : context_(context) {}
 
 void QtMainQueueBackend::post(std::function<void()> function) {
     if (QObject* context = context_.data())

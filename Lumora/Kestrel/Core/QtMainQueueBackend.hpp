@@ -2,8 +2,8 @@
 
 #include "Platform/MainQueueBackend.hpp"
 
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 
 /// The main queue on Qt's event loop: posted functions run as queued calls on the thread of the application object,
 /// in the order posted. Functions posted after the application object is gone are dropped.

@@ -19,7 +19,9 @@ template <class E> struct RawCase {
 template <class E> struct RawEnumCases;
 
 template <class E>
-concept RawEnum = requires { RawEnumCases<E>::cases(); };
+concept RawEnum = requires {
+    RawEnumCases<E>::cases();
+};
 
 template <RawEnum E> const RawCase<E>& rawCase(E value) {
     const auto& cases = RawEnumCases<E>::cases();

@@ -2,7 +2,8 @@
 
 #include "Lumora/Kestrel/Core/LibsecretStore.hpp"
 
-UserKeychain::UserKeychain(std::shared_ptr<SecretStore> store) : store_(std::move(store)) {}
+UserKeychain::UserKeychain(std::shared_ptr<SecretStore> store)
+    : store_(std::move(store)) {}
 
 UserKeychain& UserKeychain::standard() {
     static UserKeychain keychain(std::make_shared<LibsecretStore>());

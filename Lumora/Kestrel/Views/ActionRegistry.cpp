@@ -15,13 +15,31 @@ namespace {
 template <class Field> std::shared_ptr<Responder> textResponder(Field* field, bool hasSelection, bool readOnly) {
     auto responder = std::make_shared<Responder>();
     const QPointer<Field> target(field);
-    responder->addAction("copy:", [target](QObject*) { if (target) target->copy(); },
-                         [hasSelection](ValidatedItem&) { return hasSelection; });
-    responder->addAction("cut:", [target](QObject*) { if (target) target->cut(); },
-                         [hasSelection, readOnly](ValidatedItem&) { return hasSelection && !readOnly; });
-    responder->addAction("paste:", [target](QObject*) { if (target) target->paste(); },
-                         [readOnly](ValidatedItem&) { return !readOnly; });
-    responder->addAction("selectAll:", [target](QObject*) { if (target) target->selectAll(); });
+    responder->addAction(
+        "copy:",
+        [target](QObject*) {
+            if (target)
+                target->copy();
+        },
+        [hasSelection](ValidatedItem&) { return hasSelection; });
+    responder->addAction(
+        "cut:",
+        [target](QObject*) {
+            if (target)
+                target->cut();
+        },
+        [hasSelection, readOnly](ValidatedItem&) { return hasSelection && !readOnly; });
+    responder->addAction(
+        "paste:",
+        [target](QObject*) {
+            if (target)
+                target->paste();
+        },
+        [readOnly](ValidatedItem&) { return !readOnly; });
+    responder->addAction("selectAll:", [target](QObject*) {
+        if (target)
+            target->selectAll();
+    });
     return responder;
 }
 
@@ -96,9 +114,8 @@ bool ActionRegistry::validate(ValidatedItem& item, QWidget* from) const {
 QAction* ActionRegistry::makeAction(const QString& title, const Selector& selector, QObject* parent) const {
     auto* action = new QAction(title, parent);
     action->setProperty(selectorProperty, QString::fromStdString(selector));
-    QObject::connect(action, &QAction::triggered, action, [this, selector, action] {
-        perform(selector, nullptr, action);
-    });
+    QObject::connect(action, &QAction::triggered, action,
+                     [this, selector, action] { perform(selector, nullptr, action); });
     return action;
 }
 

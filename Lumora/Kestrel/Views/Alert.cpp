@@ -51,7 +51,7 @@ void Alert::setAccessoryView(QWidget* view) {
 QPushButton* Alert::button(int response) const {
     const int index = response - firstButtonResponse;
     return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(index)]
-                                                                     : nullptr;
+                                                                   : nullptr;
 }
 
 QDialog* Alert::makeDialog() {
@@ -99,9 +99,8 @@ QDialog* Alert::makeDialog() {
         buttons_.insert(buttons_.begin(), button);
         const int response = firstButtonResponse + static_cast<int>(index);
         button->setProperty(responseProperty, response);
-        QObject::connect(button, &QPushButton::clicked, dialog, [dialog, response] {
-            ModalSession::end(dialog, response);
-        });
+        QObject::connect(button, &QPushButton::clicked, dialog,
+                         [dialog, response] { ModalSession::end(dialog, response); });
         if (index == 0) {
             button->setDefault(true);
             button->setAutoDefault(true);

@@ -10,8 +10,7 @@
 
 const std::string DynamicToolbarItemSet::flexibleSpaceIdentifier = "NSToolbarFlexibleSpaceItem";
 
-DynamicToolbarItem::DynamicToolbarItem(Kind kind, std::string identifier, ToolbarItemSettings settings,
-                                       Update update)
+DynamicToolbarItem::DynamicToolbarItem(Kind kind, std::string identifier, ToolbarItemSettings settings, Update update)
     : kind_(kind)
     , identifier_(std::move(identifier))
     , settings_(std::move(settings))
@@ -36,7 +35,8 @@ void DynamicToolbarItem::setHidden(bool hidden) {
         action_->setVisible(!hidden);
 }
 
-DynamicToolbarItemSet::DynamicToolbarItemSet(std::function<bool()> isEnabled) : isEnabled_(std::move(isEnabled)) {}
+DynamicToolbarItemSet::DynamicToolbarItemSet(std::function<bool()> isEnabled)
+    : isEnabled_(std::move(isEnabled)) {}
 
 DynamicToolbarItemSet::~DynamicToolbarItemSet() {
     for (const auto& item : items_)
@@ -78,8 +78,8 @@ DynamicToolbarItem& DynamicToolbarItemSet::addCustomView(std::string identifier,
                                                          DynamicToolbarItem::Update update) {
     ToolbarItemSettings settings;
     settings.title = std::move(displayName);
-    auto& item = add(DynamicToolbarItem::Kind::customView, std::move(identifier), std::move(settings),
-                     std::move(update));
+    auto& item =
+        add(DynamicToolbarItem::Kind::customView, std::move(identifier), std::move(settings), std::move(update));
     item.createView_ = std::move(createView);
     return item;
 }
@@ -88,7 +88,8 @@ DynamicToolbarItem& DynamicToolbarItemSet::addFlexibleSpace() {
     return add(DynamicToolbarItem::Kind::flexibleSpace, flexibleSpaceIdentifier, {}, {});
 }
 
-DynamicToolbar::DynamicToolbar() : toolbar_(new QToolBar) {
+DynamicToolbar::DynamicToolbar()
+    : toolbar_(new QToolBar) {
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
     toolbar_->setIconSize(QSize(22, 22));
@@ -112,9 +113,9 @@ QWidget* DynamicToolbar::makeView(DynamicToolbarItem& item) {
         button->setAutoRaise(true);
         if (!settings.symbol.empty())
             button->setIcon(systemOrNamed(settings.symbol));
-        button->setToolButtonStyle(settings.symbol.empty()  ? Qt::ToolButtonTextOnly
-                                   : settings.showsTitle ? Qt::ToolButtonTextBesideIcon
-                                                         : Qt::ToolButtonIconOnly);
+        button->setToolButtonStyle(settings.symbol.empty() ? Qt::ToolButtonTextOnly
+                                   : settings.showsTitle   ? Qt::ToolButtonTextBesideIcon
+                                                           : Qt::ToolButtonIconOnly);
         if (item.kind() == DynamicToolbarItem::Kind::menuButton) {
             button->setMenu(settings.menu);
             button->setPopupMode(QToolButton::InstantPopup);
@@ -123,9 +124,8 @@ QWidget* DynamicToolbar::makeView(DynamicToolbarItem& item) {
             if (settings.menu)
                 ActionRegistry::shared().installMenuValidation(*settings.menu);
         } else {
-            QObject::connect(button, &QToolButton::clicked, button, [this, &settings, button] {
-                send(settings, button);
-            });
+            QObject::connect(button, &QToolButton::clicked, button,
+                             [this, &settings, button] { send(settings, button); });
         }
         return button;
     }

@@ -9,8 +9,8 @@ DynamicTouchBarItem::DynamicTouchBarItem(std::string identifier, std::optional<T
     , update_(std::move(update)) {}
 
 DynamicTouchBarItem& DynamicTouchBarItemSet::addItem(std::string identifier) {
-    items_.push_back(std::make_unique<DynamicTouchBarItem>(std::move(identifier), std::nullopt,
-                                                           DynamicTouchBarItem::Update{}));
+    items_.push_back(
+        std::make_unique<DynamicTouchBarItem>(std::move(identifier), std::nullopt, DynamicTouchBarItem::Update{}));
     return *items_.back();
 }
 

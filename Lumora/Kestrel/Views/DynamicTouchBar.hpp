@@ -42,7 +42,8 @@ private:
 /// Touch-bar items shown together while a rule allows them.
 class DynamicTouchBarItemSet {
 public:
-    explicit DynamicTouchBarItemSet(std::function<bool()> isEnabled) : isEnabled_(std::move(isEnabled)) {}
+    explicit DynamicTouchBarItemSet(std::function<bool()> isEnabled)
+        : isEnabled_(std::move(isEnabled)) {}
 
     /// A plain item by identifier (`DynamicTouchBar::flexibleSpaceIdentifier`).
     DynamicTouchBarItem& addItem(std::string identifier);

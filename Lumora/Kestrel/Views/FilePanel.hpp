@@ -53,7 +53,8 @@ public:
     QFileDialog* dialog() const { return dialog_.data(); }
 
 private:
-    explicit FilePanel(Mode mode) : mode_(mode) {}
+    explicit FilePanel(Mode mode)
+        : mode_(mode) {}
     QFileDialog* makeDialog();
 
     Mode mode_;

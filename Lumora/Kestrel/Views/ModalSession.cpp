@@ -29,10 +29,15 @@ ModalSession::Observer& observer() {
 // Ends a modal window that was hidden or closed without an answer, as cancelled.
 class HideWatcher : public QObject {
 public:
-    explicit HideWatcher(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    explicit HideWatcher(QWidget* window)
+        : QObject(window)
+        , window_(window) {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible())
+        // A spontaneous hide (the host minimised) is no answer.
+        if (watched == window_ && event->type() == QEvent::Hide && !event->spontaneous())
             platform::MainQueue::async([window = QPointer<QWidget>(window_)] {
                 if (window && !window->isVisible())
                     ModalSession::end(window, 0);
@@ -74,11 +79,11 @@ void ModalSession::end(QWidget* window, int code) {
     sessions().erase(found);
     delete session.hideWatcher;
     window->hide();
-    platform::MainQueue::async([completion = std::move(session.completion), keepAlive = std::move(session.keepAlive),
-                                code] {
-        if (completion)
-            completion(code);
-    });
+    platform::MainQueue::async(
+        [completion = std::move(session.completion), keepAlive = std::move(session.keepAlive), code] {
+            if (completion)
+                completion(code);
+        });
 }
 
 bool ModalSession::isRunning(const QWidget* window) {

@@ -12,7 +12,8 @@ public:
     const std::vector<std::string>& strings() const { return strings_; }
 
 protected:
-    explicit StringsAlert(std::vector<std::string> strings) : strings_(std::move(strings)) {}
+    explicit StringsAlert(std::vector<std::string> strings)
+        : strings_(std::move(strings)) {}
     QDialog* makeDialog() override;
 
 private:

@@ -39,7 +39,8 @@ private:
 
 } // namespace
 
-TokenField::TokenField(QWidget* parent) : QWidget(parent) {
+TokenField::TokenField(QWidget* parent)
+    : QWidget(parent) {
     setObjectName("TokenField");
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("#TokenField { background: palette(base); border: 1px solid palette(mid); border-radius: 4px; }"

@@ -87,8 +87,7 @@ void ViewController::presentSheet(QWidget* host, const std::shared_ptr<WindowCon
     ModalSession::begin(host, sheetWindow, ModalKind::sheet, sheet, std::move(completion));
 }
 
-void ViewController::presentSheet(QWidget* host, const std::shared_ptr<ViewController>& sheet,
-                                  Completion completion) {
+void ViewController::presentSheet(QWidget* host, const std::shared_ptr<ViewController>& sheet, Completion completion) {
     if (!sheet)
         return;
     QWidget* content = sheet->view();
@@ -100,16 +99,16 @@ void ViewController::presentSheet(QWidget* host, const std::shared_ptr<ViewContr
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
     sheetWindow->setWindowTitle(content->windowTitle());
-    ModalSession::begin(host, sheetWindow, ModalKind::sheet, sheet,
-                        [sheetWindow = QPointer<QWidget>(sheetWindow), keep = sheet,
-                         completion = std::move(completion)](int code) {
-                            if (sheetWindow) {
-                                // The view goes back to its controller for the next presentation.
-                                if (QWidget* own = keep->viewIfLoaded(); own && own->parentWidget() == sheetWindow)
-                                    own->setParent(nullptr);
-                                sheetWindow->deleteLater();
-                            }
-                            if (completion)
-                                completion(code);
-                        });
+    ModalSession::begin(
+        host, sheetWindow, ModalKind::sheet, sheet,
+        [sheetWindow = QPointer<QWidget>(sheetWindow), keep = sheet, completion = std::move(completion)](int code) {
+            if (sheetWindow) {
+                // The view goes back to its controller for the next presentation.
+                if (QWidget* own = keep->viewIfLoaded(); own && own->parentWidget() == sheetWindow)
+                    own->setParent(nullptr);
+                sheetWindow->deleteLater();
+            }
+            if (completion)
+                completion(code);
+        });
 }

@@ -9,7 +9,8 @@ Workspace& Workspace::shared() {
     return workspace;
 }
 
-Workspace::Workspace(QDBusConnection connection) : connection_(std::move(connection)) {}
+Workspace::Workspace(QDBusConnection connection)
+    : connection_(std::move(connection)) {}
 
 bool Workspace::activateFileViewerSelecting(const std::vector<std::filesystem::path>& files) const {
     if (files.empty() || !connection_.isConnected())

@@ -1,4 +1,3 @@
-#include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
 #include "Lumora/Kestrel/Core/Collections.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Kestrel/Views/CaseMenus.hpp"
@@ -33,29 +32,15 @@ namespace {
 
 using testsupport::pumpUntil;
 
-TEST(Search, MatchesWordsInOrderIgnoringCaseDiacriticsAndWidth) {
-    struct Case {
-        const char* text;
-        std::vector<std::string> parts;
-        bool matches;
-    };
-    const std::vector<Case> cases{
-        {"Canon", {"ca", "no"}, true},       {"Canon", {"ca", "ni"}, false},  {"Élan", {"e"}, true},
-        {"ＣＡＮＯＮ", {"canon"}, true},     {"abc", {"b", "a"}, false},      {"aba", {"a", "a"}, true},
-        {"ab", {"a", "a"}, false},           {"", {"", ""}, true},            {"anything", {"", ""}, true},
-        {"", {}, true},                      {"EXIF:Make", {"exif", "make"}, true}};
-    for (const auto& c : cases)
-        EXPECT_EQ(searches(c.text, c.parts), c.matches) << c.text;
-}
-
 TEST(Collections, IndexHelpersAndNonBlank) {
     const std::vector<std::string> list{"a", "bb", "c", "dd"};
     const auto twoLetters = indexes(list, [](const std::string& s) { return s.size() == 2; });
     EXPECT_EQ(twoLetters, (platform::IndexSet{1, 3}));
     EXPECT_EQ(at(list, {0, 3, 9}), (std::vector<std::string>{"a", "dd"}));
     EXPECT_EQ(mapIndexSet({1, 2}, [](std::size_t i) { return i * 10; }), (std::vector<std::size_t>{10, 20}));
-    EXPECT_EQ(compactMapIndexSet({1, 2, 3}, [](std::size_t i) { return i % 2 ? std::optional<int>(int(i)) : std::nullopt; }),
-              (std::vector<int>{1, 3}));
+    EXPECT_EQ(
+        compactMapIndexSet({1, 2, 3}, [](std::size_t i) { return i % 2 ? std::optional<int>(int(i)) : std::nullopt; }),
+        (std::vector<int>{1, 3}));
     const auto lengths = mapEntries(list, [](const std::string& s) { return std::pair(s, s.size()); });
     EXPECT_EQ(lengths.at("dd"), 2u);
     EXPECT_EQ(nonBlank(" \t\n\u00a0\u2028"), std::nullopt);
@@ -152,7 +137,8 @@ TEST(Menus, SubmenusCaseListsAndTags) {
 
     QComboBox popUp;
     const auto cases = enumAllCases<DateStyleGeneralUserChoice>();
-    setCaseList<DateStyleGeneralUserChoice>(popUp, cases, [](DateStyleGeneralUserChoice c) { return localizedDescription(c); });
+    setCaseList<DateStyleGeneralUserChoice>(popUp, cases,
+                                            [](DateStyleGeneralUserChoice c) { return localizedDescription(c); });
     EXPECT_EQ(popUp.count(), 5);
     EXPECT_EQ(popUp.itemText(2).toStdString(), TL("GeneralUserChoiceDateStyleMedium"));
     selectCase(popUp, cases, DateStyleGeneralUserChoice::long_);
@@ -177,9 +163,9 @@ TEST(Events, TheScriptedModifiersAndKeyCodes) {
     CurrentEvent::script(Qt::NoModifier);
     EXPECT_FALSE(CurrentEvent::isOptionKeyDown());
     CurrentEvent::script(std::nullopt);
-    for (const auto code : {EventKeyCode::space, EventKeyCode::escape, EventKeyCode::enter, EventKeyCode::delete_,
-                            EventKeyCode::leftArrow, EventKeyCode::rightArrow, EventKeyCode::downArrow,
-                            EventKeyCode::upArrow})
+    for (const auto code :
+         {EventKeyCode::space, EventKeyCode::escape, EventKeyCode::enter, EventKeyCode::delete_,
+          EventKeyCode::leftArrow, EventKeyCode::rightArrow, EventKeyCode::downArrow, EventKeyCode::upArrow})
         EXPECT_EQ(eventKeyCode(qtKey(code)), code);
     EXPECT_EQ(eventKeyCode(Qt::Key_A), std::nullopt);
 

@@ -55,7 +55,8 @@ TEST(Settings, TypedWritesStoreTheCodedValueAndAnnounceTheKey) {
     EXPECT_EQ(announced, (std::vector<std::string>{"EditionUserChoiceErrorsBehavior", "CopyTagsChosenStreams",
                                                    "LastContentSection", "MapViewTypeValue"}));
     EXPECT_EQ(standard().stringForKey("EditionUserChoiceErrorsBehavior"), "ignore");
-    EXPECT_EQ(localizedDescription(ErrorsBehaviorEditionUserChoice::ignore), TL("EditionUserChoiceErrorsBehaviorContinue"));
+    EXPECT_EQ(localizedDescription(ErrorsBehaviorEditionUserChoice::ignore),
+              TL("EditionUserChoiceErrorsBehaviorContinue"));
     EXPECT_EQ(standard().objectForKey("CopyTagsChosenStreams"), nlohmann::json({"EXIF", "XMP-dc"}));
     EXPECT_EQ(UserDefaultsKeys::copyTagsChosenStreams().read(),
               (std::vector<TagStream>{TagStream("EXIF"), TagStream("XMP-dc")}));
@@ -75,11 +76,14 @@ TEST(Settings, TheMapRatioLeavesTheTagsRatioAndSectionKeysFollowTheSection) {
 
     EXPECT_EQ(UserDefaultsKeys::fileViewMode(EditorContentSection::tags)->name(), "TagsSectionFileViewMode");
     EXPECT_EQ(UserDefaultsKeys::fileViewMode(EditorContentSection::map)->name(), "MapSectionFileViewMode");
-    EXPECT_EQ(UserDefaultsKeys::fileViewSplitRatio(EditorContentSection::map), &UserDefaultsKeys::mapSectionFileViewSplitRatio());
-    EXPECT_EQ(UserDefaultsKeys::fileCollectionZoom(EditorContentSection::tags)->name(), "TagsSectionFileCollectionZoom");
+    EXPECT_EQ(UserDefaultsKeys::fileViewSplitRatio(EditorContentSection::map),
+              &UserDefaultsKeys::mapSectionFileViewSplitRatio());
+    EXPECT_EQ(UserDefaultsKeys::fileCollectionZoom(EditorContentSection::tags)->name(),
+              "TagsSectionFileCollectionZoom");
     EXPECT_EQ(UserDefaultsKeys::showsAllColumnsInFileList(EditorContentSection::map)->name(),
               "MapSectionShowGPSInFileList");
-    for (const auto section : {EditorContentSection::welcome, EditorContentSection::preview, EditorContentSection::raw}) {
+    for (const auto section :
+         {EditorContentSection::welcome, EditorContentSection::preview, EditorContentSection::raw}) {
         EXPECT_EQ(UserDefaultsKeys::fileViewMode(section), nullptr);
         EXPECT_EQ(UserDefaultsKeys::showsAllColumnsInFileList(section), nullptr);
     }

@@ -23,7 +23,8 @@ using testsupport::pumpUntil;
 
 class PlainWindowController : public WindowController {
 public:
-    explicit PlainWindowController(bool makesWindow = true) : makesWindow_(makesWindow) {}
+    explicit PlainWindowController(bool makesWindow = true)
+        : makesWindow_(makesWindow) {}
 
 protected:
     QWidget* makeWindow() override {
@@ -68,9 +69,7 @@ TEST(Sheets, EveryFormAnswersOnALaterTurnAfterTheSheetIsHidden) {
     auto sheet = std::make_shared<PlainWindowController>();
     Answer first;
     ModalScript::current().sheet(1);
-    host->beginSheet(sheet, [&](int code) {
-        first = {code, !sheet->window()->isVisible()};
-    });
+    host->beginSheet(sheet, [&](int code) { first = {code, !sheet->window()->isVisible()}; });
     EXPECT_TRUE(sheet->window()->isVisible());
     EXPECT_EQ(sheet->window()->windowModality(), Qt::WindowModal);
     EXPECT_EQ(ModalSession::attachedSheet(host->window()), sheet->window());
@@ -119,7 +118,7 @@ TEST(Sheets, AReleasedHostOrAMissingSheetWindowShowsNothingAndNeverAnswers) {
     live->showWindow();
     live->beginSheet(std::make_shared<PlainWindowController>(false), [&](int) { called = true; });
     auto loose = std::make_shared<NameViewController>();
-    loose->beginSheet(sheet, [&](int) { called = true; }) ;
+    loose->beginSheet(sheet, [&](int) { called = true; });
 
     EXPECT_FALSE(pumpUntil([&] { return called; }, std::chrono::milliseconds(200)));
     EXPECT_EQ(ModalSession::attachedSheet(live->window()), nullptr);

@@ -25,8 +25,8 @@ TEST(Toolbar, ShowsTheItemsOfTheAllowedSetsAndValidatesThemOnReload) {
     auto controller = std::make_shared<Responder>();
     bool hasFiles = false;
     std::vector<std::string> performed;
-    controller->addAction("removeAllFiles:", [&](QObject*) { performed.push_back("remove"); },
-                          [&](ValidatedItem&) { return hasFiles; });
+    controller->addAction(
+        "removeAllFiles:", [&](QObject*) { performed.push_back("remove"); }, [&](ValidatedItem&) { return hasFiles; });
     controller->addAction("saveAllEditedFiles:", [&](QObject*) { performed.push_back("save"); });
     controller->addAction("switchSections:", [&](QObject* sender) {
         performed.push_back("section " + std::to_string(static_cast<SegmentedControl*>(sender)->selectedSegment()));
@@ -49,8 +49,9 @@ TEST(Toolbar, ShowsTheItemsOfTheAllowedSetsAndValidatesThemOnReload) {
     main->addFlexibleSpace();
     main->addTitleGroup({"Preview", "Tags", "Map"}, 1, {"Sections", {}, false, "switchSections:", controller});
     main->addFlexibleSpace();
-    main->addCustomView("TasksItem", false, "", [] { return new QLabel("2 tasks"); },
-                        [](DynamicToolbarItem& item) { item.setHidden(true); });
+    main->addCustomView(
+        "TasksItem", false, "", [] { return new QLabel("2 tasks"); },
+        [](DynamicToolbarItem& item) { item.setHidden(true); });
     auto raw = std::make_shared<DynamicToolbarItemSet>([&] { return rawShown; });
     raw->addImageButton({"Tags", "square.and.pencil", true, "showTags:", controller});
     toolbar.itemSetProvider = [&] { return std::vector<std::shared_ptr<DynamicToolbarItemSet>>{main, raw}; };
