@@ -1,0 +1,104 @@
+#include "Glimmer/Program/ThumbnailerCommand.hpp"
+
+#include "Glimmer/Program/OutputSize.hpp"
+#include "Glimmer/Program/ResourceLimits.hpp"
+#include "Glimmer/Providers/QuickLookPreviewProvider.hpp"
+#include "Glimmer/Providers/QuickLookThumbnailProvider.hpp"
+#include "Glimmer/QuickLook/DrawingLimits.hpp"
+#include "Glimmer/QuickLook/InputFile.hpp"
+#include "Platform/AtomicFile.hpp"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <variant>
+
+namespace {
+
+struct Failure {
+    ThumbnailerStatus status;
+    std::string message;
+};
+
+using Drawing = std::variant<QImage, Failure>;
+
+Failure unsupported() {
+    return {ThumbnailerStatus::unsupportedFile, "unsupported file format"};
+}
+
+/// Runs a reply's drawing routine on a context of `contextSize` drawn at `pixelSize`.
+Drawing draw(QSizeF contextSize, const std::function<QSize(QSizeF)>& pixelSize,
+             const std::function<bool(DrawingContext&)>& routine) {
+    if (!DrawingLimits::acceptsContext(contextSize))
+        return Failure{ThumbnailerStatus::drawingFailed, "image too large"};
+    DrawingContext context(contextSize, pixelSize(contextSize));
+    if (context.image().isNull())
+        return Failure{ThumbnailerStatus::drawingFailed, "image too large"};
+    if (!routine(context))
+        return Failure{ThumbnailerStatus::drawingFailed, "the image cannot be decoded"};
+    return context.image();
+}
+
+Drawing drawThumbnail(const ThumbnailerArguments& arguments) {
+    std::optional<QLThumbnailReply> answer;
+    QuickLookThumbnailProvider().provideThumbnail(
+        {arguments.input, QSizeF(arguments.size, arguments.size)},
+        [&](std::optional<QLThumbnailReply> reply, auto) { answer = std::move(reply); });
+    if (!answer)
+        return unsupported();
+    return draw(
+        answer->contextSize(), [&](QSizeF context) { return thumbnailPixelSize(context, arguments.size); },
+        [&](DrawingContext& context) { return answer->draw(context); });
+}
+
+Drawing drawPreview(const ThumbnailerArguments& arguments) {
+    std::optional<QLPreviewReply> answer;
+    QuickLookPreviewProvider().providePreview(
+        {arguments.input}, [&](std::optional<QLPreviewReply> reply, auto) { answer = std::move(reply); });
+    if (!answer)
+        return unsupported();
+    return draw(answer->contextSize(), previewPixelSize, [&](DrawingContext& context) {
+        answer->draw(context);
+        return context.hasDrawn();
+    });
+}
+
+std::optional<QByteArray> pngData(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+ThumbnailerStatus runThumbnailer(const ThumbnailerArguments& arguments, std::ostream& errors) {
+    const auto fail = [&](const std::filesystem::path& path, const Failure& failure) {
+        errors << "lumora-thumbnailer: " << path.string() << ": " << failure.message << '\n';
+        return failure.status;
+    };
+    if (const auto problem = InputFile::check(arguments.input))
+        return fail(arguments.input, {ThumbnailerStatus::unsupportedFile, InputFile::message(*problem)});
+
+    const Drawing drawing =
+        arguments.mode == ThumbnailerArguments::Mode::thumbnail ? drawThumbnail(arguments) : drawPreview(arguments);
+    if (const auto* failure = std::get_if<Failure>(&drawing))
+        return fail(arguments.input, *failure);
+    const auto png = pngData(std::get<QImage>(drawing));
+    if (!png)
+        return fail(arguments.output, {ThumbnailerStatus::drawingFailed, "the PNG cannot be encoded"});
+
+    ResourceLimits::stopClock();
+    try {
+        platform::writeFileAtomically(arguments.output, std::string_view(png->constData(), png->size()));
+    } catch (const std::exception& error) {
+        return fail(arguments.output, {ThumbnailerStatus::drawingFailed, error.what()});
+    }
+    return ThumbnailerStatus::written;
+}

@@ -1,0 +1,31 @@
+#include "Glimmer/Program/ResourceLimits.hpp"
+#include "Glimmer/Program/ThumbnailerCommand.hpp"
+
+#include <QtGlobal>
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+// The program speaks only through its exit status and its own one-line messages.
+void dropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto arguments =
+        ThumbnailerArguments::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (!arguments) {
+        std::cerr << ThumbnailerArguments::usage();
+        return static_cast<int>(ThumbnailerStatus::badArguments);
+    }
+    qInstallMessageHandler(dropQtMessage);
+    ResourceLimits::apply();
+    try {
+        return static_cast<int>(runThumbnailer(*arguments, std::cerr));
+    } catch (const std::exception& error) {
+        std::cerr << "lumora-thumbnailer: " << arguments->input.string() << ": " << error.what() << '\n';
+        return static_cast<int>(ThumbnailerStatus::drawingFailed);
+    }
+}

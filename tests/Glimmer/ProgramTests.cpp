@@ -1,0 +1,165 @@
+#include "Glimmer/ThumbnailerFixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using glimmertest::fileNames;
+using glimmertest::readPng;
+using glimmertest::runThumbnailer;
+using glimmertest::writeDng;
+using testsupport::TempDir;
+
+std::string lines(const std::string& text) {
+    return std::to_string(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(Program, WritesAThumbnailFittedWithinTheAskedSizeAndTurnedAsTheFileSays) {
+    TempDir folder;
+    struct Case {
+        std::filesystem::path input;
+        std::string size;
+        QSize written;
+    };
+    const Case cases[] = {
+        {writeDng(folder, "wide.dng", 2048, 1536), "128", {128, 96}},
+        {writeDng(folder, "turned.dng", 2048, 1536, 6), "128", {96, 128}},
+        {writeDng(folder, "small.dng", 640, 480), "128", {80, 60}}, // never enlarged
+        {writeDng(folder, "odd.dng", 601, 401), "1024", {75, 50}},  // fractions rounded
+        {glimmertest::writeQuadrantJpeg(folder, "quadrants.jpg", 64, 48, 6), "32", {24, 32}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.filename().string());
+        const auto output = folder / (c.input.stem().string() + ".png");
+        const auto result = runThumbnailer({"-s", c.size, c.input.string(), output.string()});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const QImage png = readPng(output);
+        EXPECT_EQ(png.size(), c.written);
+    }
+
+    // Red grows rightwards and blue downwards in the stored mosaic; turned by orientation 6 (a quarter clockwise),
+    // red grows downwards and blue leftwards.
+    const QImage wide = readPng(folder / "wide.png");
+    EXPECT_GT(wide.pixelColor(120, 48).red(), wide.pixelColor(8, 48).red() + 60);
+    EXPECT_GT(wide.pixelColor(64, 90).blue(), wide.pixelColor(64, 6).blue() + 60);
+    const QImage turned = readPng(folder / "turned.png");
+    EXPECT_GT(turned.pixelColor(48, 120).red(), turned.pixelColor(48, 8).red() + 60);
+    EXPECT_GT(turned.pixelColor(6, 64).blue(), turned.pixelColor(90, 64).blue() + 60);
+}
+
+TEST(Program, APreviewKeepsTheRenderersSizes) {
+    TempDir folder;
+    const auto dng = writeDng(folder, "raw.dng", 640, 480, 8);
+    const auto jpeg = glimmertest::writeQuadrantJpeg(folder, "turned.jpg", 64, 48, 6);
+    for (const auto& [input, size] : {std::pair{dng, QSize(120, 160)}, std::pair{jpeg, QSize(48, 64)}}) {
+        const auto output = folder / (input.stem().string() + ".png");
+        const auto result = runThumbnailer({"--preview", input.string(), output.string()});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(readPng(output).size(), size);
+    }
+    EXPECT_EQ(glimmertest::corners(readPng(folder / "turned.png")), "BRWG");
+}
+
+TEST(Program, FailsWithoutLeavingAnOutput) {
+    TempDir folder;
+    const auto text = folder.write("notes.dng", "no pixels in here\n");
+    auto dng = testsupport::readFile(writeDng(folder, "whole.dng", 640, 480));
+    const auto truncated = folder.write("truncated.dng", dng.substr(0, dng.size() / 3));
+    const auto damaged = writeDng(folder, "damaged.dng", 640, 480, 1, 2);
+    const auto good = writeDng(folder, "good.dng", 64, 48);
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const std::string out = (folder / "out.png").string();
+    const Case cases[] = {
+        {{"-s", "128", text.string(), out}, 1},
+        {{"--preview", text.string(), out}, 1},
+        {{"-s", "128", (folder / "missing.dng").string(), out}, 1},
+        {{"-s", "128", truncated.string(), out}, 2},
+        {{"--preview", truncated.string(), out}, 2},
+        {{"-s", "128", damaged.string(), out}, 2},
+        {{"-s", "128", good.string(), (folder / "no such folder" / "out.png").string()}, 2},
+        {{"-s", "128", good.string(), folder.path().string()}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const auto result = runThumbnailer(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(lines(result.err), "1") << result.err;
+        EXPECT_EQ(result.err.rfind("lumora-thumbnailer: ", 0), 0u) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    EXPECT_EQ(fileNames(folder.path()),
+              (std::vector<std::string>{"damaged.dng", "good.dng", "notes.dng", "truncated.dng", "whole.dng"}));
+}
+
+TEST(Program, ReplacesAnExistingOutputWhole) {
+    TempDir folder;
+    const auto input = writeDng(folder, "raw.dng", 640, 480);
+    const auto output = folder.write("out.png", std::string(100000, 'x'));
+    const auto result = runThumbnailer({"-s", "64", input.string(), output.string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readPng(output).size(), QSize(64, 48));
+    EXPECT_EQ(fileNames(folder.path()), (std::vector<std::string>{"out.png", "raw.dng"}));
+}
+
+TEST(Program, RefusesBadArgumentsWithItsUsage) {
+    TempDir folder;
+    const auto input = writeDng(folder, "raw.dng", 64, 48).string();
+    const auto out = (folder / "out.png").string();
+    const std::vector<std::vector<std::string>> cases{
+        {},
+        {"-s", "128", input},
+        {"-s", "0", input, out},
+        {"-s", "-128", input, out},
+        {"-s", "12x", input, out},
+        {"-s", "99999999999", input, out},
+        {"-s", "", input, out},
+        {"-s", "128", "", out},
+        {"--preview", input},
+        {"--preview", input, out, "extra"},
+        {"-x", "128", input, out},
+        {"-s", "128", input, out, "extra"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const auto result = runThumbnailer(arguments);
+        EXPECT_EQ(result.status, 64);
+        EXPECT_NE(result.err.find("usage: lumora-thumbnailer -s SIZE INPUT OUTPUT"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+TEST(Program, NeedsNoHomeNoSettingsAndNoDisplay) {
+    TempDir folder;
+    const auto input = writeDng(folder, "raw.dng", 640, 480);
+    const auto output = folder / "out.png";
+    const auto result = testsupport::runCommand(
+        {"env", "-i", "PATH=/usr/bin:/bin", GLIMMER_THUMBNAILER, "-s", "128", input.string(), output.string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readPng(output).size(), QSize(80, 60));
+}
+
+TEST(Program, WritesTheThumbnailOfADngForPeopleToLookAt) {
+    TempDir folder;
+    const char* binary = std::getenv("LUMORA_BINARY_DIR");
+    const auto screenshots = std::filesystem::path(binary && *binary ? binary : ".") / "screenshots";
+    std::filesystem::create_directories(screenshots);
+    const auto output = screenshots / "glimmer-thumbnail.png";
+    const auto result =
+        runThumbnailer({"-s", "256", writeDng(folder, "raw.dng", 3000, 2000).string(), output.string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readPng(output).size(), QSize(256, 171));
+}
+
+} // namespace
