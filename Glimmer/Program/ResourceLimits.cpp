@@ -1,6 +1,7 @@
 #include "Glimmer/Program/ResourceLimits.hpp"
 
 #include "Glimmer/Program/ThumbnailerStatus.hpp"
+#include "Glimmer/QuickLook/DrawingLimits.hpp"
 
 #include <QImageReader>
 
@@ -34,7 +35,7 @@ void limitAddressSpace() {
 } // namespace
 
 void ResourceLimits::apply() {
-    QImageReader::setAllocationLimit(imageAllocationMegabytes);
+    QImageReader::setAllocationLimit(DrawingLimits::maxPictureMegabytes);
     limitAddressSpace();
     struct sigaction action {};
     action.sa_handler = timeLimitReached;

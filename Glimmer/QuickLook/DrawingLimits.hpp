@@ -10,8 +10,11 @@
 struct DrawingLimits {
     /// Pixels of a reply's context (never allocated: drawing goes to the output's size).
     static constexpr double maxContextPixels = double(std::int64_t{1} << 30);
-    /// Pixels of a picture held in memory: a decoded picture or the drawn output.
-    static constexpr std::int64_t maxPicturePixels = std::int64_t{1} << 28;
+    /// Bytes of a picture held in memory (a decoded picture or the drawn output), also Qt's allocation limit for
+    /// the pictures its readers decode.
+    static constexpr int maxPictureMegabytes = 256;
+    /// Pixels of such a picture, at four bytes each.
+    static constexpr std::int64_t maxPicturePixels = (std::int64_t{maxPictureMegabytes} << 20) / 4;
 
     /// Whether a context of this size may be drawn: finite, not empty, within the cap.
     static bool acceptsContext(QSizeF size);

@@ -67,6 +67,7 @@ TEST(HostileInput, EveryFileEndsWithAFailureStatusInTimeAndLeavesNoOutput) {
         inputs.write("random.dng", randomBytes(200000)),
         inputs.write("huge.tif", hugeTiff()),
         inputs.write("huge.jpg", hugeFrameJpeg()),
+        glimmertest::writeDng(inputs, "huge.dng", 60000, 60000, 1, 2),
         inputs.write("folder.dng/inside", "").parent_path(),
         fifo,
         sparse,
