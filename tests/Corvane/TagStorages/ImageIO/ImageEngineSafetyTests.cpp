@@ -176,6 +176,9 @@ TEST(ImageEngineSafety, valuesExiv2CannotEncodeFailTheirFileWithAClearErrorAndTh
                                             "valid UTF-8"},
         {"EXIF:Artist", std::string("Ann\0Lee", 7),
          "EXIF:Artist cannot be written by the image engine: the value holds a NUL character"},
+        {"XMP:CreatorCity", std::string(70000, 'x'),
+         "The image engine cannot write the metadata of this file: Size of XMP JPEG segment is larger than 65535 "
+         "bytes"},
         {"IPTC:City", std::string("Pa\0ris", 6),
          "IPTC:City cannot be written by the image engine: the value holds a NUL character"},
     };
