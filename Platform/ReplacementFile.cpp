@@ -33,7 +33,8 @@ std::string shortenedBase(std::string base) {
 }
 
 bool isSameFile(int fd, const std::filesystem::path& path) {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }
@@ -65,10 +66,9 @@ ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view 
     : target_(std::move(target)) {
     const auto folder = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
     removeStaleTemporaries(folder, kind);
-    const std::string pattern =
-        (folder / ("." + shortenedBase(target_.filename().string()) + "." + std::string(kind) + "-" +
-                   std::string(uniqueMark)))
-            .string();
+    const std::string pattern = (folder / ("." + shortenedBase(target_.filename().string()) + "." + std::string(kind) +
+                                           "-" + std::string(uniqueMark)))
+                                    .string();
     for (int attempt = 0; fd_ < 0; ++attempt) {
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');

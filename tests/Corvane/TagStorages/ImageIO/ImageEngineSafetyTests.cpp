@@ -3,8 +3,8 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivPropertyCodec.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageDestination.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "ImagePropertiesFixtures.hpp"
@@ -155,7 +155,8 @@ TEST(ImageEngineSafety, makerNotesExiv2RebuildsSurviveAMoveOfTheExifBlock) {
 
         auto storage = imageStorage(path);
         ASSERT_TRUE(storage.setValue("Someone with a long name", artist));
-        ASSERT_TRUE(storage.setValue("A description that moves everything after it", TagName("EXIF", "ImageDescription")));
+        ASSERT_TRUE(
+            storage.setValue("A description that moves everything after it", TagName("EXIF", "ImageDescription")));
         EXPECT_TRUE(imageSave(storage).empty()) << make;
         EXPECT_EQ(exiftoolValue(path, "EXIF:Artist"), "Someone with a long name") << make;
         EXPECT_EQ(testsupport::exiftool({"-q", "-s", "-MakerNotes:all", path.string()}), makerValues) << make;
@@ -172,8 +173,9 @@ TEST(ImageEngineSafety, valuesExiv2CannotEncodeFailTheirFileWithAClearErrorAndTh
         {"EXIF:Artist", std::string(1 << 20, 'a'),
          "The EXIF block of this file would be too large for its segment: the image engine cannot write it "
          "(EXIF:Artist would be left out)"},
-        {"XMP:CreatorCity", "Ly\xff\xfeon", "XMP:CreatorCity cannot be written by the image engine: the value is not "
-                                            "valid UTF-8"},
+        {"XMP:CreatorCity", "Ly\xff\xfeon",
+         "XMP:CreatorCity cannot be written by the image engine: the value is not "
+         "valid UTF-8"},
         {"EXIF:Artist", std::string("Ann\0Lee", 7),
          "EXIF:Artist cannot be written by the image engine: the value holds a NUL character"},
         {"XMP:CreatorCity", std::string(70000, 'x'),

@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view makerNoteKey = "Exif.Photo.MakerNote";
 
 // Tags whose values are offsets into the file, which a rewrite of the EXIF block recomputes.
-constexpr std::array offsetTags = {"ExifTag",       "GPSTag",      "InteroperabilityTag", "JPEGInterchangeFormat",
-                                   "StripOffsets",  "TileOffsets", "SubIFDs"};
+constexpr std::array offsetTags = {
+    "ExifTag", "GPSTag", "InteroperabilityTag", "JPEGInterchangeFormat", "StripOffsets", "TileOffsets", "SubIFDs"};
 
 bool isLayout(const Exiv2::Exifdatum& datum) {
     if (datum.groupName() == "MakerNote") // Offset and ByteOrder
@@ -56,9 +56,8 @@ bool ExivMetadataSnapshot::hasRelocatableMakerNote() const {
     const auto all = [&](auto predicate) { return std::all_of(makerGroups.begin(), makerGroups.end(), predicate); };
     const bool canon = all([](const std::string& group) { return startsWith(group, "Canon"); });
     // Nikon's third kind carries a TIFF header of its own; the first two do not.
-    const bool nikon = all([](const std::string& group) {
-        return startsWith(group, "Nikon") && group != "Nikon1" && group != "Nikon2";
-    });
+    const bool nikon = all(
+        [](const std::string& group) { return startsWith(group, "Nikon") && group != "Nikon1" && group != "Nikon2"; });
     return canon || nikon;
 }
 

@@ -1,8 +1,8 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivPropertyCodec.hpp"
 
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivMessages.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivProperty.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
-#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivMessages.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivXmpCodec.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageWriteRefusal.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <exiv2/webpimage.hpp>
+#include <limits>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -487,10 +487,9 @@ void mergeIptc(Exiv2::IptcData& data, const ExivProperty& property, const std::o
 // video and audio parsers (QuickTime, RIFF, ASF, Matroska), which crafted files crash, and formats without metadata
 // of ours.
 constexpr std::array servedImageTypes = {
-    Exiv2::ImageType::jpeg, Exiv2::ImageType::exv, Exiv2::ImageType::crw, Exiv2::ImageType::tiff,
-    Exiv2::ImageType::mrw,  Exiv2::ImageType::png, Exiv2::ImageType::cr2, Exiv2::ImageType::raf,
-    Exiv2::ImageType::orf,  Exiv2::ImageType::xmp, Exiv2::ImageType::psd, Exiv2::ImageType::jp2,
-    Exiv2::ImageType::rw2,  Exiv2::ImageType::webp};
+    Exiv2::ImageType::jpeg, Exiv2::ImageType::exv, Exiv2::ImageType::crw, Exiv2::ImageType::tiff, Exiv2::ImageType::mrw,
+    Exiv2::ImageType::png,  Exiv2::ImageType::cr2, Exiv2::ImageType::raf, Exiv2::ImageType::orf,  Exiv2::ImageType::xmp,
+    Exiv2::ImageType::psd,  Exiv2::ImageType::jp2, Exiv2::ImageType::rw2, Exiv2::ImageType::webp};
 
 std::atomic<std::uint64_t> metadataReadCount = 0;
 

@@ -8,8 +8,8 @@
 
 #include <array>
 #include <cctype>
-#include <set>
 #include <exiv2/exiv2.hpp>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -89,9 +89,9 @@ void refuseMessagesOfWrite(const ExivMessages& messages) {
     constexpr std::string_view prefix = "Exif tag ", suffix = " not encoded";
     for (const std::string_view message : messages.messages())
         if (message.size() > prefix.size() + suffix.size() && message.starts_with(prefix) && message.ends_with(suffix))
-            throw ImageWriteRefusal(Reason::blockTooLarge,
-                                    std::string(message.substr(prefix.size(),
-                                                               message.size() - prefix.size() - suffix.size())));
+            throw ImageWriteRefusal(
+                Reason::blockTooLarge,
+                std::string(message.substr(prefix.size(), message.size() - prefix.size() - suffix.size())));
     throw ImageWriteRefusal(Reason::encodingFailed, {}, messages.messages().front());
 }
 
