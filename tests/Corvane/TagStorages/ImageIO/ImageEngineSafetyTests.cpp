@@ -206,6 +206,24 @@ TEST(ImageEngineSafety, valuesExiv2CannotEncodeFailTheirFileWithAClearErrorAndTh
     }
 }
 
+// A folder's files are written one by one: the one refused is named, the others are saved.
+TEST(ImageEngineSafety, aRefusedFileOfAFolderLeavesTheOtherFilesSaved) {
+    testsupport::TempDir folder;
+    const auto first = testsupport::taggedJpeg(folder);
+    const auto refused = copyOf(folder, "Ricoh.jpg");
+    const auto original = readFile(refused);
+    TagStorage storage(sourceAt(folder.path()));
+    ASSERT_TRUE(storage.isFolder());
+    ASSERT_TRUE(storage.setValue("Someone", artist));
+
+    const auto errors = imageSave(storage);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.begin()->first, refused);
+    EXPECT_TRUE(readFile(refused) == original);
+    EXPECT_EQ(exiftoolValue(first, "EXIF:Artist"), "Someone");
+    EXPECT_EQ(exiftoolValue(folder / "plain.jpg", "EXIF:Artist"), "Someone");
+}
+
 // The tool adds the values a reader requires to each directory it makes in an EXIF block; so does the engine.
 TEST(ImageEngineSafety, aNewExifBlockValidatesLikeTheToolsOwnEdit) {
     const std::vector<std::vector<std::pair<std::string, std::string>>> edits = {
