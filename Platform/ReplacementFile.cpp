@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -60,12 +62,22 @@ bool removeIfStale(const std::filesystem::path& path) {
     return removed;
 }
 
+// Whether this process has not yet swept the folder for temporaries of the kind; a folder with many files saved at
+// once is read once, not once per file.
+bool isFirstVisit(const std::filesystem::path& folder, std::string_view kind) {
+    static std::mutex mutex;
+    static std::set<std::pair<std::string, std::string>> visited;
+    const std::lock_guard lock(mutex);
+    return visited.emplace(std::filesystem::absolute(folder).lexically_normal().string(), std::string(kind)).second;
+}
+
 } // namespace
 
 ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view kind, mode_t mode)
     : target_(std::move(target)) {
     const auto folder = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
-    removeStaleTemporaries(folder, kind);
+    if (isFirstVisit(folder, kind))
+        removeStaleTemporaries(folder, kind);
     const std::string pattern = (folder / ("." + shortenedBase(target_.filename().string()) + "." + std::string(kind) +
                                            "-" + std::string(uniqueMark)))
                                     .string();

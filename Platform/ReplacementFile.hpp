@@ -8,9 +8,10 @@
 namespace platform {
 
 /// A new version of a file, written beside it under a hidden name that tells its kind (".NAME.KIND-XXXXXX") and
-/// renamed over it once checked. The temporary is locked (flock) while it exists; making one first removes the
-/// unlocked temporaries of the same kind in that folder (left behind by a killed process), never a file of another
-/// name nor one that another writer still holds. Dropped without a commit, it removes its temporary.
+/// renamed over it once checked. The temporary is locked (flock) while it exists. The first one made in a folder in
+/// this process first removes the unlocked temporaries of the same kind there (left behind by a killed process),
+/// never a file of another name nor one that another writer still holds. Dropped without a commit, it removes its
+/// temporary.
 class ReplacementFile {
 public:
     /// Creates the empty temporary beside `target` with the permission bits `mode`, and the target's owner and

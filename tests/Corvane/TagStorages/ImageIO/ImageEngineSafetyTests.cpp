@@ -134,6 +134,20 @@ TEST(ImageEngineSafety, filesExiv2WouldDamageAreRefusedAndLeftWhileTheToolEngine
     }
 }
 
+// An edit outside the EXIF block leaves the maker notes where they are: it is saved.
+TEST(ImageEngineSafety, aFileWithMakerNotesExiv2WouldDamageTakesValuesOutsideItsExifBlock) {
+    testsupport::TempDir folder;
+    const auto path = copyOf(folder, "Ricoh.jpg");
+    const auto originalValidation = validation(path);
+    const auto makerValues = testsupport::exiftool({"-q", "-s", "-MakerNotes:all", path.string()});
+    auto storage = imageStorage(path);
+    ASSERT_TRUE(storage.setValue("Paris", TagName("IPTC", "City")));
+    EXPECT_TRUE(imageSave(storage).empty());
+    EXPECT_EQ(exiftoolValue(path, "IPTC:City"), "Paris");
+    EXPECT_EQ(testsupport::exiftool({"-q", "-s", "-MakerNotes:all", path.string()}), makerValues);
+    EXPECT_EQ(validation(path), originalValidation);
+}
+
 // The maker notes exiv2 decodes and rebuilds (those it makes for Canon and Nikon) move with the EXIF block.
 TEST(ImageEngineSafety, makerNotesExiv2RebuildsSurviveAMoveOfTheExifBlock) {
     const std::vector<std::pair<std::string, ImagePropertyChanges>> cameras = {
