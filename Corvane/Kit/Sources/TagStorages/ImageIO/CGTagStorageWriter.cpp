@@ -129,7 +129,6 @@ void CGTagStorageWriter::writeFile(const std::filesystem::path& url, const TagSt
             throw WriteError::finalizeFailed();
         if (bytes->empty())
             throw WriteError::dataAreEmpty();
-        std::filesystem::create_directories(target.parent_path());
         struct stat status {};
         if (stat(target.c_str(), &status) != 0)
             throw WriteError::sourceIsInvalid();
