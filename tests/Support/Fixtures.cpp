@@ -1,6 +1,7 @@
 #include "Support/Fixtures.hpp"
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace testsupport {
@@ -45,6 +46,18 @@ std::string tinyMp4() {
         header += bigEndian32(value);                 // unity matrix
     header += std::string(24, '\0') + bigEndian32(2); // pre-defined, next track
     return ftyp + box("moov", box("mvhd", header)) + box("mdat", "");
+}
+
+std::filesystem::path sharedFixture(const std::string& name) {
+    if (const char* folder = std::getenv("LUMORA_FIXTURES_DIR"))
+        return std::filesystem::path(folder) / name;
+    // Beside the checkout, or beside a folder above it for a work tree in a sub-folder.
+    const char* source = std::getenv("LUMORA_SOURCE_DIR");
+    const auto checkout = std::filesystem::absolute(source ? source : ".").lexically_normal();
+    for (auto folder = checkout.parent_path(); folder.has_relative_path(); folder = folder.parent_path())
+        if (const auto candidate = folder / "shared" / "fixtures" / name; std::filesystem::exists(candidate))
+            return candidate;
+    return checkout.parent_path() / "shared" / "fixtures" / name;
 }
 
 std::vector<std::uint8_t> quadrants(int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ std::string tinyJpeg();
 
 /// The bytes of a minimal MP4 (ftyp, moov with a movie header, empty mdat) that exiftool and AtomicParsley accept.
 std::string tinyMp4();
+
+/// The path of a file of the fixtures shared from outside the project: in $LUMORA_FIXTURES_DIR when set, else in
+/// "shared/fixtures" beside the checkout (or beside a folder above it). Never written: a test works on a copy.
+std::filesystem::path sharedFixture(const std::string& name);
 
 /// A picture of four flat quadrants (8-bit RGB rows): red top left, green top right, blue bottom left, white
 /// bottom right.

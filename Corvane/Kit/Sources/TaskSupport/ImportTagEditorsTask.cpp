@@ -52,8 +52,9 @@ std::unordered_set<MediaType> ImportTagEditorsTask::exifToolSupportedTypes() {
     return MediaType::types(everyKind);
 }
 
+// exiv2 reads no metadata of ours from videos and audio, and its parsers of them crash on crafted files.
 std::unordered_set<MediaType> ImportTagEditorsTask::coreImageSupportedTypes() {
-    return MediaType::types(everyKind);
+    return MediaType::types({MediaKind::image, MediaKind::sidecar, MediaKind::other});
 }
 
 std::unordered_set<MediaType> ImportTagEditorsTask::supportedTypes() {

@@ -1,3 +1,4 @@
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageDestination.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
 
@@ -42,6 +43,41 @@ TEST(ImageEngineConcurrency, readsAndRewritesFilesOnManyThreads) {
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(matches, threadCount);
+}
+
+// Saves of several files of one folder at once, as the save task runs them: each keeps its own temporary until its
+// rename, and none is left behind.
+TEST(ImageEngineConcurrency, savesOfFilesOfOneFolderOnManyThreadsAllLand) {
+    testsupport::TempDir folder;
+    const auto original = testsupport::taggedJpeg(folder);
+    std::filesystem::remove(folder / "plain.jpg");
+    constexpr int threadCount = 6;
+    std::vector<TagStorage> storages;
+    for (int index = 0; index < threadCount; ++index) {
+        const auto copy = folder / ("copy" + std::to_string(index) + ".jpg");
+        std::filesystem::copy_file(original, copy);
+        storages.push_back(testsupport::imageStorage(copy));
+        storages.back().setValue("Author " + std::to_string(index), TagName("EXIF", "Artist"));
+    }
+    std::atomic<int> saved = 0;
+    std::vector<std::thread> threads;
+    for (auto& storage : storages) {
+        threads.emplace_back([&] {
+            CGTagStorageWriter writer(CGTagStorageWriter::Settings({storage}));
+            try {
+                writer.write();
+                ++saved;
+            } catch (const std::exception&) {
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(saved, threadCount);
+    for (int index = 0; index < threadCount; ++index)
+        EXPECT_EQ(testsupport::exiftoolValue(folder / ("copy" + std::to_string(index) + ".jpg"), "EXIF:Artist"),
+                  "Author " + std::to_string(index));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), threadCount + 1);
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivProperty.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageDestination.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageWriteRefusal.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
-#include "Platform/AtomicFile.hpp"
 #include "Platform/ExtendedAttributes.hpp"
+#include "Platform/ReplacementFile.hpp"
 
 #include <exception>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +46,23 @@ std::string describe(const ImagePropertyChanges& changes) {
         text += " }";
     }
     return text + " }";
+}
+
+// The name a user knows for the subject of a refusal: the tool name that was written for it, else the tool name of
+// its property, else the exiv2 key itself.
+std::string nameOf(const std::string& exivKey, const TagStorage& storage) {
+    const auto* property = exivPropertyOfKey(exivKey);
+    if (!property)
+        return exivKey;
+    const TagName imageName{std::string(property->dictionary), std::string(property->key)};
+    for (const auto& [name, text] : storage.writtenValues()) {
+        const auto other = cgName(name);
+        if (other && other->stream == imageName.stream && other->key.rawValue == imageName.key.rawValue)
+            return name.rawValue();
+    }
+    if (const auto name = etName(imageName))
+        return name->rawValue();
+    return exivKey;
 }
 
 } // namespace
@@ -86,37 +106,62 @@ ImagePropertyChanges CGTagStorageWriter::propertyChanges(const TagStorage& stora
     return changes;
 }
 
-void CGTagStorageWriter::writeMetadata(const TagStorage& storage) const {
-    if (!storage.hasWrittenValues())
-        return;
-    const auto changes = propertyChanges(storage);
-    for (const auto& url : storage.listWriterFileURLs()) {
-        const auto source = ImageSource::create(url);
-        if (!source)
-            throw WriteError::sourceIsInvalid();
-        const auto type = source->type();
-        if (type.empty())
-            throw WriteError::typeIsUnknown();
-        auto destination = ImageDestination::create(type);
-        if (!destination)
-            throw WriteError::destinationIsInvalid();
-        destination->addImage(*source, changes);
-        KitDebugger::shared().log([&] { return "Write at " + url.string() + ": " + describe(changes); });
+void CGTagStorageWriter::writeFile(const std::filesystem::path& url, const TagStorage& storage,
+                                   const ImagePropertyChanges& changes) const {
+    std::error_code error;
+    const auto target = std::filesystem::canonical(url, error);
+    if (error)
+        throw WriteError::sourceIsInvalid();
+    const auto source = ImageSource::create(target);
+    if (!source)
+        throw WriteError::sourceIsInvalid();
+    const auto type = source->type();
+    if (type.empty())
+        throw WriteError::typeIsUnknown();
+    auto destination = ImageDestination::create(type);
+    if (!destination)
+        throw WriteError::destinationIsInvalid();
+    destination->addImage(*source, changes);
+    KitDebugger::shared().log([&] { return "Write at " + url.string() + ": " + describe(changes); });
+    try {
         const auto bytes = destination->finalize();
         if (!bytes)
             throw WriteError::finalizeFailed();
         if (bytes->empty())
             throw WriteError::dataAreEmpty();
-        if (url.has_parent_path())
-            std::filesystem::create_directories(url.parent_path());
-        const auto attributes = platform::readExtendedAttributes(url);
-        platform::writeFileAtomically(url, *bytes);
-        platform::writeExtendedAttributes(url, attributes);
+        struct stat status {};
+        if (stat(target.c_str(), &status) != 0)
+            throw WriteError::sourceIsInvalid();
+        platform::ReplacementFile replacement(target, temporaryKind, status.st_mode);
+        replacement.write(*bytes);
+        platform::writeExtendedAttributes(replacement.path(), platform::readExtendedAttributes(target));
+        destination->verify(replacement.path());
+        replacement.commit();
+    } catch (const ImageWriteRefusal& refusal) {
+        throw WriteError::refused(refusal.message(nameOf(refusal.subject(), storage)));
+    }
+    try {
+        storage.prepareFinderResourcesValues().write(url);
+    } catch (const std::exception&) {
+    }
+}
+
+void CGTagStorageWriter::writeMetadata(const TagStorage& storage) {
+    if (!storage.hasWrittenValues())
+        return;
+    const auto changes = propertyChanges(storage);
+    std::exception_ptr firstError;
+    for (const auto& url : storage.listWriterFileURLs()) {
         try {
-            storage.prepareFinderResourcesValues().write(url);
-        } catch (const std::exception&) {
+            writeFile(url, storage, changes);
+        } catch (const std::exception& error) {
+            if (!firstError)
+                firstError = std::current_exception();
+            atomic_.write([&] { nonAtomicFileErrors_.insert_or_assign(url, error.what()); });
         }
     }
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 void CGTagStorageWriter::write() {
@@ -129,10 +174,9 @@ void CGTagStorageWriter::write() {
     for (const auto& storage : settings_.storages) {
         try {
             writeMetadata(storage);
-        } catch (const std::exception& error) {
+        } catch (const std::exception&) {
             if (!firstError)
                 firstError = std::current_exception();
-            atomic_.write([&] { nonAtomicFileErrors_.insert_or_assign(storage.source().url(), error.what()); });
             continue;
         }
         incrementProgress(1);

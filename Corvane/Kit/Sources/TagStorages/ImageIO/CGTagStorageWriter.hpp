@@ -12,11 +12,13 @@
 #include <vector>
 
 /// Saves the written values of storages into their files through the image
-/// engine: the metadata are rewritten in place by exiv2 (the image data copied
-/// unchanged), the file replaced atomically with its mode and extended
-/// attributes kept, then the edited file dates and tags set. A cleared value
-/// removes the property; a value that does not fit its property fails the
-/// file, which is left untouched.
+/// engine: the metadata are rewritten by exiv2 (the image data copied
+/// unchanged) into a temporary beside the file, read back, and renamed over
+/// the file with its mode, owner and extended attributes kept (a symbolic link
+/// stays, the file it names is replaced); then the edited file dates and tags
+/// are set. A cleared value removes the property. A file is left untouched and
+/// named in the errors when a value does not fit its property or cannot be
+/// written, or when the rewrite would lose or change what it did not write.
 class CGTagStorageWriter : public TagStorageWriter {
 public:
     using Handler = std::function<void(CGTagStorageWriter&)>;
@@ -42,6 +44,8 @@ public:
         static WriteError metadataAreEmpty() { return WriteError("Metadata are empty"); }
         static WriteError finalizeFailed() { return WriteError("Finalize failed"); }
         static WriteError dataAreEmpty() { return WriteError("Data are empty"); }
+        /// The engine refused the file: what it cannot write, or would not keep.
+        static WriteError refused(std::string message) { return WriteError(std::move(message)); }
 
     private:
         using std::runtime_error::runtime_error;
@@ -53,7 +57,7 @@ public:
     const Settings& settings() const { return settings_; }
     double progress() const override;
     /// Writes every storage in order (a storage without written values is
-    /// skipped); a storage that fails is named in `fileErrors()` and the others
+    /// skipped); a file that fails is named in `fileErrors()` and the others
     /// are still written; then throws the first failure's error.
     void write() override;
     FileErrors fileErrors() const override;
@@ -64,8 +68,13 @@ public:
     /// tags are left to the file dates and tags.
     static ImagePropertyChanges propertyChanges(const TagStorage& storage);
 
+    /// The hidden name of the temporaries beside the files: ".NAME.<kind>-XXXXXX".
+    static constexpr const char* temporaryKind = "lumora-image";
+
 private:
-    void writeMetadata(const TagStorage& storage) const;
+    void writeMetadata(const TagStorage& storage);
+    void writeFile(const std::filesystem::path& url, const TagStorage& storage,
+                   const ImagePropertyChanges& changes) const;
     void incrementProgress(int unit);
 
     Settings settings_;

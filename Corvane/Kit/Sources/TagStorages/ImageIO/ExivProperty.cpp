@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivProperty.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -426,5 +427,21 @@ const ExivProperty* exivProperty(std::string_view dictionary, std::string_view k
     const auto found = std::find_if(std::begin(properties), std::end(properties), [&](const ExivProperty& property) {
         return property.dictionary == dictionary && property.key == key;
     });
+    return found == std::end(properties) ? nullptr : &*found;
+}
+
+const ExivProperty* exivPropertyOfKey(std::string_view exivKey) {
+    std::string path;
+    for (size_t index = 0; index < exivKey.size(); ++index) {
+        path += exivKey[index];
+        if (exivKey[index] != '[')
+            continue;
+        const auto close = exivKey.find(']', index);
+        if (close == std::string_view::npos)
+            break;
+        index = close - 1; // the digits of an index are dropped
+    }
+    const auto found = std::find_if(std::begin(properties), std::end(properties),
+                                    [&](const ExivProperty& property) { return property.exivKey == path; });
     return found == std::end(properties) ? nullptr : &*found;
 }

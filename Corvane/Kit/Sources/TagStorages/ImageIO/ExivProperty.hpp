@@ -46,3 +46,6 @@ struct ExivProperty {
 std::span<const ExivProperty> ExivProperties();
 /// The property of a dictionary and key; none when the engine does not carry it.
 const ExivProperty* exivProperty(std::string_view dictionary, std::string_view key);
+/// The property held under an exiv2 key (an XMP key with the indices of its lists: "Xmp.iptcExt.AboutCvTerm[2]/...");
+/// none when the engine does not carry it.
+const ExivProperty* exivPropertyOfKey(std::string_view exivKey);

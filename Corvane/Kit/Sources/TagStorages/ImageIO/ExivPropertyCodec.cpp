@@ -1,13 +1,20 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivPropertyCodec.hpp"
 
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivMessages.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivProperty.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivXmpCodec.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageWriteRefusal.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exiv2/webpimage.hpp>
 #include <limits>
 #include <mutex>
 #include <sstream>
@@ -475,11 +482,56 @@ void mergeIptc(Exiv2::IptcData& data, const ExivProperty& property, const std::o
         data[charset.key()] = std::string("\x1b%G");
 }
 
+// JPEG, its EXV sidecar, TIFF (with DNG and the raws built on it: NEF, PEF, ARW, SR2, SRW), the other camera raws
+// exiv2 reads (CRW, MRW, CR2, RAF, ORF, RW2), PNG, WebP, Photoshop, JPEG 2000 and XMP sidecars. Left out: exiv2's
+// video and audio parsers (QuickTime, RIFF, ASF, Matroska), which crafted files crash, and formats without metadata
+// of ours.
+constexpr std::array servedImageTypes = {
+    Exiv2::ImageType::jpeg, Exiv2::ImageType::exv, Exiv2::ImageType::crw, Exiv2::ImageType::tiff, Exiv2::ImageType::mrw,
+    Exiv2::ImageType::png,  Exiv2::ImageType::cr2, Exiv2::ImageType::raf, Exiv2::ImageType::orf,  Exiv2::ImageType::xmp,
+    Exiv2::ImageType::psd,  Exiv2::ImageType::jp2, Exiv2::ImageType::rw2, Exiv2::ImageType::webp};
+
+std::atomic<std::uint64_t> metadataReadCount = 0;
+
+// Throws when a text of the value cannot go into the property: a NUL would cut it short, and exiv2's XMP toolkit
+// drops a text that is not UTF-8.
+void checkTexts(const ExivProperty& property, const NativeValue& value) {
+    if (const auto* list = value.get<NativeValueList>()) {
+        for (const auto& element : *list)
+            checkTexts(property, element);
+        return;
+    }
+    const auto* text = value.get<std::string>();
+    if (!text)
+        return;
+    const std::string key(property.exivKey);
+    if (text->find('\0') != std::string::npos)
+        throw ImageWriteRefusal(ImageWriteRefusal::Reason::nulCharacter, key);
+    if (startsWith(property.exivKey, "Xmp.") && !isValidUTF8(*text))
+        throw ImageWriteRefusal(ImageWriteRefusal::Reason::invalidUTF8, key);
+}
+
 } // namespace
 
 void prepareExiv2() {
     static std::once_flag once;
-    std::call_once(once, [] { Exiv2::XmpParser::initialize(); });
+    std::call_once(once, [] {
+        ExivMessages::install();
+        Exiv2::XmpParser::initialize();
+    });
+}
+
+bool isServedImageType(int exivImageType) {
+    return std::find(servedImageTypes.begin(), servedImageTypes.end(), exivImageType) != servedImageTypes.end();
+}
+
+void readExivMetadata(Exiv2::Image& image) {
+    ++metadataReadCount;
+    image.readMetadata();
+}
+
+std::uint64_t exivMetadataReadCount() {
+    return metadataReadCount;
 }
 
 ImageProperties readExivProperties(const Exiv2::Image& image) {
@@ -515,6 +567,8 @@ void mergeExivProperties(Exiv2::Image& image, const ImagePropertyChanges& change
             const auto* property = exivProperty(dictionary, key);
             if (!property || !property->isWritable)
                 continue;
+            if (value)
+                checkTexts(*property, *value);
             if (property->shape == Shape::imageComment) {
                 if (!isPng(image))
                     continue;

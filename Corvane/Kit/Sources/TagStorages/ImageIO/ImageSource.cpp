@@ -14,6 +14,9 @@ std::optional<ImageSource> ImageSource::create(const std::filesystem::path& path
         return std::nullopt;
     prepareExiv2();
     try {
+        // Typed by content before any parser sees the file: a video named ".jpg" never reaches exiv2's video parsers.
+        if (!isServedImageType(Exiv2::ImageFactory::getType(path.string())))
+            return std::nullopt;
         auto image = Exiv2::ImageFactory::open(path.string());
         if (!image.get())
             return std::nullopt;
@@ -29,7 +32,7 @@ std::string ImageSource::type() const {
 
 std::optional<ImageProperties> ImageSource::copyProperties() const {
     try {
-        image_->readMetadata();
+        readExivMetadata(*image_);
         return readExivProperties(*image_);
     } catch (const Exiv2::AnyError&) {
         return std::nullopt;

@@ -14,7 +14,8 @@ class Image;
 /// An image file opened for its metadata (read through exiv2, the pixels never decoded).
 class ImageSource {
 public:
-    /// None when the file cannot be opened or is no image format that the engine reads.
+    /// None when the file cannot be opened or its content is no image format that the engine reads (a video or
+    /// audio container whatever its name); the metadata are not parsed yet.
     static std::optional<ImageSource> create(const std::filesystem::path& path);
 
     const std::filesystem::path& path() const { return path_; }

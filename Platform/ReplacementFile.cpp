@@ -1,0 +1,164 @@
+#include "Platform/ReplacementFile.hpp"
+
+#include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view uniqueMark = "XXXXXX";
+// Leaves room for the kind and the unique part within the 255 bytes of a file name.
+constexpr std::size_t longestBase = 200;
+
+[[noreturn]] void fail(int error, const std::string& what, const std::filesystem::path& path) {
+    throw std::system_error(error, std::generic_category(), what + " " + path.string());
+}
+
+std::string shortenedBase(std::string base) {
+    if (base.size() <= longestBase)
+        return base;
+    std::size_t end = longestBase;
+    while (end > 0 && (static_cast<unsigned char>(base[end]) & 0xC0) == 0x80)
+        --end; // never cut a UTF-8 sequence
+    base.resize(end);
+    return base;
+}
+
+bool isSameFile(int fd, const std::filesystem::path& path) {
+    struct stat opened {
+    }, named{};
+    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd); // best effort: the rename itself has happened
+        close(fd);
+    }
+}
+
+// A temporary is stale when nobody holds its lock; it is removed while we hold it, so that a writer that made it
+// in the meantime sees its name gone and makes another.
+bool removeIfStale(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    const bool removed = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         isSameFile(fd, path) && unlink(path.c_str()) == 0;
+    close(fd);
+    return removed;
+}
+
+// Whether this process has not yet swept the folder for temporaries of the kind; a folder with many files saved at
+// once is read once, not once per file.
+bool isFirstVisit(const std::filesystem::path& folder, std::string_view kind) {
+    static std::mutex mutex;
+    static std::set<std::pair<std::string, std::string>> visited;
+    const std::lock_guard lock(mutex);
+    return visited.emplace(std::filesystem::absolute(folder).lexically_normal().string(), std::string(kind)).second;
+}
+
+} // namespace
+
+ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view kind, mode_t mode)
+    : target_(std::move(target)) {
+    const auto folder = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
+    if (isFirstVisit(folder, kind))
+        removeStaleTemporaries(folder, kind);
+    const std::string pattern = (folder / ("." + shortenedBase(target_.filename().string()) + "." + std::string(kind) +
+                                           "-" + std::string(uniqueMark)))
+                                    .string();
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            fail(errno, "cannot create a temporary file next to", target_);
+        if (flock(fd, LOCK_EX) == 0 && isSameFile(fd, name.data())) {
+            fd_ = fd;
+            temporary_ = name.data();
+        } else {
+            close(fd);
+            if (attempt == 10)
+                fail(EAGAIN, "cannot keep a temporary file next to", target_);
+        }
+    }
+    struct stat existing {};
+    if (stat(target_.c_str(), &existing) == 0 && (existing.st_uid != geteuid() || existing.st_gid != getegid()))
+        (void)!fchown(fd_, existing.st_uid, existing.st_gid); // where permitted; else the file becomes ours
+    if (fchmod(fd_, mode & 07777) != 0) {
+        const int error = errno;
+        unlink(temporary_.c_str());
+        close(std::exchange(fd_, -1));
+        fail(error, "cannot set the permissions of", temporary_);
+    }
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (!committed_ && !temporary_.empty())
+        unlink(temporary_.c_str());
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+void ReplacementFile::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, "cannot write", temporary_);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (fsync(fd_) != 0)
+        fail(errno, "cannot flush", temporary_);
+}
+
+void ReplacementFile::commit() {
+    // The lock is held until the temporary has its final name.
+    if (rename(temporary_.c_str(), target_.c_str()) != 0)
+        fail(errno, "cannot replace", target_);
+    committed_ = true;
+    close(std::exchange(fd_, -1));
+    syncFolder(target_.has_parent_path() ? target_.parent_path() : std::filesystem::path("."));
+}
+
+bool ReplacementFile::isTemporaryName(const std::string& name, std::string_view kind) {
+    const std::string infix = "." + std::string(kind) + "-";
+    const std::size_t tail = infix.size() + uniqueMark.size();
+    if (name.size() < 2 + tail || name.front() != '.')
+        return false;
+    if (name.compare(name.size() - tail, infix.size(), infix) != 0)
+        return false;
+    for (std::size_t index = name.size() - uniqueMark.size(); index < name.size(); ++index)
+        if (!std::isalnum(static_cast<unsigned char>(name[index])))
+            return false;
+    return true;
+}
+
+int ReplacementFile::removeStaleTemporaries(const std::filesystem::path& folder, std::string_view kind) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, std::filesystem::directory_options::skip_permission_denied,
+                                                error);
+    int removed = 0;
+    for (const auto end = std::filesystem::directory_iterator(); !error && entries != end; entries.increment(error))
+        if (isTemporaryName(entries->path().filename().string(), kind) && removeIfStale(entries->path()))
+            ++removed;
+    return removed;
+}
+
+} // namespace platform
