@@ -50,17 +50,19 @@ TEST(ETInputArgumentsMaker, EmitsEachOptionInItsFixedPlace) {
              m.enableShortTags = true, m.enableRawValues = true, m.disableComposite = true;
              m.enableCorrection = true, m.ignoreMinorErrors = true;
          },
-         {"-s", "-n", "-e", "-F", "-m", "-overwrite_original_in_place", "-P", "-c", "%.6f", "-r"}},
+         {"-s", "-n", "-e", "-F", "-m", "-overwrite_original", "-P", "-c", "%.6f", "-r"}},
         {[](Maker& m) {
              m.addDefaultSettings = false, m.charset.reset(), m.enableSeparator = false;
              m.extractsEmbedded = false, m.extractsBinaries = false;
              m.filePathFilter = ETPathFilter::suffix({"jpg", "CR2"});
              m.password = "p";
              m.sourceURL = "/photos/a b.jpg";
+             m.sourceURLs = {"/photos/c.jpg", "/photos/folder/"};
              m.sourcePath = "";
              m.forceExecute = true;
          },
-         {"-ext", "jpg", "-ext", "CR2", "-password", "p", "/photos/a b.jpg", "", "-execute"}},
+         {"-ext", "jpg", "-ext", "CR2", "-password", "p", "/photos/a b.jpg", "/photos/c.jpg", "/photos/folder", "",
+          "-execute"}},
         {[](Maker& m) {
              m.addDefaultSettings = false, m.charset.reset(), m.enableSeparator = false;
              m.extractsEmbedded = false, m.extractsBinaries = false;

@@ -2,6 +2,21 @@
 
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
+namespace {
+
+std::string commandPath(const std::filesystem::path& url) {
+    std::error_code error;
+    auto path = std::filesystem::absolute(url, error);
+    if (error)
+        path = url;
+    std::string text = path.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
 std::vector<std::string> ETInput::ArgumentsMaker::make() const {
     std::vector<std::string> list(additional);
     const auto add = [&](std::initializer_list<std::string> texts) { list.insert(list.end(), texts); };
@@ -27,7 +42,7 @@ std::vector<std::string> ETInput::ArgumentsMaker::make() const {
     if (ignoreMinorErrors)
         add({"-m"});
     if (overwriteInPlace)
-        add({"-overwrite_original_in_place", "-P"});
+        add({"-overwrite_original", "-P"});
     if (forceRawLocation)
         add({"-c", "%.6f"});
     if (recurseSubfolders)
@@ -42,16 +57,10 @@ std::vector<std::string> ETInput::ArgumentsMaker::make() const {
     }
     if (password && !password->empty())
         add({"-password", *password});
-    if (sourceURL) {
-        std::error_code error;
-        auto path = std::filesystem::absolute(*sourceURL, error);
-        if (error)
-            path = *sourceURL;
-        std::string text = path.string();
-        while (text.size() > 1 && text.back() == '/')
-            text.pop_back();
-        list.push_back(std::move(text));
-    }
+    if (sourceURL)
+        list.push_back(commandPath(*sourceURL));
+    for (const auto& url : sourceURLs)
+        list.push_back(commandPath(url));
     if (sourcePath)
         list.push_back(*sourcePath);
     if (forceExecute)

@@ -27,6 +27,8 @@ struct ETInput {
         bool disableComposite = false;
         bool enableCorrection = false;
         bool ignoreMinorErrors = false;
+        /// The command replaces each file it changes by renaming the tool's complete new copy over it, and keeps the
+        /// file's modification date ("-overwrite_original", "-P"): a file is never rewritten in place.
         bool overwriteInPlace = false;
         bool forceRawLocation = false;
         bool addDefaultSettings = true;
@@ -36,6 +38,8 @@ struct ETInput {
         std::optional<std::string> password;
         /// A file or folder; made absolute against the host's working folder.
         std::optional<std::filesystem::path> sourceURL;
+        /// More files or folders of the same command, after `sourceURL`; made absolute the same way.
+        std::vector<std::filesystem::path> sourceURLs;
         std::optional<std::string> sourcePath;
 
         /// The arguments; reads the extra arguments of the shared settings once.

@@ -160,12 +160,15 @@ void ETProcess::runClaimed(const ETInput& input) {
     errPipe.flushPendingData();
 
     state([&](ETOutput& output) {
-        if (status.exited)
-            output.exitStatus = status.code;
-        const bool failed = !status.exited || (status.code != 0 && status.code != 2);
-        if (failed && exitStatusIsTheOnlyReport(output.processLogs, firstLog))
+        // A signal stops the tool whatever it reported before: the files after the last report were never done.
+        if (!status.exited)
             output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(
-                status.exited ? "Error: ExifTool failed with exit status " + std::to_string(status.code) + "\n"
-                              : "Error: ExifTool was ended by signal " + std::to_string(status.signal) + "\n"));
+                "Error: ExifTool was ended by signal " + std::to_string(status.signal) + "\n"));
+        else
+            output.exitStatus = status.code;
+        if (status.exited && status.code != 0 && status.code != 2 &&
+            exitStatusIsTheOnlyReport(output.processLogs, firstLog))
+            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(
+                "Error: ExifTool failed with exit status " + std::to_string(status.code) + "\n"));
     });
 }

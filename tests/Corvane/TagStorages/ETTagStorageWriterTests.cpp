@@ -60,6 +60,8 @@ TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
     testsupport::TempDir dir;
     TagStorage storage(source(dir / "a.jpg"));
     storage.setValue("  ", artist);
+    storage.setValue("-", copyright);
+    storage.setValue("base64:SGVsbG8h", title);
     storage.setValue("k", keywords);
     storage.setValue("2021:01:01 00:00:00", TagName("File", "FileModifyDate"));
     storage.unsafeSetValue("evil", TagName("File", "SymLink"));
@@ -70,7 +72,8 @@ TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
     settings.forceIPTCDigest = IPTCDigestUpdate::updateIfExists;
     const auto object = ETTagStorageWriter(settings).makeObject(storage);
     EXPECT_EQ(object, nlohmann::json::parse(R"({"SourceFile": ")" + (dir / "a.jpg").string() + R"(",
-        "EXIF:Artist": "-", "IPTC:Keywords": "k", "MakerNotes:ColorTone": -3, "IPTC:CodedCharacterSet": "UTF8"})"));
+        "EXIF:Artist": "  ", "EXIF:Copyright": ["-"], "XMP:Title": "base64:YmFzZTY0OlNHVnNiRzho",
+        "IPTC:Keywords": "k", "MakerNotes:ColorTone": -3, "IPTC:CodedCharacterSet": "UTF8"})"));
 
     auto withDigest = storage;
     withDigest.fillOriginalValue(TagName("Photoshop", "IPTCDigest"), "d");

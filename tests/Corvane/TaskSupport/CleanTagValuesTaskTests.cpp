@@ -86,9 +86,9 @@ TEST(CleanTagValuesTask, EditorsShowWhatTheFilesHoldAfterTheJob) {
         arguments.push_back("-execute");
         return arguments;
     };
-    Strings expected = command({"-overwrite_original_in_place", "-P", "-ee", "-b"}, file);
+    Strings expected = command({"-overwrite_original", "-P", "-ee", "-b"}, file);
     const Strings forFolder =
-        command({"-overwrite_original_in_place", "-P", "-r", "-ee", "-b", "-ext", "jpg", "-password", "secret"},
+        command({"-overwrite_original", "-P", "-r", "-ee", "-b", "-ext", "jpg", "-password", "secret"},
                 dir / "folder");
     expected.insert(expected.end(), forFolder.begin(), forFolder.end());
     EXPECT_EQ(tool.jobs, std::vector<Strings>{expected});

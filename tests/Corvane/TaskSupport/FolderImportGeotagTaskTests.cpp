@@ -27,7 +27,7 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     ASSERT_EQ(plainRun.jobs.size(), 1u);
     EXPECT_EQ(plainRun.jobs.front(),
               (Strings{"-geotag", track.string(), "-geosync=", "-geotime<DateTimeOriginal", "-P", "-q", "-charset",
-                       "UTF8", "-sep", ",", "-m", "-overwrite_original_in_place", "-P", "-ee", "-b",
+                       "UTF8", "-sep", ",", "-m", "-overwrite_original", "-P", "-ee", "-b",
                        dir.path().string(), "-execute"}));
     EXPECT_TRUE(plainRun.errors.empty());
 
@@ -49,7 +49,7 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
                                              "UTF8",
                                              "-sep",
                                              ",",
-                                             "-overwrite_original_in_place",
+                                             "-overwrite_original",
                                              "-P",
                                              "-r",
                                              "-ee",

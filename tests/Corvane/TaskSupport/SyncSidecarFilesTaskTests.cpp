@@ -69,7 +69,7 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     ASSERT_EQ(imported.commands.size(), 2u);
     EXPECT_EQ(imported.commands[0],
               (Strings{"-tagsfromfile", "%d%f.xmp", "-q", "-charset", "UTF8", "-sep", ",", "-m",
-                       "-overwrite_original_in_place", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
+                       "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
     EXPECT_EQ(imported.commands[1][1], "%d%f.XMP");
 
     const auto out = dir / "out";

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETEmbeddedImageWriter.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSourceCommands.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/TemporaryFiles.hpp"
@@ -27,14 +28,19 @@ void ETEmbeddedImageWriter::write() const {
         }
     }
     const std::string argument = imageFile ? "-ThumbnailImage<=" + imageFile->string() : "-ThumbnailImage=";
-    const auto input = makeSourceCommands(storageSources, [&](std::size_t, ETInput::ArgumentsMaker& maker) {
+    ETFileReplacement replacement(ETFileReplacement::targets(storageSources));
+    const auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
         maker.additional = {argument};
         maker.ignoreMinorErrors = ignoreMinorErrors;
         maker.overwriteInPlace = overwriteInPlace;
+        if (!storageSources[index].isFolder())
+            maker.sourceURL = replacement.toolURL(storageSources[index].url());
     });
     std::exception_ptr failure;
     try {
-        ETProcess::runOnce(input).throwIfErrors();
+        const auto output = ETProcess::runOnce(input);
+        replacement.restore();
+        output.throwIfErrors();
     } catch (...) {
         failure = std::current_exception();
     }

@@ -6,8 +6,9 @@ std::string toolPath(const std::filesystem::path& url) {
     return std::filesystem::absolute(url).lexically_normal().string();
 }
 
+/// The line without its line end; blanks stay, since a path may end with one.
 std::string withoutLineEnd(std::string line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
     return line;
 }
@@ -24,6 +25,31 @@ const ETFileReports::Source* ETFileReports::owner(const std::string& path, const
             return &source;
     }
     return nullptr;
+}
+
+const ETFileReports::Source* ETFileReports::messageOwner(const std::string& text,
+                                                         const std::vector<Source>& sources) const {
+    // The tool ends a file's message with " - " and the path it was given; a path may hold " - " itself, so the
+    // batch's own paths are matched, the longest first.
+    const Source* found = nullptr;
+    size_t longest = 0;
+    for (const auto& source : sources) {
+        for (const std::string& path : {toolPath(source.path), source.path.string()}) {
+            const std::string ending = " - " + path;
+            if (path.size() > longest && text.size() > ending.size() && text.ends_with(ending)) {
+                found = &source;
+                longest = path.size();
+            }
+            if (!source.isFolder)
+                continue;
+            const size_t at = text.rfind(ending + "/");
+            if (at != std::string::npos && path.size() > longest) {
+                found = &source;
+                longest = path.size();
+            }
+        }
+    }
+    return found;
 }
 
 ETFileReports::ETFileReports(const ETOutput& output, const std::vector<Source>& sources, bool refusalsCount) {
@@ -47,9 +73,7 @@ ETFileReports::ETFileReports(const ETOutput& output, const std::vector<Source>& 
         if (!line)
             continue;
         const std::string text = withoutLineEnd(line->for_);
-        const size_t dash = text.rfind(" - ");
-        const auto* source = dash == std::string::npos ? nullptr : owner(text.substr(dash + 3), sources);
-        if (source)
+        if (const auto* source = messageOwner(text, sources))
             fileErrors_[source->url] += text + "\n";
         else
             unknown += line->for_;

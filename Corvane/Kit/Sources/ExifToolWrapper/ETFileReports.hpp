@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-/// Sorts the tool's messages of one job by the file they are about: a message ending in " - " and a path belongs
-/// to the source with that path (or to the folder source holding it); what belongs to no source stays the job's.
+/// Sorts the tool's messages of one job by the file they are about: a message ending in " - " and the path of one of
+/// the job's sources belongs to that source (a path below a folder source, to the folder); what belongs to no source
+/// stays the job's.
 class ETFileReports {
 public:
     /// One source of the job: the path the tool was given and the location its messages are reported under.
@@ -30,6 +31,7 @@ public:
 
 private:
     const Source* owner(const std::string& path, const std::vector<Source>& sources) const;
+    const Source* messageOwner(const std::string& text, const std::vector<Source>& sources) const;
 
     std::map<std::filesystem::path, std::string> fileErrors_;
     std::optional<std::string> jobErrors_;

@@ -7,10 +7,10 @@ ETInput makeSourceCommands(const std::vector<TagStorageSource>& sources,
     ETInput input;
     std::size_t index = 0;
     input.addArguments(sources, [&](const TagStorageSource& source, ETInput::ArgumentsMaker& maker) {
-        configure(index++, maker);
         maker.password = source.password();
         maker.sourceURL = source.url();
         maker.forceExecute = true;
+        configure(index++, maker);
     });
     input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
     return input;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-/// The request of a one-shot tool job: one executed command per source (its path and password), each changed by
-/// `configure` (given the source's position), with the run description as the end handler.
+/// The request of a one-shot tool job: one executed command per source (its path and password), each then changed
+/// by `configure` (given the source's position), with the run description as the end handler.
 ETInput makeSourceCommands(const std::vector<TagStorageSource>& sources,
                            const std::function<void(std::size_t, ETInput::ArgumentsMaker&)>& configure);

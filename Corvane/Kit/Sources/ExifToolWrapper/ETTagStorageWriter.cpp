@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
@@ -9,16 +10,19 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Platform/AtomicFile.hpp"
+#include "Platform/Base64.hpp"
+#include "Platform/FileContents.hpp"
 #include "Platform/TemporaryFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/PhotoshopItems.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
 
 namespace {
-
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
-}
 
 std::filesystem::path commandPath(const TagStorage& storage) {
     return storage.isAsset() ? storage.temporaryURL() : storage.source().url();
@@ -30,12 +34,92 @@ std::string sourceFile(const TagStorage& storage) {
     return std::filesystem::absolute(commandPath(storage)).lexically_normal().string();
 }
 
-void removeQuietly(const std::filesystem::path& url) {
-    std::error_code error;
-    std::filesystem::remove(url, error);
+/// A text member as the tool reads it back unchanged: with "-f" the tool deletes a tag whose value is "-", also
+/// after decoding a "base64:" text, but not one given as a list of that one text.
+nlohmann::json literalText(const std::string& text) {
+    if (text == "-")
+        return nlohmann::json::array({text});
+    if (text.starts_with("base64:"))
+        return "base64:" + platform::encodeBase64(text);
+    return text;
+}
+
+/// The private files of one write, removed with it.
+class ScratchFiles {
+public:
+    ScratchFiles() = default;
+    ScratchFiles(const ScratchFiles&) = delete;
+    ScratchFiles& operator=(const ScratchFiles&) = delete;
+    ~ScratchFiles() {
+        for (const auto& url : files_) {
+            std::error_code ignored;
+            std::filesystem::remove(url, ignored);
+        }
+    }
+
+    std::filesystem::path make(const std::string& prefix, const std::string& suffix) {
+        files_.push_back(platform::makeTemporaryFile(prefix, suffix));
+        return files_.back();
+    }
+
+private:
+    std::vector<std::filesystem::path> files_;
+};
+
+/// The line holding exactly the path, in a list the tool wrote one path a line.
+bool listed(const std::string& list, const std::string& path) {
+    const std::string line = path + "\n";
+    for (size_t at = list.find(line); at != std::string::npos; at = list.find(line, at + 1))
+        if (at == 0 || list[at - 1] == '\n')
+            return true;
+    return false;
+}
+
+/// Whether the list holds a path below the folder.
+bool listsBelow(const std::string& list, const std::string& folder) {
+    const std::string start = folder + "/";
+    for (size_t at = list.find(start); at != std::string::npos; at = list.find(start, at + 1))
+        if (at == 0 || list[at - 1] == '\n')
+            return true;
+    return false;
+}
+
+std::string completionMarker(size_t command) {
+    return "{command " + std::to_string(command) + " ${status}}";
+}
+
+/// The commands whose end the tool announced on standard output, one marker a line.
+std::set<size_t> completedCommands(const std::string& output) {
+    static const std::string start = "{command ";
+    std::set<size_t> completed;
+    size_t lineStart = 0;
+    while (lineStart < output.size()) {
+        size_t lineEnd = output.find('\n', lineStart);
+        if (lineEnd == std::string::npos)
+            lineEnd = output.size();
+        const std::string_view line(output.data() + lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        if (!line.starts_with(start) || !line.ends_with("}"))
+            continue;
+        size_t command = 0;
+        const auto* first = line.data() + start.size();
+        const auto* last = line.data() + line.size();
+        const auto [end, error] = std::from_chars(first, last, command);
+        if (error == std::errc() && end != first && *end == ' ')
+            completed.insert(command);
+    }
+    return completed;
 }
 
 } // namespace
+
+/// One command of a write: storages of the same options, their objects and the lists the tool keeps for them.
+struct ETTagStorageWriter::Command {
+    std::vector<const TagStorage*> storages;
+    nlohmann::json objects = nlohmann::json::array();
+    std::filesystem::path errorList;
+    std::filesystem::path unchangedList;
+};
 
 double ETTagStorageWriter::progress() const {
     return process_.output().progress;
@@ -45,8 +129,20 @@ TagStorageWriter::FileErrors ETTagStorageWriter::fileErrors() const {
     return atomic_.read([&] { return nonAtomicFileErrors_; });
 }
 
+std::vector<std::filesystem::path> ETTagStorageWriter::savedURLs() const {
+    return atomic_.read([&] { return nonAtomicSaved_; });
+}
+
+bool ETTagStorageWriter::toolStopped() const {
+    return atomic_.read([&] { return nonAtomicStopped_; });
+}
+
 void ETTagStorageWriter::write() {
-    atomic_.write([&] { nonAtomicFileErrors_.clear(); });
+    atomic_.write([&] {
+        nonAtomicFileErrors_.clear();
+        nonAtomicSaved_.clear();
+        nonAtomicStopped_ = false;
+    });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
     if (settings_.onProgressHandler)
@@ -69,13 +165,19 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         const TagItem* catalogued = item(name);
         if (!catalogued)
             continue;
-        const auto value = converter(*catalogued)->exifToolValueFromStringValue(text);
+        if (text.find('\0') != std::string::npos)
+            throw WriteError::textHoldsNUL(name);
+        if (!isValidUTF8(text))
+            throw WriteError::textIsNotUTF8(name);
         nlohmann::json member;
-        if (value && !value->is_string())
-            member = *value;
-        else {
-            const std::string given = value ? value->get<std::string>() : text;
-            member = isBlank(given) ? std::string("-") : given;
+        if (text.empty()) {
+            member = "-";
+        } else {
+            const auto value = converter(*catalogued)->exifToolValueFromStringValue(text);
+            if (value && !value->is_string())
+                member = *value;
+            else
+                member = literalText(value ? value->get<std::string>() : text);
         }
         object[makerFamilyFixed(name.stream).rawValue + ":" + name.key.rawValue] = std::move(member);
     }
@@ -103,16 +205,58 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     return object;
 }
 
+
+ETInput::ArgumentsMaker ETTagStorageWriter::commandOptions(const TagStorage& storage) const {
+    ETInput::ArgumentsMaker maker;
+    maker.enableCorrection = settings_.enableCorrection;
+    maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
+    maker.overwriteInPlace = true;
+    maker.recurseSubfolders = storage.recurseSubfolders().value_or(false);
+    maker.filePathFilter = storage.filePathFilter();
+    maker.password = storage.source().password();
+    return maker;
+}
+
 void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) {
-    if (storages.empty())
-        return;
-    std::vector<std::vector<const TagStorage*>> groups(1);
+    FileErrors failures;
+    std::vector<std::filesystem::path> saved;
+    std::vector<const TagStorage*> withoutCommand;
+    const auto fail = [&](const TagStorage& storage, const std::string& message) {
+        failures[storage.source().url()] += message;
+    };
+
+    // Files of the same options share one command; each folder has its own, "*" applying to all its files.
+    std::vector<Command> commands;
+    std::map<std::vector<std::string>, size_t> fileCommands;
     for (const auto& storage : storages) {
-        if (storage.isFolder())
-            groups.push_back({&storage});
-        else
-            groups.front().push_back(&storage);
+        nlohmann::json object;
+        try {
+            object = makeObject(storage);
+        } catch (const WriteError& refused) {
+            fail(storage, std::string("Error: ") + refused.what() + " - " + commandPath(storage).string() + "\n");
+            continue;
+        }
+        if (object.size() <= 1) {
+            withoutCommand.push_back(&storage);
+            continue;
+        }
+        size_t index = commands.size();
+        if (!storage.isFolder()) {
+            const auto [found, isNew] = fileCommands.emplace(commandOptions(storage).make(), index);
+            index = found->second;
+        }
+        if (index == commands.size())
+            commands.emplace_back();
+        commands[index].storages.push_back(&storage);
+        commands[index].objects.push_back(std::move(object));
     }
+
+    std::vector<ETFileReplacement::Target> targets;
+    for (const auto& command : commands)
+        for (const auto* storage : command.storages)
+            targets.push_back(ETFileReplacement::target(*storage));
+    ETFileReplacement replacement(targets);
+    const auto toolPath = [&](const TagStorage& storage) { return replacement.toolURL(storage); };
 
     ETInput input;
     input.onProgressHandler = [this](ETProcess&) {
@@ -120,96 +264,133 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
             settings_.onProgressHandler(*this);
     };
     input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
-    std::vector<std::filesystem::path> jsonFiles;
-    std::vector<ETFileReports::Source> commanded;
-    const auto removeJSONFiles = [&] {
-        for (const auto& url : jsonFiles)
-            removeQuietly(url);
-    };
+    ScratchFiles scratch;
     const std::string toolkit = KitSettings::shared().xmpToolkit();
-
-    try {
-        for (const auto& group : groups) {
-            nlohmann::json objects = nlohmann::json::array();
-            std::vector<const TagStorage*> written;
-            std::string paths;
-            for (const auto* storage : group) {
-                paths += (paths.empty() ? "" : ", ") + storage->source().url().string();
-                auto object = makeObject(*storage);
-                if (object.size() <= 1)
-                    continue;
-                objects.push_back(std::move(object));
-                written.push_back(storage);
-            }
-            if (written.empty())
-                continue;
-            KitDebugger::shared().log([&] { return "Writing storages at [" + paths + "]"; });
-            KitDebugger::shared().log([&] { return "JSON values " + objects.dump(); });
-            std::string bytes;
-            try {
-                bytes = objects.dump(2);
-            } catch (const nlohmann::json::exception&) {
-                throw WriteError::jsonEncodingFailed();
-            }
-            std::filesystem::path jsonFile;
-            try {
-                jsonFile = platform::makeTemporaryFile("storages-", ".json");
-                jsonFiles.push_back(jsonFile);
-                platform::writeFileAtomically(jsonFile, bytes, 0600);
-            } catch (const std::exception&) {
-                throw WriteError::jsonFileCreationFailed();
-            }
-            // Only storages with an object get a command: for the others the tool would report the file missing
-            // from the JSON and fail every command after it.
-            input.addArguments(written, [&](const TagStorage* storage, ETInput::ArgumentsMaker& maker) {
-                maker.additional = {"-G", "-s", "-n", "-f", "-XMP:XMPToolkit=" + toolkit, "-json=" + jsonFile.string()};
-                maker.enableCorrection = settings_.enableCorrection;
-                maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
-                maker.overwriteInPlace = true;
-                maker.recurseSubfolders = storage->recurseSubfolders().value_or(false);
-                maker.filePathFilter = storage->filePathFilter();
-                maker.password = storage->source().password();
-                maker.sourceURL = commandPath(*storage);
-                maker.forceExecute = true;
-            });
-            for (const auto* storage : written)
-                commanded.push_back({commandPath(*storage), storage->source().url(), storage->isFolder()});
+    for (size_t index = 0; index < commands.size(); ++index) {
+        auto& command = commands[index];
+        std::string paths;
+        for (size_t i = 0; i < command.storages.size(); ++i) {
+            const auto& storage = *command.storages[i];
+            paths += (paths.empty() ? "" : ", ") + storage.source().url().string();
+            if (!storage.isFolder())
+                command.objects[i]["SourceFile"] = toolPath(storage).string();
         }
-    } catch (...) {
-        removeJSONFiles();
-        throw;
+        KitDebugger::shared().log([&] { return "Writing storages at [" + paths + "]"; });
+        KitDebugger::shared().log([&] { return "JSON values " + command.objects.dump(); });
+        std::string bytes;
+        try {
+            bytes = command.objects.dump(2);
+        } catch (const nlohmann::json::exception&) {
+            throw WriteError::jsonEncodingFailed();
+        }
+        std::filesystem::path jsonFile;
+        try {
+            jsonFile = scratch.make("storages-", ".json");
+            platform::writeFileAtomically(jsonFile, bytes, 0600);
+            command.errorList = scratch.make("errors-", ".txt");
+            command.unchangedList = scratch.make("unchanged-", ".txt");
+        } catch (const std::exception&) {
+            throw WriteError::jsonFileCreationFailed();
+        }
+        input.addArguments([&](ETInput::ArgumentsMaker& maker) {
+            maker = commandOptions(*command.storages.front());
+            maker.additional = {"-G",
+                                "-s",
+                                "-n",
+                                "-f",
+                                "-XMP:XMPToolkit=" + toolkit,
+                                "-json=" + jsonFile.string(),
+                                "-efile!",
+                                command.errorList.string(),
+                                "-efile2!",
+                                command.unchangedList.string(),
+                                "-echo3",
+                                completionMarker(index)};
+            for (const auto* storage : command.storages)
+                maker.sourceURLs.push_back(toolPath(*storage));
+            maker.forceExecute = true;
+        });
     }
 
-    FileErrors failures;
+    bool stopped = false;
+    std::string jobErrors;
     if (!input.arguments.empty()) {
         process_.run(input);
-        const ETFileReports reports(process_.output(), commanded, true);
-        if (reports.jobErrors()) {
-            removeJSONFiles();
-            throw ETError(*reports.jobErrors());
-        }
-        failures = reports.fileErrors();
-    }
-
-    for (const auto& storage : storages) {
-        if (failures.contains(storage.source().url()))
-            continue;
-        const auto resources = storage.prepareFinderResourcesValues();
-        if (resources.isEmpty())
-            continue;
-        for (const auto& url : storage.listWriterFileURLs()) {
-            try {
-                resources.write(url);
-            } catch (const FinderResources::Error& error) {
-                failures[storage.source().url()] += std::string("Error: ") + error.what() + "\n";
+        replacement.restore();
+        const auto output = process_.output();
+        std::vector<ETFileReports::Source> sources;
+        for (const auto& command : commands)
+            for (const auto* storage : command.storages)
+                sources.push_back({toolPath(*storage), storage->source().url(), storage->isFolder()});
+        const ETFileReports reports(output, sources, true);
+        jobErrors = reports.jobErrors().value_or("");
+        const auto completed = completedCommands(output.binaryData);
+        for (size_t index = 0; index < commands.size(); ++index) {
+            const auto& command = commands[index];
+            const bool ended = completed.contains(index);
+            stopped = stopped || !ended;
+            const auto errorList = platform::readFileContents(command.errorList).value_or("");
+            const auto unchangedList = platform::readFileContents(command.unchangedList).value_or("");
+            for (const auto* storage : command.storages) {
+                const auto path = toolPath(*storage).string();
+                const auto reported = reports.fileErrors().find(storage->source().url());
+                std::string message = reported == reports.fileErrors().end() ? "" : reported->second;
+                if (storage->isFolder()) {
+                    if (!ended)
+                        message += "Error: ExifTool stopped before it had written every file - " + path + "\n";
+                    else if (message.empty() && listsBelow(errorList, path))
+                        message = "Error: ExifTool could not write every file - " + path + "\n";
+                } else if (message.empty() && (!replacement.wasReplaced(path) || listed(errorList, path))) {
+                    if (listed(unchangedList, path))
+                        message = "Nothing changed in " + path + "\n";
+                    else if (listed(errorList, path))
+                        message = "Error: ExifTool could not write the file - " + path + "\n";
+                    else if (!ended)
+                        message = "Error: ExifTool stopped before it had written the file - " + path + "\n";
+                    else
+                        message = "Error: ExifTool did not write the file - " + path + "\n";
+                }
+                if (message.empty())
+                    saved.push_back(storage->source().url());
+                else
+                    fail(*storage, message);
             }
         }
     }
-    removeJSONFiles();
 
-    atomic_.write([&] { nonAtomicFileErrors_ = failures; });
-    if (!failures.empty()) {
-        std::string text;
+    // The file dates and tags of the files whose tool values are in place, or that had none to write.
+    const auto savedByTool = saved;
+    saved.clear();
+    std::vector<const TagStorage*> done;
+    for (const auto& storage : storages)
+        if (std::find(savedByTool.begin(), savedByTool.end(), storage.source().url()) != savedByTool.end() ||
+            std::find(withoutCommand.begin(), withoutCommand.end(), &storage) != withoutCommand.end())
+            done.push_back(&storage);
+    for (const auto* storage : done) {
+        const auto resources = storage->prepareFinderResourcesValues();
+        std::string message;
+        if (!resources.isEmpty()) {
+            for (const auto& url : storage->listWriterFileURLs()) {
+                try {
+                    resources.write(storage->isFolder() ? url : replacement.toolURL(url));
+                } catch (const FinderResources::Error& error) {
+                    message += std::string("Error: ") + error.what() + "\n";
+                }
+            }
+        }
+        if (message.empty())
+            saved.push_back(storage->source().url());
+        else
+            fail(*storage, message);
+    }
+
+    atomic_.write([&] {
+        nonAtomicFileErrors_ = failures;
+        nonAtomicSaved_ = saved;
+        nonAtomicStopped_ = stopped;
+    });
+    if (!failures.empty() || !jobErrors.empty()) {
+        std::string text = jobErrors;
         for (const auto& [url, message] : failures)
             text += message;
         throw ETError(text);

@@ -13,10 +13,12 @@
 #include <stdexcept>
 #include <vector>
 
-/// Saves the written values of storages through one ExifTool job: the values go into private temporary JSON files
-/// (one for all files, one per folder, "SourceFile" "*" for a folder) imported with "-json=", one command per
-/// storage that has values; the file dates and tags follow through the file system. What the tool or the file
-/// system refused for a storage is reported in `fileErrors()` and makes `write()` throw at its end.
+/// Saves the written values of storages through one ExifTool job: one command for all files of the same options
+/// (password, path filter) and one per folder, each importing a private temporary JSON file of its own objects
+/// ("SourceFile" "*" for a folder) with "-json="; the file dates and tags follow through the file system. Each file
+/// is replaced by the tool's complete new copy, never rewritten in place, and counts as saved only once the job
+/// shows that copy in its place with no error reported for it. Every other storage is named in `fileErrors()`, with
+/// the reason, and makes `write()` throw at its end.
 class ETTagStorageWriter : public TagStorageWriter {
 public:
     using Handler = std::function<void(ETTagStorageWriter&)>;
@@ -43,6 +45,12 @@ public:
         static WriteError jsonFileCreationFailed() { return WriteError("JSON file creation failed"); }
         static WriteError sourceFileIsMissing() { return WriteError("Source file is missing"); }
         static WriteError outputIsMissing() { return WriteError("Output is missing"); }
+        static WriteError textIsNotUTF8(const TagName& name) {
+            return WriteError("The text of " + name.rawValue() + " is not valid UTF-8");
+        }
+        static WriteError textHoldsNUL(const TagName& name) {
+            return WriteError("The text of " + name.rawValue() + " holds a NUL character");
+        }
 
     private:
         using std::runtime_error::runtime_error;
@@ -55,16 +63,27 @@ public:
     double progress() const override;
     void write() override;
     FileErrors fileErrors() const override;
+    /// The source locations of the last write whose files now hold its values.
+    std::vector<std::filesystem::path> savedURLs() const;
+    /// Whether the tool of the last write ended before it had finished every file.
+    bool toolStopped() const;
 
-    /// The JSON object of one storage: "SourceFile" and one member per written value the tool may take ("-" for a
-    /// clear), with the IPTC members of the settings; only "SourceFile" when there is nothing to write.
+    /// The JSON object of one storage: "SourceFile" and one member per written value the tool may take, with the
+    /// IPTC members of the settings; only "SourceFile" when there is nothing to write. A cleared value is "-", which
+    /// deletes the tag; every text reaches the file as typed ("-" itself, and a text starting "base64:", in a form
+    /// the tool does not decode). Throws `textIsNotUTF8` or `textHoldsNUL` for a text the tool cannot take.
     nlohmann::json makeObject(const TagStorage& storage) const;
 
 private:
+    struct Command;
+
     void writeStorages(const std::vector<TagStorage>& storages);
+    ETInput::ArgumentsMaker commandOptions(const TagStorage& storage) const;
 
     Settings settings_;
     ETProcess process_;
     AtomicPropertyQueue atomic_;
     FileErrors nonAtomicFileErrors_;
+    std::vector<std::filesystem::path> nonAtomicSaved_;
+    bool nonAtomicStopped_ = false;
 };

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/CleanTagValuesTask.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/Helpers/PhotoLibrary+Core.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
@@ -49,6 +50,7 @@ void CleanTagValuesTask::internProcess() {
 
     const bool enableCorrection = settings_.enableCorrection.value_or(true);
     const bool ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+    ETFileReplacement replacement(ETFileReplacement::targets(storages));
     ETInput input;
     input.addArguments(storages, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {
         maker.additional.insert(maker.additional.end(), arguments.begin(), arguments.end());
@@ -58,15 +60,18 @@ void CleanTagValuesTask::internProcess() {
         maker.recurseSubfolders = storage.recurseSubfolders().value_or(false);
         maker.filePathFilter = storage.filePathFilter();
         maker.password = storage.source().password();
-        maker.sourceURL = storage.isAsset() ? storage.temporaryURL() : storage.source().url();
+        maker.sourceURL = replacement.toolURL(storage);
         maker.forceExecute = true;
     });
     const ETOutput output = ToolJobRunner::run(*this, std::move(input));
+    replacement.restore();
     failable([&] { output.throwIfErrors(); });
     cleanEditors(std::move(streams));
     // The editors of Photos items read their new items' files.
     failable([&] { updateAndReplaceAssets(*library, settings_.editors); });
-    reloadFileEditors();
+    for (const auto& error :
+         ImportTagEditorsTask::reloadFileEditors(settings_.editors, settings_.ignoreMinorErrors.value_or(true)))
+        failable([&] { std::rethrow_exception(error); });
 }
 
 void CleanTagValuesTask::askPhotosLibrary(const TagEditorList& editors) const {
@@ -80,23 +85,4 @@ void CleanTagValuesTask::cleanEditors(std::vector<TagStream> streams) const {
     // The file's names, dates and tags stay whatever the tool was told.
     std::erase(streams, TagStream::streamFile());
     editConcurrently(settings_.editors, [&](TagEditor& editor) { editor.cleanStorage(streams); });
-}
-
-void CleanTagValuesTask::reloadFileEditors() {
-    TagEditorList files;
-    std::vector<TagStorageSource> sources;
-    for (const auto& editor : settings_.editors)
-        if (!editor->isFolder()) {
-            files.push_back(editor);
-            sources.push_back(editor->source());
-        }
-    if (files.empty())
-        return;
-    ImportTagEditorsTask::Settings settings(std::move(sources));
-    settings.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
-    settings.sourceEditors = std::move(files);
-    const auto reading = std::make_shared<ImportTagEditorsTask>(std::move(settings));
-    reading->perform();
-    for (const auto& error : reading->errors())
-        failable([&] { std::rethrow_exception(error); });
 }

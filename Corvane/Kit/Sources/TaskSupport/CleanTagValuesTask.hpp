@@ -51,7 +51,6 @@ private:
     void askPhotosLibrary(const TagEditorList& editors) const;
     void cleanEditors(std::vector<TagStream> streams) const;
     /// Reads the cleaned files again into their editors; the reading errors become this task's.
-    void reloadFileEditors();
 
     const Settings settings_;
 };

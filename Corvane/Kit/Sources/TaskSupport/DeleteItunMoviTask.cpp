@@ -48,7 +48,8 @@ void DeleteItunMoviTask::internProcess() {
     });
     // The editors of Photos items read their new items' files.
     failable([&] { updateAndReplaceAssets(*library, movies); });
-    reloadFileEditors(movies);
+    // The reading is part of this task and keeps its errors to itself.
+    ImportTagEditorsTask::reloadFileEditors(movies, settings_.ignoreMinorErrors);
 }
 
 void DeleteItunMoviTask::askPhotosLibrary(const TagEditorList& editors) const {
@@ -56,15 +57,4 @@ void DeleteItunMoviTask::askPhotosLibrary(const TagEditorList& editors) const {
         return;
     if (!mayAccessPhotoLibrary(*platform::PhotoLibrary::shared(), platform::PhotoAccessLevel::readWrite))
         throw ProcessError::unauthorizedAccess();
-}
-
-void DeleteItunMoviTask::reloadFileEditors(const TagEditorList& editors) const {
-    std::vector<TagStorageSource> sources;
-    for (const auto& editor : editors)
-        sources.push_back(editor->source());
-    ImportTagEditorsTask::Settings settings(std::move(sources));
-    settings.ignoreMinorErrors = settings_.ignoreMinorErrors;
-    settings.sourceEditors = editors;
-    // Run in place: the reading is part of this task and keeps its errors to itself.
-    std::make_shared<ImportTagEditorsTask>(std::move(settings))->perform();
 }

@@ -42,7 +42,6 @@ protected:
 
 private:
     void askPhotosLibrary(const TagEditorList& editors) const;
-    void reloadFileEditors(const TagEditorList& editors) const;
 
     const Settings settings_;
 };

@@ -1,11 +1,13 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderToolJob.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 
 #include <utility>
 
 ETOutput runFolderToolJob(AbstractTask& task, const TagStorage& folder, const std::vector<std::string>& additional,
                           bool ignoreMinorErrors) {
+    ETFileReplacement replacement({ETFileReplacement::target(folder)});
     ETInput input;
     input.addArguments(std::vector<TagStorage>{folder}, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {
         maker.ignoreMinorErrors = ignoreMinorErrors;
@@ -17,5 +19,7 @@ ETOutput runFolderToolJob(AbstractTask& task, const TagStorage& folder, const st
         maker.sourceURL = storage.source().url();
         maker.forceExecute = true;
     });
-    return ToolJobRunner::run(task, std::move(input));
+    auto output = ToolJobRunner::run(task, std::move(input));
+    replacement.restore();
+    return output;
 }

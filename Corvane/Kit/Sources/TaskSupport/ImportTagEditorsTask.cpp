@@ -71,6 +71,27 @@ bool ImportTagEditorsTask::canImportEditor(const std::filesystem::path& url) {
     return admits(supportedTypes(), MediaType::type(MediaType::pathExtension(url)));
 }
 
+std::vector<std::exception_ptr>
+ImportTagEditorsTask::reloadFileEditors(const std::vector<std::shared_ptr<TagEditor>>& editors,
+                                        std::optional<bool> ignoreMinorErrors) {
+    std::vector<std::shared_ptr<TagEditor>> files;
+    std::vector<TagStorageSource> sources;
+    for (const auto& editor : editors) {
+        if (editor->isFolder())
+            continue;
+        files.push_back(editor);
+        sources.push_back(editor->source());
+    }
+    if (files.empty())
+        return {};
+    Settings settings(std::move(sources));
+    settings.ignoreMinorErrors = ignoreMinorErrors;
+    settings.sourceEditors = std::move(files);
+    const auto reading = std::make_shared<ImportTagEditorsTask>(std::move(settings));
+    reading->perform();
+    return reading->errors();
+}
+
 std::string ImportTagEditorsTask::title() const {
     return TL("ImportTagEditorsTask");
 }

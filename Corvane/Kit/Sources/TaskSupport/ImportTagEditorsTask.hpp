@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,6 +60,10 @@ public:
     static std::unordered_set<MediaType> supportedTypes();
     /// Whether the extension of the path names one of `supportedTypes()`.
     static bool canImportEditor(const std::filesystem::path& url);
+    /// Reads the files of the editors again on the calling thread (folders left out), refreshing the editors in
+    /// place with their edits kept; gives the errors of the reading.
+    static std::vector<std::exception_ptr> reloadFileEditors(const std::vector<std::shared_ptr<TagEditor>>& editors,
+                                                             std::optional<bool> ignoreMinorErrors);
 
     bool isProgressIndeterminate() const override { return false; }
     std::string title() const override;

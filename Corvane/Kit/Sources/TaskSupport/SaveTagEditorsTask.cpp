@@ -7,9 +7,11 @@
 #include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Platform/ConcurrentLoop.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 SaveTagEditorsTask::Settings::Settings(std::vector<std::shared_ptr<TagEditor>> editors)
@@ -86,25 +88,25 @@ void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagE
             task->setProgress(share * writer.progress());
     };
     ETTagStorageWriter writer(std::move(writerSettings));
-    bool failed = false;
-    failable([&] {
-        try {
-            writer.write();
-        } catch (...) {
-            failed = true;
-            throw;
-        }
-    });
-    // A failure that names no file is the whole job's: then no file counts as written.
-    const auto failures = writer.fileErrors();
+    failable([&] { writer.write(); });
+    // Only the files the writer confirmed count as written; the others keep their edits pending.
+    const auto saved = writer.savedURLs();
     std::vector<Snapshot> written;
     for (const auto& snapshot : taken) {
-        if (failed && (failures.empty() || failures.contains(snapshot.storage.source().url())))
+        if (std::find(saved.begin(), saved.end(), snapshot.storage.source().url()) == saved.end())
             atomic().write([&] { nonAtomicUnwritten_.insert(snapshot.editor.get()); });
         else
             written.push_back(snapshot);
     }
     flushSaved(written);
+    // After a stopped tool the editors show again what their files hold, their pending edits kept.
+    if (!writer.toolStopped())
+        return;
+    std::vector<std::shared_ptr<TagEditor>> files;
+    std::copy_if(editors.begin(), editors.end(), std::back_inserter(files),
+                 [](const auto& editor) { return !editor->isAsset(); });
+    for (const auto& error : ImportTagEditorsTask::reloadFileEditors(files, settings_.ignoreMinorErrors.value_or(true)))
+        failable([&] { std::rethrow_exception(error); });
 }
 
 void SaveTagEditorsTask::saveWithCoreImage(const std::vector<std::shared_ptr<TagEditor>>& editors) {

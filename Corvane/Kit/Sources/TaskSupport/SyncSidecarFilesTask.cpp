@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
@@ -164,6 +165,11 @@ void SyncSidecarFilesTask::internProcess() {
         commands.push_back({std::move(storage), std::move(pattern)});
     }
 
+    std::vector<ETFileReplacement::Target> targets;
+    if (!isExport)
+        for (const auto& command : commands)
+            targets.push_back(ETFileReplacement::target(command.storage));
+    ETFileReplacement replacement(targets);
     ETInput input;
     input.addArguments(commands, [&](const Command& command, ETInput::ArgumentsMaker& maker) {
         maker.enableCorrection = settings_.enableCorrection.value_or(false);
@@ -173,27 +179,13 @@ void SyncSidecarFilesTask::internProcess() {
         maker.password = command.storage.source().password();
         maker.overwriteInPlace = !isExport;
         maker.additional = {isExport ? "-o" : "-tagsfromfile", command.pattern};
-        maker.sourceURL = command.storage.source().url();
+        maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);
         maker.forceExecute = true;
     });
     if (!input.arguments.empty()) {
         const ETOutput output = ToolJobRunner::run(*this, std::move(input));
+        replacement.restore();
         failable([&] { output.throwIfErrors(); });
     }
-    reloadFileEditors(settings_.editors);
-}
-
-void SyncSidecarFilesTask::reloadFileEditors(const std::vector<std::shared_ptr<TagEditor>>& editors) {
-    std::vector<std::shared_ptr<TagEditor>> files;
-    std::vector<TagStorageSource> sources;
-    for (const auto& editor : editors) {
-        if (editor->isFolder())
-            continue;
-        files.push_back(editor);
-        sources.push_back(editor->source());
-    }
-    ImportTagEditorsTask::Settings reload(std::move(sources));
-    reload.ignoreMinorErrors = settings_.ignoreMinorErrors;
-    reload.sourceEditors = std::move(files);
-    std::make_shared<ImportTagEditorsTask>(std::move(reload))->perform();
+    ImportTagEditorsTask::reloadFileEditors(settings_.editors, settings_.ignoreMinorErrors);
 }

@@ -72,7 +72,6 @@ protected:
     void internProcess() override;
 
 private:
-    void reloadFileEditors(const std::vector<std::shared_ptr<TagEditor>>& editors);
 
     Settings settings_;
 };

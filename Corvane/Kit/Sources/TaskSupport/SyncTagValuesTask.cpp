@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncTagValuesTask.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
@@ -103,9 +104,12 @@ void SyncTagValuesTask::processFolderEditors(const TagEditorList& editors) {
     // Without a rule to apply, a folder's command would only print every tag of every file.
     const TagEditorList folders = arguments.empty() ? TagEditorList() : editors;
     const bool ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+    std::vector<TagStorage> storages;
+    for (const auto& editor : folders)
+        storages.push_back(editor->storage());
+    ETFileReplacement replacement(ETFileReplacement::targets(storages));
     ETInput input;
-    input.addArguments(folders, [&](const std::shared_ptr<TagEditor>& editor, ETInput::ArgumentsMaker& maker) {
-        const TagStorage storage = editor->storage();
+    input.addArguments(storages, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {
         maker.ignoreMinorErrors = ignoreMinorErrors;
         maker.overwriteInPlace = true;
         maker.additional.insert(maker.additional.end(), arguments.begin(), arguments.end());
@@ -116,5 +120,6 @@ void SyncTagValuesTask::processFolderEditors(const TagEditorList& editors) {
         maker.forceExecute = true;
     });
     const ETOutput output = ToolJobRunner::run(*this, std::move(input));
+    replacement.restore();
     failable([&] { output.throwIfErrors(); });
 }

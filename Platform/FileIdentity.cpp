@@ -1,0 +1,14 @@
+#include "Platform/FileIdentity.hpp"
+
+#include <sys/stat.h>
+
+namespace platform {
+
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, S_ISLNK(info.st_mode)};
+}
+
+} // namespace platform
