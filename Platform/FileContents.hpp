@@ -10,4 +10,9 @@ namespace platform {
 /// also for a folder.
 std::optional<std::string> readFileContents(const std::filesystem::path& path);
 
+/// The whole content of the file at `path`, as `readFileContents`; throws std::filesystem::filesystem_error with
+/// `what`, the path and the system's own reason (no such file, permission denied, is a directory) when it cannot be
+/// read.
+std::string readFileContentsOrThrow(const std::filesystem::path& path, const std::string& what);
+
 } // namespace platform

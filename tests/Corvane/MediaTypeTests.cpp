@@ -182,6 +182,9 @@ TEST(MediaType, LookupsByFormatAndPathIgnoreLetterCase) {
     for (const auto* path : {"/a/b/photo.jpeg", "/a/b/photo.JPEG", "/a/b/photo.Jpeg", "relative.jpeg", "/a/x.jpeg/"})
         EXPECT_EQ(MediaType::typeAt(path)->format(), "JPEG") << path;
     EXPECT_EQ(MediaType::typeAt("/a/movie.dvr-ms")->format(), "DVR-MS");
+    // Trailing blanks of a name are not part of its extension, as for the tool.
+    EXPECT_EQ(MediaType::typeAt("/a/trail.jpg ")->format(), "JPG");
+    EXPECT_EQ(MediaType::typeAt("/a/name. "), MediaType::typeFolder());
     EXPECT_EQ(MediaType::typeAt("/a/archive.tar.gz")->format(), "GZ");
     EXPECT_EQ(MediaType::type("3gp")->format(), "3GP");
     EXPECT_EQ(MediaType::type("o")->format(), "O");

@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <set>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +56,40 @@ TEST(TemporaryFiles, ThePrivateFolderIsOwnedAndRemovedAtExit) {
         folders.insert(folder.string());
     }
     EXPECT_EQ(folders.size(), 2u); // never the same name twice
+}
+
+TEST(TemporaryFiles, FoldersLeftByEndedProcessesAreRemovedByTheNextOne) {
+    testsupport::TempDir base;
+    const auto folder = [&](const std::string& name, bool old, bool locked = true) {
+        const auto path = base / name;
+        base.write(name + "/storages-AbCdEf.json", "[{\"SourceFile\": \"/home/me/a.jpg\"}]");
+        if (locked)
+            base.write(name + "/.lock", "");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        if (old) {
+            const timeval times[2] = {{std::time(nullptr) - 7200, 0}, {std::time(nullptr) - 7200, 0}};
+            EXPECT_EQ(utimes(path.c_str(), times), 0);
+        }
+        return path;
+    };
+    const auto killed = folder("lumora-K1ll3d", true);
+    const auto living = folder("lumora-L1v1ng", true);
+    const auto young = folder("lumora-Y0ung1", false);
+    const auto other = folder("lumora-test-0ther1", true);
+    const auto unlocked = folder("lumora-N0l0ck", true, false);
+    // A living process holds the lock of its folder.
+    const int lock = open((living / ".lock").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+
+    ScopedEnvironment environment;
+    environment.set("TMPDIR", base.path());
+    environment.set("LUMORA_TEMPORARY_FILES_CHILD", "1");
+    const auto result = testsupport::runCommand({"/proc/self/exe", "--gtest_filter=TemporaryFilesChild.PrintsItsFolder"});
+    close(lock);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    for (const auto& kept : {living, young, other, unlocked})
+        EXPECT_TRUE(std::filesystem::exists(kept / "storages-AbCdEf.json")) << kept;
 }
 
 TEST(TemporaryFiles, FilesArePrivateAndUnique) {

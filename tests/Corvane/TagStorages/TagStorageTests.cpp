@@ -88,26 +88,42 @@ TEST(TagStorage, OriginalValuesRecordTheirStreamAndDropMatchingEdits) {
     EXPECT_EQ(storage.writtenValue(keywords), "k");
 }
 
-TEST(TagStorage, FlushFoldsEditsAndBlankClears) {
+TEST(TagStorage, FlushFoldsEditsAndOnlyTheClearRemoves) {
     testsupport::TempDir dir;
     auto storage = fileStorage(dir);
     const TagName copyright("EXIF", "Copyright");
+    const TagName title("XMP", "Title");
     storage.fillOriginalValue(artist, "A");
     storage.fillOriginalValue(copyright, "C");
-    storage.setValue("   ", artist);
+    storage.setValue(TagValueClear(), artist);
     storage.setValue(" kept ", copyright);
+    storage.setValue("   ", title);
     storage.setValue(TagValueClear(), keywords);
-    EXPECT_EQ(storage.flushChanges().size(), 2u);
+    EXPECT_EQ(storage.flushChanges().size(), 3u);
     EXPECT_FALSE(storage.originalValue(artist));
     EXPECT_EQ(storage.originalValue(copyright), " kept ");
+    // Blanks are a text like any other: the file holds them after a save.
+    EXPECT_EQ(storage.originalValue(title), "   ");
     EXPECT_FALSE(storage.isEdited());
 
     storage.fillOriginalValue(keywords, "k");
     storage.setValue(TagValueClear(), keywords);
     EXPECT_TRUE(storage.hasValues(TagStream("IPTC")));
-    EXPECT_FALSE(storage.hasValues(TagStream("XMP")));
-    EXPECT_EQ(storage.debugDescription(), "EXIF:Copyright: kept \nIPTC:Keywords:\n");
+    EXPECT_TRUE(storage.hasValues(TagStream("XMP")));
+    EXPECT_EQ(storage.debugDescription(), "EXIF:Copyright: kept \nIPTC:Keywords:\nXMP:Title:   \n");
     EXPECT_EQ(fileStorage(dir).debugDescription(), "");
+}
+
+TEST(TagStorage, ATextWithANulCharacterIsRefusedWithItsTag) {
+    testsupport::TempDir dir;
+    auto storage = fileStorage(dir);
+    try {
+        storage.setValue(std::string("a\0b", 3), artist);
+        ADD_FAILURE() << "taken";
+    } catch (const TagStorage::ValueError& error) {
+        EXPECT_NE(std::string(error.what()).find("EXIF:Artist"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(storage.isEdited());
 }
 
 TEST(TagStorage, ReloadAndCleanKeepTheEdits) {

@@ -53,7 +53,13 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
                  {"broken.csv", "File:FilePath,File:FileName\n\"a\"b,c", "Can't have non-quote here: b"}};
     for (const auto& check : cases)
         EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
-    EXPECT_EQ(importTable({editor}, dir / "missing.csv").size(), 1u);
+    // A table that cannot be read says why.
+    std::filesystem::create_directory(dir / "folder.csv");
+    for (const auto& [name, reason] : {std::pair{"missing.csv", "No such file or directory"}, {"folder.csv", "Is a directory"}}) {
+        const auto errors = importTable({editor}, dir / name);
+        ASSERT_EQ(errors.size(), 1u) << name;
+        EXPECT_NE(errors.front().find(reason), std::string::npos) << errors.front();
+    }
     EXPECT_TRUE(importTable({editor}, dir.write("header.CSV", "File:FilePath,File:FileName,EXIF:Artist\n")).empty());
 
     const auto noSource = tasktest::performed<ImportCSVTableTask>(ImportCSVTableTask::Settings({editor}));

@@ -36,9 +36,5 @@ std::string decode(const std::string& bytes, const std::string& encoding) {
 } // namespace
 
 std::string csvFileText(const std::filesystem::path& url, const std::string& encoding) {
-    const auto bytes = platform::readFileContents(url);
-    if (!bytes)
-        throw std::filesystem::filesystem_error("Cannot read the CSV file", url,
-                                                std::make_error_code(std::errc::io_error));
-    return decode(*bytes, encoding);
+    return decode(platform::readFileContentsOrThrow(url, "Cannot read the CSV file"), encoding);
 }

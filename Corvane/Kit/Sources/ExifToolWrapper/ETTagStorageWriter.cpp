@@ -9,11 +9,13 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
 #include "Platform/FileContents.hpp"
 #include "Platform/TemporaryFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
+#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/PhotoshopItems.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
@@ -122,7 +124,7 @@ struct ETTagStorageWriter::Command {
 };
 
 double ETTagStorageWriter::progress() const {
-    return process_.output().progress;
+    return atomic_.read([&] { return nonAtomicProgress_; });
 }
 
 TagStorageWriter::FileErrors ETTagStorageWriter::fileErrors() const {
@@ -139,6 +141,7 @@ bool ETTagStorageWriter::toolStopped() const {
 
 void ETTagStorageWriter::write() {
     atomic_.write([&] {
+        nonAtomicProgress_ = 0.0;
         nonAtomicFileErrors_.clear();
         nonAtomicSaved_.clear();
         nonAtomicStopped_ = false;
@@ -259,7 +262,9 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
     const auto toolPath = [&](const TagStorage& storage) { return replacement.toolURL(storage); };
 
     ETInput input;
-    input.onProgressHandler = [this](ETProcess&) {
+    input.onProgressHandler = [this](ETProcess& process) {
+        const double progress = process.output().progress;
+        atomic_.write([&] { nonAtomicProgress_ = progress; });
         if (settings_.onProgressHandler)
             settings_.onProgressHandler(*this);
     };
@@ -315,9 +320,9 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
     bool stopped = false;
     std::string jobErrors;
     if (!input.arguments.empty()) {
-        process_.run(input);
+        const auto output = ToolJobRunner::run(input);
         replacement.restore();
-        const auto output = process_.output();
+        atomic_.write([&] { nonAtomicProgress_ = 1.0; });
         std::vector<ETFileReports::Source> sources;
         for (const auto& command : commands)
             for (const auto* storage : command.storages)

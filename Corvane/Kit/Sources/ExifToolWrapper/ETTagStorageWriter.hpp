@@ -4,7 +4,7 @@
 #include "Corvane/Kit/Sources/Kit/IPTCDigestUpdate.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageWriter.hpp"
-#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+#include "Tagwright/Kit/ExifTool/ETInput.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -18,7 +18,7 @@
 /// ("SourceFile" "*" for a folder) with "-json="; the file dates and tags follow through the file system. Each file
 /// is replaced by the tool's complete new copy, never rewritten in place, and counts as saved only once the job
 /// shows that copy in its place with no error reported for it. Every other storage is named in `fileErrors()`, with
-/// the reason, and makes `write()` throw at its end.
+/// the reason, and makes `write()` throw at its end. The job runs through `ToolJobRunner`.
 class ETTagStorageWriter : public TagStorageWriter {
 public:
     using Handler = std::function<void(ETTagStorageWriter&)>;
@@ -81,8 +81,8 @@ private:
     ETInput::ArgumentsMaker commandOptions(const TagStorage& storage) const;
 
     Settings settings_;
-    ETProcess process_;
     AtomicPropertyQueue atomic_;
+    double nonAtomicProgress_ = 0.0;
     FileErrors nonAtomicFileErrors_;
     std::vector<std::filesystem::path> nonAtomicSaved_;
     bool nonAtomicStopped_ = false;

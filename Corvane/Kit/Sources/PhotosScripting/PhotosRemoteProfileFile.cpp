@@ -11,11 +11,7 @@ using nlohmann::json;
 using platform::JSONDecoding;
 
 PhotosRemoteProfileFile PhotosRemoteProfileFile::from(const std::filesystem::path& jsonURL) {
-    const auto bytes = platform::readFileContents(jsonURL);
-    if (!bytes)
-        throw std::filesystem::filesystem_error("Cannot read the profile document", jsonURL,
-                                                std::make_error_code(std::errc::io_error));
-    return fromJSONData(*bytes);
+    return fromJSONData(platform::readFileContentsOrThrow(jsonURL, "Cannot read the profile document"));
 }
 
 PhotosRemoteProfileFile PhotosRemoteProfileFile::fromJSONData(const std::string& jsonData) {

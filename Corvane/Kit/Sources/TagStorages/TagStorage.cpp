@@ -41,10 +41,6 @@ std::optional<std::string> valueIn(const TagStorage::Values& values, const TagNa
     return found->second;
 }
 
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
-}
-
 std::string abbreviatedTilde(const std::string& path) {
     const std::string home = platform::homeFolder().string();
     if (home.empty() || home == "/")
@@ -237,6 +233,8 @@ bool TagStorage::isOriginalValue(const std::optional<std::string>& value, const 
 }
 
 bool TagStorage::setValue(const std::optional<std::string>& value, const TagName& name) {
+    if (value && value->find('\0') != std::string::npos)
+        throw ValueError::textHoldsNUL(name);
     const TagItem* catalogued = item(name);
     if (!catalogued || !catalogued->isWritable || !mayEdit(name))
         return false;
@@ -314,7 +312,7 @@ std::vector<TagName> TagStorage::flushChanges() {
 std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
     std::vector<TagName> names;
     for (const auto& [name, text] : saved) {
-        if (isBlank(text))
+        if (text.empty())
             originalValues_.erase(name);
         else
             originalValues_[name] = text;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -23,6 +24,17 @@
 class TagStorage {
 public:
     using Values = std::map<TagName, std::string>;
+
+    /// Why an edit was refused.
+    class ValueError : public std::runtime_error {
+    public:
+        static ValueError textHoldsNUL(const TagName& name) {
+            return ValueError("The text for " + name.rawValue() + " holds a NUL character, which no tag can keep");
+        }
+
+    private:
+        using std::runtime_error::runtime_error;
+    };
 
     explicit TagStorage(TagStorageSource source);
 
@@ -78,7 +90,8 @@ public:
     /// One "stream:key:value" line per current value.
     std::string debugDescription() const;
 
-    /// Takes an edit: a text, the empty text to clear, none to restore. False when the edit was not taken.
+    /// Takes an edit: a text, the empty text to clear, none to restore. False when the edit was not taken; throws
+    /// `textHoldsNUL` for a text with a NUL character.
     bool setValue(const std::optional<std::string>& value, const TagName& name);
     /// Stores a value read from the source; false when it already matches the source.
     bool setOriginalValue(const std::optional<std::string>& value, const TagName& name);
@@ -90,7 +103,7 @@ public:
     std::vector<TagName> cleanStorage(const std::vector<TagStream>& streams);
     /// Takes the other storage's original streams and values, keeping the edits; returns the old names, then the new.
     std::vector<TagName> reloadValues(const TagStorage& storage);
-    /// Folds the written values into the original ones (blank ones remove the value); returns their names.
+    /// Folds the written values into the original ones (a cleared one removes the value); returns their names.
     std::vector<TagName> flushChanges();
     /// Folds the given values (the written values of a snapshot that was saved) into the original ones; an edit
     /// still equal to its saved value is done, a later, different one stays pending. Returns the names.

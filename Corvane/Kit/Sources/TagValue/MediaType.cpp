@@ -91,6 +91,8 @@ std::string MediaType::pathExtension(const std::filesystem::path& path) {
     std::string text = path.string();
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
-    const std::string extension = std::filesystem::path(text).extension().string();
-    return extension.empty() ? std::string() : extension.substr(1);
+    std::string extension = std::filesystem::path(text).extension().string();
+    while (!extension.empty() && (extension.back() == ' ' || extension.back() == '\t'))
+        extension.pop_back();
+    return extension.size() <= 1 ? std::string() : extension.substr(1);
 }

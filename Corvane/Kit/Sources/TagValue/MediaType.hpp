@@ -58,7 +58,8 @@ public:
     static const MediaType& typeJSON();
 
     /// The path's extension as the lookups use it: the text after the last dot of the last component, without the
-    /// dot; empty when there is none (also for ".hidden" and "name.").
+    /// dot and without trailing blanks ("trail.jpg " is a JPEG, as the tool finds); empty when there is none (also
+    /// for ".hidden" and "name.").
     static std::string pathExtension(const std::filesystem::path& path);
 
 private:

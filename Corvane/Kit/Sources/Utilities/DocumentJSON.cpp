@@ -37,11 +37,7 @@ std::optional<std::string> DocumentJSON::optionalString(const nlohmann::json& do
 }
 
 std::string DocumentJSON::readFile(const std::filesystem::path& url) {
-    auto bytes = platform::readFileContents(url);
-    if (!bytes)
-        throw std::filesystem::filesystem_error("The file could not be read", url,
-                                                std::make_error_code(std::errc::io_error));
-    return std::move(*bytes);
+    return platform::readFileContentsOrThrow(url, "The file could not be read");
 }
 
 std::string DocumentJSON::dump(const nlohmann::ordered_json& document) {
