@@ -82,6 +82,29 @@ TEST(ETProcessTool, AWriteTheToolRefusesSilentlyStillFails) {
     EXPECT_THROW(output.throwIfErrors(), ETError);
 }
 
+TEST(ETProcessTool, AToolEndedByASignalSaysSoAfterTheErrorsItReported) {
+    testsupport::TempDir dir;
+    const auto broken = dir.write("broken.jpg", "not an image\n");
+    const auto file = jpegWithMake(dir, "photo.jpg", "Lumora");
+    ETInput input;
+    input.addArguments([&](Maker& m) {
+        m.additional = {"-overwrite_original", "-XMP:Title=a"};
+        m.sourceURL = broken;
+        m.forceExecute = true;
+    });
+    // The second command's condition is Perl code that kills the tool.
+    input.addArguments([&](Maker& m) {
+        m.additional = {"-overwrite_original", "-if", "require POSIX; kill 9, POSIX::getpid()", "-XMP:Title=a"};
+        m.sourceURL = file;
+        m.forceExecute = true;
+    });
+    const auto output = ETProcess::runOnce(input);
+    EXPECT_FALSE(output.exitStatus);
+    const auto errors = output.joinUnknownErrors().value_or("");
+    EXPECT_NE(errors.find("Not a valid JPG"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Error: ExifTool was ended by signal 9"), std::string::npos) << errors;
+}
+
 TEST(ETProcessTool, ArgumentsTheArgumentFileWouldAlterRoundTrip) {
     testsupport::TempDir dir;
     for (const std::string name : {"new\nline.jpg", "#hash.jpg", "$dollar@at.jpg", " blank.jpg", "tab\t.jpg",

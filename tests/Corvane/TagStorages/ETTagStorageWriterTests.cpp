@@ -1,7 +1,10 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Platform/ExtendedAttributes.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
+#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Support/Command.hpp"
@@ -9,6 +12,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -231,4 +237,239 @@ TEST(ETTagStorageWriter, DatesReadWithAZoneAreWrittenBackInThatZone) {
         for (const auto& [tag, value] : dates)
             EXPECT_EQ(json[0].value(tag, "(absent)"), value) << file.filename() << " " << tag;
     }
+}
+
+namespace {
+
+/// The tags of the file as the tool prints them, binary values as they are ("-b").
+nlohmann::json toolTags(const std::filesystem::path& file, const std::vector<std::string>& tags) {
+    std::vector<std::string> arguments{"-j", "-G", "-b"};
+    for (const auto& tag : tags)
+        arguments.push_back("-" + tag);
+    arguments.push_back(file.string());
+    return nlohmann::json::parse(testsupport::exiftool(arguments)).at(0);
+}
+
+/// Runs the real tool for every job while it lives, keeping each job's arguments and the JSON files it imports.
+class PassingRecorder {
+public:
+    PassingRecorder()
+        : replacement_([this](const ETInput& input) {
+            jobs.push_back(input.arguments);
+            for (const auto& argument : input.arguments)
+                if (argument.starts_with("-json="))
+                    imported.push_back(nlohmann::json::parse(testsupport::readFile(argument.substr(6))));
+            return ETProcess::runOnce(input);
+        }) {}
+
+    std::vector<std::vector<std::string>> jobs;
+    std::vector<nlohmann::json> imported;
+
+private:
+    ToolJobRunner::Replacement replacement_;
+};
+
+size_t count(const std::vector<std::string>& arguments, const std::string& argument) {
+    return static_cast<size_t>(std::count(arguments.begin(), arguments.end(), argument));
+}
+
+} // namespace
+
+TEST(ETTagStorageWriter, TextsReachTheFileAsTyped) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("typed.jpg", testsupport::tinyJpeg());
+    const auto other = dir.write("other.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Label=old", file.string()});
+    const std::string large(1 << 20, 'x');
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"XMP:Title", "-"},
+        {"XMP:Description", "   "},
+        {"XMP:Creator", "base64:SGVsbG8h"},
+        {"IPTC:ObjectName", "-"},
+        {"IPTC:Headline", "  blanks around  "},
+        {"XMP:Instructions", large},
+        {"XMP:Nickname", "$x @y %d"},
+    };
+    auto storage = readOne(file);
+    for (const auto& [tag, text] : texts)
+        ASSERT_TRUE(storage.setValue(text, *TagNameFromRaw(tag))) << tag;
+    ASSERT_TRUE(storage.setValue(TagValueClear(), TagName("XMP", "Label")));
+    // A text that is not UTF-8 fails its own file, naming the tag; the rest of the batch is written.
+    TagStorage latin(source(other));
+    ASSERT_TRUE(latin.setValue("caf\xe9", title));
+
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({latin, storage}));
+    EXPECT_THROW(writer.write(), ETError);
+    const auto errors = writer.fileErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.at(other).find("XMP:Title is not valid UTF-8"), std::string::npos) << errors.at(other);
+    EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
+    EXPECT_EQ(toolTags(other, {"XMP:Title"}).count("XMP:Title"), 0u);
+
+    std::vector<std::string> tags{"XMP:Label"};
+    for (const auto& [tag, text] : texts)
+        tags.push_back(tag);
+    const auto back = toolTags(file, tags);
+    for (const auto& [tag, text] : texts) {
+        ASSERT_TRUE(back.contains(tag)) << tag;
+        EXPECT_EQ(back.at(tag).get<std::string>(), text) << tag;
+    }
+    EXPECT_FALSE(back.contains("XMP:Label"));
+
+    // A NUL that reached a storage without the editing rules is refused with its tag, and nothing is written.
+    auto withNUL = readOne(other);
+    withNUL.unsafeSetValue(std::string("a\0b", 3), title);
+    ETTagStorageWriter refusing(ETTagStorageWriter::Settings({withNUL}));
+    EXPECT_THROW(refusing.write(), ETError);
+    EXPECT_NE(refusing.fileErrors().at(other).find("XMP:Title holds a NUL character"), std::string::npos);
+    EXPECT_EQ(toolTags(other, {"XMP:Title"}).count("XMP:Title"), 0u);
+}
+
+TEST(ETTagStorageWriter, FilesOfTheSameOptionsShareOneCommandAndEachCommandItsOwnJSON) {
+    testsupport::TempDir dir;
+    std::vector<TagStorage> storages;
+    for (int i = 0; i < 50; ++i) {
+        TagStorage storage(source(dir.write("f" + std::to_string(i) + ".jpg", testsupport::tinyJpeg())));
+        storage.setValue("Title " + std::to_string(i), title);
+        storages.push_back(storage);
+    }
+    {
+        PassingRecorder recorder;
+        ETTagStorageWriter writer{ETTagStorageWriter::Settings(storages)};
+        writer.write();
+        ASSERT_EQ(recorder.jobs.size(), 1u);
+        EXPECT_EQ(count(recorder.jobs[0], "-execute"), 1u);
+        ASSERT_EQ(recorder.imported.size(), 1u);
+        EXPECT_EQ(recorder.imported[0].size(), 50u);
+        EXPECT_EQ(writer.savedURLs().size(), 50u);
+    }
+    for (const int i : {0, 17, 49})
+        EXPECT_EQ(toolValue(dir / ("f" + std::to_string(i) + ".jpg"), "XMP:Title"), "Title " + std::to_string(i) + "\n");
+
+    // Another password and a folder need commands of their own, each reading only its own objects.
+    std::filesystem::create_directories(dir / "folder");
+    const auto inFolder = dir.write("folder/g.jpg", testsupport::tinyJpeg());
+    TagStorage folder(source(dir / "folder"));
+    folder.setValue("In the folder", artist);
+    TagStorage secret(source(dir.write("secret.jpg", testsupport::tinyJpeg()), "pass"));
+    secret.setValue("Secret", artist);
+    auto first = storages[0];
+    first.setValue("Again", artist);
+    PassingRecorder recorder;
+    ETTagStorageWriter(ETTagStorageWriter::Settings({first, folder, secret, storages[1]})).write();
+    ASSERT_EQ(recorder.jobs.size(), 1u);
+    EXPECT_EQ(count(recorder.jobs[0], "-execute"), 3u);
+    ASSERT_EQ(recorder.imported.size(), 3u);
+    EXPECT_EQ(recorder.imported[0].size(), 2u);
+    EXPECT_EQ(recorder.imported[1], nlohmann::json::parse(R"([{"SourceFile": "*", "EXIF:Artist": "In the folder"}])"));
+    EXPECT_EQ(recorder.imported[2].size(), 1u);
+    EXPECT_EQ(toolValue(inFolder, "EXIF:Artist"), "In the folder\n");
+    EXPECT_EQ(toolValue(dir / "secret.jpg", "EXIF:Artist"), "Secret\n");
+}
+
+TEST(ETTagStorageWriter, ASaveKeepsModeAttributesDateAndLinks) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto file = storagetest::richJpeg(dir, "photo.jpg");
+    std::filesystem::permissions(file, std::filesystem::perms(0640));
+    ASSERT_TRUE(platform::writeExtendedAttributes(file, {{"user.xdg.tags", "red,blue"}, {"user.note", "kept"}}));
+    // The tool keeps the date to the second, as it did when it wrote files in place.
+    std::filesystem::last_write_time(file, std::chrono::floor<std::chrono::seconds>(
+                                               std::filesystem::file_time_type::clock::now() - std::chrono::hours(1000)));
+    const auto date = std::filesystem::last_write_time(file);
+    const auto target = storagetest::richJpeg(dir, "target.jpg");
+    std::filesystem::create_symlink("target.jpg", dir / "link.jpg");
+
+    auto storage = readOne(file);
+    storage.setValue("after", artist);
+    TagStorage link(source(dir / "link.jpg"));
+    link.setValue("through the link", artist);
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage, link}));
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+    EXPECT_EQ(writer.savedURLs().size(), 2u);
+
+    EXPECT_EQ(toolValue(file, "EXIF:Artist"), "after\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+    const auto attributes = platform::readExtendedAttributes(file);
+    EXPECT_NE(std::find(attributes.begin(), attributes.end(), platform::ExtendedAttribute{"user.xdg.tags", "red,blue"}),
+              attributes.end());
+    EXPECT_NE(std::find(attributes.begin(), attributes.end(), platform::ExtendedAttribute{"user.note", "kept"}),
+              attributes.end());
+    EXPECT_EQ(std::filesystem::last_write_time(file), date);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.jpg"));
+    EXPECT_EQ(std::filesystem::read_symlink(dir / "link.jpg"), "target.jpg");
+    EXPECT_EQ(toolValue(target, "EXIF:Artist"), "through the link\n");
+
+    // An edited modification date is the one the file gets.
+    storage = readOne(file);
+    storage.setValue("2020:09:13 12:26:40", TagName("File", "FileModifyDate"));
+    storage.setValue("dated", artist);
+    ETTagStorageWriter(ETTagStorageWriter::Settings({storage})).write();
+    FinderResources back;
+    back.read(file);
+    EXPECT_EQ(back.modifyDate->unixTime(), 1600000000);
+}
+
+TEST(ETTagStorageWriter, AFolderSaveKeepsTheLinksAndAttributesOfItsFiles) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "folder");
+    std::filesystem::create_directories(dir / "elsewhere");
+    const auto plain = storagetest::richJpeg(dir, "folder/plain.jpg");
+    const auto target = storagetest::richJpeg(dir, "elsewhere/target.jpg");
+    std::filesystem::create_symlink("../elsewhere/target.jpg", dir / "folder/linked.jpg");
+    ASSERT_TRUE(platform::writeExtendedAttributes(plain, {{"user.xdg.tags", "green"}}));
+    ASSERT_TRUE(platform::writeExtendedAttributes(target, {{"user.xdg.tags", "blue"}}));
+
+    TagStorage folder(source(dir / "folder"));
+    folder.setValue("folder value", artist);
+    ETTagStorageWriter(ETTagStorageWriter::Settings({folder})).write();
+    EXPECT_EQ(toolValue(plain, "EXIF:Artist"), "folder value\n");
+    EXPECT_EQ(toolValue(target, "EXIF:Artist"), "folder value\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "folder/linked.jpg"));
+    EXPECT_EQ(platform::readExtendedAttributes(plain), (std::vector<platform::ExtendedAttribute>{{"user.xdg.tags", "green"}}));
+    EXPECT_EQ(platform::readExtendedAttributes(target), (std::vector<platform::ExtendedAttribute>{{"user.xdg.tags", "blue"}}));
+}
+
+TEST(ETTagStorageWriter, StaleToolCopiesGoOtherFilesStay) {
+    testsupport::TempDir dir;
+    const auto file = storagetest::richJpeg(dir, "photo.jpg");
+    std::filesystem::create_directories(dir / "folder");
+    const auto inFolder = storagetest::richJpeg(dir, "folder/inside.jpg");
+    const auto stale = dir.write("photo.jpg_exiftool_tmp", "half a copy");
+    const auto staleInFolder = dir.write("folder/inside.jpg_exiftool_tmp", "half a copy");
+    const std::vector<std::filesystem::path> others = {dir.write("photo.jpg.tmp", "mine"),
+                                                       dir.write("photo.jpg_original", "mine"),
+                                                       dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name")};
+
+    auto storage = readOne(file);
+    storage.setValue("written", artist);
+    TagStorage folder(source(dir / "folder"));
+    folder.setValue("written", artist);
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage, folder}));
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+    EXPECT_EQ(toolValue(file, "EXIF:Artist"), "written\n");
+    EXPECT_EQ(toolValue(inFolder, "EXIF:Artist"), "written\n");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(staleInFolder));
+    for (const auto& kept : others)
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+}
+
+TEST(ETTagStorageWriter, MessagesGoToTheFileTheyNameEvenWithADashInItsName) {
+    testsupport::TempDir dir;
+    const auto dashed = dir.write("a - b.jpg", "not an image\n");
+    const auto plain = dir.write("b.jpg", testsupport::tinyJpeg());
+    TagStorage broken(source(dashed));
+    broken.setValue("lost", artist);
+    TagStorage good(source(plain));
+    good.setValue("saved", artist);
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({broken, good}));
+    EXPECT_THROW(writer.write(), ETError);
+    const auto errors = writer.fileErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.at(dashed).find("Not a valid JPG"), std::string::npos);
+    EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{plain});
+    EXPECT_EQ(toolValue(plain, "EXIF:Artist"), "saved\n");
 }

@@ -5,8 +5,10 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Platform/ManualMainQueue.hpp"
+#include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
@@ -14,8 +16,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using Strings = std::vector<std::string>;
@@ -160,4 +166,107 @@ TEST(SaveTagEditorsTask, OnlyTheSavedSnapshotIsFoldedIntoTheOriginalValues) {
     EXPECT_EQ(editor->writtenValue(xmpTitle), "Typed meanwhile");
     EXPECT_EQ(editor->originalValue(objectName), "Saved too");
     EXPECT_FALSE(editor->isValueEdited(objectName));
+}
+
+namespace {
+
+/// A tool editor of the file as it is on disk, without reading it, with the title edited.
+std::shared_ptr<TagEditor> titledEditor(const std::filesystem::path& file, const std::string& title) {
+    TagStorage storage(TagStorageSource(file, nullptr, std::nullopt));
+    storage.setValue(title, xmpTitle);
+    return ETTagEditor::make(std::move(storage));
+}
+
+/// Extra tool arguments for every command while it lives.
+class ScopedExtraArguments {
+public:
+    explicit ScopedExtraArguments(Strings extra)
+        : previous_(ETSettings::shared().extraArguments()) {
+        ETSettings::shared().setExtraArguments(std::move(extra));
+    }
+    ~ScopedExtraArguments() { ETSettings::shared().setExtraArguments(previous_); }
+    ScopedExtraArguments(const ScopedExtraArguments&) = delete;
+    ScopedExtraArguments& operator=(const ScopedExtraArguments&) = delete;
+
+private:
+    Strings previous_;
+};
+
+bool holds(const Strings& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const auto& text) { return text.find(part) != std::string::npos; });
+}
+
+} // namespace
+
+TEST(SaveTagEditorsTask, ARefusedFileAndAKilledToolLeaveEveryUnconfirmedFilePending) {
+    testsupport::TempDir dir;
+    const auto first = dir.write("first.jpg", testsupport::tinyJpeg());
+    const auto refused = dir.write("refused.jpg", "only text in a file named like a JPEG\n");
+    const auto after = dir.write("after.jpg", testsupport::tinyJpeg());
+    const auto last = dir.write("last.jpg", testsupport::tinyJpeg());
+    // Before it writes "after.jpg" the tool waits for a writer of the gate: the test knows where the tool is when
+    // it kills it. Once the gate is gone the condition always holds.
+    const auto gate = dir / "gate";
+    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    const ScopedExtraArguments condition(
+        {"-if", "$FileName ne 'after.jpg' or not open(GATE, '<', '" + gate.string() + "') or <GATE> or 1"});
+    Editors editors;
+    for (const auto& file : {first, refused, after, last})
+        editors.push_back(titledEditor(file, "Saved?"));
+
+    const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
+    int writer = -1;
+    const bool killed = tasktest::performKillingTheTool(task, [&](pid_t, std::chrono::milliseconds) {
+        if (writer < 0)
+            writer = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer < 0)
+            return false;
+        std::filesystem::remove(gate);
+        return true;
+    });
+    close(writer);
+    ASSERT_TRUE(killed);
+
+    const Strings errors = tasktest::errorTexts(*task);
+    EXPECT_TRUE(holds(errors, "Not a valid JPG")) << testing::PrintToString(errors);
+    EXPECT_TRUE(holds(errors, "ended by signal 9")) << testing::PrintToString(errors);
+    for (const auto& file : {after, last})
+        EXPECT_TRUE(holds(errors, "ExifTool stopped before it had written the file - " + file.string()))
+            << testing::PrintToString(errors);
+    EXPECT_EQ(toolValues(first).value("XMP:Title", ""), "Saved?");
+    EXPECT_FALSE(editors[0]->isEdited());
+    for (size_t i = 1; i < editors.size(); ++i) {
+        EXPECT_EQ(editors[i]->writtenValue(xmpTitle), "Saved?") << editors[i]->filename();
+        EXPECT_FALSE(editors[i]->originalValue(xmpTitle)) << editors[i]->filename();
+    }
+    for (const auto& file : {after, last})
+        EXPECT_EQ(toolValues(file).value("XMP:Title", ""), "") << file;
+}
+
+TEST(SaveTagEditorsTask, ABatchOfFiftyFilesIsOneToolCommand) {
+    testsupport::TempDir dir;
+    Editors editors;
+    for (int i = 0; i < 50; ++i)
+        editors.push_back(titledEditor(dir.write("f" + std::to_string(i) + ".jpg", testsupport::tinyJpeg()), "T"));
+    tasktest::ToolJobRecorder recorder;
+    save(editors);
+    ASSERT_FALSE(recorder.jobs.empty());
+    const auto& job = recorder.jobs.front();
+    EXPECT_EQ(std::count(job.begin(), job.end(), "-execute"), 1);
+    for (const auto& editor : editors)
+        EXPECT_EQ(std::count(job.begin(), job.end(), editor->source().url().string()), 1) << editor->filename();
+    // The recorder confirmed nothing: nothing counts as saved.
+    for (const auto& editor : editors)
+        EXPECT_TRUE(editor->isEdited());
+}
+
+TEST(SaveTagEditorsTask, AFileNameEndingInABlankIsImportedAndSaved) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("trail.jpg ", testsupport::tinyJpeg());
+    const Editors editors = importEditors({file});
+    ASSERT_EQ(editors.size(), 1u);
+    editors[0]->setValue("Trailing", xmpTitle);
+    EXPECT_EQ(save(editors), Strings{});
+    EXPECT_EQ(toolValues(file).value("XMP:Title", ""), "Trailing");
+    EXPECT_FALSE(editors[0]->isEdited());
 }
