@@ -17,13 +17,18 @@ constexpr std::size_t largestPicture = std::size_t{1} << 27;
 struct Failure {
     jpeg_error_mgr manager;
     std::jmp_buf back;
+    int warnings = 0;
 };
 
 [[noreturn]] void jumpBack(j_common_ptr codec) {
     std::longjmp(reinterpret_cast<Failure*>(codec->err)->back, 1);
 }
 
-void quiet(j_common_ptr, int) {}
+/// Prints nothing; counts the warnings (level -1).
+void quiet(j_common_ptr codec, int level) {
+    if (level < 0)
+        ++reinterpret_cast<Failure*>(codec->err)->warnings;
+}
 
 jpeg_error_mgr* failureManager(Failure& failure) {
     jpeg_error_mgr* manager = jpeg_std_error(&failure.manager);
@@ -34,7 +39,7 @@ jpeg_error_mgr* failureManager(Failure& failure) {
 
 } // namespace
 
-std::optional<BitmapImage> BitmapImage::fromData(std::string_view bytes) {
+std::optional<BitmapImage> BitmapImage::fromData(std::string_view bytes, int* warnings) {
     if (bytes.empty())
         return std::nullopt;
     // After a jump back only heap objects and unchanged locals are used.
@@ -68,6 +73,8 @@ std::optional<BitmapImage> BitmapImage::fromData(std::string_view bytes) {
     }
     jpeg_finish_decompress(codec.get());
     jpeg_destroy_decompress(codec.get());
+    if (warnings)
+        *warnings = failure->warnings;
     return std::move(*image);
 }
 

@@ -16,8 +16,9 @@ struct BitmapImage {
     int components = 3;
     std::vector<std::uint8_t> pixels;
 
-    /// The picture of JPEG bytes; none for bytes that are no JPEG, or a picture of more than 2^27 pixels.
-    static std::optional<BitmapImage> fromData(std::string_view bytes);
+    /// The picture of JPEG bytes; none for bytes that are no JPEG, or a picture of more than 2^27 pixels. With
+    /// `warnings`, it is given how many warnings the decoder had (corrupt or missing scan data).
+    static std::optional<BitmapImage> fromData(std::string_view bytes, int* warnings = nullptr);
     /// The picture as baseline JPEG at a quality from 1 to 100; none for an empty picture or one whose pixels do not
     /// fill its size.
     std::optional<std::string> jpegData(int quality = 90) const;

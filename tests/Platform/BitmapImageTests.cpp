@@ -22,3 +22,17 @@ TEST(BitmapImage, JPEGBytesBothWays) {
                                     std::string("\xff\xd8\xff\xc0\x00\x11\x08\xff\xff\xff\xff\x03", 12)})
         EXPECT_FALSE(platform::BitmapImage::fromData(bytes));
 }
+
+TEST(BitmapImage, WarningsOfADamagedPictureAreCounted) {
+    platform::BitmapImage image;
+    image.width = image.height = 64;
+    for (int i = 0; i < 64 * 64 * 3; ++i)
+        image.pixels.push_back(static_cast<std::uint8_t>(i * 7));
+    const auto data = image.jpegData(90).value();
+    int warnings = -1;
+    ASSERT_TRUE(platform::BitmapImage::fromData(data, &warnings));
+    EXPECT_EQ(warnings, 0);
+    // Cut in its scan data, as a file torn by a half-done copy.
+    ASSERT_TRUE(platform::BitmapImage::fromData(data.substr(0, data.size() / 2), &warnings));
+    EXPECT_GT(warnings, 0);
+}

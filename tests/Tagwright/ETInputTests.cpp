@@ -1,6 +1,8 @@
 #include "Tagwright/Kit/ExifTool/ETInput.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
+#include "Support/ScopedExtraArguments.hpp"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,18 +18,7 @@ Strings made(const std::function<void(Maker&)>& change) {
     return maker.make();
 }
 
-/// Sets the shared extra arguments for one scope.
-class ScopedExtraArguments {
-public:
-    explicit ScopedExtraArguments(Strings extra)
-        : previous_(ETSettings::shared().extraArguments()) {
-        ETSettings::shared().setExtraArguments(std::move(extra));
-    }
-    ~ScopedExtraArguments() { ETSettings::shared().setExtraArguments(previous_); }
-
-private:
-    Strings previous_;
-};
+using testsupport::ScopedExtraArguments;
 
 } // namespace
 

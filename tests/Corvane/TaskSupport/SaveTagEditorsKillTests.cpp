@@ -8,7 +8,6 @@
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
-#include "Support/JpegCheck.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -137,7 +136,9 @@ TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes
             const std::string bytes = testsupport::readFile(files[i]);
             const bool isNew = bytes == saved[i];
             EXPECT_TRUE(isNew || bytes == originals[i]) << files[i] << " is torn";
-            EXPECT_EQ(testsupport::jpegDecodingWarnings(bytes), 0) << files[i];
+            int warnings = -1;
+            EXPECT_TRUE(platform::BitmapImage::fromData(bytes, &warnings)) << files[i];
+            EXPECT_EQ(warnings, 0) << files[i];
             if (!editors[i]->isEdited())
                 EXPECT_TRUE(isNew) << files[i] << " reported saved";
             if (!isNew)

@@ -5,12 +5,12 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Platform/ManualMainQueue.hpp"
-#include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ScopedExtraArguments.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -177,21 +177,6 @@ std::shared_ptr<TagEditor> titledEditor(const std::filesystem::path& file, const
     return ETTagEditor::make(std::move(storage));
 }
 
-/// Extra tool arguments for every command while it lives.
-class ScopedExtraArguments {
-public:
-    explicit ScopedExtraArguments(Strings extra)
-        : previous_(ETSettings::shared().extraArguments()) {
-        ETSettings::shared().setExtraArguments(std::move(extra));
-    }
-    ~ScopedExtraArguments() { ETSettings::shared().setExtraArguments(previous_); }
-    ScopedExtraArguments(const ScopedExtraArguments&) = delete;
-    ScopedExtraArguments& operator=(const ScopedExtraArguments&) = delete;
-
-private:
-    Strings previous_;
-};
-
 bool holds(const Strings& texts, const std::string& part) {
     return std::any_of(texts.begin(), texts.end(), [&](const auto& text) { return text.find(part) != std::string::npos; });
 }
@@ -208,7 +193,7 @@ TEST(SaveTagEditorsTask, ARefusedFileAndAKilledToolLeaveEveryUnconfirmedFilePend
     // it kills it. Once the gate is gone the condition always holds.
     const auto gate = dir / "gate";
     ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-    const ScopedExtraArguments condition(
+    const testsupport::ScopedExtraArguments condition(
         {"-if", "$FileName ne 'after.jpg' or not open(GATE, '<', '" + gate.string() + "') or <GATE> or 1"});
     Editors editors;
     for (const auto& file : {first, refused, after, last})

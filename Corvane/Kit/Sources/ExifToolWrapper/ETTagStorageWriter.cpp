@@ -22,7 +22,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -46,44 +48,20 @@ nlohmann::json literalText(const std::string& text) {
     return text;
 }
 
-/// The private files of one write, removed with it.
-class ScratchFiles {
-public:
-    ScratchFiles() = default;
-    ScratchFiles(const ScratchFiles&) = delete;
-    ScratchFiles& operator=(const ScratchFiles&) = delete;
-    ~ScratchFiles() {
-        for (const auto& url : files_) {
-            std::error_code ignored;
-            std::filesystem::remove(url, ignored);
-        }
-    }
-
-    std::filesystem::path make(const std::string& prefix, const std::string& suffix) {
-        files_.push_back(platform::makeTemporaryFile(prefix, suffix));
-        return files_.back();
-    }
-
-private:
-    std::vector<std::filesystem::path> files_;
-};
-
-/// The line holding exactly the path, in a list the tool wrote one path a line.
-bool listed(const std::string& list, const std::string& path) {
-    const std::string line = path + "\n";
-    for (size_t at = list.find(line); at != std::string::npos; at = list.find(line, at + 1))
+/// Whether a line of the list starts with the text; the tool writes its lists one path a line.
+bool holdsLineStarting(const std::string& list, const std::string& start) {
+    for (size_t at = list.find(start); at != std::string::npos; at = list.find(start, at + 1))
         if (at == 0 || list[at - 1] == '\n')
             return true;
     return false;
 }
 
-/// Whether the list holds a path below the folder.
+bool listed(const std::string& list, const std::string& path) {
+    return holdsLineStarting(list, path + "\n");
+}
+
 bool listsBelow(const std::string& list, const std::string& folder) {
-    const std::string start = folder + "/";
-    for (size_t at = list.find(start); at != std::string::npos; at = list.find(start, at + 1))
-        if (at == 0 || list[at - 1] == '\n')
-            return true;
-    return false;
+    return holdsLineStarting(list, folder + "/");
 }
 
 std::string completionMarker(size_t command) {
@@ -115,12 +93,45 @@ std::set<size_t> completedCommands(const std::string& output) {
 
 } // namespace
 
+/// The private files of one write, removed with it.
+class ETTagStorageWriter::ScratchFiles {
+public:
+    ScratchFiles() = default;
+    ScratchFiles(const ScratchFiles&) = delete;
+    ScratchFiles& operator=(const ScratchFiles&) = delete;
+    ~ScratchFiles() {
+        for (const auto& url : files_) {
+            std::error_code ignored;
+            std::filesystem::remove(url, ignored);
+        }
+    }
+
+    std::filesystem::path make(const std::string& prefix, const std::string& suffix) {
+        files_.push_back(platform::makeTemporaryFile(prefix, suffix));
+        return files_.back();
+    }
+
+private:
+    std::vector<std::filesystem::path> files_;
+};
+
 /// One command of a write: storages of the same options, their objects and the lists the tool keeps for them.
 struct ETTagStorageWriter::Command {
     std::vector<const TagStorage*> storages;
     nlohmann::json objects = nlohmann::json::array();
     std::filesystem::path errorList;
     std::filesystem::path unchangedList;
+};
+
+/// What a write came to, storage by storage.
+struct ETTagStorageWriter::Outcome {
+    FileErrors failures;
+    std::vector<std::filesystem::path> saved;
+    std::vector<const TagStorage*> withoutCommand;
+    bool stopped = false;
+    std::string jobErrors;
+
+    void fail(const TagStorage& storage, const std::string& message) { failures[storage.source().url()] += message; }
 };
 
 double ETTagStorageWriter::progress() const {
@@ -221,46 +232,14 @@ ETInput::ArgumentsMaker ETTagStorageWriter::commandOptions(const TagStorage& sto
 }
 
 void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) {
-    FileErrors failures;
-    std::vector<std::filesystem::path> saved;
-    std::vector<const TagStorage*> withoutCommand;
-    const auto fail = [&](const TagStorage& storage, const std::string& message) {
-        failures[storage.source().url()] += message;
-    };
-
-    // Files of the same options share one command; each folder has its own, "*" applying to all its files.
-    std::vector<Command> commands;
-    std::map<std::vector<std::string>, size_t> fileCommands;
-    for (const auto& storage : storages) {
-        nlohmann::json object;
-        try {
-            object = makeObject(storage);
-        } catch (const WriteError& refused) {
-            fail(storage, std::string("Error: ") + refused.what() + " - " + commandPath(storage).string() + "\n");
-            continue;
-        }
-        if (object.size() <= 1) {
-            withoutCommand.push_back(&storage);
-            continue;
-        }
-        size_t index = commands.size();
-        if (!storage.isFolder()) {
-            const auto [found, isNew] = fileCommands.emplace(commandOptions(storage).make(), index);
-            index = found->second;
-        }
-        if (index == commands.size())
-            commands.emplace_back();
-        commands[index].storages.push_back(&storage);
-        commands[index].objects.push_back(std::move(object));
-    }
-
+    Outcome outcome;
+    auto commands = makeCommands(storages, outcome);
     std::vector<ETFileReplacement::Target> targets;
     for (const auto& command : commands)
         for (const auto* storage : command.storages)
             targets.push_back(ETFileReplacement::target(*storage));
     ETFileReplacement replacement(targets);
-    const auto toolPath = [&](const TagStorage& storage) { return replacement.toolURL(storage); };
-
+    ScratchFiles scratch;
     ETInput input;
     input.onProgressHandler = [this](ETProcess& process) {
         const double progress = process.output().progress;
@@ -269,135 +248,184 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
             settings_.onProgressHandler(*this);
     };
     input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
-    ScratchFiles scratch;
-    const std::string toolkit = KitSettings::shared().xmpToolkit();
     for (size_t index = 0; index < commands.size(); ++index) {
         auto& command = commands[index];
-        std::string paths;
-        for (size_t i = 0; i < command.storages.size(); ++i) {
-            const auto& storage = *command.storages[i];
-            paths += (paths.empty() ? "" : ", ") + storage.source().url().string();
-            if (!storage.isFolder())
-                command.objects[i]["SourceFile"] = toolPath(storage).string();
-        }
-        KitDebugger::shared().log([&] { return "Writing storages at [" + paths + "]"; });
-        KitDebugger::shared().log([&] { return "JSON values " + command.objects.dump(); });
-        std::string bytes;
-        try {
-            bytes = command.objects.dump(2);
-        } catch (const nlohmann::json::exception&) {
-            throw WriteError::jsonEncodingFailed();
-        }
-        std::filesystem::path jsonFile;
-        try {
-            jsonFile = scratch.make("storages-", ".json");
-            platform::writeFileAtomically(jsonFile, bytes, 0600);
-            command.errorList = scratch.make("errors-", ".txt");
-            command.unchangedList = scratch.make("unchanged-", ".txt");
-        } catch (const std::exception&) {
-            throw WriteError::jsonFileCreationFailed();
-        }
-        input.addArguments([&](ETInput::ArgumentsMaker& maker) {
-            maker = commandOptions(*command.storages.front());
-            maker.additional = {"-G",
-                                "-s",
-                                "-n",
-                                "-f",
-                                "-XMP:XMPToolkit=" + toolkit,
-                                "-json=" + jsonFile.string(),
-                                "-efile!",
-                                command.errorList.string(),
-                                "-efile2!",
-                                command.unchangedList.string(),
-                                "-echo3",
-                                completionMarker(index)};
-            for (const auto* storage : command.storages)
-                maker.sourceURLs.push_back(toolPath(*storage));
-            maker.forceExecute = true;
-        });
+        command.errorList = scratch.make("errors-", ".txt");
+        command.unchangedList = scratch.make("unchanged-", ".txt");
+        addCommand(input, index, command, createJSONFile(command, replacement, scratch), replacement);
     }
-
-    bool stopped = false;
-    std::string jobErrors;
     if (!input.arguments.empty()) {
         const auto output = ToolJobRunner::run(input);
         replacement.restore();
         atomic_.write([&] { nonAtomicProgress_ = 1.0; });
-        std::vector<ETFileReports::Source> sources;
-        for (const auto& command : commands)
-            for (const auto* storage : command.storages)
-                sources.push_back({toolPath(*storage), storage->source().url(), storage->isFolder()});
-        const ETFileReports reports(output, sources, true);
-        jobErrors = reports.jobErrors().value_or("");
-        const auto completed = completedCommands(output.binaryData);
-        for (size_t index = 0; index < commands.size(); ++index) {
-            const auto& command = commands[index];
-            const bool ended = completed.contains(index);
-            stopped = stopped || !ended;
-            const auto errorList = platform::readFileContents(command.errorList).value_or("");
-            const auto unchangedList = platform::readFileContents(command.unchangedList).value_or("");
-            for (const auto* storage : command.storages) {
-                const auto path = toolPath(*storage).string();
-                const auto reported = reports.fileErrors().find(storage->source().url());
-                std::string message = reported == reports.fileErrors().end() ? "" : reported->second;
-                if (storage->isFolder()) {
-                    if (!ended)
-                        message += "Error: ExifTool stopped before it had written every file - " + path + "\n";
-                    else if (message.empty() && listsBelow(errorList, path))
-                        message = "Error: ExifTool could not write every file - " + path + "\n";
-                } else if (message.empty() && (!replacement.wasReplaced(path) || listed(errorList, path))) {
-                    if (listed(unchangedList, path))
-                        message = "Nothing changed in " + path + "\n";
-                    else if (listed(errorList, path))
-                        message = "Error: ExifTool could not write the file - " + path + "\n";
-                    else if (!ended)
-                        message = "Error: ExifTool stopped before it had written the file - " + path + "\n";
-                    else
-                        message = "Error: ExifTool did not write the file - " + path + "\n";
-                }
-                if (message.empty())
-                    saved.push_back(storage->source().url());
+        confirm(output, commands, replacement, outcome);
+    }
+    writeFileResources(storages, replacement, outcome);
+
+    atomic_.write([&] {
+        nonAtomicFileErrors_ = outcome.failures;
+        nonAtomicSaved_ = outcome.saved;
+        nonAtomicStopped_ = outcome.stopped;
+    });
+    if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
+        std::string text = outcome.jobErrors;
+        for (const auto& [url, message] : outcome.failures)
+            text += message;
+        throw ETError(text);
+    }
+}
+
+std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const std::vector<TagStorage>& storages,
+                                                                          Outcome& outcome) const {
+    // The files of the same options share the first commands; each folder has one of its own after them, where
+    // "*" applies to all its files.
+    std::vector<Command> files;
+    std::vector<Command> folders;
+    std::map<std::vector<std::string>, size_t> fileCommands;
+    for (const auto& storage : storages) {
+        nlohmann::json object;
+        try {
+            object = makeObject(storage);
+        } catch (const WriteError& refused) {
+            outcome.fail(storage, std::string("Error: ") + refused.what() + " - " + commandPath(storage).string() + "\n");
+            continue;
+        }
+        if (object.size() <= 1) {
+            outcome.withoutCommand.push_back(&storage);
+            continue;
+        }
+        Command* command = nullptr;
+        if (storage.isFolder()) {
+            command = &folders.emplace_back();
+        } else {
+            const auto [found, isNew] = fileCommands.emplace(commandOptions(storage).make(), files.size());
+            command = isNew ? &files.emplace_back() : &files[found->second];
+        }
+        command->storages.push_back(&storage);
+        command->objects.push_back(std::move(object));
+    }
+    files.insert(files.end(), std::make_move_iterator(folders.begin()), std::make_move_iterator(folders.end()));
+    return files;
+}
+
+std::filesystem::path ETTagStorageWriter::createJSONFile(Command& command, const ETFileReplacement& replacement,
+                                                         ScratchFiles& scratch) const {
+    std::string paths;
+    for (size_t i = 0; i < command.storages.size(); ++i) {
+        const auto& storage = *command.storages[i];
+        paths += (paths.empty() ? "" : ", ") + storage.source().url().string();
+        if (!storage.isFolder())
+            command.objects[i]["SourceFile"] = replacement.toolURL(storage).string();
+    }
+    KitDebugger::shared().log([&] { return "Writing storages at [" + paths + "]"; });
+    KitDebugger::shared().log([&] { return "JSON values " + command.objects.dump(); });
+    std::string bytes;
+    try {
+        bytes = command.objects.dump(2);
+    } catch (const nlohmann::json::exception&) {
+        throw WriteError::jsonEncodingFailed();
+    }
+    try {
+        const auto jsonFile = scratch.make("storages-", ".json");
+        platform::writeFileAtomically(jsonFile, bytes, 0600);
+        return jsonFile;
+    } catch (const std::exception&) {
+        throw WriteError::jsonFileCreationFailed();
+    }
+}
+
+void ETTagStorageWriter::addCommand(ETInput& input, size_t index, const Command& command,
+                                    const std::filesystem::path& jsonFile,
+                                    const ETFileReplacement& replacement) const {
+    input.addArguments([&](ETInput::ArgumentsMaker& maker) {
+        maker = commandOptions(*command.storages.front());
+        // The tool lists the files it could not write and those it left unchanged, and says when it is done.
+        maker.additional = {"-G",
+                            "-s",
+                            "-n",
+                            "-f",
+                            "-XMP:XMPToolkit=" + KitSettings::shared().xmpToolkit(),
+                            "-json=" + jsonFile.string(),
+                            "-efile!",
+                            command.errorList.string(),
+                            "-efile2!",
+                            command.unchangedList.string(),
+                            "-echo3",
+                            completionMarker(index)};
+        for (const auto* storage : command.storages)
+            maker.sourceURLs.push_back(replacement.toolURL(*storage));
+        maker.forceExecute = true;
+    });
+}
+
+void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Command>& commands,
+                                 const ETFileReplacement& replacement, Outcome& outcome) const {
+    std::vector<ETFileReports::Source> sources;
+    for (const auto& command : commands)
+        for (const auto* storage : command.storages)
+            sources.push_back({replacement.toolURL(*storage), storage->source().url(), storage->isFolder()});
+    const ETFileReports reports(output, sources, true);
+    outcome.jobErrors = reports.jobErrors().value_or("");
+    const auto completed = completedCommands(output.binaryData);
+    for (size_t index = 0; index < commands.size(); ++index) {
+        const auto& command = commands[index];
+        const bool ended = completed.contains(index);
+        outcome.stopped = outcome.stopped || !ended;
+        const auto errorList = platform::readFileContents(command.errorList).value_or("");
+        const auto unchangedList = platform::readFileContents(command.unchangedList).value_or("");
+        for (const auto* storage : command.storages) {
+            const auto path = replacement.toolURL(*storage).string();
+            const auto reported = reports.fileErrors().find(storage->source().url());
+            std::string message = reported == reports.fileErrors().end() ? "" : reported->second;
+            if (storage->isFolder()) {
+                if (!ended)
+                    message += "Error: ExifTool stopped before it had written every file - " + path + "\n";
+                else if (message.empty() && listsBelow(errorList, path))
+                    message = "Error: ExifTool could not write every file - " + path + "\n";
+            } else if (message.empty() && (!replacement.wasReplaced(path) || listed(errorList, path))) {
+                // A file is saved only when the tool's new copy is in its place and the tool reported no error.
+                if (listed(unchangedList, path))
+                    message = "Nothing changed in " + path + "\n";
+                else if (listed(errorList, path))
+                    message = "Error: ExifTool could not write the file - " + path + "\n";
+                else if (!ended)
+                    message = "Error: ExifTool stopped before it had written the file - " + path + "\n";
                 else
-                    fail(*storage, message);
+                    message = "Error: ExifTool did not write the file - " + path + "\n";
             }
+            if (message.empty())
+                outcome.saved.push_back(storage->source().url());
+            else
+                outcome.fail(*storage, message);
         }
     }
+}
 
+void ETTagStorageWriter::writeFileResources(const std::vector<TagStorage>& storages,
+                                            const ETFileReplacement& replacement, Outcome& outcome) const {
     // The file dates and tags of the files whose tool values are in place, or that had none to write.
-    const auto savedByTool = saved;
-    saved.clear();
-    std::vector<const TagStorage*> done;
-    for (const auto& storage : storages)
-        if (std::find(savedByTool.begin(), savedByTool.end(), storage.source().url()) != savedByTool.end() ||
-            std::find(withoutCommand.begin(), withoutCommand.end(), &storage) != withoutCommand.end())
-            done.push_back(&storage);
-    for (const auto* storage : done) {
-        const auto resources = storage->prepareFinderResourcesValues();
+    const auto savedByTool = std::exchange(outcome.saved, {});
+    for (const auto& storage : storages) {
+        const bool done =
+            std::find(savedByTool.begin(), savedByTool.end(), storage.source().url()) != savedByTool.end() ||
+            std::find(outcome.withoutCommand.begin(), outcome.withoutCommand.end(), &storage) !=
+                outcome.withoutCommand.end();
+        if (!done)
+            continue;
+        const auto resources = storage.prepareFinderResourcesValues();
         std::string message;
         if (!resources.isEmpty()) {
-            for (const auto& url : storage->listWriterFileURLs()) {
+            for (const auto& url : storage.listWriterFileURLs()) {
                 try {
-                    resources.write(storage->isFolder() ? url : replacement.toolURL(url));
+                    resources.write(storage.isFolder() ? url : replacement.toolURL(url));
                 } catch (const FinderResources::Error& error) {
                     message += std::string("Error: ") + error.what() + "\n";
                 }
             }
         }
         if (message.empty())
-            saved.push_back(storage->source().url());
+            outcome.saved.push_back(storage.source().url());
         else
-            fail(*storage, message);
-    }
-
-    atomic_.write([&] {
-        nonAtomicFileErrors_ = failures;
-        nonAtomicSaved_ = saved;
-        nonAtomicStopped_ = stopped;
-    });
-    if (!failures.empty() || !jobErrors.empty()) {
-        std::string text = jobErrors;
-        for (const auto& [url, message] : failures)
-            text += message;
-        throw ETError(text);
+            outcome.fail(storage, message);
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
 #include "Corvane/Kit/Sources/Kit/IPTCDigestUpdate.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageWriter.hpp"
 #include "Tagwright/Kit/ExifTool/ETInput.hpp"
+#include "Tagwright/Kit/ExifTool/ETOutput.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -76,8 +78,20 @@ public:
 
 private:
     struct Command;
+    struct Outcome;
+    class ScratchFiles;
 
     void writeStorages(const std::vector<TagStorage>& storages);
+    std::vector<Command> makeCommands(const std::vector<TagStorage>& storages, Outcome& outcome) const;
+    std::filesystem::path createJSONFile(Command& command, const ETFileReplacement& replacement,
+                                         ScratchFiles& scratch) const;
+    void addCommand(ETInput& input, size_t index, const Command& command, const std::filesystem::path& jsonFile,
+                    const ETFileReplacement& replacement) const;
+    /// Decides, storage by storage, whether the tool's job wrote it.
+    void confirm(const ETOutput& output, const std::vector<Command>& commands, const ETFileReplacement& replacement,
+                 Outcome& outcome) const;
+    void writeFileResources(const std::vector<TagStorage>& storages, const ETFileReplacement& replacement,
+                            Outcome& outcome) const;
     ETInput::ArgumentsMaker commandOptions(const TagStorage& storage) const;
 
     Settings settings_;
