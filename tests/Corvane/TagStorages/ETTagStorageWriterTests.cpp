@@ -346,7 +346,8 @@ TEST(ETTagStorageWriter, FilesOfTheSameOptionsShareOneCommandAndEachCommandItsOw
     for (const int i : {0, 17, 49})
         EXPECT_EQ(toolValue(dir / ("f" + std::to_string(i) + ".jpg"), "XMP:Title"), "Title " + std::to_string(i) + "\n");
 
-    // Another password and a folder need commands of their own, each reading only its own objects.
+    // Another password and a folder need commands of their own, each reading only its own objects; the files'
+    // commands come first.
     std::filesystem::create_directories(dir / "folder");
     const auto inFolder = dir.write("folder/g.jpg", testsupport::tinyJpeg());
     TagStorage folder(source(dir / "folder"));
@@ -361,8 +362,8 @@ TEST(ETTagStorageWriter, FilesOfTheSameOptionsShareOneCommandAndEachCommandItsOw
     EXPECT_EQ(count(recorder.jobs[0], "-execute"), 3u);
     ASSERT_EQ(recorder.imported.size(), 3u);
     EXPECT_EQ(recorder.imported[0].size(), 2u);
-    EXPECT_EQ(recorder.imported[1], nlohmann::json::parse(R"([{"SourceFile": "*", "EXIF:Artist": "In the folder"}])"));
-    EXPECT_EQ(recorder.imported[2].size(), 1u);
+    EXPECT_EQ(recorder.imported[1].size(), 1u);
+    EXPECT_EQ(recorder.imported[2], nlohmann::json::parse(R"([{"SourceFile": "*", "EXIF:Artist": "In the folder"}])"));
     EXPECT_EQ(toolValue(inFolder, "EXIF:Artist"), "In the folder\n");
     EXPECT_EQ(toolValue(dir / "secret.jpg", "EXIF:Artist"), "Secret\n");
 }

@@ -207,7 +207,11 @@ TEST(ImageEngineSafety, valuesExiv2CannotEncodeFailTheirFileWithAClearErrorAndTh
         std::filesystem::copy_file(path, other);
 
         auto failing = imageStorage(path);
-        ASSERT_TRUE(failing.setValue(value, *TagNameFromRaw(tag))) << tag;
+        // The storage refuses a NUL itself; set without its rules, the writer still refuses it.
+        if (value.find('\0') == std::string::npos)
+            ASSERT_TRUE(failing.setValue(value, *TagNameFromRaw(tag))) << tag;
+        else
+            failing.unsafeSetValue(value, *TagNameFromRaw(tag));
         auto fine = imageStorage(other);
         ASSERT_TRUE(fine.setValue("Bob", artist));
         CGTagStorageWriter writer(CGTagStorageWriter::Settings({failing, fine}));
