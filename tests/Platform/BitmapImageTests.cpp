@@ -19,7 +19,7 @@ TEST(BitmapImage, JPEGBytesBothWays) {
 
     EXPECT_FALSE(platform::BitmapImage().jpegData());
     for (const std::string& bytes : {std::string(), std::string("not a picture"), data->substr(0, 20),
-                                    std::string("\xff\xd8\xff\xc0\x00\x11\x08\xff\xff\xff\xff\x03", 12)})
+                                     std::string("\xff\xd8\xff\xc0\x00\x11\x08\xff\xff\xff\xff\x03", 12)})
         EXPECT_FALSE(platform::BitmapImage::fromData(bytes));
 }
 

@@ -84,7 +84,8 @@ TEST(TemporaryFiles, FoldersLeftByEndedProcessesAreRemovedByTheNextOne) {
     ScopedEnvironment environment;
     environment.set("TMPDIR", base.path());
     environment.set("LUMORA_TEMPORARY_FILES_CHILD", "1");
-    const auto result = testsupport::runCommand({"/proc/self/exe", "--gtest_filter=TemporaryFilesChild.PrintsItsFolder"});
+    const auto result =
+        testsupport::runCommand({"/proc/self/exe", "--gtest_filter=TemporaryFilesChild.PrintsItsFolder"});
     close(lock);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_FALSE(std::filesystem::exists(killed));

@@ -162,13 +162,13 @@ void ETProcess::runClaimed(const ETInput& input) {
     state([&](ETOutput& output) {
         // A signal stops the tool whatever it reported before: the files after the last report were never done.
         if (!status.exited)
-            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(
-                "Error: ExifTool was ended by signal " + std::to_string(status.signal) + "\n"));
+            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog("Error: ExifTool was ended by signal " +
+                                                                          std::to_string(status.signal) + "\n"));
         else
             output.exitStatus = status.code;
         if (status.exited && status.code != 0 && status.code != 2 &&
             exitStatusIsTheOnlyReport(output.processLogs, firstLog))
-            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(
-                "Error: ExifTool failed with exit status " + std::to_string(status.code) + "\n"));
+            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog("Error: ExifTool failed with exit status " +
+                                                                          std::to_string(status.code) + "\n"));
     });
 }

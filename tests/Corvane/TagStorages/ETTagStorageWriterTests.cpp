@@ -344,7 +344,8 @@ TEST(ETTagStorageWriter, FilesOfTheSameOptionsShareOneCommandAndEachCommandItsOw
         EXPECT_EQ(writer.savedURLs().size(), 50u);
     }
     for (const int i : {0, 17, 49})
-        EXPECT_EQ(toolValue(dir / ("f" + std::to_string(i) + ".jpg"), "XMP:Title"), "Title " + std::to_string(i) + "\n");
+        EXPECT_EQ(toolValue(dir / ("f" + std::to_string(i) + ".jpg"), "XMP:Title"),
+                  "Title " + std::to_string(i) + "\n");
 
     // Another password and a folder need commands of their own, each reading only its own objects; the files'
     // commands come first.
@@ -375,8 +376,9 @@ TEST(ETTagStorageWriter, ASaveKeepsModeAttributesDateAndLinks) {
     std::filesystem::permissions(file, std::filesystem::perms(0640));
     ASSERT_TRUE(platform::writeExtendedAttributes(file, {{"user.xdg.tags", "red,blue"}, {"user.note", "kept"}}));
     // The tool keeps the date to the second, as it did when it wrote files in place.
-    std::filesystem::last_write_time(file, std::chrono::floor<std::chrono::seconds>(
-                                               std::filesystem::file_time_type::clock::now() - std::chrono::hours(1000)));
+    std::filesystem::last_write_time(file,
+                                     std::chrono::floor<std::chrono::seconds>(
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1000)));
     const auto date = std::filesystem::last_write_time(file);
     const auto target = storagetest::richJpeg(dir, "target.jpg");
     std::filesystem::create_symlink("target.jpg", dir / "link.jpg");
@@ -428,8 +430,10 @@ TEST(ETTagStorageWriter, AFolderSaveKeepsTheLinksAndAttributesOfItsFiles) {
     EXPECT_EQ(toolValue(plain, "EXIF:Artist"), "folder value\n");
     EXPECT_EQ(toolValue(target, "EXIF:Artist"), "folder value\n");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "folder/linked.jpg"));
-    EXPECT_EQ(platform::readExtendedAttributes(plain), (std::vector<platform::ExtendedAttribute>{{"user.xdg.tags", "green"}}));
-    EXPECT_EQ(platform::readExtendedAttributes(target), (std::vector<platform::ExtendedAttribute>{{"user.xdg.tags", "blue"}}));
+    EXPECT_EQ(platform::readExtendedAttributes(plain),
+              (std::vector<platform::ExtendedAttribute>{{"user.xdg.tags", "green"}}));
+    EXPECT_EQ(platform::readExtendedAttributes(target),
+              (std::vector<platform::ExtendedAttribute>{{"user.xdg.tags", "blue"}}));
 }
 
 TEST(ETTagStorageWriter, StaleToolCopiesGoOtherFilesStay) {
@@ -439,9 +443,9 @@ TEST(ETTagStorageWriter, StaleToolCopiesGoOtherFilesStay) {
     const auto inFolder = storagetest::richJpeg(dir, "folder/inside.jpg");
     const auto stale = dir.write("photo.jpg_exiftool_tmp", "half a copy");
     const auto staleInFolder = dir.write("folder/inside.jpg_exiftool_tmp", "half a copy");
-    const std::vector<std::filesystem::path> others = {dir.write("photo.jpg.tmp", "mine"),
-                                                       dir.write("photo.jpg_original", "mine"),
-                                                       dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name")};
+    const std::vector<std::filesystem::path> others = {
+        dir.write("photo.jpg.tmp", "mine"), dir.write("photo.jpg_original", "mine"),
+        dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name")};
 
     auto storage = readOne(file);
     storage.setValue("written", artist);

@@ -88,8 +88,7 @@ TEST(CleanTagValuesTask, EditorsShowWhatTheFilesHoldAfterTheJob) {
     };
     Strings expected = command({"-overwrite_original", "-P", "-ee", "-b"}, file);
     const Strings forFolder =
-        command({"-overwrite_original", "-P", "-r", "-ee", "-b", "-ext", "jpg", "-password", "secret"},
-                dir / "folder");
+        command({"-overwrite_original", "-P", "-r", "-ee", "-b", "-ext", "jpg", "-password", "secret"}, dir / "folder");
     expected.insert(expected.end(), forFolder.begin(), forFolder.end());
     EXPECT_EQ(tool.jobs, std::vector<Strings>{expected});
     EXPECT_EQ(tasktest::errorTexts(*task), Strings{"Stream name is invalid: IPTC${x}"});

@@ -47,8 +47,8 @@ TEST(FolderExportGeotagTask, OneJobPrintsTheFolderThroughTheFormatResource) {
     ASSERT_EQ(run.jobs.size(), 1u);
     const auto kml = std::filesystem::absolute(ZuzUdovizi::bundle().resourceFolder() / "kml.fmt");
     EXPECT_EQ(run.jobs.front(),
-              (Strings{"-p", kml.string(), "-q", "-charset", "UTF8", "-sep", ",", "-overwrite_original", "-P",
-                       "-r", "-ee", "-b", "-ext", "jpg", "-password", "secret", dir.path().string(), "-execute"}));
+              (Strings{"-p", kml.string(), "-q", "-charset", "UTF8", "-sep", ",", "-overwrite_original", "-P", "-r",
+                       "-ee", "-b", "-ext", "jpg", "-password", "secret", dir.path().string(), "-execute"}));
     EXPECT_TRUE(run.errors.empty());
     EXPECT_EQ(testsupport::readFile(dir / "geotags.kml"), "<kml/>");
 }

@@ -25,10 +25,9 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     plain.geotagFileURL = track;
     const RecordedRun plainRun(importTask(plain));
     ASSERT_EQ(plainRun.jobs.size(), 1u);
-    EXPECT_EQ(plainRun.jobs.front(),
-              (Strings{"-geotag", track.string(), "-geosync=", "-geotime<DateTimeOriginal", "-P", "-q", "-charset",
-                       "UTF8", "-sep", ",", "-m", "-overwrite_original", "-P", "-ee", "-b",
-                       dir.path().string(), "-execute"}));
+    EXPECT_EQ(plainRun.jobs.front(), (Strings{"-geotag", track.string(), "-geosync=", "-geotime<DateTimeOriginal", "-P",
+                                              "-q", "-charset", "UTF8", "-sep", ",", "-m", "-overwrite_original", "-P",
+                                              "-ee", "-b", dir.path().string(), "-execute"}));
     EXPECT_TRUE(plainRun.errors.empty());
 
     // A recursive, filtered, protected folder; an offset; minor errors not ignored.

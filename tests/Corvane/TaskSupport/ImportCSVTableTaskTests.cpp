@@ -55,7 +55,8 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
         EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
     // A table that cannot be read says why.
     std::filesystem::create_directory(dir / "folder.csv");
-    for (const auto& [name, reason] : {std::pair{"missing.csv", "No such file or directory"}, {"folder.csv", "Is a directory"}}) {
+    for (const auto& [name, reason] :
+         {std::pair{"missing.csv", "No such file or directory"}, {"folder.csv", "Is a directory"}}) {
         const auto errors = importTable({editor}, dir / name);
         ASSERT_EQ(errors.size(), 1u) << name;
         EXPECT_NE(errors.front().find(reason), std::string::npos) << errors.front();

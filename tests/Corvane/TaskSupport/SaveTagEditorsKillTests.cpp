@@ -88,8 +88,8 @@ TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes
 
     // What an uninterrupted save makes of each file.
     const auto reference = copies(dir, "reference", originals);
-    ASSERT_EQ(tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(
-                  SaveTagEditorsTask::Settings(titledEditors(reference)))),
+    ASSERT_EQ(tasktest::errorTexts(
+                  *tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(titledEditors(reference)))),
               tasktest::Strings{});
     std::vector<std::string> saved;
     for (const auto& file : reference)
@@ -108,10 +108,9 @@ TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes
         moments.push_back({"while the copy of file " + std::to_string(k + 1) + " is written",
                            [k](pid_t tool, auto, auto& files, auto&) { return writesCopyOf(tool, files[k]); }});
     for (size_t k = 0; k + 1 < originals.size(); ++k)
-        moments.push_back({"once file " + std::to_string(k + 1) + " is replaced",
-                           [k](pid_t, auto, auto& files, auto& before) {
-                               return platform::fileIdentity(files[k]) != before[k];
-                           }});
+        moments.push_back(
+            {"once file " + std::to_string(k + 1) + " is replaced",
+             [k](pid_t, auto, auto& files, auto& before) { return platform::fileIdentity(files[k]) != before[k]; }});
     for (const int delay : {15, 40, 80, 150})
         moments.push_back({"after " + std::to_string(delay) + " ms",
                            [delay](pid_t, Clock since, auto&, auto&) { return since.count() >= delay; }});
@@ -127,9 +126,8 @@ TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes
         const Editors editors = titledEditors(files);
 
         const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
-        const bool killed = tasktest::performKillingTheTool(task, [&](pid_t tool, Clock since) {
-            return moments[trial].due(tool, since, files, before);
-        });
+        const bool killed = tasktest::performKillingTheTool(
+            task, [&](pid_t tool, Clock since) { return moments[trial].due(tool, since, files, before); });
         kills[killed ? moments[trial].name : "(not killed) " + moments[trial].name] += 1;
 
         for (size_t i = 0; i < files.size(); ++i) {

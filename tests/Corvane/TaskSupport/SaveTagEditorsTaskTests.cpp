@@ -178,7 +178,8 @@ std::shared_ptr<TagEditor> titledEditor(const std::filesystem::path& file, const
 }
 
 bool holds(const Strings& texts, const std::string& part) {
-    return std::any_of(texts.begin(), texts.end(), [&](const auto& text) { return text.find(part) != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const auto& text) { return text.find(part) != std::string::npos; });
 }
 
 } // namespace

@@ -67,9 +67,8 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     EXPECT_TRUE(imported.errors.empty());
     ASSERT_EQ(imported.jobs, 1u);
     ASSERT_EQ(imported.commands.size(), 2u);
-    EXPECT_EQ(imported.commands[0],
-              (Strings{"-tagsfromfile", "%d%f.xmp", "-q", "-charset", "UTF8", "-sep", ",", "-m",
-                       "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
+    EXPECT_EQ(imported.commands[0], (Strings{"-tagsfromfile", "%d%f.xmp", "-q", "-charset", "UTF8", "-sep", ",", "-m",
+                                             "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
     EXPECT_EQ(imported.commands[1][1], "%d%f.XMP");
 
     const auto out = dir / "out";

@@ -219,7 +219,6 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     return object;
 }
 
-
 ETInput::ArgumentsMaker ETTagStorageWriter::commandOptions(const TagStorage& storage) const {
     ETInput::ArgumentsMaker maker;
     maker.enableCorrection = settings_.enableCorrection;
@@ -287,7 +286,8 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
         try {
             object = makeObject(storage);
         } catch (const WriteError& refused) {
-            outcome.fail(storage, std::string("Error: ") + refused.what() + " - " + commandPath(storage).string() + "\n");
+            outcome.fail(storage,
+                         std::string("Error: ") + refused.what() + " - " + commandPath(storage).string() + "\n");
             continue;
         }
         if (object.size() <= 1) {
@@ -335,8 +335,7 @@ std::filesystem::path ETTagStorageWriter::createJSONFile(Command& command, const
 }
 
 void ETTagStorageWriter::addCommand(ETInput& input, size_t index, const Command& command,
-                                    const std::filesystem::path& jsonFile,
-                                    const ETFileReplacement& replacement) const {
+                                    const std::filesystem::path& jsonFile, const ETFileReplacement& replacement) const {
     input.addArguments([&](ETInput::ArgumentsMaker& maker) {
         maker = commandOptions(*command.storages.front());
         // The tool lists the files it could not write and those it left unchanged, and says when it is done.

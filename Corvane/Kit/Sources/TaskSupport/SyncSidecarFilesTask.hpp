@@ -72,6 +72,5 @@ protected:
     void internProcess() override;
 
 private:
-
     Settings settings_;
 };
