@@ -94,6 +94,10 @@ void ETFileReplacement::takeFile(const std::filesystem::path& path) {
 
 void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool recursively, int depth) {
     std::error_code error;
+    // Linked folders are followed, each real folder once.
+    const auto real = std::filesystem::canonical(folder, error);
+    if (error || !visitedFolders_.insert(real).second)
+        return;
     std::filesystem::directory_iterator it(folder, error);
     for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
         const auto path = it->path();
@@ -117,10 +121,11 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
             takeFile(path);
             continue;
         }
-        std::error_code linkError;
-        const auto text = std::filesystem::read_symlink(path, linkError);
-        const auto target = std::filesystem::canonical(path, linkError);
-        if (linkError)
+        std::error_code textError;
+        std::error_code targetError;
+        const auto text = std::filesystem::read_symlink(path, textError);
+        const auto target = std::filesystem::canonical(path, targetError);
+        if (textError || targetError)
             continue;
         removeStaleCopy(path);
         entries_[path] = {platform::fileIdentity(path), platform::readExtendedAttributes(target), text, target};

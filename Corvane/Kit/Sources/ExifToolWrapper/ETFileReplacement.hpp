@@ -63,5 +63,6 @@ private:
 
     std::map<std::filesystem::path, std::filesystem::path> toolURLs_;
     std::map<std::filesystem::path, Entry> entries_;
+    std::set<std::filesystem::path> visitedFolders_;
     std::set<std::filesystem::path> replaced_;
 };
