@@ -195,4 +195,8 @@ TEST(TagValueTableFilter, EqualityAndHashOfConstraints) {
     EXPECT_EQ(hash(StringConstraint::matches("a")), hash(StringConstraint::matches("a")));
     EXPECT_NE(hash(StringConstraint::contains("a")), hash(StringConstraint::matches("a")));
     EXPECT_NE(nameFilter(StringConstraint::contains("a")), valueFilter(StringConstraint::contains("a")));
+    const auto composed = StringConstraint::matches("caf\u00e9"), decomposed = StringConstraint::matches("cafe\u0301");
+    EXPECT_EQ(composed, decomposed) << "canonically equivalent texts";
+    EXPECT_EQ(hash(composed), hash(decomposed));
+    EXPECT_NE(StringConstraint::contains("cafe"), StringConstraint::contains("caf\u00e9"));
 }

@@ -18,16 +18,6 @@ namespace {
 constexpr std::array<const char*, 3> editionCases{"ignore", "edited", "unedited"};
 constexpr std::array<const char*, 3> stateCases{"ignore", "with", "without"};
 
-bool passes(const StringConstraint& constraint, const std::string& text) {
-    if (const auto* contains = std::get_if<StringConstraint::Contains>(&constraint.value))
-        return searches(text, UnicodeText::splittingAtWhitespace(contains->text));
-    if (const auto* matches = std::get_if<StringConstraint::Matches>(&constraint.value)) {
-        const auto expression = RegularExpression::make(matches->text);
-        return expression && expression->matches(text);
-    }
-    return true;
-}
-
 bool passes(const StringConstraint& constraint, const MultiValuedString& string) {
     if (const auto* contains = std::get_if<StringConstraint::Contains>(&constraint.value))
         return string.searches(contains->text);
@@ -52,6 +42,20 @@ Enum decodeCase(const json& value, const std::array<const char*, N>& names, cons
 }
 
 } // namespace
+
+std::function<bool(const std::string&)> StringConstraint::textTest() const {
+    if (const auto* contains = std::get_if<Contains>(&value))
+        return [words = UnicodeText::splittingAtWhitespace(contains->text)](const std::string& text) {
+            return searches(text, words);
+        };
+    if (const auto* matches = std::get_if<Matches>(&value)) {
+        auto expression = RegularExpression::make(matches->text);
+        return [expression = std::move(expression)](const std::string& text) {
+            return expression && expression->matches(text);
+        };
+    }
+    return [](const std::string&) { return true; };
+}
 
 json StringConstraint::toJSON() const {
     if (const auto* contains = std::get_if<Contains>(&value))
@@ -87,7 +91,7 @@ bool Filter::isEmpty() const {
 }
 
 bool Filter::filter(const TagValueTableRowValue& rowValue) const {
-    if (!passes(nameConstraint, rowValue.tagItem.displayName()))
+    if (!nameConstraint.textTest()(rowValue.tagItem.displayName()))
         return false;
     if (!passes(valueConstraint, rowValue.string))
         return false;
@@ -137,7 +141,7 @@ Filter Filter::fromJSONData(const std::string& jsonData) {
 std::size_t std::hash<StringConstraint>::operator()(const StringConstraint& constraint) const noexcept {
     std::size_t seed = constraint.value.index();
     const auto combine = [&](const std::string& text) {
-        seed ^= std::hash<std::string>{}(text) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+        seed ^= TagText::hash(text) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
     };
     if (const auto* contains = std::get_if<StringConstraint::Contains>(&constraint.value))
         combine(contains->text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/JSONDecoding.hpp"
+#include "Tagwright/Kit/TagItems/TagText.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ struct TagValueTableRowValue;
 /// "valueStateConstraint": S}, where C is {"none": {}}, {"contains": {"_0": text}} or {"matches": {"_0": text}}, E
 /// is {"ignore"|"edited"|"unedited": {}} and S is {"ignore"|"with"|"without": {}}.
 struct TagValueTableFilter {
-    /// A condition on a text.
+    /// A condition on a text; canonically equivalent texts make equal conditions.
     struct StringConstraint {
         struct None {
             bool operator==(const None&) const = default;
@@ -28,13 +29,13 @@ struct TagValueTableFilter {
         /// Every word of the text occurs, in order; case, diacritic marks and width are ignored.
         struct Contains {
             std::string text;
-            bool operator==(const Contains&) const = default;
+            bool operator==(const Contains& other) const { return TagText::equal(text, other.text); }
         };
         /// The regular expression (ICU syntax, case-sensitive, time-limited) is found somewhere; an invalid one is
         /// never found.
         struct Matches {
             std::string text;
-            bool operator==(const Matches&) const = default;
+            bool operator==(const Matches& other) const { return TagText::equal(text, other.text); }
         };
 
         std::variant<None, Contains, Matches> value;
@@ -44,6 +45,10 @@ struct TagValueTableFilter {
         static StringConstraint matches(std::string text) { return {Matches{std::move(text)}}; }
 
         bool operator==(const StringConstraint&) const = default;
+
+        /// The test of one text, with the words split and the expression compiled once, for testing many texts:
+        /// `none` passes every text.
+        std::function<bool(const std::string&)> textTest() const;
 
         nlohmann::json toJSON() const;
         static StringConstraint fromJSON(const nlohmann::json& json, const platform::JSONDecoding::Path& path = {});

@@ -12,10 +12,15 @@ json CaseCoding::object(const char* name, json payload) {
 
 std::pair<std::string, const json*> CaseCoding::member(const json& value, std::initializer_list<const char*> cases,
                                                        const JSONDecoding::Path& path) {
+    return member(value, std::vector<std::string>(cases.begin(), cases.end()), path);
+}
+
+std::pair<std::string, const json*> CaseCoding::member(const json& value, const std::vector<std::string>& cases,
+                                                       const JSONDecoding::Path& path) {
     JSONDecoding::object(value, path);
     std::string found;
     int count = 0;
-    for (const char* name : cases)
+    for (const auto& name : cases)
         if (value.contains(name)) {
             found = name;
             ++count;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 /// The coded form of one case of an enumeration: an object with one member named after the case, whose value is
 /// an object holding the case's values under "_0", "_1" ... (empty for a case without values).
@@ -18,6 +19,9 @@ struct CaseCoding {
     /// payload that is not an object a type mismatch too.
     static std::pair<std::string, const nlohmann::json*> member(const nlohmann::json& value,
                                                                 std::initializer_list<const char*> cases,
+                                                                const platform::JSONDecoding::Path& path);
+    static std::pair<std::string, const nlohmann::json*> member(const nlohmann::json& value,
+                                                                const std::vector<std::string>& cases,
                                                                 const platform::JSONDecoding::Path& path);
 
     /// The path of a payload value: the case's name, then the key.
