@@ -25,15 +25,19 @@ void NoteSubscriber::start(const std::vector<std::string>& names, const std::vec
     alive_ = std::make_shared<bool>(true);
     auto shared = std::make_shared<Handler>(std::move(handler));
     platform::NotificationCenter::Handler deliver;
-    if (delivery == NoteDelivery::mainQueue)
-        deliver = [shared, alive = std::weak_ptr<bool>(alive_)](const platform::Notification& note) {
+    if (delivery == NoteDelivery::postingThread)
+        deliver = [shared](const platform::Notification& note) { (*shared)(note); };
+    else
+        deliver = [shared, alive = std::weak_ptr<bool>(alive_), delivery](const platform::Notification& note) {
+            if (delivery == NoteDelivery::mainThread && platform::MainQueue::isMain()) {
+                (*shared)(note);
+                return;
+            }
             platform::MainQueue::async([shared, alive, note] {
                 if (alive.lock())
                     (*shared)(note);
             });
         };
-    else
-        deliver = [shared](const platform::Notification& note) { (*shared)(note); };
     const std::vector<const void*> anySender{nullptr};
     for (const auto& name : names)
         for (const void* sender : senders.empty() ? anySender : senders)

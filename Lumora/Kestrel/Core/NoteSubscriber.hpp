@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-/// Where a subscriber runs its handler: on the posting thread, at once, or on a later turn of the main queue.
-enum class NoteDelivery { postingThread, mainQueue };
+/// Where a subscriber runs its handler: on the posting thread, at once; on a later turn of the main queue; or on the
+/// main thread, at once when posted there and on a later turn of the main queue when posted elsewhere.
+enum class NoteDelivery { postingThread, mainQueue, mainThread };
 
 /// Follows one notification (a name, optionally one sender) on a centre and calls a handler with its target for each
 /// one, until stopped or destroyed. The target is held weakly: once it is gone the handler is no longer called.

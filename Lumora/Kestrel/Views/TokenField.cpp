@@ -54,7 +54,8 @@ TokenField::TokenField(QWidget* parent)
     layout->addLayout(tokenRow_);
     editor_ = new QLineEdit;
     layout->addWidget(editor_, 1);
-    QObject::connect(editor_, &QLineEdit::returnPressed, this, [this] { commitEditor(); });
+    // Return, or the editor losing the focus (the window ending its editing).
+    QObject::connect(editor_, &QLineEdit::editingFinished, this, [this] { commitEditor(); });
     QObject::connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text.contains(tokenizingCharacter))
             commitEditor();

@@ -9,9 +9,9 @@
 
 class QHBoxLayout;
 
-/// A field of tokens (keywords, names) shown as rounded labels, followed by an editor for the next one: Return or
-/// the tokenizing character (a comma) turns the typed text into a token, Backspace in an empty editor removes the
-/// last token. Blank texts never become tokens.
+/// A field of tokens (keywords, names) shown as rounded labels, followed by an editor for the next one: Return, the
+/// tokenizing character (a comma) or the end of editing (the editor losing the focus) turns the typed text into a
+/// token, Backspace in an empty editor removes the last token. Blank texts never become tokens.
 class TokenField : public QWidget {
 public:
     explicit TokenField(QWidget* parent = nullptr);

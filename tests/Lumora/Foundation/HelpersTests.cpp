@@ -11,6 +11,7 @@
 #include "Lumora/Shell/UserChoices.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Platform/BundleInfo.hpp"
+#include "Platform/MainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <thread>
 
 namespace {
 
@@ -80,6 +83,17 @@ TEST(Subscribers, DeliverToTheirTargetUntilStoppedOrTheTargetIsGone) {
     center.post("Changed", &sender);
     subscriber.unsubscribe();
     EXPECT_FALSE(subscriber.isSubscribed());
+
+    NoteSubscriber onMain(center);
+    std::vector<bool> onMainThread;
+    onMain.subscribe("Set", nullptr, NoteDelivery::mainThread,
+                     [&](const platform::Notification&) { onMainThread.push_back(platform::MainQueue::isMain()); });
+    center.post("Set");
+    EXPECT_EQ(onMainThread, std::vector<bool>{true}) << "posted on the main thread: delivered at once";
+    std::thread([&] { center.post("Set"); }).join();
+    EXPECT_EQ(onMainThread.size(), 1u) << "posted elsewhere: delivered on a later turn";
+    ASSERT_TRUE(pumpUntil([&] { return onMainThread.size() == 2; }));
+    EXPECT_TRUE(onMainThread.back());
 }
 
 TEST(Editing, EndEditingCommitsUnlessTheFieldRefuses) {

@@ -1,3 +1,4 @@
+#include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
 #include "Lumora/Lodestar/PreferencePanelController.hpp"
@@ -166,6 +167,13 @@ TEST(TokenFields, TypedTextBecomesTokensAndBackspaceRemovesTheLast) {
     Screenshot::write(window, "foundation-token-field");
     QTest::keyClick(field->editor(), Qt::Key_Backspace);
     EXPECT_EQ(field->tokens(), (std::vector<std::string>{"Holiday", "Beach", "Sunset"}));
+    QTest::keyClicks(field->editor(), "Night");
+    ASSERT_TRUE(pumpUntil([&] { return field->editor()->hasFocus(); }));
+    ASSERT_TRUE(endEditing(&window));
+    EXPECT_EQ(field->tokens(), (std::vector<std::string>{"Holiday", "Beach", "Sunset", "Night"}))
+        << "the window ending its editing takes the typed text";
+    EXPECT_EQ(changes, 4);
+    field->editor()->setFocus();
 
     field->editor()->setText("draft");
     field->editor()->selectAll();
