@@ -90,10 +90,8 @@ QWidget* FileImportOptionsViewController::makeView() {
     hint->setForegroundRole(QPalette::PlaceholderText);
     typesLayout->addWidget(hint);
     layout->addWidget(allowedTypesLabels_);
+    // Also when the field's editing ends, which turns the typed text into a token.
     unfoldAllowedTypesField_->onChange = send(&FileImportOptionsViewController::controlTextDidChange);
-    // After the field has turned the typed text into a token.
-    QObject::connect(unfoldAllowedTypesField_->editor(), &QLineEdit::editingFinished, view,
-                     send(&FileImportOptionsViewController::changeUnfoldAllowedTypes));
 
     layout->addSpacing(8);
     auto* buttons = new QHBoxLayout;

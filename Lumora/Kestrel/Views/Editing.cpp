@@ -1,6 +1,7 @@
 #include "Lumora/Kestrel/Views/Editing.hpp"
 
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Kestrel/Views/TokenField.hpp"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -42,6 +43,8 @@ bool endEditing(QWidget* window) {
         return true;
     if (const auto* field = qobject_cast<QLineEdit*>(editor); field && !field->hasAcceptableInput())
         return false;
+    if (auto* tokens = dynamic_cast<TokenField*>(editor->parentWidget()); tokens && tokens->editor() == editor)
+        tokens->commitEditor();
     if (!closeCellEditor(editor, true))
         editor->clearFocus();
     return true;

@@ -54,8 +54,7 @@ TokenField::TokenField(QWidget* parent)
     layout->addLayout(tokenRow_);
     editor_ = new QLineEdit;
     layout->addWidget(editor_, 1);
-    // Return, or the editor losing the focus (the window ending its editing).
-    QObject::connect(editor_, &QLineEdit::editingFinished, this, [this] { commitEditor(); });
+    QObject::connect(editor_, &QLineEdit::returnPressed, this, [this] { commitEditor(); });
     QObject::connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text.contains(tokenizingCharacter))
             commitEditor();

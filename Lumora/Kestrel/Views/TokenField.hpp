@@ -9,9 +9,9 @@
 
 class QHBoxLayout;
 
-/// A field of tokens (keywords, names) shown as rounded labels, followed by an editor for the next one: Return, the
-/// tokenizing character (a comma) or the end of editing (the editor losing the focus) turns the typed text into a
-/// token, Backspace in an empty editor removes the last token. Blank texts never become tokens.
+/// A field of tokens (keywords, names) shown as rounded labels, followed by an editor for the next one: Return or
+/// the tokenizing character (a comma) turns the typed text into a token, and so does the window ending its editing
+/// (`endEditing`); Backspace in an empty editor removes the last token. Blank texts never become tokens.
 class TokenField : public QWidget {
 public:
     explicit TokenField(QWidget* parent = nullptr);
@@ -22,13 +22,14 @@ public:
     QLineEdit* editor() const { return editor_; }
     /// Called after the user added or removed a token.
     std::function<void()> onChange;
+    /// Turns the text typed in the editor into tokens (nothing for blank text).
+    void commitEditor();
 
     /// On a later turn of the main queue: when the editor is being edited, nothing selected and the insertion point
     /// at the end of its text.
     void asyncUnselectAll();
 
 private:
-    void commitEditor();
     void rebuild();
 
     std::vector<std::string> tokens_;
