@@ -1,0 +1,33 @@
+#include "Lumora/TagInspector/GenericTagValueContent.hpp"
+
+#include "Lumora/Shell/TL.hpp"
+#include "Lumora/ValueEditors/TagItemNotes.hpp"
+
+#include <type_traits>
+
+ContentValue genericContentFromTagValue(const TagValueTableRowValue& row) {
+    using Mode = ContentValue::Mode;
+    ContentValue content(row.tagItem.displayName());
+    content.alternateTitle = row.tagItem.name.rawValue();
+    if (!row.canBeEdited)
+        content.subtitle = TL("EditionViewTagCannotBeEditedTitle");
+    content.notes = tagItemNotes(row.tagItem);
+    std::visit(
+        [&](const auto& string) {
+            using Case = std::decay_t<decltype(string)>;
+            if constexpr (std::is_same_v<Case, MultiValuedString::Single>) {
+                content.item = ContentValue::Item::text(string.value);
+            } else if constexpr (std::is_same_v<Case, MultiValuedString::Multiple>) {
+                content.item = ContentValue::Item::text(TL("EditionViewTagMuliValueTitle"));
+                content.mode = Mode::placeholder();
+            } else {
+                content.item = ContentValue::Item::text(TL("EditionViewTagNoValueTitle"));
+                content.mode = {Mode::secondary(), Mode::placeholder()};
+            }
+        },
+        row.string.value());
+    if (row.isEdited)
+        content.mode.insert(Mode::edited());
+    content.source = row;
+    return content;
+}

@@ -1,0 +1,49 @@
+#include "Lumora/TagInspector/TagSearchEngine.hpp"
+
+#include "Lumora/TagInspector/TagItemSearchRequest.hpp"
+#include "Lumora/TagInspector/TagStreamSearchRequest.hpp"
+#include "Platform/MainQueue.hpp"
+
+#include <optional>
+
+namespace {
+
+// A copy runs, so that a callback may replace itself.
+void call(const std::function<void()>& callback) {
+    if (const auto copy = callback)
+        copy();
+}
+
+} // namespace
+
+template <class Request>
+TagSearchEngine<Request>::TagSearchEngine()
+    : privateRequest(std::nullopt)
+    , privateQueue(1) {}
+
+template <class Request> TagSearchEngine<Request>::~TagSearchEngine() = default;
+
+template <class Request> void TagSearchEngine<Request>::makeRequest(Request request) {
+    privateQueue.cancelAllOperations();
+    privateRequest = request;
+    privateIsSearching = true;
+    const auto number = ++requestCount;
+    call(privateOnStateChange);
+    // The worker never waits for the main thread: a teardown waiting on the queue cannot deadlock.
+    privateQueue.addOperation([engine = this->shared_from_this(), request = std::move(request), number] {
+        platform::MainQueue::async(
+            [engine, found = request.perform(), number]() mutable { engine->deliver(std::move(found), number); });
+    });
+}
+
+template <class Request> void TagSearchEngine<Request>::deliver(std::vector<Element> found, std::uint64_t number) {
+    if (number == requestCount) {
+        privateIsSearching = false;
+        call(privateOnStateChange);
+    }
+    privateFound = std::move(found);
+    call(privateOnTagItemChange);
+}
+
+template class TagSearchEngine<TagItemSearchRequest>;
+template class TagSearchEngine<TagStreamSearchRequest>;

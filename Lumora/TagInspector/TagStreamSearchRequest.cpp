@@ -1,0 +1,11 @@
+#include "Lumora/TagInspector/TagStreamSearchRequest.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
+#include "Lumora/TagInspector/TagSearchText.hpp"
+
+std::vector<TagStream> TagStreamSearchRequest::perform() const {
+    return searchedElements(
+        tagStreams, string,
+        [](const TagStream& stream, const std::vector<std::string>& words) { return searches(stream.rawValue, words); },
+        filter);
+}
