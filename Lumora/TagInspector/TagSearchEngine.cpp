@@ -18,21 +18,21 @@ void call(const std::function<void()>& callback) {
 
 template <class Request>
 TagSearchEngine<Request>::TagSearchEngine()
-    : privateRequest(std::nullopt)
+    : privateRequest(std::make_shared<const Request>(std::nullopt))
     , privateQueue(1) {}
 
 template <class Request> TagSearchEngine<Request>::~TagSearchEngine() = default;
 
 template <class Request> void TagSearchEngine<Request>::makeRequest(Request request) {
     privateQueue.cancelAllOperations();
-    privateRequest = request;
+    privateRequest = std::make_shared<const Request>(std::move(request));
     privateIsSearching = true;
     const auto number = ++requestCount;
     call(privateOnStateChange);
     // The worker never waits for the main thread: a teardown waiting on the queue cannot deadlock.
-    privateQueue.addOperation([engine = this->shared_from_this(), request = std::move(request), number] {
+    privateQueue.addOperation([engine = this->shared_from_this(), request = privateRequest, number] {
         platform::MainQueue::async(
-            [engine, found = request.perform(), number]() mutable { engine->deliver(std::move(found), number); });
+            [engine, found = request->perform(), number]() mutable { engine->deliver(std::move(found), number); });
     });
 }
 

@@ -21,7 +21,7 @@ public:
     TagSearchEngine& operator=(const TagSearchEngine&) = delete;
 
     /// The last request made; the default request (no text, the whole list) at first.
-    const Request& request() const { return privateRequest; }
+    const Request& request() const { return *privateRequest; }
     bool isSearching() const { return privateIsSearching; }
 
     /// Replaces the callback run when `isSearching()` changes; it runs only while the client lives.
@@ -64,7 +64,8 @@ private:
 
     std::vector<Element> privateFound;
     bool privateIsSearching = false;
-    Request privateRequest;
+    /// Shared, unchanged, with the search that runs it.
+    std::shared_ptr<const Request> privateRequest;
     Callback privateOnStateChange;
     Callback privateOnTagItemChange;
     /// Requests made so far; a delivery carries the number of its request.
