@@ -1,14 +1,48 @@
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 
+namespace {
+
+const QEvent::Type functionEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// The event owns the function: the loop deletes it after delivery, on the receiver's thread.
+class FunctionEvent : public QEvent {
+public:
+    explicit FunctionEvent(std::function<void()> function_)
+        : QEvent(functionEventType)
+        , function(std::move(function_)) {}
+
+    std::function<void()> function;
+};
+
+class FunctionReceiver : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() != functionEventType)
+            return QObject::event(event);
+        static_cast<FunctionEvent*>(event)->function();
+        return true;
+    }
+};
+
+} // namespace
+
 QtMainQueueBackend::QtMainQueueBackend(QObject* context)
-    : context_(context) {}
+    : context_(context) {
+    if (!context)
+        return;
+    auto* receiver = new FunctionReceiver;
+    receiver->moveToThread(context->thread());
+    receiver->setParent(context);
+    receiver_ = receiver;
+}
 
 void QtMainQueueBackend::post(std::function<void()> function) {
-    if (QObject* context = context_.data())
-        QMetaObject::invokeMethod(context, std::move(function), Qt::QueuedConnection);
+    if (QObject* receiver = receiver_.data())
+        QCoreApplication::postEvent(receiver, new FunctionEvent(std::move(function)));
 }
 
 bool QtMainQueueBackend::isMainThread() const {

@@ -5,8 +5,9 @@
 #include <QObject>
 #include <QPointer>
 
-/// The main queue on Qt's event loop: posted functions run as queued calls on the thread of the application object,
-/// in the order posted. Functions posted after the application object is gone are dropped.
+/// The main queue on Qt's event loop: posted functions run as posted events on the thread of the application
+/// object, in the order posted, and are released there (with what they captured), never on the posting thread.
+/// Functions posted after the application object is gone are dropped.
 class QtMainQueueBackend : public platform::MainQueueBackend {
 public:
     /// Posts to the thread of `context` (the application object).
@@ -17,4 +18,6 @@ public:
 
 private:
     QPointer<QObject> context_;
+    /// Runs the posted functions; a child of the context, on its thread.
+    QPointer<QObject> receiver_;
 };
