@@ -4,7 +4,29 @@
 #include <QEvent>
 #include <QThread>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
+
+// Qt hands an event to the loop's thread under its own locks, which ThreadSanitizer cannot see (Qt is not built
+// with it): the poster releases the event, the receiver acquires it.
+void handOver(void* event) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(event);
+#else
+    (void)event;
+#endif
+}
+
+void takeOver(void* event) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(event);
+#else
+    (void)event;
+#endif
+}
 
 const QEvent::Type functionEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -21,6 +43,7 @@ public:
 class FunctionReceiver : public QObject {
 public:
     bool event(QEvent* event) override {
+        takeOver(event);
         if (event->type() != functionEventType)
             return QObject::event(event);
         static_cast<FunctionEvent*>(event)->function();
@@ -41,8 +64,11 @@ QtMainQueueBackend::QtMainQueueBackend(QObject* context)
 }
 
 void QtMainQueueBackend::post(std::function<void()> function) {
-    if (QObject* receiver = receiver_.data())
-        QCoreApplication::postEvent(receiver, new FunctionEvent(std::move(function)));
+    if (QObject* receiver = receiver_.data()) {
+        auto* event = new FunctionEvent(std::move(function));
+        handOver(event);
+        QCoreApplication::postEvent(receiver, event);
+    }
 }
 
 bool QtMainQueueBackend::isMainThread() const {
