@@ -1,6 +1,6 @@
 #include "Platform/OperationQueue.hpp"
 
-#include "Gate.hpp"
+#include "Support/Gate.hpp"
 
 #include <gtest/gtest.h>
 

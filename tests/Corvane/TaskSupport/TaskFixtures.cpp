@@ -23,27 +23,6 @@ ToolJobRecorder::ToolJobRecorder()
         return ETOutput{};
     }) {}
 
-TagEditorList readEditors(const std::vector<std::filesystem::path>& files) {
-    std::vector<TagStorageSource> sources;
-    for (const auto& file : files)
-        sources.emplace_back(file, nullptr, std::nullopt);
-    ETTagStorageReader::Settings settings(sources);
-    settings.setupDefaultBannedValues();
-    settings.setupDefaultForStorageReading();
-    ETTagStorageReader reader(settings);
-    const auto storages = reader.readStorages();
-    TagEditorList editors;
-    for (const auto& file : files) {
-        const auto found = storages.find(file);
-        if (found == storages.end()) {
-            ADD_FAILURE() << "not read: " << file;
-            continue;
-        }
-        editors.push_back(ETTagEditor::make(found->second));
-    }
-    return editors;
-}
-
 std::shared_ptr<TagEditor> folderEditor(const std::filesystem::path& folder, bool recursive,
                                         std::optional<std::vector<std::string>> extensions,
                                         std::optional<std::string> password) {

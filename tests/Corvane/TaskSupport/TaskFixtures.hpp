@@ -8,6 +8,7 @@
 #include "Platform/ManualMainQueue.hpp"
 
 #include "ScopedPhotoLibrary.hpp"
+#include "Support/ToolEditors.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -47,8 +48,7 @@ private:
     ToolJobRunner::Replacement replacement_;
 };
 
-/// Tool editors of the files as the tool reads them, in the given order; fails the test for a file it cannot read.
-TagEditorList readEditors(const std::vector<std::filesystem::path>& files);
+using testsupport::readEditors;
 
 /// A tool editor of a folder, with its reading settings.
 std::shared_ptr<TagEditor> folderEditor(const std::filesystem::path& folder, bool recursive,

@@ -1,5 +1,3 @@
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
-#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTableContent.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -8,6 +6,7 @@
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/ToolEditors.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/PLISTItems.hpp"
@@ -85,22 +84,6 @@ TEST(ContentValue, SearchDescriptionAndShownText) {
     }
 }
 
-/// Editors of files written and read by the real tool, as the import reads them.
-TagEditorList readEditors(const std::vector<std::filesystem::path>& files) {
-    std::vector<TagStorageSource> sources;
-    for (const auto& file : files)
-        sources.emplace_back(file, nullptr, std::nullopt);
-    ETTagStorageReader::Settings settings(sources);
-    settings.setupDefaultBannedValues();
-    settings.setupDefaultForStorageReading();
-    ETTagStorageReader reader(settings);
-    auto storages = reader.readStorages();
-    TagEditorList editors;
-    for (const auto& file : files)
-        editors.push_back(ETTagEditor::make(storages.at(file)));
-    return editors;
-}
-
 class TagValueContent : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,7 +93,7 @@ protected:
                                "-EXIF:ImageDescription=Old", a.string()});
         testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Make=Nikon", "-EXIF:Artist=Ann", "-EXIF:Model=M1",
                                "-EXIF:ImageDescription=Old", b.string()});
-        editors = readEditors({a, b});
+        editors = testsupport::readEditors({a, b});
         ASSERT_EQ(editors.size(), 2u);
     }
     void TearDown() override {

@@ -1,52 +1,20 @@
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/TagItemSearchEngine.hpp"
 #include "Lumora/TagInspector/TagStreamSearchEngine.hpp"
+#include "Support/Gate.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
 using testsupport::pumpUntil;
-
-/// Holds the searches that pass through it until opened; tells when the first one arrived.
-class Gate {
-public:
-    void pass() {
-        std::unique_lock lock(mutex_);
-        ++arrivals_;
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return open_; });
-    }
-    bool waitForArrival() {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 30s, [&] { return arrivals_ > 0; });
-    }
-    void open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-    int arrivals() const {
-        std::lock_guard lock(mutex_);
-        return arrivals_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    int arrivals_ = 0;
-    bool open_ = false;
-};
 
 std::string joined(const std::vector<TagItem>& items) {
     std::string text;
@@ -76,15 +44,22 @@ struct ItemClient {
 
 const std::vector<TagItem> makeAndModel{TagItems::itemEXIFMake(), TagItems::itemEXIFModel()};
 
-TagItemSearchRequest gated(const std::shared_ptr<Gate>& gate) {
-    TagItemSearchRequest request(std::nullopt);
-    request.tagItems = makeAndModel;
-    request.filter = [gate](const TagItem&) {
-        gate->pass();
-        return true;
-    };
-    return request;
-}
+/// A search of the EXIF make and model whose filter waits at the gate and counts its calls.
+struct GatedSearch {
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+
+    TagItemSearchRequest request() const {
+        TagItemSearchRequest request(std::nullopt);
+        request.tagItems = makeAndModel;
+        request.filter = [gate = gate, calls = calls](const TagItem&) {
+            ++*calls;
+            gate->pass();
+            return true;
+        };
+        return request;
+    }
+};
 
 TEST(TagSearchEngineConcurrency, StartsIdleWithTheDefaultRequest) {
     const auto engine = TagItemSearchEngine::make();
@@ -97,9 +72,9 @@ TEST(TagSearchEngineConcurrency, StartsIdleWithTheDefaultRequest) {
 
 TEST(TagSearchEngineConcurrency, AWaitingSearchIsDroppedAndOnlyTheLastDeliveryEndsTheSearch) {
     const auto client = ItemClient::make();
-    const auto gate = std::make_shared<Gate>();
-    client->engine->makeRequest(gated(gate));
-    ASSERT_TRUE(gate->waitForArrival()) << "the first search runs";
+    const GatedSearch search;
+    client->engine->makeRequest(search.request());
+    ASSERT_TRUE(search.gate->waitForWaiting(1)) << "the first search runs";
 
     auto second = client->engine->request(); // the client changes the text only: list and filter carry over
     second.string = "model";
@@ -111,14 +86,14 @@ TEST(TagSearchEngineConcurrency, AWaitingSearchIsDroppedAndOnlyTheLastDeliveryEn
     EXPECT_EQ(client->log, (std::vector<std::string>{"searching with 0", "searching with 0", "searching with 0"}))
         << "each request reports the searching state at once";
 
-    gate->open();
+    search.gate->open();
     ASSERT_TRUE(pumpUntil([&] { return !client->engine->isSearching(); }));
     testsupport::pumpEvents();
     EXPECT_EQ(client->log, (std::vector<std::string>{"searching with 0", "searching with 0", "searching with 0",
                                                      "found [EXIF:Make EXIF:Model] while searching", "idle with 2",
                                                      "found [EXIF:Make]"}))
         << "the first delivered, the second dropped, the last delivered last";
-    EXPECT_EQ(gate->arrivals(), 2 + 1) << "the dropped search never ran its filter";
+    EXPECT_EQ(*search.calls, 2 + 1) << "the dropped search never ran its filter";
 }
 
 TEST(TagSearchEngineConcurrency, AnEqualRequestIsSearchedAgainAndAnEmptyResultIsDelivered) {
@@ -147,15 +122,15 @@ TEST(TagSearchEngineConcurrency, AClientReleasedMidSearchGetsNoCallback) {
     auto client = std::make_shared<Client>(Client{TagItemSearchEngine::make(), &calls});
     client->engine->registerOnStateChange(client, [](Client& self) { ++*self.calls; });
     client->engine->registerOnTagItemChange(client, [](Client& self) { ++*self.calls; });
-    const auto gate = std::make_shared<Gate>();
-    client->engine->makeRequest(gated(gate));
-    ASSERT_TRUE(gate->waitForArrival());
+    const GatedSearch search;
+    client->engine->makeRequest(search.request());
+    ASSERT_TRUE(search.gate->waitForWaiting(1));
     EXPECT_EQ(calls, 1);
 
     const std::weak_ptr<TagItemSearchEngine> engine = client->engine;
     client.reset();
     EXPECT_FALSE(engine.expired()) << "the search in flight holds its engine";
-    gate->open();
+    search.gate->open();
     ASSERT_TRUE(pumpUntil([&] { return engine.expired(); })) << "the engine goes once it has delivered";
     EXPECT_EQ(calls, 1);
 }
