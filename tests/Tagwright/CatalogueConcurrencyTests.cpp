@@ -43,7 +43,7 @@ TEST(CatalogueConcurrency, ConcurrentFirstUsesBuildOneValue) {
     const auto& xmp = TagItems::allStreamsXMP();
     const auto title = std::find(xmp.begin(), xmp.end(), TagItems::itemXMPTitle());
     ASSERT_NE(title, xmp.end());
-    EXPECT_EQ(title->localizedKey, TagItems::itemXMPTitle().localizedKey);
+    EXPECT_EQ(title->localizedKey(), TagItems::itemXMPTitle().localizedKey());
     const auto arrays = fromManyThreads([](int) -> const void* { return &TagItems::allStreamsEXIF(); });
     EXPECT_EQ(arrays.size(), 1u);
     const auto orientation = fromManyThreads([](int) -> const void* { return &TagItems::itemEXIFOrientation(); });
