@@ -66,18 +66,17 @@ platform::IndexSet TagValueTableContent::reloadValues(const HistoryEdition& hist
     const auto changed = history.tagNames(request.editors);
     std::mutex syncQueue;
     platform::IndexSet result;
-    auto working = entries;
+    // Each iteration reads and replaces its own row only.
     platform::parallelFor(entries.size(), 0, [&](std::size_t index) {
         const auto* old = entries[index].asValue();
         if (!old || !changed.count(old->tagItem.name))
             return;
         TagValueTableRowValue rowValue(request.editors, old->tagItem);
         convert(rowValue);
+        entries[index] = TagValueTableEntry::value_(std::move(rowValue));
         std::lock_guard lock(syncQueue);
         result.insert(index);
-        working[index] = TagValueTableEntry::value_(std::move(rowValue));
     });
-    entries = std::move(working);
     return result;
 }
 

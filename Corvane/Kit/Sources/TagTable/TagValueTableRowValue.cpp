@@ -4,7 +4,7 @@
 
 #include <utility>
 
-TagValueTableRowValue::TagValueTableRowValue(TagEditorList editors_, TagItem tagItem_)
+TagValueTableRowValue::TagValueTableRowValue(SharedTagEditorList editors_, TagItem tagItem_)
     : tagItem(std::move(tagItem_))
     , editors(std::move(editors_))
     , string(MultiValuedString::fromValues(currentOrEmptyValues(editors, tagItem.name)))

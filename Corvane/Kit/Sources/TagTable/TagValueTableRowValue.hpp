@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagTable/SharedTagEditorList.hpp"
 #include "Corvane/Kit/Sources/Utilities/MultiValuedString.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
@@ -11,7 +11,7 @@
 /// edits of the editors do not change it.
 struct TagValueTableRowValue {
     TagItem tagItem;
-    TagEditorList editors;
+    SharedTagEditorList editors;
     MultiValuedString string = MultiValuedString::none();
     bool isEdited = false;
     /// True for no editors.
@@ -21,5 +21,5 @@ struct TagValueTableRowValue {
     std::any objectValue;
 
     /// Reads every field from the editors (each through its own queue); from any thread.
-    TagValueTableRowValue(TagEditorList editors, TagItem tagItem);
+    TagValueTableRowValue(SharedTagEditorList editors, TagItem tagItem);
 };

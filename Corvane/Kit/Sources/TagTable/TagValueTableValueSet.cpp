@@ -45,7 +45,7 @@ std::vector<TagItem::FilteredChoice> sharedChoices(const std::vector<TagItem>& t
 
 } // namespace
 
-TagValueTableValueSet::TagValueTableValueSet(TagEditorList editors_, std::vector<TagItem> tagItems_)
+TagValueTableValueSet::TagValueTableValueSet(SharedTagEditorList editors_, std::vector<TagItem> tagItems_)
     : tagItems(std::move(tagItems_))
     , editors(std::move(editors_)) {
     std::set<std::string> values;
