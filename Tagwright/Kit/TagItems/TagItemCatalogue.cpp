@@ -25,27 +25,29 @@ TagItemCatalogue::TagItemCatalogue(std::span<const TagItemSlot::Stream> streams)
     // At most half full, so that a probe ends after about two places.
     table_.resize(std::bit_ceil(2 * items_.size() + 1));
     mask_ = table_.size() - 1;
+    spans_.reserve(items_.size());
     for (std::size_t position = 0; position < items_.size(); ++position) {
         const TagName& name = items_[position].name;
-        const Entry made{static_cast<uint32_t>(position + 1), checkOf(std::hash<TagName>{}(name)),
-                         static_cast<uint32_t>(names_.size()), static_cast<uint32_t>(name.stream.rawValue.size()),
-                         static_cast<uint32_t>(name.key.rawValue.size())};
+        spans_.push_back({static_cast<uint32_t>(names_.size()), static_cast<uint32_t>(name.stream.rawValue.size()),
+                          static_cast<uint32_t>(name.key.rawValue.size())});
         names_ += name.stream.rawValue;
         names_ += name.key.rawValue;
-        for (std::size_t place = std::hash<TagName>{}(name)&mask_;; place = (place + 1) & mask_) {
+        const std::size_t hash = std::hash<TagName>{}(name);
+        for (std::size_t place = hash & mask_;; place = (place + 1) & mask_) {
             Entry& entry = table_[place];
-            if (entry.position == 0 || (entry.check == made.check && matches(entry, name))) {
-                entry = made;
+            if (entry.position == 0 || (entry.check == checkOf(hash) && matches(entry.position - 1, name))) {
+                entry = {static_cast<uint32_t>(position + 1), checkOf(hash)};
                 break;
             }
         }
     }
 }
 
-bool TagItemCatalogue::matches(const Entry& entry, const TagName& name) const {
+bool TagItemCatalogue::matches(std::size_t position, const TagName& name) const {
+    const Span& span = spans_[position];
     const std::string_view names(names_);
-    return TagText::equal(names.substr(entry.offset + entry.streamLength, entry.keyLength), name.key.rawValue) &&
-           TagText::equal(names.substr(entry.offset, entry.streamLength), name.stream.rawValue);
+    return TagText::equal(names.substr(span.offset + span.streamLength, span.keyLength), name.key.rawValue) &&
+           TagText::equal(names.substr(span.offset, span.streamLength), name.stream.rawValue);
 }
 
 const TagItem* TagItemCatalogue::item(const TagName& name) const {
@@ -54,7 +56,7 @@ const TagItem* TagItemCatalogue::item(const TagName& name) const {
         const Entry& entry = table_[place];
         if (entry.position == 0)
             return nullptr;
-        if (entry.check == checkOf(hash) && matches(entry, name))
+        if (entry.check == checkOf(hash) && matches(entry.position - 1, name))
             return &items_[entry.position - 1];
     }
 }

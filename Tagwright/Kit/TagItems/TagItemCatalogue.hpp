@@ -27,22 +27,26 @@ public:
     const TagItem* item(const TagName& name) const;
 
 private:
-    /// One place of the open-addressing table: the position in `items_` plus one (0 when empty), the upper half of
-    /// the name's hash, which rules most other names out, and where the name's texts stand in `names_`, so that a
-    /// look-up compares texts without reading the item.
+    /// One place of the open-addressing table: the position in `items_` plus one (0 when empty) and the upper half
+    /// of the name's hash, which rules most other names out without reading anything else.
     struct Entry {
         uint32_t position = 0;
         uint32_t check = 0;
+    };
+    /// Where an item's stream text and key text stand in `names_`.
+    struct Span {
         uint32_t offset = 0;
         uint32_t streamLength = 0;
         uint32_t keyLength = 0;
     };
 
-    bool matches(const Entry& entry, const TagName& name) const;
+    bool matches(std::size_t position, const TagName& name) const;
 
     std::vector<TagItem> items_;
-    /// Every item's stream text and key text, one after the other, in item order.
+    /// Every item's stream text and key text, one after the other, in item order: a look-up compares texts
+    /// without reading the item.
     std::string names_;
+    std::vector<Span> spans_;
     std::vector<Entry> table_;
     std::size_t mask_ = 0;
 };
