@@ -44,7 +44,7 @@ public:
 
     const TagStorageSource& source() const& { return source_; }
     TagStorageSource source() && { return std::move(source_); }
-    void setSource(TagStorageSource source) { source_ = std::move(source); }
+    void setSource(TagStorageSource source);
     /// The working copy of the source: a path in the private temporary folder, with the source's extension, where
     /// no file is yet.
     const std::filesystem::path& temporaryURL() const& { return temporaryURL_; }
@@ -71,8 +71,10 @@ public:
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
-    /// The row of the source's extension; the folder row for a folder; none for an extension no row has.
-    std::optional<MediaType> mediaType() const;
+    /// The row of the source's extension; the folder row for a folder; none for an extension no row has. Found
+    /// once per source: every access rule reads it.
+    const std::optional<MediaType>& mediaType() const& { return mediaType_; }
+    std::optional<MediaType> mediaType() && { return std::move(mediaType_); }
     bool isEdited() const { return !writtenValues_.empty(); }
     bool hasWrittenValues() const { return isEdited(); }
     std::vector<TagName> originalTagNames() const;
@@ -130,6 +132,7 @@ private:
     std::string describe(const std::string& path) const;
 
     TagStorageSource source_;
+    std::optional<MediaType> mediaType_;
     std::filesystem::path temporaryURL_;
     std::optional<bool> recurseSubfolders_;
     std::optional<ETPathFilter> filePathFilter_;
