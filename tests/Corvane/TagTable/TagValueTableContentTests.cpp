@@ -64,9 +64,11 @@ TEST_F(TagValueTableContentTest, RowsAndValueSetShareTheRequestsEditorList) {
     const Content content(selected);
     const TagEditorList* list = &content.request.editors.list();
     EXPECT_EQ(*list, (TagEditorList{first, second}));
-    for (const auto& entry : content.entries)
-        if (const auto* row = entry.asValue())
+    for (const auto& entry : content.entries) {
+        if (const auto* row = entry.asValue()) {
             EXPECT_EQ(&row->editors.list(), list) << row->tagItem.description();
+        }
+    }
     EXPECT_EQ(&content.valueSet.editors.list(), list);
     EXPECT_EQ(&content.with({4}).valueSet.editors.list(), list);
 }
