@@ -53,3 +53,22 @@ TEST(CatalogueConcurrency, ConcurrentFirstUsesBuildOneValue) {
     EXPECT_EQ(TagItem::allCases().size(), 19311u);
     EXPECT_EQ(TagItems::allStreamsXMP().size(), 2608u);
 }
+
+TEST(CatalogueConcurrency, ConcurrentFirstUsesOfTextsLookThemUpOnce) {
+    // Half the threads read the texts through a copy (in the list, in the stream array), half through the constant.
+    const auto keys = fromManyThreads([](int t) -> const void* {
+        const auto& all = TagItem::allCases();
+        const auto& item = t % 2 == 0 ? *std::find(all.begin(), all.end(), TagItems::itemEXIFGPSLatitudeRef())
+                                      : TagItems::itemEXIFGPSLatitudeRef();
+        return &item.localizedKey();
+    });
+    EXPECT_EQ(keys.size(), 1u);
+    const auto labels = fromManyThreads([](int t) -> const void* {
+        const auto& exif = TagItems::allStreamsEXIF();
+        const auto& item = t % 2 == 0 ? *std::find(exif.begin(), exif.end(), TagItems::itemEXIFGPSLatitudeRef())
+                                      : TagItems::itemEXIFGPSLatitudeRef();
+        return &item.localizedChoices();
+    });
+    EXPECT_EQ(labels.size(), 1u);
+    EXPECT_EQ(TagItems::itemEXIFGPSLatitudeRef().localizedChoices().size(), 2u);
+}
