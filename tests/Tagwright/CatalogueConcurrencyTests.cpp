@@ -55,20 +55,20 @@ TEST(CatalogueConcurrency, ConcurrentFirstUsesBuildOneValue) {
 }
 
 TEST(CatalogueConcurrency, ConcurrentFirstUsesOfTextsLookThemUpOnce) {
-    // Half the threads read the texts through a copy (in the list, in the stream array), half through the constant.
-    const auto keys = fromManyThreads([](int t) -> const void* {
-        const auto& all = TagItem::allCases();
-        const auto& item = t % 2 == 0 ? *std::find(all.begin(), all.end(), TagItems::itemEXIFGPSLatitudeRef())
-                                      : TagItems::itemEXIFGPSLatitudeRef();
-        return &item.localizedKey();
-    });
-    EXPECT_EQ(keys.size(), 1u);
-    const auto labels = fromManyThreads([](int t) -> const void* {
-        const auto& exif = TagItems::allStreamsEXIF();
-        const auto& item = t % 2 == 0 ? *std::find(exif.begin(), exif.end(), TagItems::itemEXIFGPSLatitudeRef())
-                                      : TagItems::itemEXIFGPSLatitudeRef();
-        return &item.localizedChoices();
-    });
-    EXPECT_EQ(labels.size(), 1u);
+    // Half the threads read a text of EXIF:GPSLatitudeRef through a copy in `copies`, half through the constant.
+    const auto addresses = [](const std::vector<TagItem>& (*copies)(), const void* (*text)(const TagItem&)) {
+        return fromManyThreads([&](int t) -> const void* {
+            const auto& constant = TagItems::itemEXIFGPSLatitudeRef();
+            const auto& list = copies();
+            return t % 2 == 0 ? text(*std::find(list.begin(), list.end(), constant)) : text(constant);
+        });
+    };
+    EXPECT_EQ(
+        addresses(&TagItem::allCases, [](const TagItem& item) -> const void* { return &item.localizedKey(); }).size(),
+        1u);
+    EXPECT_EQ(addresses(&TagItems::allStreamsEXIF,
+                        [](const TagItem& item) -> const void* { return &item.localizedChoices(); })
+                  .size(),
+              1u);
     EXPECT_EQ(TagItems::itemEXIFGPSLatitudeRef().localizedChoices().size(), 2u);
 }
