@@ -5,7 +5,7 @@
       C++ sources from the catalogue data (streams.tsv, tagtypes.tsv, streams/<safe>.tsv) below OUTPUT:
       Kit/Generated/StreamItems/<safe>Items.{hpp,cpp}  one accessor per item, in key order
       Kit/Generated/StreamAll/<safe>All.{hpp,cpp}      the stream's array
-      Kit/Generated/TagItemAll.cpp                     TagItem::allCases()
+      Kit/Generated/TagItemAll.cpp                     the catalogue behind TagItem::allCases(), of all streams' slots
       Kit/Generated/Batches/Batch<n>.cpp               the sources above, in BATCHES translation units
 
   generate_catalogue.py localization CATALOGUE EXIFTOOL OUTPUT STAMP
@@ -88,6 +88,10 @@ def accessor(stream, item):
     return 'item' + safe(stream) + safe(item['key'])
 
 
+def slots_function(safe_text):
+    return 'slots' + safe_text
+
+
 def items_header(stream, items):
     lines = ['#pragma once', '', '// Generated from the catalogue data; do not edit.', '',
              '#include "Tagwright/Kit/TagItems/TagItem.hpp"', '', 'namespace TagItems {', '']
@@ -122,7 +126,9 @@ def items_source(stream, safe_text, items):
               '}', '', '} // namespace %sItems' % safe_text, '} // namespace', '']
     lines += ['const TagItem& TagItems::%s() { return %sItems::itemAt(%d); }' % (accessor(stream, item), safe_text, position)
               for position, item in enumerate(items)]
-    lines.append('')
+    # Declared by TagItemAll.cpp, its only caller.
+    lines += ['', 'namespace TagItems {', 'TagItemSlot::Stream %s() { return {%sItems::literals, %sItems::slots}; }' % (
+        slots_function(safe_text), safe_text, safe_text), '} // namespace TagItems', '']
     return '\n'.join(lines)
 
 
@@ -149,16 +155,13 @@ def all_source(stream, safe_text, items):
 
 
 def all_cases_source(streams):
-    lines = ['// Generated from the catalogue data; do not edit.', '']
-    lines += ['#include "Tagwright/Kit/Generated/StreamAll/%sAll.hpp"' % safe_text for _, safe_text, _ in streams]
-    lines += ['', 'const std::vector<TagItem>& TagItem::allCases() {',
-              '    static constexpr const std::vector<TagItem>& (*arrays[])() = {']
-    lines += ['        &TagItems::allStreams%s,' % safe_text for _, safe_text, _ in streams]
-    lines += ['    };', '    static const std::vector<TagItem> all = [] {', '        std::vector<TagItem> items;',
-              '        items.reserve(%d);' % sum(len(items) for _, _, items in streams),
-              '        for (const auto array : arrays) {', '            const auto& stream = array();',
-              '            items.insert(items.end(), stream.begin(), stream.end());', '        }',
-              '        return items;', '    }();', '    return all;', '}', '']
+    lines = ['// Generated from the catalogue data; do not edit.', '',
+             '#include "Tagwright/Kit/TagItems/TagItemCatalogue.hpp"', '', 'namespace TagItems {', '']
+    lines += ['TagItemSlot::Stream %s();' % slots_function(safe_text) for _, safe_text, _ in streams]
+    lines += ['', '} // namespace TagItems', '', 'const TagItemCatalogue& TagItemCatalogue::shared() {',
+              '    static const TagItemSlot::Stream streams[] = {']
+    lines += ['        TagItems::%s(),' % slots_function(safe_text) for _, safe_text, _ in streams]
+    lines += ['    };', '    static const TagItemCatalogue catalogue(streams);', '    return catalogue;', '}', '']
     return '\n'.join(lines)
 
 

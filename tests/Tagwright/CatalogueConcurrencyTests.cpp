@@ -43,7 +43,7 @@ TEST(CatalogueConcurrency, ConcurrentFirstUsesBuildOneValue) {
     const auto& xmp = TagItems::allStreamsXMP();
     const auto title = std::find(xmp.begin(), xmp.end(), TagItems::itemXMPTitle());
     ASSERT_NE(title, xmp.end());
-    EXPECT_EQ(title->localizedKey, TagItems::itemXMPTitle().localizedKey);
+    EXPECT_EQ(title->localizedKey(), TagItems::itemXMPTitle().localizedKey());
     const auto arrays = fromManyThreads([](int) -> const void* { return &TagItems::allStreamsEXIF(); });
     EXPECT_EQ(arrays.size(), 1u);
     const auto orientation = fromManyThreads([](int) -> const void* { return &TagItems::itemEXIFOrientation(); });
@@ -52,4 +52,23 @@ TEST(CatalogueConcurrency, ConcurrentFirstUsesBuildOneValue) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(TagItem::allCases().size(), 19311u);
     EXPECT_EQ(TagItems::allStreamsXMP().size(), 2608u);
+}
+
+TEST(CatalogueConcurrency, ConcurrentFirstUsesOfTextsLookThemUpOnce) {
+    // Half the threads read a text of EXIF:GPSLatitudeRef through a copy in `copies`, half through the constant.
+    const auto addresses = [](const std::vector<TagItem>& (*copies)(), const void* (*text)(const TagItem&)) {
+        return fromManyThreads([&](int t) -> const void* {
+            const auto& constant = TagItems::itemEXIFGPSLatitudeRef();
+            const auto& list = copies();
+            return t % 2 == 0 ? text(*std::find(list.begin(), list.end(), constant)) : text(constant);
+        });
+    };
+    EXPECT_EQ(
+        addresses(&TagItem::allCases, [](const TagItem& item) -> const void* { return &item.localizedKey(); }).size(),
+        1u);
+    EXPECT_EQ(addresses(&TagItems::allStreamsEXIF,
+                        [](const TagItem& item) -> const void* { return &item.localizedChoices(); })
+                  .size(),
+              1u);
+    EXPECT_EQ(TagItems::itemEXIFGPSLatitudeRef().localizedChoices().size(), 2u);
 }

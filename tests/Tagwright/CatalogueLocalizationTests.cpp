@@ -10,8 +10,8 @@
 TEST(CatalogueLocalization, EnglishDescriptionsAndChoiceLabels) {
     setenv("LC_ALL", "C.UTF-8", 1);
     const auto& colorSpace = TagItems::itemEXIFColorSpace();
-    EXPECT_EQ(colorSpace.localizedKey, "Color Space");
-    EXPECT_EQ(colorSpace.localizedChoices,
+    EXPECT_EQ(colorSpace.localizedKey(), "Color Space");
+    EXPECT_EQ(colorSpace.localizedChoices(),
               (std::vector<std::string>{"sRGB", "Adobe RGB", "Wide Gamut RGB", "ICC Profile", "Uncalibrated"}));
     EXPECT_EQ(colorSpace.displayName(), "EXIF Color Space");
     EXPECT_EQ(colorSpace.localizedDescription(), "Color Space (EXIF:ColorSpace)");
@@ -20,9 +20,9 @@ TEST(CatalogueLocalization, EnglishDescriptionsAndChoiceLabels) {
     const auto& orientation = TagItems::itemEXIFOrientation();
     const auto six =
         std::find(orientation.choices.begin(), orientation.choices.end(), "6") - orientation.choices.begin();
-    EXPECT_EQ(orientation.localizedChoices.at(static_cast<std::size_t>(six)), "Rotate 90 CW");
-    EXPECT_EQ(TagItems::itemEXIFDateTimeOriginal().localizedKey, "Date/Time Original");
-    EXPECT_EQ(TagItems::itemCompositeGPSPosition().localizedKey, "GPS Position");
+    EXPECT_EQ(orientation.localizedChoices().at(static_cast<std::size_t>(six)), "Rotate 90 CW");
+    EXPECT_EQ(TagItems::itemEXIFDateTimeOriginal().localizedKey(), "Date/Time Original");
+    EXPECT_EQ(TagItems::itemCompositeGPSPosition().localizedKey(), "GPS Position");
     // A maker-note stream: its table is found through the tool's family 1 group.
-    EXPECT_NE(TagItems::itemSonyAFStatusBottom_right().localizedKey, "Sony:AFStatusBottom-right");
+    EXPECT_NE(TagItems::itemSonyAFStatusBottom_right().localizedKey(), "Sony:AFStatusBottom-right");
 }

@@ -643,7 +643,7 @@ TEST(CatalogueGeoTiff, ItemsChoicesAndArray) {
         EXPECT_EQ(item.type, TagType::string);
         EXPECT_EQ(item.count, 0);
         EXPECT_FALSE(item.isWritable || item.isList || item.isFlatten || item.isBinary || item.isUnsafe);
-        EXPECT_EQ(item.localizedChoices.size(), item.choices.size());
+        EXPECT_EQ(item.localizedChoices().size(), item.choices.size());
     }
     EXPECT_EQ(std::count_if(geo.begin(), geo.end(), [](const TagItem& i) { return i.choices.empty(); }), 45);
     const std::vector<std::pair<std::size_t, std::string>> places{
@@ -739,7 +739,7 @@ TEST(CatalogueFile, FileDNGAndPrintIM) {
             EXPECT_EQ(item.count, 0);
             EXPECT_FALSE(item.isFlatten);
             EXPECT_TRUE(item.choices.empty());
-            EXPECT_TRUE(item.localizedChoices.empty());
+            EXPECT_TRUE(item.localizedChoices().empty());
             EXPECT_EQ(item.tableName, stream);
         }
     };

@@ -74,7 +74,7 @@ TEST(Catalogue, EveryStreamHasDenseIndexesAndATableNamedAfterIt) {
         for (const auto* item : items) {
             indexes.push_back(item->index);
             EXPECT_EQ(item->tableName, stream) << item->description();
-            EXPECT_EQ(item->localizedChoices.size(), item->choices.size()) << item->description();
+            EXPECT_EQ(item->localizedChoices().size(), item->choices.size()) << item->description();
         }
         std::sort(indexes.begin(), indexes.end());
         std::vector<int64_t> dense(indexes.size());
@@ -225,7 +225,7 @@ TEST(Catalogue, ConstantsAndArraysHoldEqualValues) {
     ASSERT_NE(found, all.end());
     EXPECT_EQ(found->index, orientation.index);
     EXPECT_EQ(found->choices, orientation.choices);
-    EXPECT_EQ(found->localizedChoices, orientation.localizedChoices);
+    EXPECT_EQ(found->localizedChoices(), orientation.localizedChoices());
     EXPECT_EQ(&TagItems::itemEXIFOrientation(), &orientation);
     EXPECT_EQ(&TagItem::allCases(), &all);
 
@@ -236,4 +236,28 @@ TEST(Catalogue, ConstantsAndArraysHoldEqualValues) {
     std::set<std::string> names;
     for (const auto& item : all)
         EXPECT_TRUE(names.insert(item.constantName()).second) << item.constantName();
+}
+
+TEST(Catalogue, ItemLooksEveryNameUpInTheIndex) {
+    const auto& all = TagItem::allCases();
+    for (const auto& each : all)
+        ASSERT_EQ(TagItem::item(each.name), &each) << each.description();
+    const struct {
+        TagName name;
+        const TagItem* expected;
+    } cases[] = {
+        {TagName("EXIF", "Orientation"), &*std::find(all.begin(), all.end(), TagItems::itemEXIFOrientation())},
+        // U+212A KELVIN SIGN is canonically equivalent to "K".
+        {TagName("\xE2\x84\xAAodak", "AFMode"), TagItem::item(TagName("Kodak", "AFMode"))},
+        {TagName("EXIF", "orientation"), nullptr},
+        {TagName("EXIF", "Orientation "), nullptr},
+        {TagName("EXIFOrientation", ""), nullptr},
+        {TagName("", "EXIFOrientation"), nullptr},
+        {TagName("MakerNotes", "ColorTone"), nullptr},
+        {TagName("EXIF", "Orient\xFF"), nullptr},
+        {TagName::empty(), nullptr},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(TagItem::item(name), expected) << name.rawValue();
+    EXPECT_NE(TagItem::item(TagName("Kodak", "AFMode")), nullptr);
 }

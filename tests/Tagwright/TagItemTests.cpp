@@ -33,9 +33,9 @@ TEST(TagItem, StoresItsArgumentsAndDerivesItsTexts) {
     EXPECT_EQ(item.stream().rawValue, "NoTable");
     EXPECT_EQ(item.key().rawValue, "Opto-Electric");
     EXPECT_EQ(item.constantName(), "itemNoTableOpto_Electric");
-    EXPECT_EQ(item.localizedKey, "NoTable:Opto-Electric");
-    EXPECT_EQ(item.localizedChoices, (std::vector<std::string>{"NoTable:Opto-Electric:1",
-                                                               "NoTable:Opto-Electric:", "NoTable:Opto-Electric:1"}));
+    EXPECT_EQ(item.localizedKey(), "NoTable:Opto-Electric");
+    EXPECT_EQ(item.localizedChoices(), (std::vector<std::string>{"NoTable:Opto-Electric:1",
+                                                                 "NoTable:Opto-Electric:", "NoTable:Opto-Electric:1"}));
     EXPECT_EQ(item.displayName(), "NoTable NoTable:Opto-Electric");
     EXPECT_EQ(item.localizedDescription(), "NoTable:Opto-Electric (NoTable:Opto-Electric)");
     EXPECT_EQ(item.description(), "TagItem<NoTable:Opto-Electric>");
@@ -80,10 +80,10 @@ TEST(TagItem, FilteredChoicesPairEachChoiceWithItsLabel) {
     EXPECT_EQ(item.makeFilteredChoices(),
               (std::vector<TagItem::FilteredChoice>{{"1", "NoTable:K:1"}, {"", "NoTable:K:"}}));
     EXPECT_TRUE(untranslated("K").makeFilteredChoices().empty());
-    EXPECT_TRUE(untranslated("K").localizedChoices.empty());
+    EXPECT_TRUE(untranslated("K").localizedChoices().empty());
 
-    auto shortLabels = untranslated("K", {"1", "2"});
-    shortLabels.localizedChoices.pop_back();
+    const TagItem shortLabels(3, TagName("NoTable", "K"), TagType::int16u, {"1", "2"}, 0, false, true, false, false,
+                              false, "NoTable", "K", {"NoTable:K:1"});
     EXPECT_EQ(shortLabels.makeFilteredChoices(),
               (std::vector<TagItem::FilteredChoice>{{"1", "NoTable:K:1"}, {"2", "2"}}));
 }

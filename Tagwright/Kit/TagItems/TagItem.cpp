@@ -1,6 +1,6 @@
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
-#include "Tagwright/Kit/ExifTool/ETUtilities.hpp"
+#include "Tagwright/Kit/TagItems/TagItemTexts.hpp"
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
 #include <algorithm>
@@ -20,6 +20,19 @@ std::optional<std::size_t> positionIn(const std::vector<std::string>& choices, s
 TagItem::TagItem(int64_t index_, TagName name_, TagType type_, std::vector<std::string> choices_, int64_t count_,
                  bool isList_, bool isWritable_, bool isFlatten_, bool isBinary_, bool isUnsafe_,
                  std::string tableName_)
+    : TagItem(index_, std::move(name_), type_, std::move(choices_), count_, isList_, isWritable_, isFlatten_, isBinary_,
+              isUnsafe_, std::move(tableName_), std::make_shared<TagItemTexts>()) {}
+
+TagItem::TagItem(int64_t index_, TagName name_, TagType type_, std::vector<std::string> choices_, int64_t count_,
+                 bool isList_, bool isWritable_, bool isFlatten_, bool isBinary_, bool isUnsafe_,
+                 std::string tableName_, std::string localizedKey_, std::vector<std::string> localizedChoices_)
+    : TagItem(index_, std::move(name_), type_, std::move(choices_), count_, isList_, isWritable_, isFlatten_, isBinary_,
+              isUnsafe_, std::move(tableName_),
+              std::make_shared<TagItemTexts>(std::move(localizedKey_), std::move(localizedChoices_))) {}
+
+TagItem::TagItem(int64_t index_, TagName name_, TagType type_, std::vector<std::string> choices_, int64_t count_,
+                 bool isList_, bool isWritable_, bool isFlatten_, bool isBinary_, bool isUnsafe_,
+                 std::string tableName_, std::shared_ptr<TagItemTexts> texts)
     : count(count_)
     , isList(isList_)
     , index(index_)
@@ -30,13 +43,15 @@ TagItem::TagItem(int64_t index_, TagName name_, TagType type_, std::vector<std::
     , isFlatten(isFlatten_)
     , isBinary(isBinary_)
     , isUnsafe(isUnsafe_)
-    , tableName(std::move(tableName_)) {
-    const std::string prefix = name.rawValue();
-    localizedKey = ETUtilities::localize(tableName, prefix);
-    localizedChoices.reserve(choices.size());
-    const std::optional<std::string> choiceTable = name.stream.rawValue;
-    for (const auto& choice : choices)
-        localizedChoices.push_back(ETUtilities::localize(choiceTable, prefix + ":" + choice));
+    , tableName(std::move(tableName_))
+    , texts_(std::move(texts)) {}
+
+const std::string& TagItem::localizedKey() const {
+    return texts_->key(*this);
+}
+
+const std::vector<std::string>& TagItem::localizedChoices() const {
+    return texts_->choices(*this);
 }
 
 std::optional<std::size_t> TagItem::indexOfChoice(const std::string& value) const {
@@ -63,7 +78,8 @@ std::optional<std::size_t> TagItem::indexOfChoice(const std::string& value, char
 std::vector<TagItem::FilteredChoice> TagItem::makeFilteredChoices() const {
     std::vector<FilteredChoice> rows;
     rows.reserve(choices.size());
+    const auto& labels = localizedChoices();
     for (std::size_t i = 0; i < choices.size(); ++i)
-        rows.push_back({choices[i], i < localizedChoices.size() ? localizedChoices[i] : choices[i]});
+        rows.push_back({choices[i], i < labels.size() ? labels[i] : choices[i]});
     return rows;
 }

@@ -5,13 +5,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class TagItemSlot;
+class TagItemTexts;
+
 /// The descriptor of one tag that ExifTool knows: name, value type, flags, the raw values that have labels
-/// (choices) and the localised texts of its description and choice labels. Items are made by the generated
-/// catalogue only (`TagItems::item…()`, `TagItem::allCases()`); they compare, hash and order by name.
+/// (choices) and the localised texts of its description and choice labels, looked up on their first use and shared
+/// by the item's copies. Items are made by the generated catalogue only (`TagItems::item…()`,
+/// `TagItem::allCases()`); they compare, hash and order by name.
 struct TagItem {
     int64_t count = 0; ///< number of values: 0 when none is fixed, -1 when it varies
     bool isList = false;
@@ -24,8 +29,6 @@ struct TagItem {
     bool isBinary = false;
     bool isUnsafe = false;
     std::string tableName;
-    std::string localizedKey;
-    std::vector<std::string> localizedChoices;
 
     /// One row of `makeFilteredChoices()`.
     struct FilteredChoice {
@@ -34,18 +37,27 @@ struct TagItem {
         bool operator==(const FilteredChoice&) const = default;
     };
 
-    /// Stores the arguments and looks the description and choice labels up in the stream's localisation table.
+    /// Stores the arguments; the description and choice labels are looked up in the localisation tables on first use.
     TagItem(int64_t index, TagName name, TagType type, std::vector<std::string> choices, int64_t count, bool isList,
             bool isWritable, bool isFlatten, bool isBinary, bool isUnsafe, std::string tableName);
+    /// As above with the description and labels given, looked up nowhere.
+    TagItem(int64_t index, TagName name, TagType type, std::vector<std::string> choices, int64_t count, bool isList,
+            bool isWritable, bool isFlatten, bool isBinary, bool isUnsafe, std::string tableName,
+            std::string localizedKey, std::vector<std::string> localizedChoices);
+
+    /// The description from the table `tableName`, under "stream:key"; that text itself when the table lacks it.
+    const std::string& localizedKey() const;
+    /// One label per choice from the stream's table, under "stream:key:choice"; that text where the table lacks it.
+    const std::vector<std::string>& localizedChoices() const;
 
     const TagStream& stream() const { return name.stream; }
     const TagKey& key() const { return name.key; }
     /// "item", the stream's safe text, the key's safe text ("itemEXIFOpto_ElectricConvFactor").
     std::string constantName() const { return "item" + name.stream.safeValue() + name.key.safeValue(); }
     /// The stream's text, a blank, the localised description.
-    std::string displayName() const { return name.stream.rawValue + " " + localizedKey; }
+    std::string displayName() const { return name.stream.rawValue + " " + localizedKey(); }
     /// The localised description followed by the name in parentheses.
-    std::string localizedDescription() const { return localizedKey + " (" + name.rawValue() + ")"; }
+    std::string localizedDescription() const { return localizedKey() + " (" + name.rawValue() + ")"; }
     /// "TagItem<stream:key>".
     std::string description() const { return "TagItem<" + name.rawValue() + ">"; }
 
@@ -61,11 +73,22 @@ struct TagItem {
     bool operator>(const TagItem& other) const { return other < *this; }
     bool operator>=(const TagItem& other) const { return !(*this < other); }
 
-    /// Every item of the catalogue: the 141 stream arrays joined in stream order (generated).
+    /// Every item of the catalogue: the 141 stream arrays joined in stream order, built on first use.
     static const std::vector<TagItem>& allCases();
+    /// The item of `allCases()` with exactly this name (canonically equivalent texts match); none when the catalogue
+    /// has no such item. One hash look-up; the index is built with `allCases()`.
+    static const TagItem* item(const TagName& name);
 
 private:
+    friend class TagItemSlot;
+
+    TagItem(int64_t index, TagName name, TagType type, std::vector<std::string> choices, int64_t count, bool isList,
+            bool isWritable, bool isFlatten, bool isBinary, bool isUnsafe, std::string tableName,
+            std::shared_ptr<TagItemTexts> texts);
+
     std::optional<std::size_t> indexOfChoice(const std::string& value, char separator) const;
+
+    std::shared_ptr<TagItemTexts> texts_;
 };
 
 template <> struct std::hash<TagItem> {

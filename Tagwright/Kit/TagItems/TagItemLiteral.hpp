@@ -8,7 +8,7 @@
 #include <vector>
 
 /// The literal form of one catalogue item in the generated sources: constant data from which the item is built
-/// on first use. The stream's text is also the item's table name.
+/// on first use (`TagItemSlot`). The stream's text is also the item's table name.
 struct TagItemLiteral {
     /// The generated function that yields one item.
     using Accessor = const TagItem& (*)();
@@ -24,8 +24,6 @@ struct TagItemLiteral {
     bool isFlatten;
     bool isBinary;
     bool isUnsafe;
-
-    TagItem make() const;
 
     /// Copies of the items that the accessors yield, in their order.
     static std::vector<TagItem> collect(std::span<const Accessor> accessors);

@@ -195,3 +195,21 @@ TEST_F(TagEditorTest, ImageEditorNarrowsAccessAndRefusesWhatItCannotWrite) {
     EXPECT_EQ(image->currentValue(make), "Nikon");
     EXPECT_EQ(drainNames().size(), 9u) << "every call, refused or not, begins and ends a session";
 }
+
+TEST_F(TagEditorTest, TheStorageSnapshotCanBeIteratedInPlace) {
+    editor->setValue("Jane", artist);
+    std::vector<std::string> original;
+    for (auto& [name, value] : editor->storage().originalValues())
+        original.push_back(name.rawValue() + "=" + value);
+    EXPECT_EQ(original, (std::vector<std::string>{"EXIF:Make=Canon", "EXIF:Model=EOS"}));
+    std::vector<std::string> written;
+    for (const auto& [name, value] : editor->storage().writtenValues())
+        written.push_back(name.rawValue() + "=" + value);
+    EXPECT_EQ(written, std::vector<std::string>{"EXIF:Artist=Jane"});
+    const auto& streams = editor->storage().originalStreams();
+    EXPECT_EQ(streams, editor->originalStreams());
+
+    // A named snapshot still hands out its fields themselves.
+    const TagStorage snapshot = editor->storage();
+    EXPECT_EQ(&snapshot.originalValues(), &snapshot.originalValues());
+}

@@ -129,7 +129,7 @@ struct Observed {
         for (const auto* name : {&Table::willReloadNotification(), &Table::didReloadNotification()})
             subscriptions.push_back(center.subscribe(*name, table.get(), [this, table = table.get()](const auto& note) {
                 notices.push_back({note.name == Table::willReloadNotification(), Table::reloadType(note),
-                                   table->isReloading(), table->content().request.rows});
+                                   table->isReloading(), table->content()->request.rows});
             }));
     }
 

@@ -36,8 +36,8 @@ TEST(GenericTableConcurrency, RequestsFromManyThreadsEndInTheLatestRequestsSnaps
     last.gate = gate;
     table->reload(last);
     ASSERT_TRUE(
-        mainQueue.pumpUntil([&] { return table->content().request.gate == gate && !table->isReloading(); }, 30s));
-    EXPECT_EQ(table->content().request.rows, last.rows);
+        mainQueue.pumpUntil([&] { return table->content()->request.gate == gate && !table->isReloading(); }, 30s));
+    EXPECT_EQ(table->content()->request.rows, last.rows);
     EXPECT_EQ(observed.notices.size() % 2, 0u);
     for (std::size_t index = 0; index < observed.notices.size(); ++index)
         EXPECT_EQ(observed.notices[index].will, index % 2 == 0) << "cycles never overlap";

@@ -26,8 +26,8 @@ TEST(GenericTable, CreationBuildsTheFirstSnapshotAndPostsNothing) {
     platform::ManualMainQueue mainQueue;
     const auto table = Table::make({3, nullptr, {1, 7}});
     Observed observed(table);
-    EXPECT_EQ(table->content().entries, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(table->content().selection, (platform::IndexSet{1}));
+    EXPECT_EQ(table->content()->entries, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(table->content()->selection, (platform::IndexSet{1}));
     EXPECT_EQ(table->latestRequest().selection, (platform::IndexSet{1, 7}));
     EXPECT_FALSE(table->isReloading());
     mainQueue.drain();
@@ -56,8 +56,8 @@ TEST(GenericTable, DiffReloadPicksTheKindOrPostsNothing) {
     EXPECT_EQ(observed.notices[2].contentRows, 3) << "will-reload still sees the old snapshot";
     EXPECT_EQ(observed.notices[3].type, ReloadType::entries);
     EXPECT_EQ(observed.notices[3].contentRows, 5) << "did-reload sees the new snapshot";
-    EXPECT_EQ(table->content().selection, (platform::IndexSet{0, 2}));
-    EXPECT_EQ(table->content().request.selection, (platform::IndexSet{0, 2, 9}));
+    EXPECT_EQ(table->content()->selection, (platform::IndexSet{0, 2}));
+    EXPECT_EQ(table->content()->request.selection, (platform::IndexSet{0, 2, 9}));
 }
 
 TEST(GenericTable, ContentStaysTheOldSnapshotWhileACycleBuilds) {
@@ -69,11 +69,24 @@ TEST(GenericTable, ContentStaysTheOldSnapshotWhileACycleBuilds) {
     EXPECT_EQ(table->latestRequest().rows, 4) << "the request is stored at once";
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return !observed.notices.empty(); }, 10s));
     EXPECT_TRUE(table->isReloading());
-    EXPECT_EQ(table->content().entries.size(), 1u);
+    EXPECT_EQ(table->content()->entries.size(), 1u);
     gate->open();
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return observed.dids() == 1; }, 10s));
     EXPECT_FALSE(table->isReloading());
-    EXPECT_EQ(table->content().entries.size(), 4u);
+    EXPECT_EQ(table->content()->entries.size(), 4u);
+}
+
+TEST(GenericTable, ContentIsOneSharedSnapshotUntilACycleStoresAnother) {
+    platform::ManualMainQueue mainQueue;
+    const auto table = Table::make({1, nullptr, {}});
+    Observed observed(table);
+    const auto before = table->content();
+    EXPECT_EQ(table->content(), before) << "reads share the snapshot, they do not copy it";
+    table->reload({3, nullptr, {}});
+    ASSERT_TRUE(mainQueue.pumpUntil([&] { return observed.dids() == 1; }, 10s));
+    EXPECT_NE(table->content(), before);
+    EXPECT_EQ(table->content()->entries.size(), 3u);
+    EXPECT_EQ(before->entries.size(), 1u) << "a snapshot handed out stays as it was";
 }
 
 TEST(GenericTable, FullReloadRebuildsEvenAnEqualRequest) {

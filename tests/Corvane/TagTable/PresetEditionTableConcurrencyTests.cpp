@@ -93,7 +93,7 @@ TEST_F(PresetEditionTableConcurrency, RequestsReloadByDifference) {
                                        ReloadType::entries, ReloadType::entries, ReloadType::entries}));
     for (const auto& notice : notices->notices)
         EXPECT_EQ(notice.isReloading, notice.will);
-    EXPECT_EQ(table->content().selection, (platform::IndexSet{0}));
+    EXPECT_EQ(table->content()->selection, (platform::IndexSet{0}));
 }
 
 TEST_F(PresetEditionTableConcurrency, EntryChangesOfTheShownPresetRebuildKeepingTheSelection) {
@@ -115,10 +115,10 @@ TEST_F(PresetEditionTableConcurrency, EntryChangesOfTheShownPresetRebuildKeeping
                                        ReloadType::entries, ReloadType::entries, ReloadType::entries}))
         << "other presets and other objects change nothing; the same request after a rebuild neither";
     const auto content = table->content();
-    EXPECT_EQ(keys(content), (std::vector<std::string>{"Model", "Make", "Artist"}));
-    EXPECT_EQ(content.selection, (platform::IndexSet{2}));
+    EXPECT_EQ(keys(*content), (std::vector<std::string>{"Model", "Make", "Artist"}));
+    EXPECT_EQ(content->selection, (platform::IndexSet{2}));
     EXPECT_EQ(std::get<PresetEdition::UseCustomValueSettings>(
-                  std::get<PresetEditionTable::RowValue>(content.entries[0].value).edition.value)
+                  std::get<PresetEditionTable::RowValue>(content->entries[0].value).edition.value)
                   .value,
               "new");
 }
@@ -145,8 +145,8 @@ TEST_F(PresetEditionTableConcurrency, EntriesChangedOnAnotherThreadWhileTheTable
                    !table->isReloading();
         },
         30s));
-    EXPECT_EQ(keys(table->content()), (std::vector<std::string>{"Copyright"}));
-    EXPECT_EQ(table->content().selection, (platform::IndexSet{0}));
+    EXPECT_EQ(keys(*table->content()), (std::vector<std::string>{"Copyright"}));
+    EXPECT_EQ(table->content()->selection, (platform::IndexSet{0}));
     for (std::size_t index = 0; index < notices->notices.size(); ++index)
         EXPECT_EQ(notices->notices[index].will, index % 2 == 0);
 }

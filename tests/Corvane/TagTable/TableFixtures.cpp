@@ -26,11 +26,8 @@ TagSet::FlatEntry name(const TagItem& item) {
 
 TagItem item(const std::string& stream, const std::string& key, const std::string& localizedKey,
              std::vector<std::string> choices, std::vector<std::string> labels) {
-    TagItem made(0, TagName(stream, key), TagType::string, std::move(choices), 1, false, true, false, false, false,
-                 "Test");
-    made.localizedKey = localizedKey;
-    made.localizedChoices = std::move(labels);
-    return made;
+    return TagItem(0, TagName(stream, key), TagType::string, std::move(choices), 1, false, true, false, false, false,
+                   "Test", localizedKey, std::move(labels));
 }
 
 std::vector<std::string> rowNames(const TagValueTable::Content& content) {

@@ -51,9 +51,9 @@ protected:
 
 TEST_F(TagSetTableConcurrency, ContentListsTheKnownTagsOnly) {
     const auto content = table->content();
-    EXPECT_EQ(tagNames(content), (std::vector<std::string>{"EXIF:Make", "EXIF:Artist", "EXIF:Make"}))
+    EXPECT_EQ(tagNames(*content), (std::vector<std::string>{"EXIF:Make", "EXIF:Artist", "EXIF:Make"}))
         << "no headers, no unknown tag; a tag named twice gives two rows";
-    EXPECT_EQ(content.tagSet.entries.size(), 6u);
+    EXPECT_EQ(content->tagSet.entries.size(), 6u);
 
     auto filtered = Request(domain);
     filtered.filter = filterOf([](const TagItem& item) { return item.name.key.rawValue == "Make"; });
@@ -87,10 +87,10 @@ TEST_F(TagSetTableConcurrency, RequestsReloadByDifference) {
     for (const auto& notice : notices->notices)
         EXPECT_EQ(notice.isReloading, notice.will);
     const auto content = table->content();
-    EXPECT_EQ(tagNames(content), (std::vector<std::string>{"EXIF:Make", "EXIF:Artist", "EXIF:Make"}))
+    EXPECT_EQ(tagNames(*content), (std::vector<std::string>{"EXIF:Make", "EXIF:Artist", "EXIF:Make"}))
         << "showSections alone leaves the rows as they were";
-    EXPECT_EQ(content.selection, (platform::IndexSet{0, 2}));
-    EXPECT_EQ(content.request.selection, (platform::IndexSet{0, 2, 7}));
+    EXPECT_EQ(content->selection, (platform::IndexSet{0, 2}));
+    EXPECT_EQ(content->request.selection, (platform::IndexSet{0, 2, 7}));
 }
 
 TEST_F(TagSetTableConcurrency, TagSetEditsOfItsDomainRebuildWithAnEmptySelection) {
@@ -105,7 +105,7 @@ TEST_F(TagSetTableConcurrency, TagSetEditsOfItsDomainRebuildWithAnEmptySelection
     pumpUntilDids(3);
     EXPECT_EQ(notices->kinds(), (Kinds{ReloadType::selection, ReloadType::selection, ReloadType::entries,
                                        ReloadType::entries, ReloadType::selection, ReloadType::selection}));
-    EXPECT_EQ(tagNames(table->content()), (std::vector<std::string>{"EXIF:Artist"}));
+    EXPECT_EQ(tagNames(*table->content()), (std::vector<std::string>{"EXIF:Artist"}));
 }
 
 TEST_F(TagSetTableConcurrency, TheLatestRequestKeepsItsSelectionThroughATagSetEdit) {
@@ -113,6 +113,6 @@ TEST_F(TagSetTableConcurrency, TheLatestRequestKeepsItsSelectionThroughATagSetEd
     pumpUntilDids(1);
     setTagSet(domain, {name(artist), name(make)});
     pumpUntilDids(2);
-    EXPECT_TRUE(table->content().selection.empty());
+    EXPECT_TRUE(table->content()->selection.empty());
     EXPECT_EQ(table->latestRequest().selection, (platform::IndexSet{1}));
 }

@@ -49,7 +49,7 @@ const auto selection = ReloadType::selection();
 } // namespace
 
 TEST_F(TagValueTableConcurrency, CreationPostsNothing) {
-    EXPECT_EQ(rowNames(table->content()),
+    EXPECT_EQ(rowNames(*table->content()),
               (std::vector<std::string>{"#Camera", "EXIF:Make", "#Author", "EXIF:Artist", "EXIF:Copyright"}));
     EXPECT_FALSE(table->isReloading());
     mainQueue.drain();
@@ -73,10 +73,10 @@ TEST_F(TagValueTableConcurrency, RequestsReloadByDifference) {
     for (const auto& notice : notices->notices)
         EXPECT_EQ(notice.isReloading, notice.will) << "reloading from will-reload to did-reload";
     const auto content = table->content();
-    EXPECT_EQ(content.selection, (platform::IndexSet{1, 3}));
-    EXPECT_EQ(content.valueSet, TagValueTable::ValueSet({first, second}, {make, artist}));
-    EXPECT_EQ(content.request.convert, copied.convert);
-    EXPECT_EQ(std::any_cast<int>(rowAt(content, 1).objectValue), 1);
+    EXPECT_EQ(content->selection, (platform::IndexSet{1, 3}));
+    EXPECT_EQ(content->valueSet, TagValueTable::ValueSet({first, second}, {make, artist}));
+    EXPECT_EQ(content->request.convert, copied.convert);
+    EXPECT_EQ(std::any_cast<int>(rowAt(*content, 1).objectValue), 1);
 }
 
 TEST_F(TagValueTableConcurrency, AFlushedEditReloadsTheTouchedRowsInPlace) {
@@ -89,11 +89,11 @@ TEST_F(TagValueTableConcurrency, AFlushedEditReloadsTheTouchedRowsInPlace) {
     EXPECT_EQ(kinds(), (std::vector<std::optional<ReloadType>>{selection, selection, ReloadType::values(std::nullopt),
                                                                ReloadType::values(platform::IndexSet{3})}));
     const auto after = table->content();
-    EXPECT_EQ(rowAt(after, 3).string, MultiValuedString::multiple({"new", "you"}));
-    EXPECT_TRUE(rowAt(after, 3).isEdited);
-    EXPECT_TRUE(after.valueSet.isEdited) << "the value set follows";
-    EXPECT_EQ(after.selection, before.selection);
-    EXPECT_EQ(after.tagSet, before.tagSet);
+    EXPECT_EQ(rowAt(*after, 3).string, MultiValuedString::multiple({"new", "you"}));
+    EXPECT_TRUE(rowAt(*after, 3).isEdited);
+    EXPECT_TRUE(after->valueSet.isEdited) << "the value set follows";
+    EXPECT_EQ(after->selection, before->selection);
+    EXPECT_EQ(after->tagSet, before->tagSet);
 }
 
 TEST_F(TagValueTableConcurrency, FlushesOfOtherEditorsOrTagsOutsideTheTable) {
@@ -122,8 +122,8 @@ TEST_F(TagValueTableConcurrency, TagSetEditsRebuildTheirDomainWithAnEmptySelecti
               (std::vector<std::optional<ReloadType>>{selection, selection, entries, entries, selection, selection}))
         << "the other domain's edit changes nothing; the stored request kept its selection";
     const auto content = table->content();
-    EXPECT_EQ(rowNames(content), (std::vector<std::string>{"EXIF:Copyright", "EXIF:Artist"}));
-    EXPECT_EQ(content.selection, (platform::IndexSet{1}));
+    EXPECT_EQ(rowNames(*content), (std::vector<std::string>{"EXIF:Copyright", "EXIF:Artist"}));
+    EXPECT_EQ(content->selection, (platform::IndexSet{1}));
 }
 
 TEST_F(TagValueTableConcurrency, TagSetEditSnapshotHasNoSelectionWhileTheLatestRequestKeepsIt) {
@@ -132,8 +132,8 @@ TEST_F(TagValueTableConcurrency, TagSetEditSnapshotHasNoSelectionWhileTheLatestR
     setTagSet(domain, {name(artist)});
     pumpUntilDids(2);
     EXPECT_EQ(kinds().back(), entries);
-    EXPECT_TRUE(table->content().selection.empty());
-    EXPECT_TRUE(table->content().request.selection.empty());
+    EXPECT_TRUE(table->content()->selection.empty());
+    EXPECT_TRUE(table->content()->request.selection.empty());
     EXPECT_EQ(table->latestRequest().selection, (platform::IndexSet{1}));
 }
 

@@ -58,6 +58,21 @@ TEST_F(TagValueTableContentTest, DefaultsListEveryKnownTagUnderItsHeaderAndSelec
     EXPECT_EQ(rowAt(content, 4).string, MultiValuedString::multiple({"me", "you"}));
 }
 
+TEST_F(TagValueTableContentTest, RowsAndValueSetShareTheRequestsEditorList) {
+    auto selected = request();
+    selected.selection = {0, 4};
+    const Content content(selected);
+    const TagEditorList* list = &content.request.editors.list();
+    EXPECT_EQ(*list, (TagEditorList{first, second}));
+    for (const auto& entry : content.entries) {
+        if (const auto* row = entry.asValue()) {
+            EXPECT_EQ(&row->editors.list(), list) << row->tagItem.description();
+        }
+    }
+    EXPECT_EQ(&content.valueSet.editors.list(), list);
+    EXPECT_EQ(&content.with({4}).valueSet.editors.list(), list);
+}
+
 TEST_F(TagValueTableContentTest, HeadersFollowTheListedRows) {
     auto hidden = request();
     hidden.showSections = false;

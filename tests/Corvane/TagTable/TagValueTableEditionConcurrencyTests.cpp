@@ -37,8 +37,8 @@ TEST(TagValueTableEditionConcurrency, AnEditionTaskReloadsTheEditedRowsOfRealFil
     const auto table = TagValueTable::make(request);
     TableNotices<TagValueTable> notices(table);
     const auto before = table->content();
-    ASSERT_EQ(rowAt(before, 1).string, MultiValuedString::multiple({"Ann", "Bob"}));
-    ASSERT_EQ(rowAt(before, 2).string, MultiValuedString::multiple({"", "C"}));
+    ASSERT_EQ(rowAt(*before, 1).string, MultiValuedString::multiple({"Ann", "Bob"}));
+    ASSERT_EQ(rowAt(*before, 2).string, MultiValuedString::multiple({"", "C"}));
 
     const auto manager = std::make_shared<TaskManager>();
     manager->addTask(std::make_shared<EditionTask>(
@@ -49,10 +49,10 @@ TEST(TagValueTableEditionConcurrency, AnEditionTaskReloadsTheEditedRowsOfRealFil
     EXPECT_EQ(notices.notices[0].type, ReloadType::values(std::nullopt));
     EXPECT_EQ(notices.notices[1].type, ReloadType::values(platform::IndexSet{1}));
     const auto after = table->content();
-    EXPECT_EQ(rowAt(after, 1).string, MultiValuedString::single("Both"));
-    EXPECT_TRUE(rowAt(after, 1).isEdited);
-    EXPECT_TRUE(rowAt(after, 1).canBeEdited);
-    EXPECT_EQ(rowAt(after, 2).string, rowAt(before, 2).string);
-    EXPECT_EQ(after.valueSet.string, MultiValuedString::multiple({"", "Both", "C"}));
-    EXPECT_TRUE(after.valueSet.isEdited);
+    EXPECT_EQ(rowAt(*after, 1).string, MultiValuedString::single("Both"));
+    EXPECT_TRUE(rowAt(*after, 1).isEdited);
+    EXPECT_TRUE(rowAt(*after, 1).canBeEdited);
+    EXPECT_EQ(rowAt(*after, 2).string, rowAt(*before, 2).string);
+    EXPECT_EQ(after->valueSet.string, MultiValuedString::multiple({"", "Both", "C"}));
+    EXPECT_TRUE(after->valueSet.isEdited);
 }

@@ -1,7 +1,11 @@
 #include "TableFixtures.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
+#include "Corvane/TagEditor/EditorFixtures.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,47 @@ TEST(TagValueTableRowValue, EditStateAndSupport) {
     EXPECT_TRUE(row.canBeEdited);
     EXPECT_EQ(row.string, MultiValuedString::multiple({"", "you"}));
     EXPECT_FALSE(RowValue({edited, editor("c.mp3", {})}, artist).canBeEdited) << "an MP3 file has no EXIF";
+}
+
+TEST(TagValueTableRowValue, RowsReadTogetherEqualRowsReadOneByOne) {
+    platform::ManualMainQueue mainQueue; // takes the edition announcements
+    const auto& make = TagItems::itemEXIFMake();
+    const auto& title = TagItems::itemXMPTitle();
+    const auto& city = TagItems::itemIPTCCity();
+    const auto& notWritable = TagItems::itemEXIFThumbnailOffset();
+    ASSERT_FALSE(notWritable.isWritable);
+    const auto held = editor("a.jpg", {{artist.name, "me"}, {make.name, "Maker"}, {title.name, "Title"}});
+    held->setValue("Other", make.name);
+    const auto cleared = editor("b.jpg", {{artist.name, "you"}, {city.name, "Paris"}});
+    cleared->setValue("", artist.name);
+    const auto image = CGTagEditor::make(testsupport::storageWithValues("/nonexistent/c.jpg", {{make.name, "Maker"}}));
+    const auto audio = editor("d.mp3", {{title.name, "Song"}});
+    const std::vector<TagItem> tagItems{artist, make, title, city, notWritable, copyright, artist};
+    const std::vector<TagEditorList> lists{
+        {}, {held}, {held, cleared}, {held, cleared, image}, {held, cleared, image, audio}, {cleared, cleared}};
+    for (const auto& list : lists) {
+        const SharedTagEditorList editors(list);
+        const auto rows = RowValue::rows(editors, tagItems);
+        ASSERT_EQ(rows.size(), tagItems.size());
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const RowValue one(editors, tagItems[index]);
+            const auto& row = rows[index];
+            const std::string where = std::to_string(list.size()) + " editors, " + tagItems[index].description();
+            EXPECT_EQ(row.tagItem, one.tagItem) << where;
+            EXPECT_EQ(row.editors, one.editors) << where;
+            EXPECT_EQ(row.string, one.string) << where;
+            EXPECT_EQ(row.isEdited, one.isEdited) << where;
+            EXPECT_EQ(row.canBeEdited, one.canBeEdited) << where;
+            EXPECT_EQ(row.isSupported, one.isSupported) << where;
+        }
+    }
+    // The cases differ where they should.
+    const auto rows = RowValue::rows(SharedTagEditorList{held, cleared, image, audio}, tagItems);
+    EXPECT_EQ(rows[0].string, MultiValuedString::multiple({"", "me"}));
+    EXPECT_TRUE(rows[0].isEdited);
+    EXPECT_EQ(rows[1].string, MultiValuedString::multiple({"", "Maker", "Other"}));
+    EXPECT_FALSE(rows[2].canBeEdited) << "an MP3 file has no XMP";
+    EXPECT_FALSE(rows[4].canBeEdited);
 }
 
 TEST(TagValueTableValueSet, MergesEveryTagOfEveryEditor) {

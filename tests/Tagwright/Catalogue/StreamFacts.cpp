@@ -153,7 +153,7 @@ void expectItem(const Item& expected) {
     } else {
         EXPECT_EQ(item.choices, expected.choices);
     }
-    EXPECT_EQ(item.localizedChoices.size(), item.choices.size());
+    EXPECT_EQ(item.localizedChoices().size(), item.choices.size());
     const TagItem* element = catalogued(item);
     ASSERT_NE(element, nullptr) << "not in the catalogue";
     EXPECT_TRUE(*element == item) << "differs from the catalogue's element";

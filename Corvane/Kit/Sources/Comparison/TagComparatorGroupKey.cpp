@@ -4,7 +4,7 @@
 
 std::string TagComparatorGroupKey::localizedKeyText() const {
     const TagItem* tagItem = item(name);
-    return tagItem ? tagItem->localizedKey : name.key.rawValue;
+    return tagItem ? tagItem->localizedKey() : name.key.rawValue;
 }
 
 std::string TagComparatorGroupKey::localizedNameText() const {

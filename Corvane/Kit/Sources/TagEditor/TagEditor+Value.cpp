@@ -106,8 +106,8 @@ std::optional<std::string> prettyValue(const TagEditor& editor, const TagName& o
     const auto current = editor.currentValue(of);
     if (!ofItem->choices.empty() && !isInSequence(*ofItem) && current) {
         const auto choice = ofItem->indexOfChoice(*current);
-        if (choice && *choice < ofItem->localizedChoices.size())
-            return forConverter->stringValueFromStringValue(ofItem->localizedChoices[*choice]);
+        if (choice && *choice < ofItem->localizedChoices().size())
+            return forConverter->stringValueFromStringValue(ofItem->localizedChoices()[*choice]);
     }
     const auto readable = converter(*ofItem)->formattedValueFromStringValue(editor.currentValue(of));
     return forConverter->stringValueFromNativeValue(readable ? OptionalValue(NativeValue(*readable)) : std::nullopt);

@@ -24,7 +24,8 @@ public:
     TagEditor& operator=(const TagEditor&) = delete;
 
     EditionManager& manager() const;
-    /// A snapshot of the storage that later edits do not change.
+    /// A snapshot of the storage that later edits do not change. Its accessors, called on the snapshot itself
+    /// (`storage().originalValues()`), give values, safe to keep and to iterate.
     TagStorage storage() const;
     TagStorageSource source() const;
     std::filesystem::path temporaryURL() const;

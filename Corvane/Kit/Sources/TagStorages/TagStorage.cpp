@@ -52,20 +52,26 @@ std::string abbreviatedTilde(const std::string& path) {
     return path;
 }
 
+std::optional<MediaType> mediaTypeOf(const TagStorageSource& source) {
+    if (source.isFolder())
+        return MediaType::typeFolder();
+    return MediaType::type(MediaType::pathExtension(source.url()));
+}
+
 } // namespace
 
 TagStorage::TagStorage(TagStorageSource source)
     : source_(std::move(source))
+    , mediaType_(mediaTypeOf(source_))
     , temporaryURL_(freshTemporaryURL(MediaType::pathExtension(source_.url()))) {}
+
+void TagStorage::setSource(TagStorageSource source) {
+    source_ = std::move(source);
+    mediaType_ = mediaTypeOf(source_);
+}
 
 bool TagStorage::fillOriginalValue(const TagName& name, std::string text) {
     return originalValues_.emplace(name, std::move(text)).second;
-}
-
-std::optional<MediaType> TagStorage::mediaType() const {
-    if (isFolder())
-        return MediaType::typeFolder();
-    return MediaType::type(MediaType::pathExtension(source_.url()));
 }
 
 std::vector<TagName> TagStorage::originalTagNames() const {
@@ -107,7 +113,7 @@ std::string TagStorage::nameDescription() const {
 TagAccess TagStorage::access(const TagName& name) const {
     if (isFolder() || name.stream == TagStream::streamFile())
         return TagAccess::rwc;
-    const auto type = mediaType();
+    const auto& type = mediaType_;
     if (!type)
         return TagAccess::rwc;
     const TagAccess streamAccess = type->access(name.stream);

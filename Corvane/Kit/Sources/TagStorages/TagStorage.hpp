@@ -38,20 +38,31 @@ public:
 
     explicit TagStorage(TagStorageSource source);
 
-    const TagStorageSource& source() const { return source_; }
-    void setSource(TagStorageSource source) { source_ = std::move(source); }
+    // Each accessor of a stored field hands out the field itself, and on a temporary storage (a snapshot that
+    // `TagEditor::storage()` gives) the field moved out of it, so that `for (auto& v : editor->storage()
+    // .originalValues())` iterates a value that lives as long as the loop.
+
+    const TagStorageSource& source() const& { return source_; }
+    TagStorageSource source() && { return std::move(source_); }
+    void setSource(TagStorageSource source);
     /// The working copy of the source: a path in the private temporary folder, with the source's extension, where
     /// no file is yet.
-    const std::filesystem::path& temporaryURL() const { return temporaryURL_; }
+    const std::filesystem::path& temporaryURL() const& { return temporaryURL_; }
+    std::filesystem::path temporaryURL() && { return std::move(temporaryURL_); }
     void setTemporaryURL(std::filesystem::path url) { temporaryURL_ = std::move(url); }
-    const std::optional<bool>& recurseSubfolders() const { return recurseSubfolders_; }
+    const std::optional<bool>& recurseSubfolders() const& { return recurseSubfolders_; }
+    std::optional<bool> recurseSubfolders() && { return recurseSubfolders_; }
     void setRecurseSubfolders(std::optional<bool> recurse) { recurseSubfolders_ = recurse; }
-    const std::optional<ETPathFilter>& filePathFilter() const { return filePathFilter_; }
+    const std::optional<ETPathFilter>& filePathFilter() const& { return filePathFilter_; }
+    std::optional<ETPathFilter> filePathFilter() && { return std::move(filePathFilter_); }
     void setFilePathFilter(std::optional<ETPathFilter> filter) { filePathFilter_ = std::move(filter); }
 
-    const std::unordered_set<TagStream>& originalStreams() const { return originalStreams_; }
-    const Values& originalValues() const { return originalValues_; }
-    const Values& writtenValues() const { return writtenValues_; }
+    const std::unordered_set<TagStream>& originalStreams() const& { return originalStreams_; }
+    std::unordered_set<TagStream> originalStreams() && { return std::move(originalStreams_); }
+    const Values& originalValues() const& { return originalValues_; }
+    Values originalValues() && { return std::move(originalValues_); }
+    const Values& writtenValues() const& { return writtenValues_; }
+    Values writtenValues() && { return std::move(writtenValues_); }
 
     /// For readers filling a new storage: records a stream the source showed.
     void addOriginalStream(const TagStream& stream) { originalStreams_.insert(stream); }
@@ -60,8 +71,10 @@ public:
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
-    /// The row of the source's extension; the folder row for a folder; none for an extension no row has.
-    std::optional<MediaType> mediaType() const;
+    /// The row of the source's extension; the folder row for a folder; none for an extension no row has. Found
+    /// once per source: every access rule reads it.
+    const std::optional<MediaType>& mediaType() const& { return mediaType_; }
+    std::optional<MediaType> mediaType() && { return std::move(mediaType_); }
     bool isEdited() const { return !writtenValues_.empty(); }
     bool hasWrittenValues() const { return isEdited(); }
     std::vector<TagName> originalTagNames() const;
@@ -119,6 +132,7 @@ private:
     std::string describe(const std::string& path) const;
 
     TagStorageSource source_;
+    std::optional<MediaType> mediaType_;
     std::filesystem::path temporaryURL_;
     std::optional<bool> recurseSubfolders_;
     std::optional<ETPathFilter> filePathFilter_;

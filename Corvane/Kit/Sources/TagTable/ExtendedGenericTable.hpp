@@ -44,8 +44,8 @@ public:
     ExtendedGenericTable(const ExtendedGenericTable&) = delete;
     ExtendedGenericTable& operator=(const ExtendedGenericTable&) = delete;
 
-    /// The current snapshot; from any thread.
-    Content content() const {
+    /// The current snapshot, shared: it is never changed once stored, a reload stores a new one. From any thread.
+    std::shared_ptr<const Content> content() const {
         return atomic.read([this] { return nonAtomicContent; });
     }
     /// The last request handed in (or the one the table was made with); from any thread.
@@ -79,14 +79,16 @@ protected:
     /// kinds of a rebuild of the rows and of a change of the selection alone.
     ExtendedGenericTable(Request request, ReloadType entriesKind, ReloadType selectionKind)
         : nonAtomicRequest(std::move(request))
-        , nonAtomicContent(nonAtomicRequest)
+        , nonAtomicContent(std::make_shared<const Content>(nonAtomicRequest))
         , entriesKind_(std::move(entriesKind))
         , selectionKind_(std::move(selectionKind)) {}
     ~ExtendedGenericTable() = default;
 
     /// Replaces the snapshot whole; the reload cycle calls it on the main thread.
     void setContent(Content content) {
-        atomic.write([&] { nonAtomicContent = std::move(content); });
+        auto stored = std::make_shared<const Content>(std::move(content));
+        // The old snapshot is let go of after the barrier.
+        atomic.write([&] { nonAtomicContent.swap(stored); });
     }
 
     /// Post the table's notification synchronously on the calling thread, with the table as sender.
@@ -105,12 +107,12 @@ protected:
     void addDiffReloadToQueue(const Request& request) {
         addOperation([request](ExtendedGenericTable& table) {
             const auto current = table.content();
-            const auto difference = current.request.diff(request);
+            const auto difference = current->request.diff(request);
             if (difference.empty())
                 return;
             if (difference == std::set{Request::Field::selection})
                 table.runCycle(table.selectionKind_,
-                               [&] { return std::pair(current.with(request.selection), table.selectionKind_); });
+                               [&] { return std::pair(current->with(request.selection), table.selectionKind_); });
             else
                 table.runCycle(table.entriesKind_, [&] { return std::pair(Content(request), table.entriesKind_); });
         });
@@ -169,7 +171,7 @@ protected:
     const AtomicPropertyQueue atomic;
     SingleOperationQueue queue;
     Request nonAtomicRequest;
-    Content nonAtomicContent;
+    std::shared_ptr<const Content> nonAtomicContent;
 
 private:
     void inform(const std::string& name, const ReloadType& type) const {

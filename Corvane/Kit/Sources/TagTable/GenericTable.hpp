@@ -5,6 +5,7 @@
 #include "Platform/Notification.hpp"
 
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,7 @@ template <class T>
 concept GenericTable = GenericTableContent<typename T::TableContent> && std::copyable<typename T::TableReloadType> &&
     requires(T& table, const T& constTable, const typename T::TableContent::TableRequest& request,
              const platform::Notification& note) {
-    { constTable.content() } -> std::same_as<typename T::TableContent>;
+    { constTable.content() } -> std::same_as<std::shared_ptr<const typename T::TableContent>>;
     { constTable.latestRequest() } -> std::same_as<typename T::TableContent::TableRequest>;
     table.reload(request);
     { T::willReloadNotification() } -> std::convertible_to<const std::string&>;

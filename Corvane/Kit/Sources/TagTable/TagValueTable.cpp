@@ -39,7 +39,7 @@ void TagValueTable::startObservations() {
 void TagValueTable::addPartialReloadToQueue(HistoryEdition history) {
     addOperation([history = std::move(history)](TagValueTable& table) {
         table.runCycle(ReloadType::values(std::nullopt), [&] {
-            auto copy = table.content();
+            auto copy = *table.content();
             auto indexes = copy.reloadValues(history);
             copy.reloadValueSet();
             return std::pair(std::move(copy), ReloadType::values(std::move(indexes)));

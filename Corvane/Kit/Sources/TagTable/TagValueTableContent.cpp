@@ -25,17 +25,26 @@ void TagValueTableContent::convert(TagValueTableRowValue& rowValue) const {
 
 void TagValueTableContent::reloadEntries() {
     entries.clear();
-    const auto rows = platform::parallelMap(
-        tagSet.entries, [this](const TagSet::FlatEntry& entry) -> std::optional<TagValueTableRowValue> {
-            const auto* item = entry.tagItem();
-            if (!item)
-                return std::nullopt;
-            TagValueTableRowValue rowValue(request.editors, *item);
-            if (!request.filter.filter(rowValue))
-                return std::nullopt;
-            convert(rowValue);
-            return rowValue;
-        });
+    // The rows of the known tags, in tag-set order; `positions` maps each back to its entry.
+    std::vector<TagItem> tagItems;
+    std::vector<std::size_t> positions;
+    for (std::size_t index = 0; index < tagSet.entries.size(); ++index)
+        if (const auto* item = tagSet.entries[index].tagItem()) {
+            tagItems.push_back(*item);
+            positions.push_back(index);
+        }
+    auto rowValues = TagValueTableRowValue::rows(request.editors, tagItems);
+    std::vector<char> kept(rowValues.size(), 0);
+    platform::parallelFor(rowValues.size(), 0, [&](std::size_t row) {
+        if (!request.filter.filter(rowValues[row]))
+            return;
+        convert(rowValues[row]);
+        kept[row] = 1;
+    });
+    std::vector<std::optional<TagValueTableRowValue>> rows(tagSet.entries.size());
+    for (std::size_t row = 0; row < rowValues.size(); ++row)
+        if (kept[row])
+            rows[positions[row]].emplace(std::move(rowValues[row]));
     std::optional<TagSection> pendingHeader;
     for (std::size_t index = 0; index < tagSet.entries.size(); ++index) {
         if (const auto* section = std::get_if<TagSection>(&tagSet.entries[index].value)) {
@@ -46,7 +55,7 @@ void TagValueTableContent::reloadEntries() {
             continue;
         if (pendingHeader && request.showSections)
             entries.push_back(TagValueTableEntry::section(*pendingHeader));
-        entries.push_back(TagValueTableEntry::value_(*rows[index]));
+        entries.push_back(TagValueTableEntry::value_(std::move(*rows[index])));
         pendingHeader.reset();
     }
 }
@@ -66,18 +75,17 @@ platform::IndexSet TagValueTableContent::reloadValues(const HistoryEdition& hist
     const auto changed = history.tagNames(request.editors);
     std::mutex syncQueue;
     platform::IndexSet result;
-    auto working = entries;
+    // Each iteration reads and replaces its own row only.
     platform::parallelFor(entries.size(), 0, [&](std::size_t index) {
         const auto* old = entries[index].asValue();
         if (!old || !changed.count(old->tagItem.name))
             return;
         TagValueTableRowValue rowValue(request.editors, old->tagItem);
         convert(rowValue);
+        entries[index] = TagValueTableEntry::value_(std::move(rowValue));
         std::lock_guard lock(syncQueue);
         result.insert(index);
-        working[index] = TagValueTableEntry::value_(std::move(rowValue));
     });
-    entries = std::move(working);
     return result;
 }
 

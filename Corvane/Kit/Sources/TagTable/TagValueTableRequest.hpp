@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
+#include "Corvane/Kit/Sources/TagTable/SharedTagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTableFilter.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTableRowValue.hpp"
 #include "Corvane/Kit/Sources/Utilities/Identified.hpp"
@@ -26,7 +26,7 @@ struct TagValueTableRequest {
     TagSetManager::Domain domain;
     Convert convert;
     TagValueTableFilter filter;
-    TagEditorList editors;
+    SharedTagEditorList editors;
     platform::IndexSet selection;
     bool showSections = true;
 

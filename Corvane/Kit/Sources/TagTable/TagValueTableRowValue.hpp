@@ -1,17 +1,18 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagTable/SharedTagEditorList.hpp"
 #include "Corvane/Kit/Sources/Utilities/MultiValuedString.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include <any>
+#include <vector>
 
 /// One row of the tag inspector: a catalogue tag shown across the selected files, with the files' values merged
 /// into one, whether some file holds an unsaved edit of it and whether every file can edit it. A snapshot: later
 /// edits of the editors do not change it.
 struct TagValueTableRowValue {
     TagItem tagItem;
-    TagEditorList editors;
+    SharedTagEditorList editors;
     MultiValuedString string = MultiValuedString::none();
     bool isEdited = false;
     /// True for no editors.
@@ -21,5 +22,14 @@ struct TagValueTableRowValue {
     std::any objectValue;
 
     /// Reads every field from the editors (each through its own queue); from any thread.
-    TagValueTableRowValue(TagEditorList editors, TagItem tagItem);
+    TagValueTableRowValue(SharedTagEditorList editors, TagItem tagItem);
+
+    /// The rows of the items, equal to the ones the constructor makes one by one, read with one pass over each
+    /// editor (concurrently, one editor per iteration): what a reload of many rows over many files needs.
+    static std::vector<TagValueTableRowValue> rows(const SharedTagEditorList& editors,
+                                                   const std::vector<TagItem>& tagItems);
+
+private:
+    TagValueTableRowValue(SharedTagEditorList editors, TagItem tagItem, MultiValuedString string, bool isEdited,
+                          bool canBeEdited);
 };

@@ -20,10 +20,11 @@ std::vector<TagItem::FilteredChoice> sharedChoices(const std::vector<TagItem>& t
     };
     std::vector<Counted> counted;
     std::unordered_map<std::string, std::size_t> slots;
-    for (const auto& item : sorted)
+    for (const auto& item : sorted) {
+        const auto& labels = item.localizedChoices();
         for (std::size_t position = 0; position < item.choices.size(); ++position) {
             const auto& choice = item.choices[position];
-            const auto& label = position < item.localizedChoices.size() ? item.localizedChoices[position] : choice;
+            const auto& label = position < labels.size() ? labels[position] : choice;
             const auto [slot, isNew] = slots.try_emplace(choice + "-" + label, counted.size());
             if (isNew)
                 counted.push_back({position, 1, {choice, label}});
@@ -32,6 +33,7 @@ std::vector<TagItem::FilteredChoice> sharedChoices(const std::vector<TagItem>& t
                 counted[slot->second].choice = {choice, label};
             }
         }
+    }
     std::stable_sort(counted.begin(), counted.end(),
                      [](const Counted& a, const Counted& b) { return a.position < b.position; });
     std::vector<TagItem::FilteredChoice> choices;
@@ -43,7 +45,7 @@ std::vector<TagItem::FilteredChoice> sharedChoices(const std::vector<TagItem>& t
 
 } // namespace
 
-TagValueTableValueSet::TagValueTableValueSet(TagEditorList editors_, std::vector<TagItem> tagItems_)
+TagValueTableValueSet::TagValueTableValueSet(SharedTagEditorList editors_, std::vector<TagItem> tagItems_)
     : tagItems(std::move(tagItems_))
     , editors(std::move(editors_)) {
     std::set<std::string> values;

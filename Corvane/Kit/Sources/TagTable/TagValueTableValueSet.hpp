@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagTable/SharedTagEditorList.hpp"
 #include "Corvane/Kit/Sources/Utilities/MultiValuedString.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
@@ -10,7 +10,7 @@
 /// every tag in every file, the edit state, and the choices that every tag of the set offers.
 struct TagValueTableValueSet {
     std::vector<TagItem> tagItems;
-    TagEditorList editors;
+    SharedTagEditorList editors;
     MultiValuedString string = MultiValuedString::none();
     bool isEdited = false;
     /// There is an editor, and every editor can edit every tag.
@@ -22,7 +22,7 @@ struct TagValueTableValueSet {
     /// The set of no editors and no tags.
     TagValueTableValueSet() = default;
     /// Reads the editors (each through its own queue); the lists are kept as given. From any thread.
-    TagValueTableValueSet(TagEditorList editors, std::vector<TagItem> tagItems);
+    TagValueTableValueSet(SharedTagEditorList editors, std::vector<TagItem> tagItems);
 
     /// Compares the tags (by name, in order), the editors (by identity, in order), the merged value and the three
     /// flags; the choices take no part.

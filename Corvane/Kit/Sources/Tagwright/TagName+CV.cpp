@@ -13,21 +13,6 @@
 
 namespace {
 
-using ItemsByKey = std::unordered_map<TagKey, const TagItem*>;
-
-const std::unordered_map<TagStream, ItemsByKey>& itemCache() {
-    static const std::unordered_map<TagStream, ItemsByKey> cache = [] {
-        std::unordered_map<TagStream, ItemsByKey> streams;
-        for (const TagStream& stream : TagStream::allCases())
-            streams.emplace(stream, ItemsByKey());
-        for (const TagItem& item : TagItem::allCases())
-            if (auto entry = streams.find(item.stream()); entry != streams.end())
-                entry->second.insert_or_assign(item.key(), &item);
-        return streams;
-    }();
-    return cache;
-}
-
 struct NameMappings {
     std::unordered_map<TagName, TagName> et2cg;
     std::unordered_map<TagName, TagName> cg2et;
@@ -81,12 +66,7 @@ std::vector<TagName> joined(std::initializer_list<const std::vector<TagName>*> g
 } // namespace
 
 const TagItem* item(const TagName& name) {
-    const auto& cache = itemCache();
-    const auto stream = cache.find(name.stream);
-    if (stream == cache.end())
-        return nullptr;
-    const auto entry = stream->second.find(name.key);
-    return entry == stream->second.end() ? nullptr : entry->second;
+    return TagItem::item(name);
 }
 
 std::optional<TagName> cgName(const TagName& name) {

@@ -1,0 +1,333 @@
+#include "Benchmarks.hpp"
+
+#include "Measure.hpp"
+#include "ToolRequest.hpp"
+
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
+#include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+#include "Platform/ManualMainQueue.hpp"
+#include "Platform/NotificationCenter.hpp"
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+
+#include <exiv2/exiv2.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <unordered_map>
+
+using namespace std::chrono_literals;
+
+namespace bench {
+
+namespace {
+
+const TagName xmpTitle("XMP", "Title");
+constexpr std::size_t setupBatch = 50;
+
+/// Runs the task on this thread with the engines given and delivers its announcements; reports its errors.
+template <class Task> std::shared_ptr<Task> performed(typename Task::Settings settings, EngineOption engines) {
+    platform::ManualMainQueue mainQueue;
+    KitSettings::shared().setEngineOption(engines);
+    auto task = std::make_shared<Task>(std::move(settings));
+    task->perform();
+    mainQueue.drain();
+    const auto errors = task->errors();
+    if (!errors.empty())
+        std::cerr << "bench: " << task->title() << ": " << errors.size()
+                  << " errors, the first: " << AbstractTask::localizedDescription(errors.front()) << "\n";
+    return task;
+}
+
+std::vector<TagStorageSource> sourcesOf(const std::vector<std::filesystem::path>& files) {
+    std::vector<TagStorageSource> sources;
+    for (const auto& file : files)
+        sources.emplace_back(file, nullptr, std::nullopt);
+    return sources;
+}
+
+/// The editors an import made, in the order of the files.
+TagEditorList importEditors(const std::vector<std::filesystem::path>& files, EngineOption engines) {
+    const auto task = performed<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sourcesOf(files)), engines);
+    std::unordered_map<std::string, std::shared_ptr<TagEditor>> byPath;
+    for (const auto& editor : task->importedEditors())
+        byPath.emplace(editor->source().url().string(), editor);
+    TagEditorList editors;
+    for (const auto& file : files)
+        if (const auto found = byPath.find(file.string()); found != byPath.end())
+            editors.push_back(found->second);
+    if (editors.size() != files.size())
+        throw std::runtime_error("the import made " + std::to_string(editors.size()) + " editors of " +
+                                 std::to_string(files.size()) + " files");
+    return editors;
+}
+
+void saveEditors(const TagEditorList& editors) {
+    performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors), EngineOption::all());
+}
+
+std::vector<double> secondsOf(const std::vector<Seconds>& times) {
+    std::vector<double> values;
+    for (const auto& time : times)
+        values.push_back(time.count());
+    return values;
+}
+
+/// The only job a recording holds.
+ToolRequest onlyJob(std::vector<ToolRequest> recorded, const std::string& what) {
+    if (recorded.size() != 1)
+        throw std::runtime_error(what + " ran " + std::to_string(recorded.size()) + " tool jobs, not one");
+    return std::move(recorded.front());
+}
+
+Seconds bareExifTool(const std::filesystem::path& arguments) {
+    return runProgram({"exiftool", "-@", arguments.string()}, false).wall;
+}
+
+std::string ratioGoal(double limit) {
+    std::ostringstream text;
+    text << "≤ " << limit << "× the floor";
+    return text.str();
+}
+
+} // namespace
+
+Benchmarks::Benchmarks(std::filesystem::path self, std::filesystem::path corpus, std::filesystem::path work, int runs)
+    : self_(std::move(self))
+    , work_(std::move(work))
+    , runs_(runs) {
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+        if (entry.path().extension() == ".jpg")
+            files_.push_back(std::filesystem::canonical(entry.path()));
+    std::sort(files_.begin(), files_.end());
+    if (files_.empty())
+        throw std::runtime_error("no .jpg file in " + corpus.string());
+    std::filesystem::remove_all(work_);
+    std::filesystem::create_directories(work_);
+    // The tool runs in its binaries folder: every path it is given must be absolute.
+    work_ = std::filesystem::canonical(work_);
+}
+
+const TagEditorList& Benchmarks::editors() {
+    if (editors_.empty())
+        for (std::size_t start = 0; start < files_.size(); start += setupBatch) {
+            const auto end = files_.begin() + static_cast<std::ptrdiff_t>(std::min(files_.size(), start + setupBatch));
+            const auto batch =
+                importEditors({files_.begin() + static_cast<std::ptrdiff_t>(start), end}, EngineOption::exifTool());
+            editors_.insert(editors_.end(), batch.begin(), batch.end());
+        }
+    return editors_;
+}
+
+void Benchmarks::import() {
+    const auto request =
+        onlyJob(ToolRequest::record(work_ / "record-import",
+                                    [&] { importEditors({files_.front()}, EngineOption::exifTool()); }),
+                "an import of one file");
+    const auto floorArguments = work_ / "floor-import.args";
+    writeLines(floorArguments, request.forFiles(files_.front(), files_));
+    std::vector<std::string> paths;
+    for (const auto& file : files_)
+        paths.push_back(file.string());
+    const auto list = work_ / "files.txt";
+    writeLines(list, paths);
+
+    std::vector<double> project, floor, projectPeak, projectToolPeak, floorPeak;
+    for (int run = 0; run < runs_; ++run) {
+        std::istringstream out(runProgram({self_.string(), "import", list.string()}, true).out);
+        double seconds = 0, peak = 0, toolPeak = 0;
+        std::size_t count = 0;
+        if (!(out >> seconds >> peak >> toolPeak >> count) || count != files_.size())
+            throw std::runtime_error("the import child printed no result for every file");
+        project.push_back(seconds);
+        projectPeak.push_back(peak);
+        projectToolPeak.push_back(toolPeak);
+        const auto bare = runProgram({"exiftool", "-@", floorArguments.string()}, false);
+        floor.push_back(bare.wall.count());
+        floorPeak.push_back(static_cast<double>(bare.peakBytes));
+    }
+    report_.add({"import into tag editors", Report::Unit::seconds, median(project),
+                 "bare ExifTool, the same request given once", median(floor), ratioGoal(1.05),
+                 median(project) <= 1.05 * median(floor)});
+    report_.add(
+        {"import peak memory (its ExifTool: " + Report::format(median(projectToolPeak), Report::Unit::bytes) + ")",
+         Report::Unit::bytes, median(projectPeak), "bare ExifTool's own", median(floorPeak), ratioGoal(2),
+         median(projectPeak) <= 2 * median(floorPeak)});
+}
+
+void Benchmarks::save() {
+    const auto& list = editors();
+    const std::string recordedTitle = "Recorded title";
+    list.front()->setValue(recordedTitle, xmpTitle);
+    const auto request = onlyJob(ToolRequest::record(work_ / "record-save", [&] { saveEditors({list.front()}); }),
+                                 "a save of one editor");
+    if (request.imports.size() != 1 || !request.imports.front().second.is_array() ||
+        request.imports.front().second.size() != 1)
+        throw std::runtime_error("the recorded save imports no JSON file of one object");
+    const nlohmann::json recordedObject = request.imports.front().second.at(0);
+    const auto floorJSON = work_ / "floor-save.json";
+    const auto floorArguments = work_ / "floor-save.args";
+    writeLines(floorArguments, request.forFiles(files_.front(), files_, floorJSON));
+
+    std::vector<Seconds> project, floor;
+    for (int run = 0; run < runs_; ++run) {
+        const std::string title = "Bench title " + std::to_string(run);
+        for (const auto& editor : list)
+            editor->setValue("Project " + title, xmpTitle);
+        project.push_back(timed([&] { saveEditors(list); }));
+        if (std::any_of(list.begin(), list.end(), [](const auto& editor) { return editor->isEdited(); }))
+            throw std::runtime_error("the save left edits pending");
+
+        // The same objects as the project writes, one per file, each with this run's title.
+        nlohmann::json objects = nlohmann::json::array();
+        for (const auto& file : files_) {
+            auto object = recordedObject;
+            object["SourceFile"] = file.string();
+            for (auto& [key, value] : object.items())
+                if (value == recordedTitle)
+                    value = "Floor " + title;
+            objects.push_back(std::move(object));
+        }
+        std::ofstream(floorJSON) << objects.dump(2);
+        floor.push_back(bareExifTool(floorArguments));
+    }
+    report_.add({"save one edited tag (SaveTagEditorsTask)", Report::Unit::seconds, median(secondsOf(project)),
+                 "bare ExifTool, one command and one JSON file", median(secondsOf(floor)), ratioGoal(1.1),
+                 median(secondsOf(project)) <= 1.1 * median(secondsOf(floor))});
+}
+
+void Benchmarks::imageEngineRead() {
+    Exiv2::XmpParser::initialize();
+    std::vector<Seconds> project, floor;
+    std::size_t values = 0;
+    for (int run = 0; run < runs_; ++run) {
+        project.push_back(timed([&] { importEditors(files_, EngineOption::coreImage()); }));
+        floor.push_back(timed([&] {
+            for (const auto& file : files_) {
+                const auto image = Exiv2::ImageFactory::open(file.string());
+                image->readMetadata();
+                values += image->exifData().count() + image->iptcData().count() + image->xmpData().count();
+            }
+        }));
+    }
+    if (values == 0)
+        throw std::runtime_error("libexiv2 read no value");
+    report_.add({"image-engine read (import)", Report::Unit::seconds, median(secondsOf(project)),
+                 "a plain libexiv2 loop", median(secondsOf(floor)), ratioGoal(2),
+                 median(secondsOf(project)) <= 2 * median(secondsOf(floor))});
+}
+
+void Benchmarks::tableReload() {
+    const auto& list = editors();
+    const auto domain = TagSetManager::Domain::application;
+    const std::vector<TagStream> streams{TagStream::streamEXIF(), TagStream::streamIPTC(), TagStream::streamXMP()};
+    std::vector<TagSet::FlatEntry> entries;
+    for (const auto& item : TagItem::allCases())
+        if (std::find(streams.begin(), streams.end(), item.stream()) != streams.end())
+            entries.push_back(TagSet::FlatEntry::name(item.name));
+    platform::ManualMainQueue mainQueue;
+    TagSetManager::shared().edit(domain, [&](const TagSet&) { return TagSet(entries); });
+    mainQueue.drain();
+
+    const TagValueTable::Request empty(domain);
+    auto full = empty;
+    full.editors = list;
+    const auto table = TagValueTable::make(empty);
+    std::size_t reloads = 0;
+    const auto subscription = platform::NotificationCenter::defaultCenter().subscribe(
+        TagValueTable::didReloadNotification(), table.get(), [&](const auto&) { ++reloads; });
+    const auto reloadTo = [&](const TagValueTable::Request& request) {
+        const std::size_t expected = reloads + 1;
+        table->reload(request);
+        if (!mainQueue.pumpUntil([&] { return reloads == expected; }, 600s))
+            throw std::runtime_error("the table did not reload");
+    };
+    std::vector<Seconds> times;
+    std::vector<double> memory;
+    for (int run = 0; run < runs_; ++run) {
+        resetPeakMemory();
+        const auto before = residentBytes();
+        times.push_back(timed([&] { reloadTo(full); }));
+        memory.push_back(static_cast<double>(peakResidentBytes() - std::min(before, peakResidentBytes())));
+        if (table->content()->entries.size() != entries.size())
+            throw std::runtime_error("the table shows " + std::to_string(table->content()->entries.size()) +
+                                     " rows, not " + std::to_string(entries.size()));
+        reloadTo(empty);
+    }
+    const std::string shape = std::to_string(list.size()) + " editors × " + std::to_string(entries.size()) + " rows";
+    report_.add({"tag table reload, " + shape, Report::Unit::seconds, median(secondsOf(times)), "", 0, "≤ 100 ms",
+                 median(secondsOf(times)) <= 0.1});
+    report_.add({"tag table reload memory above the editors'", Report::Unit::bytes, median(memory), "", 0, "≤ 100 MiB",
+                 median(memory) <= 100.0 * 1024 * 1024});
+}
+
+void Benchmarks::lookup() {
+    std::vector<TagName> names;
+    for (const auto& each : TagItem::allCases())
+        names.push_back(each.name);
+    std::shuffle(names.begin(), names.end(), std::mt19937(20240601));
+    std::vector<std::string> keys;
+    std::unordered_map<std::string, const TagItem*> map;
+    for (const auto& name : names) {
+        keys.push_back(name.rawValue());
+        map.emplace(keys.back(), item(name));
+    }
+    constexpr int passes = 20;
+    const double count = passes * static_cast<double>(names.size());
+    std::vector<double> project, floor;
+    std::size_t found = 0;
+    for (int run = 0; run < runs_; ++run) {
+        project.push_back(timed([&] {
+                              for (int pass = 0; pass < passes; ++pass)
+                                  for (const auto& name : names)
+                                      found += item(name) != nullptr;
+                          }).count() /
+                          count);
+        floor.push_back(timed([&] {
+                            for (int pass = 0; pass < passes; ++pass)
+                                for (const auto& key : keys)
+                                    found += map.find(key) != map.end();
+                        }).count() /
+                        count);
+    }
+    if (found != 2 * static_cast<std::size_t>(runs_) * passes * names.size())
+        throw std::runtime_error("a look-up missed a catalogue name");
+    report_.add({"catalogue look-up by name, random order", Report::Unit::seconds, median(project),
+                 "unordered_map<std::string, …>", median(floor), "≤ 200 ns", median(project) <= 200e-9});
+}
+
+void Benchmarks::firstAllCases() {
+    std::vector<double> times;
+    for (int run = 0; run < runs_; ++run)
+        times.push_back(std::stod(runProgram({self_.string(), "first-all-cases"}, true).out));
+    report_.add({"first TagItem::allCases(), fresh process", Report::Unit::seconds, median(times), "", 0, "≤ 50 ms",
+                 median(times) <= 0.05});
+}
+
+void Benchmarks::importChild(const std::filesystem::path& list) {
+    std::vector<std::filesystem::path> files;
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);)
+        files.emplace_back(line);
+    std::size_t count = 0;
+    const auto seconds = timed([&] { count = importEditors(files, EngineOption::exifTool()).size(); });
+    std::printf("%.6f %zu %zu %zu\n", seconds.count(), peakResidentBytes(), childrenPeakBytes(), count);
+}
+
+void Benchmarks::firstAllCasesChild() {
+    std::size_t count = 0;
+    const auto seconds = timed([&] { count = TagItem::allCases().size(); });
+    if (count == 0)
+        throw std::runtime_error("the catalogue is empty");
+    std::printf("%.6f\n", seconds.count());
+}
+
+} // namespace bench

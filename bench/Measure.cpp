@@ -1,0 +1,138 @@
+#include "Measure.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+
+/// A field of /proc/self/status ("VmRSS:", "VmHWM:"), in bytes.
+std::size_t statusField(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::strtoull(line.c_str() + field.size(), nullptr, 10) * 1024;
+    return 0;
+}
+
+std::string describe(const std::vector<std::string>& argv) {
+    std::string text;
+    for (const auto& argument : argv)
+        text += (text.empty() ? "" : " ") + argument;
+    return text.size() > 300 ? text.substr(0, 300) + "..." : text;
+}
+
+} // namespace
+
+Seconds timed(const std::function<void()>& block) {
+    const auto start = std::chrono::steady_clock::now();
+    block();
+    return std::chrono::steady_clock::now() - start;
+}
+
+std::filesystem::path programPath(const std::string& name) {
+    if (name.find('/') != std::string::npos)
+        return name;
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return std::filesystem::absolute(candidate);
+        start = end + 1;
+    }
+    throw std::runtime_error("no program " + name + " on PATH");
+}
+
+ProgramRun runProgram(const std::vector<std::string>& argv, bool keepOutput) {
+    std::vector<char*> arguments;
+    for (const auto& argument : argv)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    int pipeEnds[2] = {-1, -1};
+    if (keepOutput && ::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (keepOutput)
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const std::string program = programPath(argv.at(0)).string();
+    ProgramRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (keepOutput)
+        ::close(pipeEnds[1]);
+    if (spawned != 0) {
+        if (keepOutput)
+            ::close(pipeEnds[0]);
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
+    }
+    if (keepOutput) {
+        char buffer[65536];
+        for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                break;
+            run.out.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(pipeEnds[0]);
+    }
+    int status = 0;
+    rusage usage{};
+    while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    run.wall = std::chrono::steady_clock::now() - start;
+    run.peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (run.status != 0)
+        throw std::runtime_error(describe(argv) + " ended with status " + std::to_string(run.status));
+    return run;
+}
+
+std::size_t residentBytes() {
+    return statusField("VmRSS:");
+}
+
+std::size_t peakResidentBytes() {
+    return statusField("VmHWM:");
+}
+
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::size_t childrenPeakBytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace bench
