@@ -2,6 +2,7 @@
 
 #include "Lumora/Kestrel/Core/QtClipboardPasteboard.hpp"
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
+#include "Lumora/Shell/InstanceChannel.hpp"
 #include "Lumora/Shell/MainBundle.hpp"
 #include "Platform/BundleInfo.hpp"
 #include "Platform/MainQueue.hpp"
@@ -9,21 +10,32 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+void installMainBundle() {
+    platform::BundleInfo::setMain(platform::BundleInfo::read(mainBundleFolder()));
+    if (const auto identifier = platform::BundleInfo::mainBundleIdentifier())
+        platform::UserDefaults::setStandardSuiteName(*identifier);
+}
+
+} // namespace
+
 ApplicationLauncher::ApplicationLauncher(std::shared_ptr<ApplicationDelegate> delegate)
     : delegate_(std::move(delegate)) {}
 
 void ApplicationLauncher::launch() {
     platform::MainQueue::installBackend(std::make_shared<QtMainQueueBackend>(QCoreApplication::instance()));
     platform::Pasteboard::installGeneral(std::make_shared<QtClipboardPasteboard>());
-    platform::BundleInfo::setMain(platform::BundleInfo::read(mainBundleFolder()));
-    if (const auto identifier = platform::BundleInfo::mainBundleIdentifier())
-        platform::UserDefaults::setStandardSuiteName(*identifier);
-    delegate_->applicationWillFinishLaunching();
-    platform::MainQueue::async([this] {
-        delegate_->applicationDidFinishLaunching();
-        finished_ = true;
-        if (!waiting_.empty())
-            delegate_->openFiles(std::exchange(waiting_, {}));
+    installMainBundle();
+    delegate_->applicationWillFinishLaunching([this] {
+        platform::MainQueue::async([this] {
+            delegate_->applicationDidFinishLaunching();
+            finished_ = true;
+            if (!waiting_.empty())
+                delegate_->openFiles(std::exchange(waiting_, {}));
+        });
     });
 }
 
@@ -34,6 +46,11 @@ void ApplicationLauncher::openFiles(const std::vector<std::filesystem::path>& fi
         delegate_->openFiles(files);
     else
         waiting_.insert(waiting_.end(), files.begin(), files.end());
+}
+
+void ApplicationLauncher::reopen() {
+    if (finished_)
+        delegate_->applicationShouldHandleReopen();
 }
 
 std::vector<std::filesystem::path> ApplicationLauncher::documentArguments(const std::vector<std::string>& arguments) {
@@ -54,11 +71,31 @@ std::vector<std::filesystem::path> ApplicationLauncher::documentArguments(const 
 
 int ApplicationMain(int argc, char** argv, std::shared_ptr<ApplicationDelegate> delegate) {
     QApplication application(argc, argv);
-    ApplicationLauncher launcher(std::move(delegate));
-    launcher.launch();
     // QApplication has taken its own options out of argv; the bytes of file names stay as they are.
-    const std::vector<std::string> arguments(argv, argv + argc);
-    launcher.openFiles(ApplicationLauncher::documentArguments(arguments));
+    const auto documents = ApplicationLauncher::documentArguments(std::vector<std::string>(argv, argv + argc));
+    installMainBundle();
+
+    ApplicationLauncher launcher(std::move(delegate));
+    InstanceChannel channel(
+        InstanceChannel::socketPath(platform::BundleInfo::mainBundleIdentifier().value_or("com.orvelle.lumora")));
+    switch (channel.start(documents, [&launcher](const std::vector<std::filesystem::path>& handed) {
+        if (handed.empty())
+            launcher.reopen();
+        else
+            launcher.openFiles(handed);
+    })) {
+    case InstanceChannel::Role::handedOver:
+        return 0;
+    case InstanceChannel::Role::unanswered:
+        std::fputs("lumora: the running instance did not answer.\n", stderr);
+        return 1;
+    case InstanceChannel::Role::listening:
+    case InstanceChannel::Role::alone:
+        break;
+    }
+
+    launcher.launch();
+    launcher.openFiles(documents);
     const int status = application.exec();
     platform::MainQueue::installBackend(nullptr);
     return status;

@@ -10,4 +10,6 @@ public:
     std::optional<std::string> read(const std::string& label) override;
     bool write(const std::string& label, const std::string& secret) override;
     bool remove(const std::string& label) override;
+    /// Whether the session bus offers a Secret Service.
+    bool isAvailable() override;
 };

@@ -14,4 +14,6 @@ public:
     virtual bool write(const std::string& label, const std::string& secret) = 0;
     /// Removes the secret under the label; gives whether none is left under it.
     virtual bool remove(const std::string& label) = 0;
+    /// Whether the store can be reached now (a store that cannot tell answers true).
+    virtual bool isAvailable() { return true; }
 };

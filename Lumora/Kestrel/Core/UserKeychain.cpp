@@ -32,3 +32,7 @@ bool UserKeychain::write(const Key& key, const std::string& password) const {
 bool UserKeychain::remove(const Key& key) const {
     return store()->remove(key.label);
 }
+
+bool UserKeychain::isAvailable() const {
+    return store()->isAvailable();
+}

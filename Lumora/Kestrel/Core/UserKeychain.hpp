@@ -31,6 +31,8 @@ public:
     std::optional<std::string> read(const Key& key) const;
     bool write(const Key& key, const std::string& password) const;
     bool remove(const Key& key) const;
+    /// Whether the store can be reached now.
+    bool isAvailable() const;
 
 private:
     std::shared_ptr<SecretStore> store() const;

@@ -9,6 +9,11 @@ std::optional<Qt::KeyboardModifiers>& scripted() {
     return flags;
 }
 
+std::optional<Qt::MouseButtons>& scriptedButtons() {
+    static std::optional<Qt::MouseButtons> buttons;
+    return buttons;
+}
+
 } // namespace
 
 Qt::Key qtKey(EventKeyCode code) {
@@ -66,4 +71,14 @@ Qt::KeyboardModifiers CurrentEvent::modifierFlags() {
 
 void CurrentEvent::script(std::optional<Qt::KeyboardModifiers> flags) {
     scripted() = flags;
+}
+
+Qt::MouseButtons CurrentEvent::mouseButtons() {
+    if (scriptedButtons())
+        return *scriptedButtons();
+    return QGuiApplication::mouseButtons();
+}
+
+void CurrentEvent::scriptMouseButtons(std::optional<Qt::MouseButtons> buttons) {
+    scriptedButtons() = buttons;
 }

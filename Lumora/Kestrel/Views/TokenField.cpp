@@ -1,10 +1,10 @@
 #include "Lumora/Kestrel/Views/TokenField.hpp"
 
 #include "Lumora/Kestrel/Core/Collections.hpp"
+#include "Lumora/Kestrel/Views/FlowLayout.hpp"
 #include "Platform/MainQueue.hpp"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -46,14 +46,11 @@ TokenField::TokenField(QWidget* parent)
     setStyleSheet("#TokenField { background: palette(base); border: 1px solid palette(mid); border-radius: 4px; }"
                   "QLabel#Token { background: #d3e3fb; color: #0b3d91; border-radius: 8px; padding: 1px 8px; }"
                   "QLineEdit { border: none; background: transparent; }");
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 3, 4, 3);
-    layout->setSpacing(4);
-    tokenRow_ = new QHBoxLayout;
-    tokenRow_->setSpacing(4);
-    layout->addLayout(tokenRow_);
+    flow_ = new FlowLayout(this, 4);
+    flow_->setContentsMargins(4, 3, 4, 3);
     editor_ = new QLineEdit;
-    layout->addWidget(editor_, 1);
+    editor_->setMinimumWidth(60);
+    flow_->addGrowingWidget(editor_);
     QObject::connect(editor_, &QLineEdit::returnPressed, this, [this] { commitEditor(); });
     QObject::connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text.contains(tokenizingCharacter))
@@ -90,15 +87,18 @@ void TokenField::commitEditor() {
 }
 
 void TokenField::rebuild() {
-    while (QLayoutItem* item = tokenRow_->takeAt(0)) {
+    // Every item but the editor, which comes last.
+    while (flow_->count() > 1) {
+        QLayoutItem* item = flow_->takeAt(0);
         delete item->widget();
         delete item;
     }
-    for (const auto& token : tokens_) {
-        auto* label = new QLabel(QString::fromStdString(token));
+    for (std::size_t index = 0; index < tokens_.size(); ++index) {
+        auto* label = new QLabel(QString::fromStdString(tokens_[index]));
         label->setObjectName("Token");
-        tokenRow_->addWidget(label);
+        flow_->insertWidget(static_cast<int>(index), label);
     }
+    updateGeometry();
 }
 
 void TokenField::asyncUnselectAll() {

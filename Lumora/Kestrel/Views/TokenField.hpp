@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-class QHBoxLayout;
+class FlowLayout;
 
 /// A field of tokens (keywords, names) shown as rounded labels, followed by an editor for the next one: Return or
 /// the tokenizing character (a comma) turns the typed text into a token, and so does the window ending its editing
-/// (`endEditing`); Backspace in an empty editor removes the last token. Blank texts never become tokens.
+/// (`endEditing`); Backspace in an empty editor removes the last token. Blank texts never become tokens. The tokens
+/// flow onto further rows when the field is too narrow; the field keeps the height of one row unless a subclass lets
+/// it grow.
 class TokenField : public QWidget {
 public:
     explicit TokenField(QWidget* parent = nullptr);
@@ -33,6 +35,6 @@ private:
     void rebuild();
 
     std::vector<std::string> tokens_;
-    QHBoxLayout* tokenRow_ = nullptr;
+    FlowLayout* flow_ = nullptr;
     QLineEdit* editor_ = nullptr;
 };

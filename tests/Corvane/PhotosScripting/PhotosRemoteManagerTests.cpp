@@ -153,6 +153,25 @@ TEST(PhotosRemoteManager, DamagedStoredProfilesAreReportedAndChangeNothing) {
     EXPECT_NO_THROW(manager.loadFromDefaults());
 }
 
+TEST(PhotosRemoteManager, ADamagedStoreIsKeptBesideTheDefaultsBeforeItIsReplaced) {
+    ScopedDefaults defaults;
+    ASSERT_TRUE(defaults.defaults->setData(Manager::profileSetUserDefaultsKey(), "[{\"name\":\"n\"}]"));
+    Manager manager;
+    EXPECT_THROW(manager.loadFromDefaults(), platform::DecodingError);
+    manager.saveToDefaults();
+    const auto damaged = [&] {
+        std::vector<std::string> copies;
+        for (const auto& file : std::filesystem::directory_iterator(defaults.dir.path()))
+            if (file.path().filename().string().starts_with(Manager::profileSetUserDefaultsKey() + ".damaged-"))
+                copies.push_back(testsupport::readFile(file.path()));
+        return copies;
+    };
+    EXPECT_EQ(damaged(), std::vector<std::string>{"[{\"name\":\"n\"}]"});
+    manager.saveToDefaults();
+    EXPECT_EQ(damaged().size(), 1u) << "a readable value is not kept";
+    EXPECT_NO_THROW(manager.loadFromDefaults());
+}
+
 TEST(PhotosRemoteManager, NotificationWithoutEditionDecodesToNone) {
     EXPECT_EQ(Manager::profileEdition(platform::Notification{"x", nullptr, {}}), std::nullopt);
     EXPECT_EQ(Manager::profileEdition(platform::Notification{"x", nullptr, {{"ProfileEdition", 3}}}), std::nullopt);

@@ -223,15 +223,19 @@ TEST(Launch, WillFinishThenDidFinishThenTheDocumentsThatWaited) {
     struct Delegate : ApplicationDelegate {
         std::vector<std::string> steps;
         ApplicationLauncher* launcher = nullptr;
-        void applicationWillFinishLaunching() override {
+        std::function<void()> finishWillLaunching;
+        void applicationWillFinishLaunching(std::function<void()> finished) override {
             steps.push_back("will");
             launcher->openFiles({"/tmp/early.jpg"});
+            launcher->reopen();
+            finishWillLaunching = std::move(finished);
         }
         void applicationDidFinishLaunching() override { steps.push_back("did"); }
         void openFiles(const std::vector<std::filesystem::path>& files) override {
             for (const auto& file : files)
                 steps.push_back(file.string());
         }
+        void applicationShouldHandleReopen() override { steps.push_back("reopen"); }
     };
     auto delegate = std::make_shared<Delegate>();
     ApplicationLauncher launcher(delegate);
@@ -239,10 +243,16 @@ TEST(Launch, WillFinishThenDidFinishThenTheDocumentsThatWaited) {
     launcher.launch();
     EXPECT_EQ(delegate->steps, (std::vector<std::string>{"will"}));
     launcher.openFiles({"/tmp/second.jpg"});
+    // Will-finish may end on a later turn (after alerts): nothing goes on until it does.
+    testsupport::pumpEvents();
+    EXPECT_FALSE(launcher.hasFinishedLaunching());
+    delegate->finishWillLaunching();
     ASSERT_TRUE(pumpUntil([&] { return launcher.hasFinishedLaunching(); }));
     EXPECT_EQ(delegate->steps, (std::vector<std::string>{"will", "did", "/tmp/early.jpg", "/tmp/second.jpg"}));
     launcher.openFiles({"/tmp/late.jpg"});
-    EXPECT_EQ(delegate->steps.back(), "/tmp/late.jpg");
+    launcher.reopen();
+    EXPECT_EQ(delegate->steps, (std::vector<std::string>{"will", "did", "/tmp/early.jpg", "/tmp/second.jpg",
+                                                         "/tmp/late.jpg", "reopen"}));
     EXPECT_EQ(platform::BundleInfo::mainBundleIdentifier(), "com.orvelle.lumora");
 
     EXPECT_EQ(ApplicationLauncher::documentArguments({"lumora", "-style", "/a.jpg", "--", "-b.jpg"}),

@@ -2,6 +2,7 @@
 
 #include "Lumora/Kestrel/Core/MemorySecretStore.hpp"
 #include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Platform/Pasteboard.hpp"
@@ -19,6 +20,8 @@ void TestSettings::OnTestStart(const ::testing::TestInfo&) {
     platform::Pasteboard::installGeneral(std::make_shared<platform::MemoryPasteboard>());
     UserKeychain::standard().installStore(std::make_shared<MemorySecretStore>());
     ModalScript::current().reset();
+    CurrentEvent::script(std::nullopt);
+    CurrentEvent::scriptMouseButtons(std::nullopt);
     ModalSession::setObserver([](ModalKind kind, QWidget* window) { ModalScript::current().handle(kind, window); });
 }
 

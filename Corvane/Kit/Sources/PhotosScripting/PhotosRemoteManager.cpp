@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/Kit/StoreDefaults.hpp"
 
 #include "Platform/JSONDecoding.hpp"
 #include "Platform/NotificationCenter.hpp"
@@ -103,8 +104,10 @@ void PhotosRemoteManager::loadFromDefaults() {
 void PhotosRemoteManager::saveToDefaults() const {
     const auto data =
         PhotosRemoteProfile::encodeArray(profiles()).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!KitSettings::shared().userDefaults()->setData(profileSetUserDefaultsKey(), data))
-        throw std::runtime_error("The Photos remote profiles could not be saved in the user defaults");
+    StoreDefaults::save(*KitSettings::shared().userDefaults(), profileSetUserDefaultsKey(), data,
+                        StoreDefaults::decodes([](const std::string& bytes) {
+                            return PhotosRemoteProfile::decodeArray(platform::JSONDecoding::parse(bytes), {});
+                        }));
 }
 
 void PhotosRemoteManager::informsDidChangeProfiles(const ProfileEdition& edition) const {

@@ -95,8 +95,8 @@ public:
     /// Reads the profiles stored in KitSettings' user defaults; nothing stored, or an empty list, changes nothing.
     /// Throws platform::DecodingError, changing nothing, for stored data that is not a list of profiles.
     void loadFromDefaults();
-    /// Stores the profiles (not the selection) as a pretty-printed JSON array. Throws std::runtime_error when the
-    /// defaults could not store them.
+    /// Stores the profiles (not the selection) as a pretty-printed JSON array. A stored value that cannot be read is
+    /// first kept beside the defaults (see StoreDefaults). Throws std::runtime_error when nothing could be stored.
     void saveToDefaults() const;
 
 private:

@@ -1,0 +1,149 @@
+#include "Lumora/Shell/DocumentImporter.hpp"
+
+#include "Corvane/Kit/Sources/PresetSupport/PresetFile.hpp"
+#include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
+#include "Corvane/Kit/Sources/TagSet/TagSetFile.hpp"
+#include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Shell/TL.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Paths = std::vector<std::filesystem::path>;
+
+void importPresetsFrom(std::shared_ptr<const Paths> urls, std::size_t index, std::function<void()> next,
+                       const std::function<void(const std::string&, std::function<void()>)>& failure) {
+    for (; index < urls->size(); ++index) {
+        try {
+            const auto file = PresetFile::from((*urls)[index]);
+            auto& manager = PresetManager::shared();
+            manager.insertGroups(file.groups, manager.groups().size());
+            try {
+                manager.saveToDefaults();
+            } catch (const std::exception&) {
+            }
+        } catch (const std::exception& error) {
+            failure(error.what(),
+                    [urls, index, next, failure] { importPresetsFrom(urls, index + 1, next, failure); });
+            return;
+        }
+    }
+    next();
+}
+
+} // namespace
+
+DocumentImporter::Kind DocumentImporter::kind(const std::filesystem::path& url) {
+    std::string extension = MediaType::pathExtension(url);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    if (extension == "lupreset" || extension == "lupresets")
+        return Kind::presets;
+    if (extension == "lutagset" || extension == "lutagsset")
+        return Kind::tagSet;
+    return Kind::other;
+}
+
+void DocumentImporter::openURLs(const std::vector<std::filesystem::path>& urls, OpenOthers openOthers,
+                                std::function<void()> finished) {
+    Paths presets, tagSets, others;
+    for (const auto& url : urls)
+        switch (kind(url)) {
+        case Kind::presets:
+            presets.push_back(url);
+            break;
+        case Kind::tagSet:
+            tagSets.push_back(url);
+            break;
+        case Kind::other:
+            others.push_back(url);
+            break;
+        }
+    importPresetFiles(std::move(presets), [tagSets = std::move(tagSets), others = std::move(others),
+                                           openOthers = std::move(openOthers), finished = std::move(finished)] {
+        importTagSetFiles(tagSets, [others, openOthers, finished] {
+            if (!others.empty())
+                openOthers(others);
+            finished();
+        });
+    });
+}
+
+void DocumentImporter::importPresetFiles(std::vector<std::filesystem::path> urls, std::function<void()> next) {
+    if (urls.empty()) {
+        next();
+        return;
+    }
+    confirmImport(TL("ImportingPresetFilesAlertMessageText"), TL("ImportingPresetFilesAlertInformativeText"),
+                  TL("ImportingPresetFilesAlertContinueButton"), TL("ImportingPresetFilesAlertCancelButton"),
+                  [urls = std::make_shared<const Paths>(std::move(urls)), next](bool confirmed) {
+                      if (!confirmed) {
+                          next();
+                          return;
+                      }
+                      importPresetsFrom(urls, 0, next, [](const std::string& description, std::function<void()> then) {
+                          showImportFailure(TL("PresetManagerImportDidFailMessageText"),
+                                            TL("PresetManagerImportDidFailInformativeText", description),
+                                            TL("PresetManagerImportDidFailOKButton"), std::move(then));
+                      });
+                  });
+}
+
+void DocumentImporter::importTagSetFiles(std::vector<std::filesystem::path> urls, std::function<void()> next) {
+    if (urls.empty()) {
+        next();
+        return;
+    }
+    // The application's domain holds one tag set: the first document replaces it.
+    confirmImport(TL("ImportingTagsetFilesAlertMessageText"), TL("ImportingTagsetFilesAlertInformativeText"),
+                  TL("ImportingTagsetFilesAlertContinueButton"), TL("ImportingTagsetFilesAlertCancelButton"),
+                  [url = urls.front(), next](bool confirmed) {
+                      if (!confirmed) {
+                          next();
+                          return;
+                      }
+                      // Read before the store's edit, so that a failure leaves the set untouched and its alert
+                      // waits outside the store's lock.
+                      TagSet imported;
+                      try {
+                          imported = TagSetFile::from(url).tagSet;
+                      } catch (const std::exception& error) {
+                          showImportFailure(TL("TagSetImportDidFailMessageText"), TL("TagSetImportDidFailInformativeText", error.what()),
+                                            TL("TagSetImportDidFailOKButton"), next);
+                          return;
+                      }
+                      auto& manager = TagSetManager::shared();
+                      manager.edit(TagSetManager::Domain::application, [&](const TagSet&) { return imported; });
+                      try {
+                          manager.save(TagSetManager::Domain::application);
+                      } catch (const std::exception&) {
+                      }
+                      next();
+                  });
+}
+
+void DocumentImporter::confirmImport(const std::string& messageText, const std::string& informativeText,
+                                     const std::string& continueTitle, const std::string& cancelTitle,
+                                     std::function<void(bool)> answer) {
+    auto alert = Alert::make();
+    alert->messageText = messageText;
+    alert->informativeText = informativeText;
+    alert->addButton(continueTitle);
+    alert->addButton(cancelTitle);
+    alert->beginModal([answer = std::move(answer)](int response) { answer(response == Alert::firstButtonResponse); });
+}
+
+void DocumentImporter::showImportFailure(const std::string& messageText, const std::string& informativeText,
+                                         const std::string& buttonTitle,
+                                         std::function<void()> next) {
+    auto alert = Alert::make();
+    alert->alertStyle = Alert::Style::critical;
+    alert->messageText = messageText;
+    alert->informativeText = informativeText;
+    alert->addButton(buttonTitle);
+    alert->beginModal([next = std::move(next)](int) { next(); });
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+class QMainWindow;
+
+/// The application's main menu: the top-level menus in order (the application's, File, Edit, Tags, Presets,
+/// Window, Help) with the shell's items, each sending its action through the ActionRegistry and validated before
+/// it shows. Every main window shows the same menus in its menu bar.
+class MainMenu {
+public:
+    /// The identifiers (object names) of the four menus of tag sections in the Tags menu.
+    static const char* const copyTagsSectionMenuIdentifier;
+    static const char* const restoreTagsSectionMenuIdentifier;
+    static const char* const clearTagsSectionMenuIdentifier;
+    static const char* const csvExportTagsSectionMenuIdentifier;
+
+    MainMenu();
+    ~MainMenu();
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+
+    /// The menu whose items are the top-level menus.
+    QMenu& root() { return *root_; }
+    /// Adds the top-level menus to the window's menu bar.
+    void install(QMainWindow& window) const;
+
+    QMenu* applicationMenu = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* tagsMenu = nullptr;
+    QMenu* presetsMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+
+    // The items the application controller titles at launch.
+    QAction* appNameMenuItem = nullptr;
+    QAction* aboutAppMenuItem = nullptr;
+    QAction* hideAppMenuItem = nullptr;
+    QAction* quitAppMenuItem = nullptr;
+    QAction* helpAppMenuItem = nullptr;
+    QAction* preferencesMenuItem = nullptr;
+
+    /// The menu of the Help item of every window's toolbar.
+    QMenu* toolbarItemHelpMenu = nullptr;
+
+private:
+    QMenu* addMenu(const std::string& title);
+
+    std::unique_ptr<QMenu> root_;
+    std::unique_ptr<QMenu> toolbarHelp_;
+};

@@ -1,0 +1,23 @@
+#include "Lumora/Shell/MainWindowHost.hpp"
+
+#include "Lumora/Shell/PlainMainWindowController.hpp"
+
+namespace {
+
+MainWindowHost::Factory& factory() {
+    static MainWindowHost::Factory made;
+    return made;
+}
+
+} // namespace
+
+void MainWindowHost::setFactory(Factory made) {
+    factory() = std::move(made);
+}
+
+std::shared_ptr<MainWindowHost> MainWindowHost::make() {
+    if (factory())
+        if (auto host = factory()())
+            return host;
+    return std::make_shared<PlainMainWindowController>();
+}

@@ -1,0 +1,174 @@
+#include "Lumora/Shell/Preferences/AdvancedPreferencesViewController.hpp"
+
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Views/CurrentEvent.hpp"
+#include "Lumora/Kestrel/Views/FilePanel.hpp"
+#include "Lumora/Kestrel/Views/Workspace.hpp"
+#include "Lumora/Shell/BackupFolder.hpp"
+#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Platform/MainQueue.hpp"
+#include "Tagwright/Kit/ExifTool/ETSettings.hpp"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThreadPool>
+
+namespace {
+
+QWidget* row(std::initializer_list<QWidget*> widgets) {
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    return holder;
+}
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+} // namespace
+
+AdvancedPreferencesViewController::AdvancedPreferencesViewController()
+    : PreferencePane("AdvancedPreferencesPanelID", TL("AdvancedPreferencesTitle"), "AdvancedPrefIcon",
+                     TL("AdvancedPreferencesToolTip")) {}
+
+QWidget* AdvancedPreferencesViewController::makeContent() {
+    auto* content = new QWidget;
+    QFormLayout* form = makeForm(*content);
+
+    passwordField = new QLineEdit;
+    passwordField->setObjectName("passwordField");
+    passwordField->setEchoMode(QLineEdit::Password);
+    passwordField->setMinimumWidth(240);
+    QObject::connect(passwordField, &QLineEdit::editingFinished, content, [this] { changePasswordValue(); });
+    form->addRow(text(TL("AdvancedPreferencesPasswordLabel")),
+                 row({passwordField, makeRestoreButton([this] { restorePasswordValue(); })}));
+    passwordStoreUnavailableLabel = new QLabel(text(TL("AdvancedPreferencesPasswordStoreUnavailable")));
+    passwordStoreUnavailableLabel->setWordWrap(true);
+    passwordStoreUnavailableLabel->setMaximumWidth(420);
+    passwordStoreUnavailableLabel->hide();
+    form->addRow(QString(), passwordStoreUnavailableLabel);
+
+    debuggingModePopButton = new QComboBox;
+    debuggingModePopButton->setObjectName("debuggingModePopButton");
+    debuggingModePopButton->addItem(text(TL("AdvancedPreferencesDebuggingOff")), 0);
+    debuggingModePopButton->addItem(text(TL("AdvancedPreferencesDebuggingOn")), 1);
+    QObject::connect(debuggingModePopButton, &QComboBox::activated, content, [this] { changeDebuggingMode(); });
+    form->addRow(text(TL("AdvancedPreferencesDebuggingLabel")),
+                 row({debuggingModePopButton, makeRestoreButton([this] { restoreDebuggingMode(); })}));
+
+    backupFolderPathControl = new QLineEdit;
+    backupFolderPathControl->setObjectName("backupFolderPathControl");
+    backupFolderPathControl->setReadOnly(true);
+    backupFolderPathControl->setMinimumWidth(320);
+    auto* reveal = new QPushButton(text(TL("AdvancedPreferencesRevealBackupFolderButton")));
+    QObject::connect(reveal, &QPushButton::clicked, content, [this] { openBackupFolder(); });
+    form->addRow(text(TL("AdvancedPreferencesBackupFolderLabel")), row({backupFolderPathControl, reveal}));
+    return content;
+}
+
+void AdvancedPreferencesViewController::prepareControls() {
+    UserDefaultsKeys::enableDebuggingMode().write(false);
+    passwordField->clear();
+}
+
+void AdvancedPreferencesViewController::showSettings() {
+    showPassword();
+    showDebuggingMode();
+    backupFolderPathControl->setText(QFile::decodeName(QByteArray(ETSettings::shared().backupFolderURL().c_str())));
+}
+
+std::vector<PreferencePane::FollowedKey> AdvancedPreferencesViewController::followedKeys() {
+    return {{UserDefaultsKeys::enableDebuggingMode().name(), [this] { showDebuggingMode(); }}};
+}
+
+void AdvancedPreferencesViewController::showPassword() {
+    auto& keychain = UserKeychain::standard();
+    const bool available = keychain.isAvailable();
+    lastSavedPassword_ = available ? keychain.read(UserKeychain::Key::filePassword()) : std::nullopt;
+    if (QLineEdit* field = passwordField.data()) {
+        field->setText(text(lastSavedPassword_.value_or(std::string())));
+        field->setEnabled(available);
+    }
+    if (QLabel* unavailable = passwordStoreUnavailableLabel.data())
+        unavailable->setVisible(!available);
+}
+
+void AdvancedPreferencesViewController::showDebuggingMode() {
+    if (debuggingModePopButton)
+        debuggingModePopButton->setCurrentIndex(
+            debuggingModePopButton->findData(UserDefaultsKeys::enableDebuggingMode().read() ? 1 : 0));
+}
+
+void AdvancedPreferencesViewController::inBackground(std::function<void()> work,
+                                                     std::function<void(AdvancedPreferencesViewController&)> done) {
+    const auto weak = std::weak_ptr<AdvancedPreferencesViewController>(
+        std::static_pointer_cast<AdvancedPreferencesViewController>(shared_from_this()));
+    QThreadPool::globalInstance()->start([weak, work = std::move(work), done = std::move(done)] {
+        work();
+        platform::MainQueue::async([weak, done] {
+            if (auto pane = weak.lock())
+                done(*pane);
+        });
+    });
+}
+
+void AdvancedPreferencesViewController::changePasswordValue() {
+    if (!passwordField)
+        return;
+    const std::string password = passwordField->text().toStdString();
+    if (lastSavedPassword_ == password)
+        return;
+    inBackground([password] { UserKeychain::standard().write(UserKeychain::Key::filePassword(), password); },
+                 [password](AdvancedPreferencesViewController& pane) {
+                     pane.lastSavedPassword_ = password;
+                     pane.showPassword();
+                 });
+}
+
+void AdvancedPreferencesViewController::restorePasswordValue() {
+    if (!lastSavedPassword_)
+        return;
+    inBackground([] { UserKeychain::standard().remove(UserKeychain::Key::filePassword()); },
+                 [](AdvancedPreferencesViewController& pane) { pane.showPassword(); });
+}
+
+void AdvancedPreferencesViewController::changeDebuggingMode() {
+    const auto& key = UserDefaultsKeys::enableDebuggingMode();
+    key.write(debuggingModePopButton && debuggingModePopButton->currentData().toInt() == 1);
+    if (!key.read()) {
+        KitDebugger::shared().disableLog();
+        return;
+    }
+    if (!CurrentEvent::isOptionKeyDown()) {
+        KitDebugger::shared().enableLog(std::nullopt);
+        return;
+    }
+    auto panel = FilePanel::savePanel();
+    panel->allowedFileTypes = {"txt"};
+    panel->nameFieldStringValue = "log";
+    panel->beginSheetModal(window(), [panel](int response) {
+        KitDebugger::shared().enableLog(response == 1 ? panel->url() : std::nullopt);
+    });
+}
+
+void AdvancedPreferencesViewController::restoreDebuggingMode() {
+    UserDefaultsKeys::enableDebuggingMode().write(false);
+    KitDebugger::shared().disableLog();
+}
+
+void AdvancedPreferencesViewController::openBackupFolder() {
+    const auto folder = ETSettings::shared().backupFolderURL();
+    createPrivateFolder(folder);
+    Workspace::shared().activateFileViewerSelecting({folder});
+}

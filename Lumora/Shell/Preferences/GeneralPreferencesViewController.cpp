@@ -1,0 +1,104 @@
+#include "Lumora/Shell/Preferences/GeneralPreferencesViewController.hpp"
+
+#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shell/UserDefaultsKeys.hpp"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QWidget* row(QWidget* control, QPushButton* restore) {
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control);
+    if (restore)
+        layout->addWidget(restore);
+    layout->addStretch(1);
+    return holder;
+}
+
+QString label(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+GeneralPreferencesViewController::GeneralPreferencesViewController()
+    : PreferencePane("GeneralPreferencesPanelID", TL("GeneralPreferencesTitle"), "GeneralPrefIcon",
+                     TL("GeneralPreferencesToolTip"))
+    , notificationPopUpButton(ChoicePopUp::make(UserDefaultsKeys::generalUserChoiceNotification()))
+    , dateStylePopUpButton(ChoicePopUp::make(UserDefaultsKeys::generalUserChoiceDateStyle()))
+    , timeStylePopUpButton(ChoicePopUp::make(UserDefaultsKeys::generalUserChoiceTimeStyle()))
+    , gpsFormatPopUpButton(ChoicePopUp::make(UserDefaultsKeys::generalUserChoiceGPSFormat()))
+    , presetGroupsPopUpButton(ChoicePopUp::make(UserDefaultsKeys::generalUserChoicePresetGroups())) {}
+
+std::vector<ChoicePopUp*> GeneralPreferencesViewController::choices() {
+    return {&notificationPopUpButton, &dateStylePopUpButton, &timeStylePopUpButton, &gpsFormatPopUpButton,
+            &presetGroupsPopUpButton};
+}
+
+QWidget* GeneralPreferencesViewController::makeContent() {
+    auto* content = new QWidget;
+    QFormLayout* form = makeForm(*content);
+    form->addRow(label(TL("GeneralPreferencesNotificationLabel")),
+                 row(notificationPopUpButton.popUp(), makeRestoreButton([this] { restoreNotification(); })));
+    form->addRow(label(TL("GeneralPreferencesDateStyleLabel")),
+                 row(dateStylePopUpButton.popUp(), makeRestoreButton([this] { restoreDateTimeStyle(); })));
+    form->addRow(label(TL("GeneralPreferencesTimeStyleLabel")), row(timeStylePopUpButton.popUp(), nullptr));
+    form->addRow(label(TL("GeneralPreferencesGPSFormatLabel")),
+                 row(gpsFormatPopUpButton.popUp(), makeRestoreButton([this] { restoreGPSFormat(); })));
+    form->addRow(label(TL("GeneralPreferencesPresetGroupsLabel")),
+                 row(presetGroupsPopUpButton.popUp(), makeRestoreButton([this] { restorePresetGroup(); })));
+    auto* filenames = new QPushButton(label(TL("GeneralPreferencesRestoreMapFilenameButton")));
+    QObject::connect(filenames, &QPushButton::clicked, filenames, [this] { restoreMapDisplayFilename(); });
+    auto* others = new QPushButton(label(TL("GeneralPreferencesRestoreMapOtherItemsButton")));
+    QObject::connect(others, &QPushButton::clicked, others, [this] { restoreMapDisplayOtherItems(); });
+    form->addRow(label(TL("GeneralPreferencesMapLabel")), row(filenames, others));
+    return content;
+}
+
+void GeneralPreferencesViewController::prepareControls() {
+    for (ChoicePopUp* choice : choices())
+        choice->fill();
+}
+
+void GeneralPreferencesViewController::showSettings() {
+    for (ChoicePopUp* choice : choices())
+        choice->show();
+}
+
+std::vector<PreferencePane::FollowedKey> GeneralPreferencesViewController::followedKeys() {
+    std::vector<FollowedKey> keys;
+    for (ChoicePopUp* choice : choices())
+        keys.emplace_back(choice->keyName(), [choice] { choice->show(); });
+    return keys;
+}
+
+void GeneralPreferencesViewController::restoreNotification() {
+    notificationPopUpButton.restore();
+}
+
+void GeneralPreferencesViewController::restoreDateTimeStyle() {
+    dateStylePopUpButton.restore();
+    timeStylePopUpButton.restore();
+}
+
+void GeneralPreferencesViewController::restoreGPSFormat() {
+    gpsFormatPopUpButton.restore();
+}
+
+void GeneralPreferencesViewController::restorePresetGroup() {
+    presetGroupsPopUpButton.restore();
+}
+
+void GeneralPreferencesViewController::restoreMapDisplayFilename() {
+    UserDefaultsKeys::mapDisplayFilename().write(MapDisplayFilenameUserChoice::hide);
+}
+
+void GeneralPreferencesViewController::restoreMapDisplayOtherItems() {
+    UserDefaultsKeys::mapDisplayOtherItems().write(MapDisplayOtherItemsUserChoice::hide);
+}

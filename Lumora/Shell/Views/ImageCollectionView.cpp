@@ -1,0 +1,62 @@
+#include "Lumora/Shell/Views/ImageCollectionView.hpp"
+
+#include "Lumora/Shell/Views/ImageCollectionViewItem.hpp"
+
+#include <QMouseEvent>
+
+ImageCollectionView::ImageCollectionView(ImageCollectionViewItem* item, QSize cellSize, QWidget* parent)
+    : QListView(parent)
+    , item_(item) {
+    item_->setParent(this);
+    setItemDelegate(item_);
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setGridSize(cellSize);
+    setIconSize(cellSize);
+    setSpacing(0);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionRectVisible(true);
+}
+
+QModelIndex ImageCollectionView::indexAt(const QPoint& point) const {
+    const QModelIndex index = QListView::indexAt(point);
+    if (!index.isValid() || !item_->containsPoint(visualRect(index), index, point))
+        return {};
+    return index;
+}
+
+void ImageCollectionView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    if (!model() || !selectionModel())
+        return;
+    const QRect band = rect.normalized();
+    QItemSelection selection;
+    for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+        const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+        const QRect cell = visualRect(index);
+        if (cell.intersects(band) && item_->intersectsRect(cell, index, band))
+            selection.select(index, index);
+    }
+    selectionModel()->select(selection, command);
+}
+
+void ImageCollectionView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton && item_->doubleAction) {
+        item_->doubleAction(index);
+        event->accept();
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+}
+
+void ImageCollectionView::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ImageCollectionView::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    viewport()->update();
+}

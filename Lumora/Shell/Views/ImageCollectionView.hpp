@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QListView>
+
+class ImageCollectionViewItem;
+
+/// A grid of images drawn by an ImageCollectionViewItem (its item delegate): a click, a double click or a rubber
+/// band hits an item only on its drawn image, so a click in the margin around an image selects nothing.
+class ImageCollectionView : public QListView {
+public:
+    /// A grid of cells of `cellSize`, drawn by `item` (the view takes it over).
+    ImageCollectionView(ImageCollectionViewItem* item, QSize cellSize, QWidget* parent = nullptr);
+
+    ImageCollectionViewItem* item() const { return item_; }
+
+    /// The item whose drawn image is at `point` (viewport coordinates), or none.
+    QModelIndex indexAt(const QPoint& point) const override;
+
+protected:
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    ImageCollectionViewItem* item_;
+};

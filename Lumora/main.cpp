@@ -1,0 +1,10 @@
+#include "Lumora/Shell/AppController.hpp"
+#include "Lumora/Shell/ApplicationLauncher.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    return ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
+}

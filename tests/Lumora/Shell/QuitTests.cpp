@@ -1,0 +1,132 @@
+#include "ShellWorld.hpp"
+
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Platform/NotificationCenter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <future>
+
+namespace {
+
+using shelltest::ShellWorld;
+using testsupport::ModalScript;
+
+constexpr int cancelButton = Alert::firstButtonResponse;
+constexpr int quitButton = Alert::firstButtonResponse + 1;
+
+// A task that runs until the test lets it go.
+class HeldTask : public AbstractTask {
+public:
+    static std::shared_ptr<HeldTask> make() { return std::shared_ptr<HeldTask>(new HeldTask); }
+    std::string title() const override { return "Held"; }
+    void release() { gate_.set_value(); }
+
+protected:
+    void internProcess() override { opened_.wait(); }
+
+private:
+    HeldTask()
+        : opened_(gate_.get_future().share()) {}
+    std::promise<void> gate_;
+    std::shared_future<void> opened_;
+};
+
+struct Quitting {
+    ShellWorld world;
+    std::shared_ptr<AppController> controller = world.makeController();
+    int willTerminate = 0;
+    platform::NotificationCenter::Subscription subscription = platform::NotificationCenter::defaultCenter().subscribe(
+        AppController::willTerminateNotification(), nullptr, [this](const platform::Notification&) { ++willTerminate; });
+
+    Quitting() { EXPECT_TRUE(world.launch(*controller)); }
+
+    /// Sends the Quit menu command and waits until every question was answered.
+    void quit() {
+        EXPECT_TRUE(ActionRegistry::shared().perform("terminate:"));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+        testsupport::pumpEvents();
+    }
+};
+
+void screenshotAlerts(std::vector<std::string> names) {
+    auto queue = std::make_shared<std::vector<std::string>>(std::move(names));
+    auto previous = std::make_shared<ModalSession::Observer>();
+    *previous = ModalSession::setObserver([queue, previous](ModalKind kind, QWidget* window) {
+        testsupport::Screenshot::write(*window, queue->front());
+        queue->erase(queue->begin());
+        if (queue->empty())
+            ModalSession::setObserver(*previous);
+        ModalScript::current().handle(kind, window);
+    });
+}
+
+TEST(Quit, WithNeitherTasksNorEditsTheApplicationQuitsUnasked) {
+    Quitting quitting;
+    quitting.quit();
+    EXPECT_EQ(quitting.world.terminations(), 1);
+    EXPECT_EQ(quitting.willTerminate, 1) << "the windows are told first";
+}
+
+TEST(Quit, ACancelToTheFirstQuestionStillAsksTheSecondAndTheApplicationStays) {
+    Quitting quitting;
+    auto task = HeldTask::make();
+    TaskManager::shared().addTask(task);
+    quitting.world.host()->unsaved = true;
+
+    ModalScript::current()
+        .alert(cancelButton, TL("QuitAppWhileProcessingAlertMessageText"))
+        .alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    screenshotAlerts({"Shell-QuitWhileProcessingAlert", "Shell-QuitWithUnsavedChangesAlert"});
+    quitting.quit();
+    EXPECT_EQ(quitting.world.terminations(), 0);
+    EXPECT_EQ(quitting.willTerminate, 0);
+
+    ModalScript::current()
+        .alert(quitButton, TL("QuitAppWhileProcessingAlertMessageText"))
+        .alert(cancelButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    quitting.quit();
+    EXPECT_EQ(quitting.world.terminations(), 0) << "a Cancel to the second keeps it open too";
+
+    ModalScript::current()
+        .alert(quitButton, TL("QuitAppWhileProcessingAlertMessageText"))
+        .alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    quitting.quit();
+    EXPECT_EQ(quitting.world.terminations(), 1);
+    EXPECT_EQ(quitting.willTerminate, 1);
+
+    task->release();
+    EXPECT_TRUE(testsupport::waitForTasksIdle());
+}
+
+TEST(Quit, AQuitCommandWhileTheQuestionsAreOpenAsksNothingMore) {
+    Quitting quitting;
+    quitting.world.host()->unsaved = true;
+    ModalScript::current().alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    EXPECT_TRUE(ActionRegistry::shared().perform("terminate:"));
+    EXPECT_TRUE(ActionRegistry::shared().perform("terminate:"));
+    quitting.quit();
+    EXPECT_EQ(quitting.world.terminations(), 1);
+}
+
+TEST(Quit, ClosingTheLastWindowKeepsTheApplicationAndAReopenShowsTheMainWindow) {
+    Quitting quitting;
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+    QWidget* window = quitting.world.host()->window();
+    window->close();
+    testsupport::pumpEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(quitting.world.terminations(), 0);
+    quitting.controller->applicationShouldHandleReopen();
+    EXPECT_TRUE(window->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "ShellWorld.hpp"
+
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
+#include "Corvane/Kit/Sources/LocationSupport/LocationManager.hpp"
+#include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
+#include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
+#include "Lumora/Shell/AuxiliaryWindows.hpp"
+#include "Lumora/Shell/MainBundle.hpp"
+#include "Lumora/Shell/MenuSources.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Platform/BundleInfo.hpp"
+
+namespace shelltest {
+
+void emptyStores() {
+    PresetManager::shared().setGroups({});
+    PresetManager::shared().setSelectedItems({});
+    KeywordManager::shared().setItems({});
+    KeywordManager::shared().setSelectedItem(nullptr);
+    auto& remote = PhotosRemoteManager::shared();
+    platform::IndexSet all;
+    for (std::size_t index = 0; index < remote.profiles().size(); ++index)
+        all.insert(index);
+    if (!all.empty())
+        remote.removeProfiles(all);
+    remote.setSelectedProfiles({});
+    LocationManager::shared().setItems({});
+    LocationManager::shared().setSelectedItem(nullptr);
+}
+
+ShellWorld::ShellWorld(bool fakeHost)
+    : xdgData_("XDG_DATA_HOME", data_.path().c_str()) {
+    platform::BundleInfo::setMain(platform::BundleInfo::read(mainBundleFolder()));
+    emptyStores();
+    KitDebugger::shared().disableLog();
+    for (const auto window :
+         {AuxiliaryWindow::photosRemoteControl, AuxiliaryWindow::presetManager, AuxiliaryWindow::keywordManager})
+        AuxiliaryWindows::registerWindow(window, nullptr);
+    MenuSources::setSectionMenuFactory(nullptr);
+    MenuSources::setPresetMenuFactory(nullptr);
+    if (fakeHost)
+        MainWindowHost::setFactory([this] {
+            auto host = std::make_shared<FakeHost>();
+            host_ = host;
+            return host;
+        });
+    else
+        MainWindowHost::setFactory(nullptr);
+}
+
+ShellWorld::~ShellWorld() {
+    MainWindowHost::setFactory(nullptr);
+    KitDebugger::shared().disableLog();
+    KitSettings::shared().setUserDefaults(nullptr);
+    emptyStores();
+    testsupport::pumpEvents();
+}
+
+std::filesystem::path ShellWorld::applicationSupport() const {
+    return data_.path() / "com.orvelle.lumora";
+}
+
+std::shared_ptr<AppController> ShellWorld::makeController(std::vector<std::string> arguments) {
+    auto controller = std::make_shared<AppController>(std::move(arguments));
+    controller->terminateApplication = [this] { ++terminations_; };
+    return controller;
+}
+
+bool ShellWorld::willFinish(AppController& controller) {
+    bool finished = false;
+    controller.applicationWillFinishLaunching([&finished] { finished = true; });
+    return testsupport::pumpUntil([&] { return finished; });
+}
+
+bool ShellWorld::launch(AppController& controller) {
+    if (!willFinish(controller))
+        return false;
+    controller.applicationDidFinishLaunching();
+    return true;
+}
+
+} // namespace shelltest
