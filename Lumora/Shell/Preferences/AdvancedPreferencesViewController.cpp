@@ -22,16 +22,6 @@
 
 namespace {
 
-QWidget* row(std::initializer_list<QWidget*> widgets) {
-    auto* holder = new QWidget;
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    layout->addStretch(1);
-    return holder;
-}
-
 QString text(const std::string& value) {
     return QString::fromStdString(value);
 }
@@ -49,10 +39,9 @@ QWidget* AdvancedPreferencesViewController::makeContent() {
     passwordField = new QLineEdit;
     passwordField->setObjectName("passwordField");
     passwordField->setEchoMode(QLineEdit::Password);
-    passwordField->setMinimumWidth(240);
-    QObject::connect(passwordField, &QLineEdit::editingFinished, content, [this] { changePasswordValue(); });
+    QObject::connect(passwordField, &QLineEdit::editingFinished, receiver(), [this] { changePasswordValue(); });
     form->addRow(text(TL("AdvancedPreferencesPasswordLabel")),
-                 row({passwordField, makeRestoreButton([this] { restorePasswordValue(); })}));
+                 makeRow({passwordField, makeRestoreButton([this] { restorePasswordValue(); }, TL("AdvancedPreferencesRemovePasswordButton"))}));
     passwordStoreUnavailableLabel = new QLabel(text(TL("AdvancedPreferencesPasswordStoreUnavailable")));
     passwordStoreUnavailableLabel->setWordWrap(true);
     passwordStoreUnavailableLabel->setMaximumWidth(420);
@@ -63,17 +52,17 @@ QWidget* AdvancedPreferencesViewController::makeContent() {
     debuggingModePopButton->setObjectName("debuggingModePopButton");
     debuggingModePopButton->addItem(text(TL("AdvancedPreferencesDebuggingOff")), 0);
     debuggingModePopButton->addItem(text(TL("AdvancedPreferencesDebuggingOn")), 1);
-    QObject::connect(debuggingModePopButton, &QComboBox::activated, content, [this] { changeDebuggingMode(); });
+    QObject::connect(debuggingModePopButton, &QComboBox::activated, receiver(), [this] { changeDebuggingMode(); });
     form->addRow(text(TL("AdvancedPreferencesDebuggingLabel")),
-                 row({debuggingModePopButton, makeRestoreButton([this] { restoreDebuggingMode(); })}));
+                 makeRow({debuggingModePopButton, makeRestoreButton([this] { restoreDebuggingMode(); })}));
 
     backupFolderPathControl = new QLineEdit;
     backupFolderPathControl->setObjectName("backupFolderPathControl");
     backupFolderPathControl->setReadOnly(true);
-    backupFolderPathControl->setMinimumWidth(320);
+    backupFolderPathControl->setMinimumWidth(360);
     auto* reveal = new QPushButton(text(TL("AdvancedPreferencesRevealBackupFolderButton")));
-    QObject::connect(reveal, &QPushButton::clicked, content, [this] { openBackupFolder(); });
-    form->addRow(text(TL("AdvancedPreferencesBackupFolderLabel")), row({backupFolderPathControl, reveal}));
+    QObject::connect(reveal, &QPushButton::clicked, receiver(), [this] { openBackupFolder(); });
+    form->addRow(text(TL("AdvancedPreferencesBackupFolderLabel")), makeRow({backupFolderPathControl, reveal}));
     return content;
 }
 

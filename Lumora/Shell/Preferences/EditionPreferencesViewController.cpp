@@ -13,16 +13,6 @@
 
 namespace {
 
-QWidget* row(std::initializer_list<QWidget*> widgets) {
-    auto* holder = new QWidget;
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    layout->addStretch(1);
-    return holder;
-}
-
 QString text(const std::string& value) {
     return QString::fromStdString(value);
 }
@@ -70,7 +60,7 @@ QWidget* EditionPreferencesViewController::makeContent() {
     auto* content = new QWidget;
     QFormLayout* form = makeForm(*content);
     const auto choiceRow = [&](const std::string& title, ChoicePopUp& choice) {
-        form->addRow(text(title), row({choice.popUp(), makeRestoreButton([&choice] { choice.restore(); })}));
+        form->addRow(text(title), makeRow({choice.popUp(), makeRestoreButton([&choice] { choice.restore(); })}));
     };
     choiceRow(TL("EditionPreferencesCorrectionsLabel"), correctionPopUpButton);
     choiceRow(TL("EditionPreferencesErrorAlertLabel"), errorAlertPopUpButton);
@@ -81,16 +71,16 @@ QWidget* EditionPreferencesViewController::makeContent() {
     quickTimeKeysPopUpButton = makeLevelPopUp("UserQuickTimeKeysLevel");
     quickTimeItemListPopUpButton = makeLevelPopUp("UserQuickTimeItemListLevel");
     quickTimeUserDataPopUpButton = makeLevelPopUp("UserQuickTimeUserDataLevel");
-    QObject::connect(quickTimeKeysPopUpButton, &QComboBox::activated, content,
+    QObject::connect(quickTimeKeysPopUpButton, &QComboBox::activated, receiver(),
                      [this] { changeQuickTimeKeysLevels(); });
-    QObject::connect(quickTimeItemListPopUpButton, &QComboBox::activated, content,
+    QObject::connect(quickTimeItemListPopUpButton, &QComboBox::activated, receiver(),
                      [this] { changeQuickTimeItemListLevels(); });
-    QObject::connect(quickTimeUserDataPopUpButton, &QComboBox::activated, content,
+    QObject::connect(quickTimeUserDataPopUpButton, &QComboBox::activated, receiver(),
                      [this] { changeQuickTimeUserDataLevels(); });
-    form->addRow(text(TL("EditionPreferencesQuickTimeKeysLabel")), quickTimeKeysPopUpButton);
-    form->addRow(text(TL("EditionPreferencesQuickTimeItemListLabel")), quickTimeItemListPopUpButton);
+    form->addRow(text(TL("EditionPreferencesQuickTimeKeysLabel")), makeRow({quickTimeKeysPopUpButton}));
+    form->addRow(text(TL("EditionPreferencesQuickTimeItemListLabel")), makeRow({quickTimeItemListPopUpButton}));
     form->addRow(text(TL("EditionPreferencesQuickTimeUserDataLabel")),
-                 row({quickTimeUserDataPopUpButton, makeRestoreButton([this] { restoreQuickTimeLocation(); })}));
+                 makeRow({quickTimeUserDataPopUpButton, makeRestoreButton([this] { restoreQuickTimeLocation(); })}));
     auto* note = new QLabel(text(TL("EditionPreferencesQuickTimeNote")));
     note->setWordWrap(true);
     note->setMaximumWidth(420);
@@ -99,12 +89,11 @@ QWidget* EditionPreferencesViewController::makeContent() {
 
     xmpToolkitTextField = new QLineEdit;
     xmpToolkitTextField->setObjectName("EditionUserChoiceXMPToolkit");
-    xmpToolkitTextField->setMinimumWidth(260);
     xmpToolkitTextField->setPlaceholderText(text(TL("EditionPreferencesXMPToolkitPlaceholder")));
     // Only an ended edit (Return, or leaving the field) sends the action.
-    QObject::connect(xmpToolkitTextField, &QLineEdit::editingFinished, content, [this] { changeXMPToolkitValue(); });
+    QObject::connect(xmpToolkitTextField, &QLineEdit::editingFinished, receiver(), [this] { changeXMPToolkitValue(); });
     form->addRow(text(TL("EditionPreferencesXMPToolkitLabel")),
-                 row({xmpToolkitTextField, makeRestoreButton([this] { restoreXMPToolkitValue(); })}));
+                 makeRow({xmpToolkitTextField, makeRestoreButton([this] { restoreXMPToolkitValue(); })}));
     return content;
 }
 

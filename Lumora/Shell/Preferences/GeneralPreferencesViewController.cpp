@@ -10,17 +10,6 @@
 
 namespace {
 
-QWidget* row(QWidget* control, QPushButton* restore) {
-    auto* holder = new QWidget;
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(control);
-    if (restore)
-        layout->addWidget(restore);
-    layout->addStretch(1);
-    return holder;
-}
-
 QString label(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -45,19 +34,19 @@ QWidget* GeneralPreferencesViewController::makeContent() {
     auto* content = new QWidget;
     QFormLayout* form = makeForm(*content);
     form->addRow(label(TL("GeneralPreferencesNotificationLabel")),
-                 row(notificationPopUpButton.popUp(), makeRestoreButton([this] { restoreNotification(); })));
+                 makeRow({notificationPopUpButton.popUp(), makeRestoreButton([this] { restoreNotification(); })}));
     form->addRow(label(TL("GeneralPreferencesDateStyleLabel")),
-                 row(dateStylePopUpButton.popUp(), makeRestoreButton([this] { restoreDateTimeStyle(); })));
-    form->addRow(label(TL("GeneralPreferencesTimeStyleLabel")), row(timeStylePopUpButton.popUp(), nullptr));
+                 makeRow({dateStylePopUpButton.popUp(), makeRestoreButton([this] { restoreDateTimeStyle(); })}));
+    form->addRow(label(TL("GeneralPreferencesTimeStyleLabel")), makeRow({timeStylePopUpButton.popUp()}));
     form->addRow(label(TL("GeneralPreferencesGPSFormatLabel")),
-                 row(gpsFormatPopUpButton.popUp(), makeRestoreButton([this] { restoreGPSFormat(); })));
+                 makeRow({gpsFormatPopUpButton.popUp(), makeRestoreButton([this] { restoreGPSFormat(); })}));
     form->addRow(label(TL("GeneralPreferencesPresetGroupsLabel")),
-                 row(presetGroupsPopUpButton.popUp(), makeRestoreButton([this] { restorePresetGroup(); })));
+                 makeRow({presetGroupsPopUpButton.popUp(), makeRestoreButton([this] { restorePresetGroup(); })}));
     auto* filenames = new QPushButton(label(TL("GeneralPreferencesRestoreMapFilenameButton")));
-    QObject::connect(filenames, &QPushButton::clicked, filenames, [this] { restoreMapDisplayFilename(); });
+    QObject::connect(filenames, &QPushButton::clicked, receiver(), [this] { restoreMapDisplayFilename(); });
     auto* others = new QPushButton(label(TL("GeneralPreferencesRestoreMapOtherItemsButton")));
-    QObject::connect(others, &QPushButton::clicked, others, [this] { restoreMapDisplayOtherItems(); });
-    form->addRow(label(TL("GeneralPreferencesMapLabel")), row(filenames, others));
+    QObject::connect(others, &QPushButton::clicked, receiver(), [this] { restoreMapDisplayOtherItems(); });
+    form->addRow(label(TL("GeneralPreferencesMapLabel")), makeRow({filenames, others}));
     return content;
 }
 

@@ -6,8 +6,11 @@
 #include "Platform/UserDefaults.hpp"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 PreferencePane::PreferencePane(std::string identifier, std::string title, std::string icon, std::string toolTip)
     : identifier_(std::move(identifier))
@@ -39,9 +42,21 @@ QFormLayout* PreferencePane::makeForm(QWidget& content) {
     return form;
 }
 
-QPushButton* PreferencePane::makeRestoreButton(std::function<void()> restore) {
-    auto* button = new QPushButton(QString::fromStdString(TL("PreferencesRestoreDefaultButton")));
-    QObject::connect(button, &QPushButton::clicked, button, [restore = std::move(restore)] { restore(); });
+QWidget* PreferencePane::makeRow(std::initializer_list<QWidget*> widgets) {
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    if (widgets.size() > 0)
+        (*widgets.begin())->setMinimumWidth(std::max((*widgets.begin())->minimumWidth(), 280));
+    layout->addStretch(1);
+    return holder;
+}
+
+QPushButton* PreferencePane::makeRestoreButton(std::function<void()> restore, const std::string& title) {
+    auto* button = new QPushButton(QString::fromStdString(title.empty() ? TL("PreferencesRestoreDefaultButton") : title));
+    QObject::connect(button, &QPushButton::clicked, receiver(), [restore = std::move(restore)] { restore(); });
     return button;
 }
 

@@ -5,7 +5,10 @@
 #include "Lumora/Kestrel/Views/WindowController.hpp"
 #include "Lumora/Lodestar/PreferencePanel.hpp"
 
+#include <QObject>
+
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +35,10 @@ public:
 
     /// The form the pane's rows go into.
     static QFormLayout* makeForm(QWidget& content);
-    /// A button that restores a default.
-    static QPushButton* makeRestoreButton(std::function<void()> restore);
+    /// A row of controls, left-aligned, its first control as wide as the first controls of the other rows.
+    static QWidget* makeRow(std::initializer_list<QWidget*> widgets);
+    /// A button that restores a default (titled "Restore Default" unless `title` is given).
+    QPushButton* makeRestoreButton(std::function<void()> restore, const std::string& title = {});
 
 protected:
     /// A key the pane follows: its name and what shows its value again.
@@ -50,6 +55,10 @@ protected:
     /// The keys followed, in the order they are compared.
     virtual std::vector<FollowedKey> followedKeys() = 0;
 
+    /// The receiver of the controls' signals: the connections end with the pane, also when its view lives on in
+    /// the window (whose controls still signal while it is destroyed).
+    QObject* receiver() { return &receiver_; }
+
 private:
     QWidget* makeView() final;
     void userDefaultsDidSetKey(const std::string& name);
@@ -58,6 +67,7 @@ private:
     std::string title_;
     std::string icon_;
     std::string toolTip_;
+    QObject receiver_;
     DynamicTouchBar dynamicTouchBar_;
     /// Answers the touch bar's close action for the pane's view.
     std::shared_ptr<Responder> responder_;
