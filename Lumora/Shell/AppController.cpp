@@ -172,10 +172,10 @@ void AppController::setupPresetsMenu() {
     if (menus.empty())
         return;
     auto& registry = ActionRegistry::shared();
-    QAction* showManager =
-        registry.makeAction(QString::fromStdString(TL("ShowPresetManagerTitle")), "showPresetManager:", &mainMenu_->root());
-    QAction* save = registry.makeAction(QString::fromStdString(TL("SaveTagsAsPresetTitle")), "savePreset:",
-                                        &mainMenu_->root());
+    QAction* showManager = registry.makeAction(QString::fromStdString(TL("ShowPresetManagerTitle")),
+                                               "showPresetManager:", &mainMenu_->root());
+    QAction* save =
+        registry.makeAction(QString::fromStdString(TL("SaveTagsAsPresetTitle")), "savePreset:", &mainMenu_->root());
     showManager->setData(-1);
     save->setData(-1);
     const std::shared_ptr<Responder> target = mainWindowHost()->presetTarget();
@@ -290,9 +290,8 @@ void AppController::confirmQuitWhileProcessing(std::function<void(bool)> cancell
     alert->informativeText = TL("QuitAppWhileProcessingAlertInformativeText");
     alert->addButton(TL("QuitAppWhileProcessingAlertCancelButton"));
     alert->addButton(TL("QuitAppWhileProcessingAlertQuitButton"));
-    alert->beginModal([cancelled = std::move(cancelled)](int response) {
-        cancelled(response == Alert::firstButtonResponse);
-    });
+    alert->beginModal(
+        [cancelled = std::move(cancelled)](int response) { cancelled(response == Alert::firstButtonResponse); });
 }
 
 void AppController::confirmQuitWithUnsavedChanges(std::function<void(bool)> cancelled) {
@@ -306,9 +305,8 @@ void AppController::confirmQuitWithUnsavedChanges(std::function<void(bool)> canc
     alert->informativeText = TL("QuitAppWhileHaveUnsavedChangesAlertInformativeText");
     alert->addButton(TL("QuitAppWhileHaveUnsavedChangesAlertCancelButton"));
     alert->addButton(TL("QuitAppWhileHaveUnsavedChangesAlertQuitButton"));
-    alert->beginModal([cancelled = std::move(cancelled)](int response) {
-        cancelled(response == Alert::firstButtonResponse);
-    });
+    alert->beginModal(
+        [cancelled = std::move(cancelled)](int response) { cancelled(response == Alert::firstButtonResponse); });
 }
 
 bool AppController::validateMenuItem(ValidatedItem& item) {
@@ -366,7 +364,8 @@ void AppController::setupActions() {
     });
     for (const WindowCommand& command : windowCommands) {
         const std::string name = command.name;
-        action(command.show, [name](AppController& self, QObject*) { self.showWindow(self.windowController(name).get()); });
+        action(command.show,
+               [name](AppController& self, QObject*) { self.showWindow(self.windowController(name).get()); });
         action(command.toggle, [name](AppController& self, QObject*) {
             if (const auto controller = self.windowController(name))
                 controller->toggleWindow();
@@ -377,9 +376,9 @@ void AppController::setupActions() {
         [](AppController&, QObject*) {
             const auto info = platform::BundleInfo::main();
             const auto version = info.find("CFBundleShortVersionString");
-            showAlert(TL("AboutAlertMessageText", applicationName(),
-                         version == info.end() ? std::string() : version->second),
-                      TL("AboutAlertInformativeText"));
+            showAlert(
+                TL("AboutAlertMessageText", applicationName(), version == info.end() ? std::string() : version->second),
+                TL("AboutAlertInformativeText"));
         },
         always);
     action(
@@ -396,6 +395,7 @@ void AppController::setupActions() {
                     window->showMinimized();
         },
         always);
-    action("terminate:", [](AppController& self, QObject*) { self.terminate(); }, always);
+    action(
+        "terminate:", [](AppController& self, QObject*) { self.terminate(); }, always);
     ActionRegistry::shared().setApplicationResponder(responder_);
 }

@@ -27,8 +27,7 @@ void importPresetsFrom(std::shared_ptr<const Paths> urls, std::size_t index, std
             } catch (const std::exception&) {
             }
         } catch (const std::exception& error) {
-            failure(error.what(),
-                    [urls, index, next, failure] { importPresetsFrom(urls, index + 1, next, failure); });
+            failure(error.what(), [urls, index, next, failure] { importPresetsFrom(urls, index + 1, next, failure); });
             return;
         }
     }
@@ -112,7 +111,8 @@ void DocumentImporter::importTagSetFiles(std::vector<std::filesystem::path> urls
                       try {
                           imported = TagSetFile::from(url).tagSet;
                       } catch (const std::exception& error) {
-                          showImportFailure(TL("TagSetImportDidFailMessageText"), TL("TagSetImportDidFailInformativeText", error.what()),
+                          showImportFailure(TL("TagSetImportDidFailMessageText"),
+                                            TL("TagSetImportDidFailInformativeText", error.what()),
                                             TL("TagSetImportDidFailOKButton"), next);
                           return;
                       }
@@ -138,8 +138,7 @@ void DocumentImporter::confirmImport(const std::string& messageText, const std::
 }
 
 void DocumentImporter::showImportFailure(const std::string& messageText, const std::string& informativeText,
-                                         const std::string& buttonTitle,
-                                         std::function<void()> next) {
+                                         const std::string& buttonTitle, std::function<void()> next) {
     auto alert = Alert::make();
     alert->alertStyle = Alert::Style::critical;
     alert->messageText = messageText;

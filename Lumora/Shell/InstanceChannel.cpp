@@ -85,8 +85,7 @@ std::optional<std::vector<std::filesystem::path>> decodeRequest(const QByteArray
 bool peerIsThisUser(const QLocalSocket& socket) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    return getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) ==
-               0 &&
+    return getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
            credentials.uid == geteuid();
 }
 

@@ -36,8 +36,8 @@ MainMenu::MainMenu()
     appNameMenuItem = applicationMenu->menuAction();
     aboutAppMenuItem = addItem(*applicationMenu, TL("AboutGenericMenuItem"), "orderFrontStandardAboutPanel:");
     applicationMenu->addSeparator();
-    preferencesMenuItem =
-        addItem(*applicationMenu, TL("MainMenuPreferences"), "openPreferences:", QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    preferencesMenuItem = addItem(*applicationMenu, TL("MainMenuPreferences"),
+                                  "openPreferences:", QKeySequence(Qt::CTRL | Qt::Key_Comma));
     applicationMenu->addSeparator();
     hideAppMenuItem = addItem(*applicationMenu, TL("HideGenericMainMenuItem"), "hide:");
     applicationMenu->addSeparator();

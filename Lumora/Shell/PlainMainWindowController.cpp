@@ -3,11 +3,13 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shell/Tasks/TasksPopoverController.hpp"
 
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 QWidget* PlainMainWindowController::makeWindow() {
@@ -23,6 +25,14 @@ QWidget* PlainMainWindowController::makeWindow() {
         list_->addItem(QFile::decodeName(QByteArray(url.c_str())));
     layout->addWidget(list_);
     window->setCentralWidget(content);
+
+    auto* toolbar = window->addToolBar(QString::fromStdString(TL("PlainMainWindowTitle")));
+    toolbar->setMovable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* tasks = toolbar->addAction(QString::fromStdString(TL("PlainMainWindowTasksButton")));
+    QObject::connect(tasks, &QAction::triggered, toolbar, [toolbar, tasks] {
+        TasksPopoverController::shared().toggleAt(PopoverController::Side::bottom, toolbar->widgetForAction(tasks));
+    });
     window->resize(640, 420);
     return window;
 }
@@ -38,11 +48,11 @@ void PlainMainWindowController::openFiles(const std::vector<std::filesystem::pat
 void PlainMainWindowController::openFilesFromFinder(QObject*) {
     auto panel = FilePanel::openPanel();
     panel->allowsMultipleSelection = true;
-    panel->beginSheetModal(window(), [this, weak = std::weak_ptr<WindowController>(shared_from_this()),
-                                      panel](int response) {
-        if (response == 1 && weak.lock())
-            openFiles(panel->urls());
-    });
+    panel->beginSheetModal(window(),
+                           [this, weak = std::weak_ptr<WindowController>(shared_from_this()), panel](int response) {
+                               if (response == 1 && weak.lock())
+                                   openFiles(panel->urls());
+                           });
 }
 
 void PlainMainWindowController::openFilesFromPhotos(QObject*) {

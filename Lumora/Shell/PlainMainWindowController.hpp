@@ -6,8 +6,8 @@
 
 class QListWidget;
 
-/// The main window until the editor window takes its place: the application's menus over a list of the files and
-/// folders handed to it, which it opens no further.
+/// The main window until the editor window takes its place: the application's menus and a toolbar with the tasks
+/// popover over a list of the files and folders handed to it, which it opens no further.
 class PlainMainWindowController : public MainWindowHost {
 public:
     void openFiles(const std::vector<std::filesystem::path>& urls) override;

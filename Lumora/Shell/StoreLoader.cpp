@@ -1,7 +1,7 @@
 #include "Lumora/Shell/StoreLoader.hpp"
 
-#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/LocationSupport/LocationManager.hpp"
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
@@ -69,8 +69,11 @@ std::vector<StoreLoader> StoreLoader::launchLoaders() {
              TagSetManager::shared().registerDefault(Domain::application, builtInTagSet());
              TagSetManager::shared().reload(Domain::application);
          },
-         {}, TL("TagSetLoadingFailedAlertMessageText"), TL("TagSetLoadingFailedAlertInformativeText"),
-         TL("TagSetLoadingFailedAlertQuitButton"), TL("TagSetLoadingFailedAlertResetButton"),
+         {},
+         TL("TagSetLoadingFailedAlertMessageText"),
+         TL("TagSetLoadingFailedAlertInformativeText"),
+         TL("TagSetLoadingFailedAlertQuitButton"),
+         TL("TagSetLoadingFailedAlertResetButton"),
          [] { TagSetManager::shared().restore(Domain::application); }},
         {[] { PresetManager::shared().loadFromDefaults(); },
          [] {
@@ -111,9 +114,12 @@ std::vector<StoreLoader> StoreLoader::launchLoaders() {
              PhotosRemoteManager::shared().setProfiles({});
              PhotosRemoteManager::shared().saveToDefaults();
          }},
-        {[] { LocationManager::shared().loadFromDefaults(); }, {},
-         TL("LocationLoadingFailedAlertMessageText"), TL("LocationLoadingFailedAlertInformativeText"),
-         TL("LocationLoadingFailedAlertQuitButton"), TL("LocationLoadingFailedAlertResetButton"),
+        {[] { LocationManager::shared().loadFromDefaults(); },
+         {},
+         TL("LocationLoadingFailedAlertMessageText"),
+         TL("LocationLoadingFailedAlertInformativeText"),
+         TL("LocationLoadingFailedAlertQuitButton"),
+         TL("LocationLoadingFailedAlertResetButton"),
          [] {
              LocationManager::shared().setItems({});
              LocationManager::shared().saveToDefaults();

@@ -62,10 +62,9 @@ bool LibsecretStore::isAvailable() {
     // Running now, or started by the bus on the first call.
     const auto answers = [bus](const char* method, const char* signature, GVariant* arguments) {
         GError* failure = nullptr;
-        GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                      "org.freedesktop.DBus", method, arguments,
-                                                      G_VARIANT_TYPE(signature), G_DBUS_CALL_FLAGS_NONE, 5000,
-                                                      nullptr, &failure);
+        GVariant* reply = g_dbus_connection_call_sync(
+            bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method, arguments,
+            G_VARIANT_TYPE(signature), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &failure);
         succeeded(failure);
         return reply;
     };

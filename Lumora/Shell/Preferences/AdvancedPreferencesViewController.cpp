@@ -20,14 +20,6 @@
 #include <QPushButton>
 #include <QThreadPool>
 
-namespace {
-
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
-
-} // namespace
-
 AdvancedPreferencesViewController::AdvancedPreferencesViewController()
     : PreferencePane("AdvancedPreferencesPanelID", TL("AdvancedPreferencesTitle"), "AdvancedPrefIcon",
                      TL("AdvancedPreferencesToolTip")) {}
@@ -41,7 +33,8 @@ QWidget* AdvancedPreferencesViewController::makeContent() {
     passwordField->setEchoMode(QLineEdit::Password);
     QObject::connect(passwordField, &QLineEdit::editingFinished, receiver(), [this] { changePasswordValue(); });
     form->addRow(text(TL("AdvancedPreferencesPasswordLabel")),
-                 makeRow({passwordField, makeRestoreButton([this] { restorePasswordValue(); }, TL("AdvancedPreferencesRemovePasswordButton"))}));
+                 makeRow({passwordField, makeRestoreButton([this] { restorePasswordValue(); },
+                                                           TL("AdvancedPreferencesRemovePasswordButton"))}));
     passwordStoreUnavailableLabel = new QLabel(text(TL("AdvancedPreferencesPasswordStoreUnavailable")));
     passwordStoreUnavailableLabel->setWordWrap(true);
     passwordStoreUnavailableLabel->setMaximumWidth(420);

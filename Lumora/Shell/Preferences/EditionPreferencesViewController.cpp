@@ -13,15 +13,11 @@
 
 namespace {
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
-
 QComboBox* makeLevelPopUp(const char* name) {
     auto* popUp = new QComboBox;
     popUp->setObjectName(name);
     for (const int level : EditionPreferencesViewController::quickTimeLevels())
-        popUp->addItem(text(TL("EditionPreferencesQuickTimeLevelItem", level)), level);
+        popUp->addItem(PreferencePane::text(TL("EditionPreferencesQuickTimeLevelItem", level)), level);
     return popUp;
 }
 
@@ -116,8 +112,9 @@ std::vector<PreferencePane::FollowedKey> EditionPreferencesViewController::follo
     std::vector<FollowedKey> keys;
     for (ChoicePopUp* choice : choices())
         keys.emplace_back(choice->keyName(), [choice] { choice->show(); });
-    for (const auto* key : {&UserDefaultsKeys::userQuickTimeKeysLevel(), &UserDefaultsKeys::userQuickTimeItemListLevel(),
-                            &UserDefaultsKeys::userQuickTimeUserDataLevel()})
+    for (const auto* key :
+         {&UserDefaultsKeys::userQuickTimeKeysLevel(), &UserDefaultsKeys::userQuickTimeItemListLevel(),
+          &UserDefaultsKeys::userQuickTimeUserDataLevel()})
         keys.emplace_back(key->name(), [this] { showQuickTimeLevels(); });
     keys.emplace_back(UserDefaultsKeys::editionUserChoiceXMPToolkit().name(), [this] { showXMPToolkit(); });
     return keys;
@@ -150,8 +147,9 @@ void EditionPreferencesViewController::changeQuickTimeUserDataLevels() {
 }
 
 void EditionPreferencesViewController::restoreQuickTimeLocation() {
-    for (const auto* key : {&UserDefaultsKeys::userQuickTimeUserDataLevel(), &UserDefaultsKeys::userQuickTimeKeysLevel(),
-                            &UserDefaultsKeys::userQuickTimeItemListLevel()})
+    for (const auto* key :
+         {&UserDefaultsKeys::userQuickTimeUserDataLevel(), &UserDefaultsKeys::userQuickTimeKeysLevel(),
+          &UserDefaultsKeys::userQuickTimeItemListLevel()})
         key->write(key->defaultValue());
     syncQuickTimeSettings();
 }

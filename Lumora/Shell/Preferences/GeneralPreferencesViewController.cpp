@@ -8,14 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QString label(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 GeneralPreferencesViewController::GeneralPreferencesViewController()
     : PreferencePane("GeneralPreferencesPanelID", TL("GeneralPreferencesTitle"), "GeneralPrefIcon",
                      TL("GeneralPreferencesToolTip"))
@@ -33,20 +25,20 @@ std::vector<ChoicePopUp*> GeneralPreferencesViewController::choices() {
 QWidget* GeneralPreferencesViewController::makeContent() {
     auto* content = new QWidget;
     QFormLayout* form = makeForm(*content);
-    form->addRow(label(TL("GeneralPreferencesNotificationLabel")),
+    form->addRow(text(TL("GeneralPreferencesNotificationLabel")),
                  makeRow({notificationPopUpButton.popUp(), makeRestoreButton([this] { restoreNotification(); })}));
-    form->addRow(label(TL("GeneralPreferencesDateStyleLabel")),
+    form->addRow(text(TL("GeneralPreferencesDateStyleLabel")),
                  makeRow({dateStylePopUpButton.popUp(), makeRestoreButton([this] { restoreDateTimeStyle(); })}));
-    form->addRow(label(TL("GeneralPreferencesTimeStyleLabel")), makeRow({timeStylePopUpButton.popUp()}));
-    form->addRow(label(TL("GeneralPreferencesGPSFormatLabel")),
+    form->addRow(text(TL("GeneralPreferencesTimeStyleLabel")), makeRow({timeStylePopUpButton.popUp()}));
+    form->addRow(text(TL("GeneralPreferencesGPSFormatLabel")),
                  makeRow({gpsFormatPopUpButton.popUp(), makeRestoreButton([this] { restoreGPSFormat(); })}));
-    form->addRow(label(TL("GeneralPreferencesPresetGroupsLabel")),
+    form->addRow(text(TL("GeneralPreferencesPresetGroupsLabel")),
                  makeRow({presetGroupsPopUpButton.popUp(), makeRestoreButton([this] { restorePresetGroup(); })}));
-    auto* filenames = new QPushButton(label(TL("GeneralPreferencesRestoreMapFilenameButton")));
+    auto* filenames = new QPushButton(text(TL("GeneralPreferencesRestoreMapFilenameButton")));
     QObject::connect(filenames, &QPushButton::clicked, receiver(), [this] { restoreMapDisplayFilename(); });
-    auto* others = new QPushButton(label(TL("GeneralPreferencesRestoreMapOtherItemsButton")));
+    auto* others = new QPushButton(text(TL("GeneralPreferencesRestoreMapOtherItemsButton")));
     QObject::connect(others, &QPushButton::clicked, receiver(), [this] { restoreMapDisplayOtherItems(); });
-    form->addRow(label(TL("GeneralPreferencesMapLabel")), makeRow({filenames, others}));
+    form->addRow(text(TL("GeneralPreferencesMapLabel")), makeRow({filenames, others}));
     return content;
 }
 

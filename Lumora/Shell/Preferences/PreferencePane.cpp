@@ -55,7 +55,8 @@ QWidget* PreferencePane::makeRow(std::initializer_list<QWidget*> widgets) {
 }
 
 QPushButton* PreferencePane::makeRestoreButton(std::function<void()> restore, const std::string& title) {
-    auto* button = new QPushButton(QString::fromStdString(title.empty() ? TL("PreferencesRestoreDefaultButton") : title));
+    auto* button =
+        new QPushButton(QString::fromStdString(title.empty() ? TL("PreferencesRestoreDefaultButton") : title));
     QObject::connect(button, &QPushButton::clicked, receiver(), [restore = std::move(restore)] { restore(); });
     return button;
 }

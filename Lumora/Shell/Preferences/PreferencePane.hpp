@@ -6,6 +6,7 @@
 #include "Lumora/Lodestar/PreferencePanel.hpp"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <initializer_list>
@@ -35,6 +36,8 @@ public:
 
     /// The form the pane's rows go into.
     static QFormLayout* makeForm(QWidget& content);
+    /// A control's text.
+    static QString text(const std::string& value) { return QString::fromStdString(value); }
     /// A row of controls, left-aligned, its first control as wide as the first controls of the other rows.
     static QWidget* makeRow(std::initializer_list<QWidget*> widgets);
     /// A button that restores a default (titled "Restore Default" unless `title` is given).

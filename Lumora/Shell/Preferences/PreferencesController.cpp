@@ -6,7 +6,8 @@
 
 PreferencesController& PreferencesController::shared() {
     // Never destroyed: its window must not outlive the Qt application in a static destructor.
-    static const auto* controller = new std::shared_ptr<PreferencesController>(std::make_shared<PreferencesController>());
+    static const auto* controller =
+        new std::shared_ptr<PreferencesController>(std::make_shared<PreferencesController>());
     return **controller;
 }
 

@@ -61,9 +61,8 @@ const QIcon& cancelImage() {
 
 std::string TaskItemTableCellView::percentText(double progress) {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createPercentInstance(icu::Locale(platform::StringFormat::currentLocaleName().c_str()),
-                                                 status));
+    const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(
+        icu::Locale(platform::StringFormat::currentLocaleName().c_str()), status));
     if (U_SUCCESS(status) && format) {
         icu::UnicodeString text;
         format->format(progress, text);
@@ -136,12 +135,11 @@ void TaskItemTableCellView::paint(QPainter* painter, const QStyleOptionViewItem&
     bar.progress = shown.indeterminate ? 0 : static_cast<int>(std::lround(std::clamp(shown.progress, 0.0, 1.0) * 1000));
     bar.textVisible = false;
     bar.palette = palette;
-    if (shown.indeterminate && !shown.processing) {
-        // Still: an empty groove.
-        bar.maximum = 1000;
-        bar.progress = 0;
-    }
-    style->drawControl(QStyle::CE_ProgressBar, &bar, painter, widget);
+    if (shown.indeterminate || bar.progress == 0)
+        // Still or moving by itself (below): the groove alone.
+        style->drawControl(QStyle::CE_ProgressBarGroove, &bar, painter, widget);
+    else
+        style->drawControl(QStyle::CE_ProgressBar, &bar, painter, widget);
     if (shown.indeterminate && shown.processing) {
         // A moving stretch while the work runs without a known end.
         const int width = bar.rect.width() / 4;
@@ -160,9 +158,9 @@ void TaskItemTableCellView::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setPen(palette.color(QPalette::PlaceholderText));
     const QFontMetrics smallMetrics(small);
     const QRect descriptionRect(textArea.left(), bar.rect.bottom() + 4, textArea.width(), smallMetrics.height());
-    painter->drawText(descriptionRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      smallMetrics.elidedText(QString::fromStdString(shown.description), Qt::ElideRight,
-                                              descriptionRect.width()));
+    painter->drawText(
+        descriptionRect, Qt::AlignLeft | Qt::AlignVCenter,
+        smallMetrics.elidedText(QString::fromStdString(shown.description), Qt::ElideRight, descriptionRect.width()));
 
     const QRect side(row.right() - sideWidth, row.top(), sideWidth, row.height());
     if (!shown.statusSymbol.empty()) {

@@ -14,8 +14,8 @@ TaskListModel::TaskListModel(TaskManager& manager, QObject* parent)
     };
     didAddTaskSubscriber_.subscribe(TaskManager::didAddTaskNotification(), &manager_, NoteDelivery::postingThread,
                                     followManager);
-    didRemoveTaskSubscriber_.subscribe(TaskManager::didRemoveTaskNotification(), &manager_,
-                                       NoteDelivery::postingThread, followManager);
+    didRemoveTaskSubscriber_.subscribe(TaskManager::didRemoveTaskNotification(), &manager_, NoteDelivery::postingThread,
+                                       followManager);
     reload();
 }
 
@@ -62,8 +62,8 @@ void TaskListModel::reload() {
 }
 
 void TaskListModel::taskDidChange(const AbstractTask* changed) {
-    const auto found = std::find_if(tasks_.begin(), tasks_.end(),
-                                    [changed](const auto& listed) { return listed.get() == changed; });
+    const auto found =
+        std::find_if(tasks_.begin(), tasks_.end(), [changed](const auto& listed) { return listed.get() == changed; });
     if (found == tasks_.end())
         return;
     const QModelIndex at = index(static_cast<int>(found - tasks_.begin()));

@@ -7,8 +7,8 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -84,8 +84,7 @@ void TasksPopoverController::updateHeight() {
         return;
     const int rows = model_->rowCount();
     const int rowHeight = taskTableView_->verticalHeader()->defaultSectionSize();
-    const double tableHeight =
-        std::min(static_cast<double>(std::max(rows * rowHeight, rowHeight)), 6.5 * rowHeight);
+    const double tableHeight = std::min(static_cast<double>(std::max(rows * rowHeight, rowHeight)), 6.5 * rowHeight);
     heightConstant_ = static_cast<int>(std::lround(tableHeight)) + 20;
     if (animation_)
         animation_->stop();

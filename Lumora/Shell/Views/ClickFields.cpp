@@ -17,7 +17,8 @@ void ClickTextField::mousePressEvent(QMouseEvent* event) {
 }
 
 void ClickTextField::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
+    // The second press of a double click.
+    mousePressEvent(event);
 }
 
 void ClickTextField::mouseMoveEvent(QMouseEvent* event) {
@@ -37,10 +38,10 @@ ClickTokenField::ClickTokenField(QWidget* parent)
 bool ClickTokenField::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && action)
             action();
         return true;
-    case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         return true;

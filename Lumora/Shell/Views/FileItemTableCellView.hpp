@@ -41,7 +41,9 @@ public:
         /// Whether a click on it reaches `componentClicked`.
         bool interactive = false;
 
-        static Component button(QIcon image, bool interactive) { return {Kind::button, std::move(image), {}, interactive}; }
+        static Component button(QIcon image, bool interactive) {
+            return {Kind::button, std::move(image), {}, interactive};
+        }
         static Component label(QString text) { return {Kind::text, {}, std::move(text), false}; }
         static Component picture(QIcon image) { return {Kind::image, std::move(image), {}, false}; }
     };

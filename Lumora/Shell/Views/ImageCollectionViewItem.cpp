@@ -12,8 +12,8 @@ QRectF ImageCollectionViewItem::imageRect(const QRectF& item, const QSizeF& cont
     const QRectF area = drawRect(item);
     if (contentsSize.isEmpty() || area.isEmpty())
         return {};
-    const QSizeF placed = contentsSize.scaled(
-        area.size(), imageShouldFillContent() ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSizeF placed = contentsSize.scaled(area.size(), imageShouldFillContent() ? Qt::KeepAspectRatioByExpanding
+                                                                                    : Qt::KeepAspectRatio);
     QRectF rect(QPointF(), placed);
     rect.moveCenter(area.center());
     return rect.intersected(area);
@@ -23,8 +23,7 @@ QRectF ImageCollectionViewItem::borderRect(const QRectF& item, const QSizeF& con
     return imageRect(item, contentsSize).adjusted(-inset, -inset, inset, inset);
 }
 
-bool ImageCollectionViewItem::containsPoint(const QRectF& item, const QModelIndex& index,
-                                            const QPointF& point) const {
+bool ImageCollectionViewItem::containsPoint(const QRectF& item, const QModelIndex& index, const QPointF& point) const {
     const auto size = displayedContentsSize(index);
     return size && imageRect(item, *size).contains(point);
 }
@@ -51,9 +50,9 @@ void ImageCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewIte
     const QImage contents = displayedContents(index);
     if (!contents.isNull()) {
         // The whole image scaled into the placed rectangle around the drawn one (a filled image overflows it).
-        QRectF placed(QPointF(), size->scaled(drawRect(item).size(), imageShouldFillContent()
-                                                                         ? Qt::KeepAspectRatioByExpanding
-                                                                         : Qt::KeepAspectRatio));
+        QRectF placed(QPointF(),
+                      size->scaled(drawRect(item).size(),
+                                   imageShouldFillContent() ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
         placed.moveCenter(image.center());
         painter->drawImage(placed, contents);
     }

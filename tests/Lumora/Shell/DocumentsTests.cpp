@@ -8,12 +8,19 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shell/ApplicationGroup.hpp"
 #include "Lumora/Shell/DocumentImporter.hpp"
+#include "Lumora/Shell/PlainMainWindowController.hpp"
+#include "Lumora/Shell/Tasks/TasksPopoverController.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 #include "Support/Fixtures.hpp"
 
 #include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
 
 namespace {
 
@@ -69,8 +76,8 @@ struct Opening {
 TEST(Documents, KindsGoByTheLowerCasedExtension) {
     using Kind = DocumentImporter::Kind;
     const std::vector<std::pair<std::string, Kind>> cases{
-        {"/a/b.lupreset", Kind::presets},   {"/a/b.LUPRESETS", Kind::presets}, {"/a/b.lutagset", Kind::tagSet},
-        {"/a/b.LuTagsSet", Kind::tagSet},   {"/a/b.jpg", Kind::other},        {"/a/lupresets", Kind::other},
+        {"/a/b.lupreset", Kind::presets},    {"/a/b.LUPRESETS", Kind::presets}, {"/a/b.lutagset", Kind::tagSet},
+        {"/a/b.LuTagsSet", Kind::tagSet},    {"/a/b.jpg", Kind::other},         {"/a/lupresets", Kind::other},
         {"/a/b.lupresets.jpg", Kind::other}, {"/a/.lupresets", Kind::other}};
     for (const auto& [path, kind] : cases)
         EXPECT_EQ(DocumentImporter::kind(path), kind) << path;
@@ -93,8 +100,8 @@ TEST(Documents, PresetsTagSetAndAPictureAskTwiceThenThePictureOpens) {
     probe.registerDefault(Domain::application, TagSet::forImages());
     probe.reload(Domain::application);
     EXPECT_EQ(probe.tagSet(Domain::application), TagSet::forVideos()) << "the tag set is saved";
-    EXPECT_EQ(opening.world.host()->opened, Paths{picture});
-    EXPECT_TRUE(opening.world.host()->window()->isVisible());
+    EXPECT_EQ(opening.world.mainWindow().opened, Paths{picture});
+    EXPECT_TRUE(opening.world.mainWindow().window()->isVisible());
 }
 
 TEST(Documents, TwoTagSetDocumentsAskOnceAndTheFirstIsImported) {
@@ -104,13 +111,14 @@ TEST(Documents, TwoTagSetDocumentsAskOnceAndTheFirstIsImported) {
     ModalScript::current().alert(continueButton, TL("ImportingTagsetFilesAlertMessageText"));
     opening.open({first, second});
     EXPECT_EQ(TagSetManager::shared().tagSet(Domain::application), TagSet::forVideos());
-    EXPECT_TRUE(opening.world.host()->opened.empty());
+    EXPECT_TRUE(opening.world.mainWindow().opened.empty());
 }
 
 TEST(Documents, AnUnreadableTagSetShowsItsAlertAndLeavesTheSetAsItWas) {
     Opening opening;
     const auto before = TagSetManager::shared().tagSet(Domain::application);
-    const auto stored = KitSettings::shared().userDefaults()->dataForKey(TagSetManager::userDefaultsKey(Domain::application));
+    const auto stored =
+        KitSettings::shared().userDefaults()->dataForKey(TagSetManager::userDefaultsKey(Domain::application));
     const auto broken = opening.folder.write("broken.lutagset", "{\"tag_set\": 12}");
     ModalScript::current()
         .alert(continueButton, TL("ImportingTagsetFilesAlertMessageText"))
@@ -143,7 +151,7 @@ TEST(Documents, CancelImportsNothingOfItsKindAndTheOtherKindsGoOn) {
     ModalScript::current().alert(cancelButton, TL("ImportingPresetFilesAlertMessageText"));
     opening.open({presets, folder});
     EXPECT_EQ(groupNames(), std::vector<std::string>{"Mine"});
-    EXPECT_EQ(opening.world.host()->opened, Paths{folder});
+    EXPECT_EQ(opening.world.mainWindow().opened, Paths{folder});
 }
 
 TEST(Documents, ARequestWaitsUntilTheQuestionsOfThePreviousOneAreAnswered) {
@@ -153,10 +161,35 @@ TEST(Documents, ARequestWaitsUntilTheQuestionsOfThePreviousOneAreAnswered) {
     opening.controller->openURLs({presets});
     opening.controller->openURLs({"/photos/b.jpg"});
     opening.controller->openURLs({"/photos/c.jpg"});
-    EXPECT_TRUE(opening.world.host()->opened.empty()) << "the second request waits for the first one's question";
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return opening.world.host()->opened.size() == 2; }));
-    EXPECT_EQ(opening.world.host()->opened, (Paths{"/photos/b.jpg", "/photos/c.jpg"}));
+    EXPECT_TRUE(opening.world.mainWindow().opened.empty()) << "the second request waits for the first one's question";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return opening.world.mainWindow().opened.size() == 2; }));
+    EXPECT_EQ(opening.world.mainWindow().opened, (Paths{"/photos/b.jpg", "/photos/c.jpg"}));
     EXPECT_EQ(groupNames(), (std::vector<std::string>{"Mine", "Later"}));
+}
+
+TEST(Documents, ThePlainMainWindowListsWhatItIsHandedWithTheApplicationsMenus) {
+    ShellWorld world(false);
+    auto controller = world.makeController();
+    ASSERT_TRUE(world.launch(*controller));
+    auto* plain = dynamic_cast<PlainMainWindowController*>(controller->mainWindowHost().get());
+    ASSERT_TRUE(plain);
+    testsupport::TempDir folder;
+    const auto picture = folder.write("photo.jpg", testsupport::tinyJpeg());
+    controller->openURLs({picture, folder.path()});
+    testsupport::pumpEvents();
+    EXPECT_EQ(plain->openedFiles(), (Paths{picture, folder.path()}));
+    EXPECT_FALSE(plain->hasUnsavedChanges());
+    auto* window = qobject_cast<QMainWindow*>(plain->window());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->menuBar()->actions().isEmpty());
+    testsupport::Screenshot::write(*window, "Shell-PlainMainWindow");
+    auto* toolbar = window->findChild<QToolBar*>();
+    ASSERT_TRUE(toolbar);
+    toolbar->actions().front()->trigger();
+    EXPECT_TRUE(TasksPopoverController::shared().isShown()) << "the Tasks button shows the tasks popover";
+    toolbar->actions().front()->trigger();
+    EXPECT_FALSE(TasksPopoverController::shared().isShown());
 }
 
 } // namespace

@@ -48,8 +48,8 @@ struct Runtime {
         program.setWorkingDirectory(QString::fromStdString(folder.path().string()));
         program.start(LUMORA_PROGRAM, arguments);
         // The running instance answers on this thread's loop: pump instead of blocking.
-        const bool ended = testsupport::pumpUntil([&] { return program.state() == QProcess::NotRunning; },
-                                                  std::chrono::seconds(30));
+        const bool ended =
+            testsupport::pumpUntil([&] { return program.state() == QProcess::NotRunning; }, std::chrono::seconds(30));
         if (!ended) {
             program.kill();
             program.waitForFinished();
@@ -82,24 +82,26 @@ TEST(Instance, TheHandedPathReachesTheMainWindowOfTheRunningApplication) {
     auto controller = world.makeController();
     ApplicationLauncher launcher(controller);
     InstanceChannel channel(runtime.socket());
-    ASSERT_EQ(channel.start({}, [&](const Paths& documents) {
-        if (documents.empty())
-            launcher.reopen();
-        else
-            launcher.openFiles(documents);
-    }), Role::listening);
+    ASSERT_EQ(channel.start({},
+                            [&](const Paths& documents) {
+                                if (documents.empty())
+                                    launcher.reopen();
+                                else
+                                    launcher.openFiles(documents);
+                            }),
+              Role::listening);
     launcher.launch();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return launcher.hasFinishedLaunching(); }));
 
-    world.host()->window()->hide();
+    world.mainWindow().window()->hide();
     EXPECT_EQ(runtime.launchProgram({"/photos/IMG_0002.JPG"}), 0);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !world.host()->opened.empty(); }));
-    EXPECT_EQ(world.host()->opened, Paths{"/photos/IMG_0002.JPG"});
-    EXPECT_TRUE(world.host()->window()->isVisible());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !world.mainWindow().opened.empty(); }));
+    EXPECT_EQ(world.mainWindow().opened, Paths{"/photos/IMG_0002.JPG"});
+    EXPECT_TRUE(world.mainWindow().window()->isVisible());
 
-    world.host()->window()->hide();
+    world.mainWindow().window()->hide();
     EXPECT_EQ(runtime.launchProgram({}), 0);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return world.host()->window()->isVisible(); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return world.mainWindow().window()->isVisible(); }));
 }
 
 TEST(Instance, MalformedRequestsAreDroppedAndTheChannelGoesOn) {
@@ -195,7 +197,8 @@ TEST(Instance, TheDesktopEntryOpensFilesAndFoldersOfTheSupportedImageTypes) {
         EXPECT_TRUE(database.mimeTypeForName(QString::fromStdString(type)).isValid()) << type;
     for (const auto& type : MediaType::types({MediaKind::image})) {
         std::vector<std::string> images;
-        for (const auto& mime : database.mimeTypesForFileName("file." + QString::fromStdString(type.format()).toLower()))
+        for (const auto& mime :
+             database.mimeTypesForFileName("file." + QString::fromStdString(type.format()).toLower()))
             if (mime.name().startsWith("image/"))
                 images.push_back(mime.name().toStdString());
         if (images.empty())

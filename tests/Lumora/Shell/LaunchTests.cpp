@@ -1,8 +1,8 @@
 #include "ShellWorld.hpp"
 
+#include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
-#include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 #include "Corvane/Kit/Sources/LocationSupport/LocationManager.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
@@ -74,14 +74,13 @@ TEST(Launch, CorruptKeywordsAreResetToAnEmptySavedTreeTheOldValueKeptAndTheNextS
     EXPECT_TRUE(KeywordManager::shared().items().empty());
     const auto saved = nlohmann::json::parse(testsupport::readFile(keywords));
     EXPECT_EQ(saved["items"], nlohmann::json::array()) << "an empty tree is saved";
-    EXPECT_EQ(damagedCopies(keywords.parent_path(), "LUKeywords"),
-              std::vector<std::string>{"{ not a keyword tree"});
+    EXPECT_EQ(damagedCopies(keywords.parent_path(), "LUKeywords"), std::vector<std::string>{"{ not a keyword tree"});
     ASSERT_EQ(LocationManager::shared().items().size(), 1u);
     EXPECT_EQ(LocationManager::shared().items().front()->name(), "Harbour");
     EXPECT_EQ(LocationManager::shared().selectedItem(), nullptr) << "no place is selected after loading";
     EXPECT_EQ(world.terminations(), 0);
     ASSERT_TRUE(world.host());
-    EXPECT_TRUE(world.host()->window()->isVisible());
+    EXPECT_TRUE(world.mainWindow().window()->isVisible());
 }
 
 TEST(Launch, QuitInAStoreAlertEndsBeforeAnyWindowAndLoadsNothingMore) {
@@ -149,8 +148,8 @@ TEST(Launch, AltOrTheDebugLogOptionSwitchesTheLogOnWithoutAFile) {
         std::vector<std::string> arguments;
         bool logOn;
     };
-    for (const Case& c : {Case{false, {"lumora"}, false}, Case{true, {"lumora"}, true},
-                          Case{false, {"lumora", "--debug-log"}, true}}) {
+    for (const Case& c :
+         {Case{false, {"lumora"}, false}, Case{true, {"lumora"}, true}, Case{false, {"lumora", "--debug-log"}, true}}) {
         ShellWorld world;
         CurrentEvent::script(c.alt ? Qt::KeyboardModifiers(Qt::AltModifier) : Qt::KeyboardModifiers());
         auto controller = world.makeController(c.arguments);
@@ -232,18 +231,18 @@ TEST(Launch, SectionMenusAtAnyDepthAndPresetMenusAtTheTopLevelAreWired) {
             EXPECT_EQ(section->reloads, 1) << section->objectName().toStdString();
             actions[section->title().toStdString()] = section->applySectionAction;
         }
-    EXPECT_EQ(actions, (std::map<std::string, std::string>{{TL("MainMenuCopyTagsSection"), "copyChosenSection:"},
-                                                          {TL("MainMenuRestoreTagsSection"), "restoreChosenSection:"},
-                                                          {TL("MainMenuClearTagsSection"), "clearChosenSection:"},
-                                                          {TL("MainMenuCSVExportTagsSection"),
-                                                           "exportCSVTableWithSection:"},
-                                                          {"Deep", "clearChosenSection:"}}));
+    EXPECT_EQ(actions,
+              (std::map<std::string, std::string>{{TL("MainMenuCopyTagsSection"), "copyChosenSection:"},
+                                                  {TL("MainMenuRestoreTagsSection"), "restoreChosenSection:"},
+                                                  {TL("MainMenuClearTagsSection"), "clearChosenSection:"},
+                                                  {TL("MainMenuCSVExportTagsSection"), "exportCSVTableWithSection:"},
+                                                  {"Deep", "clearChosenSection:"}}));
 
     auto* presets = dynamic_cast<RecordingPresetMenu*>(menu.presetsMenu);
     ASSERT_TRUE(presets);
     EXPECT_EQ(presets->reloads, 1);
     EXPECT_EQ(presets->applyPresetAction, "applyPreset:");
-    EXPECT_EQ(presets->applyPresetTarget.lock(), world.host()->target);
+    EXPECT_EQ(presets->applyPresetTarget.lock(), world.mainWindow().target);
     ASSERT_EQ(presets->bottomItems.size(), 3u);
     EXPECT_EQ(presets->bottomItems[0]->text().toStdString(), TL("ShowPresetManagerTitle"));
     EXPECT_EQ(presets->bottomItems[0]->data().toInt(), -1);
@@ -267,7 +266,7 @@ TEST(Launch, TheApplicationMenuIsTitledAfterTheBundleAndTheHelpMenuIsShared) {
     ASSERT_TRUE(controller->toolbarItemHelpMenu());
     EXPECT_EQ(controller->toolbarItemHelpMenu()->actions().front()->text(), "Lumora Help");
     EXPECT_EQ(AppController::current(), controller.get());
-    auto* window = qobject_cast<QMainWindow*>(world.host()->window());
+    auto* window = qobject_cast<QMainWindow*>(world.mainWindow().window());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->menuBar()->actions().size(), menu.root().actions().size()) << "the main window shows the menus";
     testsupport::Screenshot::write(*window, "Shell-MainWindowWithMenus");
@@ -292,8 +291,8 @@ TEST(Launch, DocumentsOfTheCommandLineWaitUntilTheStoresAreLoaded) {
     ASSERT_TRUE(pumpUntil([&] { return launcher.hasFinishedLaunching() && world.host(); }));
     ModalSession::setObserver(previous);
     EXPECT_TRUE(answered);
-    EXPECT_EQ(world.host()->opened, std::vector<std::filesystem::path>{"/photos/IMG_0001.JPG"});
-    EXPECT_TRUE(world.host()->window()->isVisible());
+    EXPECT_EQ(world.mainWindow().opened, std::vector<std::filesystem::path>{"/photos/IMG_0001.JPG"});
+    EXPECT_TRUE(world.mainWindow().window()->isVisible());
 }
 
 } // namespace

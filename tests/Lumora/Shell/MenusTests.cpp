@@ -4,6 +4,7 @@
 #include "Lumora/Shell/AuxiliaryWindows.hpp"
 #include "Lumora/Shell/Preferences/PreferencesController.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,20 @@ TEST(Menus, TheThreeRulesDecideAndAnyOtherItemIsDisabled) {
                                      [] { return std::make_shared<FakeWindow>("Preset manager"); });
     auto controller = world.makeController();
     ASSERT_TRUE(world.willFinish(*controller));
-    const std::vector<std::pair<std::string, bool>> cases{
-        {"openFilesInFinder:", true},        {"openFilesInPhotos:", true},       {"openPreferences:", true},
-        {"showMetadataEditor:", true},       {"toggleMetadataEditor:", true},    {"showPresetManager:", true},
-        {"togglePresetManager:", true},      {"showKeywordManager:", false},     {"toggleKeywordManager:", false},
-        {"togglePhotosRemoteControl:", false}, {"saveAllEditedFiles:", false},    {"terminate:", true},
-        {"orderFrontStandardAboutPanel:", true}, {"showHelp:", true}};
+    const std::vector<std::pair<std::string, bool>> cases{{"openFilesInFinder:", true},
+                                                          {"openFilesInPhotos:", true},
+                                                          {"openPreferences:", true},
+                                                          {"showMetadataEditor:", true},
+                                                          {"toggleMetadataEditor:", true},
+                                                          {"showPresetManager:", true},
+                                                          {"togglePresetManager:", true},
+                                                          {"showKeywordManager:", false},
+                                                          {"toggleKeywordManager:", false},
+                                                          {"togglePhotosRemoteControl:", false},
+                                                          {"saveAllEditedFiles:", false},
+                                                          {"terminate:", true},
+                                                          {"orderFrontStandardAboutPanel:", true},
+                                                          {"showHelp:", true}};
     for (const auto& [selector, enabled] : cases) {
         ValidatedItem item{selector, 0, std::nullopt};
         EXPECT_EQ(ActionRegistry::shared().validate(item), enabled) << selector;
@@ -67,6 +76,9 @@ TEST(Menus, WindowMenuCheckMarksFollowVisibility) {
     ActionRegistry::shared().validateMenu(windows);
     EXPECT_TRUE(keywords->isChecked());
     EXPECT_EQ(controller->auxiliaryWindow(AuxiliaryWindow::keywordManager), manager) << "made once and kept";
+    windows.popup(QPoint(200, 200));
+    testsupport::Screenshot::write(windows, "Shell-WindowMenu");
+    windows.close();
 
     keywords->trigger();
     ActionRegistry::shared().validateMenu(windows);
@@ -76,19 +88,19 @@ TEST(Menus, WindowMenuCheckMarksFollowVisibility) {
     ActionRegistry::shared().validateMenu(windows);
     EXPECT_FALSE(editor->isChecked());
     EXPECT_TRUE(ActionRegistry::shared().perform("showMetadataEditor:"));
-    EXPECT_TRUE(world.host()->window()->isVisible());
+    EXPECT_TRUE(world.mainWindow().window()->isVisible());
 }
 
 TEST(Menus, OpenCommandsShowTheMainWindowAndAskIt) {
     ShellWorld world;
     auto controller = world.makeController();
     ASSERT_TRUE(world.launch(*controller));
-    world.host()->window()->hide();
+    world.mainWindow().window()->hide();
     EXPECT_TRUE(ActionRegistry::shared().perform("openFilesInFinder:"));
-    EXPECT_TRUE(world.host()->window()->isVisible());
+    EXPECT_TRUE(world.mainWindow().window()->isVisible());
     EXPECT_TRUE(ActionRegistry::shared().perform("openFilesInPhotos:"));
-    EXPECT_EQ(world.host()->finderRequests, 1);
-    EXPECT_EQ(world.host()->photosRequests, 1);
+    EXPECT_EQ(world.mainWindow().finderRequests, 1);
+    EXPECT_EQ(world.mainWindow().photosRequests, 1);
 }
 
 TEST(Menus, ThePreferencesCommandShowsTheSharedPreferencesWindow) {

@@ -45,7 +45,8 @@ struct Quitting {
     std::shared_ptr<AppController> controller = world.makeController();
     int willTerminate = 0;
     platform::NotificationCenter::Subscription subscription = platform::NotificationCenter::defaultCenter().subscribe(
-        AppController::willTerminateNotification(), nullptr, [this](const platform::Notification&) { ++willTerminate; });
+        AppController::willTerminateNotification(), nullptr,
+        [this](const platform::Notification&) { ++willTerminate; });
 
     Quitting() { EXPECT_TRUE(world.launch(*controller)); }
 
@@ -80,7 +81,7 @@ TEST(Quit, ACancelToTheFirstQuestionStillAsksTheSecondAndTheApplicationStays) {
     Quitting quitting;
     auto task = HeldTask::make();
     TaskManager::shared().addTask(task);
-    quitting.world.host()->unsaved = true;
+    quitting.world.mainWindow().unsaved = true;
 
     ModalScript::current()
         .alert(cancelButton, TL("QuitAppWhileProcessingAlertMessageText"))
@@ -109,7 +110,7 @@ TEST(Quit, ACancelToTheFirstQuestionStillAsksTheSecondAndTheApplicationStays) {
 
 TEST(Quit, AQuitCommandWhileTheQuestionsAreOpenAsksNothingMore) {
     Quitting quitting;
-    quitting.world.host()->unsaved = true;
+    quitting.world.mainWindow().unsaved = true;
     ModalScript::current().alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
     EXPECT_TRUE(ActionRegistry::shared().perform("terminate:"));
     EXPECT_TRUE(ActionRegistry::shared().perform("terminate:"));
@@ -120,7 +121,7 @@ TEST(Quit, AQuitCommandWhileTheQuestionsAreOpenAsksNothingMore) {
 TEST(Quit, ClosingTheLastWindowKeepsTheApplicationAndAReopenShowsTheMainWindow) {
     Quitting quitting;
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
-    QWidget* window = quitting.world.host()->window();
+    QWidget* window = quitting.world.mainWindow().window();
     window->close();
     testsupport::pumpEvents();
     EXPECT_FALSE(window->isVisible());

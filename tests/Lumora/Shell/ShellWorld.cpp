@@ -1,8 +1,8 @@
 #include "ShellWorld.hpp"
 
+#include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
-#include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 #include "Corvane/Kit/Sources/LocationSupport/LocationManager.hpp"
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
@@ -11,6 +11,8 @@
 #include "Lumora/Shell/MenuSources.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Platform/BundleInfo.hpp"
+
+#include <stdexcept>
 
 namespace shelltest {
 
@@ -56,6 +58,13 @@ ShellWorld::~ShellWorld() {
     KitSettings::shared().setUserDefaults(nullptr);
     emptyStores();
     testsupport::pumpEvents();
+}
+
+FakeHost& ShellWorld::mainWindow() const {
+    const auto host = host_.lock();
+    if (!host)
+        throw std::logic_error("no main window was made");
+    return *host;
 }
 
 std::filesystem::path ShellWorld::applicationSupport() const {

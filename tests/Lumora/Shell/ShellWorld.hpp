@@ -82,6 +82,8 @@ public:
 
     /// The fake main window made by the last controller, if any.
     std::shared_ptr<FakeHost> host() const { return host_.lock(); }
+    /// That main window; throws when none was made.
+    FakeHost& mainWindow() const;
     int terminations() const { return terminations_; }
 
 private:

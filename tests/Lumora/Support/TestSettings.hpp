@@ -9,8 +9,8 @@ namespace testsupport {
 class TempDir;
 
 /// Gives every interface test a clean world of its own: a fresh settings folder for the user defaults, an empty
-/// in-memory pasteboard and keychain, the real keyboard and mouse, and no leftover scripted answers; checks at its end that every scripted
-/// answer was used.
+/// in-memory pasteboard and keychain, the real keyboard and mouse, and no leftover scripted answers; checks at its end
+/// that every scripted answer was used.
 class TestSettings : public ::testing::EmptyTestEventListener {
 public:
     TestSettings();
