@@ -68,6 +68,7 @@ void AdvancedPreferencesViewController::showSettings() {
     showPassword();
     showDebuggingMode();
     backupFolderPathControl->setText(QFile::decodeName(QByteArray(ETSettings::shared().backupFolderURL().c_str())));
+    backupFolderPathControl->setCursorPosition(0);
 }
 
 std::vector<PreferencePane::FollowedKey> AdvancedPreferencesViewController::followedKeys() {

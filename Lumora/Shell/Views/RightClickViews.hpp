@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <utility>
 
 /// What a right-click table or outline asks its delegate: whether a right click on an item is taken, and to
 /// prepare the menu for the clicked item just before it opens.
@@ -25,7 +26,12 @@ public:
 /// selection selects that item only; one inside a selection keeps it.
 template <class Base> class RightClickView : public Base {
 public:
-    using Base::Base;
+    /// The view takes the focus from its own presses only (Qt would give it on any press, the refused ones too).
+    template <class... Arguments>
+    explicit RightClickView(Arguments&&... arguments)
+        : Base(std::forward<Arguments>(arguments)...) {
+        this->setFocusPolicy(Qt::TabFocus);
+    }
 
     std::weak_ptr<RightClickTableViewDelegate> rightClickDelegate;
     /// The view's context menu (the view does not own it).
@@ -55,6 +61,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::RightButton) {
+            this->setFocus(Qt::MouseFocusReason);
             Base::mousePressEvent(event);
             return;
         }

@@ -354,12 +354,15 @@ struct RightClicks {
 TEST(RightClickTable, TheDelegateDecidesAndTheClickedRowIsSelectedBeforeTheMenu) {
     RightClicks clicks;
     clicks.select({2, 3});
+    clicks.table.clearFocus();
     clicks.rightClick(clicks.rowPoint(1));
     EXPECT_EQ(clicks.shown, 0) << "a refused row: no menu";
     EXPECT_EQ(clicks.selected(), (std::vector<int>{2, 3}));
+    EXPECT_FALSE(clicks.table.hasFocus());
 
     clicks.rightClick(QPoint(20, 380));
     EXPECT_EQ(clicks.shown, 1) << "below the last row: the menu";
+    EXPECT_TRUE(clicks.table.hasFocus());
     EXPECT_EQ(clicks.selected(), (std::vector<int>{2, 3}));
 
     clicks.rightClick(clicks.rowPoint(3));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDataStream>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -140,6 +141,17 @@ TEST(Instance, MalformedRequestsAreDroppedAndTheChannelGoesOn) {
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(runtime.launchProgram({"/ok.jpg"}), 0);
     EXPECT_EQ(requests, std::vector<Paths>{Paths{"/ok.jpg"}});
+}
+
+TEST(Instance, ALaterLaunchThatGetsNoAnswerEndsWithAFailure) {
+    Runtime runtime;
+    // Something listens on the socket but never answers.
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(QString::fromStdString(runtime.socket().string())));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(runtime.launchProgram({"/x.jpg"}), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - started,
+              std::chrono::milliseconds(InstanceChannel::answerTimeoutMilliseconds));
 }
 
 TEST(Instance, TheSocketIsInAFolderOnlyTheUserCanEnter) {

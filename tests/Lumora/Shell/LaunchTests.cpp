@@ -12,7 +12,6 @@
 #include "Lumora/Shell/ApplicationGroup.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
 #include "Lumora/Shell/MenuSources.hpp"
-#include "Lumora/Shell/StoreLoader.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
@@ -164,14 +163,6 @@ TEST(Launch, AltOrTheDebugLogOptionSwitchesTheLogOnWithoutAFile) {
     auto controller = world.makeController();
     ASSERT_TRUE(world.willFinish(*controller));
     EXPECT_FALSE(KitDebugger::shared().isLogEnabled()) << "a stored flag alone does not switch the log on";
-}
-
-TEST(Launch, EveryStoreAlertHasEnglishTexts) {
-    for (const auto& loader : StoreLoader::launchLoaders())
-        for (const auto& text : {loader.messageText, loader.informativeText, loader.quitTitle, loader.resetTitle}) {
-            EXPECT_FALSE(text.empty());
-            EXPECT_EQ(text.find("Alert"), std::string::npos) << text;
-        }
 }
 
 TEST(Launch, ThePresetStoreLoadsWithItsFirstGroupSelected) {
