@@ -9,6 +9,7 @@
 #include "Lumora/Shell/DocumentImporter.hpp"
 #include "Lumora/Shell/MenuSources.hpp"
 #include "Lumora/Shell/Preferences/PreferencesController.hpp"
+#include "Lumora/Shell/Question.hpp"
 #include "Lumora/Shell/SharedSettings.hpp"
 #include "Lumora/Shell/StoreLoader.hpp"
 #include "Lumora/Shell/TL.hpp"
@@ -285,13 +286,9 @@ void AppController::confirmQuitWhileProcessing(std::function<void(bool)> cancell
         cancelled(false);
         return;
     }
-    auto alert = Alert::make();
-    alert->messageText = TL("QuitAppWhileProcessingAlertMessageText");
-    alert->informativeText = TL("QuitAppWhileProcessingAlertInformativeText");
-    alert->addButton(TL("QuitAppWhileProcessingAlertCancelButton"));
-    alert->addButton(TL("QuitAppWhileProcessingAlertQuitButton"));
-    alert->beginModal(
-        [cancelled = std::move(cancelled)](int response) { cancelled(response == Alert::firstButtonResponse); });
+    askQuestion(TL("QuitAppWhileProcessingAlertMessageText"), TL("QuitAppWhileProcessingAlertInformativeText"),
+                TL("QuitAppWhileProcessingAlertCancelButton"), TL("QuitAppWhileProcessingAlertQuitButton"),
+                std::move(cancelled));
 }
 
 void AppController::confirmQuitWithUnsavedChanges(std::function<void(bool)> cancelled) {
@@ -300,13 +297,10 @@ void AppController::confirmQuitWithUnsavedChanges(std::function<void(bool)> canc
         cancelled(false);
         return;
     }
-    auto alert = Alert::make();
-    alert->messageText = TL("QuitAppWhileHaveUnsavedChangesAlertMessageText");
-    alert->informativeText = TL("QuitAppWhileHaveUnsavedChangesAlertInformativeText");
-    alert->addButton(TL("QuitAppWhileHaveUnsavedChangesAlertCancelButton"));
-    alert->addButton(TL("QuitAppWhileHaveUnsavedChangesAlertQuitButton"));
-    alert->beginModal(
-        [cancelled = std::move(cancelled)](int response) { cancelled(response == Alert::firstButtonResponse); });
+    askQuestion(TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"),
+                TL("QuitAppWhileHaveUnsavedChangesAlertInformativeText"),
+                TL("QuitAppWhileHaveUnsavedChangesAlertCancelButton"),
+                TL("QuitAppWhileHaveUnsavedChangesAlertQuitButton"), std::move(cancelled));
 }
 
 bool AppController::validateMenuItem(ValidatedItem& item) {

@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Shell/Question.hpp"
 #include "Lumora/Shell/TL.hpp"
 
 #include <algorithm>
@@ -77,19 +78,19 @@ void DocumentImporter::importPresetFiles(std::vector<std::filesystem::path> urls
         next();
         return;
     }
-    confirmImport(TL("ImportingPresetFilesAlertMessageText"), TL("ImportingPresetFilesAlertInformativeText"),
-                  TL("ImportingPresetFilesAlertContinueButton"), TL("ImportingPresetFilesAlertCancelButton"),
-                  [urls = std::make_shared<const Paths>(std::move(urls)), next](bool confirmed) {
-                      if (!confirmed) {
-                          next();
-                          return;
-                      }
-                      importPresetsFrom(urls, 0, next, [](const std::string& description, std::function<void()> then) {
-                          showImportFailure(TL("PresetManagerImportDidFailMessageText"),
-                                            TL("PresetManagerImportDidFailInformativeText", description),
-                                            TL("PresetManagerImportDidFailOKButton"), std::move(then));
-                      });
-                  });
+    askQuestion(TL("ImportingPresetFilesAlertMessageText"), TL("ImportingPresetFilesAlertInformativeText"),
+                TL("ImportingPresetFilesAlertContinueButton"), TL("ImportingPresetFilesAlertCancelButton"),
+                [urls = std::make_shared<const Paths>(std::move(urls)), next](bool confirmed) {
+                    if (!confirmed) {
+                        next();
+                        return;
+                    }
+                    importPresetsFrom(urls, 0, next, [](const std::string& description, std::function<void()> then) {
+                        showImportFailure(TL("PresetManagerImportDidFailMessageText"),
+                                          TL("PresetManagerImportDidFailInformativeText", description),
+                                          TL("PresetManagerImportDidFailOKButton"), std::move(then));
+                    });
+                });
 }
 
 void DocumentImporter::importTagSetFiles(std::vector<std::filesystem::path> urls, std::function<void()> next) {
@@ -98,43 +99,32 @@ void DocumentImporter::importTagSetFiles(std::vector<std::filesystem::path> urls
         return;
     }
     // The application's domain holds one tag set: the first document replaces it.
-    confirmImport(TL("ImportingTagsetFilesAlertMessageText"), TL("ImportingTagsetFilesAlertInformativeText"),
-                  TL("ImportingTagsetFilesAlertContinueButton"), TL("ImportingTagsetFilesAlertCancelButton"),
-                  [url = urls.front(), next](bool confirmed) {
-                      if (!confirmed) {
-                          next();
-                          return;
-                      }
-                      // Read before the store's edit, so that a failure leaves the set untouched and its alert
-                      // waits outside the store's lock.
-                      TagSet imported;
-                      try {
-                          imported = TagSetFile::from(url).tagSet;
-                      } catch (const std::exception& error) {
-                          showImportFailure(TL("TagSetImportDidFailMessageText"),
-                                            TL("TagSetImportDidFailInformativeText", error.what()),
-                                            TL("TagSetImportDidFailOKButton"), next);
-                          return;
-                      }
-                      auto& manager = TagSetManager::shared();
-                      manager.edit(TagSetManager::Domain::application, [&](const TagSet&) { return imported; });
-                      try {
-                          manager.save(TagSetManager::Domain::application);
-                      } catch (const std::exception&) {
-                      }
-                      next();
-                  });
-}
-
-void DocumentImporter::confirmImport(const std::string& messageText, const std::string& informativeText,
-                                     const std::string& continueTitle, const std::string& cancelTitle,
-                                     std::function<void(bool)> answer) {
-    auto alert = Alert::make();
-    alert->messageText = messageText;
-    alert->informativeText = informativeText;
-    alert->addButton(continueTitle);
-    alert->addButton(cancelTitle);
-    alert->beginModal([answer = std::move(answer)](int response) { answer(response == Alert::firstButtonResponse); });
+    askQuestion(TL("ImportingTagsetFilesAlertMessageText"), TL("ImportingTagsetFilesAlertInformativeText"),
+                TL("ImportingTagsetFilesAlertContinueButton"), TL("ImportingTagsetFilesAlertCancelButton"),
+                [url = urls.front(), next](bool confirmed) {
+                    if (!confirmed) {
+                        next();
+                        return;
+                    }
+                    // Read before the store's edit, so that a failure leaves the set untouched and its alert
+                    // waits outside the store's lock.
+                    TagSet imported;
+                    try {
+                        imported = TagSetFile::from(url).tagSet;
+                    } catch (const std::exception& error) {
+                        showImportFailure(TL("TagSetImportDidFailMessageText"),
+                                          TL("TagSetImportDidFailInformativeText", error.what()),
+                                          TL("TagSetImportDidFailOKButton"), next);
+                        return;
+                    }
+                    auto& manager = TagSetManager::shared();
+                    manager.edit(TagSetManager::Domain::application, [&](const TagSet&) { return imported; });
+                    try {
+                        manager.save(TagSetManager::Domain::application);
+                    } catch (const std::exception&) {
+                    }
+                    next();
+                });
 }
 
 void DocumentImporter::showImportFailure(const std::string& messageText, const std::string& informativeText,

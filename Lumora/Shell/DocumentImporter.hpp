@@ -26,10 +26,6 @@ public:
 private:
     static void importPresetFiles(std::vector<std::filesystem::path> urls, std::function<void()> next);
     static void importTagSetFiles(std::vector<std::filesystem::path> urls, std::function<void()> next);
-    /// Answers true when the user chose the first button (Continue).
-    static void confirmImport(const std::string& messageText, const std::string& informativeText,
-                              const std::string& continueTitle, const std::string& cancelTitle,
-                              std::function<void(bool)> answer);
     static void showImportFailure(const std::string& messageText, const std::string& informativeText,
                                   const std::string& buttonTitle, std::function<void()> next);
 };

@@ -6,7 +6,7 @@
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
-#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Shell/Question.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/UserChoices.hpp"
 
@@ -39,19 +39,15 @@ void loadFrom(std::shared_ptr<std::vector<StoreLoader>> loaders, std::size_t ind
         } catch (const std::exception& error) {
             const std::string description = error.what();
             KitDebugger::shared().log([&] { return description; });
-            auto alert = Alert::make();
-            alert->messageText = loader.messageText;
-            alert->informativeText = loader.informativeText;
-            alert->addButton(loader.quitTitle);
-            alert->addButton(loader.resetTitle);
-            alert->beginModal([loaders, index, quit, finished](int response) {
-                if (response == Alert::firstButtonResponse) {
-                    quit();
-                    return;
-                }
-                dropErrors((*loaders)[index].reset);
-                loadFrom(loaders, index + 1, quit, finished);
-            });
+            askQuestion(loader.messageText, loader.informativeText, loader.quitTitle, loader.resetTitle,
+                        [loaders, index, quit, finished](bool quitChosen) {
+                            if (quitChosen) {
+                                quit();
+                                return;
+                            }
+                            dropErrors((*loaders)[index].reset);
+                            loadFrom(loaders, index + 1, quit, finished);
+                        });
             return;
         }
         if (loader.followUp)

@@ -11,15 +11,24 @@ DropFilesView::DropFilesView(QWidget* parent)
     setAcceptDrops(true);
 }
 
-void DropFilesView::dragEnterEvent(QDragEnterEvent* event) {
-    const QMimeData* data = event->mimeData();
+namespace {
+
+// Takes the drag as a copy when it carries local files that `handler` accepts.
+void offer(QDropEvent& event, const DropFilesView::Handler& handler) {
+    const QMimeData* data = event.mimeData();
     const auto files = data ? fileURLs(*data) : std::vector<std::filesystem::path>{};
-    if (!files.empty() && canImportHandler(files)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
+    if (!files.empty() && handler(files)) {
+        event.setDropAction(Qt::CopyAction);
+        event.accept();
     } else {
-        event->ignore();
+        event.ignore();
     }
+}
+
+} // namespace
+
+void DropFilesView::dragEnterEvent(QDragEnterEvent* event) {
+    offer(*event, canImportHandler);
 }
 
 void DropFilesView::dragMoveEvent(QDragMoveEvent* event) {
@@ -28,12 +37,5 @@ void DropFilesView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void DropFilesView::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    const auto files = data ? fileURLs(*data) : std::vector<std::filesystem::path>{};
-    if (!files.empty() && importHandler(files)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    offer(*event, importHandler);
 }
