@@ -1,3 +1,4 @@
+#include "GateTask.hpp"
 #include "ShellWorld.hpp"
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
@@ -13,8 +14,6 @@
 
 #include <QGuiApplication>
 
-#include <future>
-
 namespace {
 
 using shelltest::ShellWorld;
@@ -22,23 +21,6 @@ using testsupport::ModalScript;
 
 constexpr int cancelButton = Alert::firstButtonResponse;
 constexpr int quitButton = Alert::firstButtonResponse + 1;
-
-// A task that runs until the test lets it go.
-class HeldTask : public AbstractTask {
-public:
-    static std::shared_ptr<HeldTask> make() { return std::shared_ptr<HeldTask>(new HeldTask); }
-    std::string title() const override { return "Held"; }
-    void release() { gate_.set_value(); }
-
-protected:
-    void internProcess() override { opened_.wait(); }
-
-private:
-    HeldTask()
-        : opened_(gate_.get_future().share()) {}
-    std::promise<void> gate_;
-    std::shared_future<void> opened_;
-};
 
 struct Quitting {
     ShellWorld world;
@@ -79,7 +61,7 @@ TEST(Quit, WithNeitherTasksNorEditsTheApplicationQuitsUnasked) {
 
 TEST(Quit, ACancelToTheFirstQuestionStillAsksTheSecondAndTheApplicationStays) {
     Quitting quitting;
-    auto task = HeldTask::make();
+    auto task = shelltest::GateTask::make("Held");
     TaskManager::shared().addTask(task);
     quitting.world.mainWindow().unsaved = true;
 
@@ -104,7 +86,7 @@ TEST(Quit, ACancelToTheFirstQuestionStillAsksTheSecondAndTheApplicationStays) {
     EXPECT_EQ(quitting.world.terminations(), 1);
     EXPECT_EQ(quitting.willTerminate, 1);
 
-    task->release();
+    task->open();
     EXPECT_TRUE(testsupport::waitForTasksIdle());
 }
 

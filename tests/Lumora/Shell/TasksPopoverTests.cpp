@@ -1,3 +1,5 @@
+#include "GateTask.hpp"
+
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/Shell/Tasks/TaskItemTableCellView.hpp"
 #include "Lumora/Shell/Tasks/TaskListModel.hpp"
@@ -12,52 +14,13 @@
 #include <QTableView>
 #include <QTest>
 
-#include <future>
-#include <set>
-#include <stdexcept>
 #include <thread>
 
 namespace {
 
 using Status = AbstractTask::Status;
+using shelltest::GateTask;
 using testsupport::pumpUntil;
-
-/// A task that waits at a gate the test opens, with a known progress or none, failing when asked to.
-class GateTask : public AbstractTask {
-public:
-    static std::shared_ptr<GateTask> make(std::string title, Priority priority = Priority::writing,
-                                          std::optional<double> progress = {}, bool fails = false) {
-        return std::shared_ptr<GateTask>(new GateTask(std::move(title), priority, progress, fails));
-    }
-    std::string title() const override { return title_; }
-    Priority priority() const override { return priority_; }
-    bool isProgressIndeterminate() const override { return !progress_; }
-    void open() { gate_.set_value(); }
-
-protected:
-    void internProcess() override {
-        if (progress_)
-            setProgress(*progress_);
-        opened_.wait();
-        if (fails_)
-            throw std::runtime_error("The file is locked");
-    }
-
-private:
-    GateTask(std::string title, Priority priority, std::optional<double> progress, bool fails)
-        : title_(std::move(title))
-        , priority_(priority)
-        , progress_(progress)
-        , fails_(fails)
-        , opened_(gate_.get_future().share()) {}
-
-    std::string title_;
-    Priority priority_;
-    std::optional<double> progress_;
-    bool fails_;
-    std::promise<void> gate_;
-    std::shared_future<void> opened_;
-};
 
 /// A popover over a task manager of its own, and the tasks a test adds to it; every gate opened at the end.
 struct Popover {
@@ -73,7 +36,7 @@ struct Popover {
     }
     ~Popover() {
         for (auto& task : tasks)
-            open(*task);
+            task->open();
         manager->waitAllTasks();
         testsupport::pumpEvents();
     }
@@ -83,13 +46,7 @@ struct Popover {
         manager->addTask(task);
         return task;
     }
-    void open(GateTask& task) {
-        if (opened.insert(&task).second)
-            task.open();
-    }
     bool rows(int count) const { return controller->model()->rowCount() == count; }
-
-    std::set<GateTask*> opened;
 };
 
 // Waits for a status without running the event loop, so that the row stays listed.
@@ -172,10 +129,10 @@ TEST(TasksPopover, RowsShowTheirTaskAndOnlyAWaitingOneOffersCancel) {
     EXPECT_TRUE(shownWaiting.showsCancelButton);
     EXPECT_FALSE(shownWaiting.showsProgressText);
 
-    popover.open(*failing);
+    failing->open();
     ASSERT_TRUE(waitForStatus(*failing, Status::completed));
     EXPECT_EQ(TaskItemTableCellView::content(failing).statusSymbol, "exclamationmark.circle");
-    popover.open(*spinning);
+    spinning->open();
     ASSERT_TRUE(waitForStatus(*spinning, Status::completed));
     EXPECT_EQ(TaskItemTableCellView::content(spinning).statusSymbol, "checkmark.circle");
 
@@ -210,7 +167,7 @@ TEST(TasksPopover, TheTableFollowsTheManagerAndTheRowsTheirTasks) {
     ASSERT_TRUE(pumpUntil([&] { return popover.rows(1); }));
     EXPECT_EQ(resets, 1);
     ASSERT_TRUE(pumpUntil([&] { return changes > 0; })) << "progress and status reach the row";
-    popover.open(*task);
+    task->open();
     ASSERT_TRUE(pumpUntil([&] { return popover.rows(0); }));
     EXPECT_EQ(resets, 2);
 }
