@@ -79,3 +79,23 @@ OptionalJSON ArrayValueConverter::exifToolValueFromStringValue(const OptionalTex
     const auto normalized = stringValueFromStringValue(text);
     return normalized ? OptionalJSON(nlohmann::json(*normalized)) : std::nullopt;
 }
+
+OptionalText ArrayValueConverter::originalValueFromNativeValue(const OptionalValue& value) const {
+    if (!value)
+        return std::nullopt;
+    if (const auto* text = value->get<std::string>())
+        return *text;
+    const auto* list = value->get<NativeValueList>();
+    if (!list)
+        return valueConverter_->originalValueFromNativeValue(value);
+    std::string joined;
+    bool first = true;
+    for (const auto& element : *list) {
+        const auto text = valueConverter_->originalValueFromNativeValue(element);
+        if (!text)
+            continue;
+        joined += (first ? "" : separator_) + *text;
+        first = false;
+    }
+    return joined;
+}

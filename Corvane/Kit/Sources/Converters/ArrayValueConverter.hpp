@@ -27,6 +27,8 @@ public:
     OptionalValue coreImageValueFromStringValue(const OptionalText& text) const override;
     /// One text with the normalised elements joined by the separator (not a JSON list).
     OptionalJSON exifToolValueFromStringValue(const OptionalText& text) const override;
+    /// A text as read (already joined); a list with each element's original value, joined by the separator.
+    OptionalText originalValueFromNativeValue(const OptionalValue& value) const override;
 
 private:
     std::vector<std::string> pieces(const std::string& text) const;
