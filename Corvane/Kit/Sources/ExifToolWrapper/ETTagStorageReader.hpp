@@ -58,6 +58,8 @@ public:
         : settings_(std::move(settings)) {}
 
     const Settings& settings() const { return settings_; }
+    /// The process the reader runs its job through; its input is the last job's request.
+    const ETProcess& process() const { return process_; }
     double progress() const override;
     Storages readStorages() override;
     FileErrors fileErrors() const override;
