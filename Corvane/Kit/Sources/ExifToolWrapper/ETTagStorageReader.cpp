@@ -3,12 +3,10 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedText.hpp"
-#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETReadFailure.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
-#include "Tagwright/Kit/ExifTool/ETError.hpp"
-#include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -52,41 +50,6 @@ const std::vector<std::string>& requestedTags() {
 
 std::string toolPath(const std::filesystem::path& url) {
     return std::filesystem::absolute(url).lexically_normal().string();
-}
-
-/// A Perl warning names the script and line it comes from: "Use of uninitialized value … at …/PNG.pm line 1252."
-bool isPerlWarning(std::string_view line) {
-    while (!line.empty() && (line.back() == '.' || line.back() == '\r'))
-        line.remove_suffix(1);
-    const size_t digits = line.find_last_not_of("0123456789");
-    if (digits == std::string_view::npos || digits + 1 == line.size())
-        return false;
-    constexpr std::string_view marker = " line ";
-    return digits + 1 >= marker.size() && line.substr(digits + 1 - marker.size(), marker.size()) == marker &&
-           line.find(" at ") != std::string_view::npos;
-}
-
-bool isWarning(std::string_view line) {
-    return line.substr(0, 8) == "Warning:" || isPerlWarning(line);
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        if (nonBlank(std::string_view(text).substr(start, end - start)))
-            result.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return result;
-}
-
-std::string joinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 /// The error the tool reported about the file itself, inside its object: "File is empty", "File format error".
@@ -199,7 +162,7 @@ TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagSt
     }
     for (auto& [url, message] : parsed.fileErrors)
         fileErrors[url] += message;
-    throwIfJobFailed(output, reports, fileErrors);
+    throwIfReadJobFailed(output, reports.jobErrors(), !fileErrors.empty());
     if (parseFailure)
         std::rethrow_exception(parseFailure);
     atomic_.write([&] { nonAtomicFileErrors_ = fileErrors; });
@@ -211,27 +174,6 @@ TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagSt
     return result;
 }
 
-void ETTagStorageReader::throwIfJobFailed(const ETOutput& output, const ETFileReports& reports,
-                                          const FileErrors& fileErrors) {
-    // Status 1 says that some file failed; with the failures of files at hand it says nothing more.
-    const auto status = output.exitStatus;
-    const bool statusExplained = status && (*status == 0 || *status == 2 || (*status == 1 && !fileErrors.empty()));
-    const auto jobLines = lines(reports.jobErrors().value_or(""));
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
-    for (const auto& line : jobLines) {
-        if (statusExplained && line + "\n" == ETProcess::exitStatusLog(1))
-            continue;
-        (isWarning(line) ? warnings : errors).push_back(line);
-    }
-    if (!statusExplained)
-        throw ETError(jobLines.empty() ? ETProcess::exitStatusLog(status.value_or(-1)) : joinedLines(jobLines));
-    if (!errors.empty())
-        throw ETError(joinedLines(errors));
-    for (const auto& warning : warnings)
-        KitDebugger::shared().log([&] { return "ExifTool: " + warning; });
-}
-
 ETTagStorageReader::ParsedOutput ETTagStorageReader::parseStorages(std::string_view json) const {
     std::unordered_map<std::string, const TagStorageSource*> sources;
     for (const auto& source : settings_.sources) {
@@ -239,9 +181,7 @@ ETTagStorageReader::ParsedOutput ETTagStorageReader::parseStorages(std::string_v
         sources.emplace(toolPath(source.url()), &source);
     }
     ParsedOutput parsed;
-    // The tool prints names it does not check, such as a namespace prefix that is not UTF-8, which no JSON parser
-    // takes.
-    for (const auto& array : ETJSONValue::parseSequence(repairedUTF8(json))) {
+    for (const auto& array : ETJSONValue::parseSequence(json)) {
         if (array.kind != ETJSONValue::Kind::array)
             throw ReadError::dataDecodingFailed();
         for (const auto& object : array.elements) {

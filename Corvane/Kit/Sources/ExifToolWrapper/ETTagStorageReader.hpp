@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
 #include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageReader.hpp"
@@ -79,9 +78,6 @@ public:
 private:
     Storages readFiles(const std::vector<TagStorageSource>& files);
     TagStorage parseStorage(const ETJSONValue& object, const TagStorageSource& source) const;
-    /// Throws the job's own errors. Warnings that name no file are only logged, and exit status 1 is no error when
-    /// files failed.
-    static void throwIfJobFailed(const ETOutput& output, const ETFileReports& reports, const FileErrors& fileErrors);
 
     Settings settings_;
     ETProcess process_;
