@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
 
 private:
     std::vector<std::string> pieces(const std::string& text) const;
+    /// The texts of the elements that have one, joined by the separator.
+    std::string joined(const NativeValueList& elements,
+                       const std::function<OptionalText(const NativeValue&)>& elementText) const;
 
     std::shared_ptr<const ValueConverter> valueConverter_;
     std::string separator_;

@@ -26,12 +26,13 @@ OptionalText ValueConverter::originalValueFromNativeValue(const OptionalValue& v
     const auto* list = value->get<NativeValueList>();
     if (written || !list)
         return written;
+    // Several numbers in a tag of one value, as the tool prints them.
     std::string joined;
-    for (const auto& element : *list) {
-        const auto text = originalValueFromNativeValue(element);
+    for (size_t index = 0; index < list->size(); ++index) {
+        const auto text = originalValueFromNativeValue((*list)[index]);
         if (!text)
             return std::nullopt;
-        joined += (joined.empty() ? "" : " ") + *text;
+        joined += (index ? " " : "") + *text;
     }
     return joined;
 }
