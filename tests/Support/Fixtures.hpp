@@ -18,10 +18,6 @@ std::string tinyMp4(uint32_t durationMilliseconds = 0);
 /// "shared/fixtures" beside the checkout (or beside a folder above it). Never written: a test works on a copy.
 std::filesystem::path sharedFixture(const std::string& name);
 
-/// The path of a file of the fixtures shared from outside the project: in $LUMORA_FIXTURES_DIR when set, else in
-/// "shared/fixtures" beside the checkout (or beside a folder above it). Never written: a test works on a copy.
-std::filesystem::path sharedFixture(const std::string& name);
-
 /// A picture of four flat quadrants (8-bit RGB rows): red top left, green top right, blue bottom left, white
 /// bottom right.
 std::vector<std::uint8_t> quadrants(int width, int height);
