@@ -10,6 +10,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -17,6 +18,10 @@ extern char** environ;
 namespace platform {
 
 namespace {
+
+/// Reads smaller than this let the child's output gather for `trickleWait` before the next read.
+constexpr size_t trickleSize = 16384;
+constexpr timespec trickleWait{0, 1000000};
 
 /// Keeps SIGPIPE away from the current thread while it writes to a child that may have stopped reading.
 class SigpipeBlock {
@@ -152,15 +157,18 @@ ExitStatus ChildProcess::communicate(int inputDescriptor, std::string_view input
                 continue;
             break;
         }
+        bool trickle = false;
         for (size_t k = 0; k < polledReaders.size(); ++k) {
             if (!(polled[k].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
                 continue;
             const size_t i = polledReaders[k];
             const ssize_t count = read(readers[i].descriptor, buffer.data(), buffer.size());
-            if (count > 0)
+            if (count > 0) {
                 readers[i].onChunk(std::string_view(buffer.data(), static_cast<size_t>(count)));
-            else if (count == 0 || (errno != EAGAIN && errno != EINTR))
+                trickle = trickle || static_cast<size_t>(count) < trickleSize;
+            } else if (count == 0 || (errno != EAGAIN && errno != EINTR)) {
                 open[i] = false;
+            }
         }
         if (writing && (polled[writerIndex].revents & (POLLOUT | POLLERR | POLLHUP | POLLNVAL))) {
             const size_t chunk = std::min<size_t>(input.size() - written, 65536);
@@ -176,6 +184,9 @@ ExitStatus ChildProcess::communicate(int inputDescriptor, std::string_view input
         }
         if (exitDescriptor_ >= 0 && (polled[exitIndex].revents & (POLLIN | POLLHUP | POLLERR)))
             exited = true;
+        // A child that flushes every line (ExifTool with -v0 does) would otherwise wake the host for each one.
+        if (trickle && !exited && !writing)
+            nanosleep(&trickleWait, nullptr);
     }
     return wait();
 }

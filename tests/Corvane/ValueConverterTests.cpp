@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/BoolValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/CountryValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/NoneValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/SIntValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/StringValueConverter.hpp"
@@ -15,6 +16,8 @@
 #include <clocale>
 #include <cmath>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -198,4 +201,45 @@ TEST(ArrayValueConverter, SplitsConvertsAndJoinsElements) {
     EXPECT_EQ(numbers.stringValueFromNativeValue(NativeValue("")), "");
     EXPECT_EQ(numbers.jsonValueFromNativeValue(NativeValue("")), std::nullopt);
     EXPECT_EQ(numbers.stringValueFromNativeValue(std::nullopt), std::nullopt);
+}
+
+// A value read from a file keeps the form it was read in, where the converter would cut, merge or drop it; edited
+// values still go through the converter (`stringValueFromNativeValue`).
+TEST(ValueConverter, OriginalValuesKeepWhatTheFileHolds) {
+    const auto sint = std::make_shared<SIntValueConverter>();
+    const auto uint = std::make_shared<UIntValueConverter>();
+    const auto udouble = std::make_shared<UDoubleValueConverter>();
+    const auto country = std::make_shared<CountryValueConverter>();
+    const auto boolean = std::make_shared<BoolValueConverter>();
+    const auto date = std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss");
+    const auto numbers = std::make_shared<ArrayValueConverter>(sint, " ");
+    const auto list = std::make_shared<ArrayValueConverter>(udouble, ",");
+    const auto none = std::make_shared<NoneValueConverter>();
+    const std::vector<std::tuple<std::shared_ptr<const ValueConverter>, OptionalValue, OptionalText>> cases{
+        {sint, NativeValue("2.828"), "2.828"},
+        {sint, NativeValue("8192 0 0"), "8192 0 0"},
+        {sint, NativeValue("n/a"), "n/a"},
+        {sint, NativeValue(-1.0 / 3), "-0.333333333333333"},
+        {sint, NativeValue(int64_t{12}), "12"},
+        {sint, NativeValue(NativeValueList{int64_t{-617}, int64_t{0}, int64_t{617}}), "-617 0 617"},
+        {sint, NativeValue(true), "1"},
+        {uint, NativeValue(int64_t{-1}), "-1"},
+        {udouble, NativeValue(2.8), "2.8"},
+        {udouble, NativeValue(3.6e-10), "3.6e-10"},
+        {udouble, NativeValue("2.80000000452162"), "2.80000000452162"},
+        {country, NativeValue("COD"), "COD"},
+        {boolean, NativeValue(false), "false"},
+        {date, NativeValue("2021:05:03"), "2021:05:03"},
+        {date, NativeValue("2021:05:03 11:11:11.311+01:00"), "2021:05:03 11:11:11.311+01:00"},
+        {numbers, NativeValue("-617 0 0 617"), "-617 0 0 617"},
+        {numbers, NativeValue(NativeValueList{2.5, int64_t{2}}), "2.5 2"},
+        {list, NativeValue(NativeValueList{1.25, -1.0}), "1.25,-1"},
+        {none, NativeValue("text"), std::nullopt},
+        {sint, std::nullopt, std::nullopt},
+    };
+    for (const auto& [converter, value, original] : cases)
+        EXPECT_EQ(converter->originalValueFromNativeValue(value), original)
+            << (value ? value->description() : "(none)");
+    EXPECT_EQ(sint->stringValueFromNativeValue(NativeValue("2.828")), std::nullopt) << "an edit is still converted";
+    EXPECT_EQ(udouble->stringValueFromNativeValue(NativeValue(2.8)), "2.80000000");
 }

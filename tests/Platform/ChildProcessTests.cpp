@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <system_error>
@@ -78,6 +79,30 @@ TEST(ChildProcess, LargeOutputOnBothStreamsWhileWritingLargeInput) {
     EXPECT_TRUE(finished.status.succeeded());
     EXPECT_EQ(finished.err.size(), 3000000u);
     EXPECT_EQ(finished.out.substr(3000000), std::to_string(input.size() + 1) + "\n");
+}
+
+// ExifTool with -v0 flushes every line it prints: the host lets the lines gather instead of waking for each one.
+// The child writes its 5,000 lines in a few milliseconds: without the wait they come in hundreds or thousands of
+// chunks, with it in a handful.
+TEST(ChildProcess, LinesFlushedOneByOneArriveInFewChunks) {
+    Pipe out;
+    ChildProcess::Options options;
+    options.executable = "/usr/bin/awk";
+    options.arguments = {"BEGIN { for (i = 0; i < 5000; i++) { print i; fflush() } }"};
+    options.standardOutput = out.writeEnd();
+    ChildProcess child(options);
+    out.closeWriteEnd();
+    std::string text;
+    size_t chunks = 0;
+    child.communicate(-1, {}, {{out.readEnd(), [&](std::string_view chunk) {
+                                    text.append(chunk);
+                                    ++chunks;
+                                }}});
+    for (bool atEnd = false; !atEnd;)
+        text += out.readAvailable(atEnd);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5000);
+    EXPECT_EQ(text.substr(text.size() - 5), "4999\n");
+    EXPECT_LT(chunks, 100u);
 }
 
 TEST(ChildProcess, TheChildGetsNoHostDescriptorsAndNoIgnoredSignals) {

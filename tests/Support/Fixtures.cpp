@@ -37,10 +37,11 @@ std::string tinyJpeg() {
                   0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xD2, 0xCF, 0x20, 0xFF, 0xD9});
 }
 
-std::string tinyMp4() {
+std::string tinyMp4(uint32_t durationMilliseconds) {
     const std::string ftyp = box("ftyp", "isom" + bigEndian32(512) + "isomiso2mp41");
     std::string header = bigEndian32(0);                                             // version and flags
-    header += bigEndian32(0) + bigEndian32(0) + bigEndian32(1000) + bigEndian32(0);  // dates, time scale, duration
+    header += bigEndian32(0) + bigEndian32(0) + bigEndian32(1000);                   // dates, time scale
+    header += bigEndian32(durationMilliseconds);                                     // duration
     header += bigEndian32(0x00010000) + bytes({0x01, 0x00}) + std::string(10, '\0'); // rate, volume, reserved
     for (const uint32_t value : {0x00010000u, 0u, 0u, 0u, 0x00010000u, 0u, 0u, 0u, 0x40000000u})
         header += bigEndian32(value);                 // unity matrix

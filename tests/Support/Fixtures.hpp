@@ -10,8 +10,9 @@ namespace testsupport {
 /// The bytes of a valid 1x1 JPEG (JFIF, no metadata): a fixture to write tags into with exiftool.
 std::string tinyJpeg();
 
-/// The bytes of a minimal MP4 (ftyp, moov with a movie header, empty mdat) that exiftool and AtomicParsley accept.
-std::string tinyMp4();
+/// The bytes of a minimal MP4 (ftyp, moov with a movie header, empty mdat) that exiftool and AtomicParsley accept;
+/// its duration is given in thousandths of a second.
+std::string tinyMp4(uint32_t durationMilliseconds = 0);
 
 /// The path of a file of the fixtures shared from outside the project: in $LUMORA_FIXTURES_DIR when set, else in
 /// "shared/fixtures" beside the checkout (or beside a folder above it). Never written: a test works on a copy.

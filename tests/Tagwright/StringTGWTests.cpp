@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 TEST(StringTGW, NonBlankKeepsTheTextUntrimmedUnlessItIsAllWhiteSpace) {
     for (const std::string blank : {"", "   ", " \t\r\n\v\f", "\u00A0", "\u2028\u2029\u0085", "\u3000\u202F \n"})
         EXPECT_EQ(nonBlank(blank), std::nullopt) << blank;
@@ -17,6 +20,30 @@ TEST(StringTGW, DecodesUTF8OrElseMacOSRoman) {
     EXPECT_EQ(decodeUTF8OrMacOSRoman("Caf\xC3\xA9"), "Caf\xC3\xA9");
     EXPECT_EQ(decodeUTF8OrMacOSRoman("Caf\x8E"), "Caf\xC3\xA9");
     EXPECT_EQ(decodeUTF8OrMacOSRoman(std::string("\xA5\x00\xDB", 3)), std::string("\xE2\x80\xA2\x00\xE2\x82\xAC", 7));
+}
+
+TEST(StringTGW, RepairsOrDecodesBytesThatAreNotUTF8) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        // bytes, repaired, decoded with Windows Latin 1 for the bytes that are not UTF-8
+        {"Caf\xC3\xA9", "Caf\xC3\xA9", "Caf\xC3\xA9"},
+        {"\xA9 2010 M\xFCller", "\uFFFD 2010 M\uFFFDller", "\u00A9 2010 M\u00FCller"},
+        {"XMP-ab\x90", "XMP-ab\uFFFD", "XMP-ab\u0090"},
+        {"\x80\xE2\x82\xAC", "\uFFFD\u20AC", "\u20AC\u20AC"},
+        {"\xE2\x82"
+         "A",
+         "\uFFFD"
+         "A",
+         "\u00E2\u201A"
+         "A"},
+        {"\xC3", "\uFFFD", "\u00C3"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", "\u00ED\u00A0\u20AC"},
+        {"", "", ""},
+    };
+    for (const auto& [bytes, repaired, decoded] : cases) {
+        EXPECT_EQ(repairedUTF8(bytes), repaired) << bytes;
+        EXPECT_EQ(decodeUTF8OrWindowsLatin1(bytes), decoded) << bytes;
+        EXPECT_TRUE(isValidUTF8(repairedUTF8(bytes)));
+    }
 }
 
 TEST(StringTGW, ComposesUpperCasesAndCaptures) {

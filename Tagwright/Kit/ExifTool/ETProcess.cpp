@@ -79,6 +79,10 @@ std::vector<std::string> ETProcess::makeProcessArgs() {
     return {(binaries / "exiftool").string(), "-progress", "-v0", "-stay_open", "1", "-q", "-@", "-"};
 }
 
+std::string ETProcess::exitStatusLog(int status) {
+    return "Error: ExifTool failed with exit status " + std::to_string(status) + "\n";
+}
+
 void ETProcess::run(const ETInput& input) {
     const bool claimed = state([](ETOutput& output) {
         if (output.isRunning)
@@ -168,7 +172,6 @@ void ETProcess::runClaimed(const ETInput& input) {
             output.exitStatus = status.code;
         if (status.exited && status.code != 0 && status.code != 2 &&
             exitStatusIsTheOnlyReport(output.processLogs, firstLog))
-            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog("Error: ExifTool failed with exit status " +
-                                                                          std::to_string(status.code) + "\n"));
+            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(exitStatusLog(status.code)));
     });
 }

@@ -35,6 +35,8 @@ public:
     static std::vector<std::string> makeProcessEnv();
     /// The child's arguments after the interpreter.
     static std::vector<std::string> makeProcessArgs();
+    /// The error line a job gets when the tool exits with a failure status and says nothing else.
+    static std::string exitStatusLog(int status);
 
 private:
     friend class ETErrPipe;

@@ -24,6 +24,8 @@ void prepareICU() {
         status = U_ZERO_ERROR;
         ucnv_close(ucnv_open("macintosh", &status));
         status = U_ZERO_ERROR;
+        ucnv_close(ucnv_open("windows-1252", &status));
+        status = U_ZERO_ERROR;
         UParseError parseError{};
         const std::unique_ptr<icu::RegexPattern> pattern(
             icu::RegexPattern::compile(u"^\\s(\\d+)\\w.$", UREGEX_DOTALL, parseError, status));
@@ -53,8 +55,9 @@ std::string utf8(const icu::UnicodeString& text) {
     return result;
 }
 
-/// Whether every code point of the text passes the test; an ill-formed sequence is passed as a negative value.
-template <class Test> bool allCodePoints(std::string_view text, Test test) {
+/// Calls `visit(codePoint, offset, length)` for each code point of the text in order, until it returns false; an
+/// ill-formed sequence is passed as a negative value. Returns whether every call returned true.
+template <class Visit> bool visitCodePoints(std::string_view text, Visit visit) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     size_t offset = 0;
     while (offset < text.size()) {
@@ -62,11 +65,49 @@ template <class Test> bool allCodePoints(std::string_view text, Test test) {
         int32_t i = 0;
         UChar32 c = 0;
         U8_NEXT(bytes + offset, i, window, c);
-        if (!test(c))
+        if (!visit(c, offset, static_cast<size_t>(i)))
             return false;
         offset += static_cast<size_t>(i);
     }
     return true;
+}
+
+/// Whether every code point of the text passes the test; an ill-formed sequence is passed as a negative value.
+template <class Test> bool allCodePoints(std::string_view text, Test test) {
+    return visitCodePoints(text, [&](UChar32 c, size_t, size_t) { return test(c); });
+}
+
+/// The text of bytes in a one-byte character set that ICU names.
+std::string decodeSingleBytes(std::string_view bytes, const char* charset) {
+    prepareICU();
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open(charset, &status), ucnv_close);
+    if (U_FAILURE(status))
+        return {};
+    // One byte is one character, so the bytes can be decoded in pieces of any size.
+    constexpr size_t piece = 1 << 20;
+    std::string result;
+    for (size_t offset = 0; offset < bytes.size() && U_SUCCESS(status); offset += piece) {
+        const auto length = static_cast<int32_t>(std::min(piece, bytes.size() - offset));
+        result += utf8(icu::UnicodeString(bytes.data() + offset, length, converter.get(), status));
+    }
+    return U_FAILURE(status) ? std::string() : result;
+}
+
+/// The text with the well-formed sequences kept and every ill-formed one replaced by what `replace` gives for it.
+template <class Replace> std::string withIllFormedReplaced(std::string_view bytes, Replace replace) {
+    if (isValidUTF8(bytes))
+        return std::string(bytes);
+    std::string result;
+    result.reserve(bytes.size() + 16);
+    visitCodePoints(bytes, [&](UChar32 c, size_t offset, size_t length) {
+        if (c >= 0)
+            result.append(bytes.substr(offset, length));
+        else
+            result += replace(bytes.substr(offset, length));
+        return true;
+    });
+    return result;
 }
 
 } // namespace
@@ -82,20 +123,17 @@ bool isValidUTF8(std::string_view bytes) {
     return allCodePoints(bytes, [](UChar32 c) { return c >= 0; });
 }
 
+std::string repairedUTF8(std::string_view bytes) {
+    return withIllFormedReplaced(bytes, [](std::string_view) { return std::string("\xEF\xBF\xBD"); });
+}
+
+std::string decodeUTF8OrWindowsLatin1(std::string_view bytes) {
+    // An ill-formed sequence is a lead byte and continuation bytes, none of which starts a well-formed one.
+    return withIllFormedReplaced(bytes, [](std::string_view bad) { return decodeSingleBytes(bad, "windows-1252"); });
+}
+
 std::string decodeMacOSRoman(std::string_view bytes) {
-    prepareICU();
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open("macintosh", &status), ucnv_close);
-    if (U_FAILURE(status))
-        return {};
-    // One byte is one character, so the bytes can be decoded in pieces of any size.
-    constexpr size_t piece = 1 << 20;
-    std::string result;
-    for (size_t offset = 0; offset < bytes.size() && U_SUCCESS(status); offset += piece) {
-        const auto length = static_cast<int32_t>(std::min(piece, bytes.size() - offset));
-        result += utf8(icu::UnicodeString(bytes.data() + offset, length, converter.get(), status));
-    }
-    return U_FAILURE(status) ? std::string() : result;
+    return decodeSingleBytes(bytes, "macintosh");
 }
 
 std::string decodeUTF8OrMacOSRoman(std::string_view bytes) {

@@ -14,6 +14,12 @@ std::optional<std::string> nonBlank(std::string_view text);
 /// Whether the bytes are well-formed UTF-8.
 bool isValidUTF8(std::string_view bytes);
 
+/// The bytes with every ill-formed UTF-8 sequence replaced by U+FFFD; valid UTF-8 comes back unchanged.
+std::string repairedUTF8(std::string_view bytes);
+
+/// The bytes as text: well-formed UTF-8 sequences as they are, every other byte read as Windows Latin 1.
+std::string decodeUTF8OrWindowsLatin1(std::string_view bytes);
+
 /// The bytes read as Mac OS Roman, which gives a character for every byte.
 std::string decodeMacOSRoman(std::string_view bytes);
 

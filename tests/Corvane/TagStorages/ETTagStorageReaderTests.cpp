@@ -48,7 +48,7 @@ TEST(ETTagStorageReader, ReadsFilesInOneJobAndFoldersWithoutTheTool) {
     EXPECT_EQ(rich.originalValue(TagName("EXIF", "Artist")), "me");
     EXPECT_EQ(rich.originalValue(TagName("XMP", "Title")), "1.10");
     EXPECT_EQ(rich.originalValue(TagName("IPTC", "Keywords")), "1e5,b");
-    EXPECT_EQ(rich.originalValue(TagName("EXIF", "GPSLatitude")), "48.85837000");
+    EXPECT_EQ(rich.originalValue(TagName("EXIF", "GPSLatitude")), "48.85837");
     EXPECT_EQ(rich.originalValue(TagName("EXIF", "GPSLatitudeRef")), "N");
     EXPECT_EQ(rich.originalValue(TagName("File", "FileName")), "rich.jpg");
     EXPECT_EQ(rich.originalValue(TagName("File", "FileTypeExtension")), "jpg");
@@ -93,54 +93,88 @@ TEST(ETTagStorageReader, FilesWithDifferentPasswordsAreReadBySeparateCommands) {
         EXPECT_EQ(storages.at(url).originalValue(TagName("EXIF", "Artist")), "me");
 }
 
-TEST(ETTagStorageReader, ParsesGroupsAndValuesOfThePrintedJSON) {
+TEST(ETTagStorageReader, KeepsEveryValueAsPrinted) {
     testsupport::TempDir dir;
     const auto a = dir / "a.jpg";
-    const auto reader = readerFor({a, dir / "b.jpg"});
+    const auto empty = dir / "empty.jpg";
+    const auto reader = readerFor({a, dir / "b.jpg", empty});
+    // "qSAyMDEwIE38bGxlcg==" is Latin 1 "\xA9 2010 M\xFCller"; "AAEC" the binary bytes 0 1 2; "SGk=" is "Hi".
     const std::string json = R"([{"SourceFile": ")" + a.string() + R"(",
-        "MakerNotes:Canon": {"ColorTone": 3, "FNumber": 2.8},
-        "EXIF:IFD0": {"Artist": "first", "Orientation": 1.7, "Rating": -1},
-        "EXIF:ExifIFD": {"Artist": "second", "Copyright": "", "ImageDescription": true,
-                         "UserComment": "use -b option to extract"},
+        "MakerNotes:Canon": {"ColorTone": 3, "FNumber": 2.8, "MaxAperture": 2.828, "AFPointsInFocus": "8192 0 0",
+                             "CameraISO": "n/a"},
+        "EXIF:IFD0": {"Artist": "first", "Orientation": 1.7, "Rating": -1,
+                      "Copyright": "base64:qSAyMDEwIE38bGxlcg==", "ImageDescription": "base64:AAEC",
+                      "Make": "base64:SGk=", "Model": "base64:***"},
+        "EXIF:ExifIFD": {"Artist": "second", "UserComment": "use -b option to extract", "ExposureTime": 3.6e-10},
         "QuickTime:Track12": {"Title": "skipped"},
-        "QuickTime:ItemList": {"Title": 1.10},
+        "QuickTime:QuickTime": {"Title": 1.10, "CreateDate": "2021:05:03 10:00:00", "Duration": 4.967},
         "Composite": {"GPSPosition": "1 2"},
         "XMP:XMP-dc": {"Subject": ["x", 2, false], "Title": {"a": 1}},
-        "IPTC": {"Keywords": 1e5, "Unknown-Tag": "x"},
-        "XMP:XMP-xmp": {"Rating": null}
-      }, {"Artist": "no source"}, {"SourceFile": "/elsewhere.jpg", "EXIF:IFD0": {"Artist": "x"}}]
+        "XMP:XMP-photoshop": {"DateCreated": "2021:05:03", "Urgency": true},
+        "XMP:XMP-iptcCore": {"CountryCode": "COD"},
+        "IPTC": {"Keywords": 1e5, "TimeCreated": "02:11:11+01:00", "Unknown-Tag": "x"},
+        "XMP:XMP-xmp": {"Rating": null, "CreateDate": "2021:05:03 11:11:11.311+01:00"}
+      }, {"Artist": "no source"}, {"SourceFile": "/elsewhere.jpg", "EXIF:IFD0": {"Artist": "x"}},
+      {"SourceFile": ")" + empty.string() + R"(", "ExifTool": {"ExifToolVersion": 12.57, "Error": "File is empty"},
+       "File:System": {"FileSize": 0}}]
       [])";
-    const auto storages = reader.parseStorages(json);
-    ASSERT_EQ(storages.size(), 1u);
-    const auto& storage = storages.front();
+    const auto parsed = reader.parseStorages(json);
+    ASSERT_EQ(parsed.storages.size(), 1u);
+    const auto& storage = parsed.storages.front();
     const std::vector<std::pair<std::string, std::optional<std::string>>> expected{
         {"Canon:ColorTone", "3"},
-        {"Canon:FNumber", "2.80000000"},
+        {"Canon:FNumber", "2.8"},
+        {"Canon:MaxAperture", "2.828"},
+        {"Canon:AFPointsInFocus", "8192 0 0"},
+        {"Canon:CameraISO", "n/a"},
         {"EXIF:Artist", "first"},
-        {"EXIF:Orientation", "1"},
-        {"EXIF:Rating", std::nullopt},
-        {"EXIF:Copyright", ""},
-        {"EXIF:ImageDescription", "true"},
+        {"EXIF:Orientation", "1.7"},
+        {"EXIF:Rating", "-1"},
+        {"EXIF:Copyright", "\u00A9 2010 M\u00FCller"},
+        {"EXIF:ImageDescription", "base64:AAEC"},
+        {"EXIF:Make", "base64:SGk="},
+        {"EXIF:Model", "base64:***"},
         {"EXIF:UserComment", std::nullopt},
+        {"EXIF:ExposureTime", "3.6e-10"},
         {"QuickTime:Title", "1.10"},
+        {"QuickTime:CreateDate", "2021:05:03 10:00:00"},
+        {"QuickTime:Duration", "4.967"},
         {"Composite:GPSPosition", std::nullopt},
         {"XMP:Subject", "x,2,false"},
         {"XMP:Title", R"({"a":1})"},
-        {"IPTC:Keywords", "1e5"},
-        {"IPTC:Unknown-Tag", std::nullopt},
+        {"XMP:DateCreated", "2021:05:03"},
+        {"XMP:CountryCode", "COD"},
         {"XMP:Rating", "null"},
+        {"XMP:CreateDate", "2021:05:03 11:11:11.311+01:00"},
+        {"IPTC:Keywords", "1e5"},
+        {"IPTC:TimeCreated", "02:11:11+01:00"},
+        {"IPTC:Unknown-Tag", std::nullopt},
     };
     for (const auto& [name, value] : expected)
         EXPECT_EQ(storage.originalValue(*TagNameFromRaw(name)), value) << name;
     EXPECT_TRUE(storage.originalStreams().contains(TagStream("MakerNotes")));
     EXPECT_TRUE(storage.originalStreams().contains(TagStream("EXIF")));
     EXPECT_FALSE(storage.originalStreams().contains(TagStream("Composite")));
+    ASSERT_EQ(parsed.fileErrors.size(), 1u);
+    EXPECT_EQ(parsed.fileErrors.at(empty), "Error: File is empty - " + empty.string() + "\n");
+}
+
+TEST(ETTagStorageReader, ReadsOutputThatIsNotUTF8) {
+    testsupport::TempDir dir;
+    const auto a = dir / "a.jpg";
+    const auto reader = readerFor({a});
+    const std::string json = "[{\"SourceFile\": \"" + a.string() +
+                             "\", \"XMP:XMP-ab\x90\": {\"Thing\": 1}, \"XMP:XMP-dc\": {\"Title\": \"T\xE9\"}}]";
+    const auto parsed = reader.parseStorages(json);
+    ASSERT_EQ(parsed.storages.size(), 1u);
+    EXPECT_EQ(parsed.storages.front().originalValue(TagName("XMP", "Title")), "T\uFFFD");
+    EXPECT_TRUE(parsed.storages.front().originalStreams().contains(TagStream("XMP")));
 }
 
 TEST(ETTagStorageReader, OutputOfAnotherShapeIsAnError) {
     testsupport::TempDir dir;
     const auto reader = readerFor({dir / "a.jpg"});
-    EXPECT_TRUE(reader.parseStorages("[]").empty());
+    EXPECT_TRUE(reader.parseStorages("[]").storages.empty());
     EXPECT_THROW(reader.parseStorages(""), nlohmann::json::parse_error);
     EXPECT_THROW(reader.parseStorages("[{]"), nlohmann::json::parse_error);
     EXPECT_THROW(reader.parseStorages("[] x"), nlohmann::json::parse_error);

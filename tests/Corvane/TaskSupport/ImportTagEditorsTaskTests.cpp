@@ -119,6 +119,30 @@ TEST(ImportTagEditorsTask, OneUnreadableFileGivesOneErrorAndEditorsForTheOthers)
     EXPECT_EQ(import.task->progress(), 1.0);
 }
 
+// The tool reports these inside the files' JSON and exits with status 1; a namespace prefix that is not UTF-8 is
+// printed in a group name.
+TEST(ImportTagEditorsTask, FilesTheToolCannotReadGiveOneErrorEachNamingThem) {
+    testsupport::TempDir dir;
+    const auto first = titledJpeg(dir, "first.jpg");
+    const auto empty = dir.write("empty.jpg", "");
+    const auto garbled = dir.write("garbled.mov", "not a movie\x1B[0m\n");
+    const auto badPrefix = testsupport::sharedFixture("bad-xmp-prefix.jpg");
+    const auto last = titledJpeg(dir, "last.jpg");
+    const Import import = runImport(ImportTagEditorsTask::Settings(
+        {sourceAt(first), sourceAt(empty), sourceAt(garbled), sourceAt(badPrefix), sourceAt(last)}));
+    Strings imported;
+    for (const auto& editor : import.task->importedEditors())
+        imported.push_back(editor->source().url());
+    std::sort(imported.begin(), imported.end());
+    Strings expected{first, last, badPrefix};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(imported, expected);
+    EXPECT_EQ(import.errors,
+              (Strings{"Error: File is empty - " + empty.string(), "Error: File format error - " + garbled.string()}));
+    EXPECT_EQ(import.task->status(), AbstractTask::Status::completed);
+    EXPECT_EQ(import.task->errorsDescription(), "Errors: 2");
+}
+
 TEST(ImportTagEditorsTask, SourcesOfNoAllowedTypeImportNothingWithoutError) {
     testsupport::TempDir dir;
     const auto jpeg = titledJpeg(dir, "a.jpg");

@@ -17,6 +17,20 @@ std::vector<std::string> ArrayValueConverter::pieces(const std::string& text) co
     return result;
 }
 
+std::string ArrayValueConverter::joined(const NativeValueList& elements,
+                                        const std::function<OptionalText(const NativeValue&)>& elementText) const {
+    std::string text;
+    bool first = true;
+    for (const auto& element : elements) {
+        const auto piece = elementText(element);
+        if (!piece)
+            continue;
+        text += (first ? "" : separator_) + *piece;
+        first = false;
+    }
+    return text;
+}
+
 OptionalValue ArrayValueConverter::nativeValueFromStringValue(const OptionalText& text) const {
     if (!text || text->empty())
         return std::nullopt;
@@ -34,18 +48,11 @@ OptionalValue ArrayValueConverter::objectValueFromStringValue(const OptionalText
 OptionalText ArrayValueConverter::stringValueFromNativeValue(const OptionalValue& value) const {
     if (!value)
         return valueConverter_->stringValueFromNativeValue(std::nullopt);
-    if (const auto* list = value->get<NativeValueList>()) {
-        std::string joined;
-        bool first = true;
-        for (const auto& element : *list) {
+    if (const auto* list = value->get<NativeValueList>())
+        return joined(*list, [&](const NativeValue& element) -> OptionalText {
             const auto text = valueConverter_->stringValueFromNativeValue(element);
-            if (!text)
-                continue;
-            joined += (first ? "" : separator_) + UnicodeText::trimmingWhitespace(*text);
-            first = false;
-        }
-        return joined;
-    }
+            return text ? OptionalText(UnicodeText::trimmingWhitespace(*text)) : std::nullopt;
+        });
     if (const auto* s = value->get<std::string>())
         return *s;
     return valueConverter_->stringValueFromNativeValue(value);
@@ -78,4 +85,15 @@ OptionalValue ArrayValueConverter::coreImageValueFromStringValue(const OptionalT
 OptionalJSON ArrayValueConverter::exifToolValueFromStringValue(const OptionalText& text) const {
     const auto normalized = stringValueFromStringValue(text);
     return normalized ? OptionalJSON(nlohmann::json(*normalized)) : std::nullopt;
+}
+
+OptionalText ArrayValueConverter::originalValueFromNativeValue(const OptionalValue& value) const {
+    if (!value)
+        return std::nullopt;
+    if (const auto* text = value->get<std::string>())
+        return *text;
+    if (const auto* list = value->get<NativeValueList>())
+        return joined(
+            *list, [&](const NativeValue& element) { return valueConverter_->originalValueFromNativeValue(element); });
+    return valueConverter_->originalValueFromNativeValue(value);
 }

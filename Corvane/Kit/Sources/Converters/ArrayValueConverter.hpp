@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,9 +28,14 @@ public:
     OptionalValue coreImageValueFromStringValue(const OptionalText& text) const override;
     /// One text with the normalised elements joined by the separator (not a JSON list).
     OptionalJSON exifToolValueFromStringValue(const OptionalText& text) const override;
+    /// A text as read (already joined); a list with each element's original value, joined by the separator.
+    OptionalText originalValueFromNativeValue(const OptionalValue& value) const override;
 
 private:
     std::vector<std::string> pieces(const std::string& text) const;
+    /// The texts of the elements that have one, joined by the separator.
+    std::string joined(const NativeValueList& elements,
+                       const std::function<OptionalText(const NativeValue&)>& elementText) const;
 
     std::shared_ptr<const ValueConverter> valueConverter_;
     std::string separator_;

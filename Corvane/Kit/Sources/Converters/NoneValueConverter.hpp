@@ -10,4 +10,5 @@ public:
     OptionalText stringValueFromTypedValue(const std::optional<std::string>&) const override { return {}; }
     OptionalValue objectValueFromStringValue(const OptionalText&) const override { return {}; }
     OptionalText formattedValueFromStringValue(const OptionalText&) const override { return {}; }
+    OptionalText originalValueFromNativeValue(const OptionalValue&) const override { return {}; }
 };

@@ -27,4 +27,10 @@ public:
     virtual OptionalJSON jsonValueFromNativeValue(const OptionalValue& value) const = 0;
     virtual OptionalValue coreImageValueFromStringValue(const OptionalText& text) const = 0;
     virtual OptionalJSON exifToolValueFromStringValue(const OptionalText& text) const = 0;
+
+    /// The tool text of a value read from a file, kept as the file holds it even where the converter could not
+    /// give it back: a text as read ("2.828" for an integer, a date in its own parts and zone, "COD"), a number in
+    /// the tool's 15 significant digits, a list of numbers joined by blanks; other kinds as
+    /// `stringValueFromNativeValue` writes them.
+    virtual OptionalText originalValueFromNativeValue(const OptionalValue& value) const;
 };

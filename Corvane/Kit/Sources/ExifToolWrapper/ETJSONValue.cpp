@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
 
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -139,7 +141,8 @@ std::string ETJSONValue::description() const {
 }
 
 std::vector<ETJSONValue> ETJSONValue::parseSequence(std::string_view text) {
-    std::istringstream stream{std::string(text)};
+    // The tool prints names it does not check, such as a namespace prefix that is not UTF-8 inside a group name.
+    std::istringstream stream{repairedUTF8(text)};
     std::vector<ETJSONValue> values;
     do {
         LexemeBuilder builder;

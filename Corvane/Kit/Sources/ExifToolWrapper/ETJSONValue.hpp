@@ -36,7 +36,7 @@ struct ETJSONValue {
     /// Compact JSON, numbers as printed.
     std::string description() const;
 
-    /// The JSON values of a text holding one or more of them in a row (blanks between them). Throws the JSON
-    /// library's parse error for text that is no such sequence, and TooDeep.
+    /// The JSON values of a text holding one or more of them in a row (blanks between them), bytes that are not
+    /// UTF-8 read as U+FFFD. Throws the JSON library's parse error for text that is no such sequence, and TooDeep.
     static std::vector<ETJSONValue> parseSequence(std::string_view text);
 };

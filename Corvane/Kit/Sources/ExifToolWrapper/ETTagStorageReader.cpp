@@ -1,15 +1,15 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 
-#include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
-#include "Corvane/Kit/Sources/Converters/StringValueConverter.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedText.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETReadFailure.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
-#include "Tagwright/Kit/ExifTool/ETError.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 
 namespace {
@@ -31,37 +31,6 @@ bool isMakerStream(const std::string& text) {
     return std::find(makers.begin(), makers.end(), TagStream(text)) != makers.end();
 }
 
-/// The typed value of one printed value. Text and list tags take numbers and booleans as printed ("1.10", "1e5",
-/// "true"); the other converters get numbers and booleans as such.
-NativeValue nativeOf(const ETJSONValue& value, bool asPrinted) {
-    using Kind = ETJSONValue::Kind;
-    switch (value.kind) {
-    case Kind::boolean:
-        return asPrinted ? NativeValue(value.text) : NativeValue(value.boolean);
-    case Kind::integer:
-        return asPrinted ? NativeValue(value.text) : NativeValue(value.integer);
-    case Kind::unsignedInteger:
-        return asPrinted ? NativeValue(value.text) : NativeValue(value.unsignedInteger);
-    case Kind::floating:
-        return asPrinted ? NativeValue(value.text) : NativeValue(value.floating);
-    case Kind::string:
-        return NativeValue(value.text);
-    case Kind::array: {
-        NativeValueList list;
-        for (const auto& element : value.elements)
-            list.push_back(nativeOf(element, asPrinted));
-        return NativeValue(std::move(list));
-    }
-    default:
-        return NativeValue(DescribedValue{value.description()});
-    }
-}
-
-bool keepsPrintedForm(const ValueConverter& converter) {
-    return dynamic_cast<const StringValueConverter*>(&converter) ||
-           dynamic_cast<const ArrayValueConverter*>(&converter);
-}
-
 std::optional<std::string> commandPassword(const TagStorageSource& source) {
     return source.hasPassword() ? source.password() : std::nullopt;
 }
@@ -81,6 +50,18 @@ const std::vector<std::string>& requestedTags() {
 
 std::string toolPath(const std::filesystem::path& url) {
     return std::filesystem::absolute(url).lexically_normal().string();
+}
+
+/// The error the tool reported about the file itself, inside its object: "File is empty", "File format error".
+std::optional<std::string> ownError(const ETJSONValue& object) {
+    for (const auto& [groupKey, group] : object.members) {
+        if (groupKey.compare(0, 8, "ExifTool") != 0 || (groupKey.size() > 8 && groupKey[8] != ':'))
+            continue;
+        const auto* error = group.member("Error");
+        if (error && error->kind == ETJSONValue::Kind::string)
+            return error->text;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -132,19 +113,15 @@ TagStorageReader::Storages ETTagStorageReader::readStorages() {
 TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagStorageSource>& files) {
     if (files.empty())
         return {};
-    // The tool takes one password per command: one command per distinct password, in order of first use.
+    // One command per distinct password (the tool takes one per command), in order of first use: its options once,
+    // then its files.
     std::vector<std::optional<std::string>> passwords;
     for (const auto& source : files)
         if (std::find(passwords.begin(), passwords.end(), commandPassword(source)) == passwords.end())
             passwords.push_back(commandPassword(source));
     ETInput input;
     for (size_t group = 0; group < passwords.size(); ++group) {
-        std::vector<TagStorageSource> members;
-        for (const auto& source : files)
-            if (commandPassword(source) == passwords[group])
-                members.push_back(source);
-        size_t member = 0;
-        input.addArguments(members, [&](const TagStorageSource& source, ETInput::ArgumentsMaker& maker) {
+        input.addArguments([&](ETInput::ArgumentsMaker& maker) {
             maker.language = settings_.language;
             maker.enableShortTags = settings_.enableShortTags;
             maker.enableRawValues = settings_.enableRawValues;
@@ -153,9 +130,11 @@ TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagSt
             maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
             maker.additional = {"-g0:1", "-j"};
             maker.additional.insert(maker.additional.end(), requestedTags().begin(), requestedTags().end());
-            maker.password = source.password();
-            maker.sourceURL = source.url();
-            maker.forceExecute = group + 1 < passwords.size() && ++member == members.size();
+            maker.password = passwords[group];
+            for (const auto& source : files)
+                if (commandPassword(source) == passwords[group])
+                    maker.sourceURLs.push_back(source.url());
+            maker.forceExecute = group + 1 < passwords.size();
         });
     }
     input.onProgressHandler = [this](ETProcess&) {
@@ -170,27 +149,38 @@ TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagSt
     for (const auto& source : files)
         reported.push_back({source.url(), source.url(), false});
     const ETFileReports reports(output, reported, false);
-    if (reports.jobErrors())
-        throw ETError(*reports.jobErrors());
-    atomic_.write([&] { nonAtomicFileErrors_ = reports.fileErrors(); });
-
+    auto fileErrors = reports.fileErrors();
+    // No output at all is no JSON, unless the files failed; the job's own failure says more than a parse error.
+    ParsedOutput parsed;
+    std::exception_ptr parseFailure;
+    if (output.binaryData.find_first_not_of(" \t\r\n") != std::string::npos || fileErrors.empty()) {
+        try {
+            parsed = parseStorages(output.binaryData);
+        } catch (...) {
+            parseFailure = std::current_exception();
+        }
+    }
+    for (auto& [url, message] : parsed.fileErrors)
+        fileErrors[url] += message;
+    throwIfReadJobFailed(output, reports.jobErrors(), !fileErrors.empty());
+    if (parseFailure)
+        std::rethrow_exception(parseFailure);
+    atomic_.write([&] { nonAtomicFileErrors_ = fileErrors; });
     Storages result;
-    if (output.binaryData.find_first_not_of(" \t\r\n") == std::string::npos && !reports.fileErrors().empty())
-        return result;
-    for (auto& storage : parseStorages(output.binaryData)) {
+    for (auto& storage : parsed.storages) {
         const auto url = storage.source().url();
         result.insert_or_assign(url, std::move(storage));
     }
     return result;
 }
 
-std::vector<TagStorage> ETTagStorageReader::parseStorages(std::string_view json) const {
+ETTagStorageReader::ParsedOutput ETTagStorageReader::parseStorages(std::string_view json) const {
     std::unordered_map<std::string, const TagStorageSource*> sources;
     for (const auto& source : settings_.sources) {
         sources.emplace(source.url().string(), &source);
         sources.emplace(toolPath(source.url()), &source);
     }
-    std::vector<TagStorage> storages;
+    ParsedOutput parsed;
     for (const auto& array : ETJSONValue::parseSequence(json)) {
         if (array.kind != ETJSONValue::Kind::array)
             throw ReadError::dataDecodingFailed();
@@ -203,43 +193,51 @@ std::vector<TagStorage> ETTagStorageReader::parseStorages(std::string_view json)
             const auto found = sources.find(sourceFile->text);
             if (found == sources.end())
                 continue;
-            TagStorage storage(*found->second);
-            for (const auto& [groupKey, group] : object.members) {
-                if (groupKey == "SourceFile")
-                    continue;
-                const size_t colon = groupKey.find(':');
-                const std::string family0 = colon == std::string::npos ? groupKey : trimmed(groupKey.substr(0, colon));
-                const std::string family1 = colon == std::string::npos ? groupKey : trimmed(groupKey.substr(colon + 1));
-                if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
-                    (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
-                    continue;
-                storage.addOriginalStream(isMakerStream(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
-                if (group.kind != ETJSONValue::Kind::object)
-                    continue;
-                const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);
-                for (const auto& [key, value] : group.members) {
-                    const TagName name(stream, TagKey(key));
-                    const TagItem* catalogued = item(name);
-                    if (!catalogued)
-                        continue;
-                    const auto itemConverter = converter(*catalogued);
-                    const auto text =
-                        itemConverter->stringValueFromNativeValue(nativeOf(value, keepsPrintedForm(*itemConverter)));
-                    if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
-                        continue;
-                    storage.fillOriginalValue(name, *text);
-                }
+            if (const auto error = ownError(object)) {
+                parsed.fileErrors[found->second->url()] += "Error: " + *error + " - " + sourceFile->text + "\n";
+                continue;
             }
-            FinderResources resources;
-            try {
-                resources.read(storage.source().url());
-            } catch (const FinderResources::Error&) {
-                resources = FinderResources();
-            }
-            storage.storeFinderResourcesValues(resources);
-            storage.completeFileResources(storage.source().url());
-            storages.push_back(std::move(storage));
+            parsed.storages.push_back(parseStorage(object, *found->second));
         }
     }
-    return storages;
+    return parsed;
+}
+
+TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const TagStorageSource& source) const {
+    TagStorage storage(source);
+    for (const auto& [groupKey, group] : object.members) {
+        if (groupKey == "SourceFile")
+            continue;
+        const size_t colon = groupKey.find(':');
+        const std::string family0 = colon == std::string::npos ? groupKey : trimmed(groupKey.substr(0, colon));
+        const std::string family1 = colon == std::string::npos ? groupKey : trimmed(groupKey.substr(colon + 1));
+        if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
+            (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
+            continue;
+        storage.addOriginalStream(isMakerStream(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
+        if (group.kind != ETJSONValue::Kind::object)
+            continue;
+        const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);
+        for (const auto& [key, value] : group.members) {
+            const TagName name(stream, TagKey(key));
+            const TagItem* catalogued = item(name);
+            if (!catalogued)
+                continue;
+            auto text = converter(*catalogued)
+                            ->originalValueFromNativeValue(
+                                NativeValue(printedText(value, catalogued->type == TagType::image_b64)));
+            if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
+                continue;
+            storage.fillOriginalValue(name, std::move(*text));
+        }
+    }
+    FinderResources resources;
+    try {
+        resources.read(storage.source().url());
+    } catch (const FinderResources::Error&) {
+        resources = FinderResources();
+    }
+    storage.storeFinderResourcesValues(resources);
+    storage.completeFileResources(storage.source().url());
+    return storage;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
 #include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageReader.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
@@ -13,9 +14,9 @@
 #include <vector>
 
 /// Reads the metadata of files through one ExifTool job (JSON grouped by family-0 and family-1 group) into one
-/// storage per source; folders get empty storages without a tool run. Files needing different passwords are read
-/// by separate commands of the same job. A file the tool cannot read is reported in `fileErrors()`; the others
-/// are still returned.
+/// storage per source, each value as the tool printed it; folders get empty storages without a tool run. Files
+/// needing different passwords are read by separate commands of the same job, each giving its options once. A
+/// file the tool cannot read is reported in `fileErrors()`; the others are still returned.
 class ETTagStorageReader : public TagStorageReader {
 public:
     using Handler = std::function<void(ETTagStorageReader&)>;
@@ -56,16 +57,27 @@ public:
         : settings_(std::move(settings)) {}
 
     const Settings& settings() const { return settings_; }
+    /// The process the reader runs its job through; its input is the last job's request.
+    const ETProcess& process() const { return process_; }
     double progress() const override;
     Storages readStorages() override;
     FileErrors fileErrors() const override;
 
-    /// The storages of the tool's printed JSON (one or more arrays of objects), matched to the settings' sources.
-    /// Throws the JSON parser's error, or `dataDecodingFailed` for JSON of another shape.
-    std::vector<TagStorage> parseStorages(std::string_view json) const;
+    /// What the tool's printed JSON holds for the settings' sources.
+    struct ParsedOutput {
+        std::vector<TagStorage> storages;
+        /// The sources whose object holds the tool's error about the file: these have no storage.
+        FileErrors fileErrors;
+    };
+
+    /// The storages of the tool's printed JSON (one or more arrays of objects), matched to the settings' sources;
+    /// bytes that are not UTF-8 are read as U+FFFD. Throws the JSON parser's error, or `dataDecodingFailed` for
+    /// JSON of another shape.
+    ParsedOutput parseStorages(std::string_view json) const;
 
 private:
     Storages readFiles(const std::vector<TagStorageSource>& files);
+    TagStorage parseStorage(const ETJSONValue& object, const TagStorageSource& source) const;
 
     Settings settings_;
     ETProcess process_;

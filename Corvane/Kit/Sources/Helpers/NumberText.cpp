@@ -67,6 +67,12 @@ std::string NumberText::fixed(double value, int decimals) {
     return charsOf(value, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
 }
 
+std::string NumberText::significant(double value, int digits) {
+    if (std::isnan(value))
+        return "nan";
+    return charsOf(value, std::chars_format::general, digits < 1 ? 1 : digits);
+}
+
 std::string NumberText::shortest(double value) {
     if (std::isnan(value))
         return "nan";

@@ -16,6 +16,9 @@ struct NumberText {
 
     /// Fixed notation with the given number of decimals, the point as separator ("%.8f" in the C locale).
     static std::string fixed(double value, int decimals);
+    /// At most `digits` significant digits, trailing zeros dropped, exponent form for small and large numbers
+    /// ("%.15g" in the C locale, as the tool prints a number: "2.80000000452162", "3.6e-10").
+    static std::string significant(double value, int digits);
     /// The shortest text that reads back to the same number: "2", "2.5", "1e-05".
     static std::string shortest(double value);
     /// The shortest round-trip text with decimal notation from 1e-4 to 2^53 ("45.5", "100.0") and exponent form

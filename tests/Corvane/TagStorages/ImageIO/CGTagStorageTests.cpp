@@ -58,7 +58,7 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameValuesOfEveryTagTheImageEngineCa
     for (const auto& [name, value] : tool.originalValues()) {
         if (name.stream.rawValue == "File" || !engineReads(name))
             continue;
-        EXPECT_EQ(image.originalValue(name), value) << name.rawValue();
+        testsupport::expectSameValue(image.originalValue(name), value, name);
         ++compared;
     }
     testsupport::expectToolReadsTheSame(image, tool);

@@ -52,7 +52,7 @@ TEST(DngPropertyTests, bothEnginesReadTheSameDngValues) {
         const auto imageName = cgName(name);
         if (imageName && imageName->stream.rawValue == "{DNG}" &&
             isReadableImageProperty(imageName->stream.rawValue, imageName->key.rawValue)) {
-            EXPECT_EQ(image.originalValue(name), value) << name.rawValue();
+            testsupport::expectSameValue(image.originalValue(name), value, name);
         }
     }
     EXPECT_GE(compared, 17);

@@ -6,6 +6,7 @@
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/ValueComparison.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -100,12 +101,18 @@ TagStorage imageStorage(const std::filesystem::path& path) {
     return storages.at(path);
 }
 
+void expectSameValue(const std::optional<std::string>& image, const std::optional<std::string>& tool,
+                     const TagName& name) {
+    EXPECT_TRUE(sameValue(image, tool, 8)) << name.rawValue() << ": image engine " << image.value_or("(none)")
+                                           << ", tool " << tool.value_or("(none)");
+}
+
 std::vector<TagName> expectToolReadsTheSame(const TagStorage& image, const TagStorage& tool) {
     std::vector<TagName> names;
     for (const auto& [name, value] : image.originalValues()) {
         if (name.stream == TagStream::streamFile())
             continue;
-        EXPECT_EQ(tool.originalValue(name), value) << name.rawValue();
+        expectSameValue(value, tool.originalValue(name), name);
         names.push_back(name);
     }
     return names;

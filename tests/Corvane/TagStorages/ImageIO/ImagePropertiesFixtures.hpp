@@ -5,6 +5,7 @@
 #include "Support/TempDir.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ std::string exiftoolValue(const std::filesystem::path& file, const std::string& 
 TagStorage toolStorage(const std::filesystem::path& path);
 /// The storage of one file as the image engine's reader reads it.
 TagStorage imageStorage(const std::filesystem::path& path);
+/// Expects the two engines' values of one tag to be the same text or the same numbers to eight decimals (the engines
+/// work out derived numbers such as an APEX aperture with their own rounding).
+void expectSameValue(const std::optional<std::string>& image, const std::optional<std::string>& tool,
+                     const TagName& name);
 /// Expects each value the image engine read (file-system tags aside) to be the tool reader's; gives their names.
 std::vector<TagName> expectToolReadsTheSame(const TagStorage& image, const TagStorage& tool);
 

@@ -70,7 +70,7 @@ TEST(XmpPropertyTests, bothEnginesReadTheSameValuesOfEveryXmpPropertyTheImageEng
         const auto value = tool.originalValue(name);
         if (!value)
             continue;
-        EXPECT_EQ(image.originalValue(name), value) << name.rawValue();
+        testsupport::expectSameValue(image.originalValue(name), value, name);
         ++compared;
     }
     EXPECT_GE(compared, xmpNames().size() - 3);
@@ -125,7 +125,7 @@ TEST(XmpPropertyTests, aSaveReplacesAddsAndRemovesXmpValuesThatTheToolReadsBack)
     const auto tool = toolStorage(path);
     for (const auto& [name, value] : reread.originalValues()) {
         if (name.stream.rawValue == "XMP") {
-            EXPECT_EQ(tool.originalValue(name), value) << name.rawValue();
+            testsupport::expectSameValue(value, tool.originalValue(name), name);
         }
     }
 }

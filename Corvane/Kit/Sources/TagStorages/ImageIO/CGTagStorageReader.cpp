@@ -37,7 +37,7 @@ TagStorage CGTagStorageReader::readStorage(const TagStorageSource& source) const
             const auto* tagItem = item(*name);
             if (!tagItem)
                 continue;
-            if (auto text = converter(*tagItem)->stringValueFromNativeValue(value))
+            if (auto text = converter(*tagItem)->originalValueFromNativeValue(value))
                 storage.fillOriginalValue(*name, std::move(*text));
         }
     }

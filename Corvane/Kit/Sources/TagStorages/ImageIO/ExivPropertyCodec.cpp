@@ -511,13 +511,23 @@ void checkTexts(const ExivProperty& property, const NativeValue& value) {
         throw ImageWriteRefusal(ImageWriteRefusal::Reason::invalidUTF8, key);
 }
 
+/// Serialises the XMP toolkit's namespace registrations, which parsing a packet with a new namespace makes.
+void lockXmpToolkit(void* mutex, bool lock) {
+    auto* toolkitMutex = static_cast<std::mutex*>(mutex);
+    if (lock)
+        toolkitMutex->lock();
+    else
+        toolkitMutex->unlock();
+}
+
 } // namespace
 
 void prepareExiv2() {
     static std::once_flag once;
+    static std::mutex toolkitMutex;
     std::call_once(once, [] {
         ExivMessages::install();
-        Exiv2::XmpParser::initialize();
+        Exiv2::XmpParser::initialize(lockXmpToolkit, &toolkitMutex);
     });
 }
 

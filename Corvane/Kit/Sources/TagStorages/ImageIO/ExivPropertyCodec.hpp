@@ -6,7 +6,7 @@
 #include <exiv2/exiv2.hpp>
 
 /// Sets up exiv2's shared XMP parser and its message routing once per process, before any image is opened from any
-/// thread.
+/// thread, with a lock for the namespaces the parser registers.
 void prepareExiv2();
 /// Whether the engine reads images of this exiv2 type (found from the file's content): the still-image formats and
 /// sidecars whose metadata it carries; never the video and audio containers.
