@@ -27,6 +27,24 @@ std::filesystem::path homeFolder() {
     throw std::runtime_error("The home folder cannot be found.");
 }
 
+std::string abreviateTildeInPath(const std::string& path) {
+    std::string home;
+    try {
+        home = homeFolder().string();
+    } catch (const std::runtime_error&) {
+        return path;
+    }
+    while (home.size() > 1 && home.back() == '/')
+        home.pop_back();
+    if (home.empty() || home == "/")
+        return path;
+    if (path == home)
+        return "~";
+    if (path.size() > home.size() && path.compare(0, home.size(), home) == 0 && path[home.size()] == '/')
+        return "~" + path.substr(home.size());
+    return path;
+}
+
 std::optional<std::filesystem::path> realUserHomeFolder() {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);

@@ -11,6 +11,10 @@ namespace platform {
 
 /// The home folder: $HOME, else the password database's entry.
 std::filesystem::path homeFolder();
+/// The path with the home folder at its start written "~" ("/home/ann/Trip" gives "~/Trip"); any other path,
+/// including one of a folder whose name merely starts like the home folder's, unchanged, and so is every path when
+/// the home folder cannot be found or is the root.
+std::string abreviateTildeInPath(const std::string& path);
 /// The home folder of the process's real user ID in the password database, whatever $HOME says; none when the
 /// database has no such entry or it names no absolute folder.
 std::optional<std::filesystem::path> realUserHomeFolder();

@@ -53,3 +53,20 @@ TEST(XdgPaths, ApplicationSupportIsTheBundlesDataFolder) {
     for (const char* bad : {"", ".", "..", "../escape", "a/b"})
         EXPECT_THROW(applicationSupportFolder(bad), std::invalid_argument) << bad;
 }
+
+TEST(XdgPaths, TheHomeFolderAtThePathsStartIsWrittenTilde) {
+    ScopedEnvironment environment;
+    environment.set("HOME", "/home/ann/");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/ann", "~"},
+        {"/home/ann/Trip/a.jpg", "~/Trip/a.jpg"},
+        {"/home/anna/Trip", "/home/anna/Trip"},
+        {"/home", "/home"},
+        {"/srv/home/ann", "/srv/home/ann"},
+        {"", ""},
+    };
+    for (const auto& [path, written] : cases)
+        EXPECT_EQ(abreviateTildeInPath(path), written) << path;
+    environment.set("HOME", "/");
+    EXPECT_EQ(abreviateTildeInPath("/Trip"), "/Trip") << "a root home abbreviates nothing";
+}

@@ -14,10 +14,10 @@
 /// adjacent rows (last run first), a move as one layout change that carries persistent indexes to the rows' new
 /// places. `select` and `reload` then select exactly their selection. An edition that does not fit the rows (an
 /// index outside them, or a result other than the new rows) resets the model to the new rows instead.
-/// Subclasses give the columns and the data of a row.
-template <class Row> class SelectableArrayModel : public QAbstractTableModel {
+/// Subclasses give the columns and the data of a row; `Base` is QAbstractTableModel or a table model derived from it.
+template <class Row, class Base = QAbstractTableModel> class SelectableArrayModel : public Base {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using Base::Base;
 
     const std::vector<Row>& rows() const { return rows_; }
 
@@ -31,9 +31,9 @@ public:
                QItemSelectionModel* selection = nullptr) {
         if (!std::visit([&](const auto& change) { return applyChange(change, newRows); }, edition.change) ||
             rows_ != newRows) {
-            beginResetModel();
+            this->beginResetModel();
             rows_ = newRows;
-            endResetModel();
+            this->endResetModel();
         }
         if (!selection)
             return;
@@ -48,8 +48,8 @@ public:
         QItemSelection items;
         for (const auto row : rows)
             if (row < rows_.size())
-                items.select(index(static_cast<int>(row), 0),
-                             index(static_cast<int>(row), std::max(0, columnCount() - 1)));
+                items.select(this->index(static_cast<int>(row), 0),
+                             this->index(static_cast<int>(row), std::max(0, this->columnCount() - 1)));
         selection.select(items, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
@@ -62,10 +62,10 @@ private:
         if (insert.count == 0)
             return true;
         const auto first = static_cast<int>(insert.index);
-        beginInsertRows({}, first, first + static_cast<int>(insert.count) - 1);
+        this->beginInsertRows({}, first, first + static_cast<int>(insert.count) - 1);
         rows_.insert(rows_.begin() + first, newRows.begin() + first,
                      newRows.begin() + first + static_cast<std::ptrdiff_t>(insert.count));
-        endInsertRows();
+        this->endInsertRows();
         return true;
     }
 
@@ -74,7 +74,7 @@ private:
             return false;
         rows_[replace.index] = newRows[replace.index];
         const int row = static_cast<int>(replace.index);
-        emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+        emit this->dataChanged(this->index(row, 0), this->index(row, std::max(0, this->columnCount() - 1)));
         return true;
     }
 
@@ -87,10 +87,10 @@ private:
             std::size_t first = last;
             while (++it != remove.indexes.rend() && *it + 1 == first)
                 first = *it;
-            beginRemoveRows({}, static_cast<int>(first), static_cast<int>(last));
+            this->beginRemoveRows({}, static_cast<int>(first), static_cast<int>(last));
             rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(first),
                         rows_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-            endRemoveRows();
+            this->endRemoveRows();
         }
         return true;
     }
@@ -106,18 +106,18 @@ private:
         for (std::size_t newRow = 0; newRow < order.size(); ++newRow)
             newRowOf[order[newRow]] = static_cast<int>(newRow);
 
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        const QModelIndexList before = persistentIndexList();
+        emit this->layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = this->persistentIndexList();
         QModelIndexList after;
         for (const auto& old : before)
-            after.append(index(newRowOf[static_cast<std::size_t>(old.row())], old.column()));
+            after.append(this->index(newRowOf[static_cast<std::size_t>(old.row())], old.column()));
         std::vector<Row> moved;
         moved.reserve(rows_.size());
         for (const auto oldRow : order)
             moved.push_back(rows_[oldRow]);
         rows_ = std::move(moved);
-        changePersistentIndexList(before, after);
-        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        this->changePersistentIndexList(before, after);
+        emit this->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
         return true;
     }
 
@@ -130,7 +130,8 @@ private:
             return false;
         rows_ = newRows;
         if (!rows_.empty())
-            emit dataChanged(index(0, 0), index(rowCount() - 1, std::max(0, columnCount() - 1)));
+            emit this->dataChanged(this->index(0, 0),
+                                   this->index(this->rowCount() - 1, std::max(0, this->columnCount() - 1)));
         return true;
     }
 

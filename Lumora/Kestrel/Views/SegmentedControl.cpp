@@ -10,18 +10,26 @@ SegmentedControl::SegmentedControl(const std::vector<std::string>& labels, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     group_.setExclusive(true);
+    setSegments(labels);
+    QObject::connect(&group_, &QButtonGroup::idClicked, this, [this](int segment) {
+        if (onSelect)
+            onSelect(segment);
+    });
+}
+
+void SegmentedControl::setSegments(const std::vector<std::string>& labels) {
+    for (auto* button : group_.buttons()) {
+        group_.removeButton(button);
+        delete button;
+    }
     for (std::size_t index = 0; index < labels.size(); ++index) {
         auto* button = new QToolButton;
         button->setText(QString::fromStdString(labels[index]));
         button->setCheckable(true);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         group_.addButton(button, static_cast<int>(index));
-        layout->addWidget(button);
+        layout()->addWidget(button);
     }
-    QObject::connect(&group_, &QButtonGroup::idClicked, this, [this](int segment) {
-        if (onSelect)
-            onSelect(segment);
-    });
 }
 
 int SegmentedControl::segmentCount() const {

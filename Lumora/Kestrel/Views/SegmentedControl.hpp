@@ -10,8 +10,10 @@
 /// A row of joined buttons of which one at most is selected; each segment's tag is its index.
 class SegmentedControl : public QWidget {
 public:
-    explicit SegmentedControl(const std::vector<std::string>& labels, QWidget* parent = nullptr);
+    explicit SegmentedControl(const std::vector<std::string>& labels = {}, QWidget* parent = nullptr);
 
+    /// Replaces the segments by one per label, none selected.
+    void setSegments(const std::vector<std::string>& labels);
     int segmentCount() const;
     /// The selected segment, -1 when none is.
     int selectedSegment() const;

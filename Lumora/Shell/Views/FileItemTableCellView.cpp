@@ -1,6 +1,7 @@
 #include "Lumora/Shell/Views/FileItemTableCellView.hpp"
 
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Kestrel/Views/SystemColors.hpp"
 #include "Lumora/Shell/Views/RightClickViews.hpp"
 
 #include <QApplication>
@@ -111,10 +112,13 @@ void FileItemTableCellView::paint(QPainter* painter, const QStyleOptionViewItem&
         const Component& part = parts[position];
         const QRect& rect = rects[position];
         if (part.kind == Component::Kind::text) {
-            painter->setFont(option.font);
-            painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+            const QFont font = part.font.value_or(option.font);
+            painter->setFont(font);
+            painter->setPen(selected         ? option.palette.color(QPalette::HighlightedText)
+                            : part.secondary ? SystemColors::secondaryLabel(option.palette)
+                                             : option.palette.color(QPalette::Text));
             painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                              option.fontMetrics.elidedText(part.text, Qt::ElideRight, rect.width()));
+                              QFontMetrics(font).elidedText(part.text, part.elideMode, rect.width()));
         } else {
             part.image.paint(painter, rect, Qt::AlignCenter,
                              option.state.testFlag(QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled);

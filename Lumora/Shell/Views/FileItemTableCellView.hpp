@@ -6,18 +6,31 @@
 #include <QIcon>
 #include <QStyledItemDelegate>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class QAbstractItemView;
 class QTableView;
 
-/// What a table shows of a column: its identifier, header title and tool tip, and its width (0: the table's).
+/// What a table shows of a column: its identifier, header title and tool tip, and its width (0: the table's) with
+/// its bounds (0: none). A column whose bounds both equal its width keeps that width; one whose bounds differ takes
+/// the room the other columns leave.
 struct TableColumn {
     std::string identifier;
     std::string title;
     std::string headerToolTip;
     int width = 0;
+    int minWidth = 0;
+    int maxWidth = 0;
+
+    /// A column of exactly `points`.
+    TableColumn& fixWidth(int points) {
+        width = minWidth = maxWidth = points;
+        return *this;
+    }
+    bool isFixedWidth() const { return width > 0 && minWidth == width && maxWidth == width; }
+    bool isFlexibleWidth() const { return maxWidth > minWidth; }
 };
 
 /// The base of the cell types of every list-like table: a cell type draws the cells of one column from the
@@ -40,12 +53,29 @@ public:
         QString text;
         /// Whether a click on it reaches `componentClicked`.
         bool interactive = false;
+        /// How a text is drawn: in this font (none: the view's), in the secondary label colour, cut where.
+        std::optional<QFont> font;
+        bool secondary = false;
+        Qt::TextElideMode elideMode = Qt::ElideRight;
 
         static Component button(QIcon image, bool interactive) {
-            return {Kind::button, std::move(image), {}, interactive};
+            Component made;
+            made.kind = Kind::button;
+            made.image = std::move(image);
+            made.interactive = interactive;
+            return made;
         }
-        static Component label(QString text) { return {Kind::text, {}, std::move(text), false}; }
-        static Component picture(QIcon image) { return {Kind::image, std::move(image), {}, false}; }
+        static Component label(QString text) {
+            Component made;
+            made.text = std::move(text);
+            return made;
+        }
+        static Component picture(QIcon image) {
+            Component made;
+            made.kind = Kind::image;
+            made.image = std::move(image);
+            return made;
+        }
     };
 
     explicit FileItemTableCellView(QObject* parent = nullptr);
@@ -69,9 +99,9 @@ public:
     /// Whether a menu item or button the cell type sends is enabled: none in the base.
     virtual bool validateUserInterfaceItem(ValidatedItem& item) const;
 
-    /// Where the components sit in a cell: left to right, the text taking the room the others leave.
-    std::vector<QRect> componentRects(const std::vector<Component>& components, const QRect& cell,
-                                      const QStyleOptionViewItem& option) const;
+    /// Where the components sit in a cell: left to right, the texts sharing the room the others leave.
+    virtual std::vector<QRect> componentRects(const std::vector<Component>& components, const QRect& cell,
+                                              const QStyleOptionViewItem& option) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -20,9 +20,17 @@ void FileTableRowView::install(QTableView& table, const std::vector<FileItemTabl
     if (rowHeight > 0)
         table.verticalHeader()->setDefaultSectionSize(rowHeight);
     const auto made = columns(types);
-    for (std::size_t column = 0; column < made.size(); ++column)
-        if (made[column].width > 0)
-            table.horizontalHeader()->resizeSection(static_cast<int>(column), made[column].width);
+    QHeaderView& header = *table.horizontalHeader();
+    for (std::size_t column = 0; column < made.size(); ++column) {
+        const TableColumn& shown = made[column];
+        const int section = static_cast<int>(column);
+        if (shown.width > 0)
+            header.resizeSection(section, shown.width);
+        if (shown.isFixedWidth())
+            header.setSectionResizeMode(section, QHeaderView::Fixed);
+        else if (shown.isFlexibleWidth())
+            header.setSectionResizeMode(section, QHeaderView::Stretch);
+    }
 }
 
 std::vector<TableColumn> FileTableRowView::columns(const std::vector<FileItemTableCellView*>& types) {
@@ -52,6 +60,12 @@ QVariant FileItemTableModel::headerData(int section, Qt::Orientation orientation
     default:
         return {};
     }
+}
+
+void FileItemTableModel::setColumns(std::vector<TableColumn> columns) {
+    beginResetModel();
+    columns_ = std::move(columns);
+    endResetModel();
 }
 
 QVariant FileItemTableModel::data(const QModelIndex& index, int role) const {

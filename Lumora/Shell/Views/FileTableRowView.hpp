@@ -17,7 +17,7 @@ public:
     FileTableRowView() = delete;
 
     /// Gives the table one column per type, in order (the table takes the types over); the model's columns follow
-    /// the same order (see FileItemTableModel).
+    /// the same order (see FileItemTableModel). Columns of a fixed width keep it; flexible ones share the rest.
     static void install(QTableView& table, const std::vector<FileItemTableCellView*>& types);
     /// The columns the types make, in order.
     static std::vector<TableColumn> columns(const std::vector<FileItemTableCellView*>& types);
@@ -37,6 +37,10 @@ public:
 
     /// The object value of the cell at `row` in `column`.
     virtual QVariant objectValue(int row, int column) const = 0;
+
+protected:
+    /// Other columns, as a reset of the model.
+    void setColumns(std::vector<TableColumn> columns);
 
 private:
     std::vector<TableColumn> columns_;

@@ -41,17 +41,6 @@ std::optional<std::string> valueIn(const TagStorage::Values& values, const TagNa
     return found->second;
 }
 
-std::string abbreviatedTilde(const std::string& path) {
-    const std::string home = platform::homeFolder().string();
-    if (home.empty() || home == "/")
-        return path;
-    if (path == home)
-        return "~";
-    if (path.size() > home.size() && path.compare(0, home.size(), home) == 0 && path[home.size()] == '/')
-        return "~" + path.substr(home.size());
-    return path;
-}
-
 std::optional<MediaType> mediaTypeOf(const TagStorageSource& source) {
     if (source.isFolder())
         return MediaType::typeFolder();
@@ -90,7 +79,7 @@ std::vector<TagName> TagStorage::currentTagNames() const {
 }
 
 std::string TagStorage::describe(const std::string& path) const {
-    std::string text = abbreviatedTilde(path);
+    std::string text = platform::abreviateTildeInPath(path);
     if (!isFolder())
         return text;
     text += recurseSubfolders_.value_or(false) ? "/**" : "/*";

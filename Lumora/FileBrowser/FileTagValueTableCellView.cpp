@@ -1,0 +1,86 @@
+#include "Lumora/FileBrowser/FileTagValueTableCellView.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/HistoryEdition.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
+#include "Platform/StringFormat.hpp"
+#include "Platform/TimeZone.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+
+#include <memory>
+
+namespace {
+
+// A new formatter each time: the locale and the zone are the current ones, and any thread may ask.
+std::string shortDateTimeText(const platform::Date& date) {
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort,
+                                                icu::Locale(platform::StringFormat::currentLocaleName().c_str())));
+    if (!format)
+        return "-";
+    format->adoptTimeZone(platform::TimeZone::current().release());
+    icu::UnicodeString text;
+    format->format(date.unixMilliseconds(), text);
+    std::string written;
+    return text.toUTF8String(written);
+}
+
+} // namespace
+
+TableColumn FileTagValueTableCellView::makeTableColumn() const {
+    TableColumn column = FileMadeTextTableCellView::makeTableColumn();
+    column.fixWidth(150);
+    column.title = displayedTagItem().displayName();
+    return column;
+}
+
+std::string FileTagValueTableCellView::makeStringValue(const TagEditor& editor, const TagItem& item, ValueForm form) {
+    const OptionalValue value = currentSwiftValue(editor, item);
+    if (!value)
+        return "-";
+    switch (form) {
+    case ValueForm::text:
+        if (const auto* text = value->get<std::string>())
+            return *text;
+        break;
+    case ValueForm::date:
+        if (const auto* date = value->get<platform::Date>())
+            return shortDateTimeText(*date);
+        break;
+    }
+    return "-";
+}
+
+FileCellContent::TextMaker FileTagValueTableCellView::textMaker() const {
+    return [item = &displayedTagItem(), form = valueForm()](const TagEditor& editor) {
+        return makeStringValue(editor, *item, form);
+    };
+}
+
+bool FileTagValueTableCellView::reloadsAfterFlush(const HistoryEdition& history,
+                                                  const std::shared_ptr<TagEditor>& editor) const {
+    return history.hasEditions({editor}, {displayedTagItem().name});
+}
+
+const TagItem& FileExifLensTableCellView::displayedTagItem() const {
+    return TagItems::itemEXIFLens();
+}
+
+const TagItem& FileExifMakeTableCellView::displayedTagItem() const {
+    return TagItems::itemEXIFMake();
+}
+
+const TagItem& FileExifDateTimeTableCellView::displayedTagItem() const {
+    return TagItems::itemEXIFDateTimeOriginal();
+}
+
+const TagItem& FileQuicktimeNameTableCellView::displayedTagItem() const {
+    return TagItems::itemQuickTimeName();
+}
+
+const TagItem& FileQuicktimeDateTimeTableCellView::displayedTagItem() const {
+    return TagItems::itemQuickTimeContentCreateDate();
+}

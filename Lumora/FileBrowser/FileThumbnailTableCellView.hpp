@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Lumora/FileBrowser/FileCellContent.hpp"
+#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+
+/// The thumbnail column of the file lists: the picture the shared FileThumbnailSource has for the row's file, fitted
+/// 4 points inside the cell; nothing while it has none.
+class FileThumbnailTableCellView : public FileItemTableCellView, public FileCellContent {
+public:
+    static constexpr int inset = 4;
+
+    using FileItemTableCellView::FileItemTableCellView;
+
+    std::string columnIdentifier() const override { return "FileThumbnailTableColumn"; }
+    std::string defaultIdentifier() const override { return "FileThumbnailTableCellView"; }
+    /// 58 points, no title.
+    TableColumn makeTableColumn() const override;
+    bool showsThumbnail() const override { return true; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Lumora/Kestrel/Views/WindowController.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace testsupport {
+
+/// A plain shown window for tests to present sheets on, as the editor window presents them.
+class SheetHost : public WindowController {
+public:
+    /// A shown host.
+    static std::shared_ptr<SheetHost> make();
+
+    /// Presents `sheet` and pumps the event loop until it ends; gives the code it ended with (none: it never did).
+    std::optional<int> answerOf(const std::shared_ptr<WindowController>& sheet);
+    std::optional<int> answerOf(const std::shared_ptr<ViewController>& sheet);
+
+protected:
+    QWidget* makeWindow() override;
+};
+
+} // namespace testsupport
