@@ -63,6 +63,13 @@ std::vector<FileItemTableCellView::Component> FileSaveTableCellView::components(
     return {Component::button(symbolImage(index), isFileEdited(index))};
 }
 
+std::vector<QRect> FileSaveTableCellView::componentRects(const std::vector<Component>& components, const QRect& cell,
+                                                         const QStyleOptionViewItem&) const {
+    QRect button(0, 0, symbolSize, symbolSize);
+    button.moveCenter(cell.center());
+    return std::vector<QRect>(components.size(), button);
+}
+
 void FileSaveTableCellView::performAction(const QModelIndex& index) {
     saveFileChanges(index);
 }

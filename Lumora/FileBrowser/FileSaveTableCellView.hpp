@@ -25,5 +25,8 @@ public:
     QIcon symbolImage(const QModelIndex& index) const override;
     /// The button; it answers clicks only while the file has edits.
     std::vector<Component> components(const QModelIndex& index) const override;
+    /// The button in the middle of the narrow cell.
+    std::vector<QRect> componentRects(const std::vector<Component>& components, const QRect& cell,
+                                      const QStyleOptionViewItem& option) const override;
     void performAction(const QModelIndex& index) override;
 };

@@ -9,11 +9,13 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int cellMargin = 6;
-constexpr int fieldSpacing = 1;
+// One point between the fields plus the two points of their own edges.
+constexpr int fieldSpacing = 5;
 
 } // namespace
 
@@ -55,7 +57,8 @@ std::vector<QRect> FileSourceTableCellView::componentRects(const std::vector<Com
         return FileItemTableCellView::componentRects(components, cell, option);
     const QRect area = cell.adjusted(cellMargin, 0, -cellMargin, 0);
     const auto naturalWidth = [&](const Component& component) {
-        return QFontMetrics(component.font.value_or(option.font)).horizontalAdvance(component.text);
+        const qreal advance = QFontMetricsF(component.font.value_or(option.font)).horizontalAdvance(component.text);
+        return static_cast<int>(std::ceil(advance)) + 1;
     };
     // The name gives way to the folder only beyond two thirds of the cell.
     const int nameRoom = std::max(area.width() * 2 / 3, area.width() - fieldSpacing - naturalWidth(components.back()));

@@ -21,8 +21,7 @@ public:
 
     /// The name and the folder; "-" and "-" without a file.
     std::vector<Component> components(const QModelIndex& index) const override;
-    /// The name as wide as it needs (giving way to the folder beyond two thirds of the cell), the folder the rest,
-    /// 1 point apart.
+    /// The name as wide as it needs (giving way to the folder beyond two thirds of the cell), the folder the rest.
     std::vector<QRect> componentRects(const std::vector<Component>& components, const QRect& cell,
                                       const QStyleOptionViewItem& option) const override;
 };

@@ -21,6 +21,7 @@ void FileTableRowView::install(QTableView& table, const std::vector<FileItemTabl
         table.verticalHeader()->setDefaultSectionSize(rowHeight);
     const auto made = columns(types);
     QHeaderView& header = *table.horizontalHeader();
+    header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (std::size_t column = 0; column < made.size(); ++column) {
         const TableColumn& shown = made[column];
         const int section = static_cast<int>(column);
