@@ -33,11 +33,7 @@ FileFilterOptionsWindowController::FileFilterOptionsWindowController()
                                     "validateSheet:", "FileFilterOptionsResetButton"}) {}
 
 void FileFilterOptionsWindowController::setFileFilter(const MetadataFileListFilter& filter) {
-    if (filter == fileFilter_)
-        return;
-    fileFilter_ = filter;
-    if (isWindowLoaded())
-        reloadComponents();
+    setShownValue(fileFilter_, filter);
 }
 
 void FileFilterOptionsWindowController::resetFilter() {

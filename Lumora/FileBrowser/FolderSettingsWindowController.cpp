@@ -12,19 +12,11 @@ FolderSettingsWindowController::FolderSettingsWindowController()
                                     "EditorPanelSortTouchButton", "applySheet:", nullptr, false}) {}
 
 void FolderSettingsWindowController::setRecurseSubfolders(bool recurse) {
-    if (recurse == recurseSubfolders_)
-        return;
-    recurseSubfolders_ = recurse;
-    if (isWindowLoaded())
-        reloadComponents();
+    setShownValue(recurseSubfolders_, recurse);
 }
 
 void FolderSettingsWindowController::setFilePathFilter(const std::optional<ETPathFilter>& filter) {
-    if (filter == filePathFilter_)
-        return;
-    filePathFilter_ = filter;
-    if (isWindowLoaded())
-        reloadComponents();
+    setShownValue(filePathFilter_, filter);
 }
 
 void FolderSettingsWindowController::addControls(QGridLayout& grid) {

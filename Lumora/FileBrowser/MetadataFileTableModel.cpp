@@ -242,19 +242,17 @@ void MetadataFileTableModel::editionManagerDidFlushHistory(const platform::Notif
 }
 
 void MetadataFileTableModel::editorDidChangeInfo(const platform::Notification& note) {
-    const std::vector<int> rows = rowsOfEditor(note.sender);
-    if (rows.empty())
-        return;
-    for (int column = 0; column < static_cast<int>(columns_.size()); ++column)
-        if (const FileCellContent* shown = content(column); shown && shown->reloadsAfterInfoChange())
-            emitCellsChanged(rows, column);
+    emitColumnsChanged(rowsOfEditor(note.sender), &FileCellContent::reloadsAfterInfoChange);
 }
 
 void MetadataFileTableModel::thumbnailDidChange(const platform::Notification& note) {
-    const std::vector<int> rows = rowsOfFile(note.sender);
+    emitColumnsChanged(rowsOfFile(note.sender), &FileCellContent::showsThumbnail);
+}
+
+void MetadataFileTableModel::emitColumnsChanged(std::vector<int> rows, bool (FileCellContent::*shows)() const) {
     if (rows.empty())
         return;
     for (int column = 0; column < static_cast<int>(columns_.size()); ++column)
-        if (const FileCellContent* shown = content(column); shown && shown->showsThumbnail())
+        if (const FileCellContent* shown = content(column); shown && (shown->*shows)())
             emitCellsChanged(rows, column);
 }

@@ -102,6 +102,8 @@ private:
     void reloadCell(const std::shared_ptr<TagEditor>& editor, int column);
     /// The rows by value: the index of rows they come from may be rebuilt meanwhile.
     void emitCellsChanged(std::vector<int> rows, int column);
+    /// The cells of the rows in the columns whose content answers true.
+    void emitColumnsChanged(std::vector<int> rows, bool (FileCellContent::*shows)() const);
 
     void editionManagerDidFlushHistory(const platform::Notification& note);
     void editorDidChangeInfo(const platform::Notification& note);

@@ -56,6 +56,16 @@ protected:
     /// the control spans both columns).
     static void addRow(QGridLayout& grid, const char* labelKey, QWidget* control, QWidget* second = nullptr);
 
+    /// A setter of the sheet's model: nothing for an equal value; otherwise stored and, once the window is loaded,
+    /// shown.
+    template <class T> void setShownValue(T& field, const T& value) {
+        if (field == value)
+            return;
+        field = value;
+        if (isWindowLoaded())
+            reloadComponents();
+    }
+
     /// The confirming action: when shown as a sheet, ends the editing in the window, reads the controls and ends
     /// the sheet with 1.
     void confirmSheet();

@@ -43,11 +43,7 @@ TagFilterOptionsWindowController::TagFilterOptionsWindowController()
                                     "EditorPanelApplyTouchButton", "validateSheet:", "TagFilterOptionsResetButton"}) {}
 
 void TagFilterOptionsWindowController::setTagFilter(const TagValueTableFilter& filter) {
-    if (filter == tagFilter_)
-        return;
-    tagFilter_ = filter;
-    if (isWindowLoaded())
-        reloadComponents();
+    setShownValue(tagFilter_, filter);
 }
 
 void TagFilterOptionsWindowController::resetFilter() {

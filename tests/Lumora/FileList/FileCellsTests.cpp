@@ -275,9 +275,10 @@ TEST_F(FileCellsOverFiles, EachCellShowsItsFilesValueInTheLocalesFormats) {
     EXPECT_EQ(other.shown(0, exifDate), "03.05.21, 10:34");
     EXPECT_EQ(other.shown(2, movieDate), "02.01.20, 03:04");
     ScopedEnvironment tokyo("TZ", "Asia/Tokyo");
-    other.model.setTableCellTypes(everyCellType());
-    ASSERT_TRUE(other.makeAllTexts());
-    EXPECT_EQ(other.shown(2, movieDate), "02.01.20, 11:04") << "a date with its offset shows in the current zone";
+    FileTable eastern({new FileQuicktimeDateTimeTableCellView});
+    eastern.list.setFiles(files);
+    ASSERT_TRUE(eastern.makeAllTexts());
+    EXPECT_EQ(eastern.shown(2, movieDate), "02.01.20, 11:04") << "a date with its offset shows in the current zone";
 }
 
 TEST_F(FileCellsOverFiles, AnEditRedrawsOnlyTheCellsThatShowWhatChanged) {
