@@ -20,6 +20,7 @@
 namespace {
 
 using testsupport::ModalScript;
+using testsupport::retype;
 using Filter = MetadataFileListFilter;
 using StringConstraint = Filter::StringConstraint;
 
@@ -27,13 +28,6 @@ void clickSegment(SegmentedControl& control, int segment) {
     const auto buttons = control.findChildren<QToolButton*>();
     ASSERT_LT(segment, buttons.size());
     QTest::mouseClick(buttons[segment], Qt::LeftButton);
-}
-
-/// Types into a field as a user does, after emptying it.
-void type(QLineEdit& field, const QString& text) {
-    field.selectAll();
-    QTest::keyClick(&field, Qt::Key_Delete);
-    QTest::keyClicks(&field, text);
 }
 
 /// The editor window's part: the stored filter handed in, the sheet's filter stored and applied after a 1.
@@ -58,9 +52,9 @@ public:
 TEST(FileFilterSheet, ABlankTextWithTheRegexItemIsNoConstraintAndReopensEmptyOnTheFirstItem) {
     FilterPresenter window;
     const auto answer = window.present([](FileFilterOptionsWindowController& sheet) {
-        type(*sheet.filenameTextField(), "   ");
+        retype(*sheet.filenameTextField(), "   ");
         sheet.filenameMatchPopUp()->setCurrentIndex(1);
-        type(*sheet.tagValueTextField(), " \t ");
+        retype(*sheet.tagValueTextField(), " \t ");
         sheet.tagValueMatchPopUp()->setCurrentIndex(1);
         sheet.validateSheet();
     });
@@ -82,8 +76,8 @@ TEST(FileFilterSheet, WhatIsValidatedIsStoredAsTypedAndShownExactlyOnReopening) 
         EXPECT_EQ(sheet.filenameMatchPopUp()->count(), 2);
         EXPECT_EQ(sheet.filenameMatchPopUp()->itemText(1).toStdString(), "Matches the regular expression");
         EXPECT_EQ(sheet.fileMediaSegmentControl()->segmentCount(), 3);
-        type(*sheet.filenameTextField(), "  IMG 00  ");
-        type(*sheet.tagValueTextField(), " ^Lumix$ ");
+        retype(*sheet.filenameTextField(), "  IMG 00  ");
+        retype(*sheet.tagValueTextField(), " ^Lumix$ ");
         sheet.tagValueMatchPopUp()->setCurrentIndex(1);
         clickSegment(*sheet.fileEditionSegmentControl(), 1);
         clickSegment(*sheet.fileMediaSegmentControl(), 2);
@@ -158,7 +152,7 @@ TEST(FileFilterSheet, OutsideASheetValidatingReadsNothingAndTheTouchBarOffersCan
     sheet->setFileFilter(named);
     ASSERT_NE(sheet->window(), nullptr);
     EXPECT_EQ(sheet->filenameTextField()->text().toStdString(), "^IMG") << "the filter handed in shows on loading";
-    type(*sheet->filenameTextField(), "other");
+    retype(*sheet->filenameTextField(), "other");
     sheet->validateSheet();
     EXPECT_EQ(sheet->fileFilter(), named) << "not shown as a sheet: nothing is read";
     sheet->setFileFilter(named);

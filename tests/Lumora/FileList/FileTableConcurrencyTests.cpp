@@ -35,8 +35,7 @@ TEST(FileTableTextsConcurrency, TextsMadeWhileFilesAreEditedAndSortedLandOnTheir
             table.index(row, "FileExifMakeTableColumn").data(Qt::DisplayRole);
         TaskManager::shared().addTask(
             std::make_shared<EditionTask>(editors, [round](const std::shared_ptr<TagEditor>& editor) {
-                editor->unsafeSetValue(editor->filename() + "-" + std::to_string(round),
-                                       TagItems::itemEXIFMake().name);
+                editor->unsafeSetValue(editor->filename() + "-" + std::to_string(round), TagItems::itemEXIFMake().name);
             }));
         for (int sort = 0; sort < 20; ++sort) {
             table.list.reverseFilesOrder();

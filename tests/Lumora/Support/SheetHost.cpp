@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
 namespace testsupport {
 
 namespace {
@@ -16,6 +19,12 @@ template <class Sheet> std::optional<int> present(SheetHost& host, const std::sh
 }
 
 } // namespace
+
+void retype(QLineEdit& field, const QString& text) {
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QTest::keyClicks(&field, text);
+}
 
 std::shared_ptr<SheetHost> SheetHost::make() {
     auto host = std::make_shared<SheetHost>();

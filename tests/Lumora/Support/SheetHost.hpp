@@ -2,10 +2,17 @@
 
 #include "Lumora/Kestrel/Views/WindowController.hpp"
 
+#include <QString>
+
 #include <memory>
 #include <optional>
 
+class QLineEdit;
+
 namespace testsupport {
+
+/// Replaces what a field holds by typing, as a user does.
+void retype(QLineEdit& field, const QString& text);
 
 /// A plain shown window for tests to present sheets on, as the editor window presents them.
 class SheetHost : public WindowController {

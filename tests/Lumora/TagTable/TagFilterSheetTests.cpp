@@ -15,14 +15,9 @@
 namespace {
 
 using testsupport::ModalScript;
+using testsupport::retype;
 using Filter = TagValueTableFilter;
 using StringConstraint = Filter::StringConstraint;
-
-void type(QLineEdit& field, const QString& text) {
-    field.selectAll();
-    QTest::keyClick(&field, Qt::Key_Delete);
-    QTest::keyClicks(&field, text);
-}
 
 /// The editor window's part: a stored filter handed in, replaced by the sheet's after a 1.
 class FilterPresenter {
@@ -46,7 +41,7 @@ TEST(TagFilterSheet, ABlankNameWithTheRegexItemIsNoConstraintAndReopensEmptyOnTh
     window.stored.valueConstraint = StringConstraint::contains("Lumix");
     const auto answer = window.present([](TagFilterOptionsWindowController& sheet) {
         EXPECT_EQ(sheet.tagValueTextField()->text().toStdString(), "Lumix");
-        type(*sheet.tagNameTextField(), "    ");
+        retype(*sheet.tagNameTextField(), "    ");
         sheet.tagNameMatchPopUp()->setCurrentIndex(1);
         sheet.validateSheet();
     });
@@ -68,8 +63,8 @@ TEST(TagFilterSheet, TextsKeepTheirSpacesAnInvalidPatternIsStoredAndSegmentsRead
         ASSERT_EQ(segments.size(), 3);
         EXPECT_EQ(segments[2]->text().toStdString(), "Unedited");
         EXPECT_EQ(sheet.valueEditionSegmentControl()->selectedSegment(), 0) << "the empty filter ignores edition";
-        type(*sheet.tagNameTextField(), " date ");
-        type(*sheet.tagValueTextField(), "([ ");
+        retype(*sheet.tagNameTextField(), " date ");
+        retype(*sheet.tagValueTextField(), "([ ");
         sheet.tagValueMatchPopUp()->setCurrentIndex(1);
         QTest::mouseClick(segments[1], Qt::LeftButton);
         QTest::mouseClick(sheet.valueStateSegmentControl()->findChildren<QToolButton*>()[2], Qt::LeftButton);
@@ -91,7 +86,7 @@ TEST(TagFilterSheet, AnEqualFilterKeepsWhatIsTypedAndResetThenCancelAnswersZero)
     FilterPresenter window;
     window.stored.nameConstraint = StringConstraint::contains("GPS");
     const auto cancelled = window.present([&window](TagFilterOptionsWindowController& sheet) {
-        type(*sheet.tagNameTextField(), "typed");
+        retype(*sheet.tagNameTextField(), "typed");
         sheet.setTagFilter(window.stored);
         EXPECT_EQ(sheet.tagNameTextField()->text().toStdString(), "typed");
         Filter other;
