@@ -1,10 +1,12 @@
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
+#include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    SectionPopUpMenu::installAsSectionMenuSource();
     return ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
 }

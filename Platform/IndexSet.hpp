@@ -32,7 +32,8 @@ template <class T> void removeElements(std::vector<T>& list, const IndexSet& ind
             list[kept] = std::move(list[index]);
         ++kept;
     }
-    list.resize(kept);
+    // Erased rather than resized: elements need not be default-constructible.
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
 /// Takes the elements at the positions out and puts them back, in their order, before the element that stood at

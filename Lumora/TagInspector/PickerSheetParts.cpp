@@ -1,0 +1,114 @@
+#include "Lumora/TagInspector/PickerSheetParts.hpp"
+
+#include "Lumora/Shell/TL.hpp"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+QString text(const char* key) {
+    return QString::fromStdString(TL(key));
+}
+
+// Passes on the arrow keys that no control of the window took.
+class ArrowKeysFilter : public QObject {
+public:
+    ArrowKeysFilter(QWidget& window, std::function<void(Qt::Key)> move)
+        : QObject(&window)
+        , window_(window)
+        , move_(std::move(move)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || key->modifiers() != Qt::NoModifier)
+            return false;
+        move_(static_cast<Qt::Key>(key->key()));
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void(Qt::Key)> move_;
+};
+
+} // namespace
+
+QDialog* makeSheetWindow(const char* objectName, const char* titleKey, const QSize& size) {
+    auto* window = new QDialog;
+    window->setObjectName(objectName);
+    window->setWindowTitle(text(titleKey));
+    window->resize(size);
+    return window;
+}
+
+QLabel* makeInstructionsField() {
+    auto* field = new QLabel;
+    QFont bold = field->font();
+    bold.setBold(true);
+    field->setFont(bold);
+    field->setWordWrap(true);
+    return field;
+}
+
+QLineEdit* makeSearchField(std::function<void()> search) {
+    auto* field = new QLineEdit;
+    field->setPlaceholderText(text("PickerSearchFieldPlaceholder"));
+    field->setClearButtonEnabled(true);
+    QObject::connect(field, &QLineEdit::textChanged, field, [search = std::move(search)] { search(); });
+    return field;
+}
+
+QProgressBar* makeProgressIndicator() {
+    auto* indicator = new QProgressBar;
+    indicator->setTextVisible(false);
+    indicator->setFixedSize(48, 10);
+    indicator->hide();
+    return indicator;
+}
+
+void showSearching(QProgressBar& indicator, bool searching) {
+    // A range of nothing spins; a full one stands still.
+    indicator.setRange(0, searching ? 0 : 1);
+    indicator.setVisible(searching);
+}
+
+QPushButton* makeSheetButton(const char* titleKey, std::function<void()> action, bool isDefault) {
+    auto* button = new QPushButton(text(titleKey));
+    button->setAutoDefault(false);
+    button->setDefault(isDefault);
+    QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });
+    return button;
+}
+
+void setupSheetTouchBar(DynamicTouchBar& touchBar, const std::shared_ptr<Responder>& responder,
+                        std::vector<TouchBarButtonSettings> buttons) {
+    touchBar.addItemSet([] { return true; });
+    touchBar.addItem(DynamicTouchBar::flexibleSpaceIdentifier);
+    for (auto& button : buttons) {
+        button.target = responder;
+        touchBar.addButton(std::move(button), [](DynamicTouchBarItem& item) {
+            const auto target = item.button()->target.lock();
+            ValidatedItem validated{item.button()->action, 0, std::nullopt};
+            item.setEnabled(target && target->respondsTo(validated.action) && target->validate(validated));
+        });
+    }
+    touchBar.addItem(DynamicTouchBar::flexibleSpaceIdentifier);
+}
+
+void forwardArrowKeys(QWidget& window, std::function<void(Qt::Key)> move) {
+    window.installEventFilter(new ArrowKeysFilter(window, std::move(move)));
+}
+
+void moveTableSelection(QAbstractItemView& table, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&table, &press);
+}
