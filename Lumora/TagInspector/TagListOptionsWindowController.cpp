@@ -162,6 +162,10 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     });
     ActionRegistry::shared().attach(window, responder_);
 
+    const auto spaced = [](auto* box) {
+        box->setSpacing(8);
+        return box;
+    };
     auto* layout = new QGridLayout(window);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setHorizontalSpacing(20);
@@ -173,22 +177,22 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     layout->addWidget(availableTitle, 0, 0);
     layout->addWidget(displayedTitle, 0, 1);
 
-    auto* availableColumn = new QVBoxLayout;
+    auto* availableColumn = spaced(new QVBoxLayout);
     tagsSearchField_ = makeSearchField(weakAction(self, &Sheet::searchTagName));
     availableColumn->addWidget(tagsSearchField_);
     availableTagsTableView_ = makeTable(Table::available);
     availableColumn->addWidget(availableTagsTableView_, 1);
     insertTagsButton_ = addButton("TagListOptionsInsertTagsButton", &Sheet::insertSelectedTags);
-    auto* insertRow = new QHBoxLayout;
+    auto* insertRow = spaced(new QHBoxLayout);
     insertRow->addStretch(1);
     insertRow->addWidget(insertTagsButton_);
     availableColumn->addLayout(insertRow);
     layout->addLayout(availableColumn, 1, 0);
 
-    auto* displayedColumn = new QVBoxLayout;
+    auto* displayedColumn = spaced(new QVBoxLayout);
     displayedEntriesTableView_ = makeTable(Table::displayed);
     displayedColumn->addWidget(displayedEntriesTableView_, 1);
-    auto* sectionRow = new QHBoxLayout;
+    auto* sectionRow = spaced(new QHBoxLayout);
     sectionTextField_ = new QLineEdit;
     sectionTextField_->setPlaceholderText(text("TagListOptionsSectionPlaceholder"));
     QObject::connect(sectionTextField_, &QLineEdit::textChanged, sectionTextField_,
@@ -199,7 +203,7 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     sectionRow->addWidget(sectionTextField_, 1);
     sectionRow->addWidget(insertSectionButton_);
     displayedColumn->addLayout(sectionRow);
-    auto* entryRow = new QHBoxLayout;
+    auto* entryRow = spaced(new QHBoxLayout);
     deleteEntriesButton_ = addButton("TagListOptionsDeleteButton", &Sheet::deleteSelectedEntries);
     entryRow->addWidget(deleteEntriesButton_);
     entryRow->addStretch(1);
@@ -208,7 +212,7 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     displayedColumn->addLayout(entryRow);
     layout->addLayout(displayedColumn, 1, 1);
 
-    auto* bottomRow = new QHBoxLayout;
+    auto* bottomRow = spaced(new QHBoxLayout);
     bottomRow->addWidget(addButton("TagListOptionsImportButton", &Sheet::importTagSetFile));
     bottomRow->addWidget(addButton("TagListOptionsExportButton", &Sheet::exportTagSetFile));
     bottomRow->addWidget(addButton("TagListOptionsRestoreButton", &Sheet::restoreTagSet));
