@@ -17,24 +17,32 @@ using SortOrder = MetadataFileListSort::SortOrder;
 
 } // namespace
 
-FileSortOptionsWindowController::FileSortOptionsWindowController()
-    : searchEngine_(TagItemSearchEngine::make()) {
+FileSortOptionsWindowController::FileSortOptionsWindowController() {
     setTitleText(TL("FileSortOptionsInstructions"));
 }
 
-SinglePickerWindowController::Setup FileSortOptionsWindowController::setup() const {
+FileItemTableCellView* FileSortOptionsWindowController::makeCellType() const {
+    return new FileSortOptionsTableCellView;
+}
+
+SearchSheetWindowController::Setup FileSortOptionsWindowController::sheetSetup() {
     TouchBarButtonSettings apply;
     apply.width = 160;
     apply.title = TL("EditorPanelSortTouchButton");
     apply.bezelColor = "accent";
     apply.action = "applySheet:";
-    return {"FileSortOptionsWindow", "FileSortOptionsWindowTitle", "FileSortOptionsSortButton",
-            new FileSortOptionsTableCellView, apply, 160};
+    return {"FileSortOptionsWindow",
+            "FileSortOptionsWindowTitle",
+            QSize(520, 580),
+            "FileSortOptionsSortButton",
+            160,
+            apply};
 }
 
 void FileSortOptionsWindowController::addControls(QBoxLayout& searchRow, QBoxLayout& buttonRow) {
     const auto self = std::static_pointer_cast<FileSortOptionsWindowController>(shared_from_this());
-    reducedTagSetPopUpButton_ = makeReducedTagSetPopUp(weakAction(self, &FileSortOptionsWindowController::changeTagSet));
+    reducedTagSetPopUpButton_ =
+        makeReducedTagSetPopUp(weakAction(self, &FileSortOptionsWindowController::changeTagSet));
     searchRow.addWidget(reducedTagSetPopUpButton_);
 
     sortOrderPopUpButton_ = new QComboBox;
@@ -47,15 +55,9 @@ void FileSortOptionsWindowController::addControls(QBoxLayout& searchRow, QBoxLay
 }
 
 void FileSortOptionsWindowController::addActions(Responder& responder) {
-    const auto weak = std::weak_ptr(std::static_pointer_cast<FileSortOptionsWindowController>(shared_from_this()));
-    responder.addAction("changeSortOrder:", [weak](QObject*) {
-        if (const auto sheet = weak.lock())
-            sheet->changeSortOrder();
-    });
-    responder.addAction("changeTagSet:", [weak](QObject*) {
-        if (const auto sheet = weak.lock())
-            sheet->changeTagSet();
-    });
+    const auto self = std::static_pointer_cast<FileSortOptionsWindowController>(shared_from_this());
+    addSheetAction(responder, self, "changeSortOrder:", &FileSortOptionsWindowController::changeSortOrder);
+    addSheetAction(responder, self, "changeTagSet:", &FileSortOptionsWindowController::changeTagSet);
 }
 
 void FileSortOptionsWindowController::setFileSort(MetadataFileListSort fileSort) {
@@ -68,7 +70,8 @@ void FileSortOptionsWindowController::setFileSort(MetadataFileListSort fileSort)
 
 void FileSortOptionsWindowController::changeSortOrder() {
     if (isLoaded())
-        fileSort_.order = selectedCase(*sortOrderPopUpButton_, enumAllCases<SortOrder>()).value_or(SortOrder::ascending);
+        fileSort_.order =
+            selectedCase(*sortOrderPopUpButton_, enumAllCases<SortOrder>()).value_or(SortOrder::ascending);
 }
 
 void FileSortOptionsWindowController::changeTagSet() {
@@ -78,27 +81,16 @@ void FileSortOptionsWindowController::changeTagSet() {
     searchElements();
 }
 
-QVariant FileSortOptionsWindowController::foundObjectValue(std::size_t row) const {
-    const auto& found = searchEngine_->foundTagItems();
-    return row < found.size() ? PickerNameTableCellView::objectValue(found[row]) : QVariant();
-}
-
-bool FileSortOptionsWindowController::isPickedRow(std::size_t row) const {
-    const auto& found = searchEngine_->foundTagItems();
-    return row < found.size() && found[row].name == fileSort_.tagName;
-}
-
-void FileSortOptionsWindowController::pickRow(std::size_t row) {
-    const auto& found = searchEngine_->foundTagItems();
-    fileSort_.tagName = row < found.size() ? found[row].name : TagItems::itemFileFileName().name;
+void FileSortOptionsWindowController::pick(const TagItem* item) {
+    fileSort_.tagName = item ? item->name : TagItems::itemFileFileName().name;
     reloadTableSelection();
 }
 
 void FileSortOptionsWindowController::searchElements() {
-    auto request = searchEngine_->request();
+    auto request = searchEngine()->request();
     request.string = searchField()->text().toStdString();
     request.tagItems = tagItems(storedReducedTagSetChoice());
-    searchEngine_->makeRequest(std::move(request));
+    searchEngine()->makeRequest(std::move(request));
 }
 
 void FileSortOptionsWindowController::reloadOwnComponents() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/FileBrowser/MetadataFileListSort.hpp"
-#include "Lumora/TagInspector/SinglePickerWindowController.hpp"
+#include "Lumora/TagInspector/SearchedSinglePicker.hpp"
 #include "Lumora/TagInspector/TagItemSearchEngine.hpp"
 
 #include <memory>
@@ -12,7 +12,7 @@ class QComboBox;
 /// of the tags of the reduced tag set (the shared "ReducedTagSetUserChoice" setting, which a choice here stores at
 /// once, whatever the answer) with the sort tag checked, and a pop-up of the order. It edits `fileSort()` and sorts
 /// nothing; the presenter reads it after the answer 1 (Sort, or a double click on a row); 0 is Cancel.
-class FileSortOptionsWindowController : public SinglePickerWindowController {
+class FileSortOptionsWindowController : public SearchedSinglePicker<TagItemSearchEngine> {
 public:
     FileSortOptionsWindowController();
 
@@ -21,7 +21,6 @@ public:
     const MetadataFileListSort& fileSort() const { return fileSort_; }
     /// Replaces the sort; the same tag and order change nothing.
     void setFileSort(MetadataFileListSort fileSort);
-    const std::shared_ptr<TagItemSearchEngine>& searchEngine() const { return searchEngine_; }
 
     bool canApplySheet() const override { return true; }
     bool canChangeSortOrder() const { return true; }
@@ -32,16 +31,13 @@ public:
     void changeTagSet();
 
 protected:
-    Setup setup() const override;
+    Setup sheetSetup() override;
+    FileItemTableCellView* makeCellType() const override;
     void addControls(QBoxLayout& searchRow, QBoxLayout& buttonRow) override;
     void addActions(Responder& responder) override;
-    void registerSearchCallbacks() override { registerCallbacks(*searchEngine_); }
-    std::size_t foundCount() const override { return searchEngine_->foundTagItems().size(); }
-    QVariant foundObjectValue(std::size_t row) const override;
-    bool isPickedRow(std::size_t row) const override;
+    bool isPicked(const TagItem& item) const override { return item.name == fileSort_.tagName; }
     /// The row's tag becomes the sort tag (File:FileName for a row past the results); the order stays.
-    void pickRow(std::size_t row) override;
-    bool isSearching() const override { return searchEngine_->isSearching(); }
+    void pick(const TagItem* item) override;
     /// The search field's text over the stored choice's tags.
     void searchElements() override;
     void reloadOwnComponents() override;
@@ -50,6 +46,5 @@ protected:
 private:
     QComboBox* sortOrderPopUpButton_ = nullptr;
     QComboBox* reducedTagSetPopUpButton_ = nullptr;
-    std::shared_ptr<TagItemSearchEngine> searchEngine_;
     MetadataFileListSort fileSort_;
 };

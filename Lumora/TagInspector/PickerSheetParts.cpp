@@ -1,15 +1,19 @@
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 
+#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Shell/TL.hpp"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -48,6 +52,42 @@ QDialog* makeSheetWindow(const char* objectName, const char* titleKey, const QSi
     window->setWindowTitle(text(titleKey));
     window->resize(size);
     return window;
+}
+
+void attachResponder(QWidget& window, const std::shared_ptr<Responder>& responder) {
+    ActionRegistry::shared().attach(&window, responder);
+}
+
+std::pair<QWidget*, QVBoxLayout*> makeContainerView(QWidget& window) {
+    auto* windowLayout = new QVBoxLayout(&window);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* container = new QWidget;
+    windowLayout->addWidget(container);
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    return {container, layout};
+}
+
+QTableView* makeTextRowsTable(TextRowsTableModel::Source source, const char* objectName) {
+    auto* view = new QTableView;
+    view->setModel(new TextRowsTableModel(std::move(source), view));
+    view->setObjectName(objectName);
+    view->horizontalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSectionsMovable(false);
+    view->verticalHeader()->hide();
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setDragDropMode(QAbstractItemView::DragDrop);
+    view->setDefaultDropAction(Qt::CopyAction);
+    view->setDropIndicatorShown(true);
+    view->setDragDropOverwriteMode(false);
+    return view;
 }
 
 QLabel* makeInstructionsField() {

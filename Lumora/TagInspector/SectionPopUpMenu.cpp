@@ -9,12 +9,12 @@
 
 SectionPopUpMenu::SectionPopUpMenu(const QString& title, QWidget* parent)
     : SectionMenu(title, parent) {
-    tagSetManagerDidEditSetsSubscriber_.subscribe(TagSetManager::didEditSetsNotification(), &TagSetManager::shared(),
-                                                  NoteDelivery::mainThread,
-                                                  [menu = QPointer<SectionPopUpMenu>(this)](const platform::Notification&) {
-                                                      if (SectionPopUpMenu* shown = menu.data())
-                                                          shown->reloadSectionItems();
-                                                  });
+    tagSetManagerDidEditSetsSubscriber_.subscribe(
+        TagSetManager::didEditSetsNotification(), &TagSetManager::shared(), NoteDelivery::mainThread,
+        [menu = QPointer<SectionPopUpMenu>(this)](const platform::Notification&) {
+            if (SectionPopUpMenu* shown = menu.data())
+                shown->reloadSectionItems();
+        });
     QObject::connect(this, &QMenu::aboutToShow, this, [this] { validateSectionItems(); });
     reloadSectionItems();
 }

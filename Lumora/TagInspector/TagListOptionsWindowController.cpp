@@ -2,7 +2,6 @@
 
 #include "Corvane/Kit/Sources/TagSet/TagSetFile.hpp"
 #include "Lumora/Kestrel/Core/Collections.hpp"
-#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
@@ -77,9 +76,8 @@ QTableView* TagListOptionsWindowController::makeTable(Table table) {
     if (displayed) {
         source.text = [this](std::size_t row) { return displayedRowText(row); };
         source.font = [this](std::size_t row) {
-            const bool section = row < shownEntries_.size() && sectionOf(shownEntries_[row]);
             QFont font = systemFont(ControlSize::regular);
-            font.setBold(section);
+            font.setBold(row < shownEntries_.size() && sectionOf(shownEntries_[row]));
             return font;
         };
         source.isEditable = [this](std::size_t row) {
@@ -91,33 +89,12 @@ QTableView* TagListOptionsWindowController::makeTable(Table table) {
         source.text = [this](std::size_t row) { return availableRowText(row); };
         source.acceptedTypes = {availableTagTableViewRowPBType()};
     }
-    source.writeRows = [this, table](const platform::IndexSet& rows) { return writeRows(table, rows); };
-    source.validateDrop = [this, table](const QMimeData& data, std::size_t row, TableDropOperation operation) {
-        return validateDrop(table, data, row, operation);
-    };
-    source.acceptDrop = [this, table](const QMimeData& data, std::size_t row, TableDropOperation operation) {
-        return acceptDrop(table, data, row, operation);
-    };
-
-    auto* view = new QTableView;
-    auto* model = new TextRowsTableModel(std::move(source), view);
-    (displayed ? displayedModel_ : availableModel_) = model;
-    view->setModel(model);
-    view->setObjectName(displayed ? "displayedEntriesTableView" : "availableTagsTableView");
-    view->horizontalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->verticalHeader()->hide();
-    view->setShowGrid(false);
-    view->setWordWrap(false);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setEditTriggers(displayed ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                    : QAbstractItemView::NoEditTriggers);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setDragDropMode(QAbstractItemView::DragDrop);
-    view->setDefaultDropAction(Qt::CopyAction);
-    view->setDropIndicatorShown(true);
-    view->setDragDropOverwriteMode(false);
+    forwardDrags(source, *this, table);
+    QTableView* view =
+        makeTextRowsTable(std::move(source), displayed ? "displayedEntriesTableView" : "availableTagsTableView");
+    (displayed ? displayedModel_ : availableModel_) = static_cast<TextRowsTableModel*>(view->model());
+    if (displayed)
+        view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     return view;
 }
 
@@ -127,23 +104,16 @@ QPushButton* TagListOptionsWindowController::addButton(const char* titleKey,
         titleKey, weakAction(std::static_pointer_cast<TagListOptionsWindowController>(shared_from_this()), action));
 }
 
-void TagListOptionsWindowController::addAction(const Selector& selector,
-                                               void (TagListOptionsWindowController::*action)()) {
-    const auto weak = std::weak_ptr(std::static_pointer_cast<TagListOptionsWindowController>(shared_from_this()));
-    responder_->addAction(selector, [weak, action](QObject*) {
-        if (const auto sheet = weak.lock())
-            ((*sheet).*action)();
-    });
-}
-
 QWidget* TagListOptionsWindowController::makeWindow() {
     QDialog* window = makeSheetWindow("TagListOptionsWindow", "TagListOptionsWindowTitle", QSize(900, 600));
     builtWindow_ = window;
     const auto self = std::static_pointer_cast<TagListOptionsWindowController>(shared_from_this());
-    const std::weak_ptr<TagListOptionsWindowController> weak = self;
 
-    responder_ = std::make_shared<Responder>();
+    responder_ = makeSheetResponder(self, *window);
     using Sheet = TagListOptionsWindowController;
+    const auto addAction = [&](const Selector& selector, void (Sheet::*action)()) {
+        addSheetAction(*responder_, self, selector, action);
+    };
     addAction("insertSelectedTags:", &Sheet::insertSelectedTags);
     addAction("insertNewSection:", &Sheet::insertNewSection);
     addAction("deleteSelectedEntries:", &Sheet::deleteSelectedEntries);
@@ -156,11 +126,6 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     addAction("closeSheet:", &Sheet::closeSheet);
     addAction("changeSectionValue:", &Sheet::changeSectionValue);
     addAction("deleteBackward:", &Sheet::deleteBackward);
-    responder_->addValidator([weak](ValidatedItem& item) -> std::optional<bool> {
-        const auto sheet = weak.lock();
-        return sheet && sheet->validateUserInterfaceItem(item);
-    });
-    ActionRegistry::shared().attach(window, responder_);
 
     const auto spaced = [](auto* box) {
         box->setSpacing(8);
@@ -341,34 +306,33 @@ void TagListOptionsWindowController::insertNewSection() {
     });
 }
 
-void TagListOptionsWindowController::deleteSelectedEntries() {
+std::optional<platform::IndexSet> TagListOptionsWindowController::selectedEntries() const {
     if (!isLoaded())
-        return;
-    const auto rows = selectedRows(*displayedEntriesTableView_);
-    if (rows.empty())
-        return;
-    edit([&](TagSetManager& manager, Domain domain) { manager.remove(domain, rows); });
+        return std::nullopt;
+    auto rows = selectedRows(*displayedEntriesTableView_);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows));
+}
+
+void TagListOptionsWindowController::deleteSelectedEntries() {
+    if (const auto rows = selectedEntries())
+        edit([&](TagSetManager& manager, Domain domain) { manager.remove(domain, *rows); });
 }
 
 void TagListOptionsWindowController::moveDownSelectedEntry() {
-    if (!isLoaded())
+    const auto rows = selectedEntries();
+    if (!rows)
         return;
-    const auto rows = selectedRows(*displayedEntriesTableView_);
-    if (rows.empty())
-        return;
-    const std::size_t row = *rows.begin();
+    const std::size_t row = *rows->begin();
     edit([&](TagSetManager& manager, Domain domain) { manager.moveDown(domain, row); });
     const std::size_t count = tagSet().entries.size();
     selectOnlyDisplayedRow(row + 1 < count ? row + 1 : row);
 }
 
 void TagListOptionsWindowController::moveUpSelectedEntry() {
-    if (!isLoaded())
+    const auto rows = selectedEntries();
+    if (!rows)
         return;
-    const auto rows = selectedRows(*displayedEntriesTableView_);
-    if (rows.empty())
-        return;
-    const std::size_t row = *rows.begin();
+    const std::size_t row = *rows->begin();
     edit([&](TagSetManager& manager, Domain domain) { manager.moveUp(domain, row); });
     selectOnlyDisplayedRow(row > 0 ? row - 1 : 0);
 }
@@ -400,52 +364,51 @@ void TagListOptionsWindowController::showFailure(const char* messageKey, const c
     alert->beginSheetModal(windowIfLoaded());
 }
 
-void TagListOptionsWindowController::importTagSetFile() {
+void TagListOptionsWindowController::runPanel(
+    const std::shared_ptr<FilePanel>& panel,
+    std::function<void(TagListOptionsWindowController&, const std::filesystem::path&)> chosen) {
     QWidget* window = windowIfLoaded();
     if (!window)
         return;
+    panel->beginSheetModal(window, [weak = weak_from_this(), panel, chosen = std::move(chosen)](int response) {
+        const auto sheet = std::static_pointer_cast<TagListOptionsWindowController>(weak.lock());
+        if (const auto url = panel->url(); sheet && response == 1 && url)
+            chosen(*sheet, *url);
+    });
+}
+
+void TagListOptionsWindowController::importTagSetFile() {
     auto panel = FilePanel::openPanel();
     panel->canChooseFiles = true;
     panel->canChooseDirectories = false;
     panel->allowsMultipleSelection = false;
     panel->allowedFileTypes = {"lutagset", "lutagsset"};
-    panel->beginSheetModal(window, [weak = weak_from_this(), panel](int response) {
-        const auto sheet = std::static_pointer_cast<TagListOptionsWindowController>(weak.lock());
-        const auto url = panel->url();
-        if (!sheet || response != 1 || !url)
-            return;
+    runPanel(panel, [](TagListOptionsWindowController& sheet, const std::filesystem::path& url) {
         // The file is read and checked before the set is touched: a failed import edits and posts nothing.
         TagSet imported;
         try {
-            imported = TagSetFile::from(*url).tagSet;
+            imported = TagSetFile::from(url).tagSet;
         } catch (const std::exception& error) {
-            sheet->showFailure("TagSetImportDidFailMessageText", "TagSetImportDidFailInformativeText",
-                               "TagSetImportDidFailOKButton", error.what());
+            sheet.showFailure("TagSetImportDidFailMessageText", "TagSetImportDidFailInformativeText",
+                              "TagSetImportDidFailOKButton", error.what());
             return;
         }
-        sheet->edit([&](TagSetManager& manager, Domain domain) {
+        sheet.edit([&](TagSetManager& manager, Domain domain) {
             manager.edit(domain, [&](const TagSet&) { return imported; });
         });
     });
 }
 
 void TagListOptionsWindowController::exportTagSetFile() {
-    QWidget* window = windowIfLoaded();
-    if (!window)
-        return;
     auto panel = FilePanel::savePanel();
     panel->nameFieldStringValue = TL("TagSetDefaultExportFilename");
     panel->allowedFileTypes = {"lutagset"};
-    panel->beginSheetModal(window, [weak = weak_from_this(), panel](int response) {
-        const auto sheet = std::static_pointer_cast<TagListOptionsWindowController>(weak.lock());
-        const auto url = panel->url();
-        if (!sheet || response != 1 || !url)
-            return;
+    runPanel(panel, [](TagListOptionsWindowController& sheet, const std::filesystem::path& url) {
         try {
-            sheet->tagSet().exportTo(*url);
+            sheet.tagSet().exportTo(url);
         } catch (const std::exception& error) {
-            sheet->showFailure("TagSetExportDidFailMessageText", "TagSetExportDidFailInformativeText",
-                               "TagSetExportDidFailOKButton", error.what());
+            sheet.showFailure("TagSetExportDidFailMessageText", "TagSetExportDidFailInformativeText",
+                              "TagSetExportDidFailOKButton", error.what());
         }
     });
 }
@@ -457,10 +420,9 @@ bool TagListOptionsWindowController::validateUserInterfaceItem(ValidatedItem& it
         return isLoaded() && nonBlank(sectionTextField_->text().toStdString()).has_value();
     if (item.action == "deleteSelectedEntries:")
         return isLoaded() && !selectedRows(*displayedEntriesTableView_).empty();
-    static const std::vector<Selector> alwaysEnabled{"moveUpSelectedEntry:", "moveDownSelectedEntry:",
-                                                     "restoreTagSet:",      "importTagSetFile:",
-                                                     "exportTagSetFile:",   "changeSectionValue:",
-                                                     "closeSheet:"};
+    static const std::vector<Selector> alwaysEnabled{
+        "moveUpSelectedEntry:", "moveDownSelectedEntry:", "restoreTagSet:", "importTagSetFile:",
+        "exportTagSetFile:",    "changeSectionValue:",    "closeSheet:"};
     return std::find(alwaysEnabled.begin(), alwaysEnabled.end(), item.action) != alwaysEnabled.end();
 }
 
@@ -492,8 +454,7 @@ bool TagListOptionsWindowController::acceptDrop(Table table, const QMimeData& da
         return true;
     }
     if (data.hasFormat(displayedEntryTableViewRowPBType())) {
-        const auto rows =
-            RowDragArchive::unarchive(data, displayedEntryTableViewRowPBType(), tagSet().entries.size());
+        const auto rows = RowDragArchive::unarchive(data, displayedEntryTableViewRowPBType(), tagSet().entries.size());
         if (!rows || rows->empty())
             return false;
         edit([&](TagSetManager& manager, Domain domain) { manager.move(domain, *rows, row); });

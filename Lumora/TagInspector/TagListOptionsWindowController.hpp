@@ -11,9 +11,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class FilePanel;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
@@ -99,11 +102,15 @@ protected:
 private:
     QTableView* makeTable(Table table);
     QPushButton* addButton(const char* titleKey, void (TagListOptionsWindowController::*action)());
-    void addAction(const Selector& selector, void (TagListOptionsWindowController::*action)());
     bool isLoaded() const { return !builtWindow_.isNull(); }
     TagSet tagSet() const { return TagSetManager::shared().tagSet(selectedDomain_); }
     /// Runs one operation of the manager on the domain, then stores the set; failures are not shown.
     void edit(const std::function<void(TagSetManager&, Domain)>& operation);
+    /// The selected entries' rows; none without any.
+    std::optional<platform::IndexSet> selectedEntries() const;
+    /// Shows the panel as a sheet; `chosen` gets the chosen file once it answered with one.
+    void runPanel(const std::shared_ptr<FilePanel>& panel,
+                  std::function<void(TagListOptionsWindowController&, const std::filesystem::path&)> chosen);
     /// The first selected entry's row, or 0.
     std::size_t insertionRow() const;
     void selectOnlyDisplayedRow(std::size_t row);

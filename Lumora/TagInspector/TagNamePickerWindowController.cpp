@@ -9,31 +9,31 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-TagNamePickerWindowController::TagNamePickerWindowController()
-    : searchEngine_(TagItemSearchEngine::make()) {}
+TagNamePickerWindowController::TagNamePickerWindowController() = default;
 
-SinglePickerWindowController::Setup TagNamePickerWindowController::setup() const {
+FileItemTableCellView* TagNamePickerWindowController::makeCellType() const {
+    return new TagNamePickerNameTableCellView;
+}
+
+SearchSheetWindowController::Setup TagNamePickerWindowController::sheetSetup() {
     TouchBarButtonSettings apply;
     apply.title = TL("EditorPanelApplyTouchButton");
     apply.bezelColor = "accent";
     apply.action = "applySheet:";
-    return {"TagNamePickerWindow",    "TagNamePickerWindowTitle", "PickerApplyButton", new TagNamePickerNameTableCellView,
-            apply, std::nullopt};
+    return {
+        "TagNamePickerWindow", "TagNamePickerWindowTitle", QSize(520, 580), "PickerApplyButton", std::nullopt, apply};
 }
 
 void TagNamePickerWindowController::addControls(QBoxLayout& searchRow, QBoxLayout&) {
-    reducedTagSetPopUpButton_ = makeReducedTagSetPopUp(weakAction(
-        std::static_pointer_cast<TagNamePickerWindowController>(shared_from_this()),
-        &TagNamePickerWindowController::changeTagSet));
+    reducedTagSetPopUpButton_ =
+        makeReducedTagSetPopUp(weakAction(std::static_pointer_cast<TagNamePickerWindowController>(shared_from_this()),
+                                          &TagNamePickerWindowController::changeTagSet));
     searchRow.addWidget(reducedTagSetPopUpButton_);
 }
 
 void TagNamePickerWindowController::addActions(Responder& responder) {
-    const auto weak = std::weak_ptr(std::static_pointer_cast<TagNamePickerWindowController>(shared_from_this()));
-    responder.addAction("changeTagSet:", [weak](QObject*) {
-        if (const auto sheet = weak.lock())
-            sheet->changeTagSet();
-    });
+    addSheetAction(responder, std::static_pointer_cast<TagNamePickerWindowController>(shared_from_this()),
+                   "changeTagSet:", &TagNamePickerWindowController::changeTagSet);
 }
 
 void TagNamePickerWindowController::setSelectedTagItem(std::optional<TagItem> tagItem) {
@@ -59,20 +59,9 @@ void TagNamePickerWindowController::changeTagSet() {
     searchElements();
 }
 
-QVariant TagNamePickerWindowController::foundObjectValue(std::size_t row) const {
-    const auto& found = searchEngine_->foundTagItems();
-    return row < found.size() ? PickerNameTableCellView::objectValue(found[row]) : QVariant();
-}
-
-bool TagNamePickerWindowController::isPickedRow(std::size_t row) const {
-    const auto& found = searchEngine_->foundTagItems();
-    return row < found.size() && selectedTagItem_ == found[row];
-}
-
-void TagNamePickerWindowController::pickRow(std::size_t row) {
-    const auto& found = searchEngine_->foundTagItems();
-    if (row < found.size())
-        setSelectedTagItem(found[row]);
+void TagNamePickerWindowController::pick(const TagItem* item) {
+    if (item)
+        setSelectedTagItem(*item);
 }
 
 void TagNamePickerWindowController::searchElements() {
@@ -80,7 +69,7 @@ void TagNamePickerWindowController::searchElements() {
     request.tagItems = tagItems(storedReducedTagSetChoice());
     // A copy: a later change of the condition never reaches this search.
     request.filter = additionalFiltering_;
-    searchEngine_->makeRequest(std::move(request));
+    searchEngine()->makeRequest(std::move(request));
 }
 
 void TagNamePickerWindowController::reloadOwnComponents() {

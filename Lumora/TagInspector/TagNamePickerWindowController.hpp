@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/TagInspector/SinglePickerWindowController.hpp"
+#include "Lumora/TagInspector/SearchedSinglePicker.hpp"
 #include "Lumora/TagInspector/TagItemSearchEngine.hpp"
 
 #include <functional>
@@ -15,7 +15,7 @@ class QComboBox;
 /// caller's extra condition accepts. The caller sets the title line and optionally a preselected tag and the
 /// condition, presents it, and reads `selectedTagItem()` after the answer 1 (Apply, enabled once a tag is picked);
 /// 0 is Cancel.
-class TagNamePickerWindowController : public SinglePickerWindowController {
+class TagNamePickerWindowController : public SearchedSinglePicker<TagItemSearchEngine> {
 public:
     using Filtering = std::function<bool(const TagItem&)>;
 
@@ -31,7 +31,6 @@ public:
     /// Only tags it accepts are offered (none: every tag). It runs on the engine's thread; each search applies the
     /// condition as it stood when the search was asked for.
     void setAdditionalFiltering(Filtering filtering);
-    const std::shared_ptr<TagItemSearchEngine>& searchEngine() const { return searchEngine_; }
 
     bool canApplySheet() const override { return selectedTagItem_.has_value(); }
     bool canChangeTagSet() const { return true; }
@@ -39,15 +38,12 @@ public:
     void changeTagSet();
 
 protected:
-    Setup setup() const override;
+    Setup sheetSetup() override;
+    FileItemTableCellView* makeCellType() const override;
     void addControls(QBoxLayout& searchRow, QBoxLayout& buttonRow) override;
     void addActions(Responder& responder) override;
-    void registerSearchCallbacks() override { registerCallbacks(*searchEngine_); }
-    std::size_t foundCount() const override { return searchEngine_->foundTagItems().size(); }
-    QVariant foundObjectValue(std::size_t row) const override;
-    bool isPickedRow(std::size_t row) const override;
-    void pickRow(std::size_t row) override;
-    bool isSearching() const override { return searchEngine_->isSearching(); }
+    bool isPicked(const TagItem& item) const override { return selectedTagItem_ == item; }
+    void pick(const TagItem* item) override;
     /// The search field's text over the stored choice's tags, with the condition as it stands now.
     void searchElements() override;
     void reloadOwnComponents() override;
@@ -55,7 +51,6 @@ protected:
 
 private:
     QComboBox* reducedTagSetPopUpButton_ = nullptr;
-    std::shared_ptr<TagItemSearchEngine> searchEngine_;
     Filtering additionalFiltering_;
     std::optional<TagItem> selectedTagItem_;
 };

@@ -18,13 +18,9 @@ const QString& TagNamesPickerWindowController::chosenItemsTableViewRowPBType() {
     return type;
 }
 
-TagNamesPickerWindowController::Setup TagNamesPickerWindowController::setup() const {
-    return {"TagNamesPickerWindow",
-            "TagNamesPickerWindowTitle",
-            "addSelectedItems:",
-            "removeSelectedItems:",
-            availableItemsTableViewRowPBType(),
-            chosenItemsTableViewRowPBType()};
+TagNamesPickerWindowController::ListSetup TagNamesPickerWindowController::listSetup() const {
+    return {"TagNamesPickerWindow", "TagNamesPickerWindowTitle",        "addSelectedItems:",
+            "removeSelectedItems:", availableItemsTableViewRowPBType(), chosenItemsTableViewRowPBType()};
 }
 
 QString TagNamesPickerWindowController::rowText(const TagItem& item) const {
@@ -46,11 +42,9 @@ void TagNamesPickerWindowController::addControls(QBoxLayout& searchRow) {
 }
 
 void TagNamesPickerWindowController::addActions(Responder& responder) {
-    const auto weak = std::weak_ptr(std::static_pointer_cast<TagNamesPickerWindowController>(shared_from_this()));
-    responder.addAction("changeTagSet:", [weak](QObject*) {
-        if (const auto sheet = weak.lock())
-            sheet->changeTagSet();
-    });
+    ListPickerWindowController::addActions(responder);
+    addSheetAction(responder, std::static_pointer_cast<TagNamesPickerWindowController>(shared_from_this()),
+                   "changeTagSet:", &TagNamesPickerWindowController::changeTagSet);
 }
 
 void TagNamesPickerWindowController::changeTagSet() {
@@ -61,11 +55,12 @@ void TagNamesPickerWindowController::changeTagSet() {
 }
 
 void TagNamesPickerWindowController::reloadOwnComponents() {
+    ListPickerWindowController::reloadOwnComponents();
     showReducedTagSetChoice(*reducedTagSetPopUpButton_);
 }
 
 std::optional<bool> TagNamesPickerWindowController::validateOwnItem(ValidatedItem& item) const {
     if (item.action == "changeTagSet:")
         return canChangeTagSet();
-    return std::nullopt;
+    return ListPickerWindowController::validateOwnItem(item);
 }

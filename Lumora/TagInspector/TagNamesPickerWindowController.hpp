@@ -34,8 +34,7 @@ public:
     void changeTagSet();
 
 protected:
-    Setup setup() const override;
-    const std::vector<TagItem>& found() const override { return searchEngine()->foundTagItems(); }
+    ListSetup listSetup() const override;
     QString rowText(const TagItem& item) const override;
     /// The search field's text over the stored choice's tags.
     void searchElements() override;

@@ -5,17 +5,19 @@
 
 #include <QLineEdit>
 
-TagStreamPickerWindowController::TagStreamPickerWindowController()
-    : searchEngine_(TagStreamSearchEngine::make()) {}
+TagStreamPickerWindowController::TagStreamPickerWindowController() = default;
 
-SinglePickerWindowController::Setup TagStreamPickerWindowController::setup() const {
+FileItemTableCellView* TagStreamPickerWindowController::makeCellType() const {
+    return new TagStreamPickerNameTableCellView;
+}
+
+SearchSheetWindowController::Setup TagStreamPickerWindowController::sheetSetup() {
     TouchBarButtonSettings apply;
     apply.width = 160;
     apply.title = TL("EditorPanelApplyTouchButton");
     apply.bezelColor = "accent";
     apply.action = "applySheet:";
-    return {"TagStreamPickerWindow", "TagStreamPickerWindowTitle", "PickerApplyButton",
-            new TagStreamPickerNameTableCellView, apply, 160};
+    return {"TagStreamPickerWindow", "TagStreamPickerWindowTitle", QSize(520, 580), "PickerApplyButton", 160, apply};
 }
 
 void TagStreamPickerWindowController::setSelectedTagStream(std::optional<TagStream> stream) {
@@ -26,24 +28,13 @@ void TagStreamPickerWindowController::setSelectedTagStream(std::optional<TagStre
     reloadComponents();
 }
 
-QVariant TagStreamPickerWindowController::foundObjectValue(std::size_t row) const {
-    const auto& found = searchEngine_->foundTagStreams();
-    return row < found.size() ? PickerNameTableCellView::objectValue(found[row]) : QVariant();
-}
-
-bool TagStreamPickerWindowController::isPickedRow(std::size_t row) const {
-    const auto& found = searchEngine_->foundTagStreams();
-    return row < found.size() && selectedTagStream_ == found[row];
-}
-
-void TagStreamPickerWindowController::pickRow(std::size_t row) {
-    const auto& found = searchEngine_->foundTagStreams();
-    if (row < found.size())
-        setSelectedTagStream(found[row]);
+void TagStreamPickerWindowController::pick(const TagStream* stream) {
+    if (stream)
+        setSelectedTagStream(*stream);
 }
 
 void TagStreamPickerWindowController::searchElements() {
-    auto request = searchEngine_->request();
+    auto request = searchEngine()->request();
     request.string = searchField()->text().toStdString();
-    searchEngine_->makeRequest(std::move(request));
+    searchEngine()->makeRequest(std::move(request));
 }

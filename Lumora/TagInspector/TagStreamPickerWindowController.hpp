@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/TagInspector/SinglePickerWindowController.hpp"
+#include "Lumora/TagInspector/SearchedSinglePicker.hpp"
 #include "Lumora/TagInspector/TagStreamSearchEngine.hpp"
 
 #include <memory>
@@ -10,7 +10,7 @@
 /// The sheet in which the user picks exactly one stream among those of the catalogue, searched by name. The caller
 /// sets the title line and optionally a preselected stream, presents it, and reads `selectedTagStream()` after the
 /// answer 1 (Apply, enabled once a stream is picked); 0 is Cancel.
-class TagStreamPickerWindowController : public SinglePickerWindowController {
+class TagStreamPickerWindowController : public SearchedSinglePicker<TagStreamSearchEngine> {
 public:
     TagStreamPickerWindowController();
 
@@ -20,22 +20,17 @@ public:
     const std::optional<TagStream>& selectedTagStream() const { return selectedTagStream_; }
     /// Picks a stream (none: no pick); the same stream again changes nothing.
     void setSelectedTagStream(std::optional<TagStream> stream);
-    const std::shared_ptr<TagStreamSearchEngine>& searchEngine() const { return searchEngine_; }
 
     bool canApplySheet() const override { return selectedTagStream_.has_value(); }
 
 protected:
-    Setup setup() const override;
-    void registerSearchCallbacks() override { registerCallbacks(*searchEngine_); }
-    std::size_t foundCount() const override { return searchEngine_->foundTagStreams().size(); }
-    QVariant foundObjectValue(std::size_t row) const override;
-    bool isPickedRow(std::size_t row) const override;
-    void pickRow(std::size_t row) override;
-    bool isSearching() const override { return searchEngine_->isSearching(); }
+    Setup sheetSetup() override;
+    FileItemTableCellView* makeCellType() const override;
+    bool isPicked(const TagStream& stream) const override { return selectedTagStream_ == stream; }
+    void pick(const TagStream* stream) override;
     /// The request keeps its streams (all of the catalogue's) and takes the search field's text.
     void searchElements() override;
 
 private:
-    std::shared_ptr<TagStreamSearchEngine> searchEngine_;
     std::optional<TagStream> selectedTagStream_;
 };

@@ -14,13 +14,9 @@ const QString& TagStreamsPickerWindowController::chosenStreamsTableViewRowPBType
     return type;
 }
 
-TagStreamsPickerWindowController::Setup TagStreamsPickerWindowController::setup() const {
-    return {"TagStreamsPickerWindow",
-            "TagStreamsPickerWindowTitle",
-            "addSelectedStreams:",
-            "removeSelectedStreams:",
-            availableStreamsTableViewRowPBType(),
-            chosenStreamsTableViewRowPBType()};
+TagStreamsPickerWindowController::ListSetup TagStreamsPickerWindowController::listSetup() const {
+    return {"TagStreamsPickerWindow", "TagStreamsPickerWindowTitle",        "addSelectedStreams:",
+            "removeSelectedStreams:", availableStreamsTableViewRowPBType(), chosenStreamsTableViewRowPBType()};
 }
 
 void TagStreamsPickerWindowController::searchElements() {

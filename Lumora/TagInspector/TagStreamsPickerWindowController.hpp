@@ -28,8 +28,7 @@ public:
     bool canRemoveSelectedStreams() const { return canRemoveSelected(); }
 
 protected:
-    Setup setup() const override;
-    const std::vector<TagStream>& found() const override { return searchEngine()->foundTagStreams(); }
+    ListSetup listSetup() const override;
     QString rowText(const TagStream& stream) const override { return QString::fromStdString(stream.rawValue); }
     /// The search field's text over the request's streams (all of the catalogue's).
     void searchElements() override;

@@ -66,8 +66,7 @@ Qt::DropActions TextRowsTableModel::supportedDropActions() const {
     return Qt::CopyAction | Qt::MoveAction;
 }
 
-std::pair<std::size_t, TableDropOperation> TextRowsTableModel::dropPosition(int row,
-                                                                            const QModelIndex& parent) const {
+std::pair<std::size_t, TableDropOperation> TextRowsTableModel::dropPosition(int row, const QModelIndex& parent) const {
     if (parent.isValid())
         return {static_cast<std::size_t>(parent.row()), TableDropOperation::on};
     return {static_cast<std::size_t>(row < 0 ? rowCount() : row), TableDropOperation::above};
@@ -86,7 +85,6 @@ bool TextRowsTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction, 
     return forwardDrop(source_.validateDrop, data, row, parent);
 }
 
-bool TextRowsTableModel::dropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
-                                      const QModelIndex& parent) {
+bool TextRowsTableModel::dropMimeData(const QMimeData* data, Qt::DropAction, int row, int, const QModelIndex& parent) {
     return forwardDrop(source_.acceptDrop, data, row, parent);
 }

@@ -35,19 +35,6 @@ int rowOf(const FileSortOptionsWindowController& sheet, const TagItem& item) {
     return static_cast<int>(std::find(found.begin(), found.end(), item) - found.begin());
 }
 
-std::vector<int> markedRows(const QTableView& table) {
-    std::vector<int> rows;
-    for (int row = 0; row < table.model()->rowCount(); ++row)
-        if (PickerNameTableCellView::isSelected(table.model()->index(row, 0)))
-            rows.push_back(row);
-    return rows;
-}
-
-void choose(QComboBox& popUp, int index) {
-    popUp.setCurrentIndex(index);
-    emit popUp.activated(index);
-}
-
 class FileSortOptionsSheet : public ::testing::Test {
 protected:
     ApplicationTagSet tagSet;

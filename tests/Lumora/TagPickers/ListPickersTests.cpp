@@ -114,8 +114,8 @@ TEST_F(TagNamesPicker, AnEmptyListIsAppliedOnlyWhenTheCallerAllowsIt) {
 }
 
 TEST_F(TagNamesPicker, DropsInsertAvailableRowsAndMoveChosenRowsAndRefuseTheRest) {
-    const auto chosen = items({TagItems::itemEXIFMake(), TagItems::itemEXIFModel(), TagItems::itemFileFileName(),
-                               TagItems::itemXMPRating()});
+    const auto chosen = items(
+        {TagItems::itemEXIFMake(), TagItems::itemEXIFModel(), TagItems::itemFileFileName(), TagItems::itemXMPRating()});
     sheet->setSelectedTagItems(chosen);
     const auto answer = host.present(sheet, 1, [&](QWidget&) {
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
@@ -136,20 +136,20 @@ TEST_F(TagNamesPicker, DropsInsertAvailableRowsAndMoveChosenRowsAndRefuseTheRest
                   (Strings{"EXIF:Make", "EXIF:Model", "EXIF:MakerNoteSafety", "File:FileName", "XMP:Rating"}))
             << "inserted between the second and third rows, less the tag already chosen";
 
-        EXPECT_TRUE(sheet->acceptDrop(Table::chosen, *sheet->writeRows(Table::chosen, {2, 4}), 0,
-                                      TableDropOperation::above));
+        EXPECT_TRUE(
+            sheet->acceptDrop(Table::chosen, *sheet->writeRows(Table::chosen, {2, 4}), 0, TableDropOperation::above));
         EXPECT_EQ(names(sheet->selectedTagItems()),
                   (Strings{"EXIF:MakerNoteSafety", "XMP:Rating", "EXIF:Make", "EXIF:Model", "File:FileName"}))
             << "two chosen entries dragged to the top keep their order";
 
         const auto before = sheet->selectedTagItems();
-        const auto stale = RowDragArchive::archive({5}, TagNamesPickerWindowController::chosenItemsTableViewRowPBType());
+        const auto stale =
+            RowDragArchive::archive({5}, TagNamesPickerWindowController::chosenItemsTableViewRowPBType());
         EXPECT_FALSE(sheet->acceptDrop(Table::chosen, *stale, 0, TableDropOperation::above)) << "rows past the list";
-        EXPECT_FALSE(sheet->acceptDrop(Table::chosen, *sheet->writeRows(Table::chosen, {0}), 9,
-                                       TableDropOperation::above))
+        EXPECT_FALSE(
+            sheet->acceptDrop(Table::chosen, *sheet->writeRows(Table::chosen, {0}), 9, TableDropOperation::above))
             << "a position past the list";
-        const auto otherProgram =
-            RowDragArchive::archive({0}, makePrivateDragType("availableItemsTableViewRow"));
+        const auto otherProgram = RowDragArchive::archive({0}, makePrivateDragType("availableItemsTableViewRow"));
         EXPECT_FALSE(sheet->acceptDrop(Table::chosen, *otherProgram, 0, TableDropOperation::above))
             << "another running program's type";
         QMimeData damaged;
@@ -177,8 +177,8 @@ TEST_F(TagNamesPicker, AddingOnlyChosenTagsChangesNothingAndTheDragTypesArePriva
     const QRegularExpression form("^private\\.availableItemsTableViewRow[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$");
     EXPECT_TRUE(form.match(TagNamesPickerWindowController::availableItemsTableViewRowPBType()).hasMatch())
         << TagNamesPickerWindowController::availableItemsTableViewRowPBType().toStdString();
-    EXPECT_TRUE(TagNamesPickerWindowController::chosenItemsTableViewRowPBType().startsWith(
-        "private.chosenItemsTableViewRow"));
+    EXPECT_TRUE(
+        TagNamesPickerWindowController::chosenItemsTableViewRowPBType().startsWith("private.chosenItemsTableViewRow"));
     EXPECT_EQ(TagNamesPickerWindowController::availableItemsTableViewRowPBType(),
               TagNamesPickerWindowController::availableItemsTableViewRowPBType());
     EXPECT_NE(TagNamesPickerWindowController::availableItemsTableViewRowPBType().mid(34),

@@ -3,9 +3,11 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/TagInspector/PickerNameTableCellView.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -93,6 +95,27 @@ bool isRowCentred(const QTableView& table, int row) {
     const int middle = rowMiddle(table, row).y();
     const int height = table.viewport()->height();
     return middle > height / 3 && middle < 2 * height / 3;
+}
+
+void choose(QComboBox& popUp, int index) {
+    popUp.setCurrentIndex(index);
+    emit popUp.activated(index);
+}
+
+std::vector<int> markedRows(const QTableView& table) {
+    std::vector<int> rows;
+    for (int row = 0; row < table.model()->rowCount(); ++row)
+        if (PickerNameTableCellView::isSelected(table.model()->index(row, 0)))
+            rows.push_back(row);
+    return rows;
+}
+
+TagSet::FlatEntry section(const char* name) {
+    return TagSet::FlatEntry::section(TagSection(name));
+}
+
+TagSet::FlatEntry name(const TagItem& item) {
+    return TagSet::FlatEntry::name(item.name);
 }
 
 } // namespace pickertest

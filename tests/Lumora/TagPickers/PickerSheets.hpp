@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QTableView;
 
 namespace pickertest {
@@ -61,6 +62,15 @@ void clickRow(QTableView& table, int row);
 void doubleClickRow(QTableView& table, int row);
 /// Whether the row's middle lies in the middle third of the table's visible rows.
 bool isRowCentred(const QTableView& table, int row);
+
+/// Chooses the pop-up's item as the user does.
+void choose(QComboBox& popUp, int index);
+/// The rows of a picker's table whose mark is the picked one.
+std::vector<int> markedRows(const QTableView& table);
+
+/// Entries of a tag set.
+TagSet::FlatEntry section(const char* name);
+TagSet::FlatEntry name(const TagItem& item);
 
 /// The names' texts ("EXIF:Make"), in order.
 template <class Items> std::vector<std::string> names(const Items& items) {

@@ -19,20 +19,11 @@ using Domain = TagSetManager::Domain;
 using FlatEntry = TagSet::FlatEntry;
 using Strings = std::vector<std::string>;
 
-FlatEntry section(const char* name) {
-    return FlatEntry::section(TagSection(name));
-}
-
-FlatEntry name(const TagItem& item) {
-    return FlatEntry::name(item.name);
-}
-
 /// Each item: its title, "---" for a separator, "(off)" after a disabled one.
 Strings itemsOf(const QMenu& menu) {
     Strings items;
     for (const QAction* item : menu.actions())
-        items.push_back(item->isSeparator() ? "---"
-                                            : item->text().toStdString() + (item->isEnabled() ? "" : " (off)"));
+        items.push_back(item->isSeparator() ? "---" : item->text().toStdString() + (item->isEnabled() ? "" : " (off)"));
     return items;
 }
 
@@ -54,8 +45,8 @@ TEST(SectionPopUpMenu, WithoutSectionsOnlyTheDisabledPlaceholderShows) {
 
 TEST(SectionPopUpMenu, SectionsListTheirRawNamesAndTheTagsThatFollowThem) {
     ApplicationTagSet tagSet(TagSet({name(TagItems::itemXMPRating()), section("GPS And Location"),
-                                     name(TagItems::itemEXIFMake()), name(TagItems::itemEXIFModel()),
-                                     section("Empty"), section("File"), name(TagItems::itemFileFileName())}));
+                                     name(TagItems::itemEXIFMake()), name(TagItems::itemEXIFModel()), section("Empty"),
+                                     section("File"), name(TagItems::itemFileFileName())}));
     auto target = std::make_shared<Responder>();
     std::vector<Strings> applied;
     target->addAction("copyChosenSection:",

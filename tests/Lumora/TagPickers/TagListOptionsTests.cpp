@@ -38,21 +38,14 @@ using FlatEntry = TagSet::FlatEntry;
 using Table = TagListOptionsWindowController::Table;
 using Strings = std::vector<std::string>;
 
-FlatEntry section(const char* name) {
-    return FlatEntry::section(TagSection(name));
-}
-
-FlatEntry name(const TagItem& item) {
-    return FlatEntry::name(item.name);
-}
-
 std::vector<FlatEntry> entries() {
     return TagSetManager::shared().tagSet(Domain::application).entries;
 }
 
 /// The set stored in the defaults, none when nothing is.
 std::optional<TagSet> storedSet() {
-    const auto data = KitSettings::shared().userDefaults()->dataForKey(TagSetManager::userDefaultsKey(Domain::application));
+    const auto data =
+        KitSettings::shared().userDefaults()->dataForKey(TagSetManager::userDefaultsKey(Domain::application));
     return data ? std::optional(TagSet::fromJSONData(*data)) : std::nullopt;
 }
 
@@ -240,7 +233,8 @@ TEST_F(TagListOptions, DropsThatDoNotFitTheCurrentListsAreRefusedAndChangeNothin
         };
         EXPECT_TRUE(refused(*RowDragArchive::archive({2, 8}, displayedType), 0)) << "a stale index set";
         EXPECT_TRUE(refused(*RowDragArchive::archive({1}, displayedType), 9)) << "a position past the list";
-        EXPECT_TRUE(refused(*RowDragArchive::archive({19311}, TagListOptionsWindowController::availableTagTableViewRowPBType()), 0))
+        EXPECT_TRUE(refused(
+            *RowDragArchive::archive({19311}, TagListOptionsWindowController::availableTagTableViewRowPBType()), 0))
             << "a found row past the results";
         EXPECT_TRUE(refused(*RowDragArchive::archive({1}, makePrivateDragType("displayedEntryTableViewRow")), 0))
             << "another running program's rows";
@@ -272,9 +266,9 @@ TEST_F(TagListOptions, SectionsAreRenamedInPlaceAndTheDeleteKeyDeletesFromTheEnt
         EXPECT_EQ(entries().size(), 8u) << "the entries do not have the focus";
         displayed.setFocus();
         QTest::keyClick(&displayed, Qt::Key_Backspace);
-        EXPECT_EQ(entries(), (std::vector{section("A"), section("Renamed"), name(TagItems::itemFileFileName()),
-                                          name(TagItems::itemXMPRating()), name(TagItems::itemEXIFOrientation()),
-                                          section("C")}));
+        EXPECT_EQ(entries(),
+                  (std::vector{section("A"), section("Renamed"), name(TagItems::itemFileFileName()),
+                               name(TagItems::itemXMPRating()), name(TagItems::itemEXIFOrientation()), section("C")}));
         selectDisplayed({5});
         QTest::mouseClick(sheet->deleteEntriesButton(), Qt::LeftButton);
         EXPECT_EQ(entries().size(), 5u);
@@ -303,6 +297,19 @@ TEST_F(TagListOptions, TheTablesFollowTheManagersEditsAndRestoreGoesBackToTheBui
         }
         ValidatedItem other{"copy:", 0, std::nullopt};
         EXPECT_FALSE(sheet->validateUserInterfaceItem(other));
+    });
+}
+
+TEST_F(TagListOptions, AnotherDomainsSetIsShownAndEditedAlone) {
+    withSheet([&](QWidget&) {
+        TagSetManager::shared().edit(Domain::vellum, [](const TagSet&) { return TagSet({section("Vellum")}); });
+        sheet->setTagSetDomain(Domain::vellum);
+        EXPECT_EQ(rowTexts(*sheet->displayedEntriesTableView()), Strings{"Vellum"});
+        sheet->sectionTextField()->setText("Second");
+        sheet->insertNewSection();
+        EXPECT_EQ(TagSetManager::shared().tagSet(Domain::vellum), TagSet({section("Second"), section("Vellum")}));
+        EXPECT_EQ(entries(), eightEntries().entries) << "the application's set is left alone";
+        TagSetManager::shared().edit(Domain::vellum, [](const TagSet&) { return TagSet(); });
     });
 }
 
@@ -354,7 +361,9 @@ TEST_F(TagListOptions, ExportWritesTheSetsDocumentAndAFailedExportShowsTheAlert)
         EXPECT_EQ(testsupport::readFile(exported), testsupport::readFile(expected));
         EXPECT_EQ(TagSetFile::from(exported).tagSet, eightEntries());
 
-        ModalScript::current().savePanel(blocker / "under a file.lutagset").alert(1000, "The tag set could not be exported");
+        ModalScript::current()
+            .savePanel(blocker / "under a file.lutagset")
+            .alert(1000, "The tag set could not be exported");
         sheet->exportTagSetFile();
         ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
         EXPECT_EQ(testsupport::readFile(blocker), "a regular file");

@@ -46,12 +46,6 @@ int rowOf(const QTableView& table, const TagItem& item) {
     return static_cast<int>(std::find(shown.begin(), shown.end(), item.name.rawValue()) - shown.begin());
 }
 
-/// Chooses the pop-up's case as the user does.
-void choose(QComboBox& popUp, int index) {
-    popUp.setCurrentIndex(index);
-    emit popUp.activated(index);
-}
-
 class TagNamePicker : public ::testing::Test {
 protected:
     ApplicationTagSet tagSet;

@@ -23,15 +23,6 @@ std::optional<TagStream> rowStream(const QTableView& table, int row) {
     return PickerNameTableCellView::tagStream(table.model()->index(row, 0));
 }
 
-/// The rows whose mark is the picked one.
-std::vector<int> markedRows(const QTableView& table) {
-    std::vector<int> rows;
-    for (int row = 0; row < table.model()->rowCount(); ++row)
-        if (PickerNameTableCellView::isSelected(table.model()->index(row, 0)))
-            rows.push_back(row);
-    return rows;
-}
-
 int rowOf(const TagStream& stream) {
     const auto& all = TagStream::allCases();
     return static_cast<int>(std::find(all.begin(), all.end(), stream) - all.begin());
