@@ -9,8 +9,9 @@
 #include "Lumora/TagInspector/TagItemSearchEngine.hpp"
 #include "Lumora/TagInspector/TagStreamSearchEngine.hpp"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -56,10 +57,12 @@ template <class Engine>
 void ListPickerWindowController<Engine>::addContent(QBoxLayout& searchRow, QVBoxLayout& content, QBoxLayout&) {
     const auto self = std::static_pointer_cast<ListPickerWindowController>(shared_from_this());
     addControls(searchRow);
-    auto* lists = new QHBoxLayout;
+    auto* lists = new QGridLayout;
     availableTableView_ = makeTable(Table::available);
     chosenTableView_ = makeTable(Table::chosen);
-    lists->addWidget(availableTableView_, 1);
+    lists->addWidget(new QLabel(QString::fromStdString(TL("ListPickerAvailableTitle"))), 0, 0);
+    lists->addWidget(new QLabel(QString::fromStdString(TL("ListPickerChosenTitle"))), 0, 2);
+    lists->addWidget(availableTableView_, 1, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch(1);
     addButton_ = makeSheetButton("ListPickerAddButton", weakAction(self, &ListPickerWindowController::addSelected));
@@ -68,8 +71,10 @@ void ListPickerWindowController<Engine>::addContent(QBoxLayout& searchRow, QVBox
     middle->addWidget(addButton_);
     middle->addWidget(removeButton_);
     middle->addStretch(1);
-    lists->addLayout(middle);
-    lists->addWidget(chosenTableView_, 1);
+    lists->addLayout(middle, 1, 1);
+    lists->addWidget(chosenTableView_, 1, 2);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(2, 1);
     content.addLayout(lists, 1);
     for (QTableView* table : {availableTableView_, chosenTableView_})
         QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
