@@ -50,7 +50,8 @@ void SectionPopUpMenu::reloadSectionItems() {
     addSeparatorIfNeeded();
     for (const auto& entry : TagSetManager::shared().tagSet(TagSetManager::Domain::application).entries) {
         if (const auto* section = std::get_if<TagSection>(&entry.value)) {
-            auto* item = new QAction(QString::fromStdString(section->rawValue), this);
+            // An ampersand in a section's name is shown, not taken as a shortcut mark.
+            auto* item = new QAction(QString::fromStdString(section->rawValue).replace('&', "&&"), this);
             item->setData(static_cast<int>(sectionNames_.size()));
             QObject::connect(item, &QAction::triggered, this, [this, item] { applySection(item); });
             sectionNames_.emplace_back();

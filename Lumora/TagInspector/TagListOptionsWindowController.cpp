@@ -189,6 +189,8 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     for (QTableView* table : {availableTagsTableView_, displayedEntriesTableView_})
         QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
                          weakAction(self, &Sheet::reloadButtons));
+    // Escape closes the sheet as Close does: it has no cancel.
+    QObject::connect(window, &QDialog::rejected, window, weakAction(self, &Sheet::closeSheet));
     displayedEntriesTableView_->installEventFilter(
         new DeleteKeysFilter(*displayedEntriesTableView_, weakAction(self, &Sheet::deleteBackward)));
 

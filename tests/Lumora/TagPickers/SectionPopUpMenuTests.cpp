@@ -45,8 +45,8 @@ TEST(SectionPopUpMenu, WithoutSectionsOnlyTheDisabledPlaceholderShows) {
 
 TEST(SectionPopUpMenu, SectionsListTheirRawNamesAndTheTagsThatFollowThem) {
     ApplicationTagSet tagSet(TagSet({name(TagItems::itemXMPRating()), section("GPS And Location"),
-                                     name(TagItems::itemEXIFMake()), name(TagItems::itemEXIFModel()), section("Empty"),
-                                     section("File"), name(TagItems::itemFileFileName())}));
+                                     name(TagItems::itemEXIFMake()), name(TagItems::itemEXIFModel()),
+                                     section("Tom & Jerry"), section("File"), name(TagItems::itemFileFileName())}));
     auto target = std::make_shared<Responder>();
     std::vector<Strings> applied;
     target->addAction("copyChosenSection:",
@@ -63,7 +63,7 @@ TEST(SectionPopUpMenu, SectionsListTheirRawNamesAndTheTagsThatFollowThem) {
     menu.reloadSectionItems();
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(itemsOf(menu),
-              (Strings{"Copy All Tags", "---", "GPS And Location", "Empty", "File", "---", "Choose Streams…"}))
+              (Strings{"Copy All Tags", "---", "GPS And Location", "Tom && Jerry", "File", "---", "Choose Streams…"}))
         << "the raw section texts, not their localised names";
     EXPECT_EQ(rawNames(menu.sectionNames(0)), (Strings{"EXIF:Make", "EXIF:Model"}))
         << "the tag before the first section belongs to none";
@@ -77,8 +77,8 @@ TEST(SectionPopUpMenu, SectionsListTheirRawNamesAndTheTagsThatFollowThem) {
 
     TagSetManager::shared().append(Domain::application, {section("Added")});
     EXPECT_EQ(rebuilds, 2) << "an edit of the tag sets rebuilds the menu";
-    EXPECT_EQ(itemsOf(menu), (Strings{"Copy All Tags", "---", "GPS And Location", "Empty", "File", "Added", "---",
-                                      "Choose Streams…"}));
+    EXPECT_EQ(itemsOf(menu), (Strings{"Copy All Tags", "---", "GPS And Location", "Tom && Jerry", "File", "Added",
+                                      "---", "Choose Streams…"}));
     EXPECT_EQ(rawNames(menu.sectionNames(2)), Strings{"File:FileName"});
 }
 

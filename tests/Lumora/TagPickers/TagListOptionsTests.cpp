@@ -300,6 +300,14 @@ TEST_F(TagListOptions, TheTablesFollowTheManagersEditsAndRestoreGoesBackToTheBui
     });
 }
 
+TEST_F(TagListOptions, EscapeClosesTheSheetAsCloseDoes) {
+    const auto answer = host.present(sheet, 0, [&](QWidget& window) {
+        ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(answer, 1) << "the sheet has no cancel";
+}
+
 TEST_F(TagListOptions, AnotherDomainsSetIsShownAndEditedAlone) {
     withSheet([&](QWidget&) {
         TagSetManager::shared().edit(Domain::vellum, [](const TagSet&) { return TagSet({section("Vellum")}); });
