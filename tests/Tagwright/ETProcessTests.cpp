@@ -108,6 +108,23 @@ TEST(ETProcess, CallsTheHandlersWithTheRunningState) {
     EXPECT_EQ(output.joinUnknownErrors(), "Warning: odd\n\n");
 }
 
+TEST(ETProcess, ProgressFromStandardOutputCountsTheCommandsOfTheJob) {
+    testsupport::TempDir dir;
+    tooltest::ScopedBinariesFolder folder(tooltest::writeFakeTool(dir));
+    // Three commands: two files, then one, then one.
+    ETInput input =
+        inputWith({"OUT:======== /p/a.jpg [1/2]", "OUT:======== /p/b.jpg [2/2]", "-execute",
+                   "OUT:======== /p/c.jpg [1/1]", "OUT:{done}", "-execute", "OUT:======== /p/d.jpg [1/1]", "-execute"});
+    input.progressOnStandardOutput = true;
+    std::vector<double> seen;
+    input.onProgressHandler = [&](ETProcess& p) { seen.push_back(p.output().progress); };
+    const auto output = ETProcess::runOnce(input);
+    EXPECT_EQ(seen, (std::vector<double>{1.0 / 6, 2.0 / 6, 4.0 / 6, 1.0}));
+    const auto text = *output.decodeOutData();
+    EXPECT_EQ(text.find("========"), std::string::npos) << text;
+    EXPECT_NE(text.find("{done}\n"), std::string::npos);
+}
+
 TEST(ETProcess, ARunningProcessRefusesASecondRun) {
     testsupport::TempDir dir;
     tooltest::ScopedBinariesFolder folder(tooltest::writeFakeTool(dir));

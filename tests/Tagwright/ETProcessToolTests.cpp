@@ -192,3 +192,24 @@ TEST(ETProcessTool, EveryLanguageCodeIsAcceptedAndTheRefusedCharsetsAreKnown) {
                                               "MacChineseTW", "MacHebrew", "MacJapanese", "MacKorean", "MacRSymbol",
                                               "MacThai", "PDFDoc", "RSymbol", "ShiftJIS", "Symbol"}));
 }
+
+TEST(ETProcessTool, AWriteReportsProgressPerFileFromStandardOutput) {
+    testsupport::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    for (int index = 0; index < 5; ++index)
+        files.push_back(dir.write("photo" + std::to_string(index) + ".jpg", testsupport::tinyJpeg()));
+    ETInput input;
+    input.addArguments([&](Maker& m) {
+        m.additional = {"-XMP:Title=Lumora", "-echo3", "{written}"};
+        m.overwriteInPlace = true;
+        m.sourceURLs = files;
+    });
+    input.progressOnStandardOutput = true;
+    std::vector<double> progress;
+    input.onProgressHandler = [&](ETProcess& p) { progress.push_back(p.output().progress); };
+    const auto output = ETProcess::runOnce(input);
+    ASSERT_NO_THROW(output.throwIfErrors());
+    EXPECT_EQ(progress, (std::vector<double>{0.2, 0.4, 0.6, 0.8, 1.0}));
+    EXPECT_EQ(output.binaryData, "{written}\n") << "the progress lines are not the job's output";
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", files.back().string()}), "Lumora\n");
+}

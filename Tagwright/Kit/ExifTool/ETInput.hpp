@@ -12,7 +12,8 @@
 
 class ETProcess;
 
-/// The request of one tool job: its arguments (without the closing texts the runner adds) and three callbacks.
+/// The request of one tool job: its arguments (without the closing texts the runner adds), where the tool prints its
+/// progress, and three callbacks.
 struct ETInput {
     /// Turns the typed options of one tool command into arguments, in a fixed order.
     struct ArgumentsMaker {
@@ -49,6 +50,9 @@ struct ETInput {
     using Handler = std::function<void(ETProcess&)>;
 
     std::vector<std::string> arguments;
+    /// The tool prints this job's progress lines on standard output, as it does for commands that write files and
+    /// for reads without "-j" or "-b": the runner takes them out of the output and reports them as progress.
+    bool progressOnStandardOutput = false;
     Handler onStartHandler;
     Handler onProgressHandler;
     Handler onEndHandler;

@@ -8,6 +8,7 @@
 
 #include "Platform/ChildProcess.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -44,7 +45,14 @@ ETOutput ETProcess::output() const {
     return atomic_.read([&] { return nonAtomicOutput_; });
 }
 
-void ETProcess::reportProgress() {
+void ETProcess::fileProgress(double done, double total) {
+    // Each command counts its own files from 1: a number not above the last one starts the next command.
+    if (lastFileDone_ > 0 && done <= lastFileDone_ && commandIndex_ + 1 < commandCount_)
+        ++commandIndex_;
+    lastFileDone_ = done;
+    const double ofCommand = total == 0 ? 0.0 : std::min(done / total, 1.0);
+    const double progress = (static_cast<double>(commandIndex_) + ofCommand) / static_cast<double>(commandCount_);
+    state([&](ETOutput& output) { output.progress = progress; });
     const auto handler = atomic_.read([&] { return nonAtomicInput_.onProgressHandler; });
     if (handler)
         handler(*this);
@@ -109,6 +117,12 @@ void ETProcess::run(const ETInput& input) {
 
 void ETProcess::runClaimed(const ETInput& input) {
     atomic_.write([&] { nonAtomicInput_ = input; });
+    // Every "-execute" ends a command; the runner's closing one ends the last, unless that is empty.
+    const auto executes = std::count(input.arguments.begin(), input.arguments.end(), "-execute");
+    const bool lastIsOpen = input.arguments.empty() || input.arguments.back() != "-execute";
+    commandCount_ = std::max<size_t>(1, static_cast<size_t>(executes) + (lastIsOpen ? 1 : 0));
+    commandIndex_ = 0;
+    lastFileDone_ = 0;
     const size_t firstLog = state([](ETOutput& output) {
         output.progress = 0.0;
         output.exitStatus.reset();
@@ -133,7 +147,7 @@ void ETProcess::runClaimed(const ETInput& input) {
     }
 
     platform::Pipe standardInput(platform::Pipe::Use::childReads);
-    ETOutPipe outPipe(*this);
+    ETOutPipe outPipe(*this, input.progressOnStandardOutput);
     ETErrPipe errPipe(*this);
     const auto binaries = ETSettings::shared().binariesFolderURL();
     platform::ChildProcess::Options options;

@@ -40,12 +40,19 @@ public:
 
 private:
     friend class ETErrPipe;
+    friend class ETOutPipe;
 
-    /// Calls the progress handler of the current request, outside any block.
-    void reportProgress();
+    /// One progress line of the running job: the job's progress becomes the share of its commands done, the
+    /// current command counting for the fraction of its files reached; then the progress handler is called.
+    void fileProgress(double done, double total);
     void runClaimed(const ETInput& input);
 
     mutable AtomicQueue atomic_;
     ETInput nonAtomicInput_;
     ETOutput nonAtomicOutput_;
+
+    // Where the running job has come to, touched only by the thread that runs it.
+    size_t commandCount_ = 1;
+    size_t commandIndex_ = 0;
+    double lastFileDone_ = 0;
 };
