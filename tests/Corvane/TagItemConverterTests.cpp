@@ -64,7 +64,9 @@ TEST(TagItemConverter, CatalogueItemsConvertThroughTheirConverter) {
 
     const TagItem& userTags = TagItems::itemFileMDItemUserTags();
     EXPECT_EQ(arrangement(userTags), TagItemArrangement::dynamicSequence);
-    EXPECT_EQ(stringValueFromNativeValue(userTags, NativeValue(std::vector<std::string>{" Red ", "Blue"})), "Red,Blue");
+    EXPECT_EQ(stringValueFromNativeValue(userTags, NativeValue(std::vector<std::string>{"Red", "Blue"})), "Red,Blue");
+    EXPECT_EQ(stringValueFromNativeValue(userTags, NativeValue(std::vector<std::string>{" Red ", "Blue, Navy"})),
+              R"(\ Red\ ,Blue\, Navy)");
 }
 
 } // namespace

@@ -181,7 +181,23 @@ TEST(ArrayValueConverter, SplitsConvertsAndJoinsElements) {
     EXPECT_EQ(list.stringValueFromNativeValue(NativeValue("x, y")), "x, y");
     EXPECT_EQ(list.jsonValueFromNativeValue(NativeValue("a, b")), nlohmann::json::parse(R"(["a","b"])"));
     EXPECT_EQ(list.jsonValueFromNativeValue(NativeValue("")), std::nullopt);
-    EXPECT_EQ(list.exifToolValueFromStringValue("a , b"), nlohmann::json("a,b"));
+    EXPECT_EQ(list.exifToolValueFromStringValue("a , b"), nlohmann::json::parse(R"(["a","b"])"));
+    EXPECT_EQ(list.exifToolValueFromStringValue(""), std::nullopt);
+
+    // Elements keep their commas, escape characters and blanks through every form.
+    const std::vector<std::string> elements{"Paris, France", "Tower", "back\\slash", "Tower "};
+    const std::string text = R"(Paris\, France,Tower,back\\slash,Tower\ )";
+    const auto json = nlohmann::json(elements);
+    EXPECT_EQ(list.stringValueFromNativeValue(NativeValue(elements)), text);
+    EXPECT_EQ(list.nativeValueFromStringValue(text), NativeValue(elements));
+    EXPECT_EQ(list.coreImageValueFromStringValue(text), NativeValue(elements));
+    EXPECT_EQ(list.stringValueFromStringValue(text), text);
+    EXPECT_EQ(list.csvValueFromNativeValue(NativeValue(text)), text);
+    EXPECT_EQ(list.jsonValueFromNativeValue(NativeValue(text)), json);
+    EXPECT_EQ(list.exifToolValueFromStringValue(text), json);
+    EXPECT_EQ(list.originalValueFromNativeValue(NativeValue(elements)), text);
+    EXPECT_EQ(list.originalValueFromNativeValue(NativeValue("Paris, France")), "Paris\\, France")
+        << "a text read is the list's one element";
 
     const ArrayValueConverter numbers(std::make_shared<SIntValueConverter>(), " ");
     EXPECT_EQ(numbers.nativeValueFromStringValue("1 2 3"), NativeValue(NativeValueList{1, 2, 3}));
@@ -234,6 +250,7 @@ TEST(ValueConverter, OriginalValuesKeepWhatTheFileHolds) {
         {numbers, NativeValue("-617 0 0 617"), "-617 0 0 617"},
         {numbers, NativeValue(NativeValueList{2.5, int64_t{2}}), "2.5 2"},
         {list, NativeValue(NativeValueList{1.25, -1.0}), "1.25,-1"},
+        {list, NativeValue("1.25"), "1.25"},
         {none, NativeValue("text"), std::nullopt},
         {sint, std::nullopt, std::nullopt},
     };

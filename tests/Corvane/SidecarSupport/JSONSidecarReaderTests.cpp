@@ -9,7 +9,7 @@ using Values = std::map<TagName, std::string>;
 TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
     const auto reading = JSONSidecarReader().readString(R"({
         "EXIF": {"Artist": "Me", "ISO": 12, "FNumber": 2.8, "ExposureTime": "1/200", "Nothing": "x"},
-        "XMP": {"Subject": ["a", " b ", "c"], "Rating": 5},
+        "XMP": {"Subject": ["a", " b ", "c, d"], "Rating": 5},
         "IPTC": {"Keywords": "one, two"},
         "Unknown": {"Artist": "ignored"}
     })");
@@ -17,7 +17,7 @@ TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
         {TagName("EXIF", "Artist"), "Me"},
         {TagName("EXIF", "ISO"), "12"},
         {TagName("EXIF", "FNumber"), "2.80000000"},
-        {TagName("XMP", "Subject"), "a,b,c"},
+        {TagName("XMP", "Subject"), R"(a,\ b\ ,c\, d)"},
         {TagName("XMP", "Rating"), "5"},
         {TagName("IPTC", "Keywords"), "one, two"},
     };

@@ -67,7 +67,7 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     EXPECT_TRUE(imported.errors.empty());
     ASSERT_EQ(imported.jobs, 1u);
     ASSERT_EQ(imported.commands.size(), 2u);
-    EXPECT_EQ(imported.commands[0], (Strings{"-tagsfromfile", "%d%f.xmp", "-q", "-charset", "UTF8", "-sep", ",", "-m",
+    EXPECT_EQ(imported.commands[0], (Strings{"-tagsfromfile", "%d%f.xmp", "-q", "-charset", "UTF8", "-m",
                                              "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
     EXPECT_EQ(imported.commands[1][1], "%d%f.XMP");
 
@@ -79,8 +79,8 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     settings.ignoreMinorErrors = false;
     const RecordedSync exported(std::move(settings));
     ASSERT_EQ(exported.commands.size(), 2u);
-    EXPECT_EQ(exported.commands[0], (Strings{"-o", (out / "%f.XMP").string(), "-q", "-charset", "UTF8", "-sep", ",",
-                                             "-F", "-ee", "-b", (dir / "a.jpg").string()}));
+    EXPECT_EQ(exported.commands[0], (Strings{"-o", (out / "%f.XMP").string(), "-q", "-charset", "UTF8", "-F", "-ee",
+                                             "-b", (dir / "a.jpg").string()}));
     EXPECT_EQ(exported.commands[1][1], (out / "%f.Xmp").string()) << "the existing sidecar, so the tool refuses it";
     EXPECT_EQ(exported.errors, Strings{(dir / "a.CR2").string() + " is not exported: its sidecar " +
                                        (out / "a.XMP").string() + " is written for " + (dir / "a.jpg").string()});

@@ -65,13 +65,13 @@ TEST(SyncTagValuesTask, FolderRulesReachTheToolOnlyAsPlainNamesOutsideTheFileSys
     const Strings copies = {"-XMP:Title<IPTC:ObjectName", "-XMP:NoSuchTag<IPTC:ObjectName",
                             "-File:FileModifyDate<EXIF:DateTimeOriginal"};
     Strings expected = copies;
-    for (const std::string part : {"-q", "-charset", "UTF8", "-sep", ",", "-overwrite_original", "-P", "-r", "-ee",
-                                   "-b", "-ext", "jpg", "-ext", "CR2", "-password", "secret"})
+    for (const std::string part : {"-q", "-charset", "UTF8", "-overwrite_original", "-P", "-r", "-ee", "-b", "-ext",
+                                   "jpg", "-ext", "CR2", "-password", "secret"})
         expected.push_back(part);
     expected.push_back(dir.path().string());
     expected.push_back("-execute");
     expected.insert(expected.end(), copies.begin(), copies.end());
-    for (const std::string part : {"-q", "-charset", "UTF8", "-sep", ",", "-overwrite_original", "-P", "-ee", "-b"})
+    for (const std::string part : {"-q", "-charset", "UTF8", "-overwrite_original", "-P", "-ee", "-b"})
         expected.push_back(part);
     expected.push_back((dir / "other").string());
     expected.push_back("-execute");

@@ -1,8 +1,15 @@
 #include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 
+bool ArrayValueConverter::isList() const {
+    return separator_ == ",";
+}
+
 std::vector<std::string> ArrayValueConverter::pieces(const std::string& text) const {
+    if (isList())
+        return ListText::elements(text);
     std::vector<std::string> result;
     if (separator_.empty()) {
         result.push_back(UnicodeText::trimmingWhitespace(text));
@@ -19,15 +26,15 @@ std::vector<std::string> ArrayValueConverter::pieces(const std::string& text) co
 
 std::string ArrayValueConverter::joined(const NativeValueList& elements,
                                         const std::function<OptionalText(const NativeValue&)>& elementText) const {
+    std::vector<std::string> texts;
+    for (const auto& element : elements)
+        if (auto piece = elementText(element))
+            texts.push_back(std::move(*piece));
+    if (isList())
+        return ListText::joined(texts);
     std::string text;
-    bool first = true;
-    for (const auto& element : elements) {
-        const auto piece = elementText(element);
-        if (!piece)
-            continue;
-        text += (first ? "" : separator_) + *piece;
-        first = false;
-    }
+    for (size_t index = 0; index < texts.size(); ++index)
+        text += (index ? separator_ : "") + texts[index];
     return text;
 }
 
@@ -51,7 +58,8 @@ OptionalText ArrayValueConverter::stringValueFromNativeValue(const OptionalValue
     if (const auto* list = value->get<NativeValueList>())
         return joined(*list, [&](const NativeValue& element) -> OptionalText {
             const auto text = valueConverter_->stringValueFromNativeValue(element);
-            return text ? OptionalText(UnicodeText::trimmingWhitespace(*text)) : std::nullopt;
+            // A list keeps its elements' blanks.
+            return text && !isList() ? OptionalText(UnicodeText::trimmingWhitespace(*text)) : text;
         });
     if (const auto* s = value->get<std::string>())
         return *s;
@@ -83,15 +91,26 @@ OptionalValue ArrayValueConverter::coreImageValueFromStringValue(const OptionalT
 }
 
 OptionalJSON ArrayValueConverter::exifToolValueFromStringValue(const OptionalText& text) const {
-    const auto normalized = stringValueFromStringValue(text);
-    return normalized ? OptionalJSON(nlohmann::json(*normalized)) : std::nullopt;
+    if (!isList()) {
+        const auto normalized = stringValueFromStringValue(text);
+        return normalized ? OptionalJSON(nlohmann::json(*normalized)) : std::nullopt;
+    }
+    if (!text || text->empty())
+        return std::nullopt;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& piece : pieces(*text))
+        if (auto element = valueConverter_->exifToolValueFromStringValue(piece))
+            list.push_back(std::move(*element));
+    if (list.empty())
+        return std::nullopt;
+    return list;
 }
 
 OptionalText ArrayValueConverter::originalValueFromNativeValue(const OptionalValue& value) const {
     if (!value)
         return std::nullopt;
     if (const auto* text = value->get<std::string>())
-        return *text;
+        return isList() ? ListText::escaped(*text) : *text;
     if (const auto* list = value->get<NativeValueList>())
         return joined(
             *list, [&](const NativeValue& element) { return valueConverter_->originalValueFromNativeValue(element); });

@@ -7,7 +7,8 @@
 #include <string>
 
 /// Tags whose tool text holds several elements joined by a separator ("," for lists, " " for numeric tags of several
-/// values): each element goes through the element converter; elements it cannot convert are dropped.
+/// values): each element goes through the element converter; elements it cannot convert are dropped. A list's text
+/// escapes its elements as `ListText` says, so an element keeps its commas and blanks.
 class ArrayValueConverter : public ValueConverter {
 public:
     ArrayValueConverter(std::shared_ptr<const ValueConverter> valueConverter, std::string separator)
@@ -26,12 +27,16 @@ public:
     OptionalText csvValueFromNativeValue(const OptionalValue& value) const override;
     OptionalJSON jsonValueFromNativeValue(const OptionalValue& value) const override;
     OptionalValue coreImageValueFromStringValue(const OptionalText& text) const override;
-    /// One text with the normalised elements joined by the separator (not a JSON list).
+    /// A list's elements as a JSON array, each as its converter gives it to the tool (none when no element has a
+    /// value); for another separator, one text with the normalised elements joined by it.
     OptionalJSON exifToolValueFromStringValue(const OptionalText& text) const override;
-    /// A text as read (already joined); a list with each element's original value, joined by the separator.
+    /// A list with each element's original value, joined; a text is a list's one element, or the whole value for
+    /// another separator.
     OptionalText originalValueFromNativeValue(const OptionalValue& value) const override;
 
 private:
+    /// Whether the elements are a list's, joined by ",".
+    bool isList() const;
     std::vector<std::string> pieces(const std::string& text) const;
     /// The texts of the elements that have one, joined by the separator.
     std::string joined(const NativeValueList& elements,

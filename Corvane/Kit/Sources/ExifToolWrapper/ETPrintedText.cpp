@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedText.hpp"
 
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Platform/Base64.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
@@ -47,4 +48,14 @@ std::string printedText(const ETJSONValue& value, bool keepsBase64) {
     default:
         return value.text;
     }
+}
+
+NativeValue printedValue(const ETJSONValue& value, const TagItem& item) {
+    const bool keepsBase64 = item.type == TagType::image_b64;
+    if (value.kind != ETJSONValue::Kind::array || arrangement(item) != TagItemArrangement::dynamicSequence)
+        return NativeValue(printedText(value, keepsBase64));
+    NativeValueList elements;
+    for (const auto& element : value.elements)
+        elements.emplace_back(printedText(element, keepsBase64));
+    return NativeValue(std::move(elements));
 }

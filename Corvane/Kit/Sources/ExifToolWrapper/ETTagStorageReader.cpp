@@ -128,6 +128,8 @@ TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagSt
             maker.disableComposite = settings_.disableComposite;
             maker.forceRawLocation = settings_.forceRawLocation;
             maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
+            // Without a separator the tool prints a list as an array of its elements.
+            maker.enableSeparator = false;
             maker.additional = {"-g0:1", "-j"};
             maker.additional.insert(maker.additional.end(), requestedTags().begin(), requestedTags().end());
             maker.password = passwords[group];
@@ -223,9 +225,7 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
             const TagItem* catalogued = item(name);
             if (!catalogued)
                 continue;
-            auto text = converter(*catalogued)
-                            ->originalValueFromNativeValue(
-                                NativeValue(printedText(value, catalogued->type == TagType::image_b64)));
+            auto text = converter(*catalogued)->originalValueFromNativeValue(printedValue(value, *catalogued));
             if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
                 continue;
             storage.fillOriginalValue(name, std::move(*text));

@@ -13,10 +13,6 @@ namespace {
 using ICUText::unicode;
 using ICUText::utf8;
 
-bool isHorizontalSpace(UChar32 c) {
-    return c == '\t' || u_charType(c) == U_SPACE_SEPARATOR;
-}
-
 template <class Predicate> std::string trimming(std::string_view text, Predicate isTrimmed) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
@@ -100,7 +96,11 @@ std::string UnicodeText::trimmingWhitespaceAndNewlines(std::string_view text) {
 }
 
 std::string UnicodeText::trimmingWhitespace(std::string_view text) {
-    return trimming(text, isHorizontalSpace);
+    return trimming(text, UnicodeText::isHorizontalSpace);
+}
+
+bool UnicodeText::isHorizontalSpace(int32_t codePoint) {
+    return codePoint == '\t' || u_charType(codePoint) == U_SPACE_SEPARATOR;
 }
 
 std::vector<std::string> UnicodeText::splittingAtWhitespace(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ struct UnicodeText {
     static std::string trimmingWhitespaceAndNewlines(std::string_view text);
     /// Trims horizontal white space (tabs and the space separators), not line breaks, from both ends.
     static std::string trimmingWhitespace(std::string_view text);
+    /// Whether the code point is horizontal white space: a tab or a space separator.
+    static bool isHorizontalSpace(int32_t codePoint);
     /// The pieces between white-space and line-break characters; empty pieces are left out.
     static std::vector<std::string> splittingAtWhitespace(std::string_view text);
 };

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
@@ -109,7 +110,10 @@ std::optional<std::string> prettyValue(const TagEditor& editor, const TagName& o
         if (choice && *choice < ofItem->localizedChoices().size())
             return forConverter->stringValueFromStringValue(ofItem->localizedChoices()[*choice]);
     }
-    const auto readable = converter(*ofItem)->formattedValueFromStringValue(editor.currentValue(of));
+    // A list goes element by element: its text escapes them.
+    if (current && arrangement(*ofItem) == TagItemArrangement::dynamicSequence)
+        return forConverter->stringValueFromNativeValue(NativeValue(ListText::elements(*current)));
+    const auto readable = converter(*ofItem)->formattedValueFromStringValue(current);
     return forConverter->stringValueFromNativeValue(readable ? OptionalValue(NativeValue(*readable)) : std::nullopt);
 }
 

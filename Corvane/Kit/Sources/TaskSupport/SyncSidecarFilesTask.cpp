@@ -171,7 +171,10 @@ void SyncSidecarFilesTask::internProcess() {
             targets.push_back(ETFileReplacement::target(command.storage));
     ETFileReplacement replacement(targets);
     ETInput input;
+    input.progressOnStandardOutput = true;
     input.addArguments(commands, [&](const Command& command, ETInput::ArgumentsMaker& maker) {
+        // A separator would split the elements of the lists copied.
+        maker.enableSeparator = false;
         maker.enableCorrection = settings_.enableCorrection.value_or(false);
         maker.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
         maker.recurseSubfolders = command.storage.recurseSubfolders().value_or(false);

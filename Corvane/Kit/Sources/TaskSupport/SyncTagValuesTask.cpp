@@ -109,9 +109,12 @@ void SyncTagValuesTask::processFolderEditors(const TagEditorList& editors) {
         storages.push_back(editor->storage());
     ETFileReplacement replacement(ETFileReplacement::targets(storages));
     ETInput input;
+    input.progressOnStandardOutput = true;
     input.addArguments(storages, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {
         maker.ignoreMinorErrors = ignoreMinorErrors;
         maker.overwriteInPlace = true;
+        // A separator would split the elements of the lists copied.
+        maker.enableSeparator = false;
         maker.additional.insert(maker.additional.end(), arguments.begin(), arguments.end());
         maker.recurseSubfolders = storage.recurseSubfolders().value_or(false);
         maker.filePathFilter = storage.filePathFilter();
