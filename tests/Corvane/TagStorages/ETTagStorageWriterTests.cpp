@@ -68,7 +68,7 @@ TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
     storage.setValue("  ", artist);
     storage.setValue("-", copyright);
     storage.setValue("base64:SGVsbG8h", title);
-    storage.setValue("k", keywords);
+    storage.setValue(R"(k,base64:eA==,-,a\, b)", keywords);
     storage.setValue("2021:01:01 00:00:00", TagName("File", "FileModifyDate"));
     storage.unsafeSetValue("evil", TagName("File", "SymLink"));
     storage.unsafeSetValue("x", TagName("IPTC", "${system}"));
@@ -79,7 +79,8 @@ TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
     const auto object = ETTagStorageWriter(settings).makeObject(storage);
     EXPECT_EQ(object, nlohmann::json::parse(R"({"SourceFile": ")" + (dir / "a.jpg").string() + R"(",
         "EXIF:Artist": "  ", "EXIF:Copyright": ["-"], "XMP:Title": "base64:YmFzZTY0OlNHVnNiRzho",
-        "IPTC:Keywords": "k", "MakerNotes:ColorTone": -3, "IPTC:CodedCharacterSet": "UTF8"})"));
+        "IPTC:Keywords": ["k", "base64:YmFzZTY0OmVBPT0=", "-", "a, b"], "MakerNotes:ColorTone": -3,
+        "IPTC:CodedCharacterSet": "UTF8"})"));
 
     auto withDigest = storage;
     withDigest.fillOriginalValue(TagName("Photoshop", "IPTCDigest"), "d");

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
@@ -12,8 +13,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
-#include "Platform/FileContents.hpp"
-#include "Platform/TemporaryFiles.hpp"
+#include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
@@ -38,30 +38,27 @@ std::string sourceFile(const TagStorage& storage) {
     return std::filesystem::absolute(commandPath(storage)).lexically_normal().string();
 }
 
-/// A text member as the tool reads it back unchanged: with "-f" the tool deletes a tag whose value is "-", also
-/// after decoding a "base64:" text, but not one given as a list of that one text.
-nlohmann::json literalText(const std::string& text) {
-    if (text == "-")
-        return nlohmann::json::array({text});
+/// A text as the tool reads it back unchanged: it decodes every text starting "base64:".
+nlohmann::json literalElement(const std::string& text) {
     if (text.starts_with("base64:"))
         return "base64:" + platform::encodeBase64(text);
     return text;
 }
 
-/// Whether a line of the list starts with the text; the tool writes its lists one path a line.
-bool holdsLineStarting(const std::string& list, const std::string& start) {
-    for (size_t at = list.find(start); at != std::string::npos; at = list.find(start, at + 1))
-        if (at == 0 || list[at - 1] == '\n')
-            return true;
-    return false;
+/// A text member as the tool reads it back unchanged: with "-f" the tool deletes a tag whose value is "-", also
+/// after decoding a "base64:" text, but not one given as a list of that one text.
+nlohmann::json literalText(const std::string& text) {
+    if (text == "-")
+        return nlohmann::json::array({text});
+    return literalElement(text);
 }
 
-bool listed(const std::string& list, const std::string& path) {
-    return holdsLineStarting(list, path + "\n");
-}
-
-bool listsBelow(const std::string& list, const std::string& folder) {
-    return holdsLineStarting(list, folder + "/");
+/// The elements of a list member, each text as typed.
+nlohmann::json literalElements(nlohmann::json list) {
+    for (auto& element : list)
+        if (element.is_string())
+            element = literalElement(element.get<std::string>());
+    return list;
 }
 
 std::string completionMarker(size_t command) {
@@ -92,28 +89,6 @@ std::set<size_t> completedCommands(const std::string& output) {
 }
 
 } // namespace
-
-/// The private files of one write, removed with it.
-class ETTagStorageWriter::ScratchFiles {
-public:
-    ScratchFiles() = default;
-    ScratchFiles(const ScratchFiles&) = delete;
-    ScratchFiles& operator=(const ScratchFiles&) = delete;
-    ~ScratchFiles() {
-        for (const auto& url : files_) {
-            std::error_code ignored;
-            std::filesystem::remove(url, ignored);
-        }
-    }
-
-    std::filesystem::path make(const std::string& prefix, const std::string& suffix) {
-        files_.push_back(platform::makeTemporaryFile(prefix, suffix));
-        return files_.back();
-    }
-
-private:
-    std::vector<std::filesystem::path> files_;
-};
 
 /// One command of a write: storages of the same options, their objects and the lists the tool keeps for them.
 struct ETTagStorageWriter::Command {
@@ -188,7 +163,9 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
             member = "-";
         } else {
             const auto value = converter(*catalogued)->exifToolValueFromStringValue(text);
-            if (value && !value->is_string())
+            if (value && value->is_array())
+                member = literalElements(*value);
+            else if (value && !value->is_string())
                 member = *value;
             else
                 member = literalText(value ? value->get<std::string>() : text);
@@ -224,6 +201,8 @@ ETInput::ArgumentsMaker ETTagStorageWriter::commandOptions(const TagStorage& sto
     maker.enableCorrection = settings_.enableCorrection;
     maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
     maker.overwriteInPlace = true;
+    // Lists are JSON arrays: a separator would split their elements again.
+    maker.enableSeparator = false;
     maker.recurseSubfolders = storage.recurseSubfolders().value_or(false);
     maker.filePathFilter = storage.filePathFilter();
     maker.password = storage.source().password();
@@ -238,8 +217,9 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         for (const auto* storage : command.storages)
             targets.push_back(ETFileReplacement::target(*storage));
     ETFileReplacement replacement(targets);
-    ScratchFiles scratch;
+    platform::ScratchFiles scratch;
     ETInput input;
+    input.progressOnStandardOutput = true;
     input.onProgressHandler = [this](ETProcess& process) {
         const double progress = process.output().progress;
         atomic_.write([&] { nonAtomicProgress_ = progress; });
@@ -309,7 +289,7 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
 }
 
 std::filesystem::path ETTagStorageWriter::createJSONFile(Command& command, const ETFileReplacement& replacement,
-                                                         ScratchFiles& scratch) const {
+                                                         platform::ScratchFiles& scratch) const {
     std::string paths;
     for (size_t i = 0; i < command.storages.size(); ++i) {
         const auto& storage = *command.storages[i];
@@ -370,8 +350,8 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
         const auto& command = commands[index];
         const bool ended = completed.contains(index);
         outcome.stopped = outcome.stopped || !ended;
-        const auto errorList = platform::readFileContents(command.errorList).value_or("");
-        const auto unchangedList = platform::readFileContents(command.unchangedList).value_or("");
+        const auto errorList = ETFileList::contentsOf(command.errorList);
+        const auto unchangedList = ETFileList::contentsOf(command.unchangedList);
         for (const auto* storage : command.storages) {
             const auto path = replacement.toolURL(*storage).string();
             const auto reported = reports.fileErrors().find(storage->source().url());
@@ -379,13 +359,13 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
             if (storage->isFolder()) {
                 if (!ended)
                     message += "Error: ExifTool stopped before it had written every file - " + path + "\n";
-                else if (message.empty() && listsBelow(errorList, path))
+                else if (message.empty() && errorList.listsBelow(path))
                     message = "Error: ExifTool could not write every file - " + path + "\n";
-            } else if (message.empty() && (!replacement.wasReplaced(path) || listed(errorList, path))) {
+            } else if (message.empty() && (!replacement.wasReplaced(path) || errorList.lists(path))) {
                 // A file is saved only when the tool's new copy is in its place and the tool reported no error.
-                if (listed(unchangedList, path))
+                if (unchangedList.lists(path))
                     message = "Nothing changed in " + path + "\n";
-                else if (listed(errorList, path))
+                else if (errorList.lists(path))
                     message = "Error: ExifTool could not write the file - " + path + "\n";
                 else if (!ended)
                     message = "Error: ExifTool stopped before it had written the file - " + path + "\n";

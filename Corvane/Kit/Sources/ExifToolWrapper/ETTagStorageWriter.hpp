@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/Kit/IPTCDigestUpdate.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageWriter.hpp"
+#include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETInput.hpp"
 #include "Tagwright/Kit/ExifTool/ETOutput.hpp"
 
@@ -72,19 +73,19 @@ public:
 
     /// The JSON object of one storage: "SourceFile" and one member per written value the tool may take, with the
     /// IPTC members of the settings; only "SourceFile" when there is nothing to write. A cleared value is "-", which
-    /// deletes the tag; every text reaches the file as typed ("-" itself, and a text starting "base64:", in a form
-    /// the tool does not decode). Throws `textIsNotUTF8` or `textHoldsNUL` for a text the tool cannot take.
+    /// deletes the tag; a list is a JSON array of its elements; every text reaches the file as typed ("-" itself,
+    /// and a text starting "base64:", in a form the tool does not decode). Throws `textIsNotUTF8` or `textHoldsNUL` for
+    /// a text the tool cannot take.
     nlohmann::json makeObject(const TagStorage& storage) const;
 
 private:
     struct Command;
     struct Outcome;
-    class ScratchFiles;
 
     void writeStorages(const std::vector<TagStorage>& storages);
     std::vector<Command> makeCommands(const std::vector<TagStorage>& storages, Outcome& outcome) const;
     std::filesystem::path createJSONFile(Command& command, const ETFileReplacement& replacement,
-                                         ScratchFiles& scratch) const;
+                                         platform::ScratchFiles& scratch) const;
     void addCommand(ETInput& input, size_t index, const Command& command, const std::filesystem::path& jsonFile,
                     const ETFileReplacement& replacement) const;
     /// Decides, storage by storage, whether the tool's job wrote it.
