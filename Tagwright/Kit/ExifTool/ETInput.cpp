@@ -21,7 +21,8 @@ std::vector<std::string> ETInput::ArgumentsMaker::make() const {
     std::vector<std::string> list(additional);
     const auto add = [&](std::initializer_list<std::string> texts) { list.insert(list.end(), texts); };
     if (addDefaultSettings) {
-        add({"-q"});
+        if (!showsWarnings)
+            add({"-q"});
         const auto extra = ETSettings::shared().extraArguments();
         list.insert(list.end(), extra.begin(), extra.end());
     }

@@ -33,6 +33,9 @@ struct ETInput {
         bool overwriteInPlace = false;
         bool forceRawLocation = false;
         bool addDefaultSettings = true;
+        /// The command's warnings reach standard error: the maker gives no "-q" of its own, and the one on the
+        /// fixed command line, which applies to the first command only, hides no warning.
+        bool showsWarnings = false;
         bool extractsEmbedded = true;
         bool extractsBinaries = true;
         bool forceExecute = false;

@@ -15,6 +15,14 @@ std::shared_ptr<FolderImportGeotagTask> importTask(FolderImportGeotagTask::Setti
     return std::make_shared<FolderImportGeotagTask>(std::move(settings));
 }
 
+/// The arguments with the private paths of the tool's file lists as "LIST".
+Strings withLists(Strings arguments) {
+    for (size_t index = 0; index + 1 < arguments.size(); ++index)
+        if (arguments[index] == "-efile!" || arguments[index] == "-efile2!")
+            arguments[index + 1] = "LIST";
+    return arguments;
+}
+
 } // namespace
 
 TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
@@ -25,10 +33,28 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     plain.geotagFileURL = track;
     const RecordedRun plainRun(importTask(plain));
     ASSERT_EQ(plainRun.jobs.size(), 1u);
-    EXPECT_EQ(plainRun.jobs.front(), (Strings{"-geotag", track.string(), "-geosync=", "-geotime<DateTimeOriginal", "-P",
-                                              "-q", "-charset", "UTF8", "-sep", ",", "-m", "-overwrite_original", "-P",
-                                              "-ee", "-b", dir.path().string(), "-execute"}));
-    EXPECT_TRUE(plainRun.errors.empty());
+    // The tool's warnings are not hidden: only the fixed command line's one "-q" applies.
+    EXPECT_EQ(withLists(plainRun.jobs.front()), (Strings{"-geotag",
+                                                         track.string(),
+                                                         "-geosync=",
+                                                         "-geotime<DateTimeOriginal",
+                                                         "-P",
+                                                         "-efile!",
+                                                         "LIST",
+                                                         "-efile2!",
+                                                         "LIST",
+                                                         "-charset",
+                                                         "UTF8",
+                                                         "-sep",
+                                                         ",",
+                                                         "-m",
+                                                         "-overwrite_original",
+                                                         "-P",
+                                                         "-ee",
+                                                         "-b",
+                                                         dir.path().string(),
+                                                         "-execute"}));
+    EXPECT_EQ(plainRun.errors, Strings{"No file was geotagged"}) << "the recorder tags nothing";
 
     // A recursive, filtered, protected folder; an offset; minor errors not ignored.
     FolderImportGeotagTask::Settings full(
@@ -38,29 +64,32 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     full.ignoreMinorErrors = false;
     const RecordedRun fullRun(importTask(full));
     ASSERT_EQ(fullRun.jobs.size(), 1u);
-    EXPECT_EQ(fullRun.jobs.front(), (Strings{"-geotag",
-                                             track.string(),
-                                             "-geosync=01:00:00",
-                                             "-geotime<DateTimeOriginal",
-                                             "-P",
-                                             "-q",
-                                             "-charset",
-                                             "UTF8",
-                                             "-sep",
-                                             ",",
-                                             "-overwrite_original",
-                                             "-P",
-                                             "-r",
-                                             "-ee",
-                                             "-b",
-                                             "-ext",
-                                             "jpg",
-                                             "-ext",
-                                             "cr2",
-                                             "-password",
-                                             "secret",
-                                             dir.path().string(),
-                                             "-execute"}));
+    EXPECT_EQ(withLists(fullRun.jobs.front()), (Strings{"-geotag",
+                                                        track.string(),
+                                                        "-geosync=01:00:00",
+                                                        "-geotime<DateTimeOriginal",
+                                                        "-P",
+                                                        "-efile!",
+                                                        "LIST",
+                                                        "-efile2!",
+                                                        "LIST",
+                                                        "-charset",
+                                                        "UTF8",
+                                                        "-sep",
+                                                        ",",
+                                                        "-overwrite_original",
+                                                        "-P",
+                                                        "-r",
+                                                        "-ee",
+                                                        "-b",
+                                                        "-ext",
+                                                        "jpg",
+                                                        "-ext",
+                                                        "cr2",
+                                                        "-password",
+                                                        "secret",
+                                                        dir.path().string(),
+                                                        "-execute"}));
 }
 
 TEST(FolderImportGeotagTask, ChecksEndTheTaskBeforeAnyJob) {
@@ -150,4 +179,61 @@ TEST(FolderImportGeotagTask, ATrackThatIsNoFileIsMissing) {
         EXPECT_EQ(run.errors, Strings{"Geotag file is missing"}) << track;
         EXPECT_TRUE(run.jobs.empty()) << track;
     }
+}
+
+TEST(FolderImportGeotagTask, RealToolReportsEveryFileItDidNotTagWithTheToolsReason) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto track = tasktest::writeTrack(dir, "track.gpx"); // 2026-03-01 08:00 to 11:00 UTC
+    const auto text = dir.write("notes.txt", "Not a track at all\n");
+    const auto early = dir.write("early.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+                                              "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
+                                              "<trkpt lat=\"1\" lon=\"1\"><time>2020-01-01T00:00:00Z</time></trkpt>"
+                                              "<trkpt lat=\"2\" lon=\"2\"><time>2020-01-01T00:10:00Z</time></trkpt>"
+                                              "</trkseg></trk></gpx>\n");
+    const struct {
+        std::filesystem::path track;
+        bool matchesOnTime;
+        Strings errors; // with "ON" and "LATE" for the photos' paths
+    } cases[] = {
+        {track, true, {"File is not geotagged: Time is too far beyond track - LATE"}},
+        {early,
+         false,
+         {"File is not geotagged: Time is too far beyond track - LATE",
+          "File is not geotagged: Time is too far beyond track - ON"}},
+        {text,
+         false,
+         {"No track points found in GPS file '" + text.string() + "'\n",
+          "File is not geotagged: GPS track is empty - LATE", "File is not geotagged: GPS track is empty - ON"}},
+    };
+    for (const auto& check : cases) {
+        const auto photos = dir / ("photos-" + check.track.stem().string());
+        tasktest::writePhotos(photos, {"on time.jpg"});
+        tasktest::writePhotos(photos, {"late - 1.jpg"}, "2026:05:01 10:00:00");
+        FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
+        settings.geotagFileURL = check.track;
+        const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
+        EXPECT_EQ(task->status(), AbstractTask::Status::completed);
+        Strings expected;
+        for (auto error : check.errors) {
+            for (const auto& [mark, name] : {std::pair{"LATE", "late - 1.jpg"}, std::pair{"ON", "on time.jpg"}})
+                if (const auto at = error.find(mark); at != std::string::npos)
+                    error.replace(at, std::string(mark).size(), (photos / name).string());
+            expected.push_back(error);
+        }
+        EXPECT_EQ(tasktest::errorTexts(*task), expected) << check.track;
+        EXPECT_EQ(tasktest::toolValue(photos / "on time.jpg", "GPSLatitude#"), check.matchesOnTime ? "52" : "")
+            << check.track;
+        EXPECT_EQ(tasktest::toolValue(photos / "late - 1.jpg", "GPSLatitude#"), "") << check.track;
+    }
+}
+
+TEST(FolderImportGeotagTask, AJobThatTagsNothingNeverEndsWithoutAnError) {
+    testsupport::TempDir dir;
+    const auto track = tasktest::writeTrack(dir, "track.gpx");
+    std::filesystem::create_directory(dir / "empty");
+    FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(dir / "empty"));
+    settings.geotagFileURL = track;
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(settings)),
+              Strings{"No file was geotagged"});
 }

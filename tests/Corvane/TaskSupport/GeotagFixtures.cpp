@@ -25,8 +25,9 @@ std::filesystem::path writeTrack(const testsupport::TempDir& dir, const std::str
                                points + "</trkseg></trk></gpx>\n");
 }
 
-void writePhotos(const std::filesystem::path& folder, const std::vector<std::string>& names) {
-    std::vector<std::string> arguments{"-q", "-overwrite_original", "-DateTimeOriginal=2026:03:01 10:00:00"};
+void writePhotos(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                 const std::string& dateTimeOriginal) {
+    std::vector<std::string> arguments{"-q", "-overwrite_original", "-DateTimeOriginal=" + dateTimeOriginal};
     for (const auto& name : names) {
         const auto path = folder / name;
         std::filesystem::create_directories(path.parent_path());

@@ -170,3 +170,10 @@ void ETFileReplacement::restoreLink(const std::filesystem::path& path, const Ent
 bool ETFileReplacement::wasReplaced(const std::filesystem::path& toolURL) const {
     return replaced_.contains(normalAbsolute(toolURL));
 }
+
+std::vector<std::filesystem::path> ETFileReplacement::files() const {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& [path, entry] : entries_)
+        paths.push_back(path);
+    return paths;
+}

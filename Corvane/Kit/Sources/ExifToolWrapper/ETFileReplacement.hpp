@@ -46,6 +46,8 @@ public:
 
     /// Whether the job replaced the file at the path given to the tool; known once restored.
     bool wasReplaced(const std::filesystem::path& toolURL) const;
+    /// The files the job may change, as the tool names them: each file target and each file of a folder target.
+    std::vector<std::filesystem::path> files() const;
 
 private:
     /// One file as it was before the job.

@@ -43,8 +43,9 @@ void FolderExportGeotagTask::internProcess() {
         throw ProcessError::formatFileIsMissing();
 
     const TagStorage folder = settings_.editor->storage();
-    const ETOutput output =
-        runFolderToolJob(*this, folder, {"-p", formatFile->string()}, settings_.ignoreMinorErrors.value_or(true));
+    ETFileReplacement replacement({ETFileReplacement::target(folder)});
+    const FolderToolJob job{{"-p", formatFile->string()}, settings_.ignoreMinorErrors.value_or(true)};
+    const ETOutput output = job.run(*this, folder, replacement);
     failable([&] { output.throwIfErrors(); });
     // Written also after the tool's complaints: the document holds what it printed for the other files.
     platform::writeFileAtomically(*settings_.outputURL, output.binaryData);

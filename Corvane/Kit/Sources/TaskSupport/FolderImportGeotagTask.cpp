@@ -1,9 +1,58 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
+#include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderToolJob.hpp"
+#include "Platform/ScratchFiles.hpp"
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+std::string withoutLineEnd(std::string line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+/// The tool's message without its kind, its file (when one is given) and the tag that carried the geotag option:
+/// "Time is too far beyond track" for "Warning: Time is too far beyond track in File:Geotime (ValueConvInv) - /a.jpg".
+std::string reasonText(std::string message, const std::string& file) {
+    for (const std::string ending : {" - " + file, " from " + file})
+        if (!file.empty() && message.size() > ending.size() && message.ends_with(ending))
+            message.erase(message.size() - ending.size());
+    static const auto kind = RegularExpression::make(R"(^(Warning|Error): (\[minor\] )?)");
+    static const auto geotagTag = RegularExpression::make(R"( in File:Geo\w+ \(ValueConvInv\)$)");
+    return geotagTag->replacingAll(kind->replacingAll(message, ""), "");
+}
+
+/// The file of the job a message ends with ("… - FILE", "… from FILE"): the longest such path, since a path may hold
+/// " - " itself.
+const std::filesystem::path* messageFile(const std::string& message, const std::vector<std::filesystem::path>& files) {
+    const std::filesystem::path* found = nullptr;
+    for (const auto& file : files) {
+        const std::string path = file.string();
+        if ((message.ends_with(" - " + path) || message.ends_with(" from " + path)) &&
+            (!found || path.size() > found->string().size()))
+            found = &file;
+    }
+    return found;
+}
+
+} // namespace
+
+FolderImportGeotagTask::ProcessError
+FolderImportGeotagTask::ProcessError::fileIsNotGeotagged(const std::filesystem::path& file,
+                                                         const std::string& reasons) {
+    return ProcessError("File is not geotagged" + (reasons.empty() ? "" : ": " + reasons) + " - " + file.string());
+}
 
 const std::set<std::string>& FolderImportGeotagTask::supportedGeotagTypes() {
     static const std::set<std::string> types{"gpx", "nmea", "rmc",     "gga",     "gll", "gsa", "kml", "igc",
@@ -31,16 +80,71 @@ void FolderImportGeotagTask::internProcess() {
         throw ProcessError::geotagFileIsMissing();
     if (!canImportGeotag(*settings_.geotagFileURL))
         throw ProcessError::geotagFileIsNotSupported();
-    // The tool only warns about a track it cannot open, and its warnings are hidden: the job would look successful.
     std::error_code error;
     if (!std::filesystem::is_regular_file(*settings_.geotagFileURL, error))
         throw ProcessError::geotagFileIsMissing();
 
     const TagStorage folder = settings_.editor->storage();
-    const std::vector<std::string> additional{"-geotag", std::filesystem::absolute(*settings_.geotagFileURL).string(),
-                                              "-geosync=" + settings_.geoSyncString.value_or(""),
-                                              "-geotime<DateTimeOriginal", "-P"};
+    platform::ScratchFiles scratch;
+    const auto errorList = scratch.make("errors-", ".txt");
+    const auto unchangedList = scratch.make("unchanged-", ".txt");
+    // The tool lists the files it could not write and those it left unchanged; its warnings say why.
+    FolderToolJob job;
+    job.additional = {"-geotag",
+                      std::filesystem::absolute(*settings_.geotagFileURL).string(),
+                      "-geosync=" + settings_.geoSyncString.value_or(""),
+                      "-geotime<DateTimeOriginal",
+                      "-P",
+                      "-efile!",
+                      errorList.string(),
+                      "-efile2!",
+                      unchangedList.string()};
+    job.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+    job.writesFiles = true;
+    job.showsWarnings = true;
+    ETFileReplacement replacement({ETFileReplacement::target(folder)});
     // The tool reads the capture times in its own time zone: the child is given the host's TZ (see ETProcess).
-    const ETOutput output = runFolderToolJob(*this, folder, additional, settings_.ignoreMinorErrors.value_or(true));
-    failable([&] { output.throwIfErrors(); });
+    const ETOutput output = job.run(*this, folder, replacement);
+    reportOutcome(output, replacement, ETFileList::contentsOf(errorList), ETFileList::contentsOf(unchangedList));
+}
+
+void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileReplacement& replacement,
+                                           const ETFileList& errorList, const ETFileList& unchangedList) {
+    const auto files = replacement.files();
+    std::vector<std::filesystem::path> untagged;
+    size_t tagged = 0;
+    for (const auto& file : files) {
+        if (errorList.lists(file.string()) || unchangedList.lists(file.string()))
+            untagged.push_back(file);
+        else if (replacement.wasReplaced(file))
+            ++tagged;
+    }
+    std::map<std::filesystem::path, std::vector<std::string>> reasons;
+    std::string jobErrors;
+    for (const auto& log : output.processLogs) {
+        const auto* line = log.as<ETOutput::ProcessLog::UnknownLog>();
+        if (!line || !nonBlank(line->for_))
+            continue;
+        const std::string message = withoutLineEnd(line->for_);
+        if (const auto* file = messageFile(message, untagged))
+            reasons[*file].push_back(reasonText(message, file->string()));
+        else if (!messageFile(message, files))
+            jobErrors += reasonText(message, "") + "\n";
+        else
+            KitDebugger::shared().log([&] { return "ExifTool: " + message; });
+    }
+    if (!jobErrors.empty())
+        failable([&] { throw ETError(jobErrors); });
+    for (const auto& file : untagged) {
+        auto& given = reasons[file];
+        // "No writable tags set" only repeats that nothing was written, when the tool said why.
+        if (given.size() > 1)
+            std::erase(given, "No writable tags set");
+        std::string text;
+        for (const auto& reason : given)
+            text += (text.empty() ? "" : "; ") + reason;
+        failable([&] { throw ProcessError::fileIsNotGeotagged(file, text); });
+    }
+    if (tagged == 0 && errors().empty())
+        failable([] { throw ProcessError::noFileIsGeotagged(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
@@ -10,9 +12,13 @@
 #include <set>
 #include <string>
 
+struct ETOutput;
+
 /// Geotags the files of one folder from a track file (GPX, NMEA, KML and the other logs the tool reads) with one
-/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags. Only the files on
-/// disk change: no editor is reloaded. Runs on the writing queue, one after the other with saves.
+/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags. Every file the tool
+/// went through but did not tag is one error, with the tool's reason; the tool's complaints about the track are
+/// errors too, and a job that tags no file never ends without one. Only the files on disk change: no editor is
+/// reloaded. Runs on the writing queue, one after the other with saves.
 class FolderImportGeotagTask : public AbstractTask {
 public:
     struct Settings {
@@ -33,6 +39,9 @@ public:
         static ProcessError editorIsNotAFolder() { return ProcessError("Editor is not a folder"); }
         static ProcessError geotagFileIsMissing() { return ProcessError("Geotag file is missing"); }
         static ProcessError geotagFileIsNotSupported() { return ProcessError("Geotag file is not supported"); }
+        /// A file the tool left without its GPS tags, with the tool's reasons ("Time is too far beyond track").
+        static ProcessError fileIsNotGeotagged(const std::filesystem::path& file, const std::string& reasons);
+        static ProcessError noFileIsGeotagged() { return ProcessError("No file was geotagged"); }
 
     private:
         using TaskProcessError::TaskProcessError;
@@ -56,5 +65,9 @@ protected:
     void internProcess() override;
 
 private:
+    /// Errors for the files the job went through without tagging them, and for the tool's complaints.
+    void reportOutcome(const ETOutput& output, const ETFileReplacement& replacement, const ETFileList& errorList,
+                       const ETFileList& unchangedList);
+
     const Settings settings_;
 };

@@ -1,22 +1,21 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderToolJob.hpp"
 
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 
 #include <utility>
 
-ETOutput runFolderToolJob(AbstractTask& task, const TagStorage& folder, const std::vector<std::string>& additional,
-                          bool ignoreMinorErrors) {
-    ETFileReplacement replacement({ETFileReplacement::target(folder)});
+ETOutput FolderToolJob::run(AbstractTask& task, const TagStorage& folder, ETFileReplacement& replacement) const {
     ETInput input;
-    input.addArguments(std::vector<TagStorage>{folder}, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {
+    input.progressOnStandardOutput = writesFiles;
+    input.addArguments([&](ETInput::ArgumentsMaker& maker) {
         maker.ignoreMinorErrors = ignoreMinorErrors;
+        maker.showsWarnings = showsWarnings;
         maker.overwriteInPlace = true;
         maker.additional = additional;
-        maker.recurseSubfolders = storage.recurseSubfolders().value_or(false);
-        maker.filePathFilter = storage.filePathFilter();
-        maker.password = storage.source().password();
-        maker.sourceURL = storage.source().url();
+        maker.recurseSubfolders = folder.recurseSubfolders().value_or(false);
+        maker.filePathFilter = folder.filePathFilter();
+        maker.password = folder.source().password();
+        maker.sourceURL = replacement.toolURL(folder);
         maker.forceExecute = true;
     });
     auto output = ToolJobRunner::run(task, std::move(input));
