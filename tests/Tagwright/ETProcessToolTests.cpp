@@ -196,20 +196,24 @@ TEST(ETProcessTool, EveryLanguageCodeIsAcceptedAndTheRefusedCharsetsAreKnown) {
 TEST(ETProcessTool, AWriteReportsProgressPerFileFromStandardOutput) {
     testsupport::TempDir dir;
     std::vector<std::filesystem::path> files;
-    for (int index = 0; index < 5; ++index)
+    for (int index = 0; index < 6; ++index)
         files.push_back(dir.write("photo" + std::to_string(index) + ".jpg", testsupport::tinyJpeg()));
+    // One command of four files, then one of two: the fixed line's progress options reach the second one too.
     ETInput input;
-    input.addArguments([&](Maker& m) {
+    const std::vector<std::vector<std::filesystem::path>> commands{{files.begin(), files.begin() + 4},
+                                                                   {files.begin() + 4, files.end()}};
+    input.addArguments(commands, [](const std::vector<std::filesystem::path>& paths, Maker& m) {
         m.additional = {"-XMP:Title=Lumora", "-echo3", "{written}"};
         m.overwriteInPlace = true;
-        m.sourceURLs = files;
+        m.sourceURLs = paths;
+        m.forceExecute = true;
     });
     input.progressOnStandardOutput = true;
     std::vector<double> progress;
     input.onProgressHandler = [&](ETProcess& p) { progress.push_back(p.output().progress); };
     const auto output = ETProcess::runOnce(input);
     ASSERT_NO_THROW(output.throwIfErrors());
-    EXPECT_EQ(progress, (std::vector<double>{0.2, 0.4, 0.6, 0.8, 1.0}));
-    EXPECT_EQ(output.binaryData, "{written}\n") << "the progress lines are not the job's output";
+    EXPECT_EQ(progress, (std::vector<double>{0.125, 0.25, 0.375, 0.5, 0.75, 1.0}));
+    EXPECT_EQ(output.binaryData, "{written}\n{written}\n") << "the progress lines are not the job's output";
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", files.back().string()}), "Lumora\n");
 }

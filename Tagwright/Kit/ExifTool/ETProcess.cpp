@@ -29,6 +29,19 @@ bool exitStatusIsTheOnlyReport(const std::vector<ETOutput::ProcessLog>& logs, si
     return !nonBlank(unknown);
 }
 
+/// The arguments with the fixed command line's progress options repeated for every command after the first, which
+/// the fixed options do not reach.
+std::vector<std::string> commandArguments(const std::vector<std::string>& arguments) {
+    std::vector<std::string> made;
+    made.reserve(arguments.size());
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        made.push_back(arguments[index]);
+        if (arguments[index] == "-execute" && index + 1 < arguments.size())
+            made.insert(made.end(), {"-progress", "-v0"});
+    }
+    return made;
+}
+
 } // namespace
 
 ETOutput ETProcess::runOnce(const ETInput& input) {
@@ -140,7 +153,7 @@ void ETProcess::runClaimed(const ETInput& input) {
 
     std::string request;
     try {
-        request = ETArgumentFile::request(input.arguments);
+        request = ETArgumentFile::request(commandArguments(input.arguments));
     } catch (const ETArgumentFile::Refused& refused) {
         fail(refused.what());
         return;

@@ -9,8 +9,9 @@
 #include <vector>
 
 /// Runs one ExifTool job at a time: starts "perl" from the binaries folder with the "exiftool" script, hands the
-/// request over on standard input, collects standard output and decodes standard error while the child runs, and
-/// returns when the child has ended and both streams are drained. `output()` may be read from any thread.
+/// request over on standard input (each command after the first given the fixed line's "-progress" and "-v0"
+/// again), collects standard output and decodes standard error while the child runs, and returns when the child
+/// has ended and both streams are drained. `output()` may be read from any thread.
 class ETProcess {
 public:
     /// Runs one job on a fresh process and returns its output.

@@ -58,13 +58,15 @@ std::optional<Coordinate> ETCoordinateReader::coordinate(std::string_view line) 
 std::vector<std::optional<Coordinate>> ETCoordinateReader::read() const {
     if (storageSources.empty())
         throw ReadError::noFileProvided();
-    const auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
+    auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
         const std::string entry = std::string(marker) + std::to_string(index);
         maker.additional = {"-echo", entry, "-c", "%+.6f", "-T", "-gpslatitude", "-gpslongitude"};
         maker.ignoreMinorErrors = ignoreMinorErrors;
         maker.extractsEmbedded = false;
         maker.extractsBinaries = false;
     });
+    // Printed as text, not JSON: the tool prints the progress lines among the coordinates.
+    input.progressOnStandardOutput = true;
     const auto output = ETProcess::runOnce(input);
 
     std::vector<ETFileReports::Source> reported;
@@ -89,7 +91,7 @@ std::vector<std::optional<Coordinate>> ETCoordinateReader::read() const {
             current = parsed.ec == std::errc() && entry < coordinates.size() ? std::optional(entry) : std::nullopt;
             continue;
         }
-        if (!current || line.starts_with("======== ") || line.empty())
+        if (!current || line.empty())
             continue;
         coordinates[*current] = coordinate(line);
         current.reset();

@@ -29,13 +29,14 @@ void ETEmbeddedImageWriter::write() const {
     }
     const std::string argument = imageFile ? "-ThumbnailImage<=" + imageFile->string() : "-ThumbnailImage=";
     ETFileReplacement replacement(ETFileReplacement::targets(storageSources));
-    const auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
+    auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
         maker.additional = {argument};
         maker.ignoreMinorErrors = ignoreMinorErrors;
         maker.overwriteInPlace = overwriteInPlace;
         if (!storageSources[index].isFolder())
             maker.sourceURL = replacement.toolURL(storageSources[index].url());
     });
+    input.progressOnStandardOutput = true;
     std::exception_ptr failure;
     try {
         const auto output = ETProcess::runOnce(input);

@@ -8,7 +8,7 @@ void ETMetadataCleaner::clean() const {
     if (storageSources.empty())
         throw ReadError::noFileProvided();
     ETFileReplacement replacement(ETFileReplacement::targets(storageSources));
-    const auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
+    auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
         maker.additional = {"-all="};
         maker.enableCorrection = enableCorrection;
         maker.ignoreMinorErrors = ignoreMinorErrors;
@@ -16,6 +16,7 @@ void ETMetadataCleaner::clean() const {
         if (!storageSources[index].isFolder())
             maker.sourceURL = replacement.toolURL(storageSources[index].url());
     });
+    input.progressOnStandardOutput = true;
     const auto output = ETProcess::runOnce(input);
     replacement.restore();
     output.throwIfErrors();

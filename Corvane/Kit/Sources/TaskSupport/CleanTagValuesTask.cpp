@@ -52,6 +52,7 @@ void CleanTagValuesTask::internProcess() {
     const bool ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
     ETFileReplacement replacement(ETFileReplacement::targets(storages));
     ETInput input;
+    input.progressOnStandardOutput = true;
     input.addArguments(storages, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {
         maker.additional.insert(maker.additional.end(), arguments.begin(), arguments.end());
         maker.enableCorrection = enableCorrection;
