@@ -77,6 +77,27 @@ TEST_P(DateTimeConversion, AZoneIsKeptAsItWasRead) {
               paris() ? "2021:01:03 12:34:56+01:00" : "2021:01:03 12:34:56-03:30");
 }
 
+TEST_P(DateTimeConversion, FractionsOfASecondAreKeptWhereTheTagHoldsThem) {
+    const DateTimeValueConverter xmp("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", true);
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"2024:05:06 07:08:09.25+02:00", "2024:05:06 07:08:09.25+02:00"},
+        {"2024:05:06 07:08:09.1Z", "2024:05:06 07:08:09.1Z"},
+        {"2024:05:06 07:08:09.123456-03:30", "2024:05:06 07:08:09.123456-03:30"},
+        {"2024:05:06 07:08:09.0000001+02:00", "2024:05:06 07:08:09+02:00"},
+        {"2024:05:06 07:08:09.9999996+02:00", "2024:05:06 07:08:10+02:00"},
+        {"1960:12:31 23:59:59.75+01:00", "1960:12:31 23:59:59.75+01:00"},
+        {"2024:05:06 07:08:09+02:00", "2024:05:06 07:08:09+02:00"},
+        {"2024:01:06 07:08:09.5", "2024:01:06 07:08:09.5"},
+    };
+    for (const auto& [input, expected] : cases) {
+        EXPECT_EQ(xmp.stringValueFromStringValue(std::string(input)), expected) << input;
+        EXPECT_EQ(xmp.jsonValueFromNativeValue(NativeValue(input)), nlohmann::json(expected)) << input;
+        EXPECT_EQ(xmp.csvValueFromNativeValue(NativeValue(input)), expected) << input;
+    }
+    EXPECT_EQ(dateTime.stringValueFromStringValue("2024:05:06 07:08:09.25"), "2024:05:06 07:08:09")
+        << "a tag without fractions";
+}
+
 TEST_P(DateTimeConversion, OtherFormatsAndForms) {
     const DateTimeValueConverter time("HH:mm:ss"), date("yyyy:MM:dd");
     EXPECT_EQ(time.stringValueFromNativeValue(NativeValue(PartialTime(8, 15, 0))), "08:15:00");

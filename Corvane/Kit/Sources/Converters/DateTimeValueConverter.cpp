@@ -7,6 +7,7 @@
 #include "Platform/DateFormatter.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -122,7 +123,23 @@ std::optional<platform::Date> DateTimeValueConverter::typedValueFromNativeValue(
 OptionalText DateTimeValueConverter::stringValueFromTypedValue(const std::optional<platform::Date>& value) const {
     if (!value)
         return std::nullopt;
-    return platform::DateFormatter::string(*value, value->zoneOffset && zonedFormat ? *zonedFormat : dateFormat);
+    auto pattern = value->zoneOffset && zonedFormat ? *zonedFormat : dateFormat;
+    const auto seconds = pattern.find("ss");
+    if (!keepsFractions || seconds == std::string::npos)
+        return platform::DateFormatter::string(*value, pattern);
+    // The formatter knows milliseconds only: the whole seconds are formatted, the fraction's digits follow them.
+    constexpr int64_t perSecond = 1'000'000;
+    const auto microseconds = static_cast<int64_t>(std::llround(value->timeIntervalSinceReferenceDate * perSecond));
+    int64_t fraction = microseconds % perSecond;
+    if (fraction < 0)
+        fraction += perSecond;
+    const platform::Date whole(static_cast<double>((microseconds - fraction) / perSecond), value->zoneOffset);
+    if (fraction != 0) {
+        std::string digits = std::to_string(perSecond + fraction).substr(1);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        pattern.insert(seconds + 2, "'." + digits + "'");
+    }
+    return platform::DateFormatter::string(whole, pattern);
 }
 
 OptionalValue DateTimeValueConverter::objectValueFromStringValue(const OptionalText& text) const {

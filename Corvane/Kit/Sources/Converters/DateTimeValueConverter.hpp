@@ -12,13 +12,18 @@
 /// ("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", "yyyy:MM:dd", "HH:mm:ss").
 class DateTimeValueConverter : public TypedValueConverter<platform::Date> {
 public:
-    explicit DateTimeValueConverter(std::string format, std::optional<std::string> zoned = std::nullopt)
+    explicit DateTimeValueConverter(std::string format, std::optional<std::string> zoned = std::nullopt,
+                                    bool keepsFractions = false)
         : dateFormat(std::move(format))
-        , zonedFormat(std::move(zoned)) {}
+        , zonedFormat(std::move(zoned))
+        , keepsFractions(keepsFractions) {}
 
     std::string dateFormat;
     /// The format of a date that carries its own zone, where the tag keeps one ("yyyy:MM:dd HH:mm:ssZZZZZ").
     std::optional<std::string> zonedFormat;
+    /// Whether the tag keeps fractions of a second: a date with one is written with its digits, up to the
+    /// microsecond, after the seconds ("07:08:09.25+02:00").
+    bool keepsFractions;
 
     std::optional<platform::Date> typedValueFromNativeValue(const OptionalValue& value) const override;
     std::optional<platform::Date> typedValueFromStringValue(const OptionalText& text) const override;

@@ -24,7 +24,7 @@ std::shared_ptr<const ValueConverter> converter(TagType type) {
     }
     switch (type) {
     case TagType::date:
-        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ");
+        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", true);
     case TagType::datetime:
         return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss");
     case TagType::datetimez:

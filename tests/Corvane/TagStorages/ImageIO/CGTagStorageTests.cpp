@@ -15,6 +15,7 @@
 
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <ctime>
@@ -301,6 +302,37 @@ TEST_F(CGTagStorageTests, aSaveIsReadBackByTheToolWithTheImageDataModeAndAttribu
         EXPECT_EQ(lgetxattr(path.c_str(), "user.note", value, sizeof value), 4);
         EXPECT_STREQ(value, "kept");
     }
+}
+
+TEST_F(CGTagStorageTests, listElementsKeepTheirCommasEscapesAndBlanksThroughTheImageEngine) {
+    testsupport::TempDir folder;
+    const auto path = folder.write("lists.jpg", testsupport::tinyJpeg());
+    const std::vector<std::string> elements{"Smith, John", "Tower", R"(back\slash)", "Tower "};
+    const auto json = folder.write(
+        "lists.json",
+        nlohmann::json::array({{{"SourceFile", path.string()}, {"XMP:Creator", elements}, {"IPTC:Keywords", elements}}})
+            .dump());
+    testsupport::exiftool({"-q", "-overwrite_original", "-json=" + json.string(), path.string()});
+    const std::string text = R"(Smith\, John,Tower,back\\slash,Tower\ )";
+    auto storage = imageStorage(path);
+    const auto tool = toolStorage(path);
+    for (const auto* name : {"XMP:Creator", "IPTC:Keywords"}) {
+        EXPECT_EQ(storage.originalValue(*TagNameFromRaw(name)), text) << name;
+        EXPECT_EQ(tool.originalValue(*TagNameFromRaw(name)), text) << name;
+    }
+
+    auto edited = elements;
+    edited.push_back("Added, too");
+    for (const auto* name : {"XMP:Creator", "IPTC:Keywords"})
+        EXPECT_TRUE(storage.setValue(text + R"(,Added\, too)", *TagNameFromRaw(name))) << name;
+    CGTagStorageWriter writer(CGTagStorageWriter::Settings({storage}));
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+    const auto read =
+        nlohmann::json::parse(testsupport::exiftool({"-j", "-G", "-XMP:Creator", "-IPTC:Keywords", path.string()}))
+            .at(0);
+    EXPECT_EQ(read["XMP:Creator"], nlohmann::json(edited));
+    EXPECT_EQ(read["IPTC:Keywords"], nlohmann::json(edited));
 }
 
 TEST_F(CGTagStorageTests, namesTheStoragesItCouldNotWriteAndWritesTheOthers) {
