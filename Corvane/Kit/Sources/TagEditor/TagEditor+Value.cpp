@@ -110,9 +110,16 @@ std::optional<std::string> prettyValue(const TagEditor& editor, const TagName& o
         if (choice && *choice < ofItem->localizedChoices().size())
             return forConverter->stringValueFromStringValue(ofItem->localizedChoices()[*choice]);
     }
-    // A list goes element by element: its text escapes them.
-    if (current && arrangement(*ofItem) == TagItemArrangement::dynamicSequence)
-        return forConverter->stringValueFromNativeValue(NativeValue(ListText::elements(*current)));
+    // A list's text escapes its elements: a list takes them as they are, another tag joined by ",".
+    if (current && arrangement(*ofItem) == TagItemArrangement::dynamicSequence) {
+        const auto elements = ListText::elements(*current);
+        if (arrangement(*forItem) == TagItemArrangement::dynamicSequence)
+            return forConverter->stringValueFromNativeValue(NativeValue(elements));
+        std::string joined;
+        for (const auto& element : elements)
+            joined += (joined.empty() ? "" : ",") + element;
+        return forConverter->stringValueFromNativeValue(NativeValue(joined));
+    }
     const auto readable = converter(*ofItem)->formattedValueFromStringValue(current);
     return forConverter->stringValueFromNativeValue(readable ? OptionalValue(NativeValue(*readable)) : std::nullopt);
 }
