@@ -34,26 +34,16 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     const RecordedRun plainRun(importTask(plain));
     ASSERT_EQ(plainRun.jobs.size(), 1u);
     // The tool's warnings are not hidden: only the fixed command line's one "-q" applies.
-    EXPECT_EQ(withLists(plainRun.jobs.front()), (Strings{"-geotag",
-                                                         track.string(),
-                                                         "-geosync=",
-                                                         "-geotime<DateTimeOriginal",
-                                                         "-P",
-                                                         "-efile!",
-                                                         "LIST",
-                                                         "-efile2!",
-                                                         "LIST",
-                                                         "-charset",
-                                                         "UTF8",
-                                                         "-sep",
-                                                         ",",
-                                                         "-m",
-                                                         "-overwrite_original",
-                                                         "-P",
-                                                         "-ee",
-                                                         "-b",
-                                                         dir.path().string(),
-                                                         "-execute"}));
+    const auto command = [&](const std::string& geosync, const Strings& options) {
+        Strings arguments{"-geotag", track.string(), geosync, "-geotime<DateTimeOriginal",
+                          "-P",      "-efile!",      "LIST",  "-efile2!",
+                          "LIST",    "-charset",     "UTF8",  "-sep",
+                          ","};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return arguments;
+    };
+    EXPECT_EQ(withLists(plainRun.jobs.front()),
+              command("-geosync=", {"-m", "-overwrite_original", "-P", "-ee", "-b", dir.path().string(), "-execute"}));
     EXPECT_EQ(plainRun.errors, Strings{"No file was geotagged"}) << "the recorder tags nothing";
 
     // A recursive, filtered, protected folder; an offset; minor errors not ignored.
@@ -64,32 +54,9 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     full.ignoreMinorErrors = false;
     const RecordedRun fullRun(importTask(full));
     ASSERT_EQ(fullRun.jobs.size(), 1u);
-    EXPECT_EQ(withLists(fullRun.jobs.front()), (Strings{"-geotag",
-                                                        track.string(),
-                                                        "-geosync=01:00:00",
-                                                        "-geotime<DateTimeOriginal",
-                                                        "-P",
-                                                        "-efile!",
-                                                        "LIST",
-                                                        "-efile2!",
-                                                        "LIST",
-                                                        "-charset",
-                                                        "UTF8",
-                                                        "-sep",
-                                                        ",",
-                                                        "-overwrite_original",
-                                                        "-P",
-                                                        "-r",
-                                                        "-ee",
-                                                        "-b",
-                                                        "-ext",
-                                                        "jpg",
-                                                        "-ext",
-                                                        "cr2",
-                                                        "-password",
-                                                        "secret",
-                                                        dir.path().string(),
-                                                        "-execute"}));
+    EXPECT_EQ(withLists(fullRun.jobs.front()),
+              command("-geosync=01:00:00", {"-overwrite_original", "-P", "-r", "-ee", "-b", "-ext", "jpg", "-ext",
+                                            "cr2", "-password", "secret", dir.path().string(), "-execute"}));
 }
 
 TEST(FolderImportGeotagTask, ChecksEndTheTaskBeforeAnyJob) {
