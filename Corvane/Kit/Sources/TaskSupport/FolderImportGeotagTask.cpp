@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -35,15 +38,16 @@ std::string reasonText(std::string message, const std::string& file) {
 
 /// The file of the job a message ends with ("… - FILE", "… from FILE"): the longest such path, since a path may hold
 /// " - " itself.
-const std::filesystem::path* messageFile(const std::string& message, const std::vector<std::filesystem::path>& files) {
-    const std::filesystem::path* found = nullptr;
-    for (const auto& file : files) {
-        const std::string path = file.string();
-        if ((message.ends_with(" - " + path) || message.ends_with(" from " + path)) &&
-            (!found || path.size() > found->string().size()))
-            found = &file;
+std::optional<std::string> messageFile(const std::string& message, const std::unordered_set<std::string>& files) {
+    for (size_t at = 0; at < message.size(); ++at) {
+        for (const std::string_view before : {" - ", " from "}) {
+            if (message.compare(at, before.size(), before) != 0)
+                continue;
+            if (auto path = message.substr(at + before.size()); files.contains(path))
+                return path;
+        }
     }
-    return found;
+    return std::nullopt;
 }
 
 } // namespace
@@ -110,24 +114,29 @@ void FolderImportGeotagTask::internProcess() {
 
 void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileReplacement& replacement,
                                            const ETFileList& errorList, const ETFileList& unchangedList) {
-    const auto files = replacement.files();
-    std::vector<std::filesystem::path> untagged;
+    std::unordered_set<std::string> files;
+    std::unordered_set<std::string> untagged;
+    std::vector<std::string> untaggedInOrder;
     size_t tagged = 0;
-    for (const auto& file : files) {
-        if (errorList.lists(file.string()) || unchangedList.lists(file.string()))
-            untagged.push_back(file);
-        else if (replacement.wasReplaced(file))
+    for (const auto& file : replacement.files()) {
+        const std::string path = file.string();
+        files.insert(path);
+        if (errorList.lists(path) || unchangedList.lists(path)) {
+            untagged.insert(path);
+            untaggedInOrder.push_back(path);
+        } else if (replacement.wasReplaced(file)) {
             ++tagged;
+        }
     }
-    std::map<std::filesystem::path, std::vector<std::string>> reasons;
+    std::map<std::string, std::vector<std::string>> reasons;
     std::string jobErrors;
     for (const auto& log : output.processLogs) {
         const auto* line = log.as<ETOutput::ProcessLog::UnknownLog>();
         if (!line || !nonBlank(line->for_))
             continue;
         const std::string message = withoutLineEnd(line->for_);
-        if (const auto* file = messageFile(message, untagged))
-            reasons[*file].push_back(reasonText(message, file->string()));
+        if (const auto file = messageFile(message, untagged))
+            reasons[*file].push_back(reasonText(message, *file));
         else if (!messageFile(message, files))
             jobErrors += reasonText(message, "") + "\n";
         else
@@ -135,7 +144,7 @@ void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileR
     }
     if (!jobErrors.empty())
         failable([&] { throw ETError(jobErrors); });
-    for (const auto& file : untagged) {
+    for (const auto& file : untaggedInOrder) {
         auto& given = reasons[file];
         // "No writable tags set" only repeats that nothing was written, when the tool said why.
         if (given.size() > 1)
