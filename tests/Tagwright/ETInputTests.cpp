@@ -71,6 +71,9 @@ TEST(ETInputArgumentsMaker, SharedExtraArgumentsFollowTheQuietOptionOnly) {
               (Strings{"-j", "-q", "-api", "LargeFileSupport=1", "-charset", "UTF8", "-sep", ",", "-ee", "-b"}));
     EXPECT_EQ(made([](Maker& m) { m.addDefaultSettings = false; }),
               (Strings{"-charset", "UTF8", "-sep", ",", "-ee", "-b"}));
+    EXPECT_EQ(made([](Maker& m) { m.showsWarnings = true; }),
+              (Strings{"-api", "LargeFileSupport=1", "-charset", "UTF8", "-sep", ",", "-ee", "-b"}))
+        << "a command that shows its warnings keeps the extra arguments without its own \"-q\"";
 }
 
 TEST(ETInputArgumentsMaker, RelativeSourcesAreMadeAbsoluteAgainstTheHostFolder) {
