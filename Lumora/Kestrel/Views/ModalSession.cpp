@@ -1,6 +1,7 @@
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 
 #include "Platform/MainQueue.hpp"
+#include "Platform/NotificationCenter.hpp"
 
 #include <QEvent>
 #include <QObject>
@@ -79,11 +80,18 @@ void ModalSession::end(QWidget* window, int code) {
     sessions().erase(found);
     delete session.hideWatcher;
     window->hide();
-    platform::MainQueue::async(
-        [completion = std::move(session.completion), keepAlive = std::move(session.keepAlive), code] {
-            if (completion)
-                completion(code);
-        });
+    platform::MainQueue::async([completion = std::move(session.completion), keepAlive = std::move(session.keepAlive),
+                                host = session.host, code] {
+        if (completion)
+            completion(code);
+        if (host)
+            platform::NotificationCenter::defaultCenter().post(didEndSheetNotification(), host.data());
+    });
+}
+
+const std::string& ModalSession::didEndSheetNotification() {
+    static const std::string name = "ModalSessionDidEndSheetNotification";
+    return name;
 }
 
 bool ModalSession::isRunning(const QWidget* window) {
