@@ -63,7 +63,15 @@ bool ModalSession::begin(QWidget* host, QWidget* window, ModalKind kind, std::sh
     window->setWindowModality(host ? Qt::WindowModal : Qt::ApplicationModal);
     auto* watcher = new HideWatcher(window);
     sessions()[window] = Session{host, std::move(keepAlive), std::move(completion), watcher};
-    QObject::connect(window, &QObject::destroyed, [window] { sessions().erase(window); });
+    // A window destroyed while shown (its host went first) ends without an answer. What kept it alive is let go on
+    // a later turn: its owner may be the one deleting it, and the window is not fully gone yet.
+    QObject::connect(window, &QObject::destroyed, [window] {
+        const auto found = sessions().find(window);
+        if (found == sessions().end())
+            return;
+        platform::MainQueue::async([keepAlive = std::move(found->second.keepAlive)] {});
+        sessions().erase(found);
+    });
     window->show();
     window->raise();
     window->activateWindow();

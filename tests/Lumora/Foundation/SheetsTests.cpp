@@ -166,6 +166,24 @@ TEST(Alerts, AnswerWithThePressedButtonAsSheetOrAppModal) {
     EXPECT_FALSE(pumpUntil([&] { return called; }, std::chrono::milliseconds(100)));
 }
 
+TEST(Alerts, AWindowDestroyedWithItsAlertOpenLetsTheAlertGoUnanswered) {
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    bool called = false;
+    std::weak_ptr<Alert> released;
+    {
+        auto alert = Alert::make();
+        alert->messageText = "Still open";
+        released = alert;
+        ModalScript::current().alert(1000);
+        alert->beginSheetModal(host->window(), [&](int) { called = true; });
+    }
+    // Only the session holds the alert now; the host's end deletes the alert's window first.
+    delete host->window();
+    EXPECT_TRUE(pumpUntil([&] { return released.expired(); }));
+    EXPECT_FALSE(called);
+}
+
 TEST(Alerts, AStringsAlertListsItsTexts) {
     auto host = std::make_shared<PlainWindowController>();
     host->showWindow();
