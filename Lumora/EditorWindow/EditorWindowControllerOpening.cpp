@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 // How files, folders and Photos items enter the window: the new ones among them, the folder import options, the
 // keychain's decoding password, the import task and, once it has ended, the insertion of what it read.
@@ -99,13 +100,12 @@ void EditorWindowController::insertImportedEditors(const std::vector<std::shared
     urls.reserve(editors.size());
     for (const auto& editor : editors)
         urls.push_back(editor->source().url());
-    auto fresh = metadataFileList_->newURLs(urls);
+    const auto kept = metadataFileList_->newURLs(urls);
+    std::set<std::filesystem::path> fresh(kept.begin(), kept.end());
     MetadataFileList::Files files;
     for (std::size_t index = 0; index < editors.size(); ++index)
-        if (const auto found = std::find(fresh.begin(), fresh.end(), urls[index]); found != fresh.end()) {
-            fresh.erase(found);
+        if (fresh.erase(urls[index]) != 0)
             files.push_back(std::make_shared<MetadataFile>(editors[index]));
-        }
     if (files.empty())
         return;
     const FileNameOrder order;

@@ -2,6 +2,7 @@
 
 #include "FileFixtures.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
+#include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/Support/Pump.hpp"
 
@@ -30,6 +31,11 @@ EditorWorld::EditorWorld() {
 
 EditorWorld::~EditorWorld() {
     EXPECT_TRUE(testsupport::waitForTasksIdle());
+    // The table's last reload ends before the window goes.
+    const auto& table = window_->tagValueTable();
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        return table->content()->request.editors == table->latestRequest().editors && !table->isReloading();
+    }));
     window_.reset();
     unregisterAll();
     testsupport::pumpEvents();
