@@ -32,8 +32,8 @@ const char* sectionTitleKey(EditorContentSection section) {
 
 } // namespace
 
-EditorPlaceholderViewController::EditorPlaceholderViewController(
-    const std::shared_ptr<EditorWindowController>& window, EditorContentSection section)
+EditorPlaceholderViewController::EditorPlaceholderViewController(const std::shared_ptr<EditorWindowController>& window,
+                                                                 EditorContentSection section)
     : EditorViewController(window, section) {}
 
 EditorPlaceholderViewController::~EditorPlaceholderViewController() = default;
@@ -232,7 +232,7 @@ void EditorPlaceholderViewController::reloadFiles() {
     fileListView_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!list->selection().empty())
         fileListView_->selectionModel()->setCurrentIndex(model_->index(static_cast<int>(*list->selection().begin())),
-                                                        QItemSelectionModel::NoUpdate);
+                                                         QItemSelectionModel::NoUpdate);
     applyingSelection_ = false;
 }
 

@@ -112,8 +112,8 @@ void EditorViewController::switchSections(QObject* sender) {
         index = segmented->selectedSegment();
     else if (const auto* popUp = qobject_cast<const QComboBox*>(sender))
         index = popUp->currentIndex();
-    static const char* const actions[] = {"switchToPreviewSection:", "switchToTagsSection:", "switchToMapSection:",
-                                          "switchToRawSection:"};
+    static const char* const actions[] = {
+        "switchToPreviewSection:", "switchToTagsSection:", "switchToMapSection:", "switchToRawSection:"};
     if (!index || *index < 0 || *index > 3)
         return;
     // The switch replaces this controller: nothing of it is touched afterwards.

@@ -112,7 +112,8 @@ public:
     void toggleTaskPopover(QObject* sender);
 
     // The toolbar item factory: each adds one item to `toolbarItemSet()`, with the title key, symbol, action and
-    // enabling rule of its kind; the rules are evaluated on the window, and an item is disabled once it is gone.
+    // enabling rule of its kind. The rules are evaluated on the window; a button whose action the window does not
+    // perform (yet) is disabled, and so is every button once the window is gone.
 
     /// The open-files menu button's settings: a menu holding the window's open-files items.
     ToolbarItemSettings openFilesToolbarItemSettings() const;
@@ -144,7 +145,8 @@ public:
     DynamicToolbarItem& addMenuToolbarItem(const std::string& titleKey, const std::string& symbol, QMenu* menu);
     DynamicToolbarItem& addFlexibleSpace();
 
-    // The touch-bar item factory: each adds one button to the last item set of `dynamicTouchBar()`.
+    // The touch-bar item factory: each adds one button to the last item set of `dynamicTouchBar()`, enabled by the
+    // same kind of rule.
 
     DynamicTouchBarItem& addOpenFilesTouchBarItem();
     DynamicTouchBarItem& addSelectPreviousFileTouchBarItem();
@@ -167,8 +169,7 @@ protected:
 private:
     /// An image button sending `action` to the window, enabled by `rule` while the window exists.
     DynamicToolbarItem& addWindowButton(const std::string& titleKey, const std::string& symbol, const Selector& action,
-                                        std::function<bool(const EditorWindowController&)> rule,
-                                        bool hidden = false);
+                                        std::function<bool(const EditorWindowController&)> rule, bool hidden = false);
     /// A touch-bar button sending `action` to the window, enabled by `rule` while the window exists.
     DynamicTouchBarItem& addWindowTouchButton(TouchBarButtonSettings settings,
                                               std::function<bool(const EditorWindowController&)> rule);

@@ -57,10 +57,10 @@ DynamicToolbarItem& EditorViewController::addWindowButton(const std::string& tit
     if (const auto window = editorWindowController())
         settings.target = window->responder();
     return toolbarItemSet_->addImageButton(
-        std::move(settings), [window = window_, rule = std::move(rule), hidden](DynamicToolbarItem& item) {
+        std::move(settings), [window = window_, action, rule = std::move(rule), hidden](DynamicToolbarItem& item) {
             item.setHidden(hidden);
             const auto shown = window.lock();
-            item.setEnabled(shown && rule(*shown));
+            item.setEnabled(shown && shown->responder()->respondsTo(action) && rule(*shown));
         });
 }
 
@@ -79,8 +79,8 @@ DynamicToolbarItem& EditorViewController::addOpenFilesToolbarItem() {
 }
 
 DynamicToolbarItem& EditorViewController::addRemoveFilesToolbarItem() {
-    return addWindowButton("EditorWindowToolbarRemoveFiles", "delete.left", "removeAllFiles:",
-                           [](const EditorWindowController& window) {
+    return addWindowButton("EditorWindowToolbarRemoveFiles", "delete.left",
+                           "removeAllFiles:", [](const EditorWindowController& window) {
                                return !window.metadataFileList()->files().empty();
                            });
 }
@@ -102,8 +102,8 @@ DynamicToolbarItem& EditorViewController::addCenteredItem(std::optional<int> sel
     return toolbarItemSet_->addCustomView(
         "CenteredItemIdentifier", false, {},
         [weak, selected]() -> QWidget* {
-            auto* control = new SegmentedControl({TL("ToolbarPreviewSectionTitle"), TL("ToolbarTagsSectionTitle"),
-                                                  TL("ToolbarMapSectionTitle")});
+            auto* control = new SegmentedControl(
+                {TL("ToolbarPreviewSectionTitle"), TL("ToolbarTagsSectionTitle"), TL("ToolbarMapSectionTitle")});
             control->setMinimumWidth(280);
             control->setSelectedSegment(selected.value_or(-1));
             control->onSelect = [weak, control](int) {
@@ -146,15 +146,15 @@ DynamicToolbarItem& EditorViewController::addTasksItem() {
 }
 
 DynamicToolbarItem& EditorViewController::addEditTagsToolbarItem() {
-    return addWindowButton("EditorWindowToolbarEditTags", "square.and.pencil", "editSelectedTableValue:",
-                           [](const EditorWindowController& window) {
+    return addWindowButton("EditorWindowToolbarEditTags", "square.and.pencil",
+                           "editSelectedTableValue:", [](const EditorWindowController& window) {
                                return validates(window, "editSelectedTableValue:");
                            });
 }
 
 DynamicToolbarItem& EditorViewController::addEraseTagsToolbarItem() {
-    return addWindowButton("EditorWindowToolbarEraseTags", "eraser.line.dashed", "clearSelectedTableValue:",
-                           [](const EditorWindowController& window) {
+    return addWindowButton("EditorWindowToolbarEraseTags", "eraser.line.dashed",
+                           "clearSelectedTableValue:", [](const EditorWindowController& window) {
                                return validates(window, "clearSelectedTableValue:");
                            });
 }
@@ -174,14 +174,13 @@ DynamicToolbarItem& EditorViewController::addEditingActionsToolbarItem() {
 }
 
 DynamicToolbarItem& EditorViewController::addEditLocationToolbarItem() {
-    return addWindowButton(
-        "EditorWindowToolbarEditLocation", "mappin.and.ellipse", "searchLocation:",
-        [](const EditorWindowController& window) { return validates(window, "searchLocation:"); });
+    return addWindowButton("EditorWindowToolbarEditLocation", "mappin.and.ellipse", "searchLocation:",
+                           [](const EditorWindowController& window) { return validates(window, "searchLocation:"); });
 }
 
 DynamicToolbarItem& EditorViewController::addEraseLocationToolbarItem() {
-    return addWindowButton("EditorWindowToolbarEraseLocation", "eraser.line.dashed", "clearLocation:",
-                           [](const EditorWindowController& window) {
+    return addWindowButton("EditorWindowToolbarEraseLocation", "eraser.line.dashed",
+                           "clearLocation:", [](const EditorWindowController& window) {
                                return editsMetadata(window) && validates(window, "clearLocation:");
                            });
 }
@@ -286,11 +285,12 @@ DynamicToolbarItem& EditorViewController::addFlexibleSpace() {
 DynamicTouchBarItem& EditorViewController::addWindowTouchButton(TouchBarButtonSettings settings, Rule rule) {
     if (const auto window = editorWindowController())
         settings.target = window->responder();
-    return dynamicTouchBar_.addButton(std::move(settings),
-                                      [window = window_, rule = std::move(rule)](DynamicTouchBarItem& item) {
-                                          const auto shown = window.lock();
-                                          item.setEnabled(shown && rule(*shown));
-                                      });
+    const Selector action = settings.action;
+    return dynamicTouchBar_.addButton(
+        std::move(settings), [window = window_, action, rule = std::move(rule)](DynamicTouchBarItem& item) {
+            const auto shown = window.lock();
+            item.setEnabled(shown && shown->responder()->respondsTo(action) && rule(*shown));
+        });
 }
 
 namespace {

@@ -137,7 +137,7 @@ void EditorWindowController::reloadWindowState() {
         // The title bar shows the section's title and subtitle while the section wants them seen.
         const bool visible =
             editorViewController_->windowTitleVisibility() == EditorViewController::TitleVisibility::visible;
-        const std::string shown = !visible          ? QGuiApplication::applicationDisplayName().toStdString()
+        const std::string shown = !visible            ? QGuiApplication::applicationDisplayName().toStdString()
                                   : subtitle_.empty() ? title_
                                                       : title_ + " \u2014 " + subtitle_;
         mainWindow_->setWindowTitle(QString::fromStdString(shown));
@@ -146,8 +146,7 @@ void EditorWindowController::reloadWindowState() {
 }
 
 void EditorWindowController::setSection(EditorContentSection section) {
-    const EditorContentSection effective =
-        metadataFileList_->files().empty() ? EditorContentSection::welcome : section;
+    const EditorContentSection effective = metadataFileList_->files().empty() ? EditorContentSection::welcome : section;
     if (effective == effectiveSection_)
         return;
     effectiveSection_ = effective;
@@ -334,10 +333,8 @@ void EditorWindowController::setupActions() {
     addAction("toggleFileViewMode:", [](EditorWindowController& window, QObject*) { window.toggleFileViewMode(); });
     addAction("toggleAllColumnsInFileList:",
               [](EditorWindowController& window, QObject*) { window.toggleAllColumnsInFileList(); });
-    addAction("toggleEditingSidebar:",
-              [](EditorWindowController& window, QObject*) { window.toggleEditingSidebar(); });
-    addAction("enableEditingSidebar:",
-              [](EditorWindowController& window, QObject*) { window.enableEditingSidebar(); });
+    addAction("toggleEditingSidebar:", [](EditorWindowController& window, QObject*) { window.toggleEditingSidebar(); });
+    addAction("enableEditingSidebar:", [](EditorWindowController& window, QObject*) { window.enableEditingSidebar(); });
     addAction("disableEditingSidebar:",
               [](EditorWindowController& window, QObject*) { window.disableEditingSidebar(); });
     addAction("showQuicklook:", [](EditorWindowController& window, QObject*) { window.showQuicklook(); });

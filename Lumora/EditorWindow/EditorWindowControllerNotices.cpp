@@ -40,8 +40,8 @@ std::string prefix(const std::string& text, int32_t count) {
 // The text with its diacritic marks taken away ("é" becomes "e").
 std::string diacriticFolded(const std::string& text) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> fold(icu::Transliterator::createInstance(
-        "NFD; [:Nonspacing Mark:] Remove; NFC", UTRANS_FORWARD, status));
+    std::unique_ptr<icu::Transliterator> fold(
+        icu::Transliterator::createInstance("NFD; [:Nonspacing Mark:] Remove; NFC", UTRANS_FORWARD, status));
     if (U_FAILURE(status))
         return text;
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);

@@ -52,13 +52,13 @@ bool EditorWindowController::canOpenFiles(const std::vector<std::filesystem::pat
     const auto types = KitSettings::shared().supportedFileTypes();
     return std::any_of(urls.begin(), urls.end(), [&](const std::filesystem::path& url) {
         const std::string extension = MediaType::pathExtension(url);
-        return !extension.empty() && std::any_of(types.begin(), types.end(), [&](const MediaType& type) {
-            return type.isFormat(extension);
-        });
+        return !extension.empty() &&
+               std::any_of(types.begin(), types.end(), [&](const MediaType& type) { return type.isFormat(extension); });
     });
 }
 
-std::vector<std::filesystem::path> EditorWindowController::newURLs(const std::vector<std::filesystem::path>& urls) const {
+std::vector<std::filesystem::path>
+EditorWindowController::newURLs(const std::vector<std::filesystem::path>& urls) const {
     return metadataFileList_->newURLs(urls);
 }
 
@@ -133,6 +133,7 @@ void EditorWindowController::openFilesFromFinder(QObject*) {
             panel->allowedFileTypes.push_back(std::move(lower));
     }
     std::sort(panel->allowedFileTypes.begin(), panel->allowedFileTypes.end());
+    panel->allowedFileTypesName = TL("EditorWindowOpenPanelFileTypes");
     panel->beginSheetModal(window, [weak = std::weak_ptr<EditorWindowController>(self()), panel](int response) {
         if (const auto controller = weak.lock(); controller && response == 1 && !panel->urls().empty())
             controller->openFiles(panel->urls());

@@ -126,7 +126,7 @@ void EditorWindowController::confirmUnsavedFiles(const MetadataFileList::Files& 
         completion(true, listed());
         return;
     }
-    const char* prefix = alert == UnsavedFilesAlert::removing      ? "RemovingUnsavedFiles"
+    const char* prefix = alert == UnsavedFilesAlert::removing       ? "RemovingUnsavedFiles"
                          : alert == UnsavedFilesAlert::transferring ? "TransferingUnsavedFiles"
                                                                     : "ExportingUnsavedFiles";
     ask(mainWindow_, prefix, "RemoveButton", "CancelButton",

@@ -26,9 +26,9 @@ int FileNameOrder::compare(std::string_view first, std::string_view second) cons
     if (!collator_)
         return first.compare(second);
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult result = collator_->compareUTF8(
-        icu::StringPiece(first.data(), static_cast<int32_t>(first.size())),
-        icu::StringPiece(second.data(), static_cast<int32_t>(second.size())), status);
+    const UCollationResult result =
+        collator_->compareUTF8(icu::StringPiece(first.data(), static_cast<int32_t>(first.size())),
+                               icu::StringPiece(second.data(), static_cast<int32_t>(second.size())), status);
     if (U_FAILURE(status))
         return first.compare(second);
     return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;

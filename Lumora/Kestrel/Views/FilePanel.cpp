@@ -61,7 +61,12 @@ QFileDialog* FilePanel::makeDialog() {
         QStringList patterns;
         for (const auto& type : allowedFileTypes)
             patterns << "*." + QString::fromStdString(type);
-        dialog->setNameFilter(patterns.join(' '));
+        if (allowedFileTypesName.empty()) {
+            dialog->setNameFilter(patterns.join(' '));
+        } else {
+            dialog->setNameFilter(QString::fromStdString(allowedFileTypesName) + " (" + patterns.join(' ') + ")");
+            dialog->setOption(QFileDialog::HideNameFilterDetails);
+        }
         if (mode_ == Mode::save)
             dialog->setDefaultSuffix(QString::fromStdString(allowedFileTypes.front()));
     }

@@ -34,8 +34,8 @@ bool UserNotificationCenter::add(const UserNotificationRequest& request) const {
     QVariantMap hints;
     hints.insert("desktop-entry", QString::fromStdString(desktopEntry_));
     message << QString::fromStdString(applicationName_) << 0u << QString()
-            << QString::fromStdString(request.content.title) << QString::fromStdString(body) << QStringList()
-            << hints << -1;
+            << QString::fromStdString(request.content.title) << QString::fromStdString(body) << QStringList() << hints
+            << -1;
     // Asynchronous: the answer (the notification's number, or an error) is not waited for.
     return connection_.send(message);
 }

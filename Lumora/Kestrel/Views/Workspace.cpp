@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-
 Workspace& Workspace::shared() {
     static Workspace workspace(QDBusConnection::sessionBus());
     return workspace;
@@ -32,13 +31,12 @@ bool Workspace::activateFileViewerSelecting(const std::vector<std::filesystem::p
 std::optional<std::filesystem::path> Workspace::urlForApplication(const std::string& identifier) const {
     if (identifier.empty() || identifier.find('/') != std::string::npos)
         return std::nullopt;
-    const QString found = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
-                                                 QString::fromStdString(identifier) + ".desktop");
+    const QString found =
+        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QString::fromStdString(identifier) + ".desktop");
     if (found.isEmpty())
         return std::nullopt;
     return std::filesystem::path(QFile::encodeName(found).toStdString());
 }
-
 
 void Workspace::open(const std::vector<std::filesystem::path>& urls, const std::filesystem::path& application,
                      OpenCompletion completion) const {

@@ -33,8 +33,8 @@ TEST(EditorMeasures, AThousandImportedFilesAreListedWithTheirTableRequestWhileEv
     EditorWorld world;
     // The window never waits for a task queue: every queue is held while it lists the files.
     std::vector<std::shared_ptr<testsupport::GateTask>> held;
-    for (const auto priority : {AbstractTask::Priority::edition, AbstractTask::Priority::reading,
-                                AbstractTask::Priority::writing}) {
+    for (const auto priority :
+         {AbstractTask::Priority::edition, AbstractTask::Priority::reading, AbstractTask::Priority::writing}) {
         held.push_back(testsupport::GateTask::make("Held", priority));
         TaskManager::shared().addTask(held.back());
     }

@@ -181,9 +181,9 @@ TEST(EditorNotices, WrenlowIsTheFirstEditionInstalledAndStartsWithTheFiles) {
     ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
 
     const auto received = data / "received.txt";
-    const auto recorder = data.write("record.sh", "#!/bin/sh\nfor file in \"$@\"; do echo \"$file\"; done > " +
-                                                      received.string() + ".part\nmv " + received.string() +
-                                                      ".part " + received.string() + "\n");
+    const auto recorder =
+        data.write("record.sh", "#!/bin/sh\nfor file in \"$@\"; do echo \"$file\"; done > " + received.string() +
+                                    ".part\nmv " + received.string() + ".part " + received.string() + "\n");
     ::chmod(recorder.c_str(), 0700);
     const auto entry = [&](const std::string& identifier) {
         return data.write("applications/" + identifier + ".desktop",

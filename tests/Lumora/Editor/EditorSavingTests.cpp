@@ -194,7 +194,8 @@ TEST(EditorSaving, RemovingEditedFilesAsksOnceAndHandsOnTheFilesStillListed) {
     world.files().removeFiles(MetadataFileList::Files{files[0]});
     ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
     EXPECT_TRUE(answer->first);
-    EXPECT_EQ(answer->second, (MetadataFileList::Files{files[1], files[2]})) << "the file removed meanwhile is left out";
+    EXPECT_EQ(answer->second, (MetadataFileList::Files{files[1], files[2]}))
+        << "the file removed meanwhile is left out";
 
     answer.reset();
     ModalScript::current().alert(Alert::firstButtonResponse + 1, TL("TransferingUnsavedFilesMessageText"));

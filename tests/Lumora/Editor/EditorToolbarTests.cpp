@@ -36,9 +36,13 @@ const char* name(Section section) {
 }
 
 TEST(EditorToolbar, EachSectionLaysOutItsItems) {
-    const Texts common{TL("EditorWindowToolbarOpenFiles"), TL("EditorWindowToolbarRemoveFiles"),
-                       TL("EditorWindowToolbarInspectFiles"), TL("EditorWindowToolbarSaveAllFiles"), "|",
-                       "[CenteredItemIdentifier]", "|"};
+    const Texts common{TL("EditorWindowToolbarOpenFiles"),
+                       TL("EditorWindowToolbarRemoveFiles"),
+                       TL("EditorWindowToolbarInspectFiles"),
+                       TL("EditorWindowToolbarSaveAllFiles"),
+                       "|",
+                       "[CenteredItemIdentifier]",
+                       "|"};
     const auto after = [&](Texts rest) {
         Texts items = common;
         items.insert(items.end(), rest.begin(), rest.end());
@@ -72,8 +76,9 @@ TEST(EditorToolbar, EachSectionLaysOutItsItems) {
     };
     EditorWorld world;
     auto& window = *world.window();
-    EXPECT_EQ(toolbarItems(window), (Texts{TL("EditorWindowToolbarOpenFiles"), "|", TL("EditorWindowToolbarPhotosRemote"),
-                                           TL("EditorWindowToolbarManagePresets"), TL("EditorWindowToolbarHelp")}))
+    EXPECT_EQ(toolbarItems(window),
+              (Texts{TL("EditorWindowToolbarOpenFiles"), "|", TL("EditorWindowToolbarPhotosRemote"),
+                     TL("EditorWindowToolbarManagePresets"), TL("EditorWindowToolbarHelp")}))
         << "the welcome section (its tasks item hidden)";
     testsupport::Screenshot::write(*window.dynamicToolbar().toolbar(), "Editor-Toolbar-welcome");
     ASSERT_TRUE(world.openJpegs({"one.jpg"}));
@@ -133,6 +138,12 @@ TEST(EditorToolbar, ButtonsFollowTheFilesTheSelectionAndTheSection) {
     window.switchToTagsSection();
     world.files().deselectAllFiles();
     testsupport::pumpEvents();
+    EXPECT_FALSE(itemTitled(window, "EditorWindowToolbarRemoveFiles")->isEnabled())
+        << "the window performs no removal yet";
+    // Stand-ins of the file actions' owner.
+    for (const char* action : {"removeAllFiles:", "inspectSelectedFiles:"})
+        window.responder()->addAction(action, [](QObject*) {});
+    window.reloadWindowState();
     EXPECT_TRUE(itemTitled(window, "EditorWindowToolbarRemoveFiles")->isEnabled()) << "files are listed";
     EXPECT_FALSE(itemTitled(window, "EditorWindowToolbarInspectFiles")->isEnabled()) << "none is selected";
     EXPECT_FALSE(itemTitled(window, "EditorWindowToolbarSaveAllFiles")->isEnabled()) << "none is edited";
@@ -147,6 +158,8 @@ TEST(EditorToolbar, TheTouchBarPreviousAndNextButtonsFollowTheSelection) {
     EditorWorld world;
     auto& window = *world.window();
     ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
+    for (const char* action : {"selectPreviousFile:", "selectNextFile:"})
+        window.responder()->addAction(action, [](QObject*) {});
     const auto states = [&] {
         auto& bar = window.editorViewController()->dynamicTouchBar();
         bar.reloadDisplayedItems();
@@ -157,9 +170,12 @@ TEST(EditorToolbar, TheTouchBarPreviousAndNextButtonsFollowTheSelection) {
     };
     using States = std::vector<std::pair<std::string, bool>>;
     const auto expected = [](bool previous, bool next) {
-        return States{{"openFilesFromFinder:", true},   {"selectPreviousFile:", previous},
-                      {"selectNextFile:", next},        {"saveAllEditedFiles:", false},
-                      {DynamicTouchBar::flexibleSpaceIdentifier, true}, {"toggleQuickLook:", true}};
+        return States{{"openFilesFromFinder:", true},
+                      {"selectPreviousFile:", previous},
+                      {"selectNextFile:", next},
+                      {"saveAllEditedFiles:", false},
+                      {DynamicTouchBar::flexibleSpaceIdentifier, true},
+                      {"toggleQuickLook:", true}};
     };
     world.files().setSelection({0});
     EXPECT_EQ(states(), expected(false, true)) << "the first file selected";
@@ -183,7 +199,7 @@ TEST(EditorToolbar, TheWelcomeTouchBarOffersBothWaysToOpen) {
             EXPECT_EQ(item->button()->width, 160);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{DynamicTouchBar::flexibleSpaceIdentifier, "openFilesFromFinder:",
-                                                "openFilesFromPhotos:", DynamicTouchBar::flexibleSpaceIdentifier}));
+                                               "openFilesFromPhotos:", DynamicTouchBar::flexibleSpaceIdentifier}));
     EXPECT_EQ(bar.displayedItems()[2]->button()->bezelColor, "accent");
 }
 

@@ -1,9 +1,9 @@
 #include "EditorWorld.hpp"
 
-#include "FileFixtures.hpp"
-#include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "FileFixtures.hpp"
+#include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/Support/Pump.hpp"
 
 #include <gtest/gtest.h>
@@ -33,9 +33,8 @@ EditorWorld::~EditorWorld() {
     EXPECT_TRUE(testsupport::waitForTasksIdle());
     // The table's last reload ends before the window goes.
     const auto& table = window_->tagValueTable();
-    EXPECT_TRUE(testsupport::pumpUntil([&] {
-        return table->content()->request.editors == table->latestRequest().editors && !table->isReloading();
-    }));
+    EXPECT_TRUE(testsupport::pumpUntil(
+        [&] { return table->content()->request.editors == table->latestRequest().editors && !table->isReloading(); }));
     window_.reset();
     unregisterAll();
     testsupport::pumpEvents();
@@ -81,8 +80,9 @@ std::vector<std::string> toolbarItems(EditorWindowController& window) {
             texts.push_back("|");
             break;
         case DynamicToolbarItem::Kind::customView:
-            texts.push_back("[" + (item->identifier().empty() ? std::string(item->view()->metaObject()->className())
-                                                              : item->identifier()) +
+            texts.push_back("[" +
+                            (item->identifier().empty() ? std::string(item->view()->metaObject()->className())
+                                                        : item->identifier()) +
                             "]");
             break;
         default:

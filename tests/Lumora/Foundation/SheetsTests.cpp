@@ -235,4 +235,25 @@ TEST(FilePanels, ChooseFilesToOpenAndAFileToSaveOrCancel) {
     EXPECT_TRUE(open->urls().empty());
 }
 
+TEST(FilePanels, APanelForFilesAndFoldersTakesAChosenFolderAsItIs) {
+    testsupport::TempDir folder;
+    const auto inside = folder / "Trip";
+    std::filesystem::create_directory(inside);
+    folder.write("Trip/photo.jpg", "x");
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    auto open = FilePanel::openPanel();
+    open->allowsMultipleSelection = true;
+    open->canChooseDirectories = true;
+    open->allowedFileTypes = {"jpg", "JPG"};
+    open->allowedFileTypesName = "Pictures";
+    std::optional<int> opened;
+    ModalScript::current().openPanel({inside});
+    open->beginSheetModal(host->window(), [&](int code) { opened = code; });
+    EXPECT_EQ(open->dialog()->nameFilters(), QStringList{"Pictures (*.jpg *.JPG)"});
+    ASSERT_TRUE(pumpUntil([&] { return opened.has_value(); }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(open->urls(), std::vector<std::filesystem::path>{inside}) << "the folder, not its content";
+}
+
 } // namespace
