@@ -2,33 +2,8 @@
 
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Platform/UserDefaults.hpp"
-
-#include <QEvent>
-
-namespace {
-
-// Runs a step each time the watched view is shown.
-class ShowWatcher : public QObject {
-public:
-    ShowWatcher(QWidget* view, std::function<void()> step)
-        : QObject(view)
-        , step_(std::move(step)) {
-        view->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            step_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> step_;
-};
-
-} // namespace
 
 EditorBarController::EditorBarController(EditorViewController& section)
     : section_(section) {}
@@ -64,7 +39,7 @@ void EditorBarController::viewDidLoad() {
     startObservations();
     reloadInterfaceState();
     // The view may outlive the bar (its section keeps it): the watcher holds the bar weakly.
-    new ShowWatcher(view(), [weak = weak_from_this()] {
+    new EventWatcher(view(), QEvent::Show, [weak = weak_from_this()] {
         if (const auto bar = std::static_pointer_cast<EditorBarController>(weak.lock()))
             bar->reloadInterfaceState();
     });

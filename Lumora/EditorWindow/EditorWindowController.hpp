@@ -3,6 +3,7 @@
 #include "Lumora/EditorWindow/EditorContentSection.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/DynamicToolbar.hpp"
 #include "Lumora/Kestrel/Views/Workspace.hpp"
 #include "Lumora/Shell/MainWindowHost.hpp"
@@ -218,6 +219,8 @@ private:
     void windowDidEndSheet();
     void windowWillStartLiveResize();
     void windowDidEndLiveResize();
+    /// An alert with one button as a sheet on the window (modal to the application without one), no completion.
+    void showWindowAlert(Alert::Style style, std::string message, std::string informative, std::string button);
     /// The folder import options, then the import; `urls` are new.
     void openNewURLs(const std::vector<std::filesystem::path>& urls);
     std::shared_ptr<EditorWindowController> self();

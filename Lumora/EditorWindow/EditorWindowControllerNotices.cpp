@@ -85,12 +85,20 @@ void EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
     std::string descriptions;
     for (const auto& error : errors)
         descriptions += (descriptions.empty() ? "" : ", ") + AbstractTask::localizedDescription(error);
+    showWindowAlert(Alert::Style::critical, TL("TaskErrorAlertMessageText"),
+                    TL("TaskErrorAlertInformativeText", diacriticFolded(prefix(descriptions, 1000))),
+                    TL("TaskErrorAlertOKButton"));
+}
+
+void EditorWindowController::showWindowAlert(Alert::Style style, std::string message, std::string informative,
+                                             std::string button) {
     auto alert = Alert::make();
-    alert->alertStyle = Alert::Style::critical;
-    alert->messageText = TL("TaskErrorAlertMessageText");
-    alert->informativeText = TL("TaskErrorAlertInformativeText", diacriticFolded(prefix(descriptions, 1000)));
-    alert->addButton(TL("TaskErrorAlertOKButton"));
-    alert->beginSheetModal(mainWindow_);
+    alert->alertStyle = style;
+    alert->messageText = std::move(message);
+    alert->informativeText = std::move(informative);
+    if (!button.empty())
+        alert->addButton(button);
+    alert->safeBeginSheetModal(mainWindow_);
 }
 
 void EditorWindowController::postCompletedTaskNote() {
@@ -119,12 +127,8 @@ std::optional<std::filesystem::path> EditorWindowController::wrenlowApplicationU
 void EditorWindowController::showCannotFindWrenlowAlert() {
     if (!mainWindow_)
         return;
-    auto alert = Alert::make();
-    alert->alertStyle = Alert::Style::critical;
-    alert->messageText = TL("CannotFindWrenlowAlertMessageText");
-    alert->informativeText = TL("CannotFindWrenlowAlertInformativeText");
-    alert->addButton(TL("CannotFindWrenlowAlertOKButton"));
-    alert->beginSheetModal(mainWindow_);
+    showWindowAlert(Alert::Style::critical, TL("CannotFindWrenlowAlertMessageText"),
+                    TL("CannotFindWrenlowAlertInformativeText"), TL("CannotFindWrenlowAlertOKButton"));
 }
 
 void EditorWindowController::openInWrenlow(const std::vector<std::filesystem::path>& urls,

@@ -9,7 +9,6 @@
 #include "Lumora/FileBrowser/FileLocation.hpp"
 #include "Lumora/FileBrowser/FileNameOrder.hpp"
 #include "Lumora/Kestrel/Core/UserKeychain.hpp"
-#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/UserDefaultsKeys.hpp"
@@ -141,13 +140,9 @@ void EditorWindowController::openFilesFromFinder(QObject*) {
 }
 
 void EditorWindowController::openFilesFromPhotos(QObject*) {
-    QMainWindow* window = mainWindow();
-    if (!window)
+    if (!mainWindow())
         return;
-    // Linux has no Photos library to browse: the library's own answer.
-    auto alert = Alert::make();
-    alert->alertStyle = Alert::Style::informational;
-    alert->messageText = TL("PhotosLibraryUnavailableMessageText");
-    alert->informativeText = TL("PhotosLibraryUnavailableInformativeText");
-    alert->beginSheetModal(window);
+    // Linux has no Photos library to browse.
+    showWindowAlert(Alert::Style::informational, TL("PhotosLibraryUnavailableMessageText"),
+                    TL("PhotosLibraryUnavailableInformativeText"), {});
 }

@@ -2,7 +2,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
-#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Shell/Question.hpp"
 #include "Lumora/Shell/TL.hpp"
@@ -90,12 +89,8 @@ bool EditorWindowController::hasEditedFiles() const {
 }
 
 void EditorWindowController::showCannotSaveWhileEditing() {
-    auto alert = Alert::make();
-    alert->alertStyle = Alert::Style::warning;
-    alert->messageText = TL("CannotSaveWhileEditingMessageText");
-    alert->informativeText = TL("CannotSaveWhileEditingInformativeText");
-    alert->addButton(TL("CannotSaveWhileEditingOKButton"));
-    alert->safeBeginSheetModal(mainWindow_);
+    showWindowAlert(Alert::Style::warning, TL("CannotSaveWhileEditingMessageText"),
+                    TL("CannotSaveWhileEditingInformativeText"), TL("CannotSaveWhileEditingOKButton"));
 }
 
 void EditorWindowController::confirmReplacingPhotos(std::function<void(bool)> completion) {

@@ -1,11 +1,11 @@
 #include "Lumora/Kestrel/Views/DynamicToolbar.hpp"
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
 #include <QAction>
-#include <QEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -92,39 +92,18 @@ DynamicToolbarItem& DynamicToolbarItemSet::addFlexibleSpace() {
     return add(DynamicToolbarItem::Kind::flexibleSpace, flexibleSpaceIdentifier, {}, {});
 }
 
-namespace {
-
-// Runs a step each time the watched widget changes size.
-class ResizeFilter : public QObject {
-public:
-    ResizeFilter(QObject* parent, std::function<void()> step)
-        : QObject(parent)
-        , step_(std::move(step)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            step_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> step_;
-};
-
-} // namespace
-
 DynamicToolbar::DynamicToolbar()
     : toolbar_(new QToolBar) {
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
     toolbar_->setIconSize(QSize(22, 22));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    resizeFilter_ = new ResizeFilter(toolbar_, [this] { centreItem(); });
-    toolbar_->installEventFilter(resizeFilter_);
+    resizeWatcher_ = new EventWatcher(toolbar_, QEvent::Resize, [this] { centreItem(); });
 }
 
 DynamicToolbar::~DynamicToolbar() {
+    // The watcher goes first: a toolbar its window keeps must not call on this object any more.
+    delete resizeWatcher_.data();
     if (toolbar_ && !toolbar_->parent())
         delete toolbar_.data();
 }

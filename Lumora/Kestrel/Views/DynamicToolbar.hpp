@@ -134,7 +134,7 @@ private:
     bool validate(const ToolbarItemSettings& settings) const;
 
     QPointer<QToolBar> toolbar_;
-    QPointer<QObject> resizeFilter_;
+    QPointer<QObject> resizeWatcher_;
     std::vector<std::shared_ptr<DynamicToolbarItemSet>> shownSets_;
     std::vector<DynamicToolbarItem*> displayed_;
 };

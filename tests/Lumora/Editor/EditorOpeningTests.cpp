@@ -25,20 +25,7 @@ using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using Paths = std::vector<std::filesystem::path>;
 
-/// The import tasks queued while it lives.
-class ImportSpy {
-public:
-    ImportSpy()
-        : subscription_(platform::NotificationCenter::defaultCenter().subscribe(
-              TaskManager::didAddTaskNotification(), nullptr, [this](const platform::Notification& note) {
-                  if (auto import = std::dynamic_pointer_cast<ImportTagEditorsTask>(TaskManager::task(note)))
-                      tasks.push_back(std::move(import));
-              })) {}
-    std::vector<std::shared_ptr<ImportTagEditorsTask>> tasks;
-
-private:
-    platform::NotificationCenter::Subscription subscription_;
-};
+using ImportSpy = editortest::TaskSpy<ImportTagEditorsTask>;
 
 std::string names(const MetadataFileList& list) {
     return editortest::names(list.files());

@@ -28,20 +28,7 @@ using testsupport::pumpUntil;
 
 const TagName headline("IPTC", "Headline");
 
-/// The save tasks queued while it lives.
-class SaveSpy {
-public:
-    SaveSpy()
-        : subscription_(platform::NotificationCenter::defaultCenter().subscribe(
-              TaskManager::didAddTaskNotification(), nullptr, [this](const platform::Notification& note) {
-                  if (auto save = std::dynamic_pointer_cast<SaveTagEditorsTask>(TaskManager::task(note)))
-                      tasks.push_back(std::move(save));
-              })) {}
-    std::vector<std::shared_ptr<SaveTagEditorsTask>> tasks;
-
-private:
-    platform::NotificationCenter::Subscription subscription_;
-};
+using SaveSpy = editortest::TaskSpy<SaveTagEditorsTask>;
 
 // Sets the headline of the selected files through an edition task, as the window's edit actions do.
 void editSelectedHeadlines(EditorWindowController& window, const std::string& text) {

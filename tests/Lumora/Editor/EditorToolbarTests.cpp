@@ -195,8 +195,9 @@ TEST(EditorToolbar, TheWelcomeTouchBarOffersBothWaysToOpen) {
     for (const DynamicTouchBarItem* item : bar.displayedItems()) {
         shown.push_back(item->identifier());
         EXPECT_TRUE(item->isEnabled());
-        if (item->button())
+        if (item->button()) {
             EXPECT_EQ(item->button()->width, 160);
+        }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{DynamicTouchBar::flexibleSpaceIdentifier, "openFilesFromFinder:",
                                                "openFilesFromPhotos:", DynamicTouchBar::flexibleSpaceIdentifier}));

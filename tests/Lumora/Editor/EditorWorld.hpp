@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Shell/QuickLookWindowHost.hpp"
 #include "Support/TempDir.hpp"
@@ -66,6 +67,21 @@ public:
 private:
     testsupport::TempDir folder_;
     std::shared_ptr<EditorWindowController> window_;
+};
+
+/// The tasks of type `Task` added to the shared task manager while it lives.
+template <class Task> class TaskSpy {
+public:
+    TaskSpy()
+        : subscription_(platform::NotificationCenter::defaultCenter().subscribe(
+              TaskManager::didAddTaskNotification(), nullptr, [this](const platform::Notification& note) {
+                  if (auto task = std::dynamic_pointer_cast<Task>(TaskManager::task(note)))
+                      tasks.push_back(std::move(task));
+              })) {}
+    std::vector<std::shared_ptr<Task>> tasks;
+
+private:
+    platform::NotificationCenter::Subscription subscription_;
 };
 
 /// The texts of the toolbar's shown items in order: the label of a button, "|" for a flexible space, "[…]" for a
