@@ -19,12 +19,14 @@
 #include "Platform/MainQueue.hpp"
 #include "Platform/UserDefaults.hpp"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QToolBar>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -39,9 +41,27 @@ constexpr std::size_t lookedAtSelectionLimit = 100;
 
 } // namespace
 
-const std::shared_ptr<EditorWindowController>& EditorWindowController::shared() {
-    static const std::shared_ptr<EditorWindowController> controller = make();
+namespace {
+
+std::shared_ptr<EditorWindowController>& sharedController() {
+    static std::shared_ptr<EditorWindowController> controller;
     return controller;
+}
+
+// The window and its widgets go while the application object still runs the widgets.
+void releaseSharedController() {
+    sharedController().reset();
+}
+
+} // namespace
+
+const std::shared_ptr<EditorWindowController>& EditorWindowController::shared() {
+    static std::once_flag made;
+    std::call_once(made, [] {
+        sharedController() = make();
+        qAddPostRoutine(releaseSharedController);
+    });
+    return sharedController();
 }
 
 std::shared_ptr<EditorWindowController> EditorWindowController::make() {

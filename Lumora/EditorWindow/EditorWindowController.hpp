@@ -51,7 +51,8 @@ public:
     /// What a question about files hands on: whether it was confirmed, and those of the asked files still listed.
     using FilesConfirmation = std::function<void(bool confirmed, const MetadataFileList::Files& stillListed)>;
 
-    /// The application's editor window, made on first use and kept to the end of the process.
+    /// The application's editor window, made on first use and kept until the application object goes (then
+    /// released, with its window, and null).
     static const std::shared_ptr<EditorWindowController>& shared();
     /// A window of its own (tests; the application uses `shared()`).
     static std::shared_ptr<EditorWindowController> make();

@@ -19,7 +19,10 @@ class FakeQuickLook : public QuickLookWindowHost {
 public:
     int shown = 0;
 
-    bool isQuickLookEnabled() const override { return windowIfLoaded() && windowIfLoaded()->isVisible(); }
+    bool isQuickLookEnabled() const override {
+        const QWidget* shown = windowIfLoaded();
+        return shown && shown->isVisible();
+    }
     void showQuickLook() override {
         ++shown;
         showWindow();
