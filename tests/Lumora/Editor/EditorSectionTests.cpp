@@ -2,6 +2,7 @@
 #include "FileFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditorWindow/EditorPlaceholderViewController.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
@@ -12,6 +13,7 @@
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Lumora/TagInspector/ContentValue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +236,42 @@ TEST(EditorSections, TheTaskManagerIsNotShownWhileASheetIsOpen) {
     world.window()->showCannotFindWrenlowAlert();
     EXPECT_FALSE(world.validates("showTaskManager:")) << "the alert is open on the window";
     ASSERT_TRUE(testsupport::pumpUntil([&] { return world.validates("showTaskManager:"); }));
+}
+
+TEST(EditorSections, TheTagTableShowsTheSelectedFilesWithTheirRowsAsContentValues) {
+    auto& tagSets = TagSetManager::shared();
+    tagSets.registerDefault(TagSetManager::Domain::application, TagSet::forImages());
+    tagSets.restore(TagSetManager::Domain::application);
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"one.jpg", "two.jpg"}, {"-IPTC:Headline=Harbour at dawn"}));
+    const auto& table = world.window()->tagValueTable();
+    world.files().setSelection({1});
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        const auto content = table->content();
+        return content->request.editors == SharedTagEditorList{world.files().files()[1]->editor()} &&
+               !table->isReloading();
+    }));
+    const auto content = table->content();
+    int rows = 0;
+    bool headline = false;
+    for (const auto& entry : content->entries)
+        if (const auto* row = std::get_if<TagValueTableRowValue>(&entry.value)) {
+            ++rows;
+            const auto* shown = std::any_cast<ContentValue>(&row->objectValue);
+            ASSERT_TRUE(shown) << row->tagItem.name.rawValue();
+            EXPECT_EQ(shown->title, row->tagItem.displayName());
+            EXPECT_EQ(shown->alternateTitle, row->tagItem.name.rawValue());
+            if (row->tagItem.name == TagName("IPTC", "Headline")) {
+                headline = true;
+                EXPECT_EQ(shown->item, ContentValue::Item::text("Harbour at dawn"));
+                EXPECT_TRUE(shown->mode.isEmpty());
+            }
+        }
+    EXPECT_GT(rows, 0) << "the application's tag set lists rows";
+    EXPECT_TRUE(headline);
+    world.files().deselectAllFiles();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return table->content()->request.editors.empty(); }))
+        << "no file selected: a request without editors";
 }
 
 TEST(EditorSections, TheWelcomeSectionNamesTheProduct) {
