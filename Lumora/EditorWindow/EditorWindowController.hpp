@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/EditorWindow/EditorContentSection.hpp"
+#include "Lumora/FileBrowser/FileListHost.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
@@ -42,7 +43,7 @@ class UserDefaults;
 /// actions are asked in a fixed order and the first that claims an item decides; an item none claims is disabled.
 ///
 /// Every operation runs on the main thread; nothing here waits for a task or the table.
-class EditorWindowController : public MainWindowHost {
+class EditorWindowController : public MainWindowHost, public FileListHost {
 public:
     /// The families of the window's actions, in the order their validators are asked.
     enum class ActionFamily { editCommands, files, tags, datesAndImages, locations, importsExports, presets, view };
@@ -191,8 +192,9 @@ public:
 
     void saveSelectedFiles();
     void saveAllEditedFiles();
-    /// Queues one save task for the edited editors among these, unless an edition task is listed.
-    void saveFiles(const std::vector<std::shared_ptr<TagEditor>>& editors);
+    /// Queues one save task for the edited editors among these, unless an edition task is listed (the file cells'
+    /// save buttons call it too).
+    void saveFiles(const std::vector<std::shared_ptr<TagEditor>>& editors) override;
     bool canSaveSelectedFiles() const;
     /// The section supports metadata editing and some file is edited.
     bool hasEditedFiles() const;
