@@ -41,6 +41,7 @@ public:
     }
     ~Program() {
         EXPECT_TRUE(testsupport::waitForTasksIdle());
+        EXPECT_TRUE(editortest::waitForTable(*window_));
         launcher_.reset();
         controller_.reset();
         MainWindowHost::setFactory(nullptr);

@@ -32,9 +32,7 @@ EditorWorld::EditorWorld() {
 EditorWorld::~EditorWorld() {
     EXPECT_TRUE(testsupport::waitForTasksIdle());
     // The table's last reload ends before the window goes.
-    const auto& table = window_->tagValueTable();
-    EXPECT_TRUE(testsupport::pumpUntil(
-        [&] { return table->content()->request.editors == table->latestRequest().editors && !table->isReloading(); }));
+    EXPECT_TRUE(waitForTable(*window_));
     window_.reset();
     unregisterAll();
     testsupport::pumpEvents();
@@ -68,6 +66,12 @@ std::shared_ptr<FakeQuickLook> EditorWorld::provideQuickLook() {
     auto quickLook = std::make_shared<FakeQuickLook>();
     QuickLookWindowHost::setFactory([quickLook](const std::shared_ptr<MetadataFileList>&) { return quickLook; });
     return quickLook;
+}
+
+bool waitForTable(const EditorWindowController& window) {
+    const auto& table = window.tagValueTable();
+    return testsupport::pumpUntil(
+        [&] { return table->content()->request.editors == table->latestRequest().editors && !table->isReloading(); });
 }
 
 std::vector<std::string> toolbarItems(EditorWindowController& window) {
