@@ -1,6 +1,7 @@
 #include "Lumora/Shell/MainMenu.hpp"
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Shell/MainMenuEntries.hpp"
 #include "Lumora/Shell/MenuSources.hpp"
 #include "Lumora/Shell/TL.hpp"
 
@@ -27,6 +28,28 @@ void addSectionMenu(QMenu& parent, const std::string& title, const char* identif
     parent.addMenu(menu);
 }
 
+void addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries)
+        switch (entry.kind) {
+        case MenuEntry::Kind::item:
+            addItem(menu, TL(entry.titleKey), entry.selector, entry.shortcut);
+            break;
+        case MenuEntry::Kind::separator:
+            menu.addSeparator();
+            break;
+        case MenuEntry::Kind::submenu: {
+            auto* submenu = new QMenu(QString::fromStdString(TL(entry.titleKey)), &menu);
+            addEntries(*submenu, entry.entries);
+            ActionRegistry::shared().installMenuValidation(*submenu);
+            menu.addMenu(submenu);
+            break;
+        }
+        case MenuEntry::Kind::sectionMenu:
+            addSectionMenu(menu, TL(entry.titleKey), entry.identifier);
+            break;
+        }
+}
+
 } // namespace
 
 MainMenu::MainMenu()
@@ -44,20 +67,15 @@ MainMenu::MainMenu()
     quitAppMenuItem = addItem(*applicationMenu, TL("QuitGenericMainMenuItem"), "terminate:", QKeySequence::Quit);
 
     fileMenu = addMenu(TL("MainMenuFile"));
-    addItem(*fileMenu, TL("MainMenuOpenFiles"), "openFilesInFinder:", QKeySequence::Open);
-    addItem(*fileMenu, TL("MainMenuOpenFilesInPhotos"), "openFilesInPhotos:");
-
+    addEntries(*fileMenu, MainMenuEntries::file());
     editMenu = addMenu(TL("MainMenuEdit"));
-    addItem(*editMenu, TL("MainMenuCut"), "cut:", QKeySequence::Cut);
-    addItem(*editMenu, TL("MainMenuCopy"), "copy:", QKeySequence::Copy);
-    addItem(*editMenu, TL("MainMenuPaste"), "paste:", QKeySequence::Paste);
-    addItem(*editMenu, TL("MainMenuSelectAll"), "selectAll:", QKeySequence::SelectAll);
-
+    addEntries(*editMenu, MainMenuEntries::edit());
+    viewMenu = addMenu(TL("MainMenuView"));
+    addEntries(*viewMenu, MainMenuEntries::view());
     tagsMenu = addMenu(TL("MainMenuTags"));
-    addSectionMenu(*tagsMenu, TL("MainMenuCopyTagsSection"), copyTagsSectionMenuIdentifier);
-    addSectionMenu(*tagsMenu, TL("MainMenuRestoreTagsSection"), restoreTagsSectionMenuIdentifier);
-    addSectionMenu(*tagsMenu, TL("MainMenuClearTagsSection"), clearTagsSectionMenuIdentifier);
-    addSectionMenu(*tagsMenu, TL("MainMenuCSVExportTagsSection"), csvExportTagsSectionMenuIdentifier);
+    addEntries(*tagsMenu, MainMenuEntries::tags());
+    locationMenu = addMenu(TL("MainMenuLocation"));
+    addEntries(*locationMenu, MainMenuEntries::location());
 
     presetsMenu = MenuSources::makePresetMenu(QString::fromStdString(TL("MainMenuPresets")), root_.get());
     root_->addMenu(presetsMenu);
@@ -76,7 +94,8 @@ MainMenu::MainMenu()
     toolbarItemHelpMenu->addAction(aboutAppMenuItem);
     ActionRegistry::shared().installMenuValidation(*toolbarItemHelpMenu);
 
-    for (QMenu* menu : {applicationMenu, fileMenu, editMenu, tagsMenu, presetsMenu, windowMenu, helpMenu})
+    for (QMenu* menu :
+         {applicationMenu, fileMenu, editMenu, viewMenu, tagsMenu, locationMenu, presetsMenu, windowMenu, helpMenu})
         ActionRegistry::shared().installMenuValidation(*menu);
 }
 

@@ -8,9 +8,10 @@
 
 class QMainWindow;
 
-/// The application's main menu: the top-level menus in order (the application's, File, Edit, Tags, Presets,
-/// Window, Help) with the shell's items, each sending its action through the ActionRegistry and validated before
-/// it shows. Every main window shows the same menus in its menu bar.
+/// The application's main menu: the top-level menus in order (the application's, File, Edit, View, Tags, Location,
+/// Presets, Window, Help) holding every action of the application and its editor window, each sending its action
+/// through the ActionRegistry and validated before it shows (an action no responder claims is disabled). Every main
+/// window shows the same menus in its menu bar.
 class MainMenu {
 public:
     /// The identifiers (object names) of the four menus of tag sections in the Tags menu.
@@ -32,7 +33,9 @@ public:
     QMenu* applicationMenu = nullptr;
     QMenu* fileMenu = nullptr;
     QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
     QMenu* tagsMenu = nullptr;
+    QMenu* locationMenu = nullptr;
     QMenu* presetsMenu = nullptr;
     QMenu* windowMenu = nullptr;
     QMenu* helpMenu = nullptr;

@@ -1,6 +1,6 @@
 #include "Lumora/Shell/MainWindowHost.hpp"
 
-#include "Lumora/Shell/PlainMainWindowController.hpp"
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
 
 namespace {
 
@@ -19,5 +19,5 @@ std::shared_ptr<MainWindowHost> MainWindowHost::make() {
     if (factory())
         if (auto host = factory()())
             return host;
-    return std::make_shared<PlainMainWindowController>();
+    return EditorWindowController::shared();
 }

@@ -297,3 +297,8 @@ const UserDefaultsKeys::Key<CGFloatUDC>* UserDefaultsKeys::fileCollectionZoom(Ed
 const UserDefaultsKeys::Key<BoolUDC>* UserDefaultsKeys::showsAllColumnsInFileList(EditorContentSection section) {
     return bySection(section, tagsSectionShowTagsInFileList(), mapSectionShowGPSInFileList());
 }
+
+const UserDefaultsKeys::Key<EnumStringUDC<EditingSidebarState>>*
+UserDefaultsKeys::editingSidebarState(EditorContentSection section) {
+    return bySection(section, tagEditingSidebarState(), mapEditingSidebarState());
+}

@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagTable/TagValueTableFilter.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagSyncPair.hpp"
 #include "Lumora/CatalogueSearch/StoreSearchTarget.hpp"
-#include "Lumora/Editor/EditorContentSection.hpp"
+#include "Lumora/EditorWindow/EditorContentSection.hpp"
 #include "Lumora/Kestrel/Core/EvaluedUserDefaultsKey.hpp"
 #include "Lumora/Kestrel/Core/MapType.hpp"
 #include "Lumora/Kestrel/Core/UserDefaultsCoders.hpp"
@@ -76,4 +76,5 @@ public:
     static const Key<CGFloatUDC>* fileViewSplitRatio(EditorContentSection section);
     static const Key<CGFloatUDC>* fileCollectionZoom(EditorContentSection section);
     static const Key<BoolUDC>* showsAllColumnsInFileList(EditorContentSection section);
+    static const Key<EnumStringUDC<EditingSidebarState>>* editingSidebarState(EditorContentSection section);
 };

@@ -134,5 +134,17 @@ void ActionRegistry::validateMenu(QMenu& menu) const {
 }
 
 void ActionRegistry::installMenuValidation(QMenu& menu) const {
+    // Once per menu, however often it is handed over (a toolbar hands its menus over on every reload).
+    static const char* const installed = "lumoraMenuValidation";
+    if (menu.property(installed).toBool())
+        return;
+    menu.setProperty(installed, true);
     QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this, menu = &menu] { validateMenu(*menu); });
+    // Closed, the items take their shortcuts again: a shortcut performs its action only when the chain enables it
+    // at that moment, whatever the menu showed when it was last open.
+    QObject::connect(&menu, &QMenu::aboutToHide, &menu, [menu = &menu] {
+        for (QAction* action : menu->actions())
+            if (!action->property(selectorProperty).toString().isEmpty())
+                action->setEnabled(true);
+    });
 }

@@ -40,7 +40,7 @@ public:
     QAction* makeAction(const QString& title, const Selector& selector, QObject* parent) const;
     /// Enables (and checks) each action of the menu that carries a selector, for the chain of the focus.
     void validateMenu(QMenu& menu) const;
-    /// Validates the menu each time it is about to show.
+    /// Validates the menu each time it is about to show (installed once, however often asked).
     void installMenuValidation(QMenu& menu) const;
 
 private:

@@ -1,12 +1,16 @@
 #include "Lumora/Kestrel/Views/DynamicToolbar.hpp"
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QToolButton>
+
+#include <algorithm>
 
 const std::string DynamicToolbarItemSet::flexibleSpaceIdentifier = "NSToolbarFlexibleSpaceItem";
 
@@ -94,9 +98,12 @@ DynamicToolbar::DynamicToolbar()
     toolbar_->setFloatable(false);
     toolbar_->setIconSize(QSize(22, 22));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    resizeWatcher_ = new EventWatcher(toolbar_, QEvent::Resize, [this] { centreItem(); });
 }
 
 DynamicToolbar::~DynamicToolbar() {
+    // The watcher goes first: a toolbar its window keeps must not call on this object any more.
+    delete resizeWatcher_.data();
     if (toolbar_ && !toolbar_->parent())
         delete toolbar_.data();
 }
@@ -173,6 +180,50 @@ void DynamicToolbar::reloadDisplayedItems() {
                  item->kind() == DynamicToolbarItem::Kind::titleGroup)
             item->setEnabled(validate(item->settings()));
     }
+    centreItem();
+}
+
+namespace {
+
+// The width a toolbar gives the widget.
+int shownWidth(const QWidget& view) {
+    return view.sizeHint().expandedTo(view.minimumSize()).width();
+}
+
+} // namespace
+
+void DynamicToolbar::centreItem() {
+    const auto centred = std::find_if(displayed_.begin(), displayed_.end(), [this](const DynamicToolbarItem* item) {
+        return !centeredItemIdentifier.empty() && item->identifier() == centeredItemIdentifier;
+    });
+    if (centred == displayed_.end() || !(*centred)->view())
+        return;
+    const auto isSpace = [](const DynamicToolbarItem* item) {
+        return item->kind() == DynamicToolbarItem::Kind::flexibleSpace && item->view();
+    };
+    const auto before = std::find_if(std::make_reverse_iterator(centred), displayed_.rend(), isSpace);
+    if (before == displayed_.rend())
+        return;
+    // The widths of the shown items on each side, flexible spaces left out.
+    const auto width = [&](auto first, auto last) {
+        int total = 0;
+        for (auto item = first; item != last; ++item)
+            if (!isSpace(*item) && !(*item)->isHidden())
+                total += shownWidth(*(*item)->view()) + toolbar_->layout()->spacing();
+        return total;
+    };
+    const int left = width(displayed_.begin(), centred);
+    const int right = width(std::next(centred), displayed_.end());
+    const int middle = shownWidth(*(*centred)->view());
+    const int room = toolbar_->contentsRect().width();
+    const int wanted = (room - middle) / 2 - left;
+    // Without room for the items on either side, the spaces share what is left.
+    if (wanted <= 0 || room - left - wanted - middle < right) {
+        (*before)->view()->setMinimumWidth(0);
+        (*before)->view()->setMaximumWidth(QWIDGETSIZE_MAX);
+        return;
+    }
+    (*before)->view()->setFixedWidth(wanted);
 }
 
 namespace {

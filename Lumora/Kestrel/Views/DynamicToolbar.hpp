@@ -118,6 +118,9 @@ public:
 
     /// The item sets to show, asked on each reload.
     std::function<std::vector<std::shared_ptr<DynamicToolbarItemSet>>()> itemSetProvider;
+    /// The identifier of the item kept in the middle of the toolbar: the flexible spaces on either side of it share
+    /// the room so that it sits centred as long as the items around it leave room. Empty: none.
+    std::string centeredItemIdentifier;
 
     void reloadDisplayedItems();
     /// The items shown since the last reload, in order.
@@ -125,10 +128,13 @@ public:
 
 private:
     QWidget* makeView(DynamicToolbarItem& item);
+    /// Sizes the flexible space before the centred item so that the item sits in the middle.
+    void centreItem();
     void send(const ToolbarItemSettings& settings, QObject* sender) const;
     bool validate(const ToolbarItemSettings& settings) const;
 
     QPointer<QToolBar> toolbar_;
+    QPointer<QObject> resizeWatcher_;
     std::vector<std::shared_ptr<DynamicToolbarItemSet>> shownSets_;
     std::vector<DynamicToolbarItem*> displayed_;
 };

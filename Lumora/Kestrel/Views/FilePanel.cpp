@@ -1,6 +1,29 @@
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 
+#include <QFileInfo>
 #include <QGridLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A file dialog whose Open button also takes the chosen folders, as they are, when folders may be chosen beside
+// files (Qt's own dialog would go into the folder). Double-clicking a folder still goes into it.
+class FilesAndFoldersDialog : public QFileDialog {
+public:
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        const bool allExist = !chosen.isEmpty() && std::all_of(chosen.begin(), chosen.end(), [](const QString& file) {
+            return QFileInfo::exists(file);
+        });
+        if (allExist)
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+};
+
+} // namespace
 
 FilePanel::~FilePanel() {
     delete dialog_.data();
@@ -20,7 +43,8 @@ std::optional<std::filesystem::path> FilePanel::url() const {
 }
 
 QFileDialog* FilePanel::makeDialog() {
-    auto* dialog = new QFileDialog;
+    const bool filesAndFolders = mode_ == Mode::open && canChooseDirectories && canChooseFiles;
+    auto* dialog = filesAndFolders ? new FilesAndFoldersDialog : new QFileDialog;
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowTitle(QString::fromStdString(title));
     if (mode_ == Mode::save) {
@@ -37,7 +61,12 @@ QFileDialog* FilePanel::makeDialog() {
         QStringList patterns;
         for (const auto& type : allowedFileTypes)
             patterns << "*." + QString::fromStdString(type);
-        dialog->setNameFilter(patterns.join(' '));
+        if (allowedFileTypesName.empty()) {
+            dialog->setNameFilter(patterns.join(' '));
+        } else {
+            dialog->setNameFilter(QString::fromStdString(allowedFileTypesName) + " (" + patterns.join(' ') + ")");
+            dialog->setOption(QFileDialog::HideNameFilterDetails);
+        }
         if (mode_ == Mode::save)
             dialog->setDefaultSuffix(QString::fromStdString(allowedFileTypes.front()));
     }

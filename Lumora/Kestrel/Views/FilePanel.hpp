@@ -31,6 +31,8 @@ public:
     bool allowsMultipleSelection = false;
     /// Extensions without the dot ("jpg"); empty: any file.
     std::vector<std::string> allowedFileTypes;
+    /// What the panel calls the allowed types ("Supported Files"); empty: it lists their patterns.
+    std::string allowedFileTypesName;
     std::filesystem::path directoryURL;
     /// The proposed file name of a save panel.
     std::string nameFieldStringValue;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 std::vector<QMenu*> recursiveListSubmenus(QMenu& menu) {
     std::vector<QMenu*> menus{&menu};
@@ -33,4 +34,16 @@ std::optional<int> findUserSelectedTag(const QWidget& control) {
     if (!tag.isValid())
         return std::nullopt;
     return tag.toInt();
+}
+
+QMenu* menuCopy(QMenu& source, QWidget* parent) {
+    auto* copy = new QMenu(source.title(), parent);
+    const auto refill = [copy, source = QPointer<QMenu>(&source)] {
+        copy->clear();
+        if (source)
+            copy->addActions(source->actions());
+    };
+    refill();
+    QObject::connect(copy, &QMenu::aboutToShow, copy, refill);
+    return copy;
 }

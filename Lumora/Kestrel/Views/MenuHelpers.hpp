@@ -16,5 +16,7 @@ std::vector<QMenu*> recursiveListSubmenus(QMenu& menu);
 void setOnState(QAction& item, bool on);
 /// A menu item with a tag (kept as the action's data).
 QAction* menuItem(const QString& title, int tag, QWidget* parent);
+/// A new menu that shows the items of `source`, as they are each time it opens; `source` keeps owning them.
+QMenu* menuCopy(QMenu& source, QWidget* parent = nullptr);
 /// The chosen tag of a control: the selected segment of a segmented control, else the control's "tag" property.
 std::optional<int> findUserSelectedTag(const QWidget& control);

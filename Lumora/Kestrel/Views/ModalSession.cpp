@@ -1,6 +1,7 @@
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 
 #include "Platform/MainQueue.hpp"
+#include "Platform/NotificationCenter.hpp"
 
 #include <QEvent>
 #include <QObject>
@@ -62,7 +63,15 @@ bool ModalSession::begin(QWidget* host, QWidget* window, ModalKind kind, std::sh
     window->setWindowModality(host ? Qt::WindowModal : Qt::ApplicationModal);
     auto* watcher = new HideWatcher(window);
     sessions()[window] = Session{host, std::move(keepAlive), std::move(completion), watcher};
-    QObject::connect(window, &QObject::destroyed, [window] { sessions().erase(window); });
+    // A window destroyed while shown (its host went first) ends without an answer. What kept it alive is let go on
+    // a later turn: its owner may be the one deleting it, and the window is not fully gone yet.
+    QObject::connect(window, &QObject::destroyed, [window] {
+        const auto found = sessions().find(window);
+        if (found == sessions().end())
+            return;
+        platform::MainQueue::async([keepAlive = std::move(found->second.keepAlive)] {});
+        sessions().erase(found);
+    });
     window->show();
     window->raise();
     window->activateWindow();
@@ -79,11 +88,18 @@ void ModalSession::end(QWidget* window, int code) {
     sessions().erase(found);
     delete session.hideWatcher;
     window->hide();
-    platform::MainQueue::async(
-        [completion = std::move(session.completion), keepAlive = std::move(session.keepAlive), code] {
-            if (completion)
-                completion(code);
-        });
+    platform::MainQueue::async([completion = std::move(session.completion), keepAlive = std::move(session.keepAlive),
+                                host = session.host, code] {
+        if (completion)
+            completion(code);
+        if (host)
+            platform::NotificationCenter::defaultCenter().post(didEndSheetNotification(), host.data());
+    });
+}
+
+const std::string& ModalSession::didEndSheetNotification() {
+    static const std::string name = "ModalSessionDidEndSheetNotification";
+    return name;
 }
 
 bool ModalSession::isRunning(const QWidget* window) {

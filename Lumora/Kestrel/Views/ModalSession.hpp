@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 /// What a modal window is: a sheet of a controller, an alert, or a file panel.
 enum class ModalKind { sheet, alert, panel };
@@ -29,6 +30,9 @@ public:
     static void end(QWidget* window, int code);
 
     static bool isRunning(const QWidget* window);
+    /// Posted on the default centre, with the host window as sender, after the completion of a modal window shown
+    /// over that host has run.
+    static const std::string& didEndSheetNotification();
     /// The modal window shown over `host`, if any.
     static QWidget* attachedSheet(const QWidget* host);
 

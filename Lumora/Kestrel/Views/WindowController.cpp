@@ -10,6 +10,8 @@ QWidget* WindowController::window() {
     if (!loaded_) {
         loaded_ = true;
         window_ = makeWindow();
+        if (window_)
+            windowDidLoad();
     }
     return window_.data();
 }
@@ -56,6 +58,8 @@ QWidget* ViewController::view() {
     if (!loaded_) {
         loaded_ = true;
         view_ = makeView();
+        if (view_)
+            viewDidLoad();
     }
     return view_.data();
 }

@@ -44,6 +44,8 @@ public:
 protected:
     /// Makes the window; called once. The controller owns it.
     virtual QWidget* makeWindow() = 0;
+    /// Runs once, right after the window is made (`window()` gives it).
+    virtual void windowDidLoad() {}
 
 private:
     QPointer<QWidget> window_;
@@ -80,6 +82,8 @@ public:
 protected:
     /// Makes the view; called once. The controller owns it until a window takes it.
     virtual QWidget* makeView() = 0;
+    /// Runs once, right after the view is made (`view()` gives it).
+    virtual void viewDidLoad() {}
 
 private:
     QPointer<QWidget> view_;

@@ -166,6 +166,24 @@ TEST(Alerts, AnswerWithThePressedButtonAsSheetOrAppModal) {
     EXPECT_FALSE(pumpUntil([&] { return called; }, std::chrono::milliseconds(100)));
 }
 
+TEST(Alerts, AWindowDestroyedWithItsAlertOpenLetsTheAlertGoUnanswered) {
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    bool called = false;
+    std::weak_ptr<Alert> released;
+    {
+        auto alert = Alert::make();
+        alert->messageText = "Still open";
+        released = alert;
+        ModalScript::current().alert(1000);
+        alert->beginSheetModal(host->window(), [&](int) { called = true; });
+    }
+    // Only the session holds the alert now; the host's end deletes the alert's window first.
+    delete host->window();
+    EXPECT_TRUE(pumpUntil([&] { return released.expired(); }));
+    EXPECT_FALSE(called);
+}
+
 TEST(Alerts, AStringsAlertListsItsTexts) {
     auto host = std::make_shared<PlainWindowController>();
     host->showWindow();
@@ -215,6 +233,27 @@ TEST(FilePanels, ChooseFilesToOpenAndAFileToSaveOrCancel) {
     ASSERT_TRUE(pumpUntil([&] { return cancelled.has_value(); }));
     EXPECT_EQ(cancelled, 0);
     EXPECT_TRUE(open->urls().empty());
+}
+
+TEST(FilePanels, APanelForFilesAndFoldersTakesAChosenFolderAsItIs) {
+    testsupport::TempDir folder;
+    const auto inside = folder / "Trip";
+    std::filesystem::create_directory(inside);
+    folder.write("Trip/photo.jpg", "x");
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    auto open = FilePanel::openPanel();
+    open->allowsMultipleSelection = true;
+    open->canChooseDirectories = true;
+    open->allowedFileTypes = {"jpg", "JPG"};
+    open->allowedFileTypesName = "Pictures";
+    std::optional<int> opened;
+    ModalScript::current().openPanel({inside});
+    open->beginSheetModal(host->window(), [&](int code) { opened = code; });
+    EXPECT_EQ(open->dialog()->nameFilters(), QStringList{"Pictures (*.jpg *.JPG)"});
+    ASSERT_TRUE(pumpUntil([&] { return opened.has_value(); }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(open->urls(), std::vector<std::filesystem::path>{inside}) << "the folder, not its content";
 }
 
 } // namespace

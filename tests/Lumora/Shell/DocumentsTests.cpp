@@ -8,19 +8,12 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shell/ApplicationGroup.hpp"
 #include "Lumora/Shell/DocumentImporter.hpp"
-#include "Lumora/Shell/PlainMainWindowController.hpp"
 #include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/Tasks/TasksPopoverController.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
-#include "Lumora/Support/Screenshot.hpp"
 #include "Support/Fixtures.hpp"
 
 #include <gtest/gtest.h>
-
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QToolBar>
 
 namespace {
 
@@ -165,31 +158,6 @@ TEST(Documents, ARequestWaitsUntilTheQuestionsOfThePreviousOneAreAnswered) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return opening.world.mainWindow().opened.size() == 2; }));
     EXPECT_EQ(opening.world.mainWindow().opened, (Paths{"/photos/b.jpg", "/photos/c.jpg"}));
     EXPECT_EQ(groupNames(), (std::vector<std::string>{"Mine", "Later"}));
-}
-
-TEST(Documents, ThePlainMainWindowListsWhatItIsHandedWithTheApplicationsMenus) {
-    ShellWorld world(false);
-    auto controller = world.makeController();
-    ASSERT_TRUE(world.launch(*controller));
-    auto* plain = dynamic_cast<PlainMainWindowController*>(controller->mainWindowHost().get());
-    ASSERT_TRUE(plain);
-    testsupport::TempDir folder;
-    const auto picture = folder.write("photo.jpg", testsupport::tinyJpeg());
-    controller->openURLs({picture, folder.path()});
-    testsupport::pumpEvents();
-    EXPECT_EQ(plain->openedFiles(), (Paths{picture, folder.path()}));
-    EXPECT_FALSE(plain->hasUnsavedChanges());
-    auto* window = qobject_cast<QMainWindow*>(plain->window());
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->menuBar()->actions().isEmpty());
-    testsupport::Screenshot::write(*window, "Shell-PlainMainWindow");
-    auto* toolbar = window->findChild<QToolBar*>();
-    ASSERT_TRUE(toolbar);
-    toolbar->actions().front()->trigger();
-    EXPECT_TRUE(TasksPopoverController::shared().isShown()) << "the Tasks button shows the tasks popover";
-    toolbar->actions().front()->trigger();
-    EXPECT_FALSE(TasksPopoverController::shared().isShown());
 }
 
 } // namespace

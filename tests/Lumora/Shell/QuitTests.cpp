@@ -1,4 +1,4 @@
-#include "GateTask.hpp"
+#include "Lumora/Support/GateTask.hpp"
 #include "ShellWorld.hpp"
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
@@ -61,7 +61,7 @@ TEST(Quit, WithNeitherTasksNorEditsTheApplicationQuitsUnasked) {
 
 TEST(Quit, ACancelToTheFirstQuestionStillAsksTheSecondAndTheApplicationStays) {
     Quitting quitting;
-    auto task = shelltest::GateTask::make("Held");
+    auto task = testsupport::GateTask::make("Held");
     TaskManager::shared().addTask(task);
     quitting.world.mainWindow().unsaved = true;
 

@@ -32,7 +32,7 @@ void emptyStores() {
     LocationManager::shared().setSelectedItem(nullptr);
 }
 
-ShellWorld::ShellWorld(bool fakeHost)
+ShellWorld::ShellWorld()
     : xdgData_("XDG_DATA_HOME", data_.path().c_str()) {
     platform::BundleInfo::setMain(platform::BundleInfo::read(mainBundleFolder()));
     emptyStores();
@@ -42,14 +42,11 @@ ShellWorld::ShellWorld(bool fakeHost)
         AuxiliaryWindows::registerWindow(window, nullptr);
     MenuSources::setSectionMenuFactory(nullptr);
     MenuSources::setPresetMenuFactory(nullptr);
-    if (fakeHost)
-        MainWindowHost::setFactory([this] {
-            auto host = std::make_shared<FakeHost>();
-            host_ = host;
-            return host;
-        });
-    else
-        MainWindowHost::setFactory(nullptr);
+    MainWindowHost::setFactory([this] {
+        auto host = std::make_shared<FakeHost>();
+        host_ = host;
+        return host;
+    });
 }
 
 ShellWorld::~ShellWorld() {

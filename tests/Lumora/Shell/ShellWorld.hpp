@@ -59,11 +59,11 @@ private:
 };
 
 /// The world of one shell test: the application's data folder in a fresh folder, the main bundle's information,
-/// empty stores, a fake main window (unless the test asks for the plain one), no auxiliary window and no menu
+/// empty stores, a fake main window, no auxiliary window and no menu
 /// source registered, and the debugging log off. Undone at its end.
 class ShellWorld {
 public:
-    explicit ShellWorld(bool fakeHost = true);
+    ShellWorld();
     ~ShellWorld();
     ShellWorld(const ShellWorld&) = delete;
     ShellWorld& operator=(const ShellWorld&) = delete;

@@ -1,4 +1,4 @@
-#include "GateTask.hpp"
+#include "Lumora/Support/GateTask.hpp"
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/Shell/Tasks/TaskItemTableCellView.hpp"
@@ -19,7 +19,7 @@
 namespace {
 
 using Status = AbstractTask::Status;
-using shelltest::GateTask;
+using testsupport::GateTask;
 using testsupport::pumpUntil;
 
 /// A popover over a task manager of its own, and the tasks a test adds to it; every gate opened at the end.

@@ -29,7 +29,11 @@ bool pumpUntil(const std::function<bool()>& predicate, std::chrono::milliseconds
 }
 
 bool waitForTasksIdle(std::chrono::milliseconds timeout) {
-    return pumpUntil([] { return TaskManager::shared().tasks().empty(); }, timeout);
+    if (!pumpUntil([] { return TaskManager::shared().tasks().empty(); }, timeout))
+        return false;
+    // A task's end is announced on the main queue just before it leaves the list: deliver what is queued.
+    pumpEvents();
+    return true;
 }
 
 } // namespace testsupport

@@ -1,4 +1,4 @@
-#include "Lumora/Editor/EditorContentSection.hpp"
+#include "Lumora/EditorWindow/EditorContentSection.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace shelltest {
+namespace testsupport {
 
 /// A task that waits at a gate until the test opens it, with a known progress or none, failing when asked to.
 class GateTask : public AbstractTask {
@@ -45,4 +45,4 @@ private:
     Gate gate_;
 };
 
-} // namespace shelltest
+} // namespace testsupport

@@ -1,0 +1,32 @@
+#include "Lumora/EditorWindow/EditorSections.hpp"
+
+#include "Lumora/EditorWindow/EditorPlaceholderViewController.hpp"
+#include "Lumora/EditorWindow/EditorWelcomeViewController.hpp"
+
+#include <map>
+
+namespace {
+
+std::map<EditorContentSection, EditorSections::Factory>& factories() {
+    static std::map<EditorContentSection, EditorSections::Factory> registered;
+    return registered;
+}
+
+} // namespace
+
+void EditorSections::registerFactory(EditorContentSection section, Factory factory) {
+    if (factory)
+        factories()[section] = std::move(factory);
+    else
+        factories().erase(section);
+}
+
+std::shared_ptr<EditorViewController> EditorSections::make(EditorContentSection section,
+                                                           const std::shared_ptr<EditorWindowController>& window) {
+    if (const auto found = factories().find(section); found != factories().end())
+        if (auto controller = found->second(window))
+            return controller;
+    if (section == EditorContentSection::welcome)
+        return EditorViewController::make<EditorWelcomeViewController>(window);
+    return EditorViewController::make<EditorPlaceholderViewController>(window, section);
+}

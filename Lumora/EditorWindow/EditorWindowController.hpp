@@ -1,0 +1,251 @@
+#pragma once
+
+#include "Lumora/EditorWindow/EditorContentSection.hpp"
+#include "Lumora/FileBrowser/FileListHost.hpp"
+#include "Lumora/FileBrowser/MetadataFileList.hpp"
+#include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Kestrel/Views/DynamicToolbar.hpp"
+#include "Lumora/Kestrel/Views/Workspace.hpp"
+#include "Lumora/Shell/MainWindowHost.hpp"
+
+#include <QPointer>
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class EditorViewController;
+class MessageOverlay;
+class QKeyEvent;
+class QMainWindow;
+class QMenu;
+class QuickLookWindowHost;
+class TagEditor;
+class TagStorageSource;
+class TagValueTable;
+
+namespace platform {
+class UserDefaults;
+} // namespace platform
+
+/// The application's one editor window: the open files (`metadataFileList`) with the tag table of the selected ones
+/// (`tagValueTable`), the content section shown (welcome while no file is open, else preview, tags, map or raw,
+/// each a section controller made anew on every change), the toolbar of that section, the message overlay, the
+/// error alert and the notices of finished tasks. It follows the task manager and the file list, routes copy, cut
+/// and paste to the section, and answers every action of the window through one validation chain: the families of
+/// actions are asked in a fixed order and the first that claims an item decides; an item none claims is disabled.
+///
+/// Every operation runs on the main thread; nothing here waits for a task or the table.
+class EditorWindowController : public MainWindowHost, public FileListHost {
+public:
+    /// The families of the window's actions, in the order their validators are asked.
+    enum class ActionFamily { editCommands, files, tags, datesAndImages, locations, importsExports, presets, view };
+    /// The unsaved-files questions asked before files leave the window.
+    enum class UnsavedFilesAlert { removing, transferring, exporting };
+    /// What a question about files hands on: whether it was confirmed, and those of the asked files still listed.
+    using FilesConfirmation = std::function<void(bool confirmed, const MetadataFileList::Files& stillListed)>;
+
+    /// The application's editor window, made on first use and kept until the application object goes (then
+    /// released, with its window, and null).
+    static const std::shared_ptr<EditorWindowController>& shared();
+    /// A window of its own (tests; the application uses `shared()`).
+    static std::shared_ptr<EditorWindowController> make();
+    ~EditorWindowController() override;
+
+    // The window's parts.
+
+    const std::shared_ptr<MetadataFileList>& metadataFileList() const { return metadataFileList_; }
+    const std::shared_ptr<TagValueTable>& tagValueTable() const { return tagValueTable_; }
+    DynamicToolbar& dynamicToolbar() { return dynamicToolbar_; }
+    EditorContentSection effectiveSection() const { return effectiveSection_; }
+    EditorContentSection preferredSection() const { return preferredSection_; }
+    /// The controller of the section shown (the welcome section's until the window shows another); null before the
+    /// window has loaded.
+    EditorViewController* editorViewController() const { return editorViewController_.get(); }
+    /// The window (loaded on first use) as the main window it is.
+    QMainWindow* mainWindow();
+    /// The view the section's view fills.
+    QWidget* containerView() const { return containerView_.data(); }
+    /// The menu of the open-files toolbar button.
+    QMenu* openFilesMenu() const { return openFilesMenu_.get(); }
+    /// The contextual menu of the file lists; each section gives its views a copy.
+    QMenu* fileContextualMenu() const { return fileContextualMenu_.get(); }
+    /// The responder of the window's actions, attached to its window.
+    const std::shared_ptr<Responder>& responder() const { return responder_; }
+    MessageOverlay& messageOverlay();
+    /// The Quick Look window over the file list, made on first use; none while nobody provides one.
+    QuickLookWindowHost* quickLookWindowController();
+    platform::UserDefaults& userDefaults() const;
+    /// The window's title and subtitle as the section last gave them.
+    const std::string& title() const { return title_; }
+    const std::string& subtitle() const { return subtitle_; }
+
+    // Window state.
+
+    /// One-time set-up of the window (toolbar, preferred section, welcome section); nothing without a window.
+    void configureWindow();
+    /// Takes the section controller's title visibility, title and subtitle, and reloads the toolbar.
+    void reloadWindowState();
+    /// Asks for a section: shown when files are open, else the welcome section; only preview, tags and map become
+    /// the preferred section, which is stored under "LastContentSection".
+    void setSection(EditorContentSection section);
+    /// Makes a new controller for the section unless the current one shows it.
+    void loadSectionController(EditorContentSection section);
+    void taskManagerDidAddTask(const platform::Notification& note);
+    void taskManagerDidRemoveTask(const platform::Notification& note);
+    /// Hands the table a request for the selected files' editors, then asks for the preferred section.
+    void reloadTagValueTable();
+    void startSubscribers();
+    void stopSubscribers();
+    /// Some file of the list has an edited editor (whatever the section).
+    bool hasUnsavedChanges() const override;
+
+    // Validation and actions.
+
+    /// Sets the validator of a family (none: the family claims nothing).
+    void setFamilyValidator(ActionFamily family, Responder::FamilyValidator validator);
+    /// The chain: the families in order, the first that claims the item decides; unclaimed items are disabled.
+    bool validateUserInterfaceItem(ValidatedItem& item) const;
+    /// Validates the action and, when it is enabled, performs it; gives whether it ran.
+    bool perform(const Selector& selector, QObject* sender = nullptr);
+    std::shared_ptr<Responder> presetTarget() override { return responder_; }
+
+    /// The section controller's copy, cut and paste, when it allows them.
+    void copy();
+    void cut();
+    void paste();
+    /// The space bar toggles the Quick Look window; other keys go on to the key bindings (false: not handled).
+    bool keyDown(const QKeyEvent& event);
+    void quickLookWithEvent();
+
+    /// Whether a selected item is a file (not a folder); true without looking with 100 or more selected.
+    bool selectionContainsFile() const;
+    /// Whether a selected item is a folder; true without looking with 100 or more selected.
+    bool selectionContainsFolder() const;
+
+    // View actions.
+
+    void switchToPreviewSection();
+    void switchToTagsSection();
+    void switchToMapSection();
+    void switchToRawSection();
+    void toggleFileViewMode();
+    void toggleAllColumnsInFileList();
+    void toggleEditingSidebar();
+    void enableEditingSidebar();
+    void disableEditingSidebar();
+    void showQuicklook();
+    void hideQuicklook();
+    void toggleQuickLook();
+    void showTaskManager();
+    std::optional<bool> validateViewAction(ValidatedItem& item);
+
+    // Notices.
+
+    void showMessageOverlay(const std::string& symbol, const std::string& messageKey);
+    void showTasksAddedOverlay();
+    void showTasksDoneOverlay();
+    void showTasksFailedOverlay();
+    void showTagAddedOverlay();
+    /// The alert listing a finished task's errors, when there are some and the user wants them shown.
+    void showTaskErrors(const std::vector<std::exception_ptr>& errors);
+    /// The desktop notice of a finished task, when the user wants notices.
+    void postCompletedTaskNote();
+    /// The desktop-entry identifiers of the Wrenlow editions, in the order they are tried.
+    static const std::vector<std::string>& wrenlowIdentifiers();
+    /// The desktop entry of the first Wrenlow edition installed, or none.
+    std::optional<std::filesystem::path> wrenlowApplicationURL() const;
+    void showCannotFindWrenlowAlert();
+    /// Starts the application of the desktop entry with the files; the completion gets the error's text, if any,
+    /// on a later turn of the main queue.
+    void openInWrenlow(const std::vector<std::filesystem::path>& urls, const std::filesystem::path& applicationURL,
+                       Workspace::OpenCompletion completion);
+
+    // Opening.
+
+    /// Opens what is not open yet: folders ask the import options first; then the import task is queued with the
+    /// keychain's decoding password.
+    void openFiles(const std::vector<std::filesystem::path>& urls) override;
+    /// Whether a drop of these is taken: one folder, or one file of a supported type.
+    bool canOpenFiles(const std::vector<std::filesystem::path>& urls) const;
+    std::vector<std::filesystem::path> newURLs(const std::vector<std::filesystem::path>& urls) const;
+    std::vector<TagStorageSource> newSources(const std::vector<TagStorageSource>& sources) const;
+    static std::vector<TagStorageSource> makeStorageSources(const std::vector<std::filesystem::path>& urls,
+                                                            const std::optional<std::string>& password);
+    /// Queues the import task of the sources with the user's import settings.
+    void importFiles(const std::vector<TagStorageSource>& sources);
+    /// Where imported files go: the section's pending drop index (at most the number of files), else the end.
+    std::size_t importInsertionIndex();
+    /// Puts imported editors in the list, sorted by name, at the insertion index, and selects the first of them.
+    void insertImportedEditors(const std::vector<std::shared_ptr<TagEditor>>& editors);
+    void openFilesFromFinder(QObject* sender) override;
+    void openFilesFromPhotos(QObject* sender) override;
+
+    // Saving.
+
+    void saveSelectedFiles();
+    void saveAllEditedFiles();
+    /// Queues one save task for the edited editors among these, unless an edition task is listed (the file cells'
+    /// save buttons call it too).
+    void saveFiles(const std::vector<std::shared_ptr<TagEditor>>& editors) override;
+    bool canSaveSelectedFiles() const;
+    /// The section supports metadata editing and some file is edited.
+    bool hasEditedFiles() const;
+    void showCannotSaveWhileEditing();
+    void confirmReplacingPhotos(std::function<void(bool)> completion);
+    void confirmPhotosAssets(const std::vector<std::shared_ptr<TagEditor>>& editors,
+                             std::function<void(bool)> completion);
+    /// Asks when one of the files is edited; the completion gets the answer and the files still listed then.
+    void confirmUnsavedFiles(const MetadataFileList::Files& files, UnsavedFilesAlert alert,
+                             FilesConfirmation completion);
+    std::optional<bool> validateFileAction(ValidatedItem& item) const;
+
+protected:
+    EditorWindowController();
+    QWidget* makeWindow() override;
+    void windowDidLoad() override;
+
+private:
+    friend class EditorWindow;
+
+    /// Registers the window's own actions and its links of the validation chain.
+    void setupActions();
+    void addAction(const Selector& selector, std::function<void(EditorWindowController&, QObject*)> action);
+    /// The window told that a sheet on it has ended.
+    void windowDidEndSheet();
+    void windowWillStartLiveResize();
+    void windowDidEndLiveResize();
+    /// An alert with one button as a sheet on the window (modal to the application without one), no completion.
+    void showWindowAlert(Alert::Style style, std::string message, std::string informative, std::string button);
+    /// The folder import options, then the import; `urls` are new.
+    void openNewURLs(const std::vector<std::filesystem::path>& urls);
+    std::shared_ptr<EditorWindowController> self();
+
+    const std::shared_ptr<MetadataFileList> metadataFileList_;
+    std::shared_ptr<TagValueTable> tagValueTable_;
+    DynamicToolbar dynamicToolbar_;
+    std::shared_ptr<EditorViewController> editorViewController_;
+    EditorContentSection preferredSection_ = EditorContentSection::preview;
+    EditorContentSection effectiveSection_ = EditorContentSection::welcome;
+    std::string title_;
+    std::string subtitle_;
+    std::shared_ptr<Responder> responder_;
+    std::array<Responder::FamilyValidator, 8> familyValidators_;
+    std::unique_ptr<QMenu> openFilesMenu_;
+    std::unique_ptr<QMenu> fileContextualMenu_;
+    std::unique_ptr<MessageOverlay> messageOverlay_;
+    std::shared_ptr<QuickLookWindowHost> quickLookWindowController_;
+    QPointer<QMainWindow> mainWindow_;
+    QPointer<QWidget> containerView_;
+    NoteSubscriber taskManagerDidAddTaskSubscriber_;
+    NoteSubscriber taskManagerDidRemoveTaskSubscriber_;
+    NoteSubscriber fileListDidChangeFilesSubscriber_;
+    NoteSubscriber windowDidEndSheetSubscriber_;
+};
