@@ -231,11 +231,12 @@ EditorRawViewController::State EditorRawViewController::state() const {
 void EditorRawViewController::updateColumns() {
     isUpdatingColumns_ = true;
     model_->reload();
-    if (QLayout* layout = view()->layout())
-        layout->activate();
+    // The table fills the window's content view, which is laid out already when a new section's table is not.
+    const auto window = editorWindowController();
+    const QWidget* content = window && window->containerView() ? window->containerView() : tableView_.data();
     const int count = static_cast<int>(dataSource_.numberOfColumns());
     if (count > 0) {
-        int width = (tableView_->width() - columnWidthMargin) / count;
+        int width = (content->width() - columnWidthMargin) / count;
         if (count >= 3)
             width = std::max(width, minimumSharedWidth);
         for (int column = 0; column < count; ++column) {
@@ -451,7 +452,7 @@ void EditorRawViewController::addGoBackItem() {
         {}, false, {},
         [weak, section]() -> QWidget* {
             auto* box = new QWidget;
-            box->setFixedSize(200, 80);
+            box->setMaximumSize(200, 80);
             auto* layout = new QHBoxLayout(box);
             layout->setContentsMargins(1, 1, 1, 1);
             auto* button = new QToolButton;
@@ -461,7 +462,6 @@ void EditorRawViewController::addGoBackItem() {
             button->setText(text("EditorWindowToolbarGoBackTitle"));
             button->setFont(systemFont(systemFontSize(ControlSize::regular), QFont::Medium));
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             layout->addWidget(button);
             QObject::connect(button, &QToolButton::clicked, button, [weak, section] {
                 const auto window = weak.lock();

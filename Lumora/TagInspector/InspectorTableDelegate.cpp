@@ -22,9 +22,12 @@ InspectorTableDelegate::InspectorTableDelegate(QObject* parent)
 void InspectorTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
     if (isHeading(index)) {
-        InspectorGroupTableRowView::draw(*painter, option.rect, option.palette);
+        // Heading rows take no clicks, yet draw as enabled.
+        QStyleOptionViewItem heading = option;
+        heading.palette.setCurrentColorGroup(QPalette::Active);
+        InspectorGroupTableRowView::draw(*painter, heading.rect, heading.palette);
         if (index.column() == 0)
-            groupCell_->paint(painter, option, index);
+            groupCell_->paint(painter, heading, index);
         return;
     }
     QStyleOptionViewItem row = option;

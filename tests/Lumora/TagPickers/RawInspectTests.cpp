@@ -153,7 +153,7 @@ TEST(RawInspect, ThreeFilesGetAColumnEachOfAtLeast260AndScrollSideways) {
     EXPECT_EQ(headerTitles(table), (std::vector<std::string>{"Tags", "alpha.jpg", "bravo.jpg", "charlie.jpg"}));
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(table.columnWidth(column), 260) << column;
-    EXPECT_GT(table.horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(pumpUntil([&] { return table.horizontalScrollBar()->maximum() > 0; })) << "wider than the window";
     const int make = rowOf(raw, "EXIF:Make");
     ASSERT_GE(make, 0);
     EXPECT_EQ(table.model()->index(make, 3).data().toString().toStdString(), "Beta");
