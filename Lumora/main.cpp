@@ -1,5 +1,6 @@
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
+#include "Lumora/TagInspector/EditorRawViewController.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 
 #include <memory>
@@ -8,5 +9,6 @@
 
 int main(int argc, char** argv) {
     SectionPopUpMenu::installAsSectionMenuSource();
+    EditorRawViewController::registerSection();
     return ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
 }

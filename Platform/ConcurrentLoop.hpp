@@ -22,11 +22,11 @@ template <class T, class F>
 auto parallelMap(const std::vector<T>& items, F&& transform, std::size_t width = 0)
     -> std::vector<std::invoke_result_t<F&, const T&>> {
     using Result = std::invoke_result_t<F&, const T&>;
-    std::vector<std::optional<Result>> slots(items.size());
-    parallelFor(items.size(), width, [&](std::size_t i) { slots[i].emplace(transform(items[i])); });
+    std::vector<std::optional<Result>> filled(items.size());
+    parallelFor(items.size(), width, [&](std::size_t i) { filled[i].emplace(transform(items[i])); });
     std::vector<Result> results;
-    results.reserve(slots.size());
-    for (auto& slot : slots)
+    results.reserve(filled.size());
+    for (auto& slot : filled)
         results.push_back(std::move(*slot));
     return results;
 }
