@@ -59,7 +59,7 @@ ChoiceListView::ChoiceListView(FileItemTableCellView* cellType, QWidget* parent)
             onSearch();
     });
     QObject::connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] {
-        if (onSelectionChange)
+        if (onSelectionChange && !isSelecting_)
             onSelectionChange();
     });
     QObject::connect(table_, &QTableView::doubleClicked, this, [this] {
@@ -85,12 +85,14 @@ int ChoiceListView::rowCount() const {
 }
 
 void ChoiceListView::selectOnlyRow(std::optional<int> row) {
+    isSelecting_ = true;
     selection_->force([&] {
         platform::IndexSet rows;
         if (row && *row >= 0)
             rows.insert(static_cast<std::size_t>(*row));
         selectOnlyRows(*table_, rows);
     });
+    isSelecting_ = false;
     if (row)
         centreRow(*table_, *row);
 }

@@ -27,7 +27,7 @@ public:
 
     /// The search text changed.
     std::function<void()> onSearch;
-    /// The selected rows changed, by the user or by the owner.
+    /// The user changed the selected rows (not the owner).
     std::function<void()> onSelectionChange;
     /// A row was double-clicked.
     std::function<void()> onDoubleClick;
@@ -51,4 +51,5 @@ private:
     QPointer<TextRowsTableModel> model_;
     QPointer<GuardedItemSelectionModel> selection_;
     bool canBeEdited_ = true;
+    bool isSelecting_ = false;
 };

@@ -70,8 +70,10 @@ QWidget* SpeedEditionViewController::makeInterface() {
     speedLayoutStackView_->addWidget(speedValueField_);
     for (const auto& decade : speeds()) {
         auto* button = new QToolButton;
-        button->setText(QString("1 / %1 – 1 / %2").arg(decade.front()).arg(decade.back()));
+        button->setText(QString("1/%1 – 1/%2").arg(decade.front()).arg(decade.back()));
         button->setPopupMode(QToolButton::InstantPopup);
+        // Room for the menu's arrow beside the title.
+        button->setMinimumWidth(button->sizeHint().width() + 16);
         button->setMenu(new QMenu(button));
         speedPopUpButtons_.emplace_back(button);
         speedLayoutStackView_->addWidget(button);

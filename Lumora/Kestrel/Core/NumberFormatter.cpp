@@ -152,9 +152,13 @@ std::optional<NumberFormatter::Number> NumberFormatter::number(std::string_view 
 
 bool NumberFormatter::isPartial(std::string_view text) const {
     const std::string ascii = asciiNumber(text, localeNamed(effectiveLocaleName()));
-    if (ascii.empty() || ascii == "-" || ascii == "+")
-        return true;
     Parts parts;
-    // The separator typed, its fraction digits still to come.
-    return allowsFloats && split(ascii, parts) && parts.hasPoint && parts.fraction.empty();
+    if (!ascii.empty() && !split(ascii, parts))
+        return false;
+    // A minus sign only where numbers below zero are allowed.
+    if (parts.negative && minimum && compare(*minimum, int64_t(0)) >= 0)
+        return false;
+    // A sign alone, or the separator typed with its fraction digits still to come.
+    return parts.whole.empty() && parts.fraction.empty() ? !parts.hasPoint || allowsFloats
+                                                         : allowsFloats && parts.hasPoint && parts.fraction.empty();
 }

@@ -29,7 +29,8 @@ public:
     /// double; blanks around it are ignored. None for no number, for fraction digits that are not all zero when
     /// floats are not allowed, and for a number outside the bounds.
     std::optional<Number> number(std::string_view text) const;
-    /// Whether the text may still become a number as it is typed (empty, a lone sign, a trailing separator).
+    /// Whether the text may still become a number as it is typed (empty, a lone sign, a trailing separator); a
+    /// minus sign only below a minimum under zero.
     bool isPartial(std::string_view text) const;
 
     /// The number as a double.

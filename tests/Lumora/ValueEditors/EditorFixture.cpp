@@ -57,3 +57,16 @@ HandlerCount::HandlerCount(GenericEditionViewController& editor) {
 }
 
 } // namespace valueeditors
+
+void PrintTo(const ContentValue::Item& item, std::ostream* stream) {
+    if (const auto* text = item.asText())
+        *stream << "text(\"" << text->text << "\")";
+    else if (const auto* action = item.asAction())
+        *stream << "action(" << action->heading.value_or("none") << ", \"" << action->body << "\")";
+    else if (const auto* words = item.asWords()) {
+        *stream << "words(" << words->heading.value_or("none") << ", [";
+        for (std::size_t index = 0; index < words->words.size(); ++index)
+            *stream << (index ? ", " : "") << words->words[index];
+        *stream << "])";
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTableValueSet.hpp"
+#include "Lumora/TagInspector/ContentValue.hpp"
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,3 +57,6 @@ struct HandlerCount {
 };
 
 } // namespace valueeditors
+
+/// Items as failures print them: text("…"), action(heading, "…"), words(heading, [a, b]).
+void PrintTo(const ContentValue::Item& item, std::ostream* stream);
