@@ -70,9 +70,7 @@ std::optional<std::string> BooleanEditionViewController::getEditedStringValue() 
 
 void BooleanEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (!row)
-        return;
-    const auto* custom = EditionViewControllerType::customValue(row->edition);
+    const auto* custom = customValue(row);
     if (!custom || !valuePopUpButton_)
         return;
     tagItem_ = row->tagItem;
@@ -85,7 +83,7 @@ void BooleanEditionViewController::setTagValueSet(const std::optional<TagValueTa
         return;
     tagItem_ = valueSet->tagItems.front();
     valuePopUpButton_->setEnabled(valueSet->canBeEdited);
-    const auto* value = EditionViewControllerType::singleValue(valueSet->string);
+    const auto* value = singleValue(valueSet);
     valuePopUpButton_->setCurrentIndex(value ? valueIndexFromString(*value) : -1);
 }
 

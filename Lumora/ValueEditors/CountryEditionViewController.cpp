@@ -96,9 +96,7 @@ std::optional<std::string> CountryEditionViewController::getEditedStringValue() 
 
 void CountryEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (!row)
-        return;
-    if (const auto* custom = EditionViewControllerType::customValue(row->edition))
+    if (const auto* custom = customValue(row))
         selectValue(custom->value);
 }
 
@@ -109,7 +107,7 @@ void CountryEditionViewController::setTagValueSet(const std::optional<TagValueTa
     canBeEdited_ = valueSet->canBeEdited;
     choiceList_->setCanBeEdited(canBeEdited_);
     choiceList_->selectOnlyRow(std::nullopt);
-    if (const auto* value = EditionViewControllerType::singleValue(valueSet->string))
+    if (const auto* value = singleValue(valueSet))
         selectValue(*value);
 }
 

@@ -5,16 +5,6 @@
 
 #include <cmath>
 
-bool hasDateElements(TagType type) {
-    return type == TagType::partialdate || type == TagType::digitsdate || type == TagType::date ||
-           type == TagType::datetime || type == TagType::datetimez;
-}
-
-bool hasTimeElements(TagType type) {
-    return type == TagType::partialtime || type == TagType::digitstime || type == TagType::date ||
-           type == TagType::datetime || type == TagType::datetimez;
-}
-
 void setElements(QDateTimeEdit& picker, DatePickerElements elements) {
     switch (elements) {
     case DatePickerElements::all:

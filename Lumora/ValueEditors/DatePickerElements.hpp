@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Date.hpp"
-#include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include <QDateTime>
 
@@ -13,11 +12,6 @@ class QDateTimeEdit;
 /// Which parts of a moment a date picker shows: the year, month and day, the hour, minute and second, both or
 /// neither (the flags of the pickers of the other platform).
 enum class DatePickerElements { none = 0, hourMinuteSecond = 0x0E, yearMonthDay = 0xE0, all = 0xEE };
-
-/// True when the type's values carry a date (partialdate, digitsdate, date, datetime, datetimez).
-bool hasDateElements(TagType type);
-/// True when the type's values carry a time (partialtime, digitstime, date, datetime, datetimez).
-bool hasTimeElements(TagType type);
 
 /// Shows the elements in a text picker (a hidden picker for none).
 void setElements(QDateTimeEdit& picker, DatePickerElements elements);

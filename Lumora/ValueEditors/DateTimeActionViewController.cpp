@@ -6,6 +6,7 @@
 #include "Lumora/ValueEditors/DatePickerElements.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
+#include "Lumora/ValueEditors/TagItem+Display.hpp"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -107,13 +108,13 @@ QSpinBox* DateTimeActionViewController::modifyDateField(Component component) con
 }
 
 bool DateTimeActionViewController::hasDateComponents() const {
-    return tagItems_.empty() || std::any_of(tagItems_.begin(), tagItems_.end(),
-                                            [](const TagItem& item) { return hasDateElements(item.type); });
+    return tagItems_.empty() ||
+           std::any_of(tagItems_.begin(), tagItems_.end(), [](const TagItem& item) { return hasDatePart(item.type); });
 }
 
 bool DateTimeActionViewController::hasTimeComponents() const {
-    return tagItems_.empty() || std::any_of(tagItems_.begin(), tagItems_.end(),
-                                            [](const TagItem& item) { return hasTimeElements(item.type); });
+    return tagItems_.empty() ||
+           std::any_of(tagItems_.begin(), tagItems_.end(), [](const TagItem& item) { return hasTimePart(item.type); });
 }
 
 QWidget* DateTimeActionViewController::makeInterface() {
@@ -212,9 +213,7 @@ std::optional<std::string> DateTimeActionViewController::getEditedStringValue() 
 
 void DateTimeActionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     clearValueChanges();
-    if (!row)
-        return;
-    const auto* custom = EditionViewControllerType::customValue(row->edition);
+    const auto* custom = customValue(row);
     if (!custom)
         return;
     tagItems_ = {row->tagItem};
@@ -227,7 +226,7 @@ void DateTimeActionViewController::setTagValueSet(const std::optional<TagValueTa
     if (!valueSet)
         return;
     tagItems_ = valueSet->tagItems;
-    if (const auto* value = EditionViewControllerType::singleValue(valueSet->string)) {
+    if (const auto* value = singleValue(valueSet)) {
         loadDateEdition(makeDateEdition(*value));
     } else {
         defaultSelectEdition_ = DateEdition::select(DateValues::fromDate(platform::Date::now()));

@@ -92,9 +92,9 @@ std::string DateTimeEditionViewController::resultFormat(const std::vector<TagIte
 std::pair<DatePickerElements, DatePickerElements>
 DateTimeEditionViewController::pickerElements(const std::vector<TagItem>& tagItems) {
     const bool date =
-        std::any_of(tagItems.begin(), tagItems.end(), [](const TagItem& item) { return hasDateElements(item.type); });
+        std::any_of(tagItems.begin(), tagItems.end(), [](const TagItem& item) { return hasDatePart(item.type); });
     const bool time =
-        std::any_of(tagItems.begin(), tagItems.end(), [](const TagItem& item) { return hasTimeElements(item.type); });
+        std::any_of(tagItems.begin(), tagItems.end(), [](const TagItem& item) { return hasTimePart(item.type); });
     if (date && time)
         return {DatePickerElements::yearMonthDay, DatePickerElements::all};
     if (date)
@@ -199,9 +199,7 @@ std::optional<std::string> DateTimeEditionViewController::getEditedStringValue()
 
 void DateTimeEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (!row)
-        return;
-    const auto* custom = EditionViewControllerType::customValue(row->edition);
+    const auto* custom = customValue(row);
     if (!custom)
         return;
     tagItems_ = {row->tagItem};
@@ -220,7 +218,7 @@ void DateTimeEditionViewController::setTagValueSet(const std::optional<TagValueT
         graphicalDatePicker_->setEnabled(valueSet->canBeEdited);
     }
     updateDatePickerElements();
-    const auto* value = EditionViewControllerType::singleValue(valueSet->string);
+    const auto* value = singleValue(valueSet);
     updateDateValue((value ? dateValueFromString(*value) : std::nullopt).value_or(platform::Date::now()));
     clearValueChanges();
 }

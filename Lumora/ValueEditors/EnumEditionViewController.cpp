@@ -89,12 +89,11 @@ std::optional<std::string> EnumEditionViewController::getEditedStringValue() con
 
 void EnumEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (row)
-        if (const auto* custom = EditionViewControllerType::customValue(row->edition)) {
-            originalChoices_ = row->tagItem.makeFilteredChoices();
-            reloadFilteredChoices();
-            selectValue(custom->value);
-        }
+    if (const auto* custom = customValue(row)) {
+        originalChoices_ = row->tagItem.makeFilteredChoices();
+        reloadFilteredChoices();
+        selectValue(custom->value);
+    }
     // The selection a load makes is no change.
     clearValueChanges();
 }
@@ -109,7 +108,7 @@ void EnumEditionViewController::setTagValueSet(const std::optional<TagValueTable
         reloadFilteredChoices();
         if (choiceList_)
             choiceList_->selectOnlyRow(std::nullopt);
-        if (const auto* value = EditionViewControllerType::singleValue(valueSet->string))
+        if (const auto* value = singleValue(valueSet))
             selectValue(*value);
     }
     clearValueChanges();

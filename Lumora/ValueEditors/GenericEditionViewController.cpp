@@ -14,6 +14,15 @@ QWidget* GenericEditionViewController::makeView() {
     return view;
 }
 
+const PresetEdition::UseCustomValueSettings*
+GenericEditionViewController::customValue(const std::optional<PresetEditionTableRowValue>& row) {
+    return row ? EditionViewControllerType::customValue(row->edition) : nullptr;
+}
+
+const std::string* GenericEditionViewController::singleValue(const std::optional<TagValueTableValueSet>& valueSet) {
+    return valueSet ? EditionViewControllerType::singleValue(valueSet->string) : nullptr;
+}
+
 void GenericEditionViewController::resetComponents() {
     clearValueChanges();
 }

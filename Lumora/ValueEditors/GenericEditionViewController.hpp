@@ -62,6 +62,12 @@ public:
     std::shared_ptr<ValueEditionHost> editionHost() const;
 
 protected:
+    /// The custom value of a preset row whose edition is one; none without a row or for other editions.
+    static const PresetEdition::UseCustomValueSettings*
+    customValue(const std::optional<PresetEditionTableRowValue>& row);
+    /// The single value of a value set; none without a set, or for several values or none.
+    static const std::string* singleValue(const std::optional<TagValueTableValueSet>& valueSet);
+
     /// Clears the change flag, telling the handler when it was set.
     void clearValueChanges();
 

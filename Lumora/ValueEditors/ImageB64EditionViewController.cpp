@@ -220,9 +220,7 @@ std::optional<std::string> ImageB64EditionViewController::getEditedStringValue()
 
 void ImageB64EditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (!row)
-        return;
-    if (const auto* custom = EditionViewControllerType::customValue(row->edition)) {
+    if (const auto* custom = customValue(row)) {
         tagItem_ = row->tagItem;
         load(custom->value);
     }
@@ -233,7 +231,7 @@ void ImageB64EditionViewController::setTagValueSet(const std::optional<TagValueT
     if (!valueSet || valueSet->tagItems.empty())
         return;
     tagItem_ = valueSet->tagItems.front();
-    const auto* value = EditionViewControllerType::singleValue(valueSet->string);
+    const auto* value = singleValue(valueSet);
     load(value ? *value : std::string());
 }
 

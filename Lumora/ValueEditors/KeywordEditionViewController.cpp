@@ -112,9 +112,7 @@ std::optional<std::string> KeywordEditionViewController::getEditedStringValue() 
 
 void KeywordEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (!row)
-        return;
-    const auto* custom = EditionViewControllerType::customValue(row->edition);
+    const auto* custom = customValue(row);
     if (!custom)
         return;
     tagItem_ = row->tagItem;
@@ -134,7 +132,7 @@ void KeywordEditionViewController::setTagValueSet(const std::optional<TagValueTa
     valueTokenField_->setEnabled(valueSet->canBeEdited);
     keywordsOutlineView_->setEnabled(valueSet->canBeEdited);
     valueTokenField_->asyncUnselectAll();
-    if (const auto* value = EditionViewControllerType::singleValue(valueSet->string))
+    if (const auto* value = singleValue(valueSet))
         showWords(keywordsFromString(*value).value_or(std::vector<std::string>{}));
 }
 

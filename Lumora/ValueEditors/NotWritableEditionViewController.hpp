@@ -1,19 +1,15 @@
 #pragma once
 
-#include "Lumora/ValueEditors/GenericEditionViewController.hpp"
+#include "Lumora/ValueEditors/PlaceholderEditionViewController.hpp"
 
-/// The stand-in editor of tags that cannot be written: a message, and only the keep action.
-class NotWritableEditionViewController : public GenericEditionViewController {
+/// The stand-in editor of tags that cannot be written.
+class NotWritableEditionViewController : public PlaceholderEditionViewController {
 public:
-    class Type : public EditionViewControllerType {
+    class Type : public PlaceholderEditionViewController::Type {
     public:
         Type();
-        std::vector<FlatPresetEdition> supportedFlatPresetEditions() const override;
         std::shared_ptr<GenericEditionViewController> make() const override;
     };
     static const Type& type();
     const EditionViewControllerType& editorType() const override { return type(); }
-
-protected:
-    QWidget* makeInterface() override;
 };

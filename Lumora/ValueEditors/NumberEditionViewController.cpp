@@ -96,9 +96,7 @@ std::optional<std::string> NumberEditionViewController::getEditedStringValue() c
 
 void NumberEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (!row)
-        return;
-    if (const auto* custom = EditionViewControllerType::customValue(row->edition))
+    if (const auto* custom = customValue(row))
         load(row->tagItem, custom->value);
 }
 
@@ -106,7 +104,7 @@ void NumberEditionViewController::setTagValueSet(const std::optional<TagValueTab
     resetComponents();
     if (!valueSet || valueSet->tagItems.empty() || !valueTextField_)
         return;
-    const auto* value = EditionViewControllerType::singleValue(valueSet->string);
+    const auto* value = singleValue(valueSet);
     load(valueSet->tagItems.front(), value ? *value : std::string());
     valueTextField_->setEnabled(valueSet->canBeEdited);
 }

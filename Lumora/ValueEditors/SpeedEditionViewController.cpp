@@ -119,9 +119,7 @@ std::optional<std::string> SpeedEditionViewController::getEditedStringValue() co
 
 void SpeedEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (!row)
-        return;
-    if (const auto* custom = EditionViewControllerType::customValue(row->edition)) {
+    if (const auto* custom = customValue(row)) {
         tagItem_ = row->tagItem;
         showSeconds(doubleValueFromString(custom->value));
     }
@@ -132,7 +130,7 @@ void SpeedEditionViewController::setTagValueSet(const std::optional<TagValueTabl
     if (!valueSet || valueSet->tagItems.empty())
         return;
     tagItem_ = valueSet->tagItems.front();
-    if (const auto* value = EditionViewControllerType::singleValue(valueSet->string))
+    if (const auto* value = singleValue(valueSet))
         showSeconds(doubleValueFromString(*value));
 }
 

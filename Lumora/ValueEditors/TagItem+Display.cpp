@@ -12,16 +12,6 @@
 
 namespace {
 
-bool hasDatePart(TagType type) {
-    return type == TagType::date || type == TagType::datetime || type == TagType::datetimez ||
-           type == TagType::partialdate || type == TagType::digitsdate;
-}
-
-bool hasTimePart(TagType type) {
-    return type == TagType::date || type == TagType::datetime || type == TagType::datetimez ||
-           type == TagType::partialtime || type == TagType::digitstime;
-}
-
 bool isWholeNumberType(TagType type) {
     switch (type) {
     case TagType::int8u:
@@ -67,6 +57,16 @@ NumberFormatter::Number boundNumber(TagNumberValue bound) {
 }
 
 } // namespace
+
+bool hasDatePart(TagType type) {
+    return type == TagType::date || type == TagType::datetime || type == TagType::datetimez ||
+           type == TagType::partialdate || type == TagType::digitsdate;
+}
+
+bool hasTimePart(TagType type) {
+    return type == TagType::date || type == TagType::datetime || type == TagType::datetimez ||
+           type == TagType::partialtime || type == TagType::digitstime;
+}
 
 bool searches(const TagItem& item, const std::vector<std::string>& parts) {
     return searches(item.displayName(), parts) || searches(item.name.rawValue(), parts);

@@ -14,6 +14,11 @@
 // How the value editors show a tag's values, in rows and controls: every operation reads the value through the
 // tag's converter, and the formatters follow the user's settings as they are at each call. From any thread.
 
+/// True when the type's values carry a date (partialdate, digitsdate, date, datetime, datetimez).
+bool hasDatePart(TagType type);
+/// True when the type's values carry a time (partialtime, digitstime, date, datetime, datetimez).
+bool hasTimePart(TagType type);
+
 /// True when the words occur in order in the display name ("EXIF Make"), else in the tag name ("EXIF:Make"),
 /// ignoring case, diacritics and width.
 bool searches(const TagItem& item, const std::vector<std::string>& parts);

@@ -90,9 +90,7 @@ std::optional<std::string> TextEditionViewController::getEditedStringValue() con
 
 void TextEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
-    if (!row)
-        return;
-    const auto* custom = EditionViewControllerType::customValue(row->edition);
+    const auto* custom = customValue(row);
     if (!custom)
         return;
     tagItem_ = row->tagItem;
@@ -109,7 +107,7 @@ void TextEditionViewController::setTagValueSet(const std::optional<TagValueTable
         TL(editable ? "EditionViewEnterValueHereTitle" : "EditionViewTagCannotBeEditedTitle"));
     customValueTextView_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
     customValueTextView_->setReadOnly(!editable);
-    if (const auto* value = EditionViewControllerType::singleValue(valueSet->string))
+    if (const auto* value = singleValue(valueSet))
         loadText(normalised(*value));
 }
 

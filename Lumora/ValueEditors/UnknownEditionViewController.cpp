@@ -1,13 +1,7 @@
 #include "Lumora/ValueEditors/UnknownEditionViewController.hpp"
 
-#include "Lumora/ValueEditors/EditorViews.hpp"
-
 UnknownEditionViewController::Type::Type()
-    : EditionViewControllerType("UnknownEditionViewController", "UnknownEditionView") {}
-
-std::vector<FlatPresetEdition> UnknownEditionViewController::Type::supportedFlatPresetEditions() const {
-    return {FlatPresetEdition::keepCurrentValue};
-}
+    : PlaceholderEditionViewController::Type("UnknownEditionViewController", "UnknownEditionView") {}
 
 std::shared_ptr<GenericEditionViewController> UnknownEditionViewController::Type::make() const {
     return std::make_shared<UnknownEditionViewController>();
@@ -16,8 +10,4 @@ std::shared_ptr<GenericEditionViewController> UnknownEditionViewController::Type
 const UnknownEditionViewController::Type& UnknownEditionViewController::type() {
     static const Type type;
     return type;
-}
-
-QWidget* UnknownEditionViewController::makeInterface() {
-    return makeMessageView("UnknownEditionViewMessage");
 }

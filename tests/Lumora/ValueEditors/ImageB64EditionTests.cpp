@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMenu>
 
 #include <filesystem>
 
@@ -107,7 +108,15 @@ TEST_F(ImageB64Edition, CropsKeepTheMiddleAndResizesFitIntoTheSquare) {
     EXPECT_EQ(editor->image(), std::nullopt);
     EXPECT_EQ(editor->getEditedStringValue(), "");
 
-    // Without an image only choosing is enabled.
+    // Without an image only choosing is enabled, in the menu too.
+    std::vector<std::string> titles;
+    for (QAction* action : editor->editMenu()->actions())
+        if (QMenu* submenu = action->menu())
+            titles.push_back(action->text().toStdString() + ": " + submenu->actions().front()->text().toStdString() +
+                             " … " + submenu->actions().back()->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Crop: 1:1 … 3:2", "Resize: 100 × 100 pixels … 1000 × 1000 pixels"}));
+    emit editor->editMenu()->aboutToShow();
+    EXPECT_FALSE(editor->editMenu()->actions().front()->isEnabled()) << "delete";
     EXPECT_TRUE(enabled("chooseImage:"));
     for (const char* selector : {"deleteImage:", "crop1_1:", "crop3_5:", "resizeTo100px:", "resizeTo1000px:"})
         EXPECT_FALSE(enabled(selector)) << selector;
