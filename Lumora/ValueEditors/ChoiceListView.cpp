@@ -10,8 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-/// One column of texts.
-class TextRowsTableModel : public FileItemTableModel {
+class ChoiceListView::RowsModel : public FileItemTableModel {
 public:
     using FileItemTableModel::FileItemTableModel;
 
@@ -43,7 +42,7 @@ ChoiceListView::ChoiceListView(FileItemTableCellView* cellType, QWidget* parent)
     table_->setMinimumSize(260, 160);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    model_ = new TextRowsTableModel(FileTableRowView::columns({cellType}), table_);
+    model_ = new RowsModel(FileTableRowView::columns({cellType}), table_);
     table_->setModel(model_);
     FileTableRowView::install(*table_, {cellType});
     table_->horizontalHeader()->hide();

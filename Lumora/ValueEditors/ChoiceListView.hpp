@@ -13,7 +13,6 @@
 #include <vector>
 
 class FileItemTableCellView;
-class TextRowsTableModel;
 
 /// What the enumerated and the country editors show: a search field above a one-column table of texts drawn by
 /// one cell type, whose selection the owner can refuse to let the user change.
@@ -46,9 +45,12 @@ public:
     bool canBeEdited() const { return canBeEdited_; }
 
 private:
+    /// One column of texts, the object values of the cells.
+    class RowsModel;
+
     QPointer<QLineEdit> searchField_;
     QPointer<QTableView> table_;
-    QPointer<TextRowsTableModel> model_;
+    QPointer<RowsModel> model_;
     QPointer<GuardedItemSelectionModel> selection_;
     bool canBeEdited_ = true;
     bool isSelecting_ = false;
