@@ -1,7 +1,7 @@
 #include "Lumora/ValueEditors/KeywordEditionViewController.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
-#include "Lumora/Kestrel/Core/Collections.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
 #include "Lumora/Shell/TL.hpp"
@@ -60,6 +60,7 @@ QWidget* KeywordEditionViewController::makeInterface() {
     QWidget* view = makeStackView(layoutStackView_, false, 12);
     valueTokenField_ = new TokenField;
     valueTokenField_->setMinimumWidth(240);
+    valueTokenField_->tokenize = [](const std::string& text) { return ListText::elements(text); };
     auto* keywords = new QWidget;
     auto* keywordsLayout = new QVBoxLayout(keywords);
     keywordsLayout->setContentsMargins(0, 0, 0, 0);
@@ -207,8 +208,8 @@ std::vector<std::string> KeywordEditionViewController::words() const {
     if (!valueTokenField_)
         return {};
     auto tokens = valueTokenField_->tokens();
-    if (const auto typed = nonBlank(valueTokenField_->editor()->text().trimmed().toStdString()))
-        tokens.push_back(*typed);
+    const auto typed = valueTokenField_->typedTokens(valueTokenField_->editor()->text().toStdString());
+    tokens.insert(tokens.end(), typed.begin(), typed.end());
     return tokens;
 }
 

@@ -66,7 +66,7 @@ protected:
     QWidget* makeInterface() override;
 
 private:
-    /// The tokens, then the word being typed when it is not blank.
+    /// The tokens, then the words being typed (a list text) but blank ones.
     std::vector<std::string> words() const;
     /// Shows the non-empty words as tokens.
     void showWords(const std::vector<std::string>& words);

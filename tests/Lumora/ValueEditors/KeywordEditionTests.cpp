@@ -53,7 +53,7 @@ protected:
 
 TEST_F(KeywordEdition, TheWordsOfTheValueAreTokensAndComeBackJoinedByCommas) {
     const valueeditors::HandlerCount count(*editor);
-    editor->setTagValueSet(valueSet({file("a.jpg", {"-IPTC:Keywords=a , b,c"})}, {TagItems::itemIPTCKeywords()}));
+    editor->setTagValueSet(of(MultiValuedString::single("a , b,c")));
     EXPECT_EQ(tokens(), (Words{"a", "b", "c"}));
     EXPECT_EQ(editor->getEditedStringValue(), "a,b,c");
     EXPECT_FALSE(editor->hasValueChanges());
@@ -66,9 +66,21 @@ TEST_F(KeywordEdition, TheWordsOfTheValueAreTokensAndComeBackJoinedByCommas) {
     EXPECT_EQ(tokens(), (Words{"a", "b", "c", "d"}));
     EXPECT_EQ(count.calls, 1);
 
+    typing.setText("x\\,y , z");
+    EXPECT_EQ(editor->getEditedStringValue(), "a,b,c,d,x\\,y,z") << "typed text is a list text";
+    QTest::keyClick(&typing, Qt::Key_Return);
+    EXPECT_EQ(tokens(), (Words{"a", "b", "c", "d", "x,y", "z"}));
+
     editor->setTagValueSet(of(MultiValuedString::multiple({"a", "b"})));
     EXPECT_EQ(tokens(), Words{});
     EXPECT_EQ(editor->getEditedStringValue(), "");
+}
+
+TEST_F(KeywordEdition, KeywordsTheToolReadKeepTheirCommas) {
+    editor->setTagValueSet(valueSet({file("a.jpg", {"-IPTC:Keywords=a", "-IPTC:Keywords=x, y", "-IPTC:Keywords=b"})},
+                                    {TagItems::itemIPTCKeywords()}));
+    EXPECT_EQ(tokens(), (Words{"a", "x, y", "b"}));
+    EXPECT_EQ(editor->getEditedStringValue(), "a,x\\, y,b");
 }
 
 TEST_F(KeywordEdition, SelectedKeywordsAreAddedInRowOrder) {

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(RowContent, TheTagTableShowsItsRowsAsTheirEditorsDo) {
     const auto editor = file("a.jpg", {"-EXIF:ExposureTime=0.004", "-IPTC:Country-PrimaryLocationCode=FRA",
-                                       "-EXIF:Orientation#=6", "-IPTC:Keywords=a , b,c",
+                                       "-EXIF:Orientation#=6", "-IPTC:Keywords=a", "-IPTC:Keywords=b, c",
                                        "-EXIF:DateTimeOriginal=2021:06:15 10:30:00", "-EXIF:ApertureValue=2.5",
                                        "-XMP:Marked=1", "-EXIF:Artist=Ann", "-EXIF:GPSDateStamp=2021:06:15"});
     ASSERT_NE(editor, nullptr);
@@ -82,7 +82,7 @@ TEST_F(RowContent, TheTagTableShowsItsRowsAsTheirEditorsDo) {
     EXPECT_EQ(shown.at("EXIF:ExposureTime").item, Item::text("1 / 250")) << "a fraction";
     EXPECT_EQ(shown.at("IPTC:Country-PrimaryLocationCode").item, Item::text("France (FR)")) << "a country";
     EXPECT_EQ(shown.at("EXIF:Orientation").item, Item::text("Rotate 90 CW")) << "a label";
-    EXPECT_EQ(shown.at("IPTC:Keywords").item, Item::words(std::nullopt, {"a", "b", "c"})) << "words";
+    EXPECT_EQ(shown.at("IPTC:Keywords").item, Item::words(std::nullopt, {"a", "b, c"})) << "words";
     EXPECT_EQ(shown.at("EXIF:DateTimeOriginal").item, Item::text("Jun 15, 2021, 10:30:00\u202fAM")) << "a date";
     EXPECT_EQ(shown.at("EXIF:GPSDateStamp").item, Item::text("Jun 15, 2021")) << "a date alone";
     EXPECT_EQ(shown.at("EXIF:ApertureValue").item, Item::text("2.50")) << "a number";
