@@ -9,7 +9,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
-#include "Lumora/ValueEditors/EditorChoice.hpp"
+#include "Lumora/EditorWindow/TagValueContentConversion.hpp"
 #include "Platform/ConcurrentLoop.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
@@ -257,7 +257,7 @@ void Benchmarks::tableReload() {
     std::vector<double> memory;
     // The same reload with the interface's conversion: each row's content as its value editor shows it.
     auto converting = full;
-    converting.convert = makeContentConversion();
+    converting.convert = makeTagValueContentConversion();
     for (int run = 0; run < runs_; ++run) {
         resetPeakMemory();
         const auto before = residentBytes();
@@ -279,7 +279,8 @@ void Benchmarks::tableReload() {
     std::vector<Seconds> conversion;
     for (int run = 0; run < runs_; ++run)
         conversion.push_back(timed([&] {
-            platform::parallelFor(rows.size(), 0, [&](std::size_t row) { contents[row] = contentFromTagValue(rows[row]); });
+            platform::parallelFor(rows.size(), 0,
+                                  [&](std::size_t row) { contents[row] = contentFromTagValue(rows[row]); });
         }));
     const std::string shape = std::to_string(list.size()) + " editors × " + std::to_string(entries.size()) + " rows";
     report_.add({"tag table reload, " + shape, Report::Unit::seconds, median(secondsOf(times)), "", 0, "≤ 100 ms",

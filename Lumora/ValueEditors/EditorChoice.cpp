@@ -44,12 +44,3 @@ const EditionViewControllerType& actionViewControllerType(const TagItem& tagItem
         return DateTimeActionViewController::type();
     return editionViewControllerType(tagItem);
 }
-
-ContentValue contentFromTagValue(const TagValueTableRowValue& row) {
-    return editionViewControllerType(row.tagItem).contentFromTagValue(row);
-}
-
-TagValueTableRequest::Convert makeContentConversion() {
-    return std::make_shared<Identified<TagValueTableRequest::Conversion>>(
-        [](const TagValueTableRowValue& row) { return std::any(contentFromTagValue(row)); });
-}

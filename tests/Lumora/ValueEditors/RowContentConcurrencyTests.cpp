@@ -1,7 +1,7 @@
 #include "EditorFixture.hpp"
 
 #include "Corvane/Kit/Sources/TagTable/TagValueTableContent.hpp"
-#include "Lumora/ValueEditors/EditorChoice.hpp"
+#include "Lumora/EditorWindow/TagValueContentConversion.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 
@@ -27,7 +27,7 @@ TEST_F(RowContentConcurrency, RowsAreBuiltOnManyThreadsAtOnce) {
     TagSetManager::shared().edit(TagSetManager::Domain::application, [&](const TagSet&) { return TagSet(entries); });
     TagValueTableRequest request(TagSetManager::Domain::application);
     request.editors = editors;
-    request.convert = makeContentConversion();
+    request.convert = makeTagValueContentConversion();
 
     std::vector<std::thread> threads;
     std::vector<std::size_t> converted(4, 0);

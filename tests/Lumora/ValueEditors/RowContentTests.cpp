@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Lumora/EditorWindow/TagValueContentConversion.hpp"
 #include "Lumora/Shell/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/ValueEditors/EditorChoice.hpp"
@@ -74,7 +75,7 @@ TEST_F(RowContent, TheTagTableShowsItsRowsAsTheirEditorsDo) {
     showTags(items);
     TagValueTable::Request request(TagSetManager::Domain::application);
     request.editors = TagEditorList{editor};
-    request.convert = makeContentConversion();
+    request.convert = makeTagValueContentConversion();
     const auto table = TagValueTable::make(request);
 
     auto shown = rows(table);
@@ -101,7 +102,7 @@ TEST_F(RowContent, TheTagTableShowsItsRowsAsTheirEditorsDo) {
     bool reloaded = false;
     const auto subscription = platform::NotificationCenter::defaultCenter().subscribe(
         TagValueTable::didReloadNotification(), table.get(), [&](const auto&) { reloaded = true; });
-    request.convert = makeContentConversion();
+    request.convert = makeTagValueContentConversion();
     table->reload(request);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return reloaded; }));
     shown = rows(table);
