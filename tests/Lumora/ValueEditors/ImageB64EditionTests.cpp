@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditorWindow/TagValueContentConversion.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -146,6 +147,18 @@ TEST_F(ImageB64Edition, DropsTakeTheFirstReadableFileAndNoFileAboveSixtyFourMega
     std::filesystem::resize_file(large, ImageB64EditionViewController::maximumFileSize + 1);
     EXPECT_FALSE(drop.importHandler({large}));
     EXPECT_EQ(size(), QSize(30, 20));
+}
+
+TEST_F(ImageB64Edition, TheCoverArtOfAMovieTheToolReadLoadsItsPicture) {
+    const auto cover = dir.write("cover.jpg", picture(120, 80, "JPEG"));
+    const auto movie = file("movie.mp4", {"-QuickTime:CoverArt<=" + cover.string()}, true);
+    ASSERT_NE(movie, nullptr);
+    const auto set = valueSet({movie}, {TagItems::itemQuickTimeCoverArt()});
+    EXPECT_EQ(contentFromTagValue(TagValueTableRowValue({movie}, TagItems::itemQuickTimeCoverArt())).item,
+              ContentValue::Item::text("Image (Base64)"));
+    editor->setTagValueSet(set);
+    EXPECT_EQ(size(), QSize(120, 80));
+    EXPECT_FALSE(editor->hasValueChanges());
 }
 
 TEST_F(ImageB64Edition, AChosenPictureIsSavedIntoAMovieAsJPEG) {
