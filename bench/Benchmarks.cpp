@@ -9,6 +9,8 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+#include "Lumora/EditorWindow/TagValueContentConversion.hpp"
+#include "Platform/ConcurrentLoop.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
@@ -251,7 +253,11 @@ void Benchmarks::tableReload() {
             throw std::runtime_error("the table did not reload");
     };
     std::vector<Seconds> times;
+    std::vector<Seconds> withContents;
     std::vector<double> memory;
+    // The same reload with the interface's conversion: each row's content as its value editor shows it.
+    auto converting = full;
+    converting.convert = makeTagValueContentConversion();
     for (int run = 0; run < runs_; ++run) {
         resetPeakMemory();
         const auto before = residentBytes();
@@ -261,10 +267,29 @@ void Benchmarks::tableReload() {
             throw std::runtime_error("the table shows " + std::to_string(table->content()->entries.size()) +
                                      " rows, not " + std::to_string(entries.size()));
         reloadTo(empty);
+        withContents.push_back(timed([&] { reloadTo(converting); }));
+        reloadTo(empty);
     }
+    // The conversion alone, as a reload makes it: every row's content, the rows shared out over the cores.
+    std::vector<TagItem> items;
+    for (const auto& entry : entries)
+        items.push_back(*entry.tagItem());
+    const auto rows = TagValueTableRowValue::rows(list, items);
+    std::vector<ContentValue> contents(rows.size(), ContentValue(""));
+    std::vector<Seconds> conversion;
+    for (int run = 0; run < runs_; ++run)
+        conversion.push_back(timed([&] {
+            platform::parallelFor(rows.size(), 0,
+                                  [&](std::size_t row) { contents[row] = contentFromTagValue(rows[row]); });
+        }));
     const std::string shape = std::to_string(list.size()) + " editors × " + std::to_string(entries.size()) + " rows";
     report_.add({"tag table reload, " + shape, Report::Unit::seconds, median(secondsOf(times)), "", 0, "≤ 100 ms",
                  median(secondsOf(times)) <= 0.1});
+    report_.add({"tag table reload with the value editors' row contents", Report::Unit::seconds,
+                 median(secondsOf(withContents)), "the same reload without contents", median(secondsOf(times)),
+                 "≤ 100 ms", median(secondsOf(withContents)) <= 0.1});
+    report_.add({"the value editors' row contents alone, " + std::to_string(rows.size()) + " rows",
+                 Report::Unit::seconds, median(secondsOf(conversion)), "", 0, "", std::nullopt});
     report_.add({"tag table reload memory above the editors'", Report::Unit::bytes, median(memory), "", 0, "≤ 100 MiB",
                  median(memory) <= 100.0 * 1024 * 1024});
 }

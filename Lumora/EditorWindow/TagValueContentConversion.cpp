@@ -1,9 +1,9 @@
 #include "Lumora/EditorWindow/TagValueContentConversion.hpp"
 
-#include "Lumora/TagInspector/GenericTagValueContent.hpp"
+#include "Lumora/ValueEditors/EditorChoice.hpp"
 
 ContentValue contentFromTagValue(const TagValueTableRowValue& row) {
-    return genericContentFromTagValue(row);
+    return editionViewControllerType(row.tagItem).contentFromTagValue(row);
 }
 
 TagValueTableRequest::Convert makeTagValueContentConversion() {

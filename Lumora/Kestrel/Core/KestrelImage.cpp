@@ -8,7 +8,10 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
+#include <limits>
 
 namespace {
 
@@ -43,9 +46,26 @@ std::optional<QImage> KestrelImage::thumbnail(const std::filesystem::path& path,
 
 std::optional<QImage> KestrelImage::image(const std::string& data) {
     QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size())))
+    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        !image.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size())))
         return std::nullopt;
     return image;
+}
+
+std::optional<QImage> KestrelImage::image(const std::filesystem::path& file, std::uintmax_t maximumBytes) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || std::filesystem::is_directory(file))
+        return std::nullopt;
+    // One byte beyond the limit tells a file that is too large, whatever it grew to since it was looked at.
+    std::string data;
+    std::array<char, 65536> chunk{};
+    while (stream && data.size() <= maximumBytes) {
+        stream.read(chunk.data(), chunk.size());
+        data.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
+    }
+    if (stream.bad() || data.size() > maximumBytes)
+        return std::nullopt;
+    return image(data);
 }
 
 std::optional<std::string> KestrelImage::jpegData(const QImage& image, double quality) {

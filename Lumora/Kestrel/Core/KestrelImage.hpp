@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,8 +28,11 @@ public:
     /// An upright image of the file (its EXIF orientation applied), scaled down to fit the options' maximum;
     /// none when the file cannot be decoded.
     static std::optional<QImage> thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options = {});
-    /// The image encoded in `data`, none when no reader decodes it.
+    /// The image encoded in `data`, none when no reader decodes it (or it would take more memory than Qt's
+    /// allocation limit).
     static std::optional<QImage> image(const std::string& data);
+    /// The image of the file, none when it cannot be read or decoded or holds more than `maximumBytes`.
+    static std::optional<QImage> image(const std::filesystem::path& file, std::uintmax_t maximumBytes);
     /// The image as JPEG at a quality from 0 to 1; none when it cannot be encoded.
     static std::optional<std::string> jpegData(const QImage& image, double quality);
     /// An RGBA image of the size drawn by `routine`; none for an empty size or when the routine answers false.

@@ -71,16 +71,27 @@ void TokenField::setTokens(std::vector<std::string> tokens) {
     rebuild();
 }
 
+std::vector<std::string> TokenField::splitAtCommas(const std::string& text) {
+    std::vector<std::string> pieces;
+    for (const QString& part : QString::fromStdString(text).split(tokenizingCharacter))
+        pieces.push_back(part.trimmed().toStdString());
+    return pieces;
+}
+
+std::vector<std::string> TokenField::typedTokens(const std::string& text) const {
+    std::vector<std::string> tokens;
+    for (auto& piece : tokenize(text))
+        if (nonBlank(piece))
+            tokens.push_back(std::move(piece));
+    return tokens;
+}
+
 void TokenField::commitEditor() {
-    bool added = false;
-    for (const QString& part : editor_->text().split(tokenizingCharacter))
-        if (auto token = nonBlank(part.trimmed().toStdString())) {
-            tokens_.push_back(*token);
-            added = true;
-        }
+    const auto typed = typedTokens(editor_->text().toStdString());
     editor_->clear();
-    if (!added)
+    if (typed.empty())
         return;
+    tokens_.insert(tokens_.end(), typed.begin(), typed.end());
     rebuild();
     if (onChange)
         onChange();

@@ -24,8 +24,14 @@ public:
     QLineEdit* editor() const { return editor_; }
     /// Called after the user added or removed a token.
     std::function<void()> onChange;
-    /// Turns the text typed in the editor into tokens (nothing for blank text).
+    /// Splits a typed text into its tokens; by default at each comma, each piece trimmed.
+    std::function<std::vector<std::string>(const std::string&)> tokenize = splitAtCommas;
+    /// Turns the text typed in the editor into tokens (none for blank pieces).
     void commitEditor();
+    /// The tokens of a typed text, blank pieces left out.
+    std::vector<std::string> typedTokens(const std::string& text) const;
+
+    static std::vector<std::string> splitAtCommas(const std::string& text);
 
     /// On a later turn of the main queue: when the editor is being edited, nothing selected and the insertion point
     /// at the end of its text.

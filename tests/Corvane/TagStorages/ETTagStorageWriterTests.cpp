@@ -2,12 +2,14 @@
 
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Platform/Base64.hpp"
 #include "Platform/ExtendedAttributes.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,25 @@ TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
     TagStorage folder(source(dir / "folder"));
     folder.setValue("a", artist);
     EXPECT_EQ(ETTagStorageWriter(settings).makeObject(folder)["SourceFile"], "*");
+}
+
+TEST(ETTagStorageWriter, ImageTagsTakeTheBytesOfTheirBase64Form) {
+    testsupport::TempDir dir;
+    const auto movie = dir.write("movie.mp4", testsupport::tinyMp4());
+    const auto image = testsupport::tinyJpeg();
+    const TagName cover("QuickTime", "CoverArt");
+    auto storage = readOne(movie);
+    ASSERT_TRUE(storage.setValue("base64:" + platform::encodeBase64(image), cover));
+    ASSERT_TRUE(storage.setValue("base64:SGVsbG8h", TagName("QuickTime", "Title")));
+    const auto object = ETTagStorageWriter(ETTagStorageWriter::Settings({storage})).makeObject(storage);
+    EXPECT_EQ(object.at("QuickTime:CoverArt"), "base64:" + platform::encodeBase64(image));
+    EXPECT_EQ(object.at("QuickTime:Title"), "base64:YmFzZTY0OlNHVnNiRzho") << "a text stays a text";
+
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+    EXPECT_EQ(testsupport::exiftool({"-b", "-QuickTime:CoverArt", movie.string()}), image);
+    EXPECT_EQ(toolValue(movie, "QuickTime:Title"), "base64:SGVsbG8h\n");
 }
 
 TEST(ETTagStorageWriter, DigestAndCharacterSetReachTheFile) {

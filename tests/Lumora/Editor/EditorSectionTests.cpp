@@ -263,7 +263,7 @@ TEST(EditorSections, TheTagTableShowsTheSelectedFilesWithTheirRowsAsContentValue
             EXPECT_EQ(shown->alternateTitle, row->tagItem.name.rawValue());
             if (row->tagItem.name == TagName("IPTC", "Headline")) {
                 headline = true;
-                EXPECT_EQ(shown->item, ContentValue::Item::text("Harbour at dawn"));
+                EXPECT_EQ(shown->item, ContentValue::Item::action(std::nullopt, "Harbour at dawn"));
                 EXPECT_TRUE(shown->mode.isEmpty());
             }
         }

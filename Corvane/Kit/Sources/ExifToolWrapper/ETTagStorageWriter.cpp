@@ -46,8 +46,11 @@ nlohmann::json literalElement(const std::string& text) {
 }
 
 /// A text member as the tool reads it back unchanged: with "-f" the tool deletes a tag whose value is "-", also
-/// after decoding a "base64:" text, but not one given as a list of that one text.
-nlohmann::json literalText(const std::string& text) {
+/// after decoding a "base64:" text, but not one given as a list of that one text. An image tag's value is the
+/// "base64:" form of its bytes, which the tool decodes.
+nlohmann::json literalText(const std::string& text, const TagItem& item) {
+    if (isImageData(item.type) && text.starts_with("base64:"))
+        return text;
     if (text == "-")
         return nlohmann::json::array({text});
     return literalElement(text);
@@ -168,7 +171,7 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
             else if (value && !value->is_string())
                 member = *value;
             else
-                member = literalText(value ? value->get<std::string>() : text);
+                member = literalText(value ? value->get<std::string>() : text, *catalogued);
         }
         object[makerFamilyFixed(name.stream).rawValue + ":" + name.key.rawValue] = std::move(member);
     }

@@ -1,0 +1,164 @@
+#include "Lumora/Kestrel/Core/NumberFormatter.hpp"
+
+#include "Platform/StringFormat.hpp"
+
+#include <QLocale>
+#include <QString>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+QLocale localeNamed(const std::string& name) {
+    return name == "C" ? QLocale::c() : QLocale(QString::fromStdString(name));
+}
+
+/// The text with the locale's signs and separators replaced by ASCII ones and the grouping taken out.
+std::string asciiNumber(std::string_view text, const QLocale& locale) {
+    QString number = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    if (const QString group = locale.groupSeparator(); !group.isEmpty())
+        number.remove(group);
+    number.replace(locale.decimalPoint(), QStringLiteral("."));
+    number.replace(locale.negativeSign(), QStringLiteral("-"));
+    number.replace(locale.positiveSign(), QStringLiteral("+"));
+    return number.toStdString();
+}
+
+/// The parts of "[sign]digits[.digits]": false for any other shape.
+struct Parts {
+    bool negative = false;
+    std::string whole;
+    std::string fraction;
+    bool hasPoint = false;
+};
+
+bool split(const std::string& text, Parts& parts) {
+    std::size_t index = 0;
+    if (index < text.size() && (text[index] == '-' || text[index] == '+'))
+        parts.negative = text[index++] == '-';
+    for (; index < text.size() && text[index] >= '0' && text[index] <= '9'; ++index)
+        parts.whole += text[index];
+    if (index < text.size() && text[index] == '.') {
+        parts.hasPoint = true;
+        for (++index; index < text.size() && text[index] >= '0' && text[index] <= '9'; ++index)
+            parts.fraction += text[index];
+    }
+    return index == text.size();
+}
+
+/// -1, 0 or 1 as `a` is below, equal to or above `b`; integers compared exactly.
+int compare(const NumberFormatter::Number& a, const NumberFormatter::Number& b) {
+    const auto* signedA = std::get_if<int64_t>(&a);
+    const auto* unsignedA = std::get_if<uint64_t>(&a);
+    const auto* signedB = std::get_if<int64_t>(&b);
+    const auto* unsignedB = std::get_if<uint64_t>(&b);
+    if ((signedA || unsignedA) && (signedB || unsignedB)) {
+        if (signedA && *signedA < 0 && !(signedB && *signedB < 0))
+            return -1;
+        if (signedB && *signedB < 0 && !(signedA && *signedA < 0))
+            return 1;
+        if (signedA && signedB)
+            return *signedA < *signedB ? -1 : *signedA > *signedB;
+        // Both at least 0.
+        const uint64_t left = signedA ? static_cast<uint64_t>(*signedA) : *unsignedA;
+        const uint64_t right = signedB ? static_cast<uint64_t>(*signedB) : *unsignedB;
+        return left < right ? -1 : left > right;
+    }
+    const double left = NumberFormatter::doubleValue(a);
+    const double right = NumberFormatter::doubleValue(b);
+    return left < right ? -1 : left > right;
+}
+
+} // namespace
+
+std::string NumberFormatter::effectiveLocaleName() const {
+    return localeName.empty() ? platform::StringFormat::currentLocaleName() : localeName;
+}
+
+double NumberFormatter::doubleValue(const Number& number) {
+    return std::visit([](auto value) { return static_cast<double>(value); }, number);
+}
+
+bool NumberFormatter::isWithinBounds(const Number& number) const {
+    if (const auto* value = std::get_if<double>(&number); value && std::isnan(*value))
+        return !minimum && !maximum;
+    return (!minimum || compare(number, *minimum) >= 0) && (!maximum || compare(number, *maximum) <= 0);
+}
+
+std::optional<std::string> NumberFormatter::string(const Number& number) const {
+    const QLocale locale = localeNamed(effectiveLocaleName());
+    if (const auto* value = std::get_if<int64_t>(&number))
+        return locale.toString(static_cast<qlonglong>(*value)).toStdString();
+    if (const auto* value = std::get_if<uint64_t>(&number))
+        return locale.toString(static_cast<qulonglong>(*value)).toStdString();
+    const double value = std::get<double>(number);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const int most = allowsFloats ? std::max(maximumFractionDigits, 0) : 0;
+    const int least = std::min(allowsFloats ? std::max(minimumFractionDigits, 0) : 0, most);
+    QString text = locale.toString(value, 'f', most);
+    // Trailing zeros beyond the minimum go, and the separator with them when no digit is left.
+    const QString point = locale.decimalPoint();
+    if (const auto at = text.lastIndexOf(point); at >= 0 && most > least) {
+        qsizetype end = text.size();
+        while (end > at + point.size() + least && text[end - 1] == locale.zeroDigit()[0])
+            --end;
+        if (end == at + point.size())
+            end = at;
+        text.truncate(end);
+    }
+    return text.toStdString();
+}
+
+std::optional<NumberFormatter::Number> NumberFormatter::number(std::string_view text) const {
+    Parts parts;
+    if (!split(asciiNumber(text, localeNamed(effectiveLocaleName())), parts) ||
+        (parts.whole.empty() && parts.fraction.empty()))
+        return std::nullopt;
+    const bool whole = parts.fraction.find_first_not_of('0') == std::string::npos;
+    std::optional<Number> result;
+    if (allowsFloats || !whole) {
+        if (!allowsFloats)
+            return std::nullopt;
+        const std::string plain = (parts.negative ? "-" : "") + (parts.whole.empty() ? "0" : parts.whole) + "." +
+                                  (parts.fraction.empty() ? "0" : parts.fraction);
+        double value = 0;
+        const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+        if (error != std::errc() || end != plain.data() + plain.size())
+            return std::nullopt;
+        result = value;
+    } else {
+        const std::string digits = parts.whole.empty() ? "0" : parts.whole;
+        const std::string signedDigits = (parts.negative ? "-" : "") + digits;
+        int64_t signedValue = 0;
+        uint64_t unsignedValue = 0;
+        if (const auto parsed =
+                std::from_chars(signedDigits.data(), signedDigits.data() + signedDigits.size(), signedValue);
+            parsed.ec == std::errc() && parsed.ptr == signedDigits.data() + signedDigits.size())
+            result = signedValue;
+        else if (const auto parsedUnsigned =
+                     std::from_chars(digits.data(), digits.data() + digits.size(), unsignedValue);
+                 !parts.negative && parsedUnsigned.ec == std::errc() &&
+                 parsedUnsigned.ptr == digits.data() + digits.size())
+            result = unsignedValue;
+        else
+            return std::nullopt;
+    }
+    if (!isWithinBounds(*result))
+        return std::nullopt;
+    return result;
+}
+
+bool NumberFormatter::isPartial(std::string_view text) const {
+    const std::string ascii = asciiNumber(text, localeNamed(effectiveLocaleName()));
+    Parts parts;
+    if (!ascii.empty() && !split(ascii, parts))
+        return false;
+    // A minus sign only where numbers below zero are allowed.
+    if (parts.negative && minimum && compare(*minimum, int64_t(0)) >= 0)
+        return false;
+    // A sign alone, or the separator typed with its fraction digits still to come.
+    return parts.whole.empty() && parts.fraction.empty() ? !parts.hasPoint || allowsFloats
+                                                         : allowsFloats && parts.hasPoint && parts.fraction.empty();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Date.hpp"
+
+#include <QDateTime>
+
+#include <vector>
+
+class QCalendarWidget;
+class QDateTimeEdit;
+
+/// Which parts of a moment a date picker shows: the year, month and day, the hour, minute and second, both or
+/// neither (the flags of the pickers of the other platform).
+enum class DatePickerElements { none = 0, hourMinuteSecond = 0x0E, yearMonthDay = 0xE0, all = 0xEE };
+
+/// Shows the elements in a text picker (a hidden picker for none).
+void setElements(QDateTimeEdit& picker, DatePickerElements elements);
+/// Shows a calendar for elements with a date, hides it otherwise.
+void setElements(QCalendarWidget& calendar, DatePickerElements elements);
+
+/// The moment of a picker's date and time (local time, whole seconds).
+platform::Date dateOf(const QDateTime& dateTime);
+/// The local date and time of a moment.
+QDateTime dateTimeOf(const platform::Date& date);

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Lumora/ValueEditors/DatePickerElements.hpp"
+#include "Lumora/ValueEditors/GenericEditionViewController.hpp"
+
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+/// The editor of dates and times: a calendar and a text picker that mirror each other, the moment previewed in the
+/// tool's form for the edited tags, a button for now and one that opens the shifting of date components. It keeps
+/// every tag of the value set, which may mix date, time and zoned date-time tags, and always gives back the full
+/// moment with its zone ("2021:06:15 10:30:00+02:00"); fitting it to each tag is the tag editors' work.
+class DateTimeEditionViewController : public GenericEditionViewController {
+public:
+    class Type : public EditionViewControllerType {
+    public:
+        Type();
+        /// The value as a date in the user's styles; the empty text when it is no date.
+        ContentValue contentFromTagValue(const TagValueTableRowValue& row) const override;
+        /// No case or sort operation.
+        std::vector<FlatPresetEdition> supportedFlatPresetEditions() const override;
+        /// The preset operations, then the date distribution.
+        std::vector<FlatActionEdition> supportedFlatActionEditions() const override;
+        /// A custom value read as a date edition: a chosen moment in the user's styles, another edition in words.
+        ContentValue contentFromPresetEntry(const PresetEditionTableRowValue& row) const override;
+        std::shared_ptr<GenericEditionViewController> make() const override;
+    };
+    static const Type& type();
+    const EditionViewControllerType& editorType() const override { return type(); }
+
+    /// The format of the preview for the tag types: "yyyy:MM:dd HH:mm:ss" for none or dates with times,
+    /// "yyyy:MM:dd" for dates, "HH:mm:ss" for partial times, "HH:mm:ssZZZZZ" for digit times, both for a mixture.
+    static std::string resultFormat(const std::vector<TagItem>& tagItems);
+    /// The pickers' elements for the tag types: the calendar's, then the text picker's.
+    static std::pair<DatePickerElements, DatePickerElements> pickerElements(const std::vector<TagItem>& tagItems);
+
+    QCalendarWidget* graphicalDatePicker() const { return graphicalDatePicker_; }
+    QDateTimeEdit* textDatePicker() const { return textDatePicker_; }
+    QLabel* resultTextField() const { return resultTextField_; }
+    QPushButton* setTodayButton() const { return setTodayButton_; }
+    QPushButton* shiftButton() const { return shiftButton_; }
+    const std::vector<TagItem>& tagItems() const { return tagItems_; }
+    DatePickerElements graphicalElements() const { return graphicalElements_; }
+    DatePickerElements textElements() const { return textElements_; }
+
+    /// Mirrors the two pickers.
+    void setupComponents() override;
+    /// Enables the two buttons when there are tags.
+    void reloadComponents() override;
+    void resetComponents() override;
+    void focusComponents() override;
+    /// The text picker's moment in "yyyy:MM:dd HH:mm:ssZZZZZ" (the system's zone); never none.
+    std::optional<std::string> getEditedStringValue() const override;
+    void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
+    void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
+    /// Hides the calendar and the shift button in a narrow host.
+    void setShouldShrinkContent(bool shrink) override;
+
+    /// Shows the moment in both pickers and the preview, and marks a change.
+    void updateDateValue(const platform::Date& date);
+    /// The moment of a tool date or time text, partial ones completed; none when it is no date.
+    static std::optional<platform::Date> dateValueFromString(const std::string& text);
+    /// The moment in "yyyy:MM:dd HH:mm:ssZZZZZ"; none for no date.
+    static std::optional<std::string> stringFromDateValue(const std::optional<platform::Date>& date);
+    void updateDatePickerElements();
+    bool canSetTodayDate() const { return !tagItems_.empty(); }
+    bool canShiftComponents() const { return !tagItems_.empty(); }
+    void setTodayDate();
+    /// Sends "shiftDateComponents:" along the responder chain of the view, with the view as sender.
+    void shiftComponents();
+    /// A picker changed.
+    void changeDatePickerValue();
+
+protected:
+    QWidget* makeInterface() override;
+
+private:
+    void graphicalPickerDidChange(QDate date);
+    void textPickerDidChange(QDateTime dateTime);
+    /// Shows the pickers' elements, the calendar and the shift button only in a wide host.
+    void applyElements();
+    /// Shows the moment in both pickers without it counting as the user's change.
+    void showInPickers(const QDateTime& dateTime);
+
+    QPointer<QCalendarWidget> graphicalDatePicker_;
+    QPointer<QDateTimeEdit> textDatePicker_;
+    QPointer<QLabel> resultTextField_;
+    QPointer<QPushButton> setTodayButton_;
+    QPointer<QPushButton> shiftButton_;
+    std::vector<TagItem> tagItems_;
+    DatePickerElements graphicalElements_ = DatePickerElements::none;
+    DatePickerElements textElements_ = DatePickerElements::all;
+    bool isShowing_ = false;
+    bool isShrunk_ = false;
+};

@@ -1,0 +1,37 @@
+#include "Lumora/ValueEditors/EditorViews.hpp"
+
+#include "Lumora/Shell/TL.hpp"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+QString localizedText(const char* key) {
+    return QString::fromStdString(TL(key));
+}
+
+QWidget* makeStackView(QBoxLayout*& layout, bool vertical, int spacing) {
+    auto* view = new QWidget;
+    layout = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return view;
+}
+
+QWidget* makeMessageView(const char* key) {
+    QBoxLayout* layout = nullptr;
+    QWidget* view = makeStackView(layout, true, 0);
+    layout->setContentsMargins(12, 12, 12, 12);
+    auto* label = new QLabel(localizedText(key));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(label);
+    return view;
+}
+
+void setStackVertical(QBoxLayout& layout, bool vertical, int spacing) {
+    layout.setDirection(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    layout.setSpacing(spacing);
+}

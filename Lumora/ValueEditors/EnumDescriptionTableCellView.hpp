@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+
+/// The cells of the enumerated editor's choices: the row text, "choice: label".
+class EnumDescriptionTableCellView : public FileTextTableCellView {
+public:
+    using FileTextTableCellView::FileTextTableCellView;
+    std::string columnIdentifier() const override { return "EnumDescriptionTableColumn"; }
+    std::string defaultIdentifier() const override { return "EnumDescriptionTableCellView"; }
+    int height(const QVariant&) const override { return 24; }
+};

@@ -1,0 +1,13 @@
+#include "Lumora/ValueEditors/NotWritableEditionViewController.hpp"
+
+NotWritableEditionViewController::Type::Type()
+    : PlaceholderEditionViewController::Type("NotWritableEditionViewController", "NoWritableEditionView") {}
+
+std::shared_ptr<GenericEditionViewController> NotWritableEditionViewController::Type::make() const {
+    return std::make_shared<NotWritableEditionViewController>();
+}
+
+const NotWritableEditionViewController::Type& NotWritableEditionViewController::type() {
+    static const Type type;
+    return type;
+}

@@ -1,0 +1,166 @@
+#include "Lumora/ValueEditors/SpeedEditionViewController.hpp"
+
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Lumora/Kestrel/Views/NumberFormatterValidator.hpp"
+#include "Lumora/ValueEditors/CustomValueContent.hpp"
+#include "Lumora/ValueEditors/EditorViews.hpp"
+#include "Lumora/ValueEditors/NumberValues.hpp"
+#include "Lumora/ValueEditors/TagItem+Display.hpp"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+SpeedEditionViewController::Type::Type()
+    : EditionViewControllerType("SpeedEditionViewController", "SpeedEditionView") {}
+
+ContentValue SpeedEditionViewController::Type::contentFromTagValue(const TagValueTableRowValue& row) const {
+    auto content = EditionViewControllerType::contentFromTagValue(row);
+    if (const auto* value = singleValue(row.string))
+        content.item = ContentValue::Item::text(fractionDescription(row.tagItem, *value).value_or(*value));
+    return content;
+}
+
+std::vector<FlatPresetEdition> SpeedEditionViewController::Type::supportedFlatPresetEditions() const {
+    return allFlatPresetEditionsExcept({FlatPresetEdition::lowercaseText, FlatPresetEdition::uppercaseText,
+                                        FlatPresetEdition::capitalizeText, FlatPresetEdition::sortInAscendingOrder,
+                                        FlatPresetEdition::sortInDescendingOrder});
+}
+
+ContentValue SpeedEditionViewController::Type::contentFromPresetEntry(const PresetEditionTableRowValue& row) const {
+    auto content = EditionViewControllerType::contentFromPresetEntry(row);
+    if (const auto* custom = customValue(row.edition))
+        applyCustomValueText(content, fractionDescription(row.tagItem, custom->value).value_or(custom->value));
+    return content;
+}
+
+std::shared_ptr<GenericEditionViewController> SpeedEditionViewController::Type::make() const {
+    return std::make_shared<SpeedEditionViewController>();
+}
+
+const SpeedEditionViewController::Type& SpeedEditionViewController::type() {
+    static const Type type;
+    return type;
+}
+
+const std::vector<std::vector<int>>& SpeedEditionViewController::speeds() {
+    static const std::vector<std::vector<int>> speeds{
+        {1, 2, 4, 8, 10}, {15, 25, 30, 50, 60, 100}, {125, 200, 250, 500, 1000}, {2000, 4000, 5000, 8000, 10000}};
+    return speeds;
+}
+
+std::vector<QToolButton*> SpeedEditionViewController::speedPopUpButtons() const {
+    std::vector<QToolButton*> buttons;
+    for (const auto& button : speedPopUpButtons_)
+        buttons.push_back(button.data());
+    return buttons;
+}
+
+QWidget* SpeedEditionViewController::makeInterface() {
+    QWidget* view = makeStackView(speedLayoutStackView_, false, 6);
+    formatter_.minimum = 0.0;
+    formatter_.minimumFractionDigits = 2;
+    formatter_.maximumFractionDigits = 8;
+    speedValueField_ = new QLineEdit;
+    speedValueField_->setMinimumWidth(110);
+    speedValueField_->setAlignment(Qt::AlignRight);
+    speedValueField_->setValidator(new NumberFormatterValidator(formatter_, speedValueField_));
+    speedValueField_->setToolTip(localizedText("SpeedEditionViewSecondsToolTip"));
+    speedLayoutStackView_->addWidget(speedValueField_);
+    for (const auto& decade : speeds()) {
+        auto* button = new QToolButton;
+        button->setText(QString("1/%1 – 1/%2").arg(decade.front()).arg(decade.back()));
+        button->setPopupMode(QToolButton::InstantPopup);
+        // Room for the menu's arrow beside the title.
+        button->setMinimumWidth(button->sizeHint().width() + 16);
+        button->setMenu(new QMenu(button));
+        speedPopUpButtons_.emplace_back(button);
+        speedLayoutStackView_->addWidget(button);
+    }
+    speedLayoutStackView_->addStretch();
+    QObject::connect(speedValueField_, &QLineEdit::textEdited, speedValueField_,
+                     send(&SpeedEditionViewController::changeNumber));
+    QObject::connect(speedValueField_, &QLineEdit::returnPressed, speedValueField_,
+                     send(&SpeedEditionViewController::changeNumber));
+    return view;
+}
+
+void SpeedEditionViewController::setupComponents() {
+    for (std::size_t position = 0; position < speedPopUpButtons_.size(); ++position)
+        for (const int speed : speeds()[position]) {
+            QAction* item = speedPopUpButtons_[position]->menu()->addAction(QString("1 / %1").arg(speed));
+            item->setData(speed);
+            QObject::connect(item, &QAction::triggered, item,
+                             [change = send(&SpeedEditionViewController::changeValue), speed] { change(speed); });
+        }
+}
+
+void SpeedEditionViewController::resetComponents() {
+    GenericEditionViewController::resetComponents();
+    if (speedValueField_)
+        speedValueField_->clear();
+}
+
+void SpeedEditionViewController::focusComponents() {
+    if (speedValueField_ && window())
+        speedValueField_->setFocus(Qt::OtherFocusReason);
+}
+
+void SpeedEditionViewController::setShouldShrinkContent(bool shrink) {
+    if (speedLayoutStackView_)
+        setStackVertical(*speedLayoutStackView_, shrink, 6);
+}
+
+std::optional<std::string> SpeedEditionViewController::getEditedStringValue() const {
+    const auto number = speedValueField_ ? formatter_.number(speedValueField_->text().toStdString()) : std::nullopt;
+    return stringFromDoubleValue(number ? std::optional<double>(NumberFormatter::doubleValue(*number)) : std::nullopt);
+}
+
+void SpeedEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
+    resetComponents();
+    if (const auto* custom = customValue(row)) {
+        tagItem_ = row->tagItem;
+        showSeconds(doubleValueFromString(custom->value));
+    }
+}
+
+void SpeedEditionViewController::setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) {
+    resetComponents();
+    if (!valueSet || valueSet->tagItems.empty())
+        return;
+    tagItem_ = valueSet->tagItems.front();
+    if (const auto* value = singleValue(valueSet))
+        showSeconds(doubleValueFromString(*value));
+}
+
+std::optional<double> SpeedEditionViewController::doubleValueFromString(const std::string& text) const {
+    if (!tagItem_)
+        return std::nullopt;
+    const auto object = converter(*tagItem_)->objectValueFromStringValue(text);
+    const auto number = object ? formatterNumber(*object) : std::nullopt;
+    return number ? std::optional<double>(NumberFormatter::doubleValue(*number)) : std::nullopt;
+}
+
+std::optional<std::string> SpeedEditionViewController::stringFromDoubleValue(const std::optional<double>& value) const {
+    if (!tagItem_)
+        return std::nullopt;
+    return converter(*tagItem_)->stringValueFromNativeValue(value ? std::optional<NativeValue>(*value) : std::nullopt);
+}
+
+void SpeedEditionViewController::changeValue(int tag) {
+    if (tag <= 0)
+        return;
+    showSeconds(1.0 / tag);
+    propagateEdition();
+}
+
+void SpeedEditionViewController::changeNumber() {
+    propagateEdition();
+}
+
+void SpeedEditionViewController::showSeconds(const std::optional<double>& seconds) {
+    if (speedValueField_)
+        speedValueField_->setText(seconds ? QString::fromStdString(formatter_.string(*seconds).value_or(""))
+                                          : QString());
+}

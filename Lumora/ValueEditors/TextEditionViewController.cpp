@@ -1,0 +1,128 @@
+#include "Lumora/ValueEditors/TextEditionViewController.hpp"
+
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shell/Views/PlaceholderTextView.hpp"
+#include "Lumora/ValueEditors/CustomValueContent.hpp"
+#include "Lumora/ValueEditors/EditorViews.hpp"
+
+#include <QVBoxLayout>
+
+TextEditionViewController::Type::Type()
+    : EditionViewControllerType("TextEditionViewController", "TextEditionView") {}
+
+ContentValue TextEditionViewController::Type::contentFromTagValue(const TagValueTableRowValue& row) const {
+    auto content = EditionViewControllerType::contentFromTagValue(row);
+    if (const auto* value = singleValue(row.string))
+        content.item = ContentValue::Item::action(
+            std::nullopt, converter(row.tagItem)->stringValueFromStringValue(*value).value_or(*value));
+    return content;
+}
+
+std::vector<FlatPresetEdition> TextEditionViewController::Type::supportedFlatPresetEditions() const {
+    return allFlatPresetEditionsExcept(
+        {FlatPresetEdition::sortInAscendingOrder, FlatPresetEdition::sortInDescendingOrder});
+}
+
+ContentValue TextEditionViewController::Type::contentFromPresetEntry(const PresetEditionTableRowValue& row) const {
+    auto content = EditionViewControllerType::contentFromPresetEntry(row);
+    if (const auto* custom = customValue(row.edition))
+        applyCustomValueContent(content, *custom,
+                                {"PresetEditionReplaceTextActionLabel", "PresetEditionPrependTextActionLabel",
+                                 "PresetEditionAppendTextActionLabel"},
+                                [](std::string heading, const std::string& value) {
+                                    return ContentValue::Item::action(std::move(heading), value);
+                                });
+    return content;
+}
+
+std::shared_ptr<GenericEditionViewController> TextEditionViewController::Type::make() const {
+    return std::make_shared<TextEditionViewController>();
+}
+
+const TextEditionViewController::Type& TextEditionViewController::type() {
+    static const Type type;
+    return type;
+}
+
+QWidget* TextEditionViewController::makeInterface() {
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    customValueTextView_ = new PlaceholderTextView;
+    customValueTextView_->setMinimumSize(240, 80);
+    layout->addWidget(customValueTextView_);
+    return view;
+}
+
+void TextEditionViewController::setupComponents() {
+    customValueTextView_->setPlaceholderString(TL("EditionViewEnterValueHereTitle"));
+    customValueTextView_->setUndoRedoEnabled(true);
+    QFont font = customValueTextView_->font();
+    font.setPointSize(13);
+    customValueTextView_->setFont(font);
+    QObject::connect(customValueTextView_, &PlaceholderTextView::textChanged, customValueTextView_,
+                     send(&TextEditionViewController::textDidChange));
+}
+
+void TextEditionViewController::resetComponents() {
+    GenericEditionViewController::resetComponents();
+    if (!customValueTextView_)
+        return;
+    loadText("");
+    customValueTextView_->setPlaceholderString(TL("EditionViewEnterValueHereTitle"));
+    customValueTextView_->setReadOnly(false);
+    customValueTextView_->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextEditionViewController::focusComponents() {
+    if (customValueTextView_ && window())
+        customValueTextView_->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<std::string> TextEditionViewController::getEditedStringValue() const {
+    if (!tagItem_ || !customValueTextView_)
+        return std::string();
+    return converter(*tagItem_)
+        ->stringValueFromStringValue(customValueTextView_->toPlainText().toStdString())
+        .value_or("");
+}
+
+void TextEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
+    resetComponents();
+    const auto* custom = customValue(row);
+    if (!custom)
+        return;
+    tagItem_ = row->tagItem;
+    loadText(normalised(custom->value));
+}
+
+void TextEditionViewController::setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) {
+    resetComponents();
+    if (!valueSet || valueSet->tagItems.empty() || !customValueTextView_)
+        return;
+    tagItem_ = valueSet->tagItems.front();
+    const bool editable = valueSet->canBeEdited;
+    customValueTextView_->setPlaceholderString(
+        TL(editable ? "EditionViewEnterValueHereTitle" : "EditionViewTagCannotBeEditedTitle"));
+    customValueTextView_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+    customValueTextView_->setReadOnly(!editable);
+    if (const auto* value = singleValue(valueSet))
+        loadText(normalised(*value));
+}
+
+void TextEditionViewController::textDidChange() {
+    if (!isLoading_)
+        propagateEdition();
+}
+
+void TextEditionViewController::loadText(const std::string& text) {
+    isLoading_ = true;
+    // A new text starts a new undo history.
+    customValueTextView_->setPlainText(QString::fromStdString(text));
+    isLoading_ = false;
+}
+
+std::string TextEditionViewController::normalised(const std::string& text) const {
+    return tagItem_ ? converter(*tagItem_)->stringValueFromStringValue(text).value_or("") : std::string();
+}

@@ -1,0 +1,157 @@
+#include "EditorFixture.hpp"
+
+#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using Elements = DatePickerElements;
+
+TagItem ofType(TagType type) {
+    return TagItem(0, TagName("Test", std::string(rawValue(type))), type, {}, 0, false, true, false, false, false,
+                   "Test", "Tag", {});
+}
+
+class DateTimeEdition : public valueeditors::EditorTest {
+protected:
+    static TagValueTableValueSet of(std::vector<TagItem> items, MultiValuedString string) {
+        TagValueTableValueSet set;
+        set.tagItems = std::move(items);
+        set.string = std::move(string);
+        set.canBeEdited = true;
+        return set;
+    }
+    QString result() const { return editor->resultTextField()->text(); }
+    QDateTime shown() const { return editor->textDatePicker()->dateTime(); }
+
+    std::shared_ptr<DateTimeEditionViewController> editor = show<DateTimeEditionViewController>();
+};
+
+TEST_F(DateTimeEdition, ADateTimeShowsInBothPickersAndComesBackWithTheSystemZone) {
+    const valueeditors::HandlerCount count(*editor);
+    editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:DateTimeOriginal=2021:06:15 10:30:00"})},
+                                    {TagItems::itemEXIFDateTimeOriginal()}));
+    editor->reloadComponents();
+    EXPECT_EQ(shown(), QDateTime(QDate(2021, 6, 15), QTime(10, 30)));
+    EXPECT_EQ(editor->graphicalDatePicker()->selectedDate(), QDate(2021, 6, 15));
+    EXPECT_EQ(editor->graphicalElements(), Elements::yearMonthDay);
+    EXPECT_EQ(editor->textElements(), Elements::all);
+    EXPECT_EQ(result(), "2021:06:15 10:30:00");
+    EXPECT_EQ(editor->getEditedStringValue(), "2021:06:15 10:30:00+02:00");
+    EXPECT_FALSE(editor->hasValueChanges());
+    EXPECT_TRUE(editor->setTodayButton()->isEnabled());
+    EXPECT_EQ(count.calls % 2, 0) << "a load ends unchanged";
+    screenshot("datetime");
+
+    // The user picks another day in the calendar: the text picker follows, the time stays.
+    emit editor->graphicalDatePicker()->clicked(QDate(2021, 12, 24));
+    EXPECT_EQ(shown(), QDateTime(QDate(2021, 12, 24), QTime(10, 30)));
+    EXPECT_EQ(result(), "2021:12:24 10:30:00");
+    EXPECT_EQ(editor->getEditedStringValue(), "2021:12:24 10:30:00+01:00") << "winter time";
+    EXPECT_TRUE(editor->hasValueChanges());
+    editor->textDatePicker()->setDateTime(QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5)));
+    EXPECT_EQ(editor->graphicalDatePicker()->selectedDate(), QDate(2022, 1, 2));
+    EXPECT_EQ(editor->getEditedStringValue(), "2022:01:02 03:04:05+01:00");
+}
+
+TEST_F(DateTimeEdition, TheTagTypesChooseThePickersElementsAndThePreviewsForm) {
+    struct Case {
+        std::vector<TagItem> items;
+        Elements graphical;
+        Elements text;
+        const char* preview;
+    };
+    const std::vector<Case> cases{
+        {{TagItems::itemEXIFGPSDateStamp(), TagItems::itemEXIFGPSTimeStamp()},
+         Elements::yearMonthDay,
+         Elements::all,
+         "2021:06:15 10:30:00 10:30:00+02:00"},
+        {{TagItems::itemEXIFGPSTimeStamp()}, Elements::hourMinuteSecond, Elements::hourMinuteSecond, "10:30:00"},
+        {{ofType(TagType::digitstime)}, Elements::hourMinuteSecond, Elements::hourMinuteSecond, "10:30:00+02:00"},
+        {{ofType(TagType::digitsdate), TagItems::itemEXIFGPSDateStamp()},
+         Elements::yearMonthDay,
+         Elements::yearMonthDay,
+         "2021:06:15"},
+        {{ofType(TagType::datetimez), TagItems::itemXMPDateTimeOriginal()},
+         Elements::yearMonthDay,
+         Elements::all,
+         "2021:06:15 10:30:00"},
+        {{TagItems::itemEXIFArtist()}, Elements::none, Elements::none, "2021:06:15 10:30:00 10:30:00+02:00"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.preview);
+        editor->setTagValueSet(of(example.items, MultiValuedString::single("2021:06:15 10:30:00")));
+        EXPECT_EQ(editor->graphicalElements(), example.graphical);
+        EXPECT_EQ(editor->textElements(), example.text);
+        EXPECT_EQ(result(), example.preview);
+        EXPECT_EQ(editor->graphicalDatePicker()->isHidden(), example.graphical != Elements::yearMonthDay);
+        EXPECT_EQ(editor->textDatePicker()->isHidden(), example.text == Elements::none);
+    }
+}
+
+TEST_F(DateTimeEdition, SeveralDatesOrNoDateLoadTheCurrentMomentUnchanged) {
+    const auto before = QDateTime::currentDateTime().addSecs(-1);
+    editor->setTagValueSet(of({TagItems::itemEXIFDateTimeOriginal()},
+                              MultiValuedString::multiple({"2020:01:01 00:00:00", "2021:01:01 00:00:00"})));
+    EXPECT_GE(shown(), before);
+    EXPECT_LE(shown(), QDateTime::currentDateTime().addSecs(1));
+    EXPECT_FALSE(editor->hasValueChanges());
+    editor->setTagValueSet(of({TagItems::itemEXIFDateTimeOriginal()}, MultiValuedString::single("someday")));
+    EXPECT_GE(shown(), before);
+    EXPECT_FALSE(editor->hasValueChanges());
+
+    // A preset entry's custom value.
+    editor->setPresetRowValue(*PresetEditionTableRowValue::make(std::make_shared<PresetItem::Entry>(
+        TagItems::itemXMPDateTimeOriginal().name,
+        PresetEdition::useCustomValue(PresetEdition::UseCustomValueSettings(
+            "2020:02:29 23:59:58", PresetEdition::UseCustomValueSettings::Insertion::replace)))));
+    EXPECT_EQ(shown(), QDateTime(QDate(2020, 2, 29), QTime(23, 59, 58)));
+    EXPECT_EQ(editor->tagItems().size(), 1u);
+    EXPECT_FALSE(editor->hasValueChanges());
+}
+
+TEST_F(DateTimeEdition, NowAndShiftNeedTagsAndShiftGoesAlongTheResponderChain) {
+    editor->resetComponents();
+    editor->reloadComponents();
+    EXPECT_FALSE(editor->setTodayButton()->isEnabled());
+    EXPECT_FALSE(editor->shiftButton()->isEnabled());
+    int shifts = 0;
+    QObject* sender = nullptr;
+    auto responder = std::make_shared<Responder>();
+    responder->addAction("shiftDateComponents:", [&](QObject* from) {
+        ++shifts;
+        sender = from;
+    });
+    ActionRegistry::shared().attach(&window(), responder);
+    editor->shiftComponents();
+    EXPECT_EQ(shifts, 0) << "no tags, no shift";
+
+    editor->setTagValueSet(
+        of({TagItems::itemEXIFDateTimeOriginal()}, MultiValuedString::single("2001:02:03 04:05:06")));
+    editor->reloadComponents();
+    editor->shiftButton()->click();
+    EXPECT_EQ(shifts, 1);
+    EXPECT_EQ(sender, editor->view());
+    editor->setTodayButton()->click();
+    EXPECT_GT(shown().date().year(), 2020);
+    EXPECT_TRUE(editor->hasValueChanges());
+
+    editor->setShouldShrinkContent(true);
+    EXPECT_TRUE(editor->graphicalDatePicker()->isHidden());
+    EXPECT_TRUE(editor->shiftButton()->isHidden());
+    EXPECT_FALSE(editor->textDatePicker()->isHidden());
+    EXPECT_FALSE(editor->setTodayButton()->isHidden());
+    editor->setShouldShrinkContent(false);
+    EXPECT_FALSE(editor->graphicalDatePicker()->isHidden());
+}
+
+} // namespace

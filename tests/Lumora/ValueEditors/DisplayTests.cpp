@@ -1,0 +1,240 @@
+#include "Lumora/Kestrel/Core/Fraction.hpp"
+#include "Lumora/Kestrel/Core/NumberFormatter.hpp"
+#include "Lumora/Kestrel/Views/NumberFormatterValidator.hpp"
+#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/ValueEditors/TagItem+Display.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Number = NumberFormatter::Number;
+
+TagItem ofType(TagType type) {
+    return TagItem(0, TagName("Test", "Tag"), type, {}, 0, false, true, false, false, false, "Test", "Tag", {});
+}
+
+bool contains(const std::optional<std::string>& text, const std::string& part) {
+    return text && text->find(part) != std::string::npos;
+}
+
+class Display : public ::testing::Test {
+protected:
+    const testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    const testsupport::ScopedEnvironment locale{"LC_ALL", "en_US.UTF-8"};
+};
+
+TEST_F(Display, DatesShowTheUserStylesOfTheTypesParts) {
+    struct Case {
+        TagType type;
+        const char* value;
+        bool date;
+        bool time;
+    };
+    const std::vector<Case> cases{
+        {TagType::partialtime, "10:30:00", false, true},
+        {TagType::digitstime, "10:30:00", false, true},
+        {TagType::digitsdate, "2021:06:15", true, false},
+        {TagType::partialdate, "2021:06:15", true, false},
+        {TagType::datetimez, "2021:06:15 10:30:00+02:00", true, true},
+        {TagType::datetime, "2021:06:15 10:30:00", true, true},
+        {TagType::date, "2021:06:15 10:30:00", true, true},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.value);
+        const auto shown = dateDescription(ofType(example.type), std::optional<std::string>(example.value));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(contains(shown, "2021"), example.date) << *shown;
+        EXPECT_EQ(contains(shown, "Jun"), example.date) << *shown;
+        EXPECT_EQ(contains(shown, "10:30:00"), example.time) << *shown;
+    }
+    EXPECT_EQ(dateDescription(ofType(TagType::datetime), std::optional<std::string>("not a date")), std::nullopt);
+    EXPECT_EQ(dateDescription(ofType(TagType::datetime), std::optional<platform::Date>()), std::nullopt);
+    EXPECT_EQ(dateDescription(ofType(TagType::string), std::optional<std::string>("2021:06:15")), std::nullopt);
+
+    // Read at every call: the short styles, then none.
+    UserDefaultsKeys::generalUserChoiceDateStyle().write(DateStyleGeneralUserChoice::short_);
+    UserDefaultsKeys::generalUserChoiceTimeStyle().write(TimeStyleGeneralUserChoice::short_);
+    const auto item = TagItems::itemEXIFDateTimeOriginal();
+    const auto shortly = dateDescription(item, std::optional<std::string>("2021:06:15 10:30:00"));
+    EXPECT_TRUE(contains(shortly, "6/15/21")) << shortly.value_or("none");
+    EXPECT_TRUE(contains(shortly, "10:30")) << shortly.value_or("none");
+    EXPECT_FALSE(contains(shortly, "10:30:00")) << shortly.value_or("none");
+    UserDefaultsKeys::generalUserChoiceDateStyle().write(DateStyleGeneralUserChoice::none);
+    UserDefaultsKeys::generalUserChoiceTimeStyle().write(TimeStyleGeneralUserChoice::none);
+    EXPECT_EQ(dateDescription(item, std::optional<std::string>("2021:06:15 10:30:00")), "");
+}
+
+TEST_F(Display, NumberFormattersOfTheTypesBoundsAndFractionDigits) {
+    struct Case {
+        TagType type;
+        bool floats;
+        std::optional<Number> minimum;
+        std::optional<Number> maximum;
+    };
+    const double floatMax = std::numeric_limits<float>::max();
+    const double doubleMax = std::numeric_limits<double>::max();
+    const std::vector<Case> cases{
+        {TagType::int8u, false, int64_t(0), int64_t(255)},
+        {TagType::int16s, false, int64_t(-32768), int64_t(32767)},
+        {TagType::int32u, false, int64_t(0), int64_t(4294967295)},
+        {TagType::int32urev, true, int64_t(0), int64_t(4294967295)},
+        {TagType::var_int16u, true, int64_t(0), int64_t(65535)},
+        {TagType::integer, false, std::numeric_limits<int64_t>::min(), int64_t(2147483647)},
+        {TagType::int64u, false, int64_t(0), std::numeric_limits<uint64_t>::max()},
+        {TagType::rational32u, true, 0.0, floatMax},
+        {TagType::rational64u, true, 0.0, doubleMax},
+        {TagType::double_, true, -doubleMax, doubleMax},
+        {TagType::string, true, std::nullopt, std::nullopt},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(std::string(rawValue(example.type)));
+        const auto formatter = numberFormatter(ofType(example.type));
+        EXPECT_EQ(formatter.allowsFloats, example.floats);
+        EXPECT_EQ(formatter.minimumFractionDigits, example.floats ? 2 : 0);
+        EXPECT_EQ(formatter.maximumFractionDigits, example.floats ? 8 : 0);
+        ASSERT_EQ(formatter.minimum.has_value(), example.minimum.has_value());
+        ASSERT_EQ(formatter.maximum.has_value(), example.maximum.has_value());
+        if (example.minimum) {
+            EXPECT_EQ(NumberFormatter::doubleValue(*formatter.minimum), NumberFormatter::doubleValue(*example.minimum));
+            EXPECT_EQ(NumberFormatter::doubleValue(*formatter.maximum), NumberFormatter::doubleValue(*example.maximum));
+        }
+    }
+}
+
+TEST_F(Display, WholeNumbersAreReadAndBoundedExactlyUpToTheSixtyFourBitLimits) {
+    struct Case {
+        TagType type;
+        const char* text;
+        std::optional<Number> number;
+    };
+    const std::vector<Case> cases{
+        {TagType::int8u, "200", int64_t(200)},
+        {TagType::int8u, "255", int64_t(255)},
+        {TagType::int8u, "256", std::nullopt},
+        {TagType::int8u, "-1", std::nullopt},
+        {TagType::int8u, "1.5", std::nullopt},
+        {TagType::int8u, "201.00000000", int64_t(201)},
+        {TagType::int8u, " 7 ", int64_t(7)},
+        {TagType::int8u, "x", std::nullopt},
+        {TagType::int8u, "", std::nullopt},
+        {TagType::int16u, "65,535", int64_t(65535)},
+        {TagType::int64u, "18446744073709551615", std::numeric_limits<uint64_t>::max()},
+        {TagType::int64u, "18446744073709551616", std::nullopt},
+        {TagType::int64s, "9223372036854775807", std::numeric_limits<int64_t>::max()},
+        {TagType::int64s, "9223372036854775808", std::nullopt},
+        {TagType::int64s, "-9223372036854775808", std::numeric_limits<int64_t>::min()},
+        {TagType::int64s, "-9223372036854775809", std::nullopt},
+        {TagType::integer, "2147483647", int64_t(2147483647)},
+        {TagType::integer, "2147483648", std::nullopt},
+        {TagType::integer, "-9223372036854775808", std::numeric_limits<int64_t>::min()},
+        {TagType::rational64u, "2.5", 2.5},
+        {TagType::rational64u, "-0.5", std::nullopt},
+        {TagType::rational64u, "1e3", std::nullopt},
+        {TagType::int32urev, "1.25", 1.25},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(std::string(rawValue(example.type)) + " " + example.text);
+        EXPECT_EQ(numberFormatter(ofType(example.type)).number(example.text), example.number);
+    }
+}
+
+TEST_F(Display, NumbersAreWrittenWithTheFractionDigitsAndGrouping) {
+    const auto whole = numberFormatter(ofType(TagType::int64u));
+    EXPECT_EQ(whole.string(std::numeric_limits<uint64_t>::max()), "18,446,744,073,709,551,615");
+    EXPECT_EQ(whole.string(int64_t(-5)), "-5");
+    const auto real = numberFormatter(ofType(TagType::rational64u));
+    EXPECT_EQ(real.string(2.5), "2.50");
+    EXPECT_EQ(real.string(1.0 / 3), "0.33333333");
+    EXPECT_EQ(real.string(1234.0), "1,234.00");
+    EXPECT_EQ(real.string(std::nan("")), std::nullopt);
+    NumberFormatter german = real;
+    german.localeName = "de_DE";
+    EXPECT_EQ(german.string(1234.5), "1.234,50");
+    EXPECT_EQ(german.number("1.234,5"), Number(1234.5));
+
+    // What a field checks as the user types.
+    NumberFormatterValidator bytes(numberFormatter(ofType(TagType::int8u)));
+    NumberFormatterValidator reals(numberFormatter(ofType(TagType::rational64u)));
+    NumberFormatterValidator shorts(numberFormatter(ofType(TagType::int16s)));
+    struct Case {
+        const QValidator& validator;
+        const char* text;
+        QValidator::State state;
+    };
+    const std::vector<Case> cases{
+        {bytes, "", QValidator::Intermediate},   {bytes, "25", QValidator::Acceptable},
+        {bytes, "255", QValidator::Acceptable},  {bytes, "300", QValidator::Invalid},
+        {bytes, "1.", QValidator::Invalid},      {bytes, "1.5", QValidator::Invalid},
+        {bytes, "a", QValidator::Invalid},       {reals, "1.", QValidator::Acceptable},
+        {reals, ".", QValidator::Intermediate},  {reals, "1.5", QValidator::Acceptable},
+        {reals, "-2", QValidator::Invalid},      {reals, "-", QValidator::Invalid},
+        {shorts, "-", QValidator::Intermediate}, {shorts, "-5", QValidator::Acceptable},
+        {shorts, "-.", QValidator::Invalid},
+    };
+    for (const auto& example : cases) {
+        QString text(example.text);
+        int position = static_cast<int>(text.size());
+        EXPECT_EQ(example.validator.validate(text, position), example.state) << example.text;
+    }
+    EXPECT_EQ(bytes.top(), 255);
+    EXPECT_EQ(bytes.bottom(), 0);
+}
+
+TEST_F(Display, FractionsNumbersYesNoCountriesAndWords) {
+    EXPECT_EQ(Fraction::approximating(0.004, 1e-6), (Fraction{1, 250}));
+    EXPECT_EQ(Fraction::approximating(0.5, 1e-6), (Fraction{1, 2}));
+    EXPECT_EQ(Fraction::approximating(2.5, 1e-6), (Fraction{5, 2}));
+    EXPECT_EQ(Fraction::approximating(0.01666667, 1e-6), (Fraction{1, 60}));
+    EXPECT_EQ(Fraction::approximating(0, 1e-6), (Fraction{0, 1}));
+    EXPECT_EQ(Fraction::approximating(-0.25, 1e-6), (Fraction{-1, 4}));
+    EXPECT_EQ(Fraction::approximating(std::nan(""), 1e-6), std::nullopt);
+    EXPECT_EQ(Fraction::approximating(1e300, 1e-6), std::nullopt);
+
+    const auto speed = TagItems::itemEXIFExposureTime();
+    EXPECT_EQ(fractionDescription(speed, std::string("0.004")), "1 / 250");
+    EXPECT_EQ(fractionDescription(speed, std::string("0.5")), "1 / 2");
+    EXPECT_EQ(fractionDescription(speed, std::string("fast")), std::nullopt);
+    EXPECT_EQ(numberDescription(TagItems::itemEXIFApertureValue(), std::string("2.5")), "2.50");
+    EXPECT_EQ(numberDescription(TagItems::itemIPTCBitsPerComponent(), std::string("200")), "200");
+    EXPECT_EQ(numberDescription(TagItems::itemIPTCBitsPerComponent(), std::string("many")), std::nullopt);
+
+    const auto marked = TagItems::itemXMPMarked();
+    for (const char* yes : {"Yes", "1", "true", "y"})
+        EXPECT_EQ(booleanDescription(marked, std::string(yes)), "Yes") << yes;
+    for (const char* no : {"No", "0", "2", ""})
+        EXPECT_EQ(booleanDescription(marked, std::string(no)), "No") << no;
+    EXPECT_EQ(booleanDescription(marked, std::nullopt), "No");
+
+    const auto country = TagItems::itemIPTCCountry_PrimaryLocationCode();
+    EXPECT_EQ(countryDescription(country, std::string("FRA")), "France (FR)");
+    EXPECT_EQ(countryDescription(country, std::string("fr")), "France (FR)");
+    EXPECT_EQ(countryDescription(country, std::string("250")), "France (FR)") << "the converter reads all codes";
+    EXPECT_EQ(countryDescription(country, std::string("XQZ")), std::nullopt);
+
+    const auto keywords = TagItems::itemIPTCKeywords();
+    EXPECT_EQ(stringListValue(keywords, std::string("a , b,c")), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(stringListValue(keywords, std::string("a,,b")), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(stringListValue(keywords, std::string("")), std::nullopt);
+    EXPECT_EQ(stringListValue(TagItems::itemEXIFArtist(), std::string("a,b")), std::nullopt) << "no list";
+}
+
+TEST_F(Display, TagsAreFoundByDisplayNameThenByTagName) {
+    const auto make = TagItems::itemEXIFMake();
+    EXPECT_TRUE(searches(make, {"exif", "make"}));
+    EXPECT_TRUE(searches(make, {"EXIF:Make"}));
+    EXPECT_TRUE(searches(make, {}));
+    EXPECT_FALSE(searches(make, {"make", "exif"}));
+    EXPECT_FALSE(searches(make, {"model"}));
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "EditorFixture.hpp"
+
+#include "Lumora/Kestrel/Views/TokenField.hpp"
+#include "Lumora/ValueEditors/KeywordEditionKeywordTableCellView.hpp"
+#include "Lumora/ValueEditors/KeywordEditionViewController.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QBoxLayout>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+class KeywordEdition : public valueeditors::EditorTest {
+protected:
+    KeywordEdition() {
+        KeywordItem::Items items;
+        for (int index = 0; index < 10; ++index)
+            items.push_back(std::make_shared<KeywordItem>("N" + std::to_string(index)));
+        items[5]->setIsHeader(true);
+        items[5]->setChildren({std::make_shared<KeywordItem>("Inner")});
+        KeywordManager::shared().setItems(items);
+        editor = show<KeywordEditionViewController>();
+    }
+    ~KeywordEdition() override { KeywordManager::shared().setItems({}); }
+
+    QTreeView& outline() const { return *editor->keywordsOutlineView(); }
+    QModelIndex row(int index, const QModelIndex& parent = {}) const {
+        return outline().model()->index(index, 0, parent);
+    }
+    QString shownName(const QModelIndex& index) const {
+        const auto item = KeywordEditionKeywordTableCellView::keywordItem(index);
+        return item ? QString::fromStdString(item->name()) : QString();
+    }
+    Words tokens() const { return editor->valueTokenField()->tokens(); }
+    static TagValueTableValueSet of(MultiValuedString string, bool canBeEdited = true) {
+        TagValueTableValueSet set;
+        set.tagItems = {TagItems::itemIPTCKeywords()};
+        set.string = std::move(string);
+        set.canBeEdited = canBeEdited;
+        return set;
+    }
+
+    std::shared_ptr<KeywordEditionViewController> editor;
+};
+
+TEST_F(KeywordEdition, TheWordsOfTheValueAreTokensAndComeBackJoinedByCommas) {
+    const valueeditors::HandlerCount count(*editor);
+    editor->setTagValueSet(of(MultiValuedString::single("a , b,c")));
+    EXPECT_EQ(tokens(), (Words{"a", "b", "c"}));
+    EXPECT_EQ(editor->getEditedStringValue(), "a,b,c");
+    EXPECT_FALSE(editor->hasValueChanges());
+
+    QLineEdit& typing = *editor->valueTokenField()->editor();
+    typing.setFocus();
+    QTest::keyClicks(&typing, "d");
+    EXPECT_EQ(editor->getEditedStringValue(), "a,b,c,d") << "the word being typed counts";
+    QTest::keyClick(&typing, Qt::Key_Return);
+    EXPECT_EQ(tokens(), (Words{"a", "b", "c", "d"}));
+    EXPECT_EQ(count.calls, 1);
+
+    typing.setText("x\\,y , z");
+    EXPECT_EQ(editor->getEditedStringValue(), "a,b,c,d,x\\,y,z") << "typed text is a list text";
+    QTest::keyClick(&typing, Qt::Key_Return);
+    EXPECT_EQ(tokens(), (Words{"a", "b", "c", "d", "x,y", "z"}));
+
+    editor->setTagValueSet(of(MultiValuedString::multiple({"a", "b"})));
+    EXPECT_EQ(tokens(), Words{});
+    EXPECT_EQ(editor->getEditedStringValue(), "");
+}
+
+TEST_F(KeywordEdition, KeywordsTheToolReadKeepTheirCommas) {
+    editor->setTagValueSet(valueSet({file("a.jpg", {"-IPTC:Keywords=a", "-IPTC:Keywords=x, y", "-IPTC:Keywords=b"})},
+                                    {TagItems::itemIPTCKeywords()}));
+    EXPECT_EQ(tokens(), (Words{"a", "x, y", "b"}));
+    EXPECT_EQ(editor->getEditedStringValue(), "a,x\\, y,b");
+}
+
+TEST_F(KeywordEdition, SelectedKeywordsAreAddedInRowOrder) {
+    editor->setTagValueSet(of(MultiValuedString::none()));
+    EXPECT_FALSE(editor->canAddKeywords());
+    QItemSelectionModel& selection = *outline().selectionModel();
+    for (const int index : {5, 2, 9})
+        selection.select(row(index), QItemSelectionModel::Select);
+    ASSERT_TRUE(editor->canAddKeywords());
+    editor->keywordsAddButton()->click();
+    EXPECT_EQ(tokens(), (Words{"N2", "N5", "N9"})) << "the header too, and no empty keyword";
+    EXPECT_EQ(editor->getEditedStringValue(), "N2,N5,N9");
+    EXPECT_TRUE(editor->hasValueChanges());
+    selection.clearSelection();
+    selection.select(row(2), QItemSelectionModel::Select);
+    editor->addKeyword();
+    EXPECT_EQ(tokens(), (Words{"N2", "N5", "N9", "N2"})) << "a name already there is added again";
+    EXPECT_EQ(selection.selectedIndexes().size(), 1) << "the selection stays";
+    screenshot("keyword");
+}
+
+TEST_F(KeywordEdition, AValueThatCannotBeEditedDisablesTheFieldAndTheTree) {
+    editor->setTagValueSet(of(MultiValuedString::single("x,y"), false));
+    EXPECT_EQ(tokens(), (Words{"x", "y"}));
+    EXPECT_FALSE(editor->valueTokenField()->isEnabled());
+    EXPECT_FALSE(outline().isEnabled());
+    outline().selectionModel()->select(row(1), QItemSelectionModel::Select);
+    editor->addKeyword();
+    EXPECT_EQ(tokens(), (Words{"x", "y"}));
+    EXPECT_FALSE(editor->hasValueChanges());
+
+    // A preset entry that is no custom value leaves the editor empty and without tag.
+    editor->setPresetRowValue(*PresetEditionTableRowValue::make(
+        std::make_shared<PresetItem::Entry>(TagItems::itemIPTCKeywords().name, PresetEdition::keepCurrentValue())));
+    EXPECT_TRUE(editor->valueTokenField()->isEnabled());
+    EXPECT_EQ(editor->tagItem(), std::nullopt);
+    EXPECT_EQ(editor->getEditedStringValue(), "");
+    editor->setPresetRowValue(*PresetEditionTableRowValue::make(std::make_shared<PresetItem::Entry>(
+        TagItems::itemIPTCKeywords().name, PresetEdition::useCustomValue(PresetEdition::UseCustomValueSettings(
+                                               "p, ,q", PresetEdition::UseCustomValueSettings::Insertion::append)))));
+    EXPECT_EQ(tokens(), (Words{"p", "q"}));
+    EXPECT_EQ(editor->getEditedStringValue(), "p,q");
+
+    EXPECT_EQ(editor->layoutStackView()->direction(), QBoxLayout::LeftToRight);
+    editor->setShouldShrinkContent(true);
+    EXPECT_EQ(editor->layoutStackView()->direction(), QBoxLayout::TopToBottom);
+}
+
+TEST_F(KeywordEdition, TheTreeFollowsTheKeywordStoreAtOnce) {
+    ASSERT_EQ(outline().model()->rowCount(), 10);
+    EXPECT_TRUE(outline().model()->hasChildren(row(0))) << "every row shows a disclosure triangle";
+    EXPECT_EQ(outline().model()->rowCount(row(5)), 1);
+    EXPECT_EQ(shownName(row(0, row(5))), "Inner");
+
+    auto& manager = KeywordManager::shared();
+    manager.items()[3]->setName("Renamed");
+    EXPECT_EQ(shownName(row(3)), "Renamed");
+    manager.insertItems({std::make_shared<KeywordItem>("First")}, 0);
+    EXPECT_EQ(outline().model()->rowCount(), 11);
+    EXPECT_EQ(shownName(row(0)), "First");
+    EXPECT_EQ(shownName(row(4)), "Renamed");
+    manager.removeItems({0, 1});
+    EXPECT_EQ(outline().model()->rowCount(), 9);
+    EXPECT_EQ(shownName(row(0)), "N1");
+    const auto header = manager.items()[4];
+    ASSERT_EQ(header->name(), "N5");
+    header->insertChildren({std::make_shared<KeywordItem>("Before")}, 0);
+    EXPECT_EQ(outline().model()->rowCount(row(4)), 2);
+    EXPECT_EQ(shownName(row(0, row(4))), "Before");
+    header->removeChildren(platform::IndexSet{1});
+    EXPECT_EQ(outline().model()->rowCount(row(4)), 1);
+    header->setChildren({});
+    EXPECT_EQ(outline().model()->rowCount(row(4)), 0);
+    manager.setItems({std::make_shared<KeywordItem>("Only")});
+    EXPECT_EQ(outline().model()->rowCount(), 1);
+    EXPECT_EQ(shownName(row(0)), "Only");
+
+    // A released editor follows nothing.
+    editor.reset();
+    KeywordManager::shared().setItems({});
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "EditorFixture.hpp"
+
+#include "Lumora/Shell/Views/IncrementStepper.hpp"
+#include "Lumora/ValueEditors/NumberEditionViewController.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class NumberEdition : public valueeditors::EditorTest {
+protected:
+    void up(int times = 1) {
+        for (int click = 0; click < times; ++click)
+            QTest::mouseClick(editor->valueStepper()->upButton(), Qt::LeftButton);
+    }
+    void down() { QTest::mouseClick(editor->valueStepper()->downButton(), Qt::LeftButton); }
+    void retype(const char* text) {
+        editor->valueTextField()->clear();
+        QTest::keyClicks(editor->valueTextField(), text);
+    }
+    QString shown() const { return editor->valueTextField()->text(); }
+
+    std::shared_ptr<NumberEditionViewController> editor = show<NumberEditionViewController>();
+};
+
+TEST_F(NumberEdition, AByteStepsByOneWithinItsBoundsAndRefusesFractionsAndLargerNumbers) {
+    const valueeditors::HandlerCount count(*editor);
+    editor->setTagValueSet(
+        valueSet({file("a.jpg", {"-IPTC:BitsPerComponent=200"})}, {TagItems::itemIPTCBitsPerComponent()}));
+    EXPECT_EQ(shown(), "200");
+    EXPECT_EQ(editor->getEditedStringValue(), "200");
+    EXPECT_EQ(editor->valueStepper()->incrementValue, 1.0);
+    EXPECT_EQ(editor->valueStepper()->places, 8);
+    EXPECT_FALSE(editor->hasValueChanges());
+    up();
+    EXPECT_EQ(shown(), "201");
+    EXPECT_EQ(editor->getEditedStringValue(), "201");
+    EXPECT_TRUE(editor->hasValueChanges());
+    EXPECT_EQ(count.calls, 1);
+    screenshot("number");
+
+    retype("254");
+    up(3);
+    EXPECT_EQ(shown(), "255") << "held at the type's maximum";
+    retype("300");
+    EXPECT_EQ(shown(), "30") << "300 is refused";
+    retype("1.5");
+    EXPECT_EQ(shown(), "15") << "no fraction in a whole-number field";
+    EXPECT_EQ(count.calls, 1);
+}
+
+TEST_F(NumberEdition, ARationalShowsTwoDigitsAndIsWrittenWithEight) {
+    editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:ApertureValue=2.5"})}, {TagItems::itemEXIFApertureValue()}));
+    EXPECT_EQ(shown(), "2.50");
+    down();
+    EXPECT_EQ(shown(), "1.50");
+    EXPECT_EQ(editor->getEditedStringValue(), "1.50000000");
+    retype("-1");
+    EXPECT_EQ(shown(), "1") << "no negative number for an unsigned type";
+}
+
+TEST_F(NumberEdition, TheLimitsHoldTheStepperAndAValueThatCannotBeEditedStaysPut) {
+    TagValueTableValueSet set;
+    set.tagItems = {TagItems::itemQuickTimeBeatsPerMinute()};
+    set.string = MultiValuedString::single("-32768");
+    set.canBeEdited = true;
+    editor->setTagValueSet(set);
+    EXPECT_EQ(shown(), "-32,768");
+    down();
+    EXPECT_EQ(shown(), "-32,768");
+    EXPECT_EQ(editor->getEditedStringValue(), "-32768");
+
+    set.canBeEdited = false;
+    set.string = MultiValuedString::single("12");
+    editor->setTagValueSet(set);
+    EXPECT_FALSE(editor->valueTextField()->isEnabled());
+    up();
+    EXPECT_EQ(shown(), "12");
+    EXPECT_FALSE(editor->hasValueChanges()) << "the stepper does nothing";
+
+    // Several values, or a value that is no number, load an empty field.
+    set.canBeEdited = true;
+    set.string = MultiValuedString::multiple({"1", "2"});
+    editor->setTagValueSet(set);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(editor->getEditedStringValue(), "");
+    set.string = MultiValuedString::single("many");
+    editor->setTagValueSet(set);
+    EXPECT_EQ(shown(), "");
+    QTest::keyClicks(editor->valueTextField(), "7");
+    EXPECT_EQ(editor->getEditedStringValue(), "7");
+    EXPECT_TRUE(editor->hasValueChanges());
+}
+
+TEST_F(NumberEdition, APresetRowLoadsItsCustomValue) {
+    const auto entry = [](PresetEdition edition) {
+        return *PresetEditionTableRowValue::make(
+            std::make_shared<PresetItem::Entry>(TagItems::itemEXIFApertureValue().name, std::move(edition)));
+    };
+    editor->setPresetRowValue(entry(PresetEdition::useCustomValue(
+        PresetEdition::UseCustomValueSettings("4", PresetEdition::UseCustomValueSettings::Insertion::append))));
+    EXPECT_EQ(shown(), "4.00");
+    EXPECT_EQ(editor->getEditedStringValue(), "4.00000000");
+    editor->setPresetRowValue(entry(PresetEdition::keepCurrentValue()));
+    EXPECT_EQ(shown(), "");
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "EditorFixture.hpp"
+
+#include "Lumora/ValueEditors/SpeedEditionViewController.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class SpeedEdition : public valueeditors::EditorTest {
+protected:
+    QString shown() const { return editor->speedValueField()->text(); }
+
+    std::shared_ptr<SpeedEditionViewController> editor = show<SpeedEditionViewController>();
+};
+
+TEST_F(SpeedEdition, FourMenusOfUsualSpeedsFillTheSecondsField) {
+    const auto menus = editor->speedPopUpButtons();
+    ASSERT_EQ(menus.size(), 4u);
+    std::vector<std::size_t> sizes;
+    for (QToolButton* menu : menus)
+        sizes.push_back(static_cast<std::size_t>(menu->menu()->actions().size()));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{5, 6, 5, 5}));
+    EXPECT_EQ(menus[1]->menu()->actions()[4]->text(), "1 / 60");
+    EXPECT_EQ(menus[3]->menu()->actions().back()->text(), "1 / 10000");
+
+    const valueeditors::HandlerCount count(*editor);
+    editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:ExposureTime=0.004"})}, {TagItems::itemEXIFExposureTime()}));
+    EXPECT_EQ(shown(), "0.004");
+    EXPECT_EQ(editor->getEditedStringValue(), "0.00400000");
+    EXPECT_FALSE(editor->hasValueChanges());
+    menus[1]->menu()->actions()[4]->trigger();
+    EXPECT_EQ(shown(), "0.01666667");
+    EXPECT_EQ(editor->getEditedStringValue(), "0.01666667");
+    EXPECT_TRUE(editor->hasValueChanges());
+    EXPECT_EQ(count.calls, 1);
+    screenshot("speed");
+
+    editor->changeValue(0);
+    EXPECT_EQ(shown(), "0.01666667") << "no speed 1 / 0";
+    editor->speedValueField()->clear();
+    QTest::keyClicks(editor->speedValueField(), "-2");
+    EXPECT_EQ(shown(), "2") << "no negative time";
+    editor->speedValueField()->setText("-2");
+    EXPECT_EQ(editor->getEditedStringValue(), std::nullopt);
+}
+
+TEST_F(SpeedEdition, EveryValueSetLoadsIntoAnEnabledFieldAndNarrowHostsStackTheControls) {
+    auto set = valueSet({file("a.jpg", {"-EXIF:ExposureTime=0.5"})}, {TagItems::itemEXIFExposureTime()});
+    set.canBeEdited = false;
+    editor->setTagValueSet(set);
+    EXPECT_EQ(shown(), "0.50");
+    EXPECT_TRUE(editor->speedValueField()->isEnabled());
+
+    set.string = MultiValuedString::multiple({"0.5", "1"});
+    editor->setTagValueSet(set);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(editor->getEditedStringValue(), std::nullopt);
+    set.string = MultiValuedString::single("fast");
+    editor->setTagValueSet(set);
+    EXPECT_EQ(shown(), "");
+
+    EXPECT_EQ(editor->speedLayoutStackView()->direction(), QBoxLayout::LeftToRight);
+    editor->setShouldShrinkContent(true);
+    EXPECT_EQ(editor->speedLayoutStackView()->direction(), QBoxLayout::TopToBottom);
+    editor->setShouldShrinkContent(false);
+    EXPECT_EQ(editor->speedLayoutStackView()->direction(), QBoxLayout::LeftToRight);
+
+    SpeedEditionViewController fresh;
+    EXPECT_EQ(fresh.getEditedStringValue(), std::nullopt) << "no tag";
+}
+
+} // namespace
