@@ -123,13 +123,7 @@ void EditorPreviewViewController::setupToolbar() {
 }
 
 void EditorPreviewViewController::setupTouchBar() {
-    dynamicTouchBar().addItemSet([] { return true; });
-    addOpenFilesTouchBarItem();
-    addSelectPreviousFileTouchBarItem();
-    addSelectNextFileTouchBarItem();
-    addSaveAllEditedFilesTouchBarItem();
-    addFlexibleSpaceTouchBarItem();
-    addToggleQuickLookTouchBarItem();
+    addFileSectionTouchBarItems();
 }
 
 void EditorPreviewViewController::focusFiles() {

@@ -1,6 +1,13 @@
 #include "EditorWorld.hpp"
 #include "FileFixtures.hpp"
 
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+
 #include "Lumora/EditorWindow/EditorPreviewViewController.hpp"
 #include "Lumora/FileBrowser/EditorFileBars.hpp"
 #include "Lumora/FileBrowser/EditorFileListBarController.hpp"
@@ -97,14 +104,17 @@ TEST(FileListBar, CommandsAreEnabledByTheListsRulesAndTheNoFileTextShowsOnlyWith
     empty->view();
     const auto& emptyBar = *empty->fileBarController();
     EXPECT_EQ(enabledCommands(emptyBar), std::set<Selector>{});
-    ASSERT_TRUE(emptyBar.noFileTextField());
-    EXPECT_FALSE(emptyBar.noFileTextField()->isHidden());
+    const QLabel* emptyText = emptyBar.noFileTextField();
+    ASSERT_TRUE(emptyText);
+    EXPECT_FALSE(emptyText->isHidden());
     EXPECT_FALSE(emptyBar.selectFilesButton()->isEnabled());
     EXPECT_FALSE(emptyBar.showFilesButton()->isEnabled());
 
     ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
     const auto& bar = barOf(world);
-    EXPECT_TRUE(bar.noFileTextField()->isHidden());
+    const QLabel* noFileText = bar.noFileTextField();
+    ASSERT_TRUE(noFileText);
+    EXPECT_TRUE(noFileText->isHidden());
     EXPECT_TRUE(bar.columnLayoutButton()->isHidden() && bar.gridLayoutButton()->isHidden());
     struct Case {
         platform::IndexSet selection;
@@ -170,6 +180,30 @@ TEST(FileListBar, KeysFollowTheListsRulesAndSpaceOnlyTogglesQuickLook) {
     world.files().setSelection({1, 3});
     QTest::keyClick(&table, Qt::Key_Backspace);
     EXPECT_EQ(names(world), "a.jpg c.jpg e.jpg") << "none edited: removed without asking";
+}
+
+TEST(FileListBar, DeletingEditedFilesAsksFirstAndRemovesWhatIsSelectedAtTheAnswer) {
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
+    QTableView& table = *barOf(world).fileTableView();
+    world.files().setSelection({1});
+    TaskManager::shared().addTask(
+        std::make_shared<EditionTask>(world.files().selectedEditors(), [](const std::shared_ptr<TagEditor>& editor) {
+            editor->setValue(std::string("Edited"), TagName("IPTC", "Headline"));
+        }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+
+    testsupport::ModalScript::current().alert(Alert::firstButtonResponse + 1, TL("RemovingUnsavedFilesMessageText"));
+    QTest::keyClick(&table, Qt::Key_Backspace);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_EQ(names(world), "a.jpg b.jpg c.jpg") << "cancelled";
+
+    testsupport::ModalScript::current().alert(Alert::firstButtonResponse, TL("RemovingUnsavedFilesMessageText"));
+    QTest::keyClick(&table, Qt::Key_Delete);
+    world.files().setSelection({1, 2});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files().size() == 1; }));
+    EXPECT_EQ(names(world), "a.jpg") << "the selection when the question was answered";
 }
 
 TEST(FileListBar, AClickSelectsOnceAndHeaderClicksChangeNothing) {
