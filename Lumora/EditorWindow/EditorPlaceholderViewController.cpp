@@ -174,17 +174,12 @@ void EditorPlaceholderViewController::setupToolbar() {
 }
 
 void EditorPlaceholderViewController::setupTouchBar() {
-    dynamicTouchBar().addItemSet([] { return true; });
-    if (section() == EditorContentSection::raw) {
-        addFlexibleSpaceTouchBarItem();
+    if (section() != EditorContentSection::raw) {
+        addFileSectionTouchBarItems();
         return;
     }
-    addOpenFilesTouchBarItem();
-    addSelectPreviousFileTouchBarItem();
-    addSelectNextFileTouchBarItem();
-    addSaveAllEditedFilesTouchBarItem();
+    dynamicTouchBar().addItemSet([] { return true; });
     addFlexibleSpaceTouchBarItem();
-    addToggleQuickLookTouchBarItem();
 }
 
 void EditorPlaceholderViewController::startObservations() {

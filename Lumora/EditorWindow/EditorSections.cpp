@@ -1,6 +1,7 @@
 #include "Lumora/EditorWindow/EditorSections.hpp"
 
 #include "Lumora/EditorWindow/EditorPlaceholderViewController.hpp"
+#include "Lumora/EditorWindow/EditorPreviewViewController.hpp"
 #include "Lumora/EditorWindow/EditorWelcomeViewController.hpp"
 
 #include <map>
@@ -28,5 +29,7 @@ std::shared_ptr<EditorViewController> EditorSections::make(EditorContentSection 
             return controller;
     if (section == EditorContentSection::welcome)
         return EditorViewController::make<EditorWelcomeViewController>(window);
+    if (section == EditorContentSection::preview)
+        return EditorViewController::make<EditorPreviewViewController>(window);
     return EditorViewController::make<EditorPlaceholderViewController>(window, section);
 }

@@ -8,8 +8,8 @@
 class EditorViewController;
 class EditorWindowController;
 
-/// How the editor window makes the controller of each content section. The welcome section's is built in; the
-/// preview, tags, map and raw sections show a placeholder (their toolbar over a plain list of the open files) until
+/// How the editor window makes the controller of each content section. The welcome and preview sections' are built
+/// in; the tags, map and raw sections show a placeholder (their toolbar over a plain list of the open files) until
 /// the subsystem that builds the section registers its factory. A factory makes its controller with
 /// `EditorViewController::make<T>(window, …)`.
 class EditorSections {

@@ -156,6 +156,9 @@ public:
     DynamicTouchBarItem& addOpenFromFinderTouchBarItem();
     DynamicTouchBarItem& addOpenFromPhotosTouchBarItem();
     DynamicTouchBarItem& addFlexibleSpaceTouchBarItem();
+    /// The touch bar of the sections that list files: an item set always enabled with open files, previous and next
+    /// file, save all edited files, a flexible space and Quick Look.
+    void addFileSectionTouchBarItems();
 
 protected:
     EditorViewController(const std::shared_ptr<EditorWindowController>& window, EditorContentSection section);

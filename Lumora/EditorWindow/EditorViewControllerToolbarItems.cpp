@@ -278,6 +278,16 @@ DynamicToolbarItem& EditorViewController::addMenuToolbarItem(const std::string& 
     return toolbarItemSet_->addMenuButton(std::move(settings), [](DynamicToolbarItem& item) { item.setEnabled(true); });
 }
 
+void EditorViewController::addFileSectionTouchBarItems() {
+    dynamicTouchBar_.addItemSet([] { return true; });
+    addOpenFilesTouchBarItem();
+    addSelectPreviousFileTouchBarItem();
+    addSelectNextFileTouchBarItem();
+    addSaveAllEditedFilesTouchBarItem();
+    addFlexibleSpaceTouchBarItem();
+    addToggleQuickLookTouchBarItem();
+}
+
 DynamicToolbarItem& EditorViewController::addFlexibleSpace() {
     return toolbarItemSet_->addFlexibleSpace();
 }

@@ -343,6 +343,13 @@ void EditorWindowController::setupActions() {
               [](EditorWindowController& window, QObject* sender) { window.openFilesFromFinder(sender); });
     addAction("openFilesFromPhotos:",
               [](EditorWindowController& window, QObject* sender) { window.openFilesFromPhotos(sender); });
+    addAction("selectPreviousFile:", [](EditorWindowController& window, QObject*) { window.selectPreviousFile(); });
+    addAction("selectNextFile:", [](EditorWindowController& window, QObject*) { window.selectNextFile(); });
+    addAction("selectAllFiles:", [](EditorWindowController& window, QObject*) { window.selectAllFiles(); });
+    addAction("deselectAllFiles:", [](EditorWindowController& window, QObject*) { window.deselectAllFiles(); });
+    addAction("removeSelectedFiles:", [](EditorWindowController& window, QObject*) { window.removeSelectedFiles(); });
+    addAction("revealSelectedFilesInFinder:",
+              [](EditorWindowController& window, QObject*) { window.revealSelectedFilesInFinder(); });
     addAction("saveSelectedFiles:", [](EditorWindowController& window, QObject*) { window.saveSelectedFiles(); });
     addAction("saveAllEditedFiles:", [](EditorWindowController& window, QObject*) { window.saveAllEditedFiles(); });
     addAction("switchToPreviewSection:",

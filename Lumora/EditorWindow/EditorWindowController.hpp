@@ -207,6 +207,17 @@ public:
                              FilesConfirmation completion);
     std::optional<bool> validateFileAction(ValidatedItem& item) const;
 
+    // File actions of the file bars; each repeats its own precondition.
+
+    void selectPreviousFile();
+    void selectNextFile();
+    void selectAllFiles();
+    void deselectAllFiles();
+    /// Asks first when a selected file is edited; then removes the files selected at the answer's moment.
+    void removeSelectedFiles();
+    /// Shows the selected files in the file manager.
+    void revealSelectedFilesInFinder();
+
 protected:
     EditorWindowController();
     QWidget* makeWindow() override;
@@ -217,6 +228,8 @@ private:
 
     /// Registers the window's own actions and its links of the validation chain.
     void setupActions();
+    /// The file link of the validation chain for the selection, removal and reveal actions.
+    std::optional<bool> validateFileSelectionAction(const ValidatedItem& item) const;
     void addAction(const Selector& selector, std::function<void(EditorWindowController&, QObject*)> action);
     /// The window told that a sheet on it has ended.
     void windowDidEndSheet();

@@ -135,5 +135,5 @@ std::optional<bool> EditorWindowController::validateFileAction(ValidatedItem& it
         return canSaveSelectedFiles();
     if (item.action == "saveAllEditedFiles:")
         return hasEditedFiles();
-    return std::nullopt;
+    return validateFileSelectionAction(item);
 }

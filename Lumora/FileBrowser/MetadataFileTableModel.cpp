@@ -256,3 +256,8 @@ void MetadataFileTableModel::emitColumnsChanged(std::vector<int> rows, bool (Fil
         if (const FileCellContent* shown = content(column); shown && (shown->*shows)())
             emitCellsChanged(rows, column);
 }
+
+Qt::ItemFlags MetadataFileTableModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags base = SelectableArrayModel::flags(index);
+    return index.isValid() ? base | Qt::ItemIsDragEnabled : base;
+}

@@ -67,6 +67,8 @@ public:
     /// Qt::DisplayRole of a text cell: its text, "-" until it has been made; the object value under
     /// FileItemTableCellView::objectValueRole.
     QVariant data(const QModelIndex& index, int role) const override;
+    /// Rows can be dragged.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     /// Background texts asked for whose answer has not come back yet.
     std::size_t textsInFlight() const { return textsInFlight_; }

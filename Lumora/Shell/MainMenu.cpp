@@ -28,7 +28,9 @@ void addSectionMenu(QMenu& parent, const std::string& title, const char* identif
     parent.addMenu(menu);
 }
 
-void addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
+} // namespace
+
+void MainMenu::addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries)
         switch (entry.kind) {
         case MenuEntry::Kind::item:
@@ -49,8 +51,6 @@ void addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
             break;
         }
 }
-
-} // namespace
 
 MainMenu::MainMenu()
     : root_(std::make_unique<QMenu>())

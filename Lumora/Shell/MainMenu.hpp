@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QMainWindow;
+struct MenuEntry;
 
 /// The application's main menu: the top-level menus in order (the application's, File, Edit, View, Tags, Location,
 /// Presets, Window, Help) holding every action of the application and its editor window, each sending its action
@@ -27,6 +29,9 @@ public:
 
     /// The menu whose items are the top-level menus.
     QMenu& root() { return *root_; }
+    /// Adds the entries' items, separators and submenus to `menu`, each item sending its action through the
+    /// ActionRegistry and each submenu validated before it shows.
+    static void addEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
     /// Adds the top-level menus to the window's menu bar.
     void install(QMainWindow& window) const;
 

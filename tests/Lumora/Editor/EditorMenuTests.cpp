@@ -267,7 +267,8 @@ TEST(EditorMenus, AnActionNoFamilyClaimsIsDisabled) {
     EXPECT_EQ(enabled,
               (std::set<std::string>{"switchToPreviewSection:", "switchToTagsSection:", "switchToMapSection:",
                                      "switchToRawSection:", "toggleFileViewMode:", "toggleAllColumnsInFileList:",
-                                     "toggleEditingSidebar:", "enableEditingSidebar:", "showTaskManager:"}))
+                                     "toggleEditingSidebar:", "enableEditingSidebar:", "showTaskManager:",
+                                     "removeSelectedFiles:", "revealSelectedFilesInFinder:", "deselectAllFiles:"}))
         << "one file selected, none edited, the tags section shown, no Quick Look window";
 }
 

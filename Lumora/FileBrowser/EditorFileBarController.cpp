@@ -1,0 +1,132 @@
+#include "Lumora/FileBrowser/EditorFileBarController.hpp"
+
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/SymbolImage.hpp"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <map>
+
+namespace {
+
+/// The window's action each command of the bar sends.
+const std::map<Selector, Selector>& windowActions() {
+    static const std::map<Selector, Selector> actions{
+        {"selectAll:", "selectAllFiles:"},           {"deselectAll:", "deselectAllFiles:"},
+        {"selectPrevious:", "selectPreviousFile:"},  {"moveUp:", "selectPreviousFile:"},
+        {"selectNext:", "selectNextFile:"},          {"moveDown:", "selectNextFile:"},
+        {"deleteBackward:", "removeSelectedFiles:"},
+    };
+    return actions;
+}
+
+} // namespace
+
+EditorFileBarController::EditorFileBarController(EditorViewController& section)
+    : EditorBarController(section)
+    , showFilesImage_(systemOrNamed("doc.viewfinder")) {
+    setupActions();
+}
+
+EditorFileBarController::~EditorFileBarController() = default;
+
+void EditorFileBarController::setupActions() {
+    for (const auto& [command, action] : windowActions())
+        responder_->addAction(
+            command, [this, command = command](QObject*) { perform(command); },
+            [this](ValidatedItem& item) { return validateUserInterfaceItem(item); });
+}
+
+void EditorFileBarController::perform(const Selector& command) {
+    ValidatedItem item{command, 0, std::nullopt};
+    if (validateUserInterfaceItem(item))
+        sendToWindow(windowActions().at(command));
+}
+
+bool EditorFileBarController::validateUserInterfaceItem(ValidatedItem& item) const {
+    const auto list = metadataFileList();
+    if (!list)
+        return false;
+    const Selector& action = item.action;
+    if (action == "selectAll:")
+        return list->canSelectAllFiles();
+    if (action == "deselectAll:" || action == "deleteBackward:")
+        return !list->isFileSelectionEmpty();
+    if (action == "selectPrevious:" || action == "moveUp:")
+        return list->canSelectPreviousFile();
+    if (action == "selectNext:" || action == "moveDown:")
+        return list->canSelectNextFile();
+    return false;
+}
+
+bool EditorFileBarController::keyDown(const QKeyEvent& event) {
+    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Space && modifiers == Qt::NoModifier) {
+        sendToWindow("toggleQuickLook:");
+        return true;
+    }
+    Selector command;
+    if (modifiers == Qt::NoModifier) {
+        switch (event.key()) {
+        case Qt::Key_Up:
+            command = "moveUp:";
+            break;
+        case Qt::Key_Down:
+            command = "moveDown:";
+            break;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            command = "deleteBackward:";
+            break;
+        default:
+            return false;
+        }
+    } else if (event.key() == Qt::Key_A && modifiers == Qt::ControlModifier) {
+        command = "selectAll:";
+    } else if (event.key() == Qt::Key_A && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        command = "deselectAll:";
+    } else {
+        return false;
+    }
+    perform(command);
+    return true;
+}
+
+void EditorFileBarController::sendToWindow(const Selector& action) const {
+    if (const auto window = editorWindowController())
+        window->perform(action);
+}
+
+void EditorFileBarController::attachResponder(QWidget* view) const {
+    ActionRegistry::shared().attach(view, responder_);
+}
+
+void EditorFileBarController::reloadInterfaceState() {
+    EditorBarController::reloadInterfaceState();
+    const auto list = metadataFileList();
+    if (QLabel* field = noFileTextField_.data())
+        field->setVisible(!list || list->files().empty());
+}
+
+void EditorFileBarController::fileListDidChangeFiles(const platform::Notification&) {
+    reloadInterfaceState();
+}
+
+void EditorFileBarController::startObservations() {
+    const auto list = metadataFileList();
+    if (!list)
+        return;
+    fileListDidChangeFilesSubscriber_.subscribe(
+        MetadataFileList::didChangeFilesNotification(), list.get(), NoteDelivery::mainThread,
+        std::static_pointer_cast<EditorFileBarController>(shared_from_this()),
+        std::function<void(EditorFileBarController&, const platform::Notification&)>(
+            [](EditorFileBarController& bar, const platform::Notification& note) {
+                bar.fileListDidChangeFiles(note);
+            }));
+}
+
+void EditorFileBarController::stopObservations() {
+    fileListDidChangeFilesSubscriber_.unsubscribe();
+}

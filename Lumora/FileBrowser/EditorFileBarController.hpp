@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Lumora/EditorWindow/EditorBarController.hpp"
+#include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
+#include "Lumora/Kestrel/Views/Responder.hpp"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+class QKeyEvent;
+
+/// The base of the bars that show the window's files in a section (the list bar and the grid bar): the text shown
+/// while the window has no file, the keys and commands of a file view with their validation, and the observation of
+/// the window's file list, through which the bar learns of every change of the files or of the selection.
+class EditorFileBarController : public EditorBarController {
+public:
+    ~EditorFileBarController() override;
+
+    /// The text shown in place of the files while the window has none.
+    QLabel* noFileTextField() const { return noFileTextField_.data(); }
+    void setNoFileTextField(QLabel* field) { noFileTextField_ = field; }
+    /// The image of the bar's show-files button.
+    const QIcon& showFilesImage() const { return showFilesImage_; }
+    /// The bar's commands (select all or none, previous, next, delete), attached to its view: they come first in
+    /// the chain while the bar holds the focus.
+    const std::shared_ptr<Responder>& responder() const { return responder_; }
+
+    /// Where files dropped on the bar from outside go, taken once; none in the base.
+    virtual std::optional<std::size_t> takeDropFilesIndex() { return std::nullopt; }
+    /// Every change the window's list posts; the base reloads the bar's state.
+    virtual void fileListDidChangeFiles(const platform::Notification& note);
+
+    /// The bar's commands, by the list's rules; any other action is disabled.
+    bool validateUserInterfaceItem(ValidatedItem& item) const;
+    /// The space bar toggles Quick Look; the arrows, delete, Ctrl+A and Ctrl+Shift+A become the bar's commands.
+    /// False for any other key (the view's own handling goes on).
+    bool keyDown(const QKeyEvent& event);
+
+    /// The section's refresh, then the no-file text shown exactly while the list is empty.
+    void reloadInterfaceState() override;
+    void startObservations() override;
+    void stopObservations() override;
+
+protected:
+    explicit EditorFileBarController(EditorViewController& section);
+
+    /// Sends an action of the window with no sender (nothing when the window is gone or refuses it).
+    void sendToWindow(const Selector& action) const;
+    /// The bar's responder answers for `view` and what it holds.
+    void attachResponder(QWidget* view) const;
+
+private:
+    void setupActions();
+    void perform(const Selector& action);
+
+    QPointer<QLabel> noFileTextField_;
+    const QIcon showFilesImage_;
+    const std::shared_ptr<Responder> responder_ = std::make_shared<Responder>();
+    NoteSubscriber fileListDidChangeFilesSubscriber_;
+};

@@ -1,0 +1,231 @@
+#include "Lumora/FileBrowser/EditorFileListBarController.hpp"
+
+#include "Lumora/EditorWindow/EditorViewController.hpp"
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/FileBrowser/MetadataFileTableModel.hpp"
+#include "Lumora/Kestrel/Views/FilledSubview.hpp"
+#include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Kestrel/Views/PasteboardFiles.hpp"
+#include "Lumora/Kestrel/Views/RowDragArchive.hpp"
+#include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shell/Views/FileTableRowView.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QToolButton* makeBarButton(const char* symbol, const char* toolTipKey) {
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setIcon(systemOrNamed(symbol));
+    button->setToolTip(QString::fromStdString(TL(toolTipKey)));
+    return button;
+}
+
+} // namespace
+
+EditorFileListBarController::EditorFileListBarController(EditorViewController& section)
+    : EditorFileBarController(section)
+    , list_(metadataFileList()) {
+    if (!list_)
+        list_ = std::make_shared<MetadataFileList>();
+}
+
+EditorFileListBarController::~EditorFileListBarController() = default;
+
+const QString& EditorFileListBarController::rowDragType() {
+    static const QString type =
+        QStringLiteral("private.fileTableViewRow") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return type;
+}
+
+QWidget* EditorFileListBarController::loadBarView() {
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* tableArea = new QWidget;
+    fileTableView_ =
+        new FileListTableView(std::static_pointer_cast<EditorFileListBarController>(shared_from_this()), tableArea);
+    model_ = new MetadataFileTableModel(*list_, nullptr, fileTableView_);
+    if (const auto window = editorWindowController())
+        model_->setHost(std::static_pointer_cast<FileListHost>(window));
+    fileTableView_->setModel(model_);
+    addFilledSubview(*tableArea, fileTableView_);
+    auto* noFile = new QLabel(QString::fromStdString(TL("EditorFileBarNoFileText")));
+    noFile->setForegroundRole(QPalette::PlaceholderText);
+    addCenteredSubview(*tableArea, noFile);
+    setNoFileTextField(noFile);
+    layout->addWidget(tableArea, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 2, 6, 2);
+    selectFilesButton_ = makeBarButton("checklist", "EditorFileListBarSelectFilesToolTip");
+    sortFilesButton_ = makeBarButton("arrow.up.arrow.down", "EditorFileListBarSortFilesToolTip");
+    showFilesButton_ = makeBarButton("doc.viewfinder", "EditorFileListBarShowFilesToolTip");
+    columnLayoutButton_ = makeBarButton("list.bullet", "EditorFileListBarColumnLayoutToolTip");
+    gridLayoutButton_ = makeBarButton("square.grid.2x2", "EditorFileListBarGridLayoutToolTip");
+    const std::pair<QAbstractButton*, Selector> actions[] = {
+        {selectFilesButton_, "showFileSelectPanel:"}, {sortFilesButton_, "showFileSortPanel:"},
+        {showFilesButton_, "showQuicklook:"},         {columnLayoutButton_, "toggleFileViewMode:"},
+        {gridLayoutButton_, "toggleFileViewMode:"},
+    };
+    for (const auto& [button, action] : actions)
+        QObject::connect(button, &QAbstractButton::clicked, button, [weak = weak_from_this(), action = action] {
+            if (const auto bar = std::static_pointer_cast<EditorFileListBarController>(weak.lock()))
+                bar->sendToWindow(action);
+        });
+    buttons->addWidget(selectFilesButton_);
+    buttons->addWidget(sortFilesButton_);
+    buttons->addWidget(showFilesButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(columnLayoutButton_);
+    buttons->addWidget(gridLayoutButton_);
+    layout->addLayout(buttons);
+
+    attachResponder(view);
+    return view;
+}
+
+void EditorFileListBarController::setupView() {
+    FileTableRowView::install(*fileTableView_, tableCellTypes_);
+    noteHeightOfAllRowsChanged(*fileTableView_);
+    followingList_ = true;
+    selectOnlyRows(*fileTableView_, list_->selection());
+    followingList_ = false;
+    QObject::connect(fileTableView_->selectionModel(), &QItemSelectionModel::selectionChanged, fileTableView_,
+                     [this] { tableSelectionDidChange(); });
+
+    contextualMenu_ = editorViewController().makeFileContextualMenu(fileTableView_);
+    if (contextualMenu_) {
+        fileTableView_->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(
+            fileTableView_, &QWidget::customContextMenuRequested, fileTableView_,
+            [this](const QPoint& at) { contextualMenu_->popup(fileTableView_->viewport()->mapToGlobal(at)); });
+    }
+    QObject::connect(fileTableView_, &QAbstractItemView::doubleClicked, fileTableView_,
+                     [this] { sendToWindow("revealSelectedFilesInFinder:"); });
+    showFilesButton_->setIcon(showFilesImage());
+}
+
+void EditorFileListBarController::tableSelectionDidChange() {
+    if (!followingList_)
+        list_->setSelection(selectedRows(*fileTableView_));
+}
+
+void EditorFileListBarController::setTableCellTypes(std::vector<std::unique_ptr<FileItemTableCellView>> types) {
+    const bool same = std::equal(types.begin(), types.end(), tableCellTypes_.begin(), tableCellTypes_.end(),
+                                 [](const auto& type, const FileItemTableCellView* shown) {
+                                     return type->defaultIdentifier() == shown->defaultIdentifier();
+                                 });
+    if (same)
+        return;
+    view();
+    const std::vector<FileItemTableCellView*> previous = tableCellTypes_;
+    tableCellTypes_.clear();
+    for (auto& type : types)
+        tableCellTypes_.push_back(type.release());
+    followingList_ = true;
+    model_->setTableCellTypes(tableCellTypes_);
+    for (int column = 0; column < static_cast<int>(previous.size()); ++column)
+        fileTableView_->setItemDelegateForColumn(column, nullptr);
+    FileTableRowView::install(*fileTableView_, tableCellTypes_);
+    // The reset cleared the table's selection: the list's again.
+    selectOnlyRows(*fileTableView_, list_->selection());
+    followingList_ = false;
+    for (FileItemTableCellView* type : previous)
+        delete type;
+    reloadInterfaceState();
+}
+
+void EditorFileListBarController::setLayoutButtonsHidden(bool hidden) {
+    view();
+    columnLayoutButton_->setHidden(hidden);
+    gridLayoutButton_->setHidden(hidden);
+}
+
+std::optional<std::size_t> EditorFileListBarController::takeDropFilesIndex() {
+    return std::exchange(dropFilesIndex_, std::nullopt);
+}
+
+void EditorFileListBarController::fileListDidChangeFiles(const platform::Notification& note) {
+    reloadInterfaceState();
+    const auto edition = MetadataFileList::fileEdition(note);
+    if (!edition || !model_)
+        return;
+    followingList_ = true;
+    model_->applyFileEdition(*edition, fileTableView_->selectionModel());
+    const auto& selection = list_->selection();
+    if (!selection.empty())
+        fileTableView_->selectionModel()->setCurrentIndex(model_->index(static_cast<int>(*selection.begin()), 0),
+                                                          QItemSelectionModel::NoUpdate);
+    followingList_ = false;
+}
+
+void EditorFileListBarController::reloadInterfaceState() {
+    EditorFileBarController::reloadInterfaceState();
+    if (!selectFilesButton_)
+        return;
+    const bool hasFiles = !list_->files().empty();
+    selectFilesButton_->setEnabled(hasFiles);
+    sortFilesButton_->setEnabled(hasFiles);
+    showFilesButton_->setEnabled(!list_->isFileSelectionEmpty());
+}
+
+void EditorFileListBarController::focusContent() {
+    if (fileTableView_)
+        fileTableView_->setFocus();
+}
+
+void EditorFileListBarController::scrollToSelection() {
+    if (!fileTableView_)
+        return;
+    const auto rows = selectedRows(*fileTableView_);
+    if (!rows.empty())
+        centreRow(*fileTableView_, static_cast<int>(*rows.begin()));
+}
+
+std::unique_ptr<QMimeData> EditorFileListBarController::writeRows(const platform::IndexSet& rows) const {
+    if (rows.empty())
+        return nullptr;
+    return RowDragArchive::archive(rows, rowDragType());
+}
+
+Qt::DropActions EditorFileListBarController::validateDrop(const QMimeData& data, bool fromFileTable,
+                                                          FileListTableView::DropOperation operation) const {
+    if (fromFileTable)
+        return operation == FileListTableView::DropOperation::above ? Qt::MoveAction : Qt::IgnoreAction;
+    if (!fileURLs(data).empty())
+        return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    return Qt::IgnoreAction;
+}
+
+bool EditorFileListBarController::acceptDrop(const QMimeData& data, std::size_t row) {
+    const std::size_t count = list_->files().size();
+    if (data.hasFormat(rowDragType())) {
+        // Rows or a row the list no longer has (it changed during the drag) move nothing.
+        const auto rows = RowDragArchive::unarchive(data, rowDragType(), count);
+        if (!rows || row > count)
+            return false;
+        if (!rows->empty())
+            list_->moveFiles(*rows, row);
+        return true;
+    }
+    const auto urls = fileURLs(data);
+    if (urls.empty())
+        return false;
+    dropFilesIndex_ = row;
+    if (const auto window = editorWindowController())
+        window->openFiles(urls);
+    return true;
+}
