@@ -89,7 +89,8 @@ void EditorTagsViewController::setupView() {
     splitViewTracker_ = SplitViewTracker::make(splitView_);
     reloadFileBar();
     reloadTagBar();
-    reloadSidebar();
+    // The stored ratio is the divider's at set-up: only switching the sidebar centres it.
+    installSidebar();
     reloadFileColumns();
     reloadWindowAndTouchBar();
 }
@@ -147,6 +148,11 @@ void EditorTagsViewController::reloadTagBar() {
 }
 
 void EditorTagsViewController::reloadSidebar() {
+    installSidebar();
+    centreSplit();
+}
+
+void EditorTagsViewController::installSidebar() {
     const auto& factory = registeredSidebarFactory();
     const bool enabled =
         UserDefaultsKeys::tagEditingSidebarState().read() == EditingSidebarState::enabled && factory != nullptr;
@@ -154,7 +160,6 @@ void EditorTagsViewController::reloadSidebar() {
         sidebarContainerView_->hide();
         sidebarContainerView_->setParent(viewIfLoaded());
         sidebarController_.reset();
-        centreSplit();
         return;
     }
     splitView_->addWidget(sidebarContainerView_);
@@ -165,7 +170,6 @@ void EditorTagsViewController::reloadSidebar() {
         sidebarController_->forceLoadIfNeeded();
         setFilledSubview(*sidebarContainerView_, sidebarController_->view());
     }
-    centreSplit();
 }
 
 // The divider.
@@ -182,12 +186,18 @@ void EditorTagsViewController::setDividerPosition(int position) {
     int handles = 0;
     for (int index = 1; index < splitView_->count(); ++index)
         handles += splitView_->handle(index)->isVisibleTo(splitView_) ? splitView_->handleWidth() : 0;
-    const int sidebar = sizes.size() > 2 ? sizes[2] : 0;
+    // A sidebar just added has no size in the splitter yet: it keeps its view's.
+    const int sidebar = sizes.size() > 2 ? sidebarWidth() : 0;
     const int available = splitView_->width() - handles;
     const int first = std::clamp(position, 0, std::max(0, available - sidebar));
     sizes[0] = first;
     sizes[1] = std::max(0, available - sidebar - first);
     splitView_->setSizes(sizes);
+}
+
+int EditorTagsViewController::sidebarWidth() const {
+    const QWidget* sidebar = sidebarController_ ? sidebarController_->viewIfLoaded() : nullptr;
+    return sidebar ? sidebar->width() : 0;
 }
 
 void EditorTagsViewController::saveSplitRatio() {
@@ -204,9 +214,7 @@ void EditorTagsViewController::restoreSplitRatio() {
 
 void EditorTagsViewController::centreSplit() {
     const int width = sectionWidth();
-    const QWidget* sidebar = sidebarController_ ? sidebarController_->viewIfLoaded() : nullptr;
-    const int sidebarWidth = sidebar ? sidebar->width() : 0;
-    const double position = (width - sidebarWidth) * 0.5;
+    const double position = (width - sidebarWidth()) * 0.5;
     setDividerPosition(static_cast<int>(std::lround(position)));
     if (width > 0)
         UserDefaultsKeys::tagsSectionFileViewSplitRatio().write(position / width);

@@ -96,6 +96,10 @@ private:
     /// Puts the first divider `position` pixels from the left, the sidebar keeping its width.
     void setDividerPosition(int position);
     int sectionWidth() const;
+    /// The sidebar view's width; 0 without a sidebar.
+    int sidebarWidth() const;
+    /// Shows or hides the sidebar as the setting says.
+    void installSidebar();
     void userDefaultsDidSetKey(const platform::Notification& note);
     void splitViewWillStartResizing();
     void splitViewDidEndResizing();
