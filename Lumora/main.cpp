@@ -11,6 +11,6 @@
 int main(int argc, char** argv) {
     SectionPopUpMenu::installAsSectionMenuSource();
     EditorRawViewController::registerSection();
-    EditorTagsViewController::registerAsTagsSection();
+    EditorTagsViewController::registerSection();
     return ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
 }

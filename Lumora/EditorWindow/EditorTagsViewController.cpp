@@ -3,6 +3,12 @@
 #include "Lumora/EditorWindow/EditorBarController.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/FileBrowser/EditorFileBars.hpp"
+#include "Lumora/FileBrowser/EditorFileListBarController.hpp"
+#include "Lumora/FileBrowser/FileSaveTableCellView.hpp"
+#include "Lumora/FileBrowser/FileSourceTableCellView.hpp"
+#include "Lumora/FileBrowser/FileStateValueTableCellView.hpp"
+#include "Lumora/FileBrowser/FileThumbnailTableCellView.hpp"
 #include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
@@ -21,11 +27,6 @@
 
 namespace {
 
-EditorTagsViewController::FileBars& registeredFileBars() {
-    static EditorTagsViewController::FileBars fileBars;
-    return fileBars;
-}
-
 EditorTagsViewController::SidebarFactory& registeredSidebarFactory() {
     static EditorTagsViewController::SidebarFactory factory;
     return factory;
@@ -33,15 +34,11 @@ EditorTagsViewController::SidebarFactory& registeredSidebarFactory() {
 
 } // namespace
 
-void EditorTagsViewController::registerAsTagsSection() {
+void EditorTagsViewController::registerSection() {
     EditorSections::registerFactory(EditorContentSection::tags,
                                     [](const std::shared_ptr<EditorWindowController>& window) {
                                         return EditorViewController::make<EditorTagsViewController>(window);
                                     });
-}
-
-void EditorTagsViewController::setFileBars(FileBars fileBars) {
-    registeredFileBars() = std::move(fileBars);
 }
 
 void EditorTagsViewController::setSidebarFactory(SidebarFactory factory) {
@@ -104,21 +101,15 @@ void EditorTagsViewController::reloadWindowAndTouchBar() {
 // The bars.
 
 void EditorTagsViewController::reloadFileBar() {
-    const auto& fileBars = registeredFileBars();
-    if (!fileBars.make)
-        return;
-    auto bar = fileBars.make(*this, UserDefaultsKeys::tagsSectionFileViewMode().read());
-    if (!bar)
-        return;
-    fileBarController_ = std::move(bar);
+    fileBarController_ = EditorFileBars::make(UserDefaultsKeys::tagsSectionFileViewMode().read(), *this);
     fileBarController_->forceLoadIfNeeded();
     setFilledSubview(*fileContainerView_, fileBarController_->view());
 }
 
 void EditorTagsViewController::reloadFileColumns() {
-    const auto& fileBars = registeredFileBars();
+    auto* listBar = dynamic_cast<EditorFileListBarController*>(fileBarController_.get());
     const auto window = editorWindowController();
-    if (!fileBarController_ || !fileBars.reloadColumns || !window)
+    if (!listBar || !window)
         return;
     bool showsTagColumns = false;
     switch (window->effectiveSection()) {
@@ -131,7 +122,15 @@ void EditorTagsViewController::reloadFileColumns() {
     default:
         return;
     }
-    fileBars.reloadColumns(*fileBarController_, showsTagColumns);
+    std::vector<std::unique_ptr<FileItemTableCellView>> types;
+    types.push_back(std::make_unique<FileThumbnailTableCellView>());
+    types.push_back(std::make_unique<FileSourceTableCellView>());
+    if (showsTagColumns) {
+        types.push_back(std::make_unique<FileOriginalTagsTableCellView>());
+        types.push_back(std::make_unique<FileEditedTagsTableCellView>());
+    }
+    types.push_back(std::make_unique<FileSaveTableCellView>());
+    listBar->setTableCellTypes(std::move(types));
 }
 
 void EditorTagsViewController::reloadTagBar() {
@@ -257,10 +256,7 @@ std::string EditorTagsViewController::windowSubtitle() const {
 }
 
 std::optional<std::size_t> EditorTagsViewController::takeDropFilesIndex() {
-    const auto& fileBars = registeredFileBars();
-    if (!fileBarController_ || !fileBars.takeDropFilesIndex)
-        return std::nullopt;
-    return fileBars.takeDropFilesIndex(*fileBarController_);
+    return fileBarController_ ? fileBarController_->takeDropFilesIndex() : std::nullopt;
 }
 
 void EditorTagsViewController::windowWillStartLiveResize() {

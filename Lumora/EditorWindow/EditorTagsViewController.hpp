@@ -11,6 +11,7 @@
 #include <memory>
 
 class EditorBarController;
+class EditorFileBarController;
 class EditorTagBarController;
 class SplitViewTracker;
 
@@ -20,22 +21,11 @@ class SplitViewTracker;
 /// "TagsSectionFileViewSplitRatio", titles the window and forwards resizes, focus and copy, cut and paste.
 class EditorTagsViewController : public EditorViewController {
 public:
-    /// How the section gets its file bar: a new bar of the view mode on the section, and the columns of a list bar
-    /// (whether it shows the two tag-count columns). Registered by the file bars; without one the section has no
-    /// file bar.
-    struct FileBars {
-        std::function<std::shared_ptr<EditorBarController>(EditorViewController& section, FileViewModeUserChoice mode)>
-            make;
-        std::function<void(EditorBarController& fileBar, bool showsTagColumns)> reloadColumns;
-        /// Where files dropped on the bar go, taken and cleared.
-        std::function<std::optional<std::size_t>(EditorBarController& fileBar)> takeDropFilesIndex;
-    };
     /// Makes the editing sidebar on the section.
     using SidebarFactory = std::function<std::shared_ptr<EditorBarController>(EditorViewController& section)>;
 
     /// Makes the window's tags section this controller.
-    static void registerAsTagsSection();
-    static void setFileBars(FileBars fileBars);
+    static void registerSection();
     /// The sidebar's maker (none: the sidebar stays off whatever the setting says).
     static void setSidebarFactory(SidebarFactory factory);
 
@@ -46,7 +36,7 @@ public:
     QWidget* fileContainerView() const { return fileContainerView_; }
     QWidget* tagContainerView() const { return tagContainerView_; }
     QWidget* sidebarContainerView() const { return sidebarContainerView_; }
-    EditorBarController* fileBarController() const { return fileBarController_.get(); }
+    EditorFileBarController* fileBarController() const { return fileBarController_.get(); }
     EditorTagBarController* tagBarController() const { return tagBarController_.get(); }
     EditorBarController* currentSidebarController() const override { return sidebarController_.get(); }
     SplitViewTracker* splitViewTracker() const { return splitViewTracker_.get(); }
@@ -76,7 +66,8 @@ public:
 
     /// A new file bar of the stored view mode, in place of the previous one.
     void reloadFileBar();
-    /// The list bar's columns, with the tag counts when the setting of the window's section says so.
+    /// The list bar's columns (thumbnail, source, the two tag counts when the setting of the window's section says
+    /// so, save); nothing for a grid.
     void reloadFileColumns();
     /// A new tag bar, scrolled where the previous one was.
     void reloadTagBar();
@@ -109,7 +100,7 @@ private:
     QPointer<QWidget> fileContainerView_;
     QPointer<QWidget> tagContainerView_;
     QPointer<QWidget> sidebarContainerView_;
-    std::shared_ptr<EditorBarController> fileBarController_;
+    std::shared_ptr<EditorFileBarController> fileBarController_;
     std::shared_ptr<EditorTagBarController> tagBarController_;
     std::shared_ptr<EditorBarController> sidebarController_;
     std::shared_ptr<SplitViewTracker> splitViewTracker_;

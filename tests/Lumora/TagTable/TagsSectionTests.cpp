@@ -2,9 +2,12 @@
 
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
+#include "Lumora/FileBrowser/EditorFileBars.hpp"
+#include "Lumora/FileBrowser/EditorFileListBarController.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
@@ -12,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -24,21 +26,14 @@ namespace {
 using tagstest::TagsWorld;
 using testsupport::pumpUntil;
 
-// A file bar listing the window's file names, in the mode it was made for.
-class FakeFileBar : public EditorBarController {
+// A grid bar that shows nothing.
+class FakeGridBar : public EditorFileBarController {
 public:
-    FakeFileBar(EditorViewController& section, FileViewModeUserChoice mode)
-        : EditorBarController(section)
-        , mode(mode) {}
-    const FileViewModeUserChoice mode;
+    explicit FakeGridBar(EditorViewController& section)
+        : EditorFileBarController(section) {}
 
 protected:
-    QWidget* loadBarView() override {
-        auto* list = new QListWidget;
-        for (const auto& file : metadataFileList()->files())
-            list->addItem(QString::fromStdString(file->filename()));
-        return list;
-    }
+    QWidget* loadBarView() override { return new QLabel("Grid"); }
 };
 
 // The sidebar: a view of a fixed width.
@@ -55,21 +50,13 @@ protected:
     }
 };
 
-struct FileBarsSpy {
-    std::vector<FileViewModeUserChoice> made;
-    std::vector<bool> columns;
-
-    void install() {
-        EditorTagsViewController::setFileBars(
-            {[this](EditorViewController& section,
-                    FileViewModeUserChoice mode) -> std::shared_ptr<EditorBarController> {
-                 made.push_back(mode);
-                 return EditorBarController::make<FakeFileBar>(section, mode);
-             },
-             [this](EditorBarController&, bool showsTagColumns) { columns.push_back(showsTagColumns); },
-             [](EditorBarController&) { return std::optional<std::size_t>(); }});
-    }
-};
+std::vector<std::string> columns(const EditorTagsViewController& section) {
+    std::vector<std::string> identifiers;
+    if (const auto* bar = dynamic_cast<const EditorFileListBarController*>(section.fileBarController()))
+        for (const FileItemTableCellView* type : bar->tableCellTypes())
+            identifiers.push_back(type->defaultIdentifier());
+    return identifiers;
+}
 
 const tagstest::JpegSpecs twoFiles = {{"harbour.jpg", {"-EXIF:Make=Canon", "-IPTC:Headline=Harbour at dawn"}},
                                       {"market.jpg", {"-EXIF:Make=Nikon", "-IPTC:Headline=Market day"}}};
@@ -79,36 +66,49 @@ int firstDivider(const EditorTagsViewController& section) {
 }
 
 TEST(TagsSection, TheFileBarFollowsTheViewModeAndItsColumnsTheirSetting) {
-    FileBarsSpy spy;
-    spy.install();
+    int grids = 0;
+    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, [&grids](EditorViewController& section) {
+        ++grids;
+        return std::static_pointer_cast<EditorFileBarController>(EditorBarController::make<FakeGridBar>(section));
+    });
+    UserDefaultsKeys::tagsSectionFileViewMode().write(FileViewModeUserChoice::list);
     TagsWorld world;
     ASSERT_TRUE(world.open(twoFiles));
-    EXPECT_EQ(spy.made, std::vector{FileViewModeUserChoice::grid});
-    EXPECT_EQ(spy.columns, std::vector{true});
     auto& section = world.section();
+    const std::vector<std::string> all = {"FileThumbnailTableCellView", "FileSourceTableCellView",
+                                          "FileOrginalTagsTableCellView", "FileEditedTagsTableCellView",
+                                          "FileSaveTableCellView"};
+    EXPECT_EQ(columns(section), all);
     ASSERT_TRUE(section.fileBarController());
     EXPECT_EQ(section.fileBarController()->view()->parentWidget(), section.fileContainerView());
 
+    const EditorFileBarController* listBar = section.fileBarController();
     UserDefaultsKeys::tagsSectionShowTagsInFileList().write(false);
     testsupport::pumpEvents();
-    EXPECT_EQ(spy.made.size(), 1u) << "the columns alone are rebuilt";
-    EXPECT_EQ(spy.columns, (std::vector{true, false}));
+    EXPECT_EQ(section.fileBarController(), listBar) << "the columns alone are rebuilt";
+    EXPECT_EQ(columns(section), (std::vector<std::string>{"FileThumbnailTableCellView", "FileSourceTableCellView",
+                                                          "FileSaveTableCellView"}));
+    UserDefaultsKeys::tagsSectionShowTagsInFileList().write(true);
+    testsupport::pumpEvents();
+    EXPECT_EQ(columns(section), all);
+
+    UserDefaultsKeys::tagsSectionFileViewMode().write(FileViewModeUserChoice::grid);
+    testsupport::pumpEvents();
+    EXPECT_EQ(grids, 1);
+    EXPECT_TRUE(dynamic_cast<FakeGridBar*>(section.fileBarController()));
+    EXPECT_EQ(section.fileBarController()->view()->parentWidget(), section.fileContainerView());
+    UserDefaultsKeys::tagsSectionShowTagsInFileList().write(false);
+    testsupport::pumpEvents();
+    EXPECT_TRUE(dynamic_cast<FakeGridBar*>(section.fileBarController())) << "a grid has no columns";
 
     UserDefaultsKeys::tagsSectionFileViewMode().write(FileViewModeUserChoice::list);
     testsupport::pumpEvents();
-    EXPECT_EQ(spy.made, (std::vector{FileViewModeUserChoice::grid, FileViewModeUserChoice::list}));
-    EXPECT_EQ(spy.columns, (std::vector{true, false, false}));
-    EXPECT_EQ(dynamic_cast<FakeFileBar*>(section.fileBarController())->mode, FileViewModeUserChoice::list);
-
-    UserDefaultsKeys::generalUserChoiceGPSFormat().write(GPSFormatGeneralUserChoice::formatISO6709);
-    testsupport::pumpEvents();
-    EXPECT_EQ(spy.made.size(), 2u) << "other settings change nothing";
-    EXPECT_EQ(spy.columns.size(), 3u);
+    EXPECT_EQ(grids, 1);
+    EXPECT_EQ(columns(section), (std::vector<std::string>{"FileThumbnailTableCellView", "FileSourceTableCellView",
+                                                          "FileSaveTableCellView"}));
 }
 
 TEST(TagsSection, TheDividerIsCentredInTheWidthTheSidebarLeavesAndItsRatioStored) {
-    FileBarsSpy spy;
-    spy.install();
     EditorTagsViewController::setSidebarFactory(
         [](EditorViewController& section) { return EditorBarController::make<FakeSidebar>(section); });
     TagsWorld world;
@@ -198,18 +198,15 @@ TEST(TagsSection, KeepsTheToolbarRowOfTheTagsSectionAndSendsCopyCutAndPasteWitho
 }
 
 TEST(TagsSection, ShowsTheTagsOfTheSelectedFiles) {
-    FileBarsSpy spy;
-    spy.install();
     TagsWorld world;
     ASSERT_TRUE(world.open(twoFiles));
     ASSERT_TRUE(world.selectFiles({0}));
     auto& table = world.table();
-    const int headlineRow = *world.row(TagName("IPTC", "Headline"));
-    world.click(headlineRow);
+    world.click(*world.row(TagName("EXIF", "Make")));
     ASSERT_TRUE(pumpUntil([&] { return !world.window().tagValueTable()->content()->selection.empty(); }));
     ASSERT_TRUE(world.waitForTable());
     table.setFocus();
-    table.scrollTo(table.model()->index(headlineRow, 0), QAbstractItemView::PositionAtCenter);
+    table.scrollToTop();
     testsupport::pumpEvents();
     testsupport::Screenshot::write(*world.window().mainWindow(), "tags-section");
 }

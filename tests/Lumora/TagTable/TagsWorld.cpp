@@ -3,6 +3,7 @@
 #include "FileFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
+#include "Lumora/FileBrowser/EditorFileBars.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
@@ -17,11 +18,11 @@ TagsWorld::TagsWorld() {
     auto& tagSets = TagSetManager::shared();
     tagSets.registerDefault(TagSetManager::Domain::application, TagSet::forImages());
     tagSets.restore(TagSetManager::Domain::application);
-    EditorTagsViewController::registerAsTagsSection();
+    EditorTagsViewController::registerSection();
 }
 
 TagsWorld::~TagsWorld() {
-    EditorTagsViewController::setFileBars({});
+    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
     EditorTagsViewController::setSidebarFactory(nullptr);
 }
 

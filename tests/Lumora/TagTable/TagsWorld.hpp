@@ -22,7 +22,8 @@ namespace tagstest {
 using JpegSpecs = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 /// An editor window of the test's own showing its tags section over the application's image tag set, with the
-/// file bars and sidebar the test registered (none by default); at its end every registration is undone.
+/// grid bar and sidebar the test registered (the list bar and none by default); at its end every registration is
+/// undone.
 class TagsWorld {
 public:
     TagsWorld();
