@@ -363,29 +363,9 @@ void EditorTagsViewController::pasteSectionContent() {
 // Toolbar and touch bar.
 
 void EditorTagsViewController::setupToolbar() {
-    addOpenFilesToolbarItem();
-    addRemoveFilesToolbarItem();
-    addInspectFilesToolbarItem();
-    addSaveAllFilesToolbarItem();
-    addFlexibleSpace();
-    addCenteredItem(1);
-    addTasksItem();
-    addFlexibleSpace();
-    addEditTagsToolbarItem();
-    addEraseTagsToolbarItem();
-    addRestoreTagsToolbarItem();
-    addEditingActionsToolbarItem();
-    addEditLocationToolbarItem();
-    addPresetsItem();
-    addHelpToolbarItem();
+    addTagsSectionToolbarItems();
 }
 
 void EditorTagsViewController::setupTouchBar() {
-    dynamicTouchBar().addItemSet([] { return true; });
-    addOpenFilesTouchBarItem();
-    addSelectPreviousFileTouchBarItem();
-    addSelectNextFileTouchBarItem();
-    addSaveAllEditedFilesTouchBarItem();
-    addFlexibleSpaceTouchBarItem();
-    addToggleQuickLookTouchBarItem();
+    addFileSectionTouchBarItems();
 }

@@ -155,22 +155,24 @@ QWidget* EditorTagBarController::loadBarView() {
 }
 
 void EditorTagBarController::setupActions() {
-    addAction("selectAll:", &EditorTagBarController::selectAll);
-    addAction("deselectAll:", &EditorTagBarController::deselectAll);
-    addAction("deleteBackward:", &EditorTagBarController::deleteBackward);
-    addAction("deleteForward:", &EditorTagBarController::deleteForward);
-    addAction("moveLeft:", &EditorTagBarController::moveLeft);
-    addAction("moveRight:", &EditorTagBarController::moveRight);
-    addAction("copy:", &EditorTagBarController::copy);
-    addAction("cut:", &EditorTagBarController::cut);
-    addAction("paste:", &EditorTagBarController::paste);
-}
-
-void EditorTagBarController::addAction(const Selector& selector, void (EditorTagBarController::*action)(QObject*)) {
     // The responder goes with the bar: its actions never outlive it.
+    const auto validator = [this](ValidatedItem& item) { return validateUserInterfaceItem(item); };
     responder_->addAction(
-        selector, [this, action](QObject* sender) { (this->*action)(sender); },
-        [this](ValidatedItem& item) { return validateUserInterfaceItem(item); });
+        "selectAll:", [this](QObject*) { valueTableView_->selectAll(); }, validator);
+    responder_->addAction(
+        "deselectAll:", [this](QObject*) { valueTableView_->clearSelection(); }, validator);
+    // The others are the window's actions on the table's values and tags.
+    for (const auto& [own, windowAction] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"deleteBackward:", "clearSelectedTags:"},
+                                                                    {"deleteForward:", "restoreSelectedTags:"},
+                                                                    {"moveLeft:", "restoreSelectedTableValue:"},
+                                                                    {"moveRight:", "editSelectedTableValue:"},
+                                                                    {"copy:", "copySelectedTableValue:"},
+                                                                    {"cut:", "cutSelectedTableValue:"},
+                                                                    {"paste:", "pasteSelectedTableValue:"}})
+        responder_->addAction(
+            own, [this, windowAction = Selector(windowAction)](QObject* sender) { sendToWindow(windowAction, sender); },
+            validator);
 }
 
 void EditorTagBarController::sendToWindow(const Selector& selector, QObject* sender) const {
@@ -429,14 +431,15 @@ bool EditorTagBarController::keyDown(const QKeyEvent& event) {
     case Qt::Key_Backspace:
         sendToWindow("clearSelectedTableValue:");
         return true;
+    // As the keys' own bindings do, these perform the bar's actions without asking its validation.
     case Qt::Key_Delete:
-        deleteForward(nullptr);
+        responder_->perform("deleteForward:", nullptr);
         return true;
     case Qt::Key_Left:
-        moveLeft(nullptr);
+        responder_->perform("moveLeft:", nullptr);
         return true;
     case Qt::Key_Right:
-        moveRight(nullptr);
+        responder_->perform("moveRight:", nullptr);
         return true;
     default:
         return false;
@@ -461,40 +464,4 @@ bool EditorTagBarController::validateUserInterfaceItem(ValidatedItem& item) cons
     if (action == "deleteBackward:" || action == "deleteForward:")
         return window->hasSelectedTags();
     return false;
-}
-
-void EditorTagBarController::selectAll(QObject*) {
-    valueTableView_->selectAll();
-}
-
-void EditorTagBarController::deselectAll(QObject*) {
-    valueTableView_->clearSelection();
-}
-
-void EditorTagBarController::deleteBackward(QObject* sender) {
-    sendToWindow("clearSelectedTags:", sender);
-}
-
-void EditorTagBarController::deleteForward(QObject* sender) {
-    sendToWindow("restoreSelectedTags:", sender);
-}
-
-void EditorTagBarController::moveLeft(QObject* sender) {
-    sendToWindow("restoreSelectedTableValue:", sender);
-}
-
-void EditorTagBarController::moveRight(QObject* sender) {
-    sendToWindow("editSelectedTableValue:", sender);
-}
-
-void EditorTagBarController::copy(QObject* sender) {
-    sendToWindow("copySelectedTableValue:", sender);
-}
-
-void EditorTagBarController::cut(QObject* sender) {
-    sendToWindow("cutSelectedTableValue:", sender);
-}
-
-void EditorTagBarController::paste(QObject* sender) {
-    sendToWindow("pasteSelectedTableValue:", sender);
 }

@@ -89,7 +89,6 @@ protected:
 
 private:
     void setupActions();
-    void addAction(const Selector& selector, void (EditorTagBarController::*action)(QObject*));
     /// Sends the action to the editor window, which validates it.
     void sendToWindow(const Selector& selector, QObject* sender = nullptr) const;
     /// Performs one of the bar's own actions when it is enabled.
@@ -98,16 +97,6 @@ private:
     void reloadValues(const platform::IndexSet& rows);
     void selectionDidChange();
     void reloadAfterSettingsChange(const platform::Notification& note);
-
-    void selectAll(QObject* sender);
-    void deselectAll(QObject* sender);
-    void deleteBackward(QObject* sender);
-    void deleteForward(QObject* sender);
-    void moveLeft(QObject* sender);
-    void moveRight(QObject* sender);
-    void copy(QObject* sender);
-    void cut(QObject* sender);
-    void paste(QObject* sender);
 
     TagValueTableView* valueTableView_ = nullptr;
     TagValueTableModel* tableModel_ = nullptr;

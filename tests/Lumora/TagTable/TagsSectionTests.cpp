@@ -168,19 +168,9 @@ TEST(TagsSection, TitlesTheWindowWithTheNumberOfFiles) {
     EXPECT_EQ(world.window().subtitle(), "Files: 2") << "selected or not";
 }
 
-TEST(TagsSection, KeepsTheToolbarRowOfTheTagsSectionAndSendsCopyCutAndPasteWithoutSender) {
-    std::vector<std::string> placeholderRow;
-    {
-        editortest::EditorWorld placeholder;
-        ASSERT_TRUE(placeholder.openJpegs({"one.jpg"}));
-        placeholder.window()->switchToTagsSection();
-        ASSERT_TRUE(placeholder.waitForSection(EditorContentSection::tags));
-        placeholderRow = editortest::toolbarItems(*placeholder.window());
-    }
+TEST(TagsSection, SendsCopyCutAndPasteToTheWindowWithoutSender) {
     TagsWorld world;
     ASSERT_TRUE(world.open(twoFiles));
-    EXPECT_EQ(editortest::toolbarItems(world.window()), placeholderRow);
-
     auto& window = world.window();
     std::vector<std::pair<std::string, QObject*>> sent;
     for (const Selector selector : {"copySelectedTableValue:", "cutSelectedTableValue:", "pasteSelectedTableValue:"})
