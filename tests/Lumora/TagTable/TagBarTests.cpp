@@ -46,6 +46,18 @@ ContentValue shownValue(TagsWorld& world, const TagName& name) {
     return content ? *content : ContentValue("");
 }
 
+// The text of a value's value column, whatever its kind of item.
+std::string valueText(const ContentValue& value) {
+    if (const auto* text = value.item.asText())
+        return text->text;
+    if (const auto* action = value.item.asAction())
+        return action->body;
+    std::string words;
+    for (const auto& word : value.item.asWords()->words)
+        words += (words.empty() ? "" : " ") + word;
+    return words;
+}
+
 // Counts the table's reload cycles while it lives.
 class CycleCounter {
 public:
@@ -76,9 +88,9 @@ TEST(TagBar, ShowsTheMergedValuesOfTheSelectedFilesAndThePlaceholderWithoutThem)
         EXPECT_TRUE(bar.valueTableView()->isVisibleTo(bar.view()));
         EXPECT_FALSE(bar.jumpPopUpButton()->isHidden());
         const ContentValue value = shownValue(world, make);
-        EXPECT_EQ(value.item, ContentValue::Item::text(shown.make));
+        EXPECT_EQ(valueText(value), shown.make);
         EXPECT_EQ(value.mode.contains(ContentValue::Mode::placeholder()), shown.multiple);
-        EXPECT_EQ(shownValue(world, headline).item, ContentValue::Item::text("Harbour"));
+        EXPECT_EQ(valueText(shownValue(world, headline)), "Harbour");
     }
     EXPECT_TRUE(bar.selectTagsButton()->isEnabled());
     EXPECT_TRUE(bar.filterTagsButton()->isEnabled());
