@@ -94,9 +94,20 @@ TEST(TagBar, ShowsTheMergedValuesOfTheSelectedFilesAndThePlaceholderWithoutThem)
     }
     EXPECT_TRUE(bar.selectTagsButton()->isEnabled());
     EXPECT_TRUE(bar.filterTagsButton()->isEnabled());
+    const auto& table = world.window().tagValueTable();
+    EXPECT_EQ(bar.filterTagsButton()->icon().cacheKey(), bar.desactivatedFilterImage().cacheKey());
+    auto filtered = table->latestRequest();
+    filtered.filter.valueStateConstraint = TagValueTableFilter::ValueStateConstraint::with;
+    table->reload(filtered);
+    ASSERT_TRUE(pumpUntil([&] { return !table->content()->request.filter.isEmpty() && !table->isReloading(); }));
+    EXPECT_EQ(bar.filterTagsButton()->icon().cacheKey(), bar.activatedFilterImage().cacheKey())
+        << "a filter is in force";
+    filtered.filter = {};
+    table->reload(filtered);
+    ASSERT_TRUE(pumpUntil([&] { return table->content()->request.filter.isEmpty() && !table->isReloading(); }));
 
     world.files().deselectAllFiles();
-    ASSERT_TRUE(pumpUntil([&] { return world.window().tagValueTable()->latestRequest().editors.empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return table->latestRequest().editors.empty(); }));
     ASSERT_TRUE(world.waitForTable());
     EXPECT_FALSE(bar.tableModel()->content()->entries.empty()) << "the tag set still lists its rows";
     EXPECT_FALSE(bar.placeholderView()->isHidden());
