@@ -1,3 +1,4 @@
+#include "Lumora/EditorWindow/EditorTagsViewController.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
 #include "Lumora/TagInspector/EditorRawViewController.hpp"
@@ -10,5 +11,6 @@
 int main(int argc, char** argv) {
     SectionPopUpMenu::installAsSectionMenuSource();
     EditorRawViewController::registerSection();
+    EditorTagsViewController::registerSection();
     return ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
 }

@@ -131,22 +131,16 @@ void EditorPlaceholderViewController::setupToolbar() {
         addHelpToolbarItem();
         return;
     }
+    if (section() == EditorContentSection::tags) {
+        addTagsSectionToolbarItems();
+        return;
+    }
     addOpenFilesToolbarItem();
     addRemoveFilesToolbarItem();
     addInspectFilesToolbarItem();
     addSaveAllFilesToolbarItem();
     addFlexibleSpace();
     switch (section()) {
-    case EditorContentSection::tags:
-        addCenteredItem(1);
-        addTasksItem();
-        addFlexibleSpace();
-        addEditTagsToolbarItem();
-        addEraseTagsToolbarItem();
-        addRestoreTagsToolbarItem();
-        addEditingActionsToolbarItem();
-        addEditLocationToolbarItem();
-        break;
     case EditorContentSection::map:
         addCenteredItem(2);
         addTasksItem();

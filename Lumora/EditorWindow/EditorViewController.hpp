@@ -144,6 +144,8 @@ public:
     /// A menu button of the section's own: the section owns `menu`'s items, the item set the menu.
     DynamicToolbarItem& addMenuToolbarItem(const std::string& titleKey, const std::string& symbol, QMenu* menu);
     DynamicToolbarItem& addFlexibleSpace();
+    /// The whole toolbar row of the tags section, from the open-files button to the help menu.
+    void addTagsSectionToolbarItems();
 
     // The touch-bar item factory: each adds one button to the last item set of `dynamicTouchBar()`, enabled by the
     // same kind of rule.

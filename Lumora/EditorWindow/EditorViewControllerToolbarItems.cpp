@@ -292,6 +292,24 @@ DynamicToolbarItem& EditorViewController::addFlexibleSpace() {
     return toolbarItemSet_->addFlexibleSpace();
 }
 
+void EditorViewController::addTagsSectionToolbarItems() {
+    addOpenFilesToolbarItem();
+    addRemoveFilesToolbarItem();
+    addInspectFilesToolbarItem();
+    addSaveAllFilesToolbarItem();
+    addFlexibleSpace();
+    addCenteredItem(1);
+    addTasksItem();
+    addFlexibleSpace();
+    addEditTagsToolbarItem();
+    addEraseTagsToolbarItem();
+    addRestoreTagsToolbarItem();
+    addEditingActionsToolbarItem();
+    addEditLocationToolbarItem();
+    addPresetsItem();
+    addHelpToolbarItem();
+}
+
 DynamicTouchBarItem& EditorViewController::addWindowTouchButton(TouchBarButtonSettings settings, Rule rule) {
     if (const auto window = editorWindowController())
         settings.target = window->responder();

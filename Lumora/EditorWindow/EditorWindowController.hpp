@@ -130,6 +130,22 @@ public:
     /// Whether a selected item is a folder; true without looking with 100 or more selected.
     bool selectionContainsFolder() const;
 
+    // Checks of the tag table's actions: the section is checked first, then the table's reload flag before its
+    // content is read.
+
+    /// Tags section, the table's editors and its selection are not empty.
+    bool hasSelectedTags() const;
+    /// Tags section, not reloading, and the selected value set is not multi-valued.
+    bool canCopyTableValue() const;
+    /// As copying, and the selected values can be edited.
+    bool canCutTableValue() const;
+    /// In every section: not reloading, some row selected, the values can be edited and the pasteboard holds a text.
+    bool canPasteTableValue() const;
+    /// Tags section, some file listed, the table has rows and editors.
+    bool canSelectTags() const;
+    /// Tags section and some file listed.
+    bool hasFilesInTagsSection() const;
+
     // View actions.
 
     void switchToPreviewSection();

@@ -65,6 +65,8 @@ public:
     /// The view, made on first use; null when it could not be made or has been destroyed.
     QWidget* view();
     QWidget* viewIfLoaded() const { return view_.data(); }
+    /// Whether the view was made (it may be gone since).
+    bool isViewLoaded() const { return loaded_; }
     void forceLoadIfNeeded() { view(); }
     /// The window holding the view: none while the view sits in no window.
     QWidget* window() const;

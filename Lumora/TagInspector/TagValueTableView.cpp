@@ -1,0 +1,78 @@
+#include "Lumora/TagInspector/TagValueTableView.hpp"
+
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace {
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Counts the user events being handled for as long as it lives.
+class UserEventScope {
+public:
+    explicit UserEventScope(int& count)
+        : count_(count) {
+        ++count_;
+    }
+    ~UserEventScope() { --count_; }
+    UserEventScope(const UserEventScope&) = delete;
+    UserEventScope& operator=(const UserEventScope&) = delete;
+
+private:
+    int& count_;
+};
+
+} // namespace
+
+TagValueTableView::TagValueTableView(QWidget* parent)
+    : RightClickTableView(parent) {}
+
+bool TagValueTableView::viewportEvent(QEvent* event) {
+    if (!isUserInput(event->type()))
+        return RightClickTableView::viewportEvent(event);
+    const UserEventScope scope(userEvents_);
+    return RightClickTableView::viewportEvent(event);
+}
+
+void TagValueTableView::keyPressEvent(QKeyEvent* event) {
+    const UserEventScope scope(userEvents_);
+    if (keyDown && keyDown(*event)) {
+        event->accept();
+        return;
+    }
+    RightClickTableView::keyPressEvent(event);
+}
+
+void TagValueTableView::resizeEvent(QResizeEvent* event) {
+    RightClickTableView::resizeEvent(event);
+    const int width = viewport()->width();
+    if (width == measuredWidth_ || widthChangePending_)
+        return;
+    widthChangePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        widthChangePending_ = false;
+        measuredWidth_ = viewport()->width();
+        if (widthDidChange)
+            widthDidChange();
+    });
+}
+
+QItemSelectionModel::SelectionFlags TagValueTableView::selectionCommand(const QModelIndex& index,
+                                                                        const QEvent* event) const {
+    if (index.isValid() && !index.flags().testFlag(Qt::ItemIsSelectable))
+        return QItemSelectionModel::NoUpdate;
+    return RightClickTableView::selectionCommand(index, event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Lumora/Shell/Views/RightClickViews.hpp"
+
+#include <functional>
+
+class QKeyEvent;
+
+/// The table view of the tag bar: a right-click table that tells whether it is handling an event of the user (a
+/// click, a drag, a key), hands each key press to its owner first and leaves rows that cannot be selected
+/// (headers) unselected when clicked.
+class TagValueTableView : public RightClickTableView {
+public:
+    explicit TagValueTableView(QWidget* parent = nullptr);
+
+    /// Called with each key press before the table's own handling; true when it took the key.
+    std::function<bool(QKeyEvent&)> keyDown;
+    /// Called once on the main queue's next turn after the rows' width has changed (heights follow the width).
+    std::function<void()> widthDidChange;
+
+    /// Whether an input event of the user is being handled now (a selection changing now is the user's).
+    bool isHandlingUserEvent() const { return userEvents_ > 0; }
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+
+private:
+    int userEvents_ = 0;
+    int measuredWidth_ = -1;
+    bool widthChangePending_ = false;
+};
