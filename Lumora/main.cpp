@@ -1,4 +1,6 @@
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/FileBrowser/FilePreviewer.hpp"
+#include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
 #include "Lumora/TagInspector/EditorRawViewController.hpp"
@@ -12,5 +14,10 @@ int main(int argc, char** argv) {
     SectionPopUpMenu::installAsSectionMenuSource();
     EditorRawViewController::registerSection();
     EditorTagsViewController::registerSection();
-    return ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
+    FilePreviewer::raiseAllocationLimit();
+    FileThumbnailView::installAsThumbnailSource();
+    const int status =
+        ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
+    FileThumbnailSource::install(nullptr);
+    return status;
 }
