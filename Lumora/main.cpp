@@ -3,6 +3,7 @@
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
+#include "Lumora/Shell/QuickLookWindowController.hpp"
 #include "Lumora/TagInspector/EditorRawViewController.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     EditorTagsViewController::registerSection();
     FilePreviewer::raiseAllocationLimit();
     FileThumbnailView::installAsThumbnailSource();
+    QuickLookWindowController::installAsQuickLookWindow();
     const int status =
         ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
     FileThumbnailSource::install(nullptr);

@@ -170,6 +170,7 @@ TEST_F(ThumbnailLoadingConcurrency, ScrollingTheListKeepsTheMainThreadFree) {
         longest = std::max(longest, turn.elapsed());
     }
     auto& source = static_cast<FileThumbnailView&>(FileThumbnailSource::shared());
+    bar.setValue(bar.maximum());
     pumpUntil([&] {
         table.table.viewport()->repaint();
         return source.loader().state(files.back()) == State::loaded;
