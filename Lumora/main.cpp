@@ -1,4 +1,5 @@
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/FileBrowser/EditorFileGridBarController.hpp"
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/Shell/AppController.hpp"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     EditorTagsViewController::registerSection();
     FilePreviewer::raiseAllocationLimit();
     FileThumbnailView::installAsThumbnailSource();
+    EditorFileGridBarController::registerAsGridBar();
     QuickLookWindowController::installAsQuickLookWindow();
     const int status =
         ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));

@@ -4,7 +4,10 @@
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
+#include "Lumora/Shell/TL.hpp"
+
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QLabel>
 
 #include <map>
@@ -97,6 +100,21 @@ bool EditorFileBarController::keyDown(const QKeyEvent& event) {
 void EditorFileBarController::sendToWindow(const Selector& action) const {
     if (const auto window = editorWindowController())
         window->perform(action);
+}
+
+QAbstractButton* EditorFileBarController::makeBarButton(const char* symbol, const char* toolTipKey) {
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setIcon(systemOrNamed(symbol));
+    button->setToolTip(QString::fromStdString(TL(toolTipKey)));
+    return button;
+}
+
+void EditorFileBarController::sendOnClick(QAbstractButton* button, const Selector& action) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [weak = weak_from_this(), action] {
+        if (const auto bar = std::static_pointer_cast<EditorFileBarController>(weak.lock()))
+            bar->sendToWindow(action);
+    });
 }
 
 void EditorFileBarController::attachResponder(QWidget* view) const {

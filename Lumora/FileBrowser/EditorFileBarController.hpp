@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QKeyEvent;
 
 /// The base of the bars that show the window's files in a section (the list bar and the grid bar): the text shown
@@ -53,6 +54,10 @@ protected:
     void sendToWindow(const Selector& action) const;
     /// The bar's responder answers for `view` and what it holds.
     void attachResponder(QWidget* view) const;
+    /// A button of the bar's button row: the symbol's image, the key's text as tool tip.
+    static QAbstractButton* makeBarButton(const char* symbol, const char* toolTipKey);
+    /// The button sends `action` to the window while the bar lives.
+    void sendOnClick(QAbstractButton* button, const Selector& action);
 
 private:
     void setupActions();

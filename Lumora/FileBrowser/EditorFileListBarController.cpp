@@ -21,18 +21,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QToolButton* makeBarButton(const char* symbol, const char* toolTipKey) {
-    auto* button = new QToolButton;
-    button->setAutoRaise(true);
-    button->setIcon(systemOrNamed(symbol));
-    button->setToolTip(QString::fromStdString(TL(toolTipKey)));
-    return button;
-}
-
-} // namespace
-
 EditorFileListBarController::EditorFileListBarController(EditorViewController& section)
     : EditorFileBarController(section)
     , list_(metadataFileList()) {
@@ -81,10 +69,7 @@ QWidget* EditorFileListBarController::loadBarView() {
         {gridLayoutButton_, "toggleFileViewMode:"},
     };
     for (const auto& [button, action] : actions)
-        QObject::connect(button, &QAbstractButton::clicked, button, [weak = weak_from_this(), action = action] {
-            if (const auto bar = std::static_pointer_cast<EditorFileListBarController>(weak.lock()))
-                bar->sendToWindow(action);
-        });
+        sendOnClick(button, action);
     buttons->addWidget(selectFilesButton_);
     buttons->addWidget(sortFilesButton_);
     buttons->addWidget(showFilesButton_);

@@ -103,3 +103,7 @@ void FileCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewItem
                       painter->fontMetrics().elidedText(text, Qt::ElideMiddle, static_cast<int>(name.width())));
     painter->restore();
 }
+
+QSize FileCollectionViewItem::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return option.decorationSize;
+}

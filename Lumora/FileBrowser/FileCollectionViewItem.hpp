@@ -49,6 +49,8 @@ public:
     std::optional<QRectF> pinRect(const QRectF& item, const QModelIndex& index) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// The grid's item size (its icon size).
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     void redraw() const;

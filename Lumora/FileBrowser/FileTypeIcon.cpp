@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 
 #include <map>
 #include <utility>
@@ -15,7 +16,11 @@ namespace {
 /// The Adwaita theme's icon file of the name, wherever the theme is installed; Adwaita keeps only the symbolic forms
 /// of its type and place icons.
 QIcon adwaitaIcon(const QString& name) {
-    for (const QString& root : QIcon::themeSearchPaths())
+    // Qt's own search paths hold only its resources when no desktop set them.
+    QStringList roots = QIcon::themeSearchPaths();
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        roots.append(data + QStringLiteral("/icons"));
+    for (const QString& root : roots)
         for (const QString& context : {QStringLiteral("mimetypes"), QStringLiteral("places")})
             for (const QString& file : {name + QStringLiteral(".svg"), name + QStringLiteral("-symbolic.svg")})
                 if (const QString path = root + QStringLiteral("/Adwaita/scalable/") + context + '/' + file;

@@ -3,8 +3,11 @@
 #include "ThumbnailFixtures.hpp"
 
 #include "Develin/LibRawUtility.hpp"
+#include "Lumora/FileBrowser/FileCollectionView.hpp"
+#include "Lumora/FileBrowser/FileCollectionViewItem.hpp"
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileSourceTableCellView.hpp"
+#include "Lumora/FileBrowser/MetadataFileTableModel.hpp"
 #include "Lumora/FileBrowser/FileThumbnailTableCellView.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/FileThumbnailer.hpp"
@@ -94,7 +97,7 @@ TEST_F(ThumbnailLoadingConcurrency, LoadsStayWithinTheirQueuesTheRawLimitAndTheC
     Occupancy listLoads, gridLoads;
     std::atomic<int> listCalls = 0, gridCalls = 0;
     FileThumbnailView list(counted(listLoads, listCalls), limits);
-    platform::OperationQueue gridQueue(8, "grid");
+    platform::OperationQueue& gridQueue = FileCollectionViewItem::queue();
     const auto grid = FileThumbnailLoader::make(
         gridQueue, [](const std::shared_ptr<MetadataFile>&) {}, counted(gridLoads, gridCalls), limits);
 
@@ -145,42 +148,68 @@ TEST_F(ThumbnailLoadingConcurrency, LoadsStayWithinTheirQueuesTheRawLimitAndTheC
     EXPECT_LT(listCalls.load(), 1000) << "loads of files scrolled past before they started did nothing";
 }
 
-/// Scrolls the list over the thousand files and prints the longest time the main thread was busy in one turn and
-/// the process's peak resident memory; run with LUMORA_THUMBNAIL_MEASURE=1 (and a larger fixture scale).
-TEST_F(ThumbnailLoadingConcurrency, ScrollingTheListKeepsTheMainThreadFree) {
-    if (!std::getenv("LUMORA_THUMBNAIL_MEASURE"))
-        GTEST_SKIP() << "a measurement, run on request";
-    filelisttest::FileTable table({new FileThumbnailTableCellView, new FileSourceTableCellView});
-    const auto previous = FileThumbnailSource::install(std::make_shared<FileThumbnailView>());
-    table.list.setFiles(files);
-    table.table.resize(600, 800);
-    table.table.show();
-    QScrollBar& bar = *table.table.verticalScrollBar();
+/// Scrolls a view over the thousand files, one page at a time, drawing each page at once; gives the longest time
+/// one turn of the main thread took.
+qint64 longestTurnScrolling(QAbstractItemView& view, const std::function<bool()>& lastLoaded) {
+    QScrollBar& bar = *view.verticalScrollBar();
     qint64 longest = 0;
-    QElapsedTimer whole;
-    whole.start();
-    for (int value = 0; value <= bar.maximum(); value += 42 * 4) {
+    for (int value = 0; value <= bar.maximum(); value += std::max(1, bar.pageStep())) {
         QElapsedTimer turn;
         turn.start();
         bar.setValue(value);
-        table.table.viewport()->repaint();
+        view.viewport()->repaint();
         longest = std::max(longest, turn.elapsed());
         turn.restart();
         QCoreApplication::processEvents();
         longest = std::max(longest, turn.elapsed());
     }
-    auto& source = static_cast<FileThumbnailView&>(FileThumbnailSource::shared());
     bar.setValue(bar.maximum());
     pumpUntil([&] {
-        table.table.viewport()->repaint();
-        return source.loader().state(files.back()) == State::loaded;
+        QElapsedTimer turn;
+        turn.start();
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, turn.elapsed());
+        return lastLoaded();
     }, std::chrono::seconds(120));
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::cout << "list scroll: longest main-thread turn " << longest << " ms, whole scroll " << whole.elapsed()
-              << " ms, peak resident " << usage.ru_maxrss / 1024 << " MiB, kept " << source.loader().keptCount()
-              << " pictures in " << source.loader().keptBytes() / 1024 << " KiB\n";
+    return longest;
+}
+
+/// Scrolls the list and the grid over the thousand files and prints the longest time the main thread was busy in
+/// one turn and the process's peak resident memory; run with LUMORA_THUMBNAIL_MEASURE=1 (and a larger fixture
+/// scale).
+TEST_F(ThumbnailLoadingConcurrency, ScrollingTheListAndTheGridKeepsTheMainThreadFree) {
+    if (!std::getenv("LUMORA_THUMBNAIL_MEASURE"))
+        GTEST_SKIP() << "a measurement, run on request";
+    const auto report = [](const char* what, qint64 longest, const FileThumbnailLoader& loader) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::cout << what << ": longest main-thread turn " << longest << " ms, peak resident "
+                  << usage.ru_maxrss / 1024 << " MiB, kept " << loader.keptCount() << " pictures in "
+                  << loader.keptBytes() / 1024 << " KiB\n";
+    };
+    filelisttest::FileTable table({new FileThumbnailTableCellView, new FileSourceTableCellView});
+    const auto previous = FileThumbnailSource::install(std::make_shared<FileThumbnailView>());
+    auto& source = static_cast<FileThumbnailView&>(FileThumbnailSource::shared());
+    table.list.setFiles(files);
+    table.table.resize(600, 800);
+    table.table.show();
+    report("list", longestTurnScrolling(table.table, [&] {
+        return source.loader().state(files.back()) == State::loaded;
+    }), source.loader());
     FileThumbnailSource::install(previous);
+
+    MetadataFileTableModel model(table.list);
+    FileThumbnailTableCellView column;
+    model.setTableCellTypes({&column});
+    FileCollectionView grid(QSize(200, 164));
+    grid.setModel(&model);
+    grid.setGridSize(QSize(200, 164));
+    grid.setIconSize(QSize(198, 162));
+    grid.resize(840, 800);
+    grid.show();
+    FileThumbnailLoader& loader = grid.fileItem()->loader();
+    report("grid", longestTurnScrolling(grid, [&] { return loader.state(files.back()) == State::loaded; }), loader);
 }
 
 } // namespace
