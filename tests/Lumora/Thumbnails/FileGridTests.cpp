@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -264,6 +265,27 @@ TEST_F(GridBar, TheGridShowsEachFilesThumbnail) {
     }));
     grid.viewport()->repaint();
     testsupport::Screenshot::write(*bar->view(), "file-grid");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileGridKeys, TheSpaceBarInTheGridTogglesQuickLookAndOtherKeysKeepTheirMeaning) {
+    const auto quickLook = EditorWorld::provideQuickLook();
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
+    auto section = EditorViewController::make<EditorPreviewViewController>(world.window());
+    section->view();
+    auto bar = EditorBarController::make<EditorFileGridBarController>(*section);
+    bar->view()->resize(600, 400);
+    bar->view()->show();
+    world.files().setSelection({0});
+    FileCollectionView& grid = *bar->fileCollectionView();
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(quickLook->shown, 1);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(world.files().selection(), platform::IndexSet({1})) << "the bar's next-file command";
 }
 
 } // namespace
