@@ -173,6 +173,17 @@ TEST_F(ThumbnailViews, ALoadThatEndsForAFileNoLongerWantedIsDropped) {
     EXPECT_EQ(view.loader().keptCount(), 0u);
 }
 
+TEST_F(ThumbnailViews, AnOrientationEditFlushedWhileThePictureIsMadeTurnsItWhenItComes) {
+    counting.gated = true;
+    const auto& wide = files[0];
+    view.thumbnail(wide, size);
+    ASSERT_TRUE(counting.gate.waitForWaiting(1)) << "the orientation is read; the picture is being made";
+    editAsTask([&] { rotateRightExifOrientation(*wide->editor()); });
+    counting.gate.open();
+    loaded(wide);
+    EXPECT_EQ(view.loader().displayedImage(wide).size(), QSize(40, 80));
+}
+
 TEST_F(ThumbnailViews, AReusedCellShowsTheFileItNowShows) {
     filelisttest::FileTable table({new FileThumbnailTableCellView, new FileSourceTableCellView});
     const auto previous = FileThumbnailSource::install(std::make_shared<FileThumbnailView>());
