@@ -163,8 +163,9 @@ void QuickLookWindowController::windowDidLoad() {
 }
 
 bool QuickLookWindowController::isQuickLookEnabled() const {
+    // A hidden window may still count as the active one until the platform tells otherwise.
     const QWidget* window = windowIfLoaded();
-    return window && (window->isVisible() || window->isActiveWindow());
+    return window && window->isVisible();
 }
 
 void QuickLookWindowController::toggleQuicklook() {
@@ -334,10 +335,12 @@ void QuickLookWindowController::reloadPreview() {
     // A preview being made finishes; the one waiting is replaced.
     loadingQueue_->cancelAllOperations();
     const std::weak_ptr<WindowController> weak = weak_from_this();
-    loadingQueue_->addOperation([weak, target] {
-        const auto hop = [weak](auto step) {
-            platform::MainQueue::async([weak, step = std::move(step)]() mutable {
-                if (const auto self = std::static_pointer_cast<QuickLookWindowController>(weak.lock()))
+    loadingQueue_->addOperation([weak, target, opening = openingCount_] {
+        // Both steps of a preview asked for before the window closed are dropped.
+        const auto hop = [weak, opening](auto step) {
+            platform::MainQueue::async([weak, opening, step = std::move(step)]() mutable {
+                const auto self = std::static_pointer_cast<QuickLookWindowController>(weak.lock());
+                if (self && self->openingCount_ == opening)
                     step(*self);
             });
         };
@@ -366,8 +369,7 @@ void QuickLookWindowController::finishLoading(const std::shared_ptr<MetadataFile
                                               std::optional<FilePreviewer::Content> thumbnail,
                                               std::optional<FilePreviewer::Content> oriented) {
     --processingCount_;
-    // A preview that ends after the window closed (or for a file no longer loaded) is not shown.
-    if (file != loadedFile_ || !isQuickLookEnabled())
+    if (file != loadedFile_)
         return reloadInterface();
     std::shared_ptr<QuickLookPlayer> player;
     if (thumbnail && thumbnail->kind == FileContent::Kind::player) {
@@ -432,6 +434,8 @@ void QuickLookWindowController::windowDidResignKey() {
 }
 
 void QuickLookWindowController::windowWillClose() {
+    ++openingCount_;
+    processingCount_ = 0;
     setPlayer(nullptr);
     imageView_->setImage(QImage(), 0);
     loadedFile_ = nullptr;

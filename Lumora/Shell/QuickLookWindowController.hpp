@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
     const std::optional<FilePreviewer::Content>& thumbnailContent() const { return thumbnailContent_; }
     const std::optional<FilePreviewer::Content>& orientedContent() const { return orientedContent_; }
     const std::shared_ptr<QuickLookPlayer>& player() const { return player_; }
+    /// Where the previews are made, one at a time.
+    const platform::OperationQueue& loadingQueue() const { return *loadingQueue_; }
 
     bool isQuickLookEnabled() const override;
     void showQuickLook() override { enableQuickLook(); }
@@ -109,6 +112,8 @@ private:
     std::shared_ptr<platform::OperationQueue> loadingQueue_;
     std::shared_ptr<MetadataFile> loadedFile_;
     int processingCount_ = 0;
+    /// Counts the closings: a preview asked for before the last one is not shown.
+    std::uint64_t openingCount_ = 0;
     std::optional<FilePreviewer::Content> thumbnailContent_;
     std::optional<FilePreviewer::Content> orientedContent_;
     std::shared_ptr<QuickLookPlayer> player_;

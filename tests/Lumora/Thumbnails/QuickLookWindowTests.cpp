@@ -197,8 +197,11 @@ TEST_F(QuickLookWindow, ClosingWhileAPreviewIsMadeAndShowingAgainMakesANewPrevie
     list->setSelection({3});
     controller->enableQuickLook();
     controller->disableQuickLook();
-    ASSERT_TRUE(pumpUntil([&] { return controller->processingCount() == 0; }));
-    EXPECT_FALSE(controller->orientedContent()) << "a preview ending after the close is not shown";
+    ASSERT_TRUE(pumpUntil([&] { return controller->loadingQueue().operationCount() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_EQ(controller->processingCount(), 0);
+    EXPECT_EQ(controller->loadedFile(), nullptr) << "a preview asked for before the close is dropped";
+    EXPECT_FALSE(controller->orientedContent());
     controller->enableQuickLook();
     ASSERT_TRUE(shown());
     EXPECT_EQ(controller->loadedFile(), files[3]);
