@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Location.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorPreviewViewController.hpp"
+#include "Lumora/EditorWindow/EditorTagsViewController.hpp"
 #include "Lumora/FileBrowser/EditorFileBars.hpp"
 #include "Lumora/FileBrowser/EditorFileGridBarController.hpp"
 #include "Lumora/FileBrowser/FileCollectionView.hpp"
@@ -286,6 +287,34 @@ TEST(FileGridKeys, TheSpaceBarInTheGridTogglesQuickLookAndOtherKeysKeepTheirMean
     EXPECT_EQ(quickLook->shown, 1);
     QTest::keyClick(&grid, Qt::Key_Down);
     EXPECT_EQ(world.files().selection(), platform::IndexSet({1})) << "the bar's next-file command";
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileGridInTags, TheTagsSectionShowsItsFilesAsTheGridInGridMode) {
+    EditorFileGridBarController::registerAsGridBar();
+    EditorTagsViewController::registerSection();
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
+    world.window()->setSection(EditorContentSection::tags);
+    ASSERT_TRUE(world.waitForSection(EditorContentSection::tags));
+    auto* tags = dynamic_cast<EditorTagsViewController*>(world.window()->editorViewController());
+    ASSERT_TRUE(tags);
+    auto* grid = dynamic_cast<EditorFileGridBarController*>(tags->fileBarController());
+    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
+    ASSERT_TRUE(grid) << "the tags section's default mode is the grid";
+    EXPECT_EQ(grid->fileCollectionModel()->rowCount(), 3);
+    world.files().setSelection({2});
+    EXPECT_EQ(selectedRows(*grid->fileCollectionView()), platform::IndexSet({2}));
+    EXPECT_DOUBLE_EQ(grid->collectionZoomFactor(), 0.8);
+    FileThumbnailLoader& loader = grid->fileCollectionView()->fileItem()->loader();
+    EXPECT_TRUE(pumpUntil([&] {
+        grid->fileCollectionView()->viewport()->repaint();
+        return loader.state(world.files().files()[2]) == FileThumbnailLoader::LoadingState::loaded;
+    }));
+    testsupport::Screenshot::write(*world.window()->window(), "tags-section-grid");
 }
 
 } // namespace
