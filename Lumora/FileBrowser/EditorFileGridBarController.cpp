@@ -11,7 +11,6 @@
 #include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Kestrel/Views/PasteboardFiles.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/UserDefaultsKeys.hpp"
@@ -284,31 +283,11 @@ std::unique_ptr<QMimeData> EditorFileGridBarController::writeSelectedItems() con
 }
 
 Qt::DropActions EditorFileGridBarController::validateDrop(const QMimeData& data, bool fromGrid) const {
-    if (fromGrid)
-        return Qt::MoveAction;
-    if (!fileURLs(data).empty())
-        return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    return Qt::IgnoreAction;
+    return fromGrid ? Qt::MoveAction : outsideDropActions(data);
 }
 
 bool EditorFileGridBarController::acceptDrop(const QMimeData& data, std::size_t index) {
-    const std::size_t count = list_->files().size();
-    if (data.hasFormat(dragType())) {
-        // Items or a place the list no longer has (it changed during the drag) move nothing.
-        const auto items = RowDragArchive::unarchive(data, dragType(), count);
-        if (!items || index > count)
-            return false;
-        if (!items->empty())
-            list_->moveFiles(*items, index);
-        return true;
-    }
-    const auto urls = fileURLs(data);
-    if (urls.empty())
-        return false;
-    dropFilesIndex_ = index;
-    if (const auto window = editorWindowController())
-        window->openFiles(urls);
-    return true;
+    return acceptFileDrop(data, index, dragType());
 }
 
 void EditorFileGridBarController::gridSelectionDidChange() {
@@ -324,10 +303,6 @@ void EditorFileGridBarController::gridSelectionDidChange() {
     });
 }
 
-std::optional<std::size_t> EditorFileGridBarController::takeDropFilesIndex() {
-    return std::exchange(dropFilesIndex_, std::nullopt);
-}
-
 void EditorFileGridBarController::fileListDidChangeFiles(const platform::Notification& note) {
     reloadInterfaceState();
     const auto edition = MetadataFileList::fileEdition(note);
@@ -340,12 +315,8 @@ void EditorFileGridBarController::fileListDidChangeFiles(const platform::Notific
 
 void EditorFileGridBarController::reloadInterfaceState() {
     EditorFileBarController::reloadInterfaceState();
-    if (!selectFilesButton_)
-        return;
-    const bool hasFiles = !list_->files().empty();
-    selectFilesButton_->setEnabled(hasFiles);
-    sortFilesButton_->setEnabled(hasFiles);
-    showFilesButton_->setEnabled(!list_->isFileSelectionEmpty());
+    if (selectFilesButton_)
+        enableFileButtons(selectFilesButton_, sortFilesButton_, showFilesButton_);
 }
 
 void EditorFileGridBarController::focusContent() {

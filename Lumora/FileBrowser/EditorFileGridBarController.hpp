@@ -78,7 +78,6 @@ public:
     /// The top-left item fully (or over 0.4 of its area) visible; none.
     std::optional<int> topLeftVisibleItem() const;
 
-    std::optional<std::size_t> takeDropFilesIndex() override;
     void fileListDidChangeFiles(const platform::Notification& note) override;
     void reloadInterfaceState() override;
     void focusContent() override;
@@ -114,7 +113,6 @@ private:
     double collectionZoomFactor_ = 0.6;
     std::optional<int> saveTopLeftIndexPath_;
     bool isLiveResizing_ = false;
-    std::optional<std::size_t> dropFilesIndex_;
     QSizeF itemSize_;
     std::shared_ptr<MetadataFileList> list_;
     bool followingList_ = false;
