@@ -87,14 +87,12 @@ QWidget* QuickLookWindowController::makeWindow() {
     auto* area = new QWidget(window);
     auto* stack = new QStackedLayout(area);
     stack->setStackingMode(QStackedLayout::StackAll);
+    previewArea_ = stack;
     imageView_ = new QuickLookPictureView(area);
-    playerView_ = new QVideoWidget(area);
-    playerView_->hide();
     noPreviewTextField_ = new QLabel(text("QuickLookWindowNoPreviewTitle"), area);
     noPreviewTextField_->setAlignment(Qt::AlignCenter);
     noPreviewTextField_->setAttribute(Qt::WA_TransparentForMouseEvents);
     stack->addWidget(noPreviewTextField_);
-    stack->addWidget(playerView_);
     stack->addWidget(imageView_);
     layout->addWidget(area, 1);
 
@@ -137,6 +135,16 @@ void QuickLookWindowController::makeButtons(QWidget& window) {
     nextButton_ = button("arrow.right", "QuickLookWindowNextButton", &QuickLookWindowController::selectNextFile);
     pinButton_ = button(nullptr, "QuickLookWindowPinButton", &QuickLookWindowController::pinWindow);
     unpinButton_ = button(nullptr, "QuickLookWindowUnpinButton", &QuickLookWindowController::unpinWindow);
+}
+
+QVideoWidget* QuickLookWindowController::makePlayerView() {
+    // Made for the first sound or video only: the view starts the multimedia backend and its threads.
+    if (!playerView_ && previewArea_) {
+        playerView_ = new QVideoWidget(previewArea_->parentWidget());
+        playerView_->hide();
+        previewArea_->insertWidget(1, playerView_);
+    }
+    return playerView_;
 }
 
 void QuickLookWindowController::windowDidLoad() {
@@ -306,7 +314,8 @@ void QuickLookWindowController::reloadInterface() {
     noPreviewTextField_->setHidden(orientedContent_.has_value());
     imageView_->setImage(orientedContent_ ? orientedContent_->extractImage() : QImage(), animationDuration);
     const bool playing = orientedContent_ && orientedContent_->kind == FileContent::Kind::player;
-    playerView_->setHidden(!playing);
+    if (playerView_)
+        playerView_->setHidden(!playing);
     imageView_->setHidden(playing);
 }
 
@@ -373,7 +382,7 @@ void QuickLookWindowController::finishLoading(const std::shared_ptr<MetadataFile
         return reloadInterface();
     std::shared_ptr<QuickLookPlayer> player;
     if (thumbnail && thumbnail->kind == FileContent::Kind::player) {
-        player = QuickLookPlayer::make(thumbnail->media, playerView_);
+        player = QuickLookPlayer::make(thumbnail->media, makePlayerView());
         if (!player)
             thumbnail = FileContent::icon(FileTypeIcon::mimeTypeName(thumbnail->media));
     }

@@ -17,6 +17,7 @@ class MetadataFile;
 class MetadataFileList;
 class QLabel;
 class QAbstractButton;
+class QStackedLayout;
 class QVideoWidget;
 class QuickLookPictureView;
 class QuickLookPlayer;
@@ -83,6 +84,7 @@ public:
     QAbstractButton* unpinButton() const { return unpinButton_; }
     SpinningIndicator* progressIndicator() const { return progressIndicator_; }
     QuickLookPictureView* imageView() const { return imageView_; }
+    /// The video view, made for the first player.
     QVideoWidget* playerView() const { return playerView_; }
 
     /// The window's handlers: a key it did not take, losing activation, closing.
@@ -107,6 +109,7 @@ private:
     void editOrientation(void (*operation)(TagEditor&));
     void setPlayer(std::shared_ptr<QuickLookPlayer> player);
     void makeButtons(QWidget& window);
+    QVideoWidget* makePlayerView();
 
     std::shared_ptr<MetadataFileList> fileList_;
     std::shared_ptr<platform::OperationQueue> loadingQueue_;
@@ -133,4 +136,5 @@ private:
     SpinningIndicator* progressIndicator_ = nullptr;
     QuickLookPictureView* imageView_ = nullptr;
     QVideoWidget* playerView_ = nullptr;
+    QStackedLayout* previewArea_ = nullptr;
 };

@@ -87,7 +87,7 @@ TEST_F(QuickLookWindow, WithNothingSelectedItShowsTheNoFileTitleAndNoPreview) {
     ASSERT_TRUE(shown());
     EXPECT_EQ(controller->filenameTextField()->text().toStdString(), "No File Selected");
     EXPECT_TRUE(controller->imageView()->image().isNull());
-    EXPECT_TRUE(controller->playerView()->isHidden());
+    EXPECT_EQ(controller->playerView(), nullptr) << "no video view until a sound or video is shown";
     EXPECT_FALSE(controller->noPreviewTextField()->isHidden());
     EXPECT_FALSE(controller->previousButton()->isEnabled());
     EXPECT_FALSE(controller->nextButton()->isEnabled());
