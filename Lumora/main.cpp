@@ -1,6 +1,10 @@
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/FileBrowser/EditorFileGridBarController.hpp"
+#include "Lumora/FileBrowser/FilePreviewer.hpp"
+#include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
+#include "Lumora/Shell/QuickLookWindowController.hpp"
 #include "Lumora/TagInspector/EditorRawViewController.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 
@@ -12,5 +16,12 @@ int main(int argc, char** argv) {
     SectionPopUpMenu::installAsSectionMenuSource();
     EditorRawViewController::registerSection();
     EditorTagsViewController::registerSection();
-    return ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
+    FilePreviewer::raiseAllocationLimit();
+    FileThumbnailView::installAsThumbnailSource();
+    EditorFileGridBarController::registerAsGridBar();
+    QuickLookWindowController::installAsQuickLookWindow();
+    const int status =
+        ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
+    FileThumbnailSource::install(nullptr);
+    return status;
 }

@@ -2,10 +2,16 @@
 
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/PasteboardFiles.hpp"
+#include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
+#include "Lumora/Shell/TL.hpp"
+
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QLabel>
+#include <QMimeData>
 
 #include <map>
 
@@ -97,6 +103,59 @@ bool EditorFileBarController::keyDown(const QKeyEvent& event) {
 void EditorFileBarController::sendToWindow(const Selector& action) const {
     if (const auto window = editorWindowController())
         window->perform(action);
+}
+
+QAbstractButton* EditorFileBarController::makeBarButton(const char* symbol, const char* toolTipKey) {
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setIcon(systemOrNamed(symbol));
+    button->setToolTip(QString::fromStdString(TL(toolTipKey)));
+    return button;
+}
+
+void EditorFileBarController::sendOnClick(QAbstractButton* button, const Selector& action) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [weak = weak_from_this(), action] {
+        if (const auto bar = std::static_pointer_cast<EditorFileBarController>(weak.lock()))
+            bar->sendToWindow(action);
+    });
+}
+
+void EditorFileBarController::enableFileButtons(QAbstractButton* select, QAbstractButton* sort,
+                                                QAbstractButton* show) const {
+    const auto list = metadataFileList();
+    const bool hasFiles = list && !list->files().empty();
+    select->setEnabled(hasFiles);
+    sort->setEnabled(hasFiles);
+    show->setEnabled(list && !list->isFileSelectionEmpty());
+}
+
+Qt::DropActions EditorFileBarController::outsideDropActions(const QMimeData& data) {
+    if (!fileURLs(data).empty())
+        return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    return Qt::IgnoreAction;
+}
+
+bool EditorFileBarController::acceptFileDrop(const QMimeData& data, std::size_t index, const QString& ownType) {
+    const auto list = metadataFileList();
+    if (!list)
+        return false;
+    const std::size_t count = list->files().size();
+    if (data.hasFormat(ownType)) {
+        // Items or a place the list no longer has (it changed during the drag) move nothing.
+        const auto items = RowDragArchive::unarchive(data, ownType, count);
+        if (!items || index > count)
+            return false;
+        if (!items->empty())
+            list->moveFiles(*items, index);
+        return true;
+    }
+    const auto urls = fileURLs(data);
+    if (urls.empty())
+        return false;
+    dropFilesIndex_ = index;
+    if (const auto window = editorWindowController())
+        window->openFiles(urls);
+    return true;
 }
 
 void EditorFileBarController::attachResponder(QWidget* view) const {

@@ -11,8 +11,11 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
+class QAbstractButton;
 class QKeyEvent;
+class QMimeData;
 
 /// The base of the bars that show the window's files in a section (the list bar and the grid bar): the text shown
 /// while the window has no file, the keys and commands of a file view with their validation, and the observation of
@@ -30,8 +33,11 @@ public:
     /// the chain while the bar holds the focus.
     const std::shared_ptr<Responder>& responder() const { return responder_; }
 
-    /// Where files dropped on the bar from outside go, taken once; none in the base.
-    virtual std::optional<std::size_t> takeDropFilesIndex() { return std::nullopt; }
+    /// Where files dropped on the bar from outside go once they are opened.
+    std::optional<std::size_t> dropFilesIndex() const { return dropFilesIndex_; }
+    void setDropFilesIndex(std::optional<std::size_t> index) { dropFilesIndex_ = index; }
+    /// `dropFilesIndex`, then none.
+    std::optional<std::size_t> takeDropFilesIndex() { return std::exchange(dropFilesIndex_, std::nullopt); }
     /// Every change the window's list posts; the base reloads the bar's state.
     virtual void fileListDidChangeFiles(const platform::Notification& note);
 
@@ -53,12 +59,24 @@ protected:
     void sendToWindow(const Selector& action) const;
     /// The bar's responder answers for `view` and what it holds.
     void attachResponder(QWidget* view) const;
+    /// A button of the bar's button row: the symbol's image, the key's text as tool tip.
+    static QAbstractButton* makeBarButton(const char* symbol, const char* toolTipKey);
+    /// The button sends `action` to the window while the bar lives.
+    void sendOnClick(QAbstractButton* button, const Selector& action);
+    /// The select and sort buttons enabled while the list has files, the show button while files are selected.
+    void enableFileButtons(QAbstractButton* select, QAbstractButton* sort, QAbstractButton* show) const;
+    /// What a drop from elsewhere may do: anything when it carries files, nothing otherwise.
+    static Qt::DropActions outsideDropActions(const QMimeData& data);
+    /// Takes a drop at `index`: the bar's own items (under `ownType`) move there, refused when they or the index no
+    /// longer fit the list; files are opened by the window and go there once imported.
+    bool acceptFileDrop(const QMimeData& data, std::size_t index, const QString& ownType);
 
 private:
     void setupActions();
     void perform(const Selector& action);
 
     QPointer<QLabel> noFileTextField_;
+    std::optional<std::size_t> dropFilesIndex_;
     const QIcon showFilesImage_;
     const std::shared_ptr<Responder> responder_ = std::make_shared<Responder>();
     NoteSubscriber fileListDidChangeFilesSubscriber_;

@@ -21,18 +21,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QToolButton* makeBarButton(const char* symbol, const char* toolTipKey) {
-    auto* button = new QToolButton;
-    button->setAutoRaise(true);
-    button->setIcon(systemOrNamed(symbol));
-    button->setToolTip(QString::fromStdString(TL(toolTipKey)));
-    return button;
-}
-
-} // namespace
-
 EditorFileListBarController::EditorFileListBarController(EditorViewController& section)
     : EditorFileBarController(section)
     , list_(metadataFileList()) {
@@ -81,10 +69,7 @@ QWidget* EditorFileListBarController::loadBarView() {
         {gridLayoutButton_, "toggleFileViewMode:"},
     };
     for (const auto& [button, action] : actions)
-        QObject::connect(button, &QAbstractButton::clicked, button, [weak = weak_from_this(), action = action] {
-            if (const auto bar = std::static_pointer_cast<EditorFileListBarController>(weak.lock()))
-                bar->sendToWindow(action);
-        });
+        sendOnClick(button, action);
     buttons->addWidget(selectFilesButton_);
     buttons->addWidget(sortFilesButton_);
     buttons->addWidget(showFilesButton_);
@@ -154,10 +139,6 @@ void EditorFileListBarController::setLayoutButtonsHidden(bool hidden) {
     gridLayoutButton_->setHidden(hidden);
 }
 
-std::optional<std::size_t> EditorFileListBarController::takeDropFilesIndex() {
-    return std::exchange(dropFilesIndex_, std::nullopt);
-}
-
 void EditorFileListBarController::fileListDidChangeFiles(const platform::Notification& note) {
     reloadInterfaceState();
     const auto edition = MetadataFileList::fileEdition(note);
@@ -174,12 +155,8 @@ void EditorFileListBarController::fileListDidChangeFiles(const platform::Notific
 
 void EditorFileListBarController::reloadInterfaceState() {
     EditorFileBarController::reloadInterfaceState();
-    if (!selectFilesButton_)
-        return;
-    const bool hasFiles = !list_->files().empty();
-    selectFilesButton_->setEnabled(hasFiles);
-    sortFilesButton_->setEnabled(hasFiles);
-    showFilesButton_->setEnabled(!list_->isFileSelectionEmpty());
+    if (selectFilesButton_)
+        enableFileButtons(selectFilesButton_, sortFilesButton_, showFilesButton_);
 }
 
 void EditorFileListBarController::focusContent() {
@@ -205,27 +182,9 @@ Qt::DropActions EditorFileListBarController::validateDrop(const QMimeData& data,
                                                           FileListTableView::DropOperation operation) const {
     if (fromFileTable)
         return operation == FileListTableView::DropOperation::above ? Qt::MoveAction : Qt::IgnoreAction;
-    if (!fileURLs(data).empty())
-        return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    return Qt::IgnoreAction;
+    return outsideDropActions(data);
 }
 
 bool EditorFileListBarController::acceptDrop(const QMimeData& data, std::size_t row) {
-    const std::size_t count = list_->files().size();
-    if (data.hasFormat(rowDragType())) {
-        // Rows or a row the list no longer has (it changed during the drag) move nothing.
-        const auto rows = RowDragArchive::unarchive(data, rowDragType(), count);
-        if (!rows || row > count)
-            return false;
-        if (!rows->empty())
-            list_->moveFiles(*rows, row);
-        return true;
-    }
-    const auto urls = fileURLs(data);
-    if (urls.empty())
-        return false;
-    dropFilesIndex_ = row;
-    if (const auto window = editorWindowController())
-        window->openFiles(urls);
-    return true;
+    return acceptFileDrop(data, row, rowDragType());
 }

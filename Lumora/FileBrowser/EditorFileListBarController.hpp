@@ -34,9 +34,6 @@ public:
     QAbstractButton* showFilesButton() const { return showFilesButton_; }
     QAbstractButton* columnLayoutButton() const { return columnLayoutButton_; }
     QAbstractButton* gridLayoutButton() const { return gridLayoutButton_; }
-    /// The row at which files dropped from outside go once they are opened.
-    std::optional<std::size_t> dropFilesIndex() const { return dropFilesIndex_; }
-    void setDropFilesIndex(std::optional<std::size_t> index) { dropFilesIndex_ = index; }
 
     /// One column per type, in order (the bar takes the types over); nothing when the types' identifiers are, in
     /// order, those of the columns shown.
@@ -45,8 +42,6 @@ public:
     /// Hides or shows both layout buttons.
     void setLayoutButtonsHidden(bool hidden);
 
-    /// `dropFilesIndex`, then none.
-    std::optional<std::size_t> takeDropFilesIndex() override;
     /// The bar's state, then the table brought to the list's edition.
     void fileListDidChangeFiles(const platform::Notification& note) override;
     /// The base's, then the buttons enabled by the list.
@@ -83,7 +78,6 @@ private:
     QAbstractButton* columnLayoutButton_ = nullptr;
     QAbstractButton* gridLayoutButton_ = nullptr;
     QMenu* contextualMenu_ = nullptr;
-    std::optional<std::size_t> dropFilesIndex_;
     std::vector<FileItemTableCellView*> tableCellTypes_;
     /// The list this bar's model shows, kept while the model lives.
     std::shared_ptr<MetadataFileList> list_;

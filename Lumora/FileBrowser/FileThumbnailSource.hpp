@@ -20,6 +20,8 @@ public:
     /// The picture to draw now for the file in a cell area of `size`, turned as it is to be shown; a null pixmap
     /// when there is none (yet). Asked on the main thread at each drawing: it never waits for a picture.
     virtual QPixmap thumbnail(const std::shared_ptr<MetadataFile>& file, const QSize& size) = 0;
+    /// Whether the file's picture is being made: its cells show a progress indicator meanwhile.
+    virtual bool isLoading(const std::shared_ptr<MetadataFile>&) const { return false; }
 
     /// The source the cells draw with.
     static FileThumbnailSource& shared();

@@ -2,6 +2,7 @@
 
 #include "Lumora/FileBrowser/FileThumbnailSource.hpp"
 #include "Lumora/FileBrowser/MetadataFileTableModel.hpp"
+#include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 
 #include <QPainter>
 
@@ -18,9 +19,16 @@ void FileThumbnailTableCellView::paint(QPainter* painter, const QStyleOptionView
     const QRect area = option.rect.adjusted(inset, inset, -inset, -inset);
     if (!file || area.isEmpty())
         return;
-    const QPixmap picture = FileThumbnailSource::shared().thumbnail(file, area.size());
-    if (picture.isNull())
+    FileThumbnailSource& source = FileThumbnailSource::shared();
+    const QPixmap picture = source.thumbnail(file, area.size());
+    if (picture.isNull()) {
+        if (source.isLoading(file)) {
+            QRectF indicator(0, 0, spinnerSide, spinnerSide);
+            indicator.moveCenter(QRectF(area).center());
+            SpinningIndicator::paintTicks(*painter, indicator, 0, option.palette.color(QPalette::Text));
+        }
         return;
+    }
     const QSize fitted = picture.size().scaled(area.size(), Qt::KeepAspectRatio);
     const QRect target(area.left() + (area.width() - fitted.width()) / 2,
                        area.top() + (area.height() - fitted.height()) / 2, fitted.width(), fitted.height());

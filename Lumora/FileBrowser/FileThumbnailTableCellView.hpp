@@ -4,10 +4,11 @@
 #include "Lumora/Shell/Views/FileItemTableCellView.hpp"
 
 /// The thumbnail column of the file lists: the picture the shared FileThumbnailSource has for the row's file, fitted
-/// 4 points inside the cell; nothing while it has none.
+/// 4 points inside the cell; a progress indicator while it is being made, nothing when there is none.
 class FileThumbnailTableCellView : public FileItemTableCellView, public FileCellContent {
 public:
     static constexpr int inset = 4;
+    static constexpr int spinnerSide = 16;
 
     using FileItemTableCellView::FileItemTableCellView;
 

@@ -9,7 +9,7 @@ QRectF ImageCollectionViewItem::drawRect(const QRectF& item) {
 }
 
 QRectF ImageCollectionViewItem::imageRect(const QRectF& item, const QSizeF& contentsSize) const {
-    const QRectF area = drawRect(item);
+    const QRectF area = drawRect(imageArea(item));
     if (contentsSize.isEmpty() || area.isEmpty())
         return {};
     const QSizeF placed = contentsSize.scaled(area.size(), imageShouldFillContent() ? Qt::KeepAspectRatioByExpanding
@@ -51,7 +51,7 @@ void ImageCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewIte
     if (!contents.isNull()) {
         // The whole image scaled into the placed rectangle around the drawn one (a filled image overflows it).
         QRectF placed(QPointF(),
-                      size->scaled(drawRect(item).size(),
+                      size->scaled(drawRect(imageArea(item)).size(),
                                    imageShouldFillContent() ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
         placed.moveCenter(image.center());
         painter->drawImage(placed, contents);

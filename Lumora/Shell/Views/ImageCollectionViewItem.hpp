@@ -25,11 +25,14 @@ public:
     virtual bool imageShouldFillContent() const { return false; }
     virtual qreal defaultCornerRadius() const { return 4; }
     virtual qreal borderCornerRadius() const { return 4; }
+    /// The part of an item's area given to its image (the whole area; an item that draws more beside the image
+    /// keeps the rest).
+    virtual QRectF imageArea(const QRectF& item) const { return item; }
 
     /// Runs on a double click on an item's drawn image.
     std::function<void(const QModelIndex&)> doubleAction;
 
-    /// The item's area less the inset.
+    /// An area less the inset.
     static QRectF drawRect(const QRectF& item);
     /// The drawn image within the item's area, for a contents size.
     QRectF imageRect(const QRectF& item, const QSizeF& contentsSize) const;

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Lumora/FileBrowser/FileContent.hpp"
+#include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
+
+#include "Platform/OperationQueue.hpp"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+class MetadataFile;
+
+/// How much a FileThumbnailLoader keeps: pictures of at most `maxBytes` beyond the drawn set, a drawn set of
+/// `shownCapacity` files.
+struct FileThumbnailLoaderLimits {
+    std::size_t maxBytes = std::size_t{64} << 20;
+    std::size_t shownCapacity = 96;
+};
+
+/// Loads and keeps the thumbnails of the files one kind of view draws, on a queue of its own. A load starts when a
+/// file is first drawn; a file drops out of the drawn set once `shownCapacity` other files were drawn after it, and
+/// its load, when it has not started yet, then does nothing. Kept pictures are bounded by `maxBytes` (the least
+/// recently drawn go first; the drawn set always stays). A flushed EXIF orientation edit turns the kept picture of
+/// its file again without loading it. Main thread only, except the generator, which runs on the queue.
+class FileThumbnailLoader : public std::enable_shared_from_this<FileThumbnailLoader> {
+public:
+    enum class LoadingState { notLoaded, loading, loaded };
+    /// Makes the picture of a file on the queue; `FileThumbnailer::generateThumbnail()` unless a test replaces it.
+    using Generator = std::function<std::optional<FileContent>(const std::shared_ptr<MetadataFile>&)>;
+    /// Told, on the main thread, when the picture to draw for a file changed.
+    using DidChange = std::function<void(const std::shared_ptr<MetadataFile>&)>;
+
+    using Limits = FileThumbnailLoaderLimits;
+
+    static std::shared_ptr<FileThumbnailLoader> make(platform::OperationQueue& queue, DidChange didChange,
+                                                     Generator generator = {}, Limits limits = {});
+
+    /// The picture to draw for the file now, turned by its current EXIF orientation; null while loading or when
+    /// the file has none. Marks the file drawn and starts its load when it has none.
+    QImage displayedImage(const std::shared_ptr<MetadataFile>& file);
+    /// The same as a pixmap fitted within `size` (made once per picture and size).
+    QPixmap displayedPixmap(const std::shared_ptr<MetadataFile>& file, const QSize& size);
+
+    LoadingState state(const std::shared_ptr<MetadataFile>& file) const;
+    /// The content as produced (stored orientation) of a loaded file.
+    const FileContent* thumbnail(const std::shared_ptr<MetadataFile>& file) const;
+    /// Forgets the file's picture: the next drawing loads it again.
+    void forget(const std::shared_ptr<MetadataFile>& file);
+
+    /// Bytes of the kept pictures, and how many files have one.
+    std::size_t keptBytes() const { return keptBytes_; }
+    std::size_t keptCount() const;
+
+    explicit FileThumbnailLoader(platform::OperationQueue& queue, DidChange didChange, Generator generator,
+                                 Limits limits);
+
+private:
+    struct Entry {
+        std::weak_ptr<MetadataFile> file;
+        LoadingState state = LoadingState::notLoaded;
+        std::optional<FileContent> content;
+        QImage displayed;
+        QPixmap pixmap;
+        std::size_t bytes = 0;
+        std::uint64_t lastDrawn = 0;
+        std::uint64_t request = 0;
+        /// Cleared when the file leaves the drawn set before its load started.
+        std::shared_ptr<std::atomic<bool>> wanted;
+    };
+    struct Result {
+        std::optional<FileContent> content;
+        std::optional<FileContent> oriented;
+        int orientation = 1;
+    };
+
+    Entry* drawn(const std::shared_ptr<MetadataFile>& file);
+    Entry* find(const std::shared_ptr<MetadataFile>& file);
+    const Entry* find(const std::shared_ptr<MetadataFile>& file) const;
+    void markShown(const MetadataFile* key);
+    void load(const std::shared_ptr<MetadataFile>& file, Entry& entry);
+    void deliver(const MetadataFile* key, std::uint64_t request, Result result);
+    void show(Entry& entry, const FileContent* oriented);
+    void remove(const MetadataFile* key);
+    void evict();
+    void historyDidFlush(const platform::Notification& note);
+
+    platform::OperationQueue& queue_;
+    DidChange didChange_;
+    Generator generator_;
+    Limits limits_;
+    std::unordered_map<const MetadataFile*, Entry> entries_;
+    /// The drawn set, most recently drawn first.
+    std::deque<const MetadataFile*> shown_;
+    std::uint64_t drawCount_ = 0;
+    std::uint64_t requestCount_ = 0;
+    std::size_t keptBytes_ = 0;
+    NoteSubscriber didFlushHistory_;
+};

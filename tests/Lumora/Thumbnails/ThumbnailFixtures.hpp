@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Lumora/FileBrowser/MetadataFile.hpp"
+
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace thumbnailtest {
+
+/// A JPEG of one colour, `width` × `height` as stored, tagged by exiftool (EXIF:Orientation when not 1).
+std::filesystem::path makePicture(const std::filesystem::path& path, int width, int height, QColor colour,
+                                  int orientation = 1);
+/// A CFA DNG of `width` × `height` as stored, with its orientation code.
+std::filesystem::path makeRawFile(const std::filesystem::path& path, int width, int height, int orientation = 1);
+/// A short silent WAV.
+std::filesystem::path makeSound(const std::filesystem::path& path);
+/// The desktop cache's entry for `file` in `cache/<size>`: a picture of one colour whose URI and modification time
+/// are the file's, or, when `stale`, a modification time one second off.
+void makeCacheEntry(const std::filesystem::path& cache, const std::string& size, const std::filesystem::path& file,
+                    QColor colour, QSize pictureSize, bool stale = false);
+
+/// Files read from disk by the import task, as a window opens them.
+std::vector<std::shared_ptr<MetadataFile>> readFiles(const std::vector<std::filesystem::path>& paths);
+
+/// The colour at the picture's centre.
+QColor centreColour(const QImage& image);
+
+} // namespace thumbnailtest
