@@ -1,7 +1,6 @@
 #include "Lumora/ValueEditors/TagEditingWindowController.hpp"
 
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
-#include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 
@@ -80,8 +79,6 @@ void TagEditingWindowController::setupTouchBar(const std::shared_ptr<Responder>&
     dynamicTouchBar_.addItem(DynamicTouchBar::flexibleSpaceIdentifier);
     button("PresetManagerGoBackAction", "goBackEdition:");
     button("PresetManagerContinueAction", "continueEdition:");
-    if (QAbstractButton* clear = actionsSegmentControl_->segmentButton(3))
-        clear->setIcon(systemOrNamed("eraser.line.dashed"));
     dynamicTouchBar_.reloadDisplayedItems();
 }
 

@@ -21,8 +21,6 @@ public:
     /// A segment that is not enabled takes no clicks; all are enabled at first.
     void setSegmentEnabled(int segment, bool enabled);
     bool isSegmentEnabled(int segment) const;
-    /// The segment's button (none for another index), for its image and tool tip.
-    QAbstractButton* segmentButton(int segment) const { return group_.button(segment); }
     /// Called when the user selects a segment, with its index.
     std::function<void(int)> onSelect;
 
