@@ -63,7 +63,8 @@ QWidget* PresetEditEditionWindowController::makeWindow() {
     buttons->addWidget(continueButton_);
     layout->addLayout(buttons);
 
-    const auto responder = makeSheetResponder(self, *window);
+    responder_ = makeSheetResponder(self, *window);
+    const auto& responder = responder_;
     addSheetAction(*responder, self, "cancelEdition:", &PresetEditEditionWindowController::cancelEdition);
     addSheetAction(*responder, self, "closeEdition:", &PresetEditEditionWindowController::closeEdition);
     addSheetAction(*responder, self, "goBackEdition:", &PresetEditEditionWindowController::goBackEdition);

@@ -73,4 +73,6 @@ private:
     std::shared_ptr<PresetEditStepViewController> currentViewController_;
     DynamicTouchBar dynamicTouchBar_;
     PresetEditionCache cache_;
+    /// Answers the window's actions; the registry and the touch bar hold it weakly.
+    std::shared_ptr<Responder> responder_;
 };

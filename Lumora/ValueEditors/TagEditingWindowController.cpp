@@ -38,7 +38,8 @@ QWidget* TagEditingWindowController::makeWindow() {
     buttons->addWidget(continueButton_);
     layout->addLayout(buttons);
 
-    const auto responder = makeSheetResponder(self, *window);
+    responder_ = makeSheetResponder(self, *window);
+    const auto& responder = responder_;
     addSheetAction(*responder, self, "cancelEdition:", &TagEditingWindowController::cancelEdition);
     addSheetAction(*responder, self, "closeEdition:", &TagEditingWindowController::closeEdition);
     addSheetAction(*responder, self, "goBackEdition:", &EditionWizardHost::goBackEdition);

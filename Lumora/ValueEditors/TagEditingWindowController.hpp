@@ -70,4 +70,6 @@ private:
     QPointer<QPushButton> goBackButton_;
     QPointer<QPushButton> continueButton_;
     DynamicTouchBar dynamicTouchBar_;
+    /// Answers the window's actions; the registry and the touch bar hold it weakly.
+    std::shared_ptr<Responder> responder_;
 };
