@@ -221,6 +221,8 @@ std::optional<bool> EditionWizardHost::validateWizardItem(const ValidatedItem& i
         return canShiftDateComponents();
     if (item.action == "segmentActions:")
         return true;
+    if (item.action == "focusEdition:" || item.action == "continueOrFocusEdition:")
+        return currentViewController_ != nullptr;
     if (const auto found = commandSelectors().find(item.action); found != commandSelectors().end())
         return canPerform(found->second);
     return std::nullopt;
