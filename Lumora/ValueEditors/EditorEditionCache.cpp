@@ -125,9 +125,13 @@ void EditorEditionCache::setStringValue(const std::optional<std::string>& value)
     if (!currentValueSet())
         return;
     queueEdition([set = *currentValueSet(), value] {
-        for (const auto& item : set.tagItems)
-            if (const auto text = converter(item)->stringValueFromStringValue(value))
+        for (const auto& item : set.tagItems) {
+            const auto text = converter(item)->stringValueFromStringValue(value);
+            // A list converter drops the elements it cannot read: a typed text of which nothing is left is refused,
+            // not a removal of the tag.
+            if (text && (!text->empty() || !value || value->empty()))
                 setValue(set.editors, text, item.name);
+        }
     });
 }
 

@@ -65,8 +65,18 @@ TEST_F(PresetEntrySheet, ANewEntryPicksItsTagThenUppercaseAndSaveAppendsIt) {
     const auto tags = shown<PresetEditStepSelectTagsViewController>();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !tags->tagList()->searchEngine().isSearching(); }));
     const auto searched = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << "whole-catalogue search shown in " << searched << " s" << std::endl;
     EXPECT_EQ(tags->tagList()->searchEngine().foundTagItems().size(), TagItem::allCases().size());
+    const auto typed = std::chrono::steady_clock::now();
+    tags->tagList()->searchField()->setText("date original");
+    tags->tagList()->searchTagItems();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !tags->tagList()->searchEngine().isSearching(); }));
+    const auto words = std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
+    std::cout << "whole catalogue listed in " << searched << " s, searched for two words in " << words << " s"
+              << std::endl;
+    EXPECT_LT(tags->tagList()->searchEngine().foundTagItems().size(), 100u);
+    tags->tagList()->searchField()->setText("");
+    tags->tagList()->searchTagItems();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !tags->tagList()->searchEngine().isSearching(); }));
     EXPECT_TRUE(tags->tagList()->progressIndicator()->isHidden());
     EXPECT_FALSE(sheet->continueButton()->isEnabled()) << "no tag yet";
     EXPECT_FALSE(sheet->goBackButton()->isEnabled());
