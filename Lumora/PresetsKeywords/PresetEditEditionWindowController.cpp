@@ -5,6 +5,7 @@
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
+#include "Lumora/ValueEditors/EditionStepParts.hpp"
 #include "Lumora/ValueEditors/PresetEditStepCopyOtherValueViewController.hpp"
 #include "Lumora/ValueEditors/PresetEditStepEditCurrentValueViewController.hpp"
 #include "Lumora/ValueEditors/PresetEditStepSearchAndReplaceViewController.hpp"
@@ -47,7 +48,6 @@ QWidget* PresetEditEditionWindowController::makeWindow() {
     (void)content;
     containerView_ = new QWidget;
     layout->addWidget(containerView_, 1);
-    auto* buttons = new QHBoxLayout;
     cancelButton_ =
         makeSheetButton("PresetManagerCancelAction", weakAction(self, &PresetEditEditionWindowController::cancelEdition));
     deleteButton_ =
@@ -56,12 +56,8 @@ QWidget* PresetEditEditionWindowController::makeWindow() {
         makeSheetButton("PresetManagerGoBackAction", weakAction(self, &PresetEditEditionWindowController::goBackEdition));
     continueButton_ = makeSheetButton("PresetManagerContinueAction",
                                       weakAction(self, &PresetEditEditionWindowController::continueEditionAction), true);
-    buttons->addWidget(deleteButton_);
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(goBackButton_);
-    buttons->addWidget(continueButton_);
-    layout->addLayout(buttons);
+    layout->addLayout(
+        makeWizardButtonRow(deleteButton_, {cancelButton_.data(), goBackButton_.data(), continueButton_.data()}));
 
     responder_ = makeSheetResponder(self, *window);
     const auto& responder = responder_;
@@ -72,18 +68,7 @@ QWidget* PresetEditEditionWindowController::makeWindow() {
     addSheetAction(*responder, self, "continueEdition:", &PresetEditEditionWindowController::continueEditionAction);
     ValueEditionHost::attach(window, std::weak_ptr<ValueEditionHost>(self));
 
-    dynamicTouchBar_.addItemSet([] { return true; });
-    const auto button = [&](const char* key, const char* action) {
-        dynamicTouchBar_.addButton({std::nullopt, TL(key), {}, {}, action, responder}, [](DynamicTouchBarItem& item) {
-            const auto target = item.button()->target.lock();
-            ValidatedItem validated{item.button()->action, 0, std::nullopt};
-            item.setEnabled(target && target->validate(validated));
-        });
-    };
-    button("PresetManagerCancelAction", "cancelEdition:");
-    dynamicTouchBar_.addItem(DynamicTouchBar::flexibleSpaceIdentifier);
-    button("PresetManagerGoBackAction", "goBackEdition:");
-    button("PresetManagerContinueAction", "continueEdition:");
+    setupWizardTouchBar(dynamicTouchBar_, responder);
 
     showEditionStep(cache_.initialEditionStepp(), false);
     return window;

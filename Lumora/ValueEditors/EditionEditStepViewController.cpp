@@ -1,9 +1,6 @@
 #include "Lumora/ValueEditors/EditionEditStepViewController.hpp"
 
-#include <QString>
 #include <QWidget>
-
-EditionEditStepViewController::~EditionEditStepViewController() = default;
 
 void EditionEditStepViewController::setup(const std::shared_ptr<EditorEditValuesInterfaceController>& host) {
     valuesInterfaceController_ = host;
@@ -16,13 +13,4 @@ void EditionEditStepViewController::focusView() {
         own->setFocusPolicy(own->focusPolicy() == Qt::NoFocus ? Qt::StrongFocus : own->focusPolicy());
         own->setFocus(Qt::OtherFocusReason);
     }
-}
-
-QWidget* EditionEditStepViewController::makeView() {
-    QWidget* view = makeInterface();
-    view->setObjectName(QString::fromStdString(defaultNibName()));
-    setupComponents();
-    startObservations();
-    reloadComponents();
-    return view;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Kestrel/Views/WindowController.hpp"
+#include "Lumora/ValueEditors/StepViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditValuesInterfaceController.hpp"
 
 #include <functional>
@@ -8,26 +8,17 @@
 #include <optional>
 #include <string>
 
-/// The base of the editor wizard's steps. The host makes a step for each visit, loads its view (which runs
-/// `setupComponents()`, `startObservations()` and `reloadComponents()`), then calls `setup(…)` and
-/// `focusEditorComponents()`, and asks it where the wizard goes next. The step reaches its host weakly. Held by
+/// The base of the editor wizard's steps. The host makes a step for each visit, loads its view, then calls
+/// `setup(…)` and `focusEditorComponents()`, and asks it where the wizard goes next. The step reaches its host weakly. Held by
 /// std::shared_ptr; main thread only.
-class EditionEditStepViewController : public ViewController {
+class EditionEditStepViewController : public StepViewController {
 public:
     using Step = EditorEditionCache::Step;
-
-    ~EditionEditStepViewController() override;
 
     std::shared_ptr<EditorEditValuesInterfaceController> valuesInterfaceController() const {
         return valuesInterfaceController_.lock();
     }
 
-    /// The name of the step's interface, its view's object name.
-    virtual std::string defaultNibName() const = 0;
-    virtual void setupComponents() {}
-    virtual void reloadComponents() {}
-    virtual void startObservations() {}
-    virtual void stopObservations() {}
     /// Whether the user changed the step's value; true in the base.
     virtual bool hasValueChanges() const { return true; }
     /// The handler told when `hasValueChanges()` flips; nothing in the base.
@@ -47,13 +38,9 @@ public:
 protected:
     EditionEditStepViewController() = default;
 
-    /// Makes the step's controls.
-    virtual QWidget* makeInterface() = 0;
     /// The view made first responder of its window, when it sits in one.
     void focusView();
 
 private:
-    QWidget* makeView() final;
-
     std::weak_ptr<EditorEditValuesInterfaceController> valuesInterfaceController_;
 };

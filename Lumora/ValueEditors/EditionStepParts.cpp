@@ -8,6 +8,7 @@
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -62,4 +63,29 @@ void applyEditionToTags(const TagValueTableValueSet& valueSet, const PresetEditi
     for (const auto& item : valueSet.tagItems)
         entries.push_back(std::make_shared<const PresetItem::Entry>(item.name, edition));
     applyPresetEntries(valueSet.editors, entries);
+}
+
+void setupWizardTouchBar(DynamicTouchBar& touchBar, const std::shared_ptr<Responder>& responder) {
+    touchBar.addItemSet([] { return true; });
+    const auto button = [&](const char* key, const char* action) {
+        touchBar.addButton({std::nullopt, TL(key), {}, {}, action, responder}, [](DynamicTouchBarItem& item) {
+            const auto target = item.button()->target.lock();
+            ValidatedItem validated{item.button()->action, 0, std::nullopt};
+            item.setEnabled(target && target->validate(validated));
+        });
+    };
+    button("PresetManagerCancelAction", "cancelEdition:");
+    touchBar.addItem(DynamicTouchBar::flexibleSpaceIdentifier);
+    button("PresetManagerGoBackAction", "goBackEdition:");
+    button("PresetManagerContinueAction", "continueEdition:");
+    touchBar.reloadDisplayedItems();
+}
+
+QHBoxLayout* makeWizardButtonRow(QWidget* leading, std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(leading);
+    row->addStretch(1);
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    return row;
 }

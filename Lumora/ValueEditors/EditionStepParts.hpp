@@ -3,9 +3,16 @@
 #include "Corvane/Kit/Sources/PresetSupport/PresetEdition.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTableValueSet.hpp"
 
+#include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
+
 #include <QString>
 
+#include <initializer_list>
+#include <memory>
+
+class QHBoxLayout;
 class QLabel;
+class QWidget;
 class QTableView;
 class FileItemTableCellView;
 class PickerTableModel;
@@ -23,3 +30,8 @@ QTableView* makeStepTable(FileItemTableCellView* cellType, PickerTableModel* mod
 void reloadMarkedRows(QTableView& table, PickerTableModel& model, bool centre);
 /// One entry of the edition per tag of the set, applied at once to the set's editors (no task).
 void applyEditionToTags(const TagValueTableValueSet& valueSet, const PresetEdition& edition);
+/// The wizard windows' touch bar: one always-enabled set of Cancel, a flexible space, Go Back and Continue, each
+/// enabled while the responder validates its action ("cancelEdition:", "goBackEdition:", "continueEdition:").
+void setupWizardTouchBar(DynamicTouchBar& touchBar, const std::shared_ptr<Responder>& responder);
+/// The wizard windows' bottom row: the leading control, a stretch, then the buttons.
+QHBoxLayout* makeWizardButtonRow(QWidget* leading, std::initializer_list<QWidget*> buttons);

@@ -96,8 +96,7 @@ QWidget* PresetEditStepCopyOtherValueViewController::makeInterface() {
 void PresetEditStepCopyOtherValueViewController::reloadPopUpButtons() {
     allFormatters_ = Settings::allFormatters();
     allInsertions_ = Settings::allInsertions();
-    if (sourceTagItems_ && !sourceTagItems_->empty() &&
-        !editionViewControllerType(sourceTagItems_->front()).supportsAppendPrependAction())
+    if (!sourceTagItems().empty() && !editionViewControllerType(sourceTagItems().front()).supportsAppendPrependAction())
         allInsertions_ = {Settings::Insertion::replace};
     fill(*formatterPopUpButton_, allFormatters_);
     fill(*insertionPopUpButton_, allInsertions_);
@@ -137,12 +136,10 @@ void PresetEditStepCopyOtherValueViewController::choose(const std::optional<TagI
 
 void PresetEditStepCopyOtherValueViewController::setup(
     const std::shared_ptr<PresetEditEditionWindowController>& sheet) {
-    PresetEditStepViewController::setup(sheet);
-    const auto* cache = sheetCache();
-    if (!cache || !cache->tagItem)
+    PresetEditSettingsStepViewController::setup(sheet);
+    if (!loadSheetTags())
         return;
-    sourceTagItems_ = std::vector{*cache->tagItem};
-    if (cache->copyTagValueSettings)
+    if (const auto* cache = sheetCache(); cache->copyTagValueSettings)
         settings_ = *cache->copyTagValueSettings;
     reloadAll();
     focusEditorComponents();
@@ -159,12 +156,9 @@ void PresetEditStepCopyOtherValueViewController::saveChangesToPresetEditionCache
 
 void PresetEditStepCopyOtherValueViewController::setup(
     const std::shared_ptr<EditorEditValuesInterfaceController>& host) {
-    PresetEditStepViewController::setup(host);
-    const auto valueSet = hostValueSet();
-    if (!valueSet)
-        return;
-    sourceTagItems_ = valueSet->tagItems;
-    reloadAll();
+    PresetEditSettingsStepViewController::setup(host);
+    if (loadHostTags())
+        reloadAll();
 }
 
 void PresetEditStepCopyOtherValueViewController::focusEditorComponents() {

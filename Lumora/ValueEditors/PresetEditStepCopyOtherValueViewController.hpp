@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/ValueEditors/PresetEditStepViewController.hpp"
+#include "Lumora/ValueEditors/PresetEditSettingsStepViewController.hpp"
 #include "Lumora/ValueEditors/PresetTagSearchList.hpp"
 
 #include <QPointer>
@@ -10,7 +10,7 @@
 /// The settings of copying another tag's value: the tag copied from (a searched list of the whole catalogue), raw
 /// or display form, and whether it replaces the current value or goes before or after it (texts and keywords
 /// only). A row chosen writes the settings into the sheet's cache at once.
-class PresetEditStepCopyOtherValueViewController : public PresetEditStepViewController {
+class PresetEditStepCopyOtherValueViewController : public PresetEditSettingsStepViewController {
 public:
     using Settings = PresetEdition::CopyTagValueSettings;
 
@@ -30,13 +30,9 @@ public:
     void changeInsertion();
 
     void setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet) override;
-    std::optional<Step> currentPresetEditionStep() const override { return Step::actionEdition; }
-    std::optional<Step> previousPresetEditionStep() const override { return Step::actionSelection; }
-    bool canSavePresetEditionChangesAndContinue() const override { return true; }
     void saveChangesToPresetEditionCache(bool apply) override;
     void setup(const std::shared_ptr<EditorEditValuesInterfaceController>& host) override;
     void focusEditorComponents() override;
-    bool canSaveEditorEditionChangesAndContinue() const override { return true; }
     void saveChangesToEditorEditionCache(bool apply) override;
 
 protected:
@@ -53,6 +49,5 @@ private:
     std::shared_ptr<PresetTagSearchList> tagList_;
     std::vector<Settings::Formatter> allFormatters_;
     std::vector<Settings::Insertion> allInsertions_;
-    std::optional<std::vector<TagItem>> sourceTagItems_;
     Settings settings_;
 };

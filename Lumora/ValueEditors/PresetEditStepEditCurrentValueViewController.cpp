@@ -47,7 +47,7 @@ QWidget* PresetEditStepEditCurrentValueViewController::makeInterface() {
 
 void PresetEditStepEditCurrentValueViewController::reloadInsertionComponents() {
     allInsertions_ = PresetEdition::UseCustomValueSettings::allCases();
-    if (!sourceTagItems_.empty() && !actionViewControllerType(sourceTagItems_.front()).supportsAppendPrependAction())
+    if (!sourceTagItems().empty() && !actionViewControllerType(sourceTagItems().front()).supportsAppendPrependAction())
         allInsertions_ = {Insertion::replace};
     insertionPopUpButton_->setHidden(allInsertions_.size() < 2);
     insertionPopUpButton_->clear();
@@ -71,8 +71,8 @@ void PresetEditStepEditCurrentValueViewController::changeInsertion() {
 }
 
 void PresetEditStepEditCurrentValueViewController::reloadEditionViewController() {
-    if (!sourceTagItems_.empty()) {
-        editionViewController_ = actionViewControllerType(sourceTagItems_.front()).make();
+    if (!sourceTagItems().empty()) {
+        editionViewController_ = actionViewControllerType(sourceTagItems().front()).make();
         setFilledSubview(*valueContainerView_, editionViewController_->view());
     } else {
         editionViewController_ = nullptr;
@@ -91,12 +91,10 @@ void PresetEditStepEditCurrentValueViewController::reloadEditionViewController()
 
 void PresetEditStepEditCurrentValueViewController::setup(
     const std::shared_ptr<PresetEditEditionWindowController>& sheet) {
-    PresetEditStepViewController::setup(sheet);
-    const auto* cache = sheetCache();
-    if (!cache || !cache->tagItem)
+    PresetEditSettingsStepViewController::setup(sheet);
+    if (!loadSheetTags())
         return;
-    sourceTagItems_ = {*cache->tagItem};
-    if (cache->customValueSettings)
+    if (const auto* cache = sheetCache(); cache->customValueSettings)
         settings_ = *cache->customValueSettings;
     reloadInsertionComponents();
     reloadInsertionSelection();
@@ -106,11 +104,9 @@ void PresetEditStepEditCurrentValueViewController::setup(
 
 void PresetEditStepEditCurrentValueViewController::setup(
     const std::shared_ptr<EditorEditValuesInterfaceController>& host) {
-    PresetEditStepViewController::setup(host);
-    const auto valueSet = hostValueSet();
-    if (!valueSet)
+    PresetEditSettingsStepViewController::setup(host);
+    if (!loadHostTags())
         return;
-    sourceTagItems_ = valueSet->tagItems;
     reloadInsertionComponents();
     reloadInsertionSelection();
     reloadEditionViewController();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepViewController.hpp"
+#include "Lumora/ValueEditors/PresetEditSettingsStepViewController.hpp"
 
 #include <QPointer>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 /// value replaces the current one or goes before or after it (texts and keywords only). The value saved is what
 /// the editor answers when saving. In the editor host the editor starts from the selected files' value, and
 /// saving applies only a value the user changed.
-class PresetEditStepEditCurrentValueViewController : public PresetEditStepViewController {
+class PresetEditStepEditCurrentValueViewController : public PresetEditSettingsStepViewController {
 public:
     using Insertion = PresetEdition::UseCustomValueSettings::Insertion;
 
@@ -22,20 +22,15 @@ public:
     const std::shared_ptr<GenericEditionViewController>& editionViewController() const {
         return editionViewController_;
     }
-    const std::vector<TagItem>& sourceTagItems() const { return sourceTagItems_; }
     const PresetEdition::UseCustomValueSettings& settings() const { return settings_; }
     const std::vector<Insertion>& allInsertions() const { return allInsertions_; }
 
     void changeInsertion();
 
     void setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet) override;
-    std::optional<Step> currentPresetEditionStep() const override { return Step::actionEdition; }
-    std::optional<Step> previousPresetEditionStep() const override { return Step::actionSelection; }
-    bool canSavePresetEditionChangesAndContinue() const override { return true; }
     void saveChangesToPresetEditionCache(bool apply) override;
     void setup(const std::shared_ptr<EditorEditValuesInterfaceController>& host) override;
     void focusEditorComponents() override;
-    bool canSaveEditorEditionChangesAndContinue() const override { return true; }
     bool hasEditorValueChanges() const override;
     void registerValueChangesHandler(std::function<void()> handler) override;
     void saveChangesToEditorEditionCache(bool apply) override;
@@ -52,7 +47,6 @@ private:
     QPointer<QComboBox> insertionPopUpButton_;
     QPointer<QWidget> valueContainerView_;
     std::shared_ptr<GenericEditionViewController> editionViewController_;
-    std::vector<TagItem> sourceTagItems_;
     PresetEdition::UseCustomValueSettings settings_{"", Insertion::replace};
     std::vector<Insertion> allInsertions_;
 };

@@ -82,7 +82,7 @@ void PresetEditStepSearchAndReplaceViewController::changeSettings() {
 
 void PresetEditStepSearchAndReplaceViewController::setup(
     const std::shared_ptr<PresetEditEditionWindowController>& sheet) {
-    PresetEditStepViewController::setup(sheet);
+    PresetEditSettingsStepViewController::setup(sheet);
     if (const auto* cache = sheetCache(); cache && cache->searchAndReplaceSettings)
         settings_ = *cache->searchAndReplaceSettings;
     reloadSettingsComponents();
@@ -100,7 +100,7 @@ void PresetEditStepSearchAndReplaceViewController::saveChangesToPresetEditionCac
 
 void PresetEditStepSearchAndReplaceViewController::setup(
     const std::shared_ptr<EditorEditValuesInterfaceController>& host) {
-    PresetEditStepViewController::setup(host);
+    PresetEditSettingsStepViewController::setup(host);
     reloadSettingsComponents();
 }
 

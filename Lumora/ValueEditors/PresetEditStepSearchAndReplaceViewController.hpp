@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/ValueEditors/PresetEditStepViewController.hpp"
+#include "Lumora/ValueEditors/PresetEditSettingsStepViewController.hpp"
 
 #include <QPointer>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 /// The settings of search and replace: the text (or pattern) to find, its replacement and four matching options.
 /// `settings` is the one source of truth: every change of a control reads all six into it (and, in the sheet, into
 /// its cache) and shows it again. In the editor host it starts empty and applies at once on save.
-class PresetEditStepSearchAndReplaceViewController : public PresetEditStepViewController {
+class PresetEditStepSearchAndReplaceViewController : public PresetEditSettingsStepViewController {
 public:
     std::string defaultNibName() const override { return "PresetEditStepSearchAndReplaceView"; }
 
@@ -26,13 +26,9 @@ public:
     void changeSettings();
 
     void setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet) override;
-    std::optional<Step> currentPresetEditionStep() const override { return Step::actionEdition; }
-    std::optional<Step> previousPresetEditionStep() const override { return Step::actionSelection; }
-    bool canSavePresetEditionChangesAndContinue() const override { return true; }
     void saveChangesToPresetEditionCache(bool apply) override;
     void setup(const std::shared_ptr<EditorEditValuesInterfaceController>& host) override;
     void focusEditorComponents() override;
-    bool canSaveEditorEditionChangesAndContinue() const override { return true; }
     void saveChangesToEditorEditionCache(bool apply) override;
 
 protected:

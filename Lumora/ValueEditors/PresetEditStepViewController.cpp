@@ -3,8 +3,6 @@
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
-#include <QString>
-#include <QWidget>
 
 void PresetEditStepViewController::setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet) {
     presetWindowController_ = sheet;
@@ -27,13 +25,4 @@ std::optional<TagValueTableValueSet> PresetEditStepViewController::hostValueSet(
 void PresetEditStepViewController::applyToHostValueSet(const PresetEdition& edition) const {
     if (const auto valueSet = hostValueSet())
         applyEditionToTags(*valueSet, edition);
-}
-
-QWidget* PresetEditStepViewController::makeView() {
-    QWidget* view = makeInterface();
-    view->setObjectName(QString::fromStdString(defaultNibName()));
-    setupComponents();
-    startObservations();
-    reloadComponents();
-    return view;
 }

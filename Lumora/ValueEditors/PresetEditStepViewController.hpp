@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Lumora/Kestrel/Views/WindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionCache.hpp"
 #include "Lumora/ValueEditors/EditorEditValuesInterfaceController.hpp"
+#include "Lumora/ValueEditors/StepViewController.hpp"
 
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@ class PresetEditEditionWindowController;
 /// The base of the steps that compose one preset entry: the preset entry sheet hosts all of them; the three
 /// settings steps also serve the editor wizard's action settings step, where their edition is applied at once to
 /// the selected files' tags. A host sets one of the two weak references with its `setup`. Main thread only.
-class PresetEditStepViewController : public ViewController {
+class PresetEditStepViewController : public StepViewController {
 public:
     using Step = PresetEditionCache::Step;
 
@@ -24,13 +24,6 @@ public:
     std::shared_ptr<EditorEditValuesInterfaceController> valuesInterfaceController() const {
         return valuesInterfaceController_.lock();
     }
-
-    /// The name of the step's interface, its view's object name.
-    virtual std::string defaultNibName() const = 0;
-    virtual void setupComponents() {}
-    virtual void reloadComponents() {}
-    virtual void startObservations() {}
-    virtual void stopObservations() {}
 
     /// Keeps the sheet; the steps then load their state from its cache.
     virtual void setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet);
@@ -55,8 +48,6 @@ public:
 protected:
     PresetEditStepViewController() = default;
 
-    virtual QWidget* makeInterface() = 0;
-
     /// The sheet's cache; null without a sheet.
     PresetEditionCache* sheetCache() const;
     /// The editor host's value set: its filtered set, else its original one; none without a host or set.
@@ -65,8 +56,6 @@ protected:
     void applyToHostValueSet(const PresetEdition& edition) const;
 
 private:
-    QWidget* makeView() final;
-
     std::weak_ptr<PresetEditEditionWindowController> presetWindowController_;
     std::weak_ptr<EditorEditValuesInterfaceController> valuesInterfaceController_;
 };

@@ -3,6 +3,7 @@
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
+#include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@ QWidget* TagEditingWindowController::makeWindow() {
     (void)content;
     containerView_ = new QWidget;
     layout->addWidget(containerView_, 1);
-    auto* buttons = new QHBoxLayout;
     actionsSegmentControl_ = new SegmentedControl(segmentTitles());
     actionsSegmentControl_->onSelect = [weak = std::weak_ptr(self)](int) {
         if (const auto shown = weak.lock())
@@ -31,12 +31,8 @@ QWidget* TagEditingWindowController::makeWindow() {
         if (const auto shown = weak.lock())
             shown->continueEdition();
     }, true);
-    buttons->addWidget(actionsSegmentControl_);
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(goBackButton_);
-    buttons->addWidget(continueButton_);
-    layout->addLayout(buttons);
+    layout->addLayout(
+        makeWizardButtonRow(actionsSegmentControl_, {cancelButton_.data(), goBackButton_.data(), continueButton_.data()}));
 
     responder_ = makeSheetResponder(self, *window);
     const auto& responder = responder_;
@@ -57,30 +53,13 @@ QWidget* TagEditingWindowController::makeWindow() {
     addSheetAction(*responder, self, "segmentActions:", &TagEditingWindowController::segmentActions);
     ValueEditionHost::attach(window, std::weak_ptr<ValueEditionHost>(self));
 
-    setupTouchBar(responder);
+    setupWizardTouchBar(dynamicTouchBar_, responder);
     reloadEditContent(cache().initialEditionStep(), false);
     return window;
 }
 
 std::shared_ptr<EditorEditValuesInterfaceController> TagEditingWindowController::selfHost() {
     return std::static_pointer_cast<TagEditingWindowController>(shared_from_this());
-}
-
-void TagEditingWindowController::setupTouchBar(const std::shared_ptr<Responder>& responder) {
-    dynamicTouchBar_.addItemSet([] { return true; });
-    const auto button = [&](const char* key, const char* action) {
-        dynamicTouchBar_.addButton({std::nullopt, TL(key), {}, {}, action, responder},
-                                   [](DynamicTouchBarItem& item) {
-                                       const auto target = item.button()->target.lock();
-                                       ValidatedItem validated{item.button()->action, 0, std::nullopt};
-                                       item.setEnabled(target && target->validate(validated));
-                                   });
-    };
-    button("PresetManagerCancelAction", "cancelEdition:");
-    dynamicTouchBar_.addItem(DynamicTouchBar::flexibleSpaceIdentifier);
-    button("PresetManagerGoBackAction", "goBackEdition:");
-    button("PresetManagerContinueAction", "continueEdition:");
-    dynamicTouchBar_.reloadDisplayedItems();
 }
 
 void TagEditingWindowController::reloadEditionComponents() {

@@ -62,7 +62,6 @@ protected:
 
 private:
     void endIfPerformed(Command command);
-    void setupTouchBar(const std::shared_ptr<Responder>& responder);
 
     QPointer<QWidget> containerView_;
     QPointer<QPushButton> cancelButton_;
