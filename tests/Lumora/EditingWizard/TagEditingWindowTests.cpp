@@ -11,6 +11,8 @@
 #include "Lumora/ValueEditors/EditorEditStepEditValueViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditStepSelectActionViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditStepSelectTagsViewController.hpp"
+#include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
+#include "Lumora/ValueEditors/PresetEditStepEditCurrentValueViewController.hpp"
 #include "Lumora/ValueEditors/PresetEditStepSearchAndReplaceViewController.hpp"
 #include "Lumora/ValueEditors/TagEditingWindowController.hpp"
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
@@ -266,6 +268,36 @@ TEST_F(TagEditingWindow, CommandsFollowTheValueSet) {
     ASSERT_TRUE(testsupport::waitForTasksIdle());
     EXPECT_EQ(editions.tasks.size(), 1u);
     EXPECT_EQ(values(TagItems::itemEXIFImageDescription()), (std::vector<std::string>{"", ""}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TagEditingWindow, TheDateEditorsShiftOpensTheShiftOfTheSettingsStep) {
+    open({file("a.jpg", {"-EXIF:DateTimeOriginal=2021:06:15 10:30:00"}), file("b.jpg", {"-EXIF:DateTimeOriginal=2021:06:16 10:30:00"})},
+         {TagItems::itemEXIFDateTimeOriginal()});
+    const auto editor = std::dynamic_pointer_cast<DateTimeEditionViewController>(
+        shown<EditorEditStepEditValueViewController>()->editionViewController());
+    ASSERT_NE(editor, nullptr);
+    QTest::mouseClick(editor->shiftButton(), Qt::LeftButton);
+    ASSERT_EQ(step(), Step::actionEdition);
+    const auto custom = std::dynamic_pointer_cast<PresetEditStepEditCurrentValueViewController>(
+        shown<EditorEditStepActionSettingsViewController>()->settingsViewController());
+    ASSERT_NE(custom, nullptr);
+    const auto action = std::dynamic_pointer_cast<DateTimeActionViewController>(custom->editionViewController());
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->editionSegControl()->selectedSegment(), 2);
+    window->continueEdition();
+    EXPECT_TRUE(editions.tasks.empty());
+    testsupport::pumpEvents();
+    EXPECT_FALSE(code) << "no amount typed: nothing to apply";
+    action->modifyDateField(DateTimeActionViewController::Component::hour)->setValue(-1);
+    window->continueEdition();
+    EXPECT_EQ(waitForEnd(), 1);
+    EXPECT_EQ(values(TagItems::itemEXIFDateTimeOriginal()),
+              (std::vector<std::string>{"2021:06:15 09:30:00", "2021:06:16 09:30:00"}))
+        << "applied at once to both files";
 }
 
 } // namespace
