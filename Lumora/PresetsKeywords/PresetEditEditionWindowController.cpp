@@ -48,14 +48,15 @@ QWidget* PresetEditEditionWindowController::makeWindow() {
     (void)content;
     containerView_ = new QWidget;
     layout->addWidget(containerView_, 1);
-    cancelButton_ =
-        makeSheetButton("PresetManagerCancelAction", weakAction(self, &PresetEditEditionWindowController::cancelEdition));
-    deleteButton_ =
-        makeSheetButton("PresetManagerDeleteAction", weakAction(self, &PresetEditEditionWindowController::deleteEdition));
-    goBackButton_ =
-        makeSheetButton("PresetManagerGoBackAction", weakAction(self, &PresetEditEditionWindowController::goBackEdition));
-    continueButton_ = makeSheetButton("PresetManagerContinueAction",
-                                      weakAction(self, &PresetEditEditionWindowController::continueEditionAction), true);
+    cancelButton_ = makeSheetButton("PresetManagerCancelAction",
+                                    weakAction(self, &PresetEditEditionWindowController::cancelEdition));
+    deleteButton_ = makeSheetButton("PresetManagerDeleteAction",
+                                    weakAction(self, &PresetEditEditionWindowController::deleteEdition));
+    goBackButton_ = makeSheetButton("PresetManagerGoBackAction",
+                                    weakAction(self, &PresetEditEditionWindowController::goBackEdition));
+    continueButton_ =
+        makeSheetButton("PresetManagerContinueAction",
+                        weakAction(self, &PresetEditEditionWindowController::continueEditionAction), true);
     layout->addLayout(
         makeWizardButtonRow(deleteButton_, {cancelButton_.data(), goBackButton_.data(), continueButton_.data()}));
 
@@ -74,7 +75,8 @@ QWidget* PresetEditEditionWindowController::makeWindow() {
     return window;
 }
 
-void PresetEditEditionWindowController::setPresetManagerWindowController(const std::shared_ptr<WindowController>& host) {
+void PresetEditEditionWindowController::setPresetManagerWindowController(
+    const std::shared_ptr<WindowController>& host) {
     if (presetManagerWindowController_.lock() != host)
         presetManagerWindowController_ = host;
     reloadEditionComponents();
@@ -100,7 +102,8 @@ void PresetEditEditionWindowController::reloadEditionComponents() {
     if (!isWindowLoaded() || !continueButton_)
         return;
     const bool hasNext = currentViewController_ && currentViewController_->nextPresetEditionStep();
-    continueButton_->setText(QString::fromStdString(TL(hasNext ? "PresetManagerContinueAction" : "PresetManagerSaveAction")));
+    continueButton_->setText(
+        QString::fromStdString(TL(hasNext ? "PresetManagerContinueAction" : "PresetManagerSaveAction")));
     cancelButton_->setEnabled(canCancelEdition());
     continueButton_->setEnabled(canContinueEdition());
     goBackButton_->setEnabled(canGoBackEdition());

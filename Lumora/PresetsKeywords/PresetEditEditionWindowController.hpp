@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-
 /// The sheet in which the user composes one entry of a preset: the tag, the operation, and the settings of the
 /// three operations that need them, one step at a time (a new step controller each time one is shown), with
 /// Cancel, Delete (an existing entry, on the tag step), Back and Continue or Save. Saving or deleting changes the

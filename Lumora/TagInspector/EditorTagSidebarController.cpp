@@ -12,9 +12,8 @@
 #include <QVBoxLayout>
 
 void EditorTagSidebarController::registerSidebar() {
-    EditorTagsViewController::setSidebarFactory([](EditorViewController& section) {
-        return EditorBarController::make<EditorTagSidebarController>(section);
-    });
+    EditorTagsViewController::setSidebarFactory(
+        [](EditorViewController& section) { return EditorBarController::make<EditorTagSidebarController>(section); });
 }
 
 EditorTagSidebarController::EditorTagSidebarController(EditorViewController& section)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/ValueEditors/StepViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditValuesInterfaceController.hpp"
+#include "Lumora/ValueEditors/StepViewController.hpp"
 
 #include <functional>
 #include <memory>
@@ -9,8 +9,8 @@
 #include <string>
 
 /// The base of the editor wizard's steps. The host makes a step for each visit, loads its view, then calls
-/// `setup(…)` and `focusEditorComponents()`, and asks it where the wizard goes next. The step reaches its host weakly. Held by
-/// std::shared_ptr; main thread only.
+/// `setup(…)` and `focusEditorComponents()`, and asks it where the wizard goes next. The step reaches its host weakly.
+/// Held by std::shared_ptr; main thread only.
 class EditionEditStepViewController : public StepViewController {
 public:
     using Step = EditorEditionCache::Step;

@@ -48,10 +48,9 @@ const std::map<Selector, Command>& commandSelectors() {
     return selectors;
 }
 
-constexpr const char* segmentKeys[] = {"EditorEditCopySegment",    "EditorEditCutSegment",
-                                       "EditorEditPasteSegment",   "EditorEditClearSegment",
-                                       "EditorEditRestoreSegment", "EditorEditQuickActionsSegment",
-                                       "EditorEditRawEditSegment", "EditorEditForceSegment"};
+constexpr const char* segmentKeys[] = {
+    "EditorEditCopySegment",    "EditorEditCutSegment",          "EditorEditPasteSegment",   "EditorEditClearSegment",
+    "EditorEditRestoreSegment", "EditorEditQuickActionsSegment", "EditorEditRawEditSegment", "EditorEditForceSegment"};
 
 } // namespace
 

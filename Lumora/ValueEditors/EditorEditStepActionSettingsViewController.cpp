@@ -48,7 +48,8 @@ void EditorEditStepActionSettingsViewController::registerValueChangesHandler(std
 }
 
 bool EditorEditStepActionSettingsViewController::forceShiftDateEdition() {
-    const auto custom = std::dynamic_pointer_cast<PresetEditStepEditCurrentValueViewController>(settingsViewController_);
+    const auto custom =
+        std::dynamic_pointer_cast<PresetEditStepEditCurrentValueViewController>(settingsViewController_);
     const auto editor =
         custom ? std::dynamic_pointer_cast<DateTimeActionViewController>(custom->editionViewController()) : nullptr;
     if (!editor)

@@ -12,17 +12,16 @@
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <map>
 
-
 namespace {
 
-constexpr const char* unitKeys[] = {"DateDistributionYears",  "DateDistributionMonths",  "DateDistributionDays",
-                                    "DateDistributionHours",  "DateDistributionMinutes", "DateDistributionSeconds"};
+constexpr const char* unitKeys[] = {"DateDistributionYears", "DateDistributionMonths",  "DateDistributionDays",
+                                    "DateDistributionHours", "DateDistributionMinutes", "DateDistributionSeconds"};
 
 QDateTimeEdit* makePicker() {
     auto* picker = new QDateTimeEdit;
@@ -172,8 +171,8 @@ void EditorEditStepDateDistributionViewController::applyChanges(const TagValueTa
     }
 }
 
-void EditorEditStepDateDistributionViewController::distributeDates(const TagValueTableValueSet& valueSet,
-                                                                    double start, double step) {
+void EditorEditStepDateDistributionViewController::distributeDates(const TagValueTableValueSet& valueSet, double start,
+                                                                   double step) {
     std::vector<TagName> names;
     for (const auto& item : valueSet.tagItems)
         names.push_back(item.name);

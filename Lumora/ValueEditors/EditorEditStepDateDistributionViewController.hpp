@@ -2,14 +2,13 @@
 
 #include "Lumora/ValueEditors/EditionEditStepViewController.hpp"
 
-#include <QPointer>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QPointer>
 
 #include <array>
-
 
 /// The wizard's step of the date distribution: each selected file, in order, gets its own date, spread evenly
 /// between a start and an end ("split", method 0) or growing by a fixed step from a start ("increment", method 1),

@@ -21,11 +21,10 @@ QWidget* EditorEditStepEditRawViewController::makeInterface() {
     layout->addWidget(tagInfoTextField_);
     layout->addWidget(valueTextView_, 1);
     const auto self = std::static_pointer_cast<EditorEditStepEditRawViewController>(shared_from_this());
-    QObject::connect(valueTextView_, &QTextEdit::textChanged, valueTextView_,
-                     [weak = std::weak_ptr(self)] {
-                         if (const auto step = weak.lock())
-                             step->textDidChange();
-                     });
+    QObject::connect(valueTextView_, &QTextEdit::textChanged, valueTextView_, [weak = std::weak_ptr(self)] {
+        if (const auto step = weak.lock())
+            step->textDidChange();
+    });
     return view;
 }
 
@@ -39,8 +38,8 @@ void EditorEditStepEditRawViewController::setupComponents() {
 
 void EditorEditStepEditRawViewController::reloadComponents() {
     if (tagTitleTextField_)
-        tagTitleTextField_->setText(QString::fromStdString(
-            valueSet_ ? valueSetDescription(*valueSet_) : TL("EditionViewTagCannotBeEditedTitle")));
+        tagTitleTextField_->setText(QString::fromStdString(valueSet_ ? valueSetDescription(*valueSet_)
+                                                                     : TL("EditionViewTagCannotBeEditedTitle")));
 }
 
 void EditorEditStepEditRawViewController::setup(const std::shared_ptr<EditorEditValuesInterfaceController>& host) {
@@ -90,8 +89,8 @@ void EditorEditStepEditRawViewController::saveEditorChangesToCache(bool apply) {
     host->cache().setRawValue(valueTextView_->toPlainText().toStdString());
 }
 
-std::optional<EditionEditStepViewController::Step> EditorEditStepEditRawViewController::previousEditorEditionStep()
-    const {
+std::optional<EditionEditStepViewController::Step>
+EditorEditStepEditRawViewController::previousEditorEditionStep() const {
     const auto host = valuesInterfaceController();
     return host ? std::optional(host->cache().initialEditionStep()) : std::nullopt;
 }

@@ -3,9 +3,8 @@
 #include "Lumora/Shell/Views/PlaceholderTextView.hpp"
 #include "Lumora/ValueEditors/EditionEditStepViewController.hpp"
 
-#include <QPointer>
 #include <QLabel>
-
+#include <QPointer>
 
 /// The wizard's raw step: one text view with the value set's common value (empty when the files differ or have
 /// none); continuing writes the whole text, unchanged, to every tag of the set once the user has edited it.

@@ -51,8 +51,8 @@ void EditorEditStepEditValueViewController::reloadEditionViewController() {
 
 void EditorEditStepEditValueViewController::reloadComponents() {
     if (tagTitleTextField_)
-        tagTitleTextField_->setText(QString::fromStdString(
-            valueSet_ ? valueSetDescription(*valueSet_) : TL("EditionViewTagCannotBeEditedTitle")));
+        tagTitleTextField_->setText(QString::fromStdString(valueSet_ ? valueSetDescription(*valueSet_)
+                                                                     : TL("EditionViewTagCannotBeEditedTitle")));
 }
 
 bool EditorEditStepEditValueViewController::hasValueChanges() const {
@@ -70,8 +70,8 @@ void EditorEditStepEditValueViewController::focusEditorComponents() {
         editionViewController_->focusComponents();
 }
 
-std::optional<EditionEditStepViewController::Step> EditorEditStepEditValueViewController::previousEditorEditionStep()
-    const {
+std::optional<EditionEditStepViewController::Step>
+EditorEditStepEditValueViewController::previousEditorEditionStep() const {
     const auto host = valuesInterfaceController();
     return host && host->cache().shouldFilterTags() ? std::optional(Step::tagSelection) : std::nullopt;
 }

@@ -3,9 +3,8 @@
 #include "Lumora/ValueEditors/EditionEditStepViewController.hpp"
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 
-#include <QPointer>
 #include <QLabel>
-
+#include <QPointer>
 
 /// The wizard's value step: the value editor of the current value set's first tag, with the set's title above.
 /// Continuing on it hands the editor's text to the cache, only when the user changed the value.

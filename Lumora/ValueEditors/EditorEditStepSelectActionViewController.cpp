@@ -63,8 +63,8 @@ void EditorEditStepSelectActionViewController::focusEditorComponents() {
         tableView_->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<EditionEditStepViewController::Step> EditorEditStepSelectActionViewController::nextEditorEditionStep()
-    const {
+std::optional<EditionEditStepViewController::Step>
+EditorEditStepSelectActionViewController::nextEditorEditionStep() const {
     const auto host = valuesInterfaceController();
     return host && host->cache().flatEdition.hasAdditionalSettings() ? std::optional(Step::actionEdition)
                                                                      : std::nullopt;

@@ -64,11 +64,10 @@ QWidget* EditorEditStepSelectTagsViewController::makeInterface() {
         groupLayout->addWidget(parts.button, 0, Qt::AlignLeft);
         groupLayout->addWidget(parts.field);
         groups->addWidget(parts.container);
-        QObject::connect(parts.button, &QPushButton::clicked, parts.button,
-                         [weak = std::weak_ptr(self), group] {
-                             if (const auto step = weak.lock())
-                                 step->editTagsBelow(group);
-                         });
+        QObject::connect(parts.button, &QPushButton::clicked, parts.button, [weak = std::weak_ptr(self), group] {
+            if (const auto step = weak.lock())
+                step->editTagsBelow(group);
+        });
     }
     groups->addStretch(1);
     scrollView_->setWidget(componentView);

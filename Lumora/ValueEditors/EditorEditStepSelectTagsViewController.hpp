@@ -2,13 +2,12 @@
 
 #include "Lumora/ValueEditors/EditionEditStepViewController.hpp"
 
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
 #include <array>
-
 
 /// The wizard's first step when the selected tags need several kinds of editor: one group per editor kind (text,
 /// yes-or-no, number, choice, country, speed, date and time, keywords) listing its tags, each with a button that

@@ -3,8 +3,8 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/ValueEditors/EditorChoice.hpp"
 
 #include <functional>
@@ -99,7 +99,8 @@ bool EditorEditionCache::forceChanges() const {
 bool EditorEditionCache::copyValues() const {
     if (!holdsSingleValue())
         return false;
-    TagPasteboard::shared().writeStringValueToPasteboard(*EditionViewControllerType::singleValue(currentValueSet()->string));
+    TagPasteboard::shared().writeStringValueToPasteboard(
+        *EditionViewControllerType::singleValue(currentValueSet()->string));
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
-std::vector<FileItemTableCellView::Component> EditorSelectActionTableCellView::components(
-    const QModelIndex& index) const {
+std::vector<FileItemTableCellView::Component>
+EditorSelectActionTableCellView::components(const QModelIndex& index) const {
     const QVariant value = objectValue(index);
     if (value.typeId() != QMetaType::QString)
         return {Component::button({}, false), Component::label({})};

@@ -7,9 +7,9 @@
 #include "Lumora/ValueEditors/EditorChoice.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
-#include <QLabel>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,7 +51,7 @@ template <class Case> void select(QComboBox& popUp, const std::vector<Case>& cas
 template <class Case> Case chosen(const QComboBox& popUp, const std::vector<Case>& cases, Case fallback) {
     const int index = popUp.currentIndex();
     return index >= 0 && static_cast<std::size_t>(index) < cases.size() ? cases[static_cast<std::size_t>(index)]
-                                                                         : fallback;
+                                                                        : fallback;
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 #include "Lumora/ValueEditors/PresetEditSettingsStepViewController.hpp"
 #include "Lumora/ValueEditors/PresetTagSearchList.hpp"
 
-#include <QPointer>
 #include <QComboBox>
-
+#include <QPointer>
 
 /// The settings of copying another tag's value: the tag copied from (a searched list of the whole catalogue), raw
 /// or display form, and whether it replaces the current value or goes before or after it (texts and keywords

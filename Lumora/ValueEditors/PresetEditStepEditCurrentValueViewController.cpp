@@ -57,9 +57,8 @@ void PresetEditStepEditCurrentValueViewController::reloadInsertionComponents() {
 
 void PresetEditStepEditCurrentValueViewController::reloadInsertionSelection() {
     const auto found = std::find(allInsertions_.begin(), allInsertions_.end(), settings_.insertion);
-    insertionPopUpButton_->setCurrentIndex(found == allInsertions_.end()
-                                               ? -1
-                                               : static_cast<int>(found - allInsertions_.begin()));
+    insertionPopUpButton_->setCurrentIndex(
+        found == allInsertions_.end() ? -1 : static_cast<int>(found - allInsertions_.begin()));
 }
 
 void PresetEditStepEditCurrentValueViewController::changeInsertion() {
@@ -81,8 +80,8 @@ void PresetEditStepEditCurrentValueViewController::reloadEditionViewController()
     if (!editionViewController_)
         return;
     if (const auto* cache = sheetCache(); cache && cache->tagItem) {
-        const auto entry = std::make_shared<const PresetItem::Entry>(cache->tagItem->name,
-                                                                     PresetEdition::useCustomValue(settings_));
+        const auto entry =
+            std::make_shared<const PresetItem::Entry>(cache->tagItem->name, PresetEdition::useCustomValue(settings_));
         editionViewController_->setPresetRowValue(PresetEditionTableRowValue::make(entry));
     }
     if (valuesInterfaceController())

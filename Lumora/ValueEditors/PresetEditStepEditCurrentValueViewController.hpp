@@ -3,9 +3,8 @@
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 #include "Lumora/ValueEditors/PresetEditSettingsStepViewController.hpp"
 
-#include <QPointer>
 #include <QComboBox>
-
+#include <QPointer>
 
 /// The settings of a custom value: the value editor of the tag (the date action editor for dates) and whether the
 /// value replaces the current one or goes before or after it (texts and keywords only). The value saved is what

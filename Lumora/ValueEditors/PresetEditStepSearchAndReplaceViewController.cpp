@@ -4,9 +4,9 @@
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
-#include <QLabel>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -39,8 +39,8 @@ QWidget* PresetEditStepSearchAndReplaceViewController::makeInterface() {
         if (const auto step = weak.lock())
             step->changeSettings();
     };
-    for (QCheckBox* box : {ignoreCaseButton_.data(), ignoreDiacriticButton_.data(), ignoreWidthButton_.data(),
-                           useRegexButton_.data()}) {
+    for (QCheckBox* box :
+         {ignoreCaseButton_.data(), ignoreDiacriticButton_.data(), ignoreWidthButton_.data(), useRegexButton_.data()}) {
         layout->addWidget(box);
         QObject::connect(box, &QCheckBox::toggled, box, change);
     }

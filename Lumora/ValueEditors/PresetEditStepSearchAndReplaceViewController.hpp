@@ -2,10 +2,9 @@
 
 #include "Lumora/ValueEditors/PresetEditSettingsStepViewController.hpp"
 
-#include <QPointer>
-#include <QLineEdit>
 #include <QCheckBox>
-
+#include <QLineEdit>
+#include <QPointer>
 
 /// The settings of search and replace: the text (or pattern) to find, its replacement and four matching options.
 /// `settings` is the one source of truth: every change of a control reads all six into it (and, in the sheet, into

@@ -43,9 +43,8 @@ QWidget* PresetEditStepSelectActionViewController::makeInterface() {
 void PresetEditStepSelectActionViewController::setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet) {
     PresetEditStepViewController::setup(sheet);
     const auto* cache = sheetCache();
-    presetEditions_ = cache && cache->tagItem
-                          ? editionViewControllerType(*cache->tagItem).supportedFlatPresetEditions()
-                          : std::vector<FlatPresetEdition>();
+    presetEditions_ = cache && cache->tagItem ? editionViewControllerType(*cache->tagItem).supportedFlatPresetEditions()
+                                              : std::vector<FlatPresetEdition>();
     flatPresetEdition_ = cache ? cache->flatEdition : std::nullopt;
     isReloading_ = true;
     model_->reload(presetEditions_.size());
@@ -65,8 +64,8 @@ void PresetEditStepSelectActionViewController::focusEditorComponents() {
         tableView_->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<PresetEditStepViewController::Step> PresetEditStepSelectActionViewController::nextPresetEditionStep()
-    const {
+std::optional<PresetEditStepViewController::Step>
+PresetEditStepSelectActionViewController::nextPresetEditionStep() const {
     const auto* cache = sheetCache();
     return cache && cache->flatEdition && hasAdditionalSettings(*cache->flatEdition)
                ? std::optional(Step::actionEdition)

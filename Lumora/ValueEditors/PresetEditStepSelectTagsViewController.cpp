@@ -16,17 +16,17 @@ QWidget* PresetEditStepSelectTagsViewController::makeInterface() {
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeStepInfoField("PresetEditStepSelectTagsInfo"));
-    const auto weak = std::weak_ptr(std::static_pointer_cast<PresetEditStepSelectTagsViewController>(shared_from_this()));
-    tagList_ = PresetTagSearchList::make(
-        *layout, {[weak](const TagItem& item) {
-                      const auto step = weak.lock();
-                      return step && step->selectedTagName_ == item.name;
-                  },
-                  [weak](const std::optional<TagItem>& item) {
-                      if (const auto step = weak.lock())
-                          step->choose(item);
-                  },
-                  {}});
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<PresetEditStepSelectTagsViewController>(shared_from_this()));
+    tagList_ = PresetTagSearchList::make(*layout, {[weak](const TagItem& item) {
+                                                       const auto step = weak.lock();
+                                                       return step && step->selectedTagName_ == item.name;
+                                                   },
+                                                   [weak](const std::optional<TagItem>& item) {
+                                                       if (const auto step = weak.lock())
+                                                           step->choose(item);
+                                                   },
+                                                   {}});
     QObject::connect(tagList_->tableView(), &QAbstractItemView::doubleClicked, view,
                      weakAction(weak.lock(), &PresetEditStepSelectTagsViewController::selectAndContinue));
     forwardArrowKeys(*view, [list = std::weak_ptr(tagList_)](Qt::Key key) {

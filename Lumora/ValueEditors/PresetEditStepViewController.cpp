@@ -3,7 +3,6 @@
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
-
 void PresetEditStepViewController::setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet) {
     presetWindowController_ = sheet;
 }

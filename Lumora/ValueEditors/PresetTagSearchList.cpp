@@ -75,8 +75,7 @@ void PresetTagSearchList::tableViewSelectionDidChange() {
         return;
     const auto rows = selectedRows(*tableView_);
     const auto& found = searchEngine_->foundTagItems();
-    owner_.choose(!rows.empty() && *rows.begin() < found.size() ? std::optional(found[*rows.begin()])
-                                                                 : std::nullopt);
+    owner_.choose(!rows.empty() && *rows.begin() < found.size() ? std::optional(found[*rows.begin()]) : std::nullopt);
 }
 
 void PresetTagSearchList::updateProgressIndicator() {

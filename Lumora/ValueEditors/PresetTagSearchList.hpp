@@ -2,10 +2,10 @@
 
 #include "Lumora/TagInspector/TagItemSearchEngine.hpp"
 
-#include <QPointer>
 #include <QLineEdit>
-#include <QTableView>
+#include <QPointer>
 #include <QProgressBar>
+#include <QTableView>
 
 #include <functional>
 #include <memory>

@@ -22,25 +22,29 @@ QWidget* TagEditingWindowController::makeWindow() {
         if (const auto shown = weak.lock())
             shown->segmentActions();
     };
-    cancelButton_ = makeSheetButton("PresetManagerCancelAction", weakAction(self, &TagEditingWindowController::cancelEdition));
+    cancelButton_ =
+        makeSheetButton("PresetManagerCancelAction", weakAction(self, &TagEditingWindowController::cancelEdition));
     goBackButton_ = makeSheetButton("PresetManagerGoBackAction", [weak = std::weak_ptr(self)] {
         if (const auto shown = weak.lock())
             shown->goBackEdition();
     });
-    continueButton_ = makeSheetButton("EditorPanelApplyTouchButton", [weak = std::weak_ptr(self)] {
-        if (const auto shown = weak.lock())
-            shown->continueEdition();
-    }, true);
-    layout->addLayout(
-        makeWizardButtonRow(actionsSegmentControl_, {cancelButton_.data(), goBackButton_.data(), continueButton_.data()}));
+    continueButton_ = makeSheetButton(
+        "EditorPanelApplyTouchButton",
+        [weak = std::weak_ptr(self)] {
+            if (const auto shown = weak.lock())
+                shown->continueEdition();
+        },
+        true);
+    layout->addLayout(makeWizardButtonRow(actionsSegmentControl_,
+                                          {cancelButton_.data(), goBackButton_.data(), continueButton_.data()}));
 
     responder_ = makeSheetResponder(self, *window);
     const auto& responder = responder_;
     addSheetAction(*responder, self, "cancelEdition:", &TagEditingWindowController::cancelEdition);
     addSheetAction(*responder, self, "closeEdition:", &TagEditingWindowController::closeEdition);
     addSheetAction(*responder, self, "goBackEdition:", &EditionWizardHost::goBackEdition);
-    addSheetAction(*responder, self, "continueEdition:",
-                   static_cast<void (EditionWizardHost::*)()>(&EditionWizardHost::continueEdition));
+    addSheetAction(*responder, self,
+                   "continueEdition:", static_cast<void (EditionWizardHost::*)()>(&EditionWizardHost::continueEdition));
     addSheetAction(*responder, self, "restoreValues:", &TagEditingWindowController::restoreValues);
     addSheetAction(*responder, self, "clearValues:", &TagEditingWindowController::clearValues);
     addSheetAction(*responder, self, "forceValues:", &TagEditingWindowController::forceValues);
@@ -68,7 +72,8 @@ void TagEditingWindowController::reloadEditionComponents() {
     const auto& step = currentViewController();
     const auto current = step ? step->currentEditorEditionStep() : std::nullopt;
     const auto next = step ? step->nextEditorEditionStep() : std::nullopt;
-    continueButton_->setText(QString::fromStdString(TL(next ? "PresetManagerContinueAction" : "EditorPanelApplyTouchButton")));
+    continueButton_->setText(
+        QString::fromStdString(TL(next ? "PresetManagerContinueAction" : "EditorPanelApplyTouchButton")));
     actionsSegmentControl_->setVisible(current == Step::tagSelection || current == Step::tagEdition);
     reloadSegments(*actionsSegmentControl_);
     cancelButton_->setEnabled(true);

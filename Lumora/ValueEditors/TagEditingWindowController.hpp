@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-
 /// The sheet that runs the editor wizard over one selection of the editor window: the current step, its Cancel,
 /// Go Back and Continue (or Apply) buttons, each hidden while disabled, and the eight command segments (copy, cut,
 /// paste, clear, restore, quick actions, raw edit, force) on the first steps. Applying or a command ends the sheet

@@ -43,17 +43,17 @@ QWidget* TagValueSyncWindowController::makeWindow() {
                 shown->deletePair(row);
         })};
     valueTableView_ = new QTableView;
-    model_ = new TagValueSyncTableModel(
-        FileTableRowView::columns(types),
-        {[this]() -> const std::vector<TagSyncPair>& { return tagCopies_; },
-         [this](const platform::IndexSet& rows) { return writeRows(rows); }, pairsTableViewRowPBType(),
-         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
-             return validateDrop(data, row, operation);
-         },
-         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
-             return acceptDrop(data, row, operation);
-         }},
-        valueTableView_);
+    model_ = new TagValueSyncTableModel(FileTableRowView::columns(types),
+                                        {[this]() -> const std::vector<TagSyncPair>& { return tagCopies_; },
+                                         [this](const platform::IndexSet& rows) { return writeRows(rows); },
+                                         pairsTableViewRowPBType(),
+                                         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
+                                             return validateDrop(data, row, operation);
+                                         },
+                                         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
+                                             return acceptDrop(data, row, operation);
+                                         }},
+                                        valueTableView_);
     valueTableView_->setModel(model_);
     FileTableRowView::install(*valueTableView_, types);
     valueTableView_->setObjectName("TagValueSyncTableView");
@@ -66,11 +66,13 @@ QWidget* TagValueSyncWindowController::makeWindow() {
     valueTableView_->setDefaultDropAction(Qt::MoveAction);
     valueTableView_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* deleteItem = new QAction(QString::fromStdString(TL("TagValueSyncDeleteMenuItem")), valueTableView_);
-    QObject::connect(deleteItem, &QAction::triggered, valueTableView_, weakAction(self, &TagValueSyncWindowController::deletePairs));
+    QObject::connect(deleteItem, &QAction::triggered, valueTableView_,
+                     weakAction(self, &TagValueSyncWindowController::deletePairs));
     valueTableView_->addAction(deleteItem);
     for (const auto key : {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete)})
-        QObject::connect(new QShortcut(key, valueTableView_, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
-                         valueTableView_, weakAction(self, &TagValueSyncWindowController::deleteBackward));
+        QObject::connect(new QShortcut(key, valueTableView_, nullptr, nullptr, Qt::WidgetShortcut),
+                         &QShortcut::activated, valueTableView_,
+                         weakAction(self, &TagValueSyncWindowController::deleteBackward));
     layout->addWidget(valueTableView_, 1);
 
     auto* pick = new QGridLayout;
@@ -78,19 +80,25 @@ QWidget* TagValueSyncWindowController::makeWindow() {
     tagDestTextField_ = new QLineEdit;
     tagSourceTextField_->setReadOnly(true);
     tagDestTextField_->setReadOnly(true);
-    pick->addWidget(makeSheetButton("TagValueSyncSourceButton", weakAction(self, &TagValueSyncWindowController::searchTagSource)), 0, 0);
+    pick->addWidget(
+        makeSheetButton("TagValueSyncSourceButton", weakAction(self, &TagValueSyncWindowController::searchTagSource)),
+        0, 0);
     pick->addWidget(tagSourceTextField_, 0, 1);
     pick->addWidget(new QLabel(">"), 0, 2);
-    pick->addWidget(makeSheetButton("TagValueSyncDestButton", weakAction(self, &TagValueSyncWindowController::searchTagDest)), 0, 3);
+    pick->addWidget(
+        makeSheetButton("TagValueSyncDestButton", weakAction(self, &TagValueSyncWindowController::searchTagDest)), 0,
+        3);
     pick->addWidget(tagDestTextField_, 0, 4);
-    addTagPairButton_ = makeSheetButton("TagValueSyncAddButton", weakAction(self, &TagValueSyncWindowController::addPair));
+    addTagPairButton_ =
+        makeSheetButton("TagValueSyncAddButton", weakAction(self, &TagValueSyncWindowController::addPair));
     pick->addWidget(addTagPairButton_, 0, 5);
     layout->addLayout(pick);
 
     auto* buttons = new QHBoxLayout;
-    cancelButton_ = makeSheetButton("EditorPanelCancelButton", weakAction(self, &TagValueSyncWindowController::cancelSheet));
-    validateButton_ =
-        makeSheetButton("EditorPanelApplyTouchButton", weakAction(self, &TagValueSyncWindowController::validateSheet), true);
+    cancelButton_ =
+        makeSheetButton("EditorPanelCancelButton", weakAction(self, &TagValueSyncWindowController::cancelSheet));
+    validateButton_ = makeSheetButton("EditorPanelApplyTouchButton",
+                                      weakAction(self, &TagValueSyncWindowController::validateSheet), true);
     buttons->addStretch(1);
     buttons->addWidget(cancelButton_);
     buttons->addWidget(validateButton_);

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 UpdateDatesWindowController::UpdateDatesWindowController()
-    : actionViewController_(std::static_pointer_cast<DateTimeActionViewController>(
-          DateTimeActionViewController::type().make())) {}
+    : actionViewController_(
+          std::static_pointer_cast<DateTimeActionViewController>(DateTimeActionViewController::type().make())) {}
 
 QWidget* UpdateDatesWindowController::makeWindow() {
     const auto self = std::static_pointer_cast<UpdateDatesWindowController>(shared_from_this());
@@ -22,9 +22,10 @@ QWidget* UpdateDatesWindowController::makeWindow() {
     containerView_ = new QWidget;
     layout->addWidget(containerView_);
     auto* buttons = new QHBoxLayout;
-    cancelButton_ = makeSheetButton("EditorPanelCancelButton", weakAction(self, &UpdateDatesWindowController::cancelSheet));
-    applyButton_ =
-        makeSheetButton("EditorPanelApplyTouchButton", weakAction(self, &UpdateDatesWindowController::applySheet), true);
+    cancelButton_ =
+        makeSheetButton("EditorPanelCancelButton", weakAction(self, &UpdateDatesWindowController::cancelSheet));
+    applyButton_ = makeSheetButton("EditorPanelApplyTouchButton",
+                                   weakAction(self, &UpdateDatesWindowController::applySheet), true);
     buttons->addStretch(1);
     buttons->addWidget(cancelButton_);
     buttons->addWidget(applyButton_);

@@ -24,7 +24,8 @@ TEST_F(EditorEditionCacheTest, TagsOfOneEditorAreEditedAtOnceAndMixedOnesAreFilt
     EXPECT_EQ(texts.initialEditionStep(), Step::tagEdition);
     EXPECT_EQ(texts.flatEdition, FlatActionEdition::presetEdition(FlatPresetEdition::keepCurrentValue));
 
-    EditorEditionCache mixed(valueSet({a}, {TagItems::itemEXIFImageDescription(), TagItems::itemEXIFDateTimeOriginal()}));
+    EditorEditionCache mixed(
+        valueSet({a}, {TagItems::itemEXIFImageDescription(), TagItems::itemEXIFDateTimeOriginal()}));
     EXPECT_TRUE(mixed.shouldFilterTags());
     EXPECT_FALSE(mixed.filteredValueSet);
     EXPECT_EQ(mixed.initialEditionStep(), Step::tagSelection);

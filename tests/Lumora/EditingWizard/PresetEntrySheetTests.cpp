@@ -101,8 +101,9 @@ TEST_F(PresetEntrySheet, ANewEntryPicksItsTagThenUppercaseAndSaveAppendsIt) {
     EXPECT_EQ(waitForEnd(), 1);
     const auto entries = preset->entries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(*entries[1], *entry(TagItems::itemEXIFImageDescription(),
-                                  PresetEdition::useCustomAction(PresetEdition::UseCustomActionSettings(Action::uppercaseText))));
+    EXPECT_EQ(*entries[1],
+              *entry(TagItems::itemEXIFImageDescription(),
+                     PresetEdition::useCustomAction(PresetEdition::UseCustomActionSettings(Action::uppercaseText))));
 }
 
 TEST_F(PresetEntrySheet, ASearchAndReplaceEntryOpensOnItsSettingsAndSavesInPlace) {
@@ -137,8 +138,7 @@ TEST_F(PresetEntrySheet, ASearchAndReplaceEntryOpensOnItsSettingsAndSavesInPlace
 TEST_F(PresetEntrySheet, ChoosingAYesOrNoTagTurnsSearchAndReplaceIntoKeep) {
     const TagItem* boolean = TagItem::item(TagName("XMP", "AlreadyApplied"));
     ASSERT_NE(boolean, nullptr);
-    preset->insertEntries({entry(TagItems::itemEXIFImageDescription(),
-                                 PresetEdition::searchAndReplace({"a", "b"}))},
+    preset->insertEntries({entry(TagItems::itemEXIFImageDescription(), PresetEdition::searchAndReplace({"a", "b"}))},
                           1);
     open(1);
     QTest::mouseClick(sheet->goBackButton(), Qt::LeftButton);
@@ -153,9 +153,10 @@ TEST_F(PresetEntrySheet, ChoosingAYesOrNoTagTurnsSearchAndReplaceIntoKeep) {
 }
 
 TEST_F(PresetEntrySheet, DeleteIsOfferedOnTheTagStepOfAnExistingEntry) {
-    preset->insertEntries({entry(TagItems::itemEXIFImageDescription(),
-                                 PresetEdition::useCustomAction(PresetEdition::UseCustomActionSettings(Action::uppercaseText)))},
-                          1);
+    preset->insertEntries(
+        {entry(TagItems::itemEXIFImageDescription(),
+               PresetEdition::useCustomAction(PresetEdition::UseCustomActionSettings(Action::uppercaseText)))},
+        1);
     open(1);
     ASSERT_EQ(step(), Step::actionSelection);
     EXPECT_EQ(sheet->continueButton()->text(), "Save");
@@ -173,12 +174,13 @@ TEST_F(PresetEntrySheet, DeleteIsOfferedOnTheTagStepOfAnExistingEntry) {
 }
 
 TEST_F(PresetEntrySheet, CustomValueAndCopySettingsOpenFromTheirEntries) {
-    preset->insertEntries({entry(TagItems::itemEXIFImageDescription(),
-                                 PresetEdition::useCustomValue({"Port", PresetEdition::UseCustomValueSettings::Insertion::append})),
-                           entry(TagItems::itemEXIFOrientation(), PresetEdition::copyTagValue(
-                                                                      {TagItems::itemEXIFMake().name,
-                                                                       PresetEdition::CopyTagValueSettings::Insertion::replace}))},
-                          1);
+    preset->insertEntries(
+        {entry(TagItems::itemEXIFImageDescription(),
+               PresetEdition::useCustomValue({"Port", PresetEdition::UseCustomValueSettings::Insertion::append})),
+         entry(TagItems::itemEXIFOrientation(),
+               PresetEdition::copyTagValue(
+                   {TagItems::itemEXIFMake().name, PresetEdition::CopyTagValueSettings::Insertion::replace}))},
+        1);
     open(1);
     const auto custom = shown<PresetEditStepEditCurrentValueViewController>();
     ASSERT_NE(custom, nullptr);

@@ -3,8 +3,8 @@
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Support/ModalScript.hpp"
-#include "Lumora/TagInspector/PickerNameTableCellView.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/TagInspector/PickerNameTableCellView.hpp"
 #include "Lumora/ValueEditors/TagValueSyncTableCellViews.hpp"
 #include "Lumora/ValueEditors/TagValueSyncWindowController.hpp"
 #include "Lumora/ValueEditors/UpdateDatesWindowController.hpp"
@@ -123,10 +123,10 @@ TEST_F(TagValueSyncSheet, RulesArePickedAddedTwiceIfAskedAndOKNeedsOne) {
     EXPECT_EQ(sheet->tagSourceTextField()->text(), "");
     EXPECT_EQ(sheet->tagDestTextField()->text(), "");
     EXPECT_FALSE(sheet->addTagPairButton()->isEnabled());
-    sheet->setTagCopies({rule("EXIF:Make", "EXIF:Model"), rule("EXIF:Make", "EXIF:Model"),
-                         rule("EXIF:Artist", "EXIF:Artist")});
-    EXPECT_EQ(rows(), (std::vector<std::string>{"EXIF:Make>EXIF:Model", "EXIF:Make>EXIF:Model",
-                                                "EXIF:Artist>EXIF:Artist"}))
+    sheet->setTagCopies(
+        {rule("EXIF:Make", "EXIF:Model"), rule("EXIF:Make", "EXIF:Model"), rule("EXIF:Artist", "EXIF:Artist")});
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"EXIF:Make>EXIF:Model", "EXIF:Make>EXIF:Model", "EXIF:Artist>EXIF:Artist"}))
         << "duplicates and a tag copied into itself are kept";
     EXPECT_TRUE(sheet->validateButton()->isEnabled());
     EXPECT_TRUE(touchBarApplyEnabled());

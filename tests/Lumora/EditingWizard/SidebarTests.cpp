@@ -72,7 +72,8 @@ TEST_F(EditorTagSidebar, FollowsTheTablesSelectionAndKeepsItsStepOverAnUnchanged
     EXPECT_TRUE(sidebar()->editionGoBackButton()->isHidden()) << "the first step";
     EXPECT_EQ(continueTitle(), "Edit") << "nothing typed yet";
     EXPECT_TRUE(continueKey().isEmpty());
-    const auto value = std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+    const auto value =
+        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
     const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
     ASSERT_NE(text, nullptr);
     QTest::keyClicks(text->customValueTextView(), "Pier");
@@ -97,11 +98,13 @@ TEST_F(EditorTagSidebar, FollowsTheTablesSelectionAndKeepsItsStepOverAnUnchanged
 }
 
 TEST_F(EditorTagSidebar, AValueAppliedReachesEveryFileAndTheSidebarStartsAgain) {
-    ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour"}}, {"b.jpg", {"-EXIF:ImageDescription=Quay"}}}));
+    ASSERT_TRUE(
+        world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour"}}, {"b.jpg", {"-EXIF:ImageDescription=Quay"}}}));
     ASSERT_TRUE(world.selectFiles({0, 1}));
     ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
     ASSERT_TRUE(selectTags({TagItems::itemEXIFImageDescription().name}));
-    const auto value = std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+    const auto value =
+        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
     const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
     ASSERT_NE(text, nullptr);
     QTest::keyClicks(text->customValueTextView(), "Pier");
@@ -118,7 +121,8 @@ TEST_F(EditorTagSidebar, AValueAppliedReachesEveryFileAndTheSidebarStartsAgain) 
 }
 
 TEST_F(EditorTagSidebar, TagsOfTwoKindsOpenOnTheirGroups) {
-    ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour", "-EXIF:DateTimeOriginal=2021:06:15 10:30:00"}}}));
+    ASSERT_TRUE(
+        world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour", "-EXIF:DateTimeOriginal=2021:06:15 10:30:00"}}}));
     ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
     ASSERT_TRUE(selectTags({TagItems::itemEXIFImageDescription().name, TagItems::itemEXIFDateTimeOriginal().name}));
     ASSERT_EQ(step(), Step::tagSelection);

@@ -4,6 +4,7 @@
 #include "Lumora/Shell/Views/PlaceholderTextView.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/SheetHost.hpp"
+#include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditStepActionSettingsViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditStepDateDistributionViewController.hpp"
@@ -11,7 +12,6 @@
 #include "Lumora/ValueEditors/EditorEditStepEditValueViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditStepSelectActionViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditStepSelectTagsViewController.hpp"
-#include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
 #include "Lumora/ValueEditors/PresetEditStepEditCurrentValueViewController.hpp"
 #include "Lumora/ValueEditors/PresetEditStepSearchAndReplaceViewController.hpp"
 #include "Lumora/ValueEditors/TagEditingWindowController.hpp"
@@ -233,8 +233,8 @@ TEST_F(TagEditingWindow, AMonthStepIsThirtyDaysAndTenHours) {
 
 TEST_F(TagEditingWindow, CancelQueuesNothingWhateverWasTyped) {
     open({file("a.jpg", {"-EXIF:ImageDescription=Harbour"})}, {TagItems::itemEXIFImageDescription()});
-    const auto text =
-        std::dynamic_pointer_cast<TextEditionViewController>(shown<EditorEditStepEditValueViewController>()->editionViewController());
+    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(
+        shown<EditorEditStepEditValueViewController>()->editionViewController());
     ASSERT_NE(text, nullptr);
     QTest::keyClicks(text->customValueTextView(), " and quay");
     EXPECT_TRUE(text->hasValueChanges());
@@ -275,7 +275,8 @@ TEST_F(TagEditingWindow, CommandsFollowTheValueSet) {
 namespace {
 
 TEST_F(TagEditingWindow, TheDateEditorsShiftOpensTheShiftOfTheSettingsStep) {
-    open({file("a.jpg", {"-EXIF:DateTimeOriginal=2021:06:15 10:30:00"}), file("b.jpg", {"-EXIF:DateTimeOriginal=2021:06:16 10:30:00"})},
+    open({file("a.jpg", {"-EXIF:DateTimeOriginal=2021:06:15 10:30:00"}),
+          file("b.jpg", {"-EXIF:DateTimeOriginal=2021:06:16 10:30:00"})},
          {TagItems::itemEXIFDateTimeOriginal()});
     const auto editor = std::dynamic_pointer_cast<DateTimeEditionViewController>(
         shown<EditorEditStepEditValueViewController>()->editionViewController());
