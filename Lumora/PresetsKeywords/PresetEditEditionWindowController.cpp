@@ -1,7 +1,6 @@
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 
 #include "Lumora/Kestrel/Views/Editing.hpp"
-#include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -92,7 +91,7 @@ void PresetEditEditionWindowController::showEditionStep(Step step, bool) {
     auto controller = makeStep(step, cache_);
     if (controller && containerView_) {
         currentViewController_ = controller;
-        setFilledSubview(*containerView_, controller->view());
+        showStepView(*containerView_, controller->view());
         controller->setup(std::static_pointer_cast<PresetEditEditionWindowController>(shared_from_this()));
     }
     reloadEditionComponents();

@@ -1,5 +1,6 @@
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
+#include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/Views/FileTableRowView.hpp"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QTableView>
 
 QLabel* makeStepTitleField() {
@@ -88,4 +90,15 @@ QHBoxLayout* makeWizardButtonRow(QWidget* leading, std::initializer_list<QWidget
     for (QWidget* button : buttons)
         row->addWidget(button);
     return row;
+}
+
+void showStepView(QWidget& container, QWidget* view) {
+    if (QLayout* layout = container.layout())
+        for (int index = layout->count() - 1; index >= 0; --index)
+            if (QWidget* shown = layout->itemAt(index)->widget(); shown && shown != view) {
+                layout->removeWidget(shown);
+                shown->hide();
+                shown->deleteLater();
+            }
+    setFilledSubview(container, view);
 }

@@ -35,3 +35,6 @@ void applyEditionToTags(const TagValueTableValueSet& valueSet, const PresetEditi
 void setupWizardTouchBar(DynamicTouchBar& touchBar, const std::shared_ptr<Responder>& responder);
 /// The wizard windows' bottom row: the leading control, a stretch, then the buttons.
 QHBoxLayout* makeWizardButtonRow(QWidget* leading, std::initializer_list<QWidget*> buttons);
+/// Makes `view` the step shown in `container`. The previous step's view goes on the next turn of the loop: the step
+/// may be replaced from one of its own controls' signals (a button, a double click).
+void showStepView(QWidget& container, QWidget* view);

@@ -1,9 +1,9 @@
 #include "Lumora/ValueEditors/EditionWizardHost.hpp"
 
 #include "Lumora/Kestrel/Views/Editing.hpp"
-#include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Shell/TL.hpp"
+#include "Lumora/ValueEditors/EditionStepParts.hpp"
 #include "Lumora/ValueEditors/EditorEditStepActionSettingsViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditStepDateDistributionViewController.hpp"
 #include "Lumora/ValueEditors/EditorEditStepEditRawViewController.hpp"
@@ -73,7 +73,7 @@ void EditionWizardHost::reloadEditContent(Step step, bool) {
         return;
     auto controller = makeStep(step, cache_);
     currentViewController_ = controller;
-    setFilledSubview(*container, controller->view());
+    showStepView(*container, controller->view());
     const auto host = selfHost();
     controller->setup(host);
     controller->focusEditorComponents();

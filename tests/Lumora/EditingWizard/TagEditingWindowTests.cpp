@@ -1,5 +1,6 @@
 #include "WizardFixture.hpp"
 
+#include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Shell/Views/PlaceholderTextView.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -299,6 +300,23 @@ TEST_F(TagEditingWindow, TheDateEditorsShiftOpensTheShiftOfTheSettingsStep) {
     EXPECT_EQ(values(TagItems::itemEXIFDateTimeOriginal()),
               (std::vector<std::string>{"2021:06:15 09:30:00", "2021:06:16 09:30:00"}))
         << "applied at once to both files";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TagEditingWindow, DoubleClickingAnActionContinuesAsContinueDoes) {
+    open({file("a.jpg", {"-EXIF:ImageDescription=quay"})}, {TagItems::itemEXIFImageDescription()});
+    chooseAction("Make uppercase");
+    auto& table = *shown<EditorEditStepSelectActionViewController>()->tableView();
+    const auto rows = selectedRows(table);
+    ASSERT_EQ(rows.size(), 1u);
+    const QRect cell = table.visualRect(table.model()->index(static_cast<int>(*rows.begin()), 0));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(values(TagItems::itemEXIFImageDescription()), std::vector<std::string>{"QUAY"});
+    EXPECT_EQ(waitForEnd(), 1);
 }
 
 } // namespace
