@@ -6,6 +6,7 @@
 #include "Lumora/Shell/ApplicationLauncher.hpp"
 #include "Lumora/Shell/QuickLookWindowController.hpp"
 #include "Lumora/TagInspector/EditorRawViewController.hpp"
+#include "Lumora/TagInspector/EditorTagSidebarController.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 
 #include <memory>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     SectionPopUpMenu::installAsSectionMenuSource();
     EditorRawViewController::registerSection();
     EditorTagsViewController::registerSection();
+    EditorTagSidebarController::registerSidebar();
     FilePreviewer::raiseAllocationLimit();
     FileThumbnailView::installAsThumbnailSource();
     EditorFileGridBarController::registerAsGridBar();

@@ -284,6 +284,7 @@ void DateTimeActionViewController::changeDatePickerValue() {
         return;
     saveComponentsToEdition();
     reloadComponents();
+    propagateEdition();
 }
 
 void DateTimeActionViewController::editModifyDate() {
@@ -299,6 +300,7 @@ void DateTimeActionViewController::setSelectedDateNow() {
     }
     saveComponentsToEdition();
     reloadComponents();
+    propagateEdition();
 }
 
 void DateTimeActionViewController::editModifyComponentDate(Component component) {
@@ -307,6 +309,7 @@ void DateTimeActionViewController::editModifyComponentDate(Component component) 
     modifyDateButton(component)->setChecked(true);
     saveComponentsToEdition();
     reloadComponents();
+    propagateEdition();
 }
 
 DateEdition DateTimeActionViewController::makeDateEdition(const std::string& text) const {

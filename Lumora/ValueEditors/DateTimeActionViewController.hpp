@@ -73,7 +73,8 @@ public:
     /// Switches to shifting, from no amounts.
     void forceShiftDateEdition();
 
-    /// The actions of the controls; each does nothing while the controls are being reloaded.
+    /// The actions of the controls; each does nothing while the controls are being reloaded. A date picked, now,
+    /// and an amount or component edited are changes of the value.
     void changeToEditionType();
     void changeDatePickerValue();
     void editModifyDate();

@@ -36,6 +36,8 @@ public:
     bool hasValueChanges() const { return hasValueChanges_; }
     /// Replaces the handler told of each flip of `hasValueChanges()`.
     void registerValueChangesHandler(std::function<void()> handler);
+    /// Clears the change flag, telling the handler when it was set.
+    void clearValueChanges();
 
     /// The text to store for the edited value; none in the base.
     virtual std::optional<std::string> getEditedStringValue() const { return std::nullopt; }
@@ -67,9 +69,6 @@ protected:
     customValue(const std::optional<PresetEditionTableRowValue>& row);
     /// The single value of a value set; none without a set, or for several values or none.
     static const std::string* singleValue(const std::optional<TagValueTableValueSet>& valueSet);
-
-    /// Clears the change flag, telling the handler when it was set.
-    void clearValueChanges();
 
     /// Makes the editor's controls (its interface) and keeps them in the editor's fields.
     virtual QWidget* makeInterface() = 0;

@@ -51,3 +51,13 @@ void SegmentedControl::setSelectedSegment(int segment) {
         button->setChecked(false);
     group_.setExclusive(true);
 }
+
+void SegmentedControl::setSegmentEnabled(int segment, bool enabled) {
+    if (auto* button = group_.button(segment))
+        button->setEnabled(enabled);
+}
+
+bool SegmentedControl::isSegmentEnabled(int segment) const {
+    const auto* button = group_.button(segment);
+    return button && button->isEnabled();
+}

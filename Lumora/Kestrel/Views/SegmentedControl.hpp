@@ -18,6 +18,9 @@ public:
     /// The selected segment, -1 when none is.
     int selectedSegment() const;
     void setSelectedSegment(int segment);
+    /// A segment that is not enabled takes no clicks; all are enabled at first.
+    void setSegmentEnabled(int segment, bool enabled);
+    bool isSegmentEnabled(int segment) const;
     /// Called when the user selects a segment, with its index.
     std::function<void(int)> onSelect;
 

@@ -108,7 +108,7 @@ TEST_F(DateTimeAction, AStoredShiftSelectsShiftingWithItsAmounts) {
     chooseSegment(2);
     EXPECT_EQ(editor->getEditedStringValue(), "SHIFT(DD: -3, hh: 2)") << "the shift is still there";
     EXPECT_EQ(typeChanges, 2);
-    EXPECT_EQ(count.calls, 0) << "the editor reports no changes of its own";
+    EXPECT_EQ(count.calls, 1) << "the user's edits are one change, told once";
 
     editor->forceShiftDateEdition();
     EXPECT_EQ(editor->getEditedStringValue(), "SHIFT()");
@@ -159,6 +159,25 @@ TEST_F(DateTimeAction, ControlActionsArrivingDuringAReloadChangeNothing) {
     editor->setShouldShrinkContent(true);
     EXPECT_EQ(editor->componentsStackView()->direction(), QBoxLayout::TopToBottom);
     EXPECT_EQ(editor->componentsStackView()->spacing(), 8);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DateTimeAction, TheUsersEditsAreChangesAndLoadsAreNot) {
+    const valueeditors::HandlerCount count(*editor);
+    editor->setTagValueSet(of(TagItems::itemEXIFDateTimeOriginal(), "2021:06:15 10:30:00"));
+    EXPECT_FALSE(editor->hasValueChanges());
+    editor->selectDatePicker()->setDateTime(QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5)));
+    EXPECT_TRUE(editor->hasValueChanges()) << "a date picked";
+    editor->setTagValueSet(of(TagItems::itemEXIFDateTimeOriginal(), "2021:06:15 10:30:00"));
+    EXPECT_FALSE(editor->hasValueChanges());
+    editor->forceShiftDateEdition();
+    EXPECT_FALSE(editor->hasValueChanges()) << "shifting by nothing changes nothing";
+    editor->modifyDateField(Component::hour)->setValue(2);
+    EXPECT_TRUE(editor->hasValueChanges()) << "an amount typed";
+    EXPECT_EQ(count.calls, 3);
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/PresetSupport/PresetEdition.hpp"
+#include "Corvane/Kit/Sources/TagTable/TagValueTableValueSet.hpp"
+
+#include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
+
+#include <QString>
+
+#include <initializer_list>
+#include <memory>
+
+class QHBoxLayout;
+class QLabel;
+class QWidget;
+class QTableView;
+class FileItemTableCellView;
+class PickerTableModel;
+
+// Pieces the wizard steps share.
+
+/// The bold title line of a step.
+QLabel* makeStepTitleField();
+/// A wrapped line in the secondary colour with the text of the key.
+QLabel* makeStepInfoField(const char* key);
+/// A one-column table of check-marked rows drawn by `cellType` over `model` (no header, one row selected at a
+/// time, not edited); the table takes both over.
+QTableView* makeStepTable(FileItemTableCellView* cellType, PickerTableModel* model);
+/// Marks again, then selects exactly the rows the model marks, the first one current; centred when asked.
+void reloadMarkedRows(QTableView& table, PickerTableModel& model, bool centre);
+/// One entry of the edition per tag of the set, applied at once to the set's editors (no task).
+void applyEditionToTags(const TagValueTableValueSet& valueSet, const PresetEdition& edition);
+/// The wizard windows' touch bar: one always-enabled set of Cancel, a flexible space, Go Back and Continue, each
+/// enabled while the responder validates its action ("cancelEdition:", "goBackEdition:", "continueEdition:").
+void setupWizardTouchBar(DynamicTouchBar& touchBar, const std::shared_ptr<Responder>& responder);
+/// The wizard windows' bottom row: the leading control, a stretch, then the buttons.
+QHBoxLayout* makeWizardButtonRow(QWidget* leading, std::initializer_list<QWidget*> buttons);
+/// Makes `view` the step shown in `container`. The previous step's view goes on the next turn of the loop: the step
+/// may be replaced from one of its own controls' signals (a button, a double click).
+void showStepView(QWidget& container, QWidget* view);

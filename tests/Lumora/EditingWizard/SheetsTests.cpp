@@ -1,0 +1,179 @@
+#include "WizardFixture.hpp"
+
+#include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/TagInspector/PickerNameTableCellView.hpp"
+#include "Lumora/ValueEditors/TagValueSyncTableCellViews.hpp"
+#include "Lumora/ValueEditors/TagValueSyncWindowController.hpp"
+#include "Lumora/ValueEditors/UpdateDatesWindowController.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+
+#include "Platform/UserDefaults.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using wizard::WizardTest;
+
+using UpdateDatesSheet = WizardTest;
+
+TEST_F(UpdateDatesSheet, ShiftingByTwoHoursIsYieldedOnApplyAndTheSheetFollowsTheEditorsHeight) {
+    const auto sheet = std::make_shared<UpdateDatesWindowController>();
+    present(sheet);
+    const auto& editor = *sheet->actionViewController();
+    EXPECT_TRUE(editor.tagItems().empty());
+    const int selectHeight = sheet->heightConstrant();
+    QTest::mouseClick(editor.editionSegControl()->findChildren<QToolButton*>()[2], Qt::LeftButton);
+    EXPECT_GT(sheet->heightConstrant(), selectHeight) << "the six component rows";
+    editor.modifyDateField(DateTimeActionViewController::Component::hour)->setValue(2);
+    picture(*sheet->window(), "update-dates");
+    ValidatedItem other{"copy:", 0, std::nullopt};
+    ValidatedItem apply{"applySheet:", 0, std::nullopt};
+    EXPECT_FALSE(sheet->validateUserInterfaceItem(other));
+    EXPECT_TRUE(sheet->validateUserInterfaceItem(apply));
+    QTest::mouseClick(sheet->applyButton(), Qt::LeftButton);
+    EXPECT_EQ(waitForEnd(), 1);
+    const auto edition = editor.getSelectedDateEdition();
+    ASSERT_TRUE(edition);
+    EXPECT_EQ(edition->description(), "SHIFT(hh: 2)");
+}
+
+TEST_F(UpdateDatesSheet, CancelEndsWithZero) {
+    const auto sheet = std::make_shared<UpdateDatesWindowController>();
+    present(sheet);
+    QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(waitForEnd(), 0);
+    EXPECT_TRUE(editions.tasks.empty());
+}
+
+class TagValueSyncSheet : public WizardTest {
+protected:
+    TagValueSyncSheet() {
+        // The picker offers the whole catalogue.
+        platform::UserDefaults::standard()->setString("ReducedTagSetUserChoice", "all");
+        present(sheet);
+    }
+
+    /// The tag name picker's answer: the first tag its search for `text` finds.
+    void pickNext(const std::string& text) {
+        testsupport::ModalScript::current().sheet(1, [text](QWidget& picker) {
+            auto* search = picker.findChild<QLineEdit*>();
+            auto* table = picker.findChild<QTableView*>();
+            ASSERT_TRUE(search && table);
+            testsupport::retype(*search, QString::fromStdString(text));
+            const auto row = [&]() -> std::optional<std::size_t> {
+                for (int shown = 0; shown < table->model()->rowCount(); ++shown)
+                    if (const auto item = PickerNameTableCellView::tagItem(table->model()->index(shown, 0));
+                        item && item->name.rawValue() == text)
+                        return static_cast<std::size_t>(shown);
+                return std::nullopt;
+            };
+            // The last search ends (its spinner hides) before the picker does.
+            auto* spinner = picker.findChild<QProgressBar*>();
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return spinner->isHidden() && row().has_value(); }));
+            selectOnlyRows(*table, {*row()});
+        });
+    }
+    std::vector<std::string> rows() const {
+        std::vector<std::string> texts;
+        const auto* model = sheet->valueTableView()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            std::string text;
+            for (int column = 0; column < 3; ++column)
+                text += model->index(row, column).data(FileItemTableCellView::objectValueRole).toString().toStdString();
+            texts.push_back(text);
+        }
+        return texts;
+    }
+    static TagSyncPair rule(const std::string& from, const std::string& to) {
+        return {*TagNameFromRaw(from), *TagNameFromRaw(to)};
+    }
+    bool touchBarApplyEnabled() const { return sheet->dynamicTouchBar().displayedItems()[2]->isEnabled(); }
+
+    std::shared_ptr<TagValueSyncWindowController> sheet = std::make_shared<TagValueSyncWindowController>();
+};
+
+TEST_F(TagValueSyncSheet, RulesArePickedAddedTwiceIfAskedAndOKNeedsOne) {
+    EXPECT_FALSE(sheet->validateButton()->isEnabled());
+    EXPECT_FALSE(touchBarApplyEnabled());
+    EXPECT_TRUE(sheet->cancelButton()->isEnabled());
+    sheet->validateSheet();
+    testsupport::pumpEvents();
+    EXPECT_FALSE(code) << "OK with no rule does nothing";
+
+    pickNext("EXIF:Make");
+    sheet->searchTagSource();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sheet->tagSource().has_value(); }));
+    EXPECT_EQ(sheet->tagSourceTextField()->text(), "EXIF:Make");
+    EXPECT_FALSE(sheet->addTagPairButton()->isEnabled());
+    pickNext("EXIF:Model");
+    sheet->searchTagDest();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sheet->tagDest().has_value(); }));
+    EXPECT_TRUE(sheet->addTagPairButton()->isEnabled());
+    sheet->addPair();
+    EXPECT_EQ(sheet->tagSourceTextField()->text(), "");
+    EXPECT_EQ(sheet->tagDestTextField()->text(), "");
+    EXPECT_FALSE(sheet->addTagPairButton()->isEnabled());
+    sheet->setTagCopies(
+        {rule("EXIF:Make", "EXIF:Model"), rule("EXIF:Make", "EXIF:Model"), rule("EXIF:Artist", "EXIF:Artist")});
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"EXIF:Make>EXIF:Model", "EXIF:Make>EXIF:Model", "EXIF:Artist>EXIF:Artist"}))
+        << "duplicates and a tag copied into itself are kept";
+    EXPECT_TRUE(sheet->validateButton()->isEnabled());
+    EXPECT_TRUE(touchBarApplyEnabled());
+    picture(*sheet->window(), "tag-sync");
+    QTest::mouseClick(sheet->validateButton(), Qt::LeftButton);
+    EXPECT_EQ(waitForEnd(), 1);
+    EXPECT_EQ(sheet->tagCopies().size(), 3u);
+}
+
+TEST_F(TagValueSyncSheet, TwoDraggedRulesKeepTheirOrderAndADropOnARowIsRefused) {
+    const auto a = rule("EXIF:Make", "EXIF:Model"), b = rule("EXIF:Artist", "EXIF:Copyright"),
+               c = rule("EXIF:Software", "EXIF:ImageDescription"), d = rule("EXIF:Model", "EXIF:Make");
+    sheet->setTagCopies({a, b, c, d});
+    const auto data = sheet->writeRows({0, 1});
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(sheet->validateDrop(*data, 3, TableDropOperation::on));
+    EXPECT_FALSE(sheet->acceptDrop(*data, 3, TableDropOperation::on));
+    EXPECT_TRUE(sheet->validateDrop(*data, 3, TableDropOperation::above));
+    EXPECT_TRUE(sheet->acceptDrop(*data, 3, TableDropOperation::above));
+    EXPECT_EQ(sheet->tagCopies(), (std::vector{c, a, b, d}));
+
+    QMimeData foreign;
+    foreign.setData(TagValueSyncWindowController::pairsTableViewRowPBType(), "not an archive");
+    EXPECT_FALSE(sheet->acceptDrop(foreign, 0, TableDropOperation::above));
+    const auto past = sheet->writeRows({2, 9});
+    EXPECT_FALSE(sheet->acceptDrop(*past, 0, TableDropOperation::above)) << "a row the list lacks";
+    EXPECT_EQ(sheet->tagCopies(), (std::vector{c, a, b, d}));
+}
+
+TEST_F(TagValueSyncSheet, TheMoreCellDeletesItsRowAndTheSheetTheSelection) {
+    const auto a = rule("EXIF:Make", "EXIF:Model"), b = rule("EXIF:Artist", "EXIF:Copyright"),
+               c = rule("EXIF:Software", "EXIF:ImageDescription");
+    sheet->setTagCopies({a, b, c});
+    ValidatedItem item{"deletePairs:", 0, std::nullopt};
+    EXPECT_FALSE(sheet->validateUserInterfaceItem(item)) << "nothing selected";
+    auto& table = *sheet->valueTableView();
+    auto* more = dynamic_cast<TagValueSyncMoreTableCellView*>(table.itemDelegateForColumn(3));
+    ASSERT_NE(more, nullptr);
+    more->deletePairs(table.model()->index(1, 3));
+    EXPECT_EQ(sheet->tagCopies(), (std::vector{a, c}));
+    selectOnlyRows(table, {0, 1});
+    EXPECT_TRUE(sheet->validateUserInterfaceItem(item));
+    sheet->deletePairs();
+    EXPECT_TRUE(sheet->tagCopies().empty());
+    EXPECT_FALSE(sheet->validateButton()->isEnabled());
+    QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(waitForEnd(), 0);
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "TagsWorld.hpp"
+
+#include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Lumora/TagInspector/EditorTagSidebarController.hpp"
+#include "Lumora/TagInspector/TagValueTableView.hpp"
+#include "Lumora/ValueEditors/EditorEditStepEditValueViewController.hpp"
+#include "Lumora/ValueEditors/TextEditionViewController.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QItemSelectionModel>
+#include <QMainWindow>
+#include <QTest>
+
+namespace {
+
+using Step = EditorEditionCache::Step;
+using testsupport::pumpUntil;
+
+class EditorTagSidebar : public ::testing::Test {
+protected:
+    EditorTagSidebar() {
+        EditorTagSidebarController::registerSidebar();
+        UserDefaultsKeys::tagEditingSidebarState().write(EditingSidebarState::enabled);
+    }
+    EditorTagSidebarController* sidebar() const {
+        return dynamic_cast<EditorTagSidebarController*>(world.section().currentSidebarController());
+    }
+    std::optional<Step> step() const {
+        const auto& shown = sidebar()->currentViewController();
+        return shown ? shown->currentEditorEditionStep() : std::nullopt;
+    }
+    /// Selects the rows of the tags in the tag table and waits until the sidebar follows.
+    bool selectTags(const std::vector<TagName>& names) {
+        const auto& table = world.window().tagValueTable();
+        auto request = table->latestRequest();
+        request.selection.clear();
+        for (const auto& name : names) {
+            const auto row = world.row(name);
+            if (!row)
+                return false;
+            request.selection.insert(static_cast<std::size_t>(*row));
+        }
+        table->reload(request);
+        return pumpUntil([&] {
+            const auto& set = sidebar()->cache().originalValueSet;
+            return world.waitForTable() && set && set->tagItems.size() == names.size();
+        });
+    }
+    std::string continueTitle() const { return sidebar()->editionContinueButton()->text().toStdString(); }
+    QKeySequence continueKey() const { return sidebar()->editionContinueButton()->shortcut(); }
+
+    const testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    tagstest::TagsWorld world;
+};
+
+TEST_F(EditorTagSidebar, FollowsTheTablesSelectionAndKeepsItsStepOverAnUnchangedReload) {
+    ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour", "-EXIF:DateTimeOriginal=2021:06:15 10:30:00"}},
+                            {"b.jpg", {"-EXIF:ImageDescription=Quay"}}}));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    EXPECT_TRUE(sidebar()->editionView()->isHidden()) << "no tag selected";
+    EXPECT_FALSE(sidebar()->placeholderView()->isHidden());
+
+    ASSERT_TRUE(selectTags({TagItems::itemEXIFImageDescription().name}));
+    ASSERT_EQ(step(), Step::tagEdition);
+    EXPECT_FALSE(sidebar()->editionView()->isHidden());
+    EXPECT_TRUE(sidebar()->editionGoBackButton()->isHidden()) << "the first step";
+    EXPECT_EQ(continueTitle(), "Edit") << "nothing typed yet";
+    EXPECT_TRUE(continueKey().isEmpty());
+    const auto value =
+        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    ASSERT_NE(text, nullptr);
+    QTest::keyClicks(text->customValueTextView(), "Pier");
+    EXPECT_EQ(continueTitle(), "Apply");
+    EXPECT_EQ(continueKey(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+
+    const auto shown = sidebar()->currentViewController();
+    const auto& table = world.window().tagValueTable();
+    table->reload(table->latestRequest());
+    ASSERT_TRUE(world.waitForTable());
+    testsupport::pumpEvents();
+    EXPECT_EQ(sidebar()->currentViewController(), shown) << "the same values keep the step";
+    EXPECT_TRUE(text->hasValueChanges());
+
+    sidebar()->perform(EditionWizardHost::Command::quickActions);
+    ASSERT_EQ(step(), Step::actionSelection);
+    EXPECT_TRUE(sidebar()->actionsSegmentControl()->parentWidget()->isHidden());
+    EXPECT_EQ(continueTitle(), "Apply") << "keep the value, the last step";
+    sidebar()->goBackEdition();
+    ASSERT_EQ(step(), Step::tagEdition);
+    EXPECT_EQ(continueTitle(), "Edit") << "a new value step";
+}
+
+TEST_F(EditorTagSidebar, AValueAppliedReachesEveryFileAndTheSidebarStartsAgain) {
+    ASSERT_TRUE(
+        world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour"}}, {"b.jpg", {"-EXIF:ImageDescription=Quay"}}}));
+    ASSERT_TRUE(world.selectFiles({0, 1}));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    ASSERT_TRUE(selectTags({TagItems::itemEXIFImageDescription().name}));
+    const auto value =
+        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    ASSERT_NE(text, nullptr);
+    QTest::keyClicks(text->customValueTextView(), "Pier");
+    QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    ASSERT_TRUE(pumpUntil([&] {
+        return world.waitForTable() && sidebar()->cache().originalValueSet &&
+               sidebar()->cache().originalValueSet->string == MultiValuedString::single("Pier");
+    })) << "the reload with the new values gives a new cache";
+    for (const auto& file : world.files().files())
+        EXPECT_EQ(file->editor()->currentValue(TagItems::itemEXIFImageDescription().name), "Pier");
+    EXPECT_NE(sidebar()->currentViewController(), nullptr);
+    EXPECT_EQ(continueTitle(), "Edit");
+}
+
+TEST_F(EditorTagSidebar, TagsOfTwoKindsOpenOnTheirGroups) {
+    ASSERT_TRUE(
+        world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour", "-EXIF:DateTimeOriginal=2021:06:15 10:30:00"}}}));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    ASSERT_TRUE(selectTags({TagItems::itemEXIFImageDescription().name, TagItems::itemEXIFDateTimeOriginal().name}));
+    ASSERT_EQ(step(), Step::tagSelection);
+    EXPECT_FALSE(sidebar()->editionContinueButton()->isEnabled());
+    EXPECT_EQ(continueTitle(), "Continue");
+    EXPECT_EQ(continueKey(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    EXPECT_TRUE(sidebar()->editionGoBackButton()->isHidden());
+    EXPECT_FALSE(sidebar()->actionsSegmentControl()->isSegmentEnabled(0)) << "the two tags differ";
+    EXPECT_TRUE(sidebar()->actionsSegmentControl()->isSegmentEnabled(2));
+    pumpUntil([&] { return world.section().sidebarContainerView()->width() > 0; });
+    testsupport::Screenshot::write(*world.window().mainWindow(), "edit-sidebar");
+}
+
+} // namespace
