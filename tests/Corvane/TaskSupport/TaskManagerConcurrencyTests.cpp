@@ -46,13 +46,21 @@ TEST(TaskManagerConcurrency, OneTaskIsAnnouncedAddedThenItsOwnChangesThenRemoved
     manager->setDelegate(recorder);
     EXPECT_FALSE(manager->isRunning());
 
-    auto task =
-        std::make_shared<BlockTask>([](BlockTask& self) { self.incrementProgress(0.5); }, Priority::writing, "Write");
+    // The task waits for the checks below: a task that ends at once is unlisted on its worker meanwhile.
+    std::promise<void> release;
+    std::shared_future<void> mayRun = release.get_future().share();
+    auto task = std::make_shared<BlockTask>(
+        [mayRun](BlockTask& self) {
+            mayRun.wait();
+            self.incrementProgress(0.5);
+        },
+        Priority::writing, "Write");
     manager->addTask(task);
     EXPECT_TRUE(manager->isRunning()); // listed before any announcement is delivered
     EXPECT_TRUE(manager->hasWritingTasks());
     EXPECT_FALSE(manager->hasEditingTasks());
     EXPECT_FALSE(manager->hasReadingTasks());
+    release.set_value();
 
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return !manager->isRunning() && mainQueue.pendingCount() == 0; }, patience));
     mainQueue.drain();
