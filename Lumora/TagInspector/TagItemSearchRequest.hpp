@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,6 @@ struct TagItemSearchRequest {
 
     /// The items, in order, whose display name holds the words in order (case, diacritics and width ignored), or
     /// else whose tag name ("EXIF:Make") does, and that the filter accepts. From any thread.
-    std::vector<TagItem> perform() const;
+    /// A stop requested ends it early, with what it found so far.
+    std::vector<TagItem> perform(const std::stop_token& stop = {}) const;
 };

@@ -21,7 +21,12 @@ TagSearchEngine<Request>::TagSearchEngine()
     : privateRequest(std::make_shared<const Request>(std::nullopt))
     , privateQueue(1) {}
 
-template <class Request> TagSearchEngine<Request>::~TagSearchEngine() = default;
+// The worker never waits for the main thread, so the queue's destructor, which waits for the running search, cannot
+// deadlock.
+template <class Request> TagSearchEngine<Request>::~TagSearchEngine() {
+    privateQueue.cancelAllOperations();
+    privateStop.request_stop();
+}
 
 template <class Request> void TagSearchEngine<Request>::makeRequest(Request request) {
     privateQueue.cancelAllOperations();
@@ -29,11 +34,13 @@ template <class Request> void TagSearchEngine<Request>::makeRequest(Request requ
     privateIsSearching = true;
     const auto number = ++requestCount;
     call(privateOnStateChange);
-    // The worker never waits for the main thread: a teardown waiting on the queue cannot deadlock.
-    privateQueue.addOperation([engine = this->shared_from_this(), request = privateRequest, number] {
-        platform::MainQueue::async(
-            [engine, found = request->perform(), number]() mutable { engine->deliver(std::move(found), number); });
-    });
+    privateQueue.addOperation(
+        [engine = this->weak_from_this(), request = privateRequest, stop = privateStop.get_token(), number] {
+            platform::MainQueue::async([engine, found = request->perform(stop), number]() mutable {
+                if (const auto strong = engine.lock())
+                    strong->deliver(std::move(found), number);
+            });
+        });
 }
 
 template <class Request> void TagSearchEngine<Request>::deliver(std::vector<Element> found, std::uint64_t number) {

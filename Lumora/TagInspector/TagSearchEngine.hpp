@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <type_traits>
 #include <vector>
 
 /// The background search of a picker over catalogue items or streams, one engine per client, used on the main
 /// thread only. Each request drops the searches still waiting; searches run one at a time on the engine's own
 /// queue and their results reach the main thread in request order. The engine reads as searching until the result
-/// of the last request made is delivered. Callbacks hold their client weakly; a search in flight keeps the engine
-/// until it has delivered.
+/// of the last request made is delivered. Callbacks hold their client weakly. An engine that goes away drops its
+/// waiting searches and stops the running one before it is gone, so no search outlives its engine.
 template <class Request> class TagSearchEngine : public std::enable_shared_from_this<TagSearchEngine<Request>> {
 public:
     using Element = typename Request::Element;
@@ -70,5 +71,8 @@ private:
     Callback privateOnTagItemChange;
     /// Requests made so far; a delivery carries the number of its request.
     std::uint64_t requestCount = 0;
+    /// Requested when the engine goes: the running search ends early.
+    std::stop_source privateStop;
+    /// Last, so that it goes first: its destructor waits for the running search.
     platform::OperationQueue privateQueue;
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,6 @@ struct TagStreamSearchRequest {
 
     /// The streams, in order, whose name holds the words in order (case, diacritics and width ignored) and that
     /// the filter accepts. From any thread.
-    std::vector<TagStream> perform() const;
+    /// A stop requested ends it early, with what it found so far.
+    std::vector<TagStream> perform(const std::stop_token& stop = {}) const;
 };

@@ -20,6 +20,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -167,6 +170,33 @@ TEST_F(TagNamePicker, TheExtraConditionOfASearchIsTheOneThatStoodWhenItWasAskedF
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
         EXPECT_EQ(table.model()->rowCount(), static_cast<int>(TagItem::allCases().size()));
     });
+}
+
+TEST_F(TagNamePicker, ASheetCancelledMidSearchTakesItsSearchAlongWhenItGoes) {
+    UserDefaultsKeys::reducedTagSetUserChoice().write(ReducedTagSetUserChoice::all);
+    const auto gate = std::make_shared<Gate>();
+    std::weak_ptr<TagItemSearchEngine> engine;
+    const auto answer = host.present(sheet, 0, [&](QWidget&) {
+        ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
+        sheet->setAdditionalFiltering([gate](const TagItem&) {
+            gate->pass();
+            return true;
+        });
+        ASSERT_TRUE(gate->waitForWaiting(1));
+        engine = sheet->searchEngine();
+    });
+    EXPECT_EQ(answer, 0);
+    // The search waits at the gate until the engine is let go.
+    std::thread opener([gate, engine] {
+        for (int turn = 0; turn < 10000 && !engine.expired(); ++turn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        gate->open();
+    });
+    sheet.reset();
+    testsupport::pumpEvents();
+    EXPECT_TRUE(engine.expired()) << "the engine goes with its sheet, after its running search";
+    opener.join();
+    EXPECT_EQ(gate->waiting(), 0);
 }
 
 } // namespace

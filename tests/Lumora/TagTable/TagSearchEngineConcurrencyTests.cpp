@@ -1,15 +1,21 @@
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/TagItemSearchEngine.hpp"
 #include "Lumora/TagInspector/TagStreamSearchEngine.hpp"
+#include "Support/Command.hpp"
 #include "Support/Gate.hpp"
+#include "Support/ScopedEnvironment.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,7 +119,7 @@ TEST(TagSearchEngineConcurrency, AnEqualRequestIsSearchedAgainAndAnEmptyResultIs
     EXPECT_TRUE(client->engine->foundTagItems().empty());
 }
 
-TEST(TagSearchEngineConcurrency, AClientReleasedMidSearchGetsNoCallback) {
+TEST(TagSearchEngineConcurrency, AClientReleasedMidSearchTakesItsEngineOnceTheRunningSearchEnded) {
     struct Client {
         std::shared_ptr<TagItemSearchEngine> engine = TagItemSearchEngine::make();
         int* calls;
@@ -123,16 +129,32 @@ TEST(TagSearchEngineConcurrency, AClientReleasedMidSearchGetsNoCallback) {
     client->engine->registerOnStateChange(client, [](Client& self) { ++*self.calls; });
     client->engine->registerOnTagItemChange(client, [](Client& self) { ++*self.calls; });
     const GatedSearch search;
-    client->engine->makeRequest(search.request());
-    ASSERT_TRUE(search.gate->waitForWaiting(1));
-    EXPECT_EQ(calls, 1);
+    // Every copy of the requests goes with the searches that hold them.
+    auto requests = std::make_shared<int>();
+    {
+        auto request = search.request();
+        request.filter = [filter = request.filter, requests](const TagItem& item) { return filter(item); };
+        client->engine->makeRequest(request);
+        ASSERT_TRUE(search.gate->waitForWaiting(1));
+        client->engine->makeRequest(request);
+    }
+    EXPECT_EQ(calls, 2);
 
     const std::weak_ptr<TagItemSearchEngine> engine = client->engine;
+    const std::weak_ptr<int> searches = std::exchange(requests, nullptr);
+    // The running search can only end once the gate opens, after the release has begun.
+    std::thread opener([&, engine] {
+        for (int turn = 0; turn < 10000 && !engine.expired(); ++turn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        search.gate->open();
+    });
     client.reset();
-    EXPECT_FALSE(engine.expired()) << "the search in flight holds its engine";
-    search.gate->open();
-    ASSERT_TRUE(pumpUntil([&] { return engine.expired(); })) << "the engine goes once it has delivered";
-    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(engine.expired()) << "the engine goes with its client";
+    EXPECT_TRUE(searches.expired()) << "the running search ended and the waiting one was dropped";
+    opener.join();
+    testsupport::pumpEvents();
+    EXPECT_EQ(calls, 2) << "no callback after the release";
+    EXPECT_LE(*search.calls, 2) << "the waiting search never ran";
 }
 
 TEST(TagSearchEngineConcurrency, RapidRequestsDeliverInRequestOrderAndEndWithTheLast) {
@@ -184,6 +206,27 @@ TEST(TagSearchEngineConcurrency, StreamEngineFindsTheRawStreams) {
         names.push_back(stream.rawValue);
     EXPECT_EQ(names,
               (std::vector<std::string>{"CanonRaw", "KyoceraRaw", "MinoltaRaw", "PanasonicRaw", "Rawzor", "SigmaRaw"}));
+}
+
+// Run by the test below as a separate process: pickers close while their whole-catalogue searches run, and the
+// program ends at once.
+TEST(TagSearchEngineExitChild, EndsWhileWholeCatalogueSearchesRun) {
+    if (!std::getenv("LUMORA_SEARCH_EXIT_CHILD"))
+        GTEST_SKIP() << "only run as a child of another test";
+    for (const char* text : {"date", "a", "exif make"}) {
+        ItemClient::make()->engine->makeRequest(TagItemSearchRequest(text));
+        const auto streams = TagStreamSearchEngine::make();
+        streams->makeRequest(TagStreamSearchRequest(text));
+    }
+}
+
+TEST(TagSearchEngineConcurrency, AProgramEndingMidSearchExitsCleanly) {
+    const testsupport::ScopedEnvironment child("LUMORA_SEARCH_EXIT_CHILD", "1");
+    for (int run = 0; run < 20; ++run) {
+        const auto result = testsupport::runCommand(
+            {"/proc/self/exe", "--gtest_filter=TagSearchEngineExitChild.EndsWhileWholeCatalogueSearchesRun"});
+        ASSERT_EQ(result.status, 0) << "run " << run << ":\n" << result.err;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,24 @@ TEST(TagSearchRequest, ItemListAndFilter) {
     EXPECT_TRUE(request.perform().empty());
     request.tagItems = {TagItems::itemEXIFMake(), TagItems::itemEXIFMake()};
     EXPECT_EQ(request.perform().size(), 2u) << "no removal of duplicates";
+}
+
+TEST(TagSearchRequest, AStopEndsTheSearchAfterTheItemsLookedAtSoFar) {
+    std::stop_source stop;
+    TagItemSearchRequest request(std::nullopt);
+    request.tagItems = someItems;
+    int looked = 0;
+    request.filter = [&](const TagItem&) {
+        if (++looked == 2)
+            stop.request_stop();
+        return true;
+    };
+    EXPECT_EQ(request.perform(stop.get_token()).size(), 2u);
+    EXPECT_TRUE(request.perform(stop.get_token()).empty()) << "nothing is looked at once stopped";
+    EXPECT_EQ(looked, 2);
+
+    TagStreamSearchRequest streams(std::nullopt);
+    EXPECT_TRUE(streams.perform(stop.get_token()).empty());
 }
 
 TEST(TagSearchRequest, StreamTextConditions) {
