@@ -295,17 +295,23 @@ TEST(FileGridKeys, TheSpaceBarInTheGridTogglesQuickLookAndOtherKeysKeepTheirMean
 
 namespace {
 
+/// The window's tags section, switched to, its file bar made by the grid's factory (registered before the window
+/// was made, unregistered here); none when the section did not show.
+EditorTagsViewController* showTagsSection(EditorWorld& world) {
+    world.window()->setSection(EditorContentSection::tags);
+    const bool shown = world.waitForSection(EditorContentSection::tags);
+    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
+    return shown ? dynamic_cast<EditorTagsViewController*>(world.window()->editorViewController()) : nullptr;
+}
+
 TEST(FileGridInTags, TheTagsSectionShowsItsFilesAsTheGridInGridMode) {
     EditorFileGridBarController::registerAsGridBar();
     EditorTagsViewController::registerSection();
     EditorWorld world;
     ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
-    world.window()->setSection(EditorContentSection::tags);
-    ASSERT_TRUE(world.waitForSection(EditorContentSection::tags));
-    auto* tags = dynamic_cast<EditorTagsViewController*>(world.window()->editorViewController());
+    auto* tags = showTagsSection(world);
     ASSERT_TRUE(tags);
     auto* grid = dynamic_cast<EditorFileGridBarController*>(tags->fileBarController());
-    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
     ASSERT_TRUE(grid) << "the tags section's default mode is the grid";
     EXPECT_EQ(grid->fileCollectionModel()->rowCount(), 3);
     world.files().setSelection({2});
@@ -342,12 +348,9 @@ TEST(FileGridInTags, AClickSelectsTheFileWhosePictureIsDrawnThereAfterTheSection
                                    thumbnailtest::makePicture(folder / "market.jpg", 640, 480, colours[1]),
                                    thumbnailtest::makePicture(folder / "sunset.jpg", 640, 480, colours[2])},
                                   3));
-    world.window()->setSection(EditorContentSection::tags);
-    ASSERT_TRUE(world.waitForSection(EditorContentSection::tags));
-    auto* tags = dynamic_cast<EditorTagsViewController*>(world.window()->editorViewController());
+    auto* tags = showTagsSection(world);
     ASSERT_TRUE(tags);
     auto* bar = dynamic_cast<EditorFileGridBarController*>(tags->fileBarController());
-    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
     ASSERT_TRUE(bar);
     FileCollectionView& grid = *bar->fileCollectionView();
     FileThumbnailLoader& loader = grid.fileItem()->loader();
