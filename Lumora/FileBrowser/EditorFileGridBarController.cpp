@@ -128,8 +128,9 @@ void EditorFileGridBarController::setupView() {
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::selectionChanged, &grid,
                      [this] { gridSelectionDidChange(); });
     showFilesButton_->setIcon(showFilesImage());
-    // The width is known once the grid is laid out.
-    new EventWatcher(grid.viewport(), QEvent::Resize, [this] { updateItemSize(); });
+    // The width is known once the grid is laid out, and follows each resize of the grid (not of its viewport,
+    // which the scroll bar narrows and widens).
+    new EventWatcher(&grid, QEvent::Resize, [this] { updateItemSize(); });
 }
 
 double EditorFileGridBarController::storedZoom() const {
@@ -149,13 +150,12 @@ void EditorFileGridBarController::storeZoom(double zoom) const {
 void EditorFileGridBarController::setItemSize(SizeMode mode) {
     if (!fileCollectionView_)
         return;
-    const QSizeF size =
-        itemSize(collectionZoomFactor_, fileCollectionView_->viewport()->width(), mode, itemSpacing);
+    const double width = fileCollectionView_->layoutWidth();
+    const QSizeF size = itemSize(collectionZoomFactor_, width, mode, itemSpacing);
     if (size == itemSize_ || size.width() <= 0)
         return;
     itemSize_ = size;
     // The view lays out whole cells and wraps a row whose cells reach its last pixel column.
-    const double width = fileCollectionView_->viewport()->width();
     const int columns = std::max(1, static_cast<int>(std::floor((width + itemSpacing) / (size.width() + itemSpacing))));
     const int cellWidth = std::min(static_cast<int>(size.width() + itemSpacing),
                                    std::max(1, static_cast<int>((width - 1) / columns)));

@@ -1,20 +1,26 @@
 #include "Lumora/Shell/QuickLookPlayer.hpp"
 
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
+#include "Lumora/Shell/QuickLookVideoView.hpp"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoSink>
 
 namespace {
 
 class MediaPlayer : public QuickLookPlayer {
 public:
-    MediaPlayer(const std::filesystem::path& media, QVideoWidget* view) {
+    MediaPlayer(const std::filesystem::path& media, QuickLookVideoView* view)
+        : view_(view) {
         player_.setAudioOutput(&audio_);
-        if (view)
-            player_.setVideoOutput(view);
+        if (view) {
+            frames_ = QObject::connect(&sink_, &QVideoSink::videoFrameChanged, view,
+                                       [view](const QVideoFrame& frame) { view->setFrame(frame); });
+            player_.setVideoSink(&sink_);
+        }
         player_.setSource(QUrl::fromLocalFile(qtFileName(media)));
         QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::EndOfMedia && didPlayToEnd)
@@ -28,14 +34,21 @@ public:
     void pause() override { player_.pause(); }
     void rewind() override { player_.setPosition(0); }
     bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
-    void removeFromView() override { player_.setVideoOutput(nullptr); }
+    void removeFromView() override {
+        QObject::disconnect(frames_);
+        if (view_)
+            view_->setFrame({});
+    }
 
 private:
+    QPointer<QuickLookVideoView> view_;
     QMediaPlayer player_;
     QAudioOutput audio_;
+    QVideoSink sink_;
+    QMetaObject::Connection frames_;
 };
 
-std::shared_ptr<QuickLookPlayer> mediaPlayer(const std::filesystem::path& media, QVideoWidget* view) {
+std::shared_ptr<QuickLookPlayer> mediaPlayer(const std::filesystem::path& media, QuickLookVideoView* view) {
     auto player = std::make_shared<MediaPlayer>(media, view);
     return player->isAvailable() ? player : nullptr;
 }
@@ -47,7 +60,7 @@ QuickLookPlayer::Factory& factory() {
 
 } // namespace
 
-std::shared_ptr<QuickLookPlayer> QuickLookPlayer::make(const std::filesystem::path& media, QVideoWidget* view) {
+std::shared_ptr<QuickLookPlayer> QuickLookPlayer::make(const std::filesystem::path& media, QuickLookVideoView* view) {
     return factory()(media, view);
 }
 

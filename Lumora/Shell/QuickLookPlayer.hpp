@@ -4,14 +4,14 @@
 #include <functional>
 #include <memory>
 
-class QVideoWidget;
+class QuickLookVideoView;
 
 /// The player of a sound or video in the Quick Look window: Qt Multimedia's, shown in the window's video view, or a
 /// test's. Main thread only.
 class QuickLookPlayer {
 public:
     /// Makes the player of a file drawing into `view`; none when no player can play it (no multimedia backend).
-    using Factory = std::function<std::shared_ptr<QuickLookPlayer>(const std::filesystem::path&, QVideoWidget*)>;
+    using Factory = std::function<std::shared_ptr<QuickLookPlayer>(const std::filesystem::path&, QuickLookVideoView*)>;
 
     virtual ~QuickLookPlayer() = default;
 
@@ -27,7 +27,7 @@ public:
     std::function<void()> didPlayToEnd;
 
     /// A player over Qt Multimedia, unless a test installed another factory.
-    static std::shared_ptr<QuickLookPlayer> make(const std::filesystem::path& media, QVideoWidget* view);
+    static std::shared_ptr<QuickLookPlayer> make(const std::filesystem::path& media, QuickLookVideoView* view);
     /// Replaces the factory (none: Qt Multimedia's); gives back the previous one.
     static Factory setFactory(Factory factory);
 };

@@ -12,6 +12,7 @@
 #include "Lumora/Kestrel/Views/Workspace.hpp"
 #include "Lumora/Shell/QuickLookPictureView.hpp"
 #include "Lumora/Shell/QuickLookPlayer.hpp"
+#include "Lumora/Shell/QuickLookVideoView.hpp"
 #include "Lumora/Shell/QuickLookWindow.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/UserDefaultsKeys.hpp"
@@ -25,7 +26,6 @@
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 namespace {
 
@@ -137,10 +137,10 @@ void QuickLookWindowController::makeButtons(QWidget& window) {
     unpinButton_ = button(nullptr, "QuickLookWindowUnpinButton", &QuickLookWindowController::unpinWindow);
 }
 
-QVideoWidget* QuickLookWindowController::makePlayerView() {
-    // Made for the first sound or video only: the view starts the multimedia backend and its threads.
+QuickLookVideoView* QuickLookWindowController::makePlayerView() {
+    // Made for the first sound or video only.
     if (!playerView_ && previewArea_) {
-        playerView_ = new QVideoWidget(previewArea_->parentWidget());
+        playerView_ = new QuickLookVideoView(previewArea_->parentWidget());
         playerView_->hide();
         previewArea_->insertWidget(1, playerView_);
     }

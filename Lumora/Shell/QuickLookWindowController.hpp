@@ -18,9 +18,9 @@ class MetadataFileList;
 class QLabel;
 class QAbstractButton;
 class QStackedLayout;
-class QVideoWidget;
 class QuickLookPictureView;
 class QuickLookPlayer;
+class QuickLookVideoView;
 class SpinningIndicator;
 class TagEditor;
 
@@ -85,7 +85,7 @@ public:
     SpinningIndicator* progressIndicator() const { return progressIndicator_; }
     QuickLookPictureView* imageView() const { return imageView_; }
     /// The video view, made for the first player.
-    QVideoWidget* playerView() const { return playerView_; }
+    QuickLookVideoView* playerView() const { return playerView_; }
 
     /// The window's handlers: a key it did not take, losing activation, closing.
     bool keyDown(int key);
@@ -109,7 +109,7 @@ private:
     void editOrientation(void (*operation)(TagEditor&));
     void setPlayer(std::shared_ptr<QuickLookPlayer> player);
     void makeButtons(QWidget& window);
-    QVideoWidget* makePlayerView();
+    QuickLookVideoView* makePlayerView();
 
     std::shared_ptr<MetadataFileList> fileList_;
     std::shared_ptr<platform::OperationQueue> loadingQueue_;
@@ -135,6 +135,6 @@ private:
     QAbstractButton* unpinButton_ = nullptr;
     SpinningIndicator* progressIndicator_ = nullptr;
     QuickLookPictureView* imageView_ = nullptr;
-    QVideoWidget* playerView_ = nullptr;
+    QuickLookVideoView* playerView_ = nullptr;
     QStackedLayout* previewArea_ = nullptr;
 };

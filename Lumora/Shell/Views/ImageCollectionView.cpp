@@ -3,6 +3,9 @@
 #include "Lumora/Shell/Views/ImageCollectionViewItem.hpp"
 
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 
 ImageCollectionView::ImageCollectionView(ImageCollectionViewItem* item, QSize cellSize, QWidget* parent)
     : QListView(parent)
@@ -25,6 +28,20 @@ QModelIndex ImageCollectionView::indexAt(const QPoint& point) const {
     if (!index.isValid() || !item_->containsPoint(visualRect(index), index, point))
         return {};
     return index;
+}
+
+int ImageCollectionView::layoutWidth() const {
+    int width = maximumViewportSize().width();
+    // The maximum size leaves out a scroll bar that always shows; one shown as needed is left out here.
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+        if (style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, this)) {
+            QStyleOption option;
+            option.initFrom(this);
+            width -= 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option);
+        }
+    }
+    return width;
 }
 
 void ImageCollectionView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {

@@ -16,6 +16,11 @@ public:
     /// The item whose drawn image is at `point` (viewport coordinates), or none.
     QModelIndex indexAt(const QPoint& point) const override;
 
+    /// The width the items are laid out in: the viewport's with room for the vertical scroll bar whether it shows
+    /// or not, as the list view lays them out, so item sizes made from it never depend on the scroll bar their own
+    /// layout brings or takes away.
+    int layoutWidth() const;
+
 protected:
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

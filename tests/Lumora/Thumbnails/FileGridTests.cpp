@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <QUrl>
 
@@ -293,17 +295,23 @@ TEST(FileGridKeys, TheSpaceBarInTheGridTogglesQuickLookAndOtherKeysKeepTheirMean
 
 namespace {
 
+/// The window's tags section, switched to, its file bar made by the grid's factory (registered before the window
+/// was made, unregistered here); none when the section did not show.
+EditorTagsViewController* showTagsSection(EditorWorld& world) {
+    world.window()->setSection(EditorContentSection::tags);
+    const bool shown = world.waitForSection(EditorContentSection::tags);
+    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
+    return shown ? dynamic_cast<EditorTagsViewController*>(world.window()->editorViewController()) : nullptr;
+}
+
 TEST(FileGridInTags, TheTagsSectionShowsItsFilesAsTheGridInGridMode) {
     EditorFileGridBarController::registerAsGridBar();
     EditorTagsViewController::registerSection();
     EditorWorld world;
     ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
-    world.window()->setSection(EditorContentSection::tags);
-    ASSERT_TRUE(world.waitForSection(EditorContentSection::tags));
-    auto* tags = dynamic_cast<EditorTagsViewController*>(world.window()->editorViewController());
+    auto* tags = showTagsSection(world);
     ASSERT_TRUE(tags);
     auto* grid = dynamic_cast<EditorFileGridBarController*>(tags->fileBarController());
-    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
     ASSERT_TRUE(grid) << "the tags section's default mode is the grid";
     EXPECT_EQ(grid->fileCollectionModel()->rowCount(), 3);
     world.files().setSelection({2});
@@ -315,6 +323,100 @@ TEST(FileGridInTags, TheTagsSectionShowsItsFilesAsTheGridInGridMode) {
         return loader.state(world.files().files()[2]) == FileThumbnailLoader::LoadingState::loaded;
     }));
     testsupport::Screenshot::write(*world.window()->window(), "tags-section-grid");
+}
+
+/// The bounds of the pixels of `colour` in `image`.
+QRect drawnBox(const QImage& image, QColor colour) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= 12 && std::abs(pixel.green() - colour.green()) <= 12 &&
+                std::abs(pixel.blue() - colour.blue()) <= 12)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+TEST(FileGridInTags, AClickSelectsTheFileWhosePictureIsDrawnThereAfterTheSectionAppearsAndTheSplitterMoves) {
+    EditorFileGridBarController::registerAsGridBar();
+    EditorTagsViewController::registerSection();
+    EditorWorld world;
+    const auto& folder = world.folder();
+    const std::vector<QColor> colours = {QColor(20, 40, 200), QColor(220, 40, 30), QColor(30, 200, 60)};
+    ASSERT_TRUE(world.openAndWait({thumbnailtest::makePicture(folder / "harbour.jpg", 640, 480, colours[0]),
+                                   thumbnailtest::makePicture(folder / "market.jpg", 640, 480, colours[1]),
+                                   thumbnailtest::makePicture(folder / "sunset.jpg", 640, 480, colours[2])},
+                                  3));
+    auto* tags = showTagsSection(world);
+    ASSERT_TRUE(tags);
+    auto* bar = dynamic_cast<EditorFileGridBarController*>(tags->fileBarController());
+    ASSERT_TRUE(bar);
+    FileCollectionView& grid = *bar->fileCollectionView();
+    FileThumbnailLoader& loader = grid.fileItem()->loader();
+    ASSERT_TRUE(pumpUntil([&] {
+        grid.viewport()->repaint();
+        for (const auto& file : world.files().files())
+            if (loader.state(file) != FileThumbnailLoader::LoadingState::loaded)
+                return false;
+        return true;
+    }));
+
+    // Where the items are in the grid's contents: a click scrolls its item into view on a later turn.
+    const auto itemRects = [&] {
+        std::vector<QRect> rects;
+        for (int row = 0; row < 3; ++row)
+            rects.push_back(grid.visualRect(bar->fileCollectionModel()->index(row, 0))
+                                .translated(0, grid.verticalScrollBar()->value()));
+        return rects;
+    };
+    // The layout holds once made (its height bringing the scroll bar or not), each picture is drawn where
+    // hit-testing finds it, and a click at its centre selects its file.
+    const auto clickEachPicture = [&](const std::string& when) {
+        testsupport::pumpEvents();
+        const auto settled = itemRects();
+        EXPECT_FALSE(pumpUntil([&] { return itemRects() != settled; }, std::chrono::milliseconds(500)))
+            << when << ": the layout changed by itself";
+        for (int row = 0; row < 3; ++row) {
+            testsupport::pumpEvents();
+            const QRect drawn = drawnBox(grid.viewport()->grab().toImage(), colours[row]);
+            ASSERT_FALSE(drawn.isEmpty()) << when << ": row " << row;
+            const QModelIndex index = bar->fileCollectionModel()->index(row, 0);
+            // Its shown part; the edges drawn half blend into the background.
+            const QRectF hit = grid.fileItem()
+                                   ->imageRect(grid.visualRect(index), *grid.fileItem()->displayedContentsSize(index))
+                                   .intersected(grid.viewport()->rect());
+            EXPECT_NEAR(hit.left(), drawn.left(), 2) << when << ": row " << row;
+            EXPECT_NEAR(hit.top(), drawn.top(), 2) << when << ": row " << row;
+            EXPECT_NEAR(hit.width(), drawn.width(), 2) << when << ": row " << row;
+            EXPECT_NEAR(hit.height(), drawn.height(), 2) << when << ": row " << row;
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, drawn.center());
+            const platform::IndexSet clicked{static_cast<std::size_t>(row)};
+            EXPECT_TRUE(pumpUntil([&] { return world.files().selection() == clicked; }))
+                << when << ": a click on the drawn picture of row " << row;
+        }
+        const QRect first = grid.visualRect(bar->fileCollectionModel()->index(0, 0));
+        const QRect second = grid.visualRect(bar->fileCollectionModel()->index(1, 0));
+        const QRect third = grid.visualRect(bar->fileCollectionModel()->index(2, 0));
+        EXPECT_EQ(second.top(), first.top()) << when << ": two columns at the tags section's zoom";
+        EXPECT_GT(third.top(), first.top()) << when;
+    };
+    clickEachPicture("as the section appears");
+    testsupport::Screenshot::write(*world.window()->window(), "tags-section-grid-clicked");
+
+    // A drag of the divider, as a user makes it: the grid resizes live, then settles.
+    QSplitterHandle& handle = *tags->splitView()->handle(1);
+    const QPoint grip = handle.rect().center();
+    const int narrow = grid.width();
+    QTest::mousePress(&handle, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&handle, grip + QPoint(20 * step, 0));
+    QTest::mouseRelease(&handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(200, 0));
+    EXPECT_TRUE(bar->isLiveResizing());
+    ASSERT_TRUE(pumpUntil([&] { return !bar->isLiveResizing(); }));
+    EXPECT_GT(grid.width(), narrow + 150) << "the divider moved";
+    clickEachPicture("after the divider moved");
+    testsupport::Screenshot::write(*world.window()->window(), "tags-section-grid-divider-moved");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Shell/QuickLookPictureView.hpp"
 #include "Lumora/Shell/QuickLookPlayer.hpp"
+#include "Lumora/Shell/QuickLookVideoView.hpp"
 #include "Lumora/Shell/QuickLookWindowController.hpp"
 #include "Lumora/Shell/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -17,7 +18,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
-#include <QVideoWidget>
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
                            makeSound(folder / "c.wav"), makePicture(folder / "d.jpg", 90, 60, QColor(60, 150, 90))});
         ASSERT_EQ(files.size(), 4u);
         list->setFiles(files);
-        previousFactory = QuickLookPlayer::setFactory([this](const std::filesystem::path&, QVideoWidget*) {
+        previousFactory = QuickLookPlayer::setFactory([this](const std::filesystem::path&, QuickLookVideoView*) {
             auto player = std::make_shared<CountingPlayer>();
             players.push_back(player);
             return player;
@@ -206,6 +206,28 @@ TEST_F(QuickLookWindow, ClosingWhileAPreviewIsMadeAndShowingAgainMakesANewPrevie
     ASSERT_TRUE(shown());
     EXPECT_EQ(controller->loadedFile(), files[3]);
     EXPECT_EQ(controller->imageView()->image().size(), QSize(90, 60));
+}
+
+TEST(QuickLookVideo, AFrameIsFittedWithItsAspectKeptOnBlackAndNoFrameLeavesBlack) {
+    QuickLookVideoView view;
+    view.resize(300, 100);
+    QVideoFrame frame(QVideoFrameFormat(QSize(40, 20), QVideoFrameFormat::Format_BGRA8888));
+    ASSERT_TRUE(frame.map(QVideoFrame::WriteOnly));
+    for (int y = 0; y < frame.height(); ++y)
+        std::fill_n(reinterpret_cast<quint32*>(frame.bits(0) + y * frame.bytesPerLine(0)), frame.width(),
+                    qRgb(30, 200, 60));
+    frame.unmap();
+
+    view.setFrame(frame);
+    const QImage shown = view.grab().toImage();
+    testsupport::Screenshot::write(view, "quick-look-video");
+    EXPECT_EQ(shown.pixelColor(150, 50), QColor(30, 200, 60)) << "the centre";
+    EXPECT_EQ(shown.pixelColor(60, 50), QColor(30, 200, 60)) << "200 by 100, centred";
+    EXPECT_EQ(shown.pixelColor(40, 50), QColor(Qt::black)) << "beside the frame";
+    EXPECT_EQ(shown.pixelColor(260, 50), QColor(Qt::black));
+
+    view.setFrame({});
+    EXPECT_EQ(view.grab().toImage().pixelColor(150, 50), QColor(Qt::black));
 }
 
 } // namespace
