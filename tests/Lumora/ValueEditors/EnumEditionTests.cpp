@@ -29,7 +29,7 @@ protected:
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
                           table.visualRect(table.model()->index(row, 0)).center());
     }
-    /// The spec's three choices in a value set of a single value.
+    /// Three Orientation choices in a value set of a single value.
     static TagValueTableValueSet threeChoices(const std::string& value) {
         TagValueTableValueSet set;
         set.tagItems = {TagItems::itemEXIFOrientation()};
