@@ -186,12 +186,9 @@ void QuickLookWindowController::toggleQuicklook() {
 void QuickLookWindowController::enableQuickLook() {
     if (isQuickLookEnabled())
         return;
-    QWidget* shown = window();
-    if (!shown)
+    if (!window())
         return;
-    shown->show();
-    shown->raise();
-    shown->activateWindow();
+    showWindow();
     reloadPreview();
     if (player_)
         player_->play();
