@@ -216,18 +216,8 @@ std::shared_ptr<WindowController> AppController::windowController(const std::str
     return found == auxiliaryWindowNames().end() ? nullptr : auxiliaryWindow(found->second);
 }
 
-void AppController::showWindow(WindowController* controller) {
-    if (!controller)
-        return;
-    if (QWidget* window = controller->window()) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-}
-
 void AppController::showMetadataEditor() {
-    showWindow(mainWindowHost().get());
+    mainWindowHost()->showWindow();
 }
 
 void AppController::openURLs(const std::vector<std::filesystem::path>& urls) {
@@ -339,12 +329,11 @@ void AppController::setupActions() {
         return self ? std::optional(self->validateMenuItem(item)) : std::nullopt;
     });
     action("openPreferences:", [](AppController&, QObject*) {
-        QWidget* window = PreferencesController::shared().window();
+        auto& preferences = PreferencesController::shared();
+        preferences.showWindow();
+        QWidget* window = preferences.window();
         if (!window)
             return;
-        window->show();
-        window->raise();
-        window->activateWindow();
         if (const QScreen* screen = window->screen())
             window->move(screen->availableGeometry().center() - window->rect().center());
     });
@@ -358,8 +347,10 @@ void AppController::setupActions() {
     });
     for (const WindowCommand& command : windowCommands) {
         const std::string name = command.name;
-        action(command.show,
-               [name](AppController& self, QObject*) { self.showWindow(self.windowController(name).get()); });
+        action(command.show, [name](AppController& self, QObject*) {
+            if (const auto controller = self.windowController(name))
+                controller->showWindow();
+        });
         action(command.toggle, [name](AppController& self, QObject*) {
             if (const auto controller = self.windowController(name))
                 controller->toggleWindow();

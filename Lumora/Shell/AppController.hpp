@@ -72,7 +72,6 @@ private:
     void setupPresetsMenu();
     void setupActions();
 
-    void showWindow(WindowController* controller);
     void showMetadataEditor();
     std::shared_ptr<WindowController> windowController(const std::string& name);
     void openNextRequest();

@@ -186,12 +186,9 @@ void QuickLookWindowController::toggleQuicklook() {
 void QuickLookWindowController::enableQuickLook() {
     if (isQuickLookEnabled())
         return;
-    QWidget* shown = window();
-    if (!shown)
+    if (!window())
         return;
-    shown->show();
-    shown->raise();
-    shown->activateWindow();
+    showWindow();
     reloadPreview();
     if (player_)
         player_->play();
@@ -297,12 +294,10 @@ void QuickLookWindowController::reloadInterface() {
     pinButton_->setHidden(pinned);
     unpinButton_->setHidden(!pinned);
 
-    const auto& selection = fileList_->selection();
-    if (selection.empty() || *selection.begin() >= fileList_->files().size())
-        filenameTextField_->setText(text("QuickLookWindowNoFileTitle"));
+    if (const auto file = fileList_->firstSelectedFile())
+        filenameTextField_->setText(QString::fromStdString(file->editor()->source().url().filename().string()));
     else
-        filenameTextField_->setText(QString::fromStdString(
-            fileList_->files()[*selection.begin()]->editor()->source().url().filename().string()));
+        filenameTextField_->setText(text("QuickLookWindowNoFileTitle"));
 
     if (processingCount_ != 0) {
         progressIndicator_->show();
@@ -335,10 +330,7 @@ void QuickLookWindowController::reloadPreview() {
     const QWidget* window = windowIfLoaded();
     if (!window || !window->isVisible())
         return;
-    const auto& selection = fileList_->selection();
-    std::shared_ptr<MetadataFile> target;
-    if (!selection.empty() && *selection.begin() < fileList_->files().size())
-        target = fileList_->files()[*selection.begin()];
+    const std::shared_ptr<MetadataFile> target = fileList_->firstSelectedFile();
     if (target == loadedFile_)
         return;
     // A preview being made finishes; the one waiting is replaced.

@@ -94,15 +94,13 @@ QWidget* EditionPreferencesViewController::makeContent() {
 }
 
 void EditionPreferencesViewController::prepareControls() {
-    for (ChoicePopUp* choice : {&correctionPopUpButton, &errorAlertPopUpButton, &errorSupportPopUpButton,
-                                &iptcDigestPopUpButton, &iptcCharSetPopUpButton})
+    for (ChoicePopUp* choice : choices())
         choice->fill();
     xmpToolkitTextField->clear();
 }
 
 void EditionPreferencesViewController::showSettings() {
-    for (ChoicePopUp* choice : {&correctionPopUpButton, &errorAlertPopUpButton, &errorSupportPopUpButton,
-                                &iptcDigestPopUpButton, &iptcCharSetPopUpButton})
+    for (ChoicePopUp* choice : choices())
         choice->show();
     showQuickTimeLevels();
     showXMPToolkit();
