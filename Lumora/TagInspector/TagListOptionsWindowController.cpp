@@ -258,9 +258,21 @@ void TagListOptionsWindowController::reloadTables() {
 void TagListOptionsWindowController::reloadButtons() {
     if (!isLoaded())
         return;
-    insertTagsButton_->setEnabled(!selectedRows(*availableTagsTableView_).empty());
-    insertSectionButton_->setEnabled(nonBlank(sectionTextField_->text().toStdString()).has_value());
-    deleteEntriesButton_->setEnabled(!selectedRows(*displayedEntriesTableView_).empty());
+    insertTagsButton_->setEnabled(canInsertSelectedTags());
+    insertSectionButton_->setEnabled(canInsertNewSection());
+    deleteEntriesButton_->setEnabled(canDeleteSelectedEntries());
+}
+
+bool TagListOptionsWindowController::canInsertSelectedTags() const {
+    return isLoaded() && !selectedRows(*availableTagsTableView_).empty();
+}
+
+bool TagListOptionsWindowController::canInsertNewSection() const {
+    return isLoaded() && nonBlank(sectionTextField_->text().toStdString()).has_value();
+}
+
+bool TagListOptionsWindowController::canDeleteSelectedEntries() const {
+    return isLoaded() && !selectedRows(*displayedEntriesTableView_).empty();
 }
 
 void TagListOptionsWindowController::edit(const std::function<void(TagSetManager&, Domain)>& operation) {
@@ -417,11 +429,11 @@ void TagListOptionsWindowController::exportTagSetFile() {
 
 bool TagListOptionsWindowController::validateUserInterfaceItem(ValidatedItem& item) const {
     if (item.action == "insertSelectedTags:")
-        return isLoaded() && !selectedRows(*availableTagsTableView_).empty();
+        return canInsertSelectedTags();
     if (item.action == "insertNewSection:")
-        return isLoaded() && nonBlank(sectionTextField_->text().toStdString()).has_value();
+        return canInsertNewSection();
     if (item.action == "deleteSelectedEntries:")
-        return isLoaded() && !selectedRows(*displayedEntriesTableView_).empty();
+        return canDeleteSelectedEntries();
     static const std::vector<Selector> alwaysEnabled{
         "moveUpSelectedEntry:", "moveDownSelectedEntry:", "restoreTagSet:", "importTagSetFile:",
         "exportTagSetFile:",    "changeSectionValue:",    "closeSheet:"};
