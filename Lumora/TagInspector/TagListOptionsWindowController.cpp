@@ -34,6 +34,13 @@ const TagSection* sectionOf(const FlatEntry& entry) {
     return std::get_if<TagSection>(&entry.value);
 }
 
+std::vector<FlatEntry> nameEntries(const std::vector<TagItem>& items) {
+    std::vector<FlatEntry> entries;
+    for (const auto& item : items)
+        entries.push_back(FlatEntry::name(item.name));
+    return entries;
+}
+
 // The delete keys of the table that has the focus.
 class DeleteKeysFilter : public QObject {
 public:
@@ -297,12 +304,9 @@ void TagListOptionsWindowController::selectOnlyDisplayedRow(std::size_t row) {
 void TagListOptionsWindowController::insertSelectedTags() {
     if (!isLoaded())
         return;
-    const auto items = at(searchEngine_->foundTagItems(), selectedRows(*availableTagsTableView_));
-    if (items.empty())
+    const auto entries = nameEntries(at(searchEngine_->foundTagItems(), selectedRows(*availableTagsTableView_)));
+    if (entries.empty())
         return;
-    std::vector<FlatEntry> entries;
-    for (const auto& item : items)
-        entries.push_back(FlatEntry::name(item.name));
     const std::size_t row = insertionRow();
     edit([&](TagSetManager& manager, Domain domain) { manager.insert(domain, entries, row); });
 }
@@ -460,9 +464,7 @@ bool TagListOptionsWindowController::acceptDrop(Table table, const QMimeData& da
         const auto rows = RowDragArchive::unarchive(data, availableTagTableViewRowPBType(), found.size());
         if (!rows || rows->empty())
             return false;
-        std::vector<FlatEntry> entries;
-        for (const auto& item : at(found, *rows))
-            entries.push_back(FlatEntry::name(item.name));
+        const auto entries = nameEntries(at(found, *rows));
         edit([&](TagSetManager& manager, Domain domain) { manager.insert(domain, entries, row); });
         selectOnlyDisplayedRow(row);
         return true;
