@@ -371,8 +371,6 @@ void EditorRawViewController::copyTagsNames() {
 }
 
 void EditorRawViewController::addToDisplayedTags() {
-    if (selectedRows().empty())
-        return;
     const auto names = selectedTagNames();
     if (names.empty())
         return;

@@ -32,11 +32,12 @@ QWidget* EditorTagSidebarController::loadBarView() {
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(12, 12, 12, 12);
 
-    placeholderView_ = new QLabel(QString::fromStdString(TL("EditorTagSidebarPlaceholder")));
-    static_cast<QLabel*>(placeholderView_.data())->setAlignment(Qt::AlignCenter);
-    static_cast<QLabel*>(placeholderView_.data())->setWordWrap(true);
-    placeholderView_->setForegroundRole(QPalette::PlaceholderText);
-    layout->addWidget(placeholderView_, 1);
+    auto* placeholder = new QLabel(QString::fromStdString(TL("EditorTagSidebarPlaceholder")));
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setWordWrap(true);
+    placeholder->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(placeholder, 1);
+    placeholderView_ = placeholder;
 
     editionView_ = new QWidget;
     auto* edition = new QVBoxLayout(editionView_);
@@ -86,11 +87,7 @@ QWidget* EditorTagSidebarController::loadBarView() {
     edition->addLayout(buttons);
     layout->addWidget(editionView_, 1);
 
-    responder_ = std::make_shared<Responder>();
-    responder_->addValidator([weak](ValidatedItem& item) -> std::optional<bool> {
-        const auto shown = weak.lock();
-        return shown && shown->validateUserInterfaceItem(item);
-    });
+    responder_ = makeSheetResponder(self, *view);
     const auto run = [&](const Selector& selector, std::function<void(EditorTagSidebarController&)> action) {
         responder_->addAction(selector, [weak, action = std::move(action)](QObject*) {
             if (const auto shown = weak.lock())
@@ -110,7 +107,6 @@ QWidget* EditorTagSidebarController::loadBarView() {
         {"rawEditValues:", Command::rawEdit}, {"forceValues:", Command::force}};
     for (const auto& [selector, which] : commands)
         run(selector, [which](EditorTagSidebarController& bar) { bar.perform(which); });
-    attachResponder(*view, responder_);
     return view;
 }
 

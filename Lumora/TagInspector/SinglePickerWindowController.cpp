@@ -4,9 +4,9 @@
 #include "Lumora/Shell/Views/FileTableRowView.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/TagInspector/PickerTableModel.hpp"
+#include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QTableView>
 
 void SinglePickerWindowController::addControls(QBoxLayout&, QBoxLayout&) {}
@@ -15,18 +15,10 @@ void SinglePickerWindowController::addContent(QBoxLayout& searchRow, QVBoxLayout
     const auto self = std::static_pointer_cast<SinglePickerWindowController>(shared_from_this());
     addControls(searchRow, buttonRow);
     FileItemTableCellView* cellType = makeCellType();
-    tableView_ = new QTableView;
     model_ = new PickerTableModel(
         cellType->makeTableColumn(), [this](std::size_t row) { return foundObjectValue(row); },
-        [this](std::size_t row) { return isPickedRow(row); }, tableView_);
-    tableView_->setModel(model_);
-    FileTableRowView::install(*tableView_, {cellType});
-    tableView_->horizontalHeader()->hide();
-    tableView_->horizontalHeader()->setStretchLastSection(true);
-    tableView_->horizontalHeader()->setSectionsMovable(false);
-    tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        [this](std::size_t row) { return isPickedRow(row); });
+    tableView_ = makeStepTable(cellType, model_);
     QObject::connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, tableView_,
                      weakAction(self, &SinglePickerWindowController::tableViewSelectionDidChange));
     QObject::connect(tableView_, &QAbstractItemView::doubleClicked, tableView_,
@@ -41,17 +33,8 @@ void SinglePickerWindowController::didBuildWindow() {
 }
 
 void SinglePickerWindowController::reloadTableSelection() {
-    if (!isLoaded())
-        return;
-    model_->reloadFirstColumn();
-    platform::IndexSet picked;
-    for (std::size_t row = 0; row < static_cast<std::size_t>(model_->rowCount()); ++row)
-        if (isPickedRow(row))
-            picked.insert(row);
-    selectOnlyRows(*tableView_, picked);
-    if (!picked.empty())
-        tableView_->selectionModel()->setCurrentIndex(model_->index(static_cast<int>(*picked.begin()), 0),
-                                                      QItemSelectionModel::NoUpdate);
+    if (isLoaded())
+        reloadMarkedRows(*tableView_, *model_, false);
 }
 
 void SinglePickerWindowController::didFindElements() {
@@ -60,9 +43,7 @@ void SinglePickerWindowController::didFindElements() {
     isUpdatingTable_ = true;
     model_->reload(foundCount());
     isUpdatingTable_ = false;
-    reloadTableSelection();
-    if (const auto rows = selectedRows(*tableView_); !rows.empty())
-        centreRow(*tableView_, static_cast<int>(*rows.begin()));
+    reloadMarkedRows(*tableView_, *model_, true);
     reloadComponents();
 }
 

@@ -34,6 +34,13 @@ const TagSection* sectionOf(const FlatEntry& entry) {
     return std::get_if<TagSection>(&entry.value);
 }
 
+std::vector<FlatEntry> nameEntries(const std::vector<TagItem>& items) {
+    std::vector<FlatEntry> entries;
+    for (const auto& item : items)
+        entries.push_back(FlatEntry::name(item.name));
+    return entries;
+}
+
 // The delete keys of the table that has the focus.
 class DeleteKeysFilter : public QObject {
 public:
@@ -258,9 +265,21 @@ void TagListOptionsWindowController::reloadTables() {
 void TagListOptionsWindowController::reloadButtons() {
     if (!isLoaded())
         return;
-    insertTagsButton_->setEnabled(!selectedRows(*availableTagsTableView_).empty());
-    insertSectionButton_->setEnabled(nonBlank(sectionTextField_->text().toStdString()).has_value());
-    deleteEntriesButton_->setEnabled(!selectedRows(*displayedEntriesTableView_).empty());
+    insertTagsButton_->setEnabled(canInsertSelectedTags());
+    insertSectionButton_->setEnabled(canInsertNewSection());
+    deleteEntriesButton_->setEnabled(canDeleteSelectedEntries());
+}
+
+bool TagListOptionsWindowController::canInsertSelectedTags() const {
+    return isLoaded() && !selectedRows(*availableTagsTableView_).empty();
+}
+
+bool TagListOptionsWindowController::canInsertNewSection() const {
+    return isLoaded() && nonBlank(sectionTextField_->text().toStdString()).has_value();
+}
+
+bool TagListOptionsWindowController::canDeleteSelectedEntries() const {
+    return isLoaded() && !selectedRows(*displayedEntriesTableView_).empty();
 }
 
 void TagListOptionsWindowController::edit(const std::function<void(TagSetManager&, Domain)>& operation) {
@@ -285,12 +304,9 @@ void TagListOptionsWindowController::selectOnlyDisplayedRow(std::size_t row) {
 void TagListOptionsWindowController::insertSelectedTags() {
     if (!isLoaded())
         return;
-    const auto items = at(searchEngine_->foundTagItems(), selectedRows(*availableTagsTableView_));
-    if (items.empty())
+    const auto entries = nameEntries(at(searchEngine_->foundTagItems(), selectedRows(*availableTagsTableView_)));
+    if (entries.empty())
         return;
-    std::vector<FlatEntry> entries;
-    for (const auto& item : items)
-        entries.push_back(FlatEntry::name(item.name));
     const std::size_t row = insertionRow();
     edit([&](TagSetManager& manager, Domain domain) { manager.insert(domain, entries, row); });
 }
@@ -417,11 +433,11 @@ void TagListOptionsWindowController::exportTagSetFile() {
 
 bool TagListOptionsWindowController::validateUserInterfaceItem(ValidatedItem& item) const {
     if (item.action == "insertSelectedTags:")
-        return isLoaded() && !selectedRows(*availableTagsTableView_).empty();
+        return canInsertSelectedTags();
     if (item.action == "insertNewSection:")
-        return isLoaded() && nonBlank(sectionTextField_->text().toStdString()).has_value();
+        return canInsertNewSection();
     if (item.action == "deleteSelectedEntries:")
-        return isLoaded() && !selectedRows(*displayedEntriesTableView_).empty();
+        return canDeleteSelectedEntries();
     static const std::vector<Selector> alwaysEnabled{
         "moveUpSelectedEntry:", "moveDownSelectedEntry:", "restoreTagSet:", "importTagSetFile:",
         "exportTagSetFile:",    "changeSectionValue:",    "closeSheet:"};
@@ -448,9 +464,7 @@ bool TagListOptionsWindowController::acceptDrop(Table table, const QMimeData& da
         const auto rows = RowDragArchive::unarchive(data, availableTagTableViewRowPBType(), found.size());
         if (!rows || rows->empty())
             return false;
-        std::vector<FlatEntry> entries;
-        for (const auto& item : at(found, *rows))
-            entries.push_back(FlatEntry::name(item.name));
+        const auto entries = nameEntries(at(found, *rows));
         edit([&](TagSetManager& manager, Domain domain) { manager.insert(domain, entries, row); });
         selectOnlyDisplayedRow(row);
         return true;

@@ -117,6 +117,10 @@ private:
     void searchTagItems();
     void reloadTables();
     void reloadButtons();
+    /// What enables the three buttons and their actions.
+    bool canInsertSelectedTags() const;
+    bool canInsertNewSection() const;
+    bool canDeleteSelectedEntries() const;
     void showFailure(const char* messageKey, const char* informativeKey, const char* buttonKey,
                      const std::string& description);
 
