@@ -15,15 +15,6 @@
 #include <QLayout>
 #include <QTableView>
 
-QLabel* makeStepTitleField() {
-    auto* field = new QLabel;
-    QFont font = field->font();
-    font.setBold(true);
-    field->setFont(font);
-    field->setWordWrap(true);
-    return field;
-}
-
 QLabel* makeStepInfoField(const char* key) {
     auto* field = new QLabel(QString::fromStdString(TL(key)));
     field->setWordWrap(true);

@@ -19,8 +19,6 @@ class PickerTableModel;
 
 // Pieces the wizard steps share.
 
-/// The bold title line of a step.
-QLabel* makeStepTitleField();
 /// A wrapped line in the secondary colour with the text of the key.
 QLabel* makeStepInfoField(const char* key);
 /// A one-column table of check-marked rows drawn by `cellType` over `model` (no header, one row selected at a

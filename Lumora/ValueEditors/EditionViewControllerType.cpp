@@ -11,30 +11,11 @@ namespace {
 using Mode = ContentValue::Mode;
 
 std::string presetEditionText(const PresetEdition& edition) {
-    using Action = PresetEdition::UseCustomActionSettings::Action;
     return std::visit(
         [](const auto& settings) -> std::string {
             using Settings = std::decay_t<decltype(settings)>;
             if constexpr (std::is_same_v<Settings, PresetEdition::UseCustomActionSettings>) {
-                switch (settings.action) {
-                case Action::restoreOriginalValue:
-                    return TL("PresetEditionRestoreOriginalValue");
-                case Action::lowercaseText:
-                    return TL("PresetEditionLowercaseText");
-                case Action::uppercaseText:
-                    return TL("PresetEditionUppercaseText");
-                case Action::capitalizeText:
-                    return TL("PresetEditionCapitalizeText");
-                case Action::trimWhitespacesText:
-                    return TL("PresetEditionTrimText");
-                case Action::sortInAscendingOrder:
-                    return TL("PresetEditionAscendingSort");
-                case Action::sortInDescendingOrder:
-                    return TL("PresetEditionDescendingSort");
-                case Action::removeCurrentValue:
-                    break;
-                }
-                return TL("PresetEditionRemoveCurrentValue");
+                return localizedDescription(flatPresetEdition(settings));
             } else if constexpr (std::is_same_v<Settings, PresetEdition::CopyTagValueSettings>) {
                 using Formatter = PresetEdition::CopyTagValueSettings::Formatter;
                 using Insertion = PresetEdition::CopyTagValueSettings::Insertion;

@@ -3,6 +3,7 @@
 #include "Lumora/PresetsKeywords/ValueSetTitles.hpp"
 #include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/Views/PlaceholderTextView.hpp"
+#include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 #include "Lumora/ValueEditors/EditionViewControllerType.hpp"
 
@@ -13,7 +14,7 @@ QWidget* EditorEditStepEditRawViewController::makeInterface() {
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
-    tagTitleTextField_ = makeStepTitleField();
+    tagTitleTextField_ = makeInstructionsField();
     tagInfoTextField_ = makeStepInfoField("EditorEditStepEditRawInfo");
     valueTextView_ = new PlaceholderTextView;
     valueTextView_->setAcceptRichText(false);

@@ -3,6 +3,7 @@
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/PresetsKeywords/ValueSetTitles.hpp"
 #include "Lumora/Shell/TL.hpp"
+#include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 #include "Lumora/ValueEditors/EditorChoice.hpp"
 
@@ -13,7 +14,7 @@ QWidget* EditorEditStepEditValueViewController::makeInterface() {
     auto* view = new QWidget;
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
-    tagTitleTextField_ = makeStepTitleField();
+    tagTitleTextField_ = makeInstructionsField();
     tagInfoTextField_ = makeStepInfoField("EditorEditStepEditValueInfo");
     valueContainerView_ = new QWidget;
     layout->addWidget(tagTitleTextField_);

@@ -24,17 +24,9 @@ QWidget* TagEditingWindowController::makeWindow() {
     };
     cancelButton_ =
         makeSheetButton("PresetManagerCancelAction", weakAction(self, &TagEditingWindowController::cancelEdition));
-    goBackButton_ = makeSheetButton("PresetManagerGoBackAction", [weak = std::weak_ptr(self)] {
-        if (const auto shown = weak.lock())
-            shown->goBackEdition();
-    });
-    continueButton_ = makeSheetButton(
-        "EditorPanelApplyTouchButton",
-        [weak = std::weak_ptr(self)] {
-            if (const auto shown = weak.lock())
-                shown->continueEdition();
-        },
-        true);
+    const auto continueEdition = static_cast<void (EditionWizardHost::*)()>(&EditionWizardHost::continueEdition);
+    goBackButton_ = makeSheetButton("PresetManagerGoBackAction", weakAction(self, &EditionWizardHost::goBackEdition));
+    continueButton_ = makeSheetButton("EditorPanelApplyTouchButton", weakAction(self, continueEdition), true);
     layout->addLayout(makeWizardButtonRow(actionsSegmentControl_,
                                           {cancelButton_.data(), goBackButton_.data(), continueButton_.data()}));
 
@@ -43,8 +35,7 @@ QWidget* TagEditingWindowController::makeWindow() {
     addSheetAction(*responder, self, "cancelEdition:", &TagEditingWindowController::cancelEdition);
     addSheetAction(*responder, self, "closeEdition:", &TagEditingWindowController::closeEdition);
     addSheetAction(*responder, self, "goBackEdition:", &EditionWizardHost::goBackEdition);
-    addSheetAction(*responder, self,
-                   "continueEdition:", static_cast<void (EditionWizardHost::*)()>(&EditionWizardHost::continueEdition));
+    addSheetAction(*responder, self, "continueEdition:", continueEdition);
     addSheetAction(*responder, self, "restoreValues:", &TagEditingWindowController::restoreValues);
     addSheetAction(*responder, self, "clearValues:", &TagEditingWindowController::clearValues);
     addSheetAction(*responder, self, "forceValues:", &TagEditingWindowController::forceValues);

@@ -12,24 +12,6 @@
 
 namespace {
 
-bool isWholeNumberType(TagType type) {
-    switch (type) {
-    case TagType::int8u:
-    case TagType::int8s:
-    case TagType::int16u:
-    case TagType::int16urev:
-    case TagType::int16s:
-    case TagType::int32u:
-    case TagType::int32s:
-    case TagType::int64u:
-    case TagType::int64s:
-    case TagType::integer:
-        return true;
-    default:
-        return false;
-    }
-}
-
 /// The user's locale for dates: LC_ALL, LC_TIME, LANG, without encoding; ICU's default without any.
 icu::Locale dateLocale() {
     for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"})
@@ -59,13 +41,11 @@ NumberFormatter::Number boundNumber(TagNumberValue bound) {
 } // namespace
 
 bool hasDatePart(TagType type) {
-    return type == TagType::date || type == TagType::datetime || type == TagType::datetimez ||
-           type == TagType::partialdate || type == TagType::digitsdate;
+    return isDateTime(type) || isDateOnly(type);
 }
 
 bool hasTimePart(TagType type) {
-    return type == TagType::date || type == TagType::datetime || type == TagType::datetimez ||
-           type == TagType::partialtime || type == TagType::digitstime;
+    return isDateTime(type) || isTimeOnly(type);
 }
 
 bool searches(const TagItem& item, const std::vector<std::string>& parts) {
@@ -113,10 +93,9 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
 
 NumberFormatter numberFormatter(const TagItem& item) {
     NumberFormatter formatter;
-    const bool whole = isWholeNumberType(item.type);
-    formatter.allowsFloats = !whole;
-    formatter.minimumFractionDigits = whole ? 0 : 2;
-    formatter.maximumFractionDigits = whole ? 0 : 8;
+    formatter.allowsFloats = allowsFloats(item.type);
+    formatter.minimumFractionDigits = formatter.allowsFloats ? 2 : 0;
+    formatter.maximumFractionDigits = formatter.allowsFloats ? 8 : 0;
     if (const auto minimum = minimumNumberValue(item.type))
         formatter.minimum = boundNumber(*minimum);
     if (const auto maximum = maximumNumberValue(item.type))
