@@ -154,9 +154,13 @@ QWidget* DynamicToolbar::makeView(DynamicToolbarItem& item) {
 }
 
 void DynamicToolbar::reloadDisplayedItems() {
+    // A reload may run inside a signal of one of the shown views (a search field's text change): the old views
+    // leave the toolbar now and are deleted, with their actions, once that signal has returned.
     for (auto* item : displayed_) {
-        delete item->action_.data();
-        delete item->view_.data();
+        if (QAction* action = item->action_.data()) {
+            toolbar_->removeAction(action);
+            action->deleteLater();
+        }
     }
     toolbar_->clear();
     displayed_.clear();
