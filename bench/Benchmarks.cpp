@@ -274,7 +274,7 @@ void Benchmarks::tableReload() {
     std::vector<TagItem> items;
     for (const auto& entry : entries)
         items.push_back(*entry.tagItem());
-    const auto rows = TagValueTableRowValue::rows(list, items);
+    const auto rows = TagValueTableRowValue::rows(list, std::move(items));
     std::vector<ContentValue> contents(rows.size(), ContentValue(""));
     std::vector<Seconds> conversion;
     for (int run = 0; run < runs_; ++run)

@@ -119,6 +119,12 @@ std::optional<std::string> nonBlank(std::string_view text) {
     return std::string(text);
 }
 
+std::string withoutLineEnd(std::string line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
 bool isValidUTF8(std::string_view bytes) {
     return allCodePoints(bytes, [](UChar32 c) { return c >= 0; });
 }

@@ -11,6 +11,9 @@
 /// tab, U+000A to U+000D, U+0085, U+2028, U+2029); then nothing.
 std::optional<std::string> nonBlank(std::string_view text);
 
+/// The line without the line feeds and carriage returns at its end; blanks stay, since a path may end with one.
+std::string withoutLineEnd(std::string line);
+
 /// Whether the bytes are well-formed UTF-8.
 bool isValidUTF8(std::string_view bytes);
 

@@ -1,16 +1,11 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
+
 namespace {
 
 std::string toolPath(const std::filesystem::path& url) {
     return std::filesystem::absolute(url).lexically_normal().string();
-}
-
-/// The line without its line end; blanks stay, since a path may end with one.
-std::string withoutLineEnd(std::string line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
 }
 
 } // namespace

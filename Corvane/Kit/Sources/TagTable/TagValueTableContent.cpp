@@ -33,7 +33,7 @@ void TagValueTableContent::reloadEntries() {
             tagItems.push_back(*item);
             positions.push_back(index);
         }
-    auto rowValues = TagValueTableRowValue::rows(request.editors, tagItems);
+    auto rowValues = TagValueTableRowValue::rows(request.editors, std::move(tagItems));
     std::vector<char> kept(rowValues.size(), 0);
     platform::parallelFor(rowValues.size(), 0, [&](std::size_t row) {
         if (!request.filter.filter(rowValues[row]))

@@ -37,7 +37,7 @@ TagValueTableRowValue::TagValueTableRowValue(SharedTagEditorList editors_, TagIt
     , isSupported(::isSupported(tagItem.type)) {}
 
 std::vector<TagValueTableRowValue> TagValueTableRowValue::rows(const SharedTagEditorList& editors,
-                                                               const std::vector<TagItem>& tagItems) {
+                                                               std::vector<TagItem> tagItems) {
     std::unordered_map<TagName, std::vector<std::size_t>> rowsOf;
     for (std::size_t row = 0; row < tagItems.size(); ++row)
         rowsOf[tagItems[row].name].push_back(row);
@@ -86,8 +86,9 @@ std::vector<TagValueTableRowValue> TagValueTableRowValue::rows(const SharedTagEd
         // An editor without a value counts as the empty text.
         if (holders[row] < editors.size())
             values[row].insert(std::string());
-        made.push_back(TagValueTableRowValue(editors, tagItems[row], MultiValuedString::fromValues(values[row]),
-                                             edited[row], !notEditable[row].load(std::memory_order_relaxed)));
+        made.push_back(TagValueTableRowValue(editors, std::move(tagItems[row]),
+                                             MultiValuedString::fromValues(values[row]), edited[row],
+                                             !notEditable[row].load(std::memory_order_relaxed)));
     }
     return made;
 }

@@ -26,8 +26,7 @@ struct TagValueTableRowValue {
 
     /// The rows of the items, equal to the ones the constructor makes one by one, read with one pass over each
     /// editor (concurrently, one editor per iteration): what a reload of many rows over many files needs.
-    static std::vector<TagValueTableRowValue> rows(const SharedTagEditorList& editors,
-                                                   const std::vector<TagItem>& tagItems);
+    static std::vector<TagValueTableRowValue> rows(const SharedTagEditorList& editors, std::vector<TagItem> tagItems);
 
 private:
     TagValueTableRowValue(SharedTagEditorList editors, TagItem tagItem, MultiValuedString string, bool isEdited,

@@ -19,12 +19,6 @@
 
 namespace {
 
-std::string withoutLineEnd(std::string line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 /// The tool's message without its kind, its file (when one is given) and the tag that carried the geotag option:
 /// "Time is too far beyond track" for "Warning: Time is too far beyond track in File:Geotime (ValueConvInv) - /a.jpg".
 std::string reasonText(std::string message, const std::string& file) {
