@@ -35,7 +35,6 @@ void FolderSettingsWindowController::reloadComponents() {
         return;
     recurseSearchButton_->setChecked(recurseSubfolders_);
     filePathsField_->setTokens(filePathFilter_ ? filePathFilter_->suffixes() : std::vector<std::string>());
-    touchBar().reloadDisplayedItems();
 }
 
 void FolderSettingsWindowController::readComponents() {
