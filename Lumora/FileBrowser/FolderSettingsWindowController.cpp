@@ -31,8 +31,6 @@ void FolderSettingsWindowController::addControls(QGridLayout& grid) {
 }
 
 void FolderSettingsWindowController::reloadComponents() {
-    if (!recurseSearchButton_)
-        return;
     recurseSearchButton_->setChecked(recurseSubfolders_);
     filePathsField_->setTokens(filePathFilter_ ? filePathFilter_->suffixes() : std::vector<std::string>());
 }
