@@ -74,10 +74,7 @@ void EditorWindowController::saveFiles(const std::vector<std::shared_ptr<TagEdit
         if (confirmed)
             TaskManager::shared().addTask(std::make_shared<SaveTagEditorsTask>(settings));
     };
-    if (std::any_of(edited.begin(), edited.end(), [](const auto& editor) { return editor->isAsset(); }))
-        confirmReplacingPhotos(queue);
-    else
-        queue(true);
+    confirmPhotosAssets(edited, queue);
 }
 
 bool EditorWindowController::canSaveSelectedFiles() const {

@@ -2,16 +2,18 @@
 
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/PasteboardFiles.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
 #include "Lumora/Shell/TL.hpp"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QToolButton>
 #include <QLabel>
 #include <QMimeData>
+#include <QToolButton>
 
 #include <map>
 
@@ -120,13 +122,34 @@ void EditorFileBarController::sendOnClick(QAbstractButton* button, const Selecto
     });
 }
 
-void EditorFileBarController::enableFileButtons(QAbstractButton* select, QAbstractButton* sort,
-                                                QAbstractButton* show) const {
+void EditorFileBarController::addNoFileText(QWidget& area) {
+    auto* noFile = new QLabel(QString::fromStdString(TL("EditorFileBarNoFileText")));
+    noFile->setForegroundRole(QPalette::PlaceholderText);
+    addCenteredSubview(area, noFile);
+    setNoFileTextField(noFile);
+}
+
+void EditorFileBarController::addFileButtons(QHBoxLayout& row) {
+    selectFilesButton_ = makeBarButton("checklist", "EditorFileListBarSelectFilesToolTip");
+    sortFilesButton_ = makeBarButton("arrow.up.arrow.down", "EditorFileListBarSortFilesToolTip");
+    showFilesButton_ = makeBarButton("doc.viewfinder", "EditorFileListBarShowFilesToolTip");
+    showFilesButton_->setIcon(showFilesImage_);
+    sendOnClick(selectFilesButton_, "showFileSelectPanel:");
+    sendOnClick(sortFilesButton_, "showFileSortPanel:");
+    sendOnClick(showFilesButton_, "showQuicklook:");
+    row.addWidget(selectFilesButton_);
+    row.addWidget(sortFilesButton_);
+    row.addWidget(showFilesButton_);
+}
+
+void EditorFileBarController::enableFileButtons() const {
+    if (!selectFilesButton_)
+        return;
     const auto list = metadataFileList();
     const bool hasFiles = list && !list->files().empty();
-    select->setEnabled(hasFiles);
-    sort->setEnabled(hasFiles);
-    show->setEnabled(list && !list->isFileSelectionEmpty());
+    selectFilesButton_->setEnabled(hasFiles);
+    sortFilesButton_->setEnabled(hasFiles);
+    showFilesButton_->setEnabled(list && !list->isFileSelectionEmpty());
 }
 
 Qt::DropActions EditorFileBarController::outsideDropActions(const QMimeData& data) {
@@ -167,6 +190,7 @@ void EditorFileBarController::reloadInterfaceState() {
     const auto list = metadataFileList();
     if (QLabel* field = noFileTextField_.data())
         field->setVisible(!list || list->files().empty());
+    enableFileButtons();
 }
 
 void EditorFileBarController::fileListDidChangeFiles(const platform::Notification&) {

@@ -14,6 +14,7 @@
 #include <utility>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QKeyEvent;
 class QMimeData;
 
@@ -29,6 +30,9 @@ public:
     void setNoFileTextField(QLabel* field) { noFileTextField_ = field; }
     /// The image of the bar's show-files button.
     const QIcon& showFilesImage() const { return showFilesImage_; }
+    QAbstractButton* selectFilesButton() const { return selectFilesButton_; }
+    QAbstractButton* sortFilesButton() const { return sortFilesButton_; }
+    QAbstractButton* showFilesButton() const { return showFilesButton_; }
     /// The bar's commands (select all or none, previous, next, delete), attached to its view: they come first in
     /// the chain while the bar holds the focus.
     const std::shared_ptr<Responder>& responder() const { return responder_; }
@@ -47,7 +51,8 @@ public:
     /// False for any other key (the view's own handling goes on).
     bool keyDown(const QKeyEvent& event);
 
-    /// The section's refresh, then the no-file text shown exactly while the list is empty.
+    /// The section's refresh, then the no-file text shown exactly while the list is empty, the select and sort
+    /// buttons enabled while the list has files and the show button while files are selected.
     void reloadInterfaceState() override;
     void startObservations() override;
     void stopObservations() override;
@@ -63,8 +68,10 @@ protected:
     static QAbstractButton* makeBarButton(const char* symbol, const char* toolTipKey);
     /// The button sends `action` to the window while the bar lives.
     void sendOnClick(QAbstractButton* button, const Selector& action);
-    /// The select and sort buttons enabled while the list has files, the show button while files are selected.
-    void enableFileButtons(QAbstractButton* select, QAbstractButton* sort, QAbstractButton* show) const;
+    /// The no-file text, centred in `area`.
+    void addNoFileText(QWidget& area);
+    /// The select, sort and show buttons, added to `row`; each sends its panel's action to the window.
+    void addFileButtons(QHBoxLayout& row);
     /// What a drop from elsewhere may do: anything when it carries files, nothing otherwise.
     static Qt::DropActions outsideDropActions(const QMimeData& data);
     /// Takes a drop at `index`: the bar's own items (under `ownType`) move there, refused when they or the index no
@@ -74,10 +81,14 @@ protected:
 private:
     void setupActions();
     void perform(const Selector& action);
+    void enableFileButtons() const;
 
     QPointer<QLabel> noFileTextField_;
     std::optional<std::size_t> dropFilesIndex_;
     const QIcon showFilesImage_;
+    QAbstractButton* selectFilesButton_ = nullptr;
+    QAbstractButton* sortFilesButton_ = nullptr;
+    QAbstractButton* showFilesButton_ = nullptr;
     const std::shared_ptr<Responder> responder_ = std::make_shared<Responder>();
     NoteSubscriber fileListDidChangeFilesSubscriber_;
 };

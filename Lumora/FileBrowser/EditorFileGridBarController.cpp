@@ -12,12 +12,10 @@
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
-#include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/UserDefaultsKeys.hpp"
 #include "Platform/MainQueue.hpp"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -71,24 +69,13 @@ QWidget* EditorFileGridBarController::loadBarView() {
     model_->setTableCellTypes({column_.get()});
     fileCollectionView_->setModel(model_);
     addFilledSubview(*gridArea, fileCollectionView_);
-    auto* noFile = new QLabel(QString::fromStdString(TL("EditorFileBarNoFileText")));
-    noFile->setForegroundRole(QPalette::PlaceholderText);
-    addCenteredSubview(*gridArea, noFile);
-    setNoFileTextField(noFile);
+    addNoFileText(*gridArea);
     layout->addWidget(gridArea, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 2, 6, 2);
-    selectFilesButton_ = makeBarButton("checklist", "EditorFileListBarSelectFilesToolTip");
-    sortFilesButton_ = makeBarButton("arrow.up.arrow.down", "EditorFileListBarSortFilesToolTip");
-    showFilesButton_ = makeBarButton("doc.viewfinder", "EditorFileListBarShowFilesToolTip");
-    sendOnClick(selectFilesButton_, "showFileSelectPanel:");
-    sendOnClick(sortFilesButton_, "showFileSortPanel:");
-    sendOnClick(showFilesButton_, "showQuicklook:");
+    addFileButtons(*buttons);
     sliderView_ = new GridSliderView;
-    buttons->addWidget(selectFilesButton_);
-    buttons->addWidget(sortFilesButton_);
-    buttons->addWidget(showFilesButton_);
     buttons->addStretch(1);
     buttons->addWidget(sliderView_);
     layout->addLayout(buttons);
@@ -127,7 +114,6 @@ void EditorFileGridBarController::setupView() {
     followingList_ = false;
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::selectionChanged, &grid,
                      [this] { gridSelectionDidChange(); });
-    showFilesButton_->setIcon(showFilesImage());
     // The width is known once the grid is laid out, and follows each resize of the grid (not of its viewport,
     // which the scroll bar narrows and widens).
     new EventWatcher(&grid, QEvent::Resize, [this] { updateItemSize(); });
@@ -157,8 +143,8 @@ void EditorFileGridBarController::setItemSize(SizeMode mode) {
     itemSize_ = size;
     // The view lays out whole cells and wraps a row whose cells reach its last pixel column.
     const int columns = std::max(1, static_cast<int>(std::floor((width + itemSpacing) / (size.width() + itemSpacing))));
-    const int cellWidth = std::min(static_cast<int>(size.width() + itemSpacing),
-                                   std::max(1, static_cast<int>((width - 1) / columns)));
+    const int cellWidth =
+        std::min(static_cast<int>(size.width() + itemSpacing), std::max(1, static_cast<int>((width - 1) / columns)));
     const QSize cell(cellWidth, static_cast<int>(size.height() + itemSpacing));
     fileCollectionView_->setGridSize(cell);
     fileCollectionView_->setIconSize(QSize(static_cast<int>(size.width()), static_cast<int>(size.height())));
@@ -311,12 +297,6 @@ void EditorFileGridBarController::fileListDidChangeFiles(const platform::Notific
     followingList_ = true;
     model_->applyFileEdition(*edition, fileCollectionView_->selectionModel());
     followingList_ = false;
-}
-
-void EditorFileGridBarController::reloadInterfaceState() {
-    EditorFileBarController::reloadInterfaceState();
-    if (selectFilesButton_)
-        enableFileButtons(selectFilesButton_, sortFilesButton_, showFilesButton_);
 }
 
 void EditorFileGridBarController::focusContent() {

@@ -44,9 +44,6 @@ public:
     FileCollectionView* fileCollectionView() const { return fileCollectionView_; }
     GridSliderView* sliderView() const { return sliderView_; }
     MetadataFileTableModel* fileCollectionModel() const { return model_; }
-    QAbstractButton* selectFilesButton() const { return selectFilesButton_; }
-    QAbstractButton* sortFilesButton() const { return sortFilesButton_; }
-    QAbstractButton* showFilesButton() const { return showFilesButton_; }
 
     double collectionZoomFactor() const { return collectionZoomFactor_; }
     bool isLiveResizing() const { return isLiveResizing_; }
@@ -79,7 +76,6 @@ public:
     std::optional<int> topLeftVisibleItem() const;
 
     void fileListDidChangeFiles(const platform::Notification& note) override;
-    void reloadInterfaceState() override;
     void focusContent() override;
     void scrollToSelection() override;
     void windowWillStartLiveResize() override { startLiveResize(); }
@@ -107,9 +103,6 @@ private:
     GridSliderView* sliderView_ = nullptr;
     MetadataFileTableModel* model_ = nullptr;
     std::unique_ptr<FileItemTableCellView> column_;
-    QAbstractButton* selectFilesButton_ = nullptr;
-    QAbstractButton* sortFilesButton_ = nullptr;
-    QAbstractButton* showFilesButton_ = nullptr;
     double collectionZoomFactor_ = 0.6;
     std::optional<int> saveTopLeftIndexPath_;
     bool isLiveResizing_ = false;

@@ -7,12 +7,9 @@
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/PasteboardFiles.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
-#include "Lumora/Kestrel/Views/SymbolImage.hpp"
-#include "Lumora/Shell/TL.hpp"
 #include "Lumora/Shell/Views/FileTableRowView.hpp"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QToolButton>
@@ -50,29 +47,16 @@ QWidget* EditorFileListBarController::loadBarView() {
         model_->setHost(std::static_pointer_cast<FileListHost>(window));
     fileTableView_->setModel(model_);
     addFilledSubview(*tableArea, fileTableView_);
-    auto* noFile = new QLabel(QString::fromStdString(TL("EditorFileBarNoFileText")));
-    noFile->setForegroundRole(QPalette::PlaceholderText);
-    addCenteredSubview(*tableArea, noFile);
-    setNoFileTextField(noFile);
+    addNoFileText(*tableArea);
     layout->addWidget(tableArea, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 2, 6, 2);
-    selectFilesButton_ = makeBarButton("checklist", "EditorFileListBarSelectFilesToolTip");
-    sortFilesButton_ = makeBarButton("arrow.up.arrow.down", "EditorFileListBarSortFilesToolTip");
-    showFilesButton_ = makeBarButton("doc.viewfinder", "EditorFileListBarShowFilesToolTip");
+    addFileButtons(*buttons);
     columnLayoutButton_ = makeBarButton("list.bullet", "EditorFileListBarColumnLayoutToolTip");
     gridLayoutButton_ = makeBarButton("square.grid.2x2", "EditorFileListBarGridLayoutToolTip");
-    const std::pair<QAbstractButton*, Selector> actions[] = {
-        {selectFilesButton_, "showFileSelectPanel:"}, {sortFilesButton_, "showFileSortPanel:"},
-        {showFilesButton_, "showQuicklook:"},         {columnLayoutButton_, "toggleFileViewMode:"},
-        {gridLayoutButton_, "toggleFileViewMode:"},
-    };
-    for (const auto& [button, action] : actions)
-        sendOnClick(button, action);
-    buttons->addWidget(selectFilesButton_);
-    buttons->addWidget(sortFilesButton_);
-    buttons->addWidget(showFilesButton_);
+    sendOnClick(columnLayoutButton_, "toggleFileViewMode:");
+    sendOnClick(gridLayoutButton_, "toggleFileViewMode:");
     buttons->addStretch(1);
     buttons->addWidget(columnLayoutButton_);
     buttons->addWidget(gridLayoutButton_);
@@ -100,7 +84,6 @@ void EditorFileListBarController::setupView() {
     }
     QObject::connect(fileTableView_, &QAbstractItemView::doubleClicked, fileTableView_,
                      [this] { sendToWindow("revealSelectedFilesInFinder:"); });
-    showFilesButton_->setIcon(showFilesImage());
 }
 
 void EditorFileListBarController::tableSelectionDidChange() {
@@ -151,12 +134,6 @@ void EditorFileListBarController::fileListDidChangeFiles(const platform::Notific
         fileTableView_->selectionModel()->setCurrentIndex(model_->index(static_cast<int>(*selection.begin()), 0),
                                                           QItemSelectionModel::NoUpdate);
     followingList_ = false;
-}
-
-void EditorFileListBarController::reloadInterfaceState() {
-    EditorFileBarController::reloadInterfaceState();
-    if (selectFilesButton_)
-        enableFileButtons(selectFilesButton_, sortFilesButton_, showFilesButton_);
 }
 
 void EditorFileListBarController::focusContent() {

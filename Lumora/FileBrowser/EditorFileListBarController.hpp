@@ -29,9 +29,6 @@ public:
 
     FileListTableView* fileTableView() const { return fileTableView_; }
     MetadataFileTableModel* fileTableModel() const { return model_; }
-    QAbstractButton* selectFilesButton() const { return selectFilesButton_; }
-    QAbstractButton* sortFilesButton() const { return sortFilesButton_; }
-    QAbstractButton* showFilesButton() const { return showFilesButton_; }
     QAbstractButton* columnLayoutButton() const { return columnLayoutButton_; }
     QAbstractButton* gridLayoutButton() const { return gridLayoutButton_; }
 
@@ -44,8 +41,6 @@ public:
 
     /// The bar's state, then the table brought to the list's edition.
     void fileListDidChangeFiles(const platform::Notification& note) override;
-    /// The base's, then the buttons enabled by the list.
-    void reloadInterfaceState() override;
     void focusContent() override;
     /// The lowest selected row scrolled to the middle of the table.
     void scrollToSelection() override;
@@ -72,9 +67,6 @@ private:
 
     FileListTableView* fileTableView_ = nullptr;
     MetadataFileTableModel* model_ = nullptr;
-    QAbstractButton* selectFilesButton_ = nullptr;
-    QAbstractButton* sortFilesButton_ = nullptr;
-    QAbstractButton* showFilesButton_ = nullptr;
     QAbstractButton* columnLayoutButton_ = nullptr;
     QAbstractButton* gridLayoutButton_ = nullptr;
     QMenu* contextualMenu_ = nullptr;

@@ -71,7 +71,6 @@ void FileFilterOptionsWindowController::setupComponents() {
 }
 
 void FileFilterOptionsWindowController::reloadComponents() {
-    touchBar().reloadDisplayedItems();
     filename_->show(fileFilter_.filenameConstraint);
     tagValue_->show(fileFilter_.tagValueConstraint);
     showCase(*fileEditionSegmentControl_, fileFilter_.fileEditionConstraint);

@@ -31,11 +31,8 @@ void FolderSettingsWindowController::addControls(QGridLayout& grid) {
 }
 
 void FolderSettingsWindowController::reloadComponents() {
-    if (!recurseSearchButton_)
-        return;
     recurseSearchButton_->setChecked(recurseSubfolders_);
     filePathsField_->setTokens(filePathFilter_ ? filePathFilter_->suffixes() : std::vector<std::string>());
-    touchBar().reloadDisplayedItems();
 }
 
 void FolderSettingsWindowController::readComponents() {

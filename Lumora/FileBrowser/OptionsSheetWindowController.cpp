@@ -136,7 +136,7 @@ QWidget* OptionsSheetWindowController::makeWindow() {
     ActionRegistry::shared().attach(dialog, responder());
     setupComponents();
     setupTouchBar();
-    reloadComponents();
+    reloadSheet();
     // The layout keeps the dialog's minimum size; it opens at least this wide.
     const QSize fitting = dialog->sizeHint();
     const int width = std::max(fitting.width(), minimumSheetWidth);
@@ -147,6 +147,11 @@ QWidget* OptionsSheetWindowController::makeWindow() {
 std::shared_ptr<Responder> OptionsSheetWindowController::responder() {
     // Shares the controller's ownership.
     return std::shared_ptr<Responder>(shared_from_this(), static_cast<Responder*>(this));
+}
+
+void OptionsSheetWindowController::reloadSheet() {
+    dynamicTouchBar_.reloadDisplayedItems();
+    reloadComponents();
 }
 
 void OptionsSheetWindowController::setupTouchBar() {

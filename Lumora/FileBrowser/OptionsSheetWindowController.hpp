@@ -45,7 +45,7 @@ protected:
     virtual void addControls(QGridLayout& grid) = 0;
     /// Fills the controls' fixed content; after `addControls`.
     virtual void setupComponents() {}
-    /// Shows the sheet's model in the controls.
+    /// Shows the sheet's model in the controls; the touch bar is reloaded just before.
     virtual void reloadComponents() = 0;
     /// Takes the controls into the sheet's model.
     virtual void readComponents() = 0;
@@ -63,13 +63,12 @@ protected:
             return;
         field = value;
         if (isWindowLoaded())
-            reloadComponents();
+            reloadSheet();
     }
 
     /// The confirming action: when shown as a sheet, ends the editing in the window, reads the controls and ends
     /// the sheet with 1.
     void confirmSheet();
-    DynamicTouchBar& touchBar() { return dynamicTouchBar_; }
 
     /// The dialog; then `addControls`, `setupComponents()`, the touch bar and `reloadComponents()`.
     QWidget* makeWindow() final;
@@ -77,6 +76,8 @@ protected:
 private:
     std::shared_ptr<Responder> responder();
     void setupTouchBar();
+    /// The touch bar, then `reloadComponents()`.
+    void reloadSheet();
 
     const Frame frame_;
     QPushButton* cancelButton_ = nullptr;

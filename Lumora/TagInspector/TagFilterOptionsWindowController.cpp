@@ -77,7 +77,6 @@ void TagFilterOptionsWindowController::setupComponents() {
 }
 
 void TagFilterOptionsWindowController::reloadComponents() {
-    touchBar().reloadDisplayedItems();
     tagName_->show(tagFilter_.nameConstraint);
     tagValue_->show(tagFilter_.valueConstraint);
     selectCase(*valueEditionSegmentControl_, Filter::allValueEditionConstraints(), tagFilter_.valueEditionConstraint);

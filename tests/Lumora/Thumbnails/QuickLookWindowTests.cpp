@@ -1,3 +1,4 @@
+#include "FileFixtures.hpp"
 #include "ThumbnailFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+EXIF.hpp"
@@ -46,8 +47,9 @@ class QuickLookWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace thumbnailtest;
-        files = readFiles({makePicture(folder / "a.jpg", 80, 40, Qt::red), makePicture(folder / "b.jpg", 40, 40, Qt::blue),
-                           makeSound(folder / "c.wav"), makePicture(folder / "d.jpg", 90, 60, QColor(60, 150, 90))});
+        files = editortest::importFiles({makePicture(folder / "a.jpg", 80, 40, Qt::red),
+                                         makePicture(folder / "b.jpg", 40, 40, Qt::blue), makeSound(folder / "c.wav"),
+                                         makePicture(folder / "d.jpg", 90, 60, QColor(60, 150, 90))});
         ASSERT_EQ(files.size(), 4u);
         list->setFiles(files);
         previousFactory = QuickLookPlayer::setFactory([this](const std::filesystem::path&, QuickLookVideoView*) {

@@ -22,7 +22,7 @@ class PictureChains : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace thumbnailtest;
-        files = readFiles({
+        files = editortest::importFiles({
             makePicture(folder / "turned.jpg", 80, 40, Qt::red, 6),
             makePicture(folder / "cached.jpg", 80, 40, Qt::red),
             makePicture(folder / "stale.jpg", 80, 40, Qt::red),

@@ -1,12 +1,10 @@
 #include "ThumbnailFixtures.hpp"
 
-#include "FileFixtures.hpp"
 #include "Lumora/FileBrowser/FreedesktopThumbnailCache.hpp"
 #include "Support/Command.hpp"
 #include "Support/DngFixture.hpp"
 
 #include <gtest/gtest.h>
-
 
 #include <cstdint>
 #include <fstream>
@@ -74,10 +72,6 @@ void makeCacheEntry(const std::filesystem::path& cache, const std::string& size,
     picture.setText("Thumb::MTime", QString::number(static_cast<long long>(status.st_mtim.tv_sec) + (stale ? 1 : 0)));
     ASSERT_TRUE(picture.save(QString::fromStdString((folder / FreedesktopThumbnailCache::entryName(file)).string()),
                              "png"));
-}
-
-std::vector<std::shared_ptr<MetadataFile>> readFiles(const std::vector<std::filesystem::path>& paths) {
-    return editortest::importFiles(paths);
 }
 
 QColor centreColour(const QImage& image) {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "Lumora/FileBrowser/MetadataFile.hpp"
-
 #include <QColor>
 #include <QImage>
 
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace thumbnailtest {
 
@@ -23,9 +19,6 @@ std::filesystem::path makeSound(const std::filesystem::path& path);
 /// are the file's, or, when `stale`, a modification time one second off.
 void makeCacheEntry(const std::filesystem::path& cache, const std::string& size, const std::filesystem::path& file,
                     QColor colour, QSize pictureSize, bool stale = false);
-
-/// Files read from disk by the import task, as a window opens them.
-std::vector<std::shared_ptr<MetadataFile>> readFiles(const std::vector<std::filesystem::path>& paths);
 
 /// The colour at the picture's centre.
 QColor centreColour(const QImage& image);

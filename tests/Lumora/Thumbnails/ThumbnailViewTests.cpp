@@ -85,8 +85,8 @@ class ThumbnailViews : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace thumbnailtest;
-        files = readFiles({makePicture(folder / "wide.jpg", 80, 40, Qt::red), makeRawFile(folder / "raw.dng", 64, 48),
-                           makeSound(folder / "sound.wav")});
+        files = editortest::importFiles({makePicture(folder / "wide.jpg", 80, 40, Qt::red),
+                                         makeRawFile(folder / "raw.dng", 64, 48), makeSound(folder / "sound.wav")});
         ASSERT_EQ(files.size(), 3u);
         files.push_back(editortest::emptyFile(folder / "notes.qqq"));
     }
@@ -188,7 +188,7 @@ TEST_F(ThumbnailViews, AReusedCellShowsTheFileItNowShows) {
     filelisttest::FileTable table({new FileThumbnailTableCellView, new FileSourceTableCellView});
     const auto previous = FileThumbnailSource::install(std::make_shared<FileThumbnailView>());
     const auto blue =
-        thumbnailtest::readFiles({thumbnailtest::makePicture(folder / "blue.jpg", 40, 40, Qt::blue)}).at(0);
+        editortest::importFiles({thumbnailtest::makePicture(folder / "blue.jpg", 40, 40, Qt::blue)}).at(0);
     table.list.setFiles({files[0]});
     table.table.resize(400, 200);
     table.table.show();
@@ -206,10 +206,10 @@ TEST_F(ThumbnailViews, AReusedCellShowsTheFileItNowShows) {
 TEST_F(ThumbnailViews, TheListShowsEachFilesPicture) {
     filelisttest::FileTable table({new FileThumbnailTableCellView, new FileSourceTableCellView});
     const auto previous = FileThumbnailSource::install(std::make_shared<FileThumbnailView>());
-    const auto more = thumbnailtest::readFiles(
-        {thumbnailtest::makePicture(folder / "tall.jpg", 30, 60, QColor(40, 120, 220)),
-         thumbnailtest::makePicture(folder / "turned.jpg", 90, 40, QColor(60, 170, 90), 6),
-         thumbnailtest::makeRawFile(folder / "portrait.dng", 96, 64, 8)});
+    const auto more =
+        editortest::importFiles({thumbnailtest::makePicture(folder / "tall.jpg", 30, 60, QColor(40, 120, 220)),
+                                 thumbnailtest::makePicture(folder / "turned.jpg", 90, 40, QColor(60, 170, 90), 6),
+                                 thumbnailtest::makeRawFile(folder / "portrait.dng", 96, 64, 8)});
     Files shown = files;
     shown.insert(shown.end(), more.begin(), more.end());
     table.list.setFiles(shown);
