@@ -6,10 +6,10 @@
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
+#include "Lumora/Shared/MenuSources.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/Shell/AppController.hpp"
-#include "Lumora/Shell/MenuSources.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
 #include "Platform/MainQueue.hpp"
 
 #include <QMenu>

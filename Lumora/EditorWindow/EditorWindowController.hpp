@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Lumora/EditorWindow/EditorContentSection.hpp"
 #include "Lumora/FileBrowser/FileListHost.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/DynamicToolbar.hpp"
 #include "Lumora/Kestrel/Views/Workspace.hpp"
-#include "Lumora/Shell/MainWindowHost.hpp"
+#include "Lumora/Shared/EditorContentSection.hpp"
+#include "Lumora/Shared/MainWindowHost.hpp"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
 #include "Lumora/TagInspector/PickerNameTableCellView.hpp"
 #include "Lumora/TagInspector/PickerTableModel.hpp"
 

@@ -1,7 +1,7 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>

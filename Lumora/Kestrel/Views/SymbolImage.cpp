@@ -1,6 +1,6 @@
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
-#include "Lumora/Shell/MainBundle.hpp"
+#include "Lumora/Shared/MainBundle.hpp"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
-#include "Lumora/Shell/MainMenu.hpp"
+#include "Lumora/Shared/MainMenu.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 

@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/Support/GateTask.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"

@@ -2,7 +2,7 @@
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
-#include "Lumora/Shell/QuickLookWindowHost.hpp"
+#include "Lumora/FileBrowser/QuickLookWindowHost.hpp"
 #include "Support/TempDir.hpp"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "Lumora/FileBrowser/FileBrowserDefaultsKeys.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/FileBrowser/MetadataFileListFilter.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 #include "Platform/DecodingError.hpp"
 #include "Platform/UserDefaults.hpp"
 #include "Support/TempDir.hpp"

@@ -4,7 +4,7 @@
 #include "Lumora/FileBrowser/FileImportOptions.hpp"
 #include "Lumora/FileBrowser/FileImportOptionsViewController.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"

@@ -5,7 +5,7 @@
 #include "Lumora/FileBrowser/FileColumnSort.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/FileBrowser/MetadataFileListSort.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 #include "Platform/DecodingError.hpp"
 #include "Platform/NotificationCenter.hpp"
 #include "Platform/UserDefaults.hpp"

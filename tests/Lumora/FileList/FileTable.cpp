@@ -1,6 +1,6 @@
 #include "FileTable.hpp"
 
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
 #include "Lumora/Support/Pump.hpp"
 
 #include <gtest/gtest.h>

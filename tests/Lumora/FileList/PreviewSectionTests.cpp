@@ -1,12 +1,12 @@
 #include "EditorWorld.hpp"
 #include "FileFixtures.hpp"
 
+#include "Lumora/EditorWindow/EditorFileListBarController.hpp"
 #include "Lumora/EditorWindow/EditorPreviewViewController.hpp"
-#include "Lumora/FileBrowser/EditorFileListBarController.hpp"
 #include "Lumora/FileBrowser/MetadataFileTableModel.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 

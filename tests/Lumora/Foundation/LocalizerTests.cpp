@@ -1,5 +1,5 @@
-#include "Lumora/Shell/MainBundle.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/MainBundle.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>

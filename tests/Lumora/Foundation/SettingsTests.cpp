@@ -1,6 +1,6 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/NotificationCenter.hpp"
 
 #include <gtest/gtest.h>

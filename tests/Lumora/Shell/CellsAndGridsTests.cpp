@@ -1,8 +1,8 @@
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
-#include "Lumora/Shell/Views/ImageCollectionView.hpp"
-#include "Lumora/Shell/Views/ImageCollectionViewItem.hpp"
-#include "Lumora/Shell/Views/RightClickViews.hpp"
+#include "Lumora/FileBrowser/ImageCollectionView.hpp"
+#include "Lumora/FileBrowser/ImageCollectionViewItem.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
+#include "Lumora/SharedViews/RightClickViews.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 

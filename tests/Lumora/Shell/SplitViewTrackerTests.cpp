@@ -1,5 +1,5 @@
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
-#include "Lumora/Shell/Views/SplitViewTracker.hpp"
+#include "Lumora/SharedViews/SplitViewTracker.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Platform/NotificationCenter.hpp"
 

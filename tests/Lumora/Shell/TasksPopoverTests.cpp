@@ -1,11 +1,11 @@
 #include "Lumora/Support/GateTask.hpp"
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
-#include "Lumora/Shell/Tasks/TaskItemTableCellView.hpp"
-#include "Lumora/Shell/Tasks/TaskListModel.hpp"
-#include "Lumora/Shell/Tasks/TasksPopoverController.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Lumora/Tasks/TaskItemTableCellView.hpp"
+#include "Lumora/Tasks/TaskListModel.hpp"
+#include "Lumora/Tasks/TasksPopoverController.hpp"
 #include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/PrivateDragType.hpp"
 #include "Lumora/TagInspector/TagNamesPickerWindowController.hpp"

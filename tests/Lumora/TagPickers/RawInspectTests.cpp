@@ -2,15 +2,15 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "EditorWorld.hpp"
 #include "FileFixtures.hpp"
+#include "Lumora/EditorWindow/EditorRawViewController.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/SystemColors.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
 #include "Lumora/Scrim/MessageOverlay.hpp"
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
-#include "Lumora/TagInspector/EditorRawViewController.hpp"
 #include "Lumora/TagInspector/InspectorGroupTableCellView.hpp"
 #include "Lumora/TagInspector/InspectorTableModel.hpp"
 #include "Lumora/TagInspector/InspectorValueTableCellView.hpp"
@@ -21,8 +21,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMainWindow>
-#include <QScrollBar>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>

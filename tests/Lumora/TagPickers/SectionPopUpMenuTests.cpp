@@ -1,8 +1,8 @@
 #include "PickerSheets.hpp"
 
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
-#include "Lumora/Shell/MainMenu.hpp"
-#include "Lumora/Shell/MenuSources.hpp"
+#include "Lumora/Shared/MainMenu.hpp"
+#include "Lumora/Shared/MenuSources.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"

@@ -2,7 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/PickerNameTableCellView.hpp"
 #include "Lumora/TagInspector/TagNamePickerWindowController.hpp"

@@ -7,7 +7,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/ContentItemTableCellView.hpp"

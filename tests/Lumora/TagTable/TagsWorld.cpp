@@ -3,7 +3,7 @@
 #include "FileFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
-#include "Lumora/FileBrowser/EditorFileBars.hpp"
+#include "Lumora/EditorWindow/EditorFileBars.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"

@@ -2,8 +2,8 @@
 
 #include "EditorWorld.hpp"
 
+#include "Lumora/EditorWindow/EditorTagBarController.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
-#include "Lumora/TagInspector/EditorTagBarController.hpp"
 #include "Tagwright/Kit/TagItems/TagName.hpp"
 
 #include <QModelIndex>

@@ -1,0 +1,18 @@
+#include "Lumora/Shared/MainBundle.hpp"
+
+namespace {
+
+const int anchorInThisLibrary = 0;
+
+} // namespace
+
+std::filesystem::path mainBundleFolder() {
+    static const auto folder =
+        platform::ResourceBundle::resourceFolderOfLibrary(&anchorInThisLibrary, "Lumora", "LUMORA_RESOURCES");
+    return folder;
+}
+
+const platform::ResourceBundle& mainBundle() {
+    static const platform::ResourceBundle bundle(mainBundleFolder());
+    return bundle;
+}
