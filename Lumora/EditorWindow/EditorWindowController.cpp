@@ -64,6 +64,10 @@ const std::shared_ptr<EditorWindowController>& EditorWindowController::shared() 
     return sharedController();
 }
 
+void EditorWindowController::installAsMainWindow() {
+    MainWindowHost::setFactory([] { return shared(); });
+}
+
 std::shared_ptr<EditorWindowController> EditorWindowController::make() {
     std::shared_ptr<EditorWindowController> controller(new EditorWindowController);
     controller->setupActions();

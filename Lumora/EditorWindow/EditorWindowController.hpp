@@ -57,6 +57,8 @@ public:
     static const std::shared_ptr<EditorWindowController>& shared();
     /// A window of its own (tests; the application uses `shared()`).
     static std::shared_ptr<EditorWindowController> make();
+    /// Makes `shared()` the application's main window (`MainWindowHost::make()`).
+    static void installAsMainWindow();
     ~EditorWindowController() override;
 
     // The window's parts.

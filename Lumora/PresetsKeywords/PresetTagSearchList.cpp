@@ -4,7 +4,6 @@
 #include "Lumora/PresetsKeywords/PresetSelectTagNameTableCellView.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/TagInspector/PickerTableModel.hpp"
-#include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include <QLineEdit>
 #include <QProgressBar>

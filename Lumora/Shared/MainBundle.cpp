@@ -1,5 +1,9 @@
 #include "Lumora/Shared/MainBundle.hpp"
 
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Shared/TL.hpp"
+
 namespace {
 
 const int anchorInThisLibrary = 0;
@@ -15,4 +19,9 @@ std::filesystem::path mainBundleFolder() {
 const platform::ResourceBundle& mainBundle() {
     static const platform::ResourceBundle bundle(mainBundleFolder());
     return bundle;
+}
+
+void installMainBundleInViews() {
+    setSymbolImageFolder(mainBundleFolder() / "Icons");
+    Alert::setDefaultButtonTitle([] { return TL("AlertDefaultOKButton"); });
 }

@@ -15,6 +15,8 @@ const char* const MainMenu::csvExportTagsSectionMenuIdentifier = "CSVExportTagsS
 
 namespace {
 
+MainMenu* currentMenu = nullptr;
+
 QAction* addItem(QMenu& menu, const std::string& title, const Selector& selector, const QKeySequence& shortcut = {}) {
     QAction* item = ActionRegistry::shared().makeAction(QString::fromStdString(title), selector, &menu);
     item->setShortcut(shortcut);
@@ -55,6 +57,7 @@ void MainMenu::addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
 MainMenu::MainMenu()
     : root_(std::make_unique<QMenu>())
     , toolbarHelp_(std::make_unique<QMenu>()) {
+    currentMenu = this;
     applicationMenu = addMenu(TL("MainMenuApplication"));
     appNameMenuItem = applicationMenu->menuAction();
     aboutAppMenuItem = addItem(*applicationMenu, TL("AboutGenericMenuItem"), "orderFrontStandardAboutPanel:");
@@ -99,7 +102,14 @@ MainMenu::MainMenu()
         ActionRegistry::shared().installMenuValidation(*menu);
 }
 
-MainMenu::~MainMenu() = default;
+MainMenu::~MainMenu() {
+    if (currentMenu == this)
+        currentMenu = nullptr;
+}
+
+MainMenu* MainMenu::current() {
+    return currentMenu;
+}
 
 QMenu* MainMenu::addMenu(const std::string& title) {
     auto* menu = new QMenu(QString::fromStdString(title), root_.get());

@@ -24,6 +24,8 @@ public:
 
     MainMenu();
     ~MainMenu();
+    /// The main menu made last, while it lives (the application's, made at launch).
+    static MainMenu* current();
     MainMenu(const MainMenu&) = delete;
     MainMenu& operator=(const MainMenu&) = delete;
 

@@ -1,7 +1,5 @@
 #include "Lumora/Shared/MainWindowHost.hpp"
 
-#include "Lumora/EditorWindow/EditorWindowController.hpp"
-
 namespace {
 
 MainWindowHost::Factory& factory() {
@@ -16,8 +14,5 @@ void MainWindowHost::setFactory(Factory made) {
 }
 
 std::shared_ptr<MainWindowHost> MainWindowHost::make() {
-    if (factory())
-        if (auto host = factory()())
-            return host;
-    return EditorWindowController::shared();
+    return factory() ? factory()() : nullptr;
 }

@@ -14,9 +14,9 @@ class MainWindowHost : public WindowController {
 public:
     using Factory = std::function<std::shared_ptr<MainWindowHost>()>;
 
-    /// How the application makes its main window (on first use); the editor window unless a factory is set.
+    /// How the application makes its main window (on first use): the program sets the editor window's factory.
     static void setFactory(Factory factory);
-    /// The host of a factory call (the application's editor window without a factory).
+    /// The host of a factory call; none without a factory.
     static std::shared_ptr<MainWindowHost> make();
 
     /// Opens the files and folders in the window (the window is shown by the caller).

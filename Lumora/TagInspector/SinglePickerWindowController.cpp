@@ -4,7 +4,6 @@
 #include "Lumora/SharedViews/FileTableRowView.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/TagInspector/PickerTableModel.hpp"
-#include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include <QBoxLayout>
 #include <QTableView>

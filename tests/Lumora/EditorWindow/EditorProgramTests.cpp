@@ -114,12 +114,14 @@ TEST(EditorProgram, AFolderOnTheCommandLineIsUnfoldedAndListedByNaturalNameOnce)
 }
 
 TEST(EditorProgram, TheShellsMainWindowIsTheApplicationsEditorWindow) {
-    MainWindowHost::setFactory(nullptr);
+    EditorWindowController::installAsMainWindow();
     const auto host = MainWindowHost::make();
     EXPECT_EQ(host, EditorWindowController::shared());
     EXPECT_EQ(MainWindowHost::make(), host) << "one window for the whole run";
     EXPECT_FALSE(host->isWindowLoaded()) << "made, not shown";
     EXPECT_EQ(host->presetTarget(), EditorWindowController::shared()->responder());
+    MainWindowHost::setFactory(nullptr);
+    EXPECT_EQ(MainWindowHost::make(), nullptr) << "no main window until the program installs one";
 }
 
 } // namespace
