@@ -1,12 +1,14 @@
+#include "Lumora/EditorWindow/EditorFileGridBarController.hpp"
+#include "Lumora/EditorWindow/EditorRawViewController.hpp"
+#include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
-#include "Lumora/FileBrowser/EditorFileGridBarController.hpp"
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
+#include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
-#include "Lumora/Shell/QuickLookWindowController.hpp"
-#include "Lumora/TagInspector/EditorRawViewController.hpp"
-#include "Lumora/TagInspector/EditorTagSidebarController.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 
 #include <memory>
@@ -14,6 +16,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    installMainBundleInViews();
+    EditorWindowController::installAsMainWindow();
     SectionPopUpMenu::installAsSectionMenuSource();
     EditorRawViewController::registerSection();
     EditorTagsViewController::registerSection();

@@ -14,12 +14,17 @@ function(lumora_warnings target)
     target_compile_options(${target} PRIVATE ${LUMORA_WARNINGS})
 endfunction()
 
-# lumora_library(<target> SOURCES_DIR <dir> [EXCLUDE_REGEX <regex>] [LINKS <libs>...] [PRIVATE_LINKS <libs>...])
-# A shared library made of every .cpp below <dir> (but those whose path matches <regex>); headers are included by
-# their path from the repository root.
+# lumora_library(<target> SOURCES_DIR <dir> [NOT_RECURSIVE] [EXCLUDE_REGEX <regex>] [LINKS <libs>...]
+#                [PRIVATE_LINKS <libs>...])
+# A shared library made of every .cpp below <dir> (only those in <dir> itself when NOT_RECURSIVE; but those whose
+# path matches <regex>); headers are included by their path from the repository root.
 function(lumora_library target)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR;EXCLUDE_REGEX" "LINKS;PRIVATE_LINKS;EXTRA_SOURCES" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "NOT_RECURSIVE" "SOURCES_DIR;EXCLUDE_REGEX" "LINKS;PRIVATE_LINKS;EXTRA_SOURCES" ${ARGN})
+    if(ARG_NOT_RECURSIVE)
+        file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+    endif()
     if(ARG_EXCLUDE_REGEX)
         list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
     endif()
@@ -36,13 +41,20 @@ function(lumora_library target)
     lumora_warnings(${target})
 endfunction()
 
-# lumora_test_suite(<target> SOURCES_DIR <dir> LINKS <libs>... [MAIN <library>] [PREFIX <text>])
-# One GoogleTest program made of every .cpp below <dir>; each test is registered with CTest on its own, its name
-# led by <text> when given. MAIN names the library holding main() (default: GoogleTest's own).
-# Suites whose name ends in "Concurrency" are the ones the ThreadSanitizer build runs.
+# lumora_test_suite(<target> SOURCES_DIR <dir> | SOURCES_DIRS <dirs>... LINKS <libs>... [MAIN <library>]
+#                   [PREFIX <text>])
+# One GoogleTest program made of every .cpp below <dir> (or below each of <dirs>, relative to the calling folder);
+# each test is registered with CTest on its own, its name led by <text> when given. MAIN names the library holding
+# main() (default: GoogleTest's own). Suites whose name ends in "Concurrency" are the ones the ThreadSanitizer build
+# runs.
 function(lumora_test_suite target)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR;MAIN;PREFIX" "LINKS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "" "SOURCES_DIR;MAIN;PREFIX" "LINKS;SOURCES_DIRS" ${ARGN})
+    set(sources)
+    foreach(dir ${ARG_SOURCES_DIR} ${ARG_SOURCES_DIRS})
+        cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
     if(NOT sources)
         return()
     endif()
@@ -57,11 +69,11 @@ function(lumora_test_suite target)
         ENVIRONMENT_MODIFICATION "LUMORA_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
-# lumora_ui_test_suite(<target> AREA <area> SOURCES_DIR <dir> LINKS <libs>...)
+# lumora_ui_test_suite(<target> AREA <area> SOURCES_DIRS <dirs>... LINKS <libs>...)
 # A test suite of the interface: a QApplication on the offscreen platform runs it (tests/Lumora/Support), and its
 # tests are named "Lumora.<area>.<test>" in CTest.
 function(lumora_ui_test_suite target)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR;AREA" "LINKS" ${ARGN})
-    lumora_test_suite(${target} SOURCES_DIR ${ARG_SOURCES_DIR} LINKS ${ARG_LINKS} lumora_ui_test_support
+    cmake_parse_arguments(ARG "" "AREA" "LINKS;SOURCES_DIRS" ${ARGN})
+    lumora_test_suite(${target} SOURCES_DIRS ${ARG_SOURCES_DIRS} LINKS ${ARG_LINKS} lumora_ui_test_support
         MAIN lumora_ui_test_main PREFIX "Lumora.${ARG_AREA}.")
 endfunction()

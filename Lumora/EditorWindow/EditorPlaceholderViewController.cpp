@@ -3,7 +3,7 @@
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/EditorWindow/FileNamesModel.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QLabel>
 #include <QLineEdit>

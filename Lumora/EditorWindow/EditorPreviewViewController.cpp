@@ -1,7 +1,7 @@
 #include "Lumora/EditorWindow/EditorPreviewViewController.hpp"
 
+#include "Lumora/EditorWindow/EditorFileListBarController.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
-#include "Lumora/FileBrowser/EditorFileListBarController.hpp"
 #include "Lumora/FileBrowser/FileGPSTableCellView.hpp"
 #include "Lumora/FileBrowser/FileSaveTableCellView.hpp"
 #include "Lumora/FileBrowser/FileSourceTableCellView.hpp"
@@ -10,10 +10,10 @@
 #include "Lumora/FileBrowser/FileThumbnailTableCellView.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
-#include "Lumora/Shell/MainMenu.hpp"
-#include "Lumora/Shell/MainMenuEntries.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/MainMenu.hpp"
+#include "Lumora/Shared/MainMenuEntries.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/EditorWindow/EditorContentSection.hpp"
+#include "Lumora/Shared/EditorContentSection.hpp"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 
 #include <QPointer>
 #include <QSplitter>

@@ -5,7 +5,7 @@
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
-#include "Lumora/Shell/Tasks/TasksPopoverController.hpp"
+#include "Lumora/Tasks/TasksPopoverController.hpp"
 #include "Platform/UserDefaults.hpp"
 
 #include <QAbstractButton>

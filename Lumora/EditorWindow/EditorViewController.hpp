@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Lumora/EditorWindow/EditorContentSection.hpp"
 #include "Lumora/Kestrel/Views/DynamicToolbar.hpp"
 #include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
 #include "Lumora/Kestrel/Views/Responder.hpp"
 #include "Lumora/Kestrel/Views/WindowController.hpp"
+#include "Lumora/Shared/EditorContentSection.hpp"
 
 #include <QAbstractButton>
 #include <QPointer>

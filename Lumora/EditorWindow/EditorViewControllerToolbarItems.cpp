@@ -2,14 +2,15 @@
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
-#include "Lumora/Shell/AppController.hpp"
-#include "Lumora/Shell/MenuSources.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/MainMenu.hpp"
+#include "Lumora/Shared/MenuSources.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 #include "Platform/MainQueue.hpp"
 
 #include <QMenu>
@@ -41,8 +42,8 @@ bool supportsMovies() {
 }
 
 QMenu* applicationHelpMenu() {
-    const AppController* application = AppController::current();
-    QMenu* help = application ? application->toolbarItemHelpMenu() : nullptr;
+    const MainMenu* application = MainMenu::current();
+    QMenu* help = application ? application->toolbarItemHelpMenu : nullptr;
     return help ? menuCopy(*help) : nullptr;
 }
 
@@ -215,8 +216,8 @@ DynamicToolbarItem& EditorViewController::addPresetsItem() {
         auto* manager = new QAction(QString::fromStdString(TL("ShowPresetManagerTitle")), presets);
         manager->setData(-1);
         QObject::connect(manager, &QAction::triggered, manager, [] {
-            if (AppController* application = AppController::current())
-                application->responder()->perform("showPresetManager:", nullptr);
+            if (const auto application = ActionRegistry::shared().applicationResponder())
+                application->perform("showPresetManager:", nullptr);
         });
         presets->bottomItems = {manager};
         if (const auto window = editorWindowController())
@@ -240,13 +241,11 @@ DynamicToolbarItem& addApplicationButton(DynamicToolbarItemSet& set, const std::
     settings.title = TL(titleKey);
     settings.symbol = symbol;
     settings.action = action;
-    if (AppController* application = AppController::current())
-        settings.target = application->responder();
+    settings.target = ActionRegistry::shared().applicationResponder();
     return set.addImageButton(std::move(settings), [action](DynamicToolbarItem& item) {
-        AppController* application = AppController::current();
+        const auto application = ActionRegistry::shared().applicationResponder();
         ValidatedItem asked{action, 0, std::nullopt};
-        item.setEnabled(application && application->responder()->respondsTo(action) &&
-                        application->responder()->validate(asked));
+        item.setEnabled(application && application->respondsTo(action) && application->validate(asked));
     });
 }
 

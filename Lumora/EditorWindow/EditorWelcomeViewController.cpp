@@ -2,9 +2,9 @@
 
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
-#include "Lumora/Shell/Views/DropFilesView.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
+#include "Lumora/SharedViews/DropFilesView.hpp"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -10,12 +10,12 @@
 #include "Lumora/EditorWindow/EditorWindow.hpp"
 #include "Lumora/EditorWindow/EditorWindowMenus.hpp"
 #include "Lumora/EditorWindow/TagValueContentConversion.hpp"
+#include "Lumora/FileBrowser/QuickLookWindowHost.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/Scrim/MessageOverlay.hpp"
-#include "Lumora/Shell/QuickLookWindowHost.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/MainQueue.hpp"
 #include "Platform/UserDefaults.hpp"
 
@@ -62,6 +62,10 @@ const std::shared_ptr<EditorWindowController>& EditorWindowController::shared() 
         qAddPostRoutine(releaseSharedController);
     });
     return sharedController();
+}
+
+void EditorWindowController::installAsMainWindow() {
+    MainWindowHost::setFactory([] { return shared(); });
 }
 
 std::shared_ptr<EditorWindowController> EditorWindowController::make() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Lumora/EditorWindow/EditorContentSection.hpp"
 #include "Lumora/FileBrowser/FileListHost.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/DynamicToolbar.hpp"
 #include "Lumora/Kestrel/Views/Workspace.hpp"
-#include "Lumora/Shell/MainWindowHost.hpp"
+#include "Lumora/Shared/EditorContentSection.hpp"
+#include "Lumora/Shared/MainWindowHost.hpp"
 
 #include <QPointer>
 
@@ -57,6 +57,8 @@ public:
     static const std::shared_ptr<EditorWindowController>& shared();
     /// A window of its own (tests; the application uses `shared()`).
     static std::shared_ptr<EditorWindowController> make();
+    /// Makes `shared()` the application's main window (`MainWindowHost::make()`).
+    static void installAsMainWindow();
     ~EditorWindowController() override;
 
     // The window's parts.

@@ -4,8 +4,8 @@
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Kestrel/Views/UserNotificationCenter.hpp"
 #include "Lumora/Scrim/MessageOverlay.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 #include <QMainWindow>
 #include <QUuid>

@@ -10,8 +10,8 @@
 #include "Lumora/FileBrowser/FileNameOrder.hpp"
 #include "Lumora/Kestrel/Core/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 #include <QMainWindow>
 

@@ -3,9 +3,9 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/Editing.hpp"
-#include "Lumora/Shell/Question.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/Question.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 #include <QMainWindow>
 

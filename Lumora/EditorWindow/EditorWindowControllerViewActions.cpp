@@ -1,9 +1,9 @@
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/FileBrowser/QuickLookWindowHost.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
-#include "Lumora/Shell/QuickLookWindowHost.hpp"
-#include "Lumora/Shell/Tasks/TasksPopoverController.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Tasks/TasksPopoverController.hpp"
 
 #include <QAbstractButton>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "Lumora/EditorWindow/EditorWindowMenus.hpp"
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Shell/Views/ImageCollectionView.hpp"
+#include "Lumora/FileBrowser/ImageCollectionView.hpp"
 
 #include <cstddef>
 #include <functional>

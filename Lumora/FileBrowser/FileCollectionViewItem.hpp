@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Lumora/FileBrowser/FileThumbnailLoader.hpp"
+#include "Lumora/FileBrowser/ImageCollectionViewItem.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
-#include "Lumora/Shell/Views/ImageCollectionViewItem.hpp"
 
 #include "Platform/OperationQueue.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "Lumora/Kestrel/Views/CaseMenus.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagEdition/HistoryEdition.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Location.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 TableColumn FileGPSTableCellView::makeTableColumn() const {
     TableColumn column = FileMadeTextTableCellView::makeTableColumn();

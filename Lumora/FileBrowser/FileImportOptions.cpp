@@ -1,6 +1,6 @@
 #include "Lumora/FileBrowser/FileImportOptions.hpp"
 
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/UserDefaults.hpp"
 
 FileImportOptions FileImportOptions::current(const platform::UserDefaults& defaults) {

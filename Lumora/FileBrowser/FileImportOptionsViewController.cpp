@@ -2,8 +2,8 @@
 
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/UserDefaults.hpp"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/FileBrowser/FileCellContent.hpp"
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 /// A text cell of the file lists whose text the file table model makes and keeps (FileCellContent); "-" until it
 /// is made and without a file.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/FileBrowser/FileCellContent.hpp"
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 /// The save column of the file lists: a button that saves the file when it has unsaved edits
 /// ("square.and.arrow.down"), and a mark when it has none ("checkmark.circle"). Redrawn after each edit of the file.

@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Lumora/FileBrowser/MetadataFileTableModel.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Platform/XdgPaths.hpp"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/FileBrowser/FileCellContent.hpp"
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 /// The source column of the file lists: the file's name, then its folder in small secondary text (cut in the
 /// middle, the home folder written "~"), or "FileStoredInPhotos" for a Photos item. Redrawn when the editor's source

@@ -2,7 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEdition/HistoryEdition.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 FileCellContent::TextMaker FileStateValueTableCellView::textMaker() const {
     return [](const TagEditor&) { return std::string("-"); };

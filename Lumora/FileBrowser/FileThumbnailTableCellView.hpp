@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/FileBrowser/FileCellContent.hpp"
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 /// The thumbnail column of the file lists: the picture the shared FileThumbnailSource has for the row's file, fitted
 /// 4 points inside the cell; a progress indicator while it is being made, nothing when there is none.

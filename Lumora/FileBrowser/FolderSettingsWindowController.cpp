@@ -1,7 +1,7 @@
 #include "Lumora/FileBrowser/FolderSettingsWindowController.hpp"
 
 #include "Lumora/Kestrel/Views/TokenField.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "Lumora/FileBrowser/MetadataFile.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Kestrel/Core/SelectableArrayModel.hpp"
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
 
 #include <QPointer>
 

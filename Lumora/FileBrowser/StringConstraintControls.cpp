@@ -1,7 +1,7 @@
 #include "Lumora/FileBrowser/StringConstraintControls.hpp"
 
 #include "Lumora/Kestrel/Core/Collections.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,14 +2,14 @@
 
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepCopyOtherValueViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepEditCurrentValueViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepSearchAndReplaceViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepSelectActionViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepSelectTagsViewController.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
-#include "Lumora/ValueEditors/PresetEditStepCopyOtherValueViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepEditCurrentValueViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepSearchAndReplaceViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepSelectActionViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepSelectTagsViewController.hpp"
 
 #include <QDialog>
 #include <QHBoxLayout>

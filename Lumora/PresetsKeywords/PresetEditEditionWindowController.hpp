@@ -2,8 +2,8 @@
 
 #include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
 #include "Lumora/Kestrel/Views/WindowController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionCache.hpp"
-#include "Lumora/ValueEditors/PresetEditStepViewController.hpp"
 #include "Lumora/ValueEditors/ValueEditionHost.hpp"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/PresetSupport/PresetItem.hpp"
-#include "Lumora/PresetsKeywords/FlatPresetEdition.hpp"
+#include "Lumora/ValueEditors/FlatPresetEdition.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include <cstddef>

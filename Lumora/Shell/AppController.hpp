@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Lumora/Kestrel/Views/Responder.hpp"
+#include "Lumora/Shared/AuxiliaryWindows.hpp"
+#include "Lumora/Shared/MainMenu.hpp"
+#include "Lumora/Shared/MainWindowHost.hpp"
 #include "Lumora/Shell/ApplicationDelegate.hpp"
-#include "Lumora/Shell/AuxiliaryWindows.hpp"
-#include "Lumora/Shell/MainMenu.hpp"
-#include "Lumora/Shell/MainWindowHost.hpp"
 
 #include <deque>
 #include <filesystem>

@@ -2,8 +2,8 @@
 
 #include "Lumora/Kestrel/Core/QtClipboardPasteboard.hpp"
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
+#include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shell/InstanceChannel.hpp"
-#include "Lumora/Shell/MainBundle.hpp"
 #include "Platform/BundleInfo.hpp"
 #include "Platform/MainQueue.hpp"
 #include "Platform/UserDefaults.hpp"

@@ -6,8 +6,8 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
-#include "Lumora/Shell/Question.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/Question.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <algorithm>
 #include <memory>

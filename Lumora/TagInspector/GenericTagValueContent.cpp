@@ -1,7 +1,7 @@
 #include "Lumora/TagInspector/GenericTagValueContent.hpp"
 
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/ValueEditors/TagItemNotes.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/TagInspector/TagItemNotes.hpp"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #include "Lumora/TagInspector/InspectorTableModel.hpp"
 
 #include "Corvane/Kit/Sources/Comparison/TagComparatorSource.hpp"
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 #include "Lumora/TagInspector/InspectorValueTableCellView.hpp"
 
 InspectorTableModel::InspectorTableModel(const TagComparatorSource& source, QObject* parent)

@@ -4,7 +4,7 @@
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/TagInspector/TagItemSearchEngine.hpp"
 #include "Lumora/TagInspector/TagStreamSearchEngine.hpp"

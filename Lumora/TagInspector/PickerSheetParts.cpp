@@ -1,7 +1,11 @@
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
+#include "Lumora/TagInspector/PickerNameTableCellView.hpp"
+#include "Lumora/TagInspector/PickerTableModel.hpp"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -151,4 +155,33 @@ void forwardArrowKeys(QWidget& window, std::function<void(Qt::Key)> move) {
 void moveTableSelection(QAbstractItemView& table, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(&table, &press);
+}
+
+QTableView* makeStepTable(FileItemTableCellView* cellType, PickerTableModel* model) {
+    auto* table = new QTableView;
+    model->setParent(table);
+    table->setModel(model);
+    FileTableRowView::install(*table, {cellType});
+    table->horizontalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionsMovable(false);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+void reloadMarkedRows(QTableView& table, PickerTableModel& model, bool centre) {
+    model.reloadFirstColumn();
+    platform::IndexSet marked;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.data(model.index(row, 0), PickerNameTableCellView::isSelectedRole).toBool())
+            marked.insert(static_cast<std::size_t>(row));
+    selectOnlyRows(table, marked);
+    if (marked.empty())
+        return;
+    const int first = static_cast<int>(*marked.begin());
+    table.selectionModel()->setCurrentIndex(model.index(first, 0), QItemSelectionModel::NoUpdate);
+    if (centre)
+        centreRow(table, first);
 }

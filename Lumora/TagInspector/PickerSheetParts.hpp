@@ -22,6 +22,9 @@ class QTableView;
 class QVBoxLayout;
 class QWidget;
 
+class FileItemTableCellView;
+class PickerTableModel;
+
 // The parts the sheets of tags and streams are built of.
 
 /// `action` of the controller (or of its base `Owner`), run only while the controller lives.
@@ -93,6 +96,12 @@ QPushButton* makeSheetButton(const char* titleKey, std::function<void()> action,
 /// action; the responder is their target) and a flexible space.
 void setupSheetTouchBar(DynamicTouchBar& touchBar, const std::shared_ptr<Responder>& responder,
                         std::vector<TouchBarButtonSettings> buttons);
+
+/// A one-column table of check-marked rows drawn by `cellType` over `model` (no header, one row selected at a
+/// time, not edited); the table takes both over.
+QTableView* makeStepTable(FileItemTableCellView* cellType, PickerTableModel* model);
+/// Marks again, then selects exactly the rows the model marks, the first one current; centred when asked.
+void reloadMarkedRows(QTableView& table, PickerTableModel& model, bool centre);
 
 /// Runs `move` with each up or down arrow key that reaches the window without a control taking it.
 void forwardArrowKeys(QWidget& window, std::function<void(Qt::Key key)> move);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/Kestrel/Views/RowsReloadingModel.hpp"
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
 
 #include <cstddef>
 #include <functional>

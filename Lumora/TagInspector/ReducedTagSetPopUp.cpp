@@ -1,7 +1,7 @@
 #include "Lumora/TagInspector/ReducedTagSetPopUp.hpp"
 
 #include "Lumora/Kestrel/Views/CaseMenus.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 QComboBox* makeReducedTagSetPopUp(std::function<void()> changed) {
     auto* popUp = new QComboBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "Lumora/TagInspector/SearchSheetWindowController.hpp"
 
 #include "Lumora/Kestrel/Views/Editing.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Shell/MenuSources.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/MenuSources.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QPointer>
 

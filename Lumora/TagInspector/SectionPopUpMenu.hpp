@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
-#include "Lumora/Shell/SectionMenu.hpp"
+#include "Lumora/Shared/SectionMenu.hpp"
 #include "Tagwright/Kit/TagItems/TagName.hpp"
 
 #include <memory>

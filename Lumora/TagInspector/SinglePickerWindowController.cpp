@@ -1,10 +1,9 @@
 #include "Lumora/TagInspector/SinglePickerWindowController.hpp"
 
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/TagInspector/PickerTableModel.hpp"
-#include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include <QBoxLayout>
 #include <QTableView>

@@ -2,7 +2,7 @@
 
 #include "Lumora/Kestrel/Views/CaseMenus.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "Lumora/TagInspector/TagItemSearchRequest.hpp"
 
+#include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/TagInspector/TagSearchText.hpp"
-#include "Lumora/ValueEditors/TagItem+Display.hpp"
 
 std::vector<TagItem> TagItemSearchRequest::perform(const std::stop_token& stop) const {
     return searchedElements(

@@ -1,6 +1,6 @@
 #include "Lumora/TagInspector/TagNamePickerWindowController.hpp"
 
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/TagInspector/ReducedTagSetPopUp.hpp"
 #include "Lumora/TagInspector/TagNamePickerNameTableCellView.hpp"

@@ -1,6 +1,6 @@
 #include "Lumora/TagInspector/TagStreamPickerWindowController.hpp"
 
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/TagStreamPickerNameTableCellView.hpp"
 
 #include <QLineEdit>

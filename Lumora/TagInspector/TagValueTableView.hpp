@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Shell/Views/RightClickViews.hpp"
+#include "Lumora/SharedViews/RightClickViews.hpp"
 
 #include <functional>
 

@@ -2,9 +2,9 @@
 
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
-#include "Lumora/ValueEditors/TagItem+Display.hpp"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "Lumora/Kestrel/Views/GuardedItemSelectionModel.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
 
 #include <QHeaderView>

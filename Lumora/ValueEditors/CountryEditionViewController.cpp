@@ -1,11 +1,11 @@
 #include "Lumora/ValueEditors/CountryEditionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
+#include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/TagInspector/TagSearchText.hpp"
 #include "Lumora/ValueEditors/ChoiceListView.hpp"
 #include "Lumora/ValueEditors/CountryNameTableCellView.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
-#include "Lumora/ValueEditors/TagItem+Display.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <QTableView>

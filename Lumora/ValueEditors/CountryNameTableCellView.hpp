@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 /// The cells of the country editor's list: the row text, "name: alpha-2 code".
 class CountryNameTableCellView : public FileTextTableCellView {

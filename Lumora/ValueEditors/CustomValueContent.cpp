@@ -1,6 +1,6 @@
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
 
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 void applyCustomValueContent(
     ContentValue& content, const PresetEdition::UseCustomValueSettings& custom, const InsertionHeadingKeys& headings,

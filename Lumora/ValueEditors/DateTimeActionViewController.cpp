@@ -2,11 +2,11 @@
 
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/ValueEditors/DatePickerElements.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
-#include "Lumora/ValueEditors/TagItem+Display.hpp"
 
 #include <QBoxLayout>
 #include <QCheckBox>

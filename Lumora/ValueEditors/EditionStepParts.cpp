@@ -1,54 +1,19 @@
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
-#include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
-#include "Lumora/TagInspector/PickerNameTableCellView.hpp"
-#include "Lumora/TagInspector/PickerTableModel.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QTableView>
 
 QLabel* makeStepInfoField(const char* key) {
     auto* field = new QLabel(QString::fromStdString(TL(key)));
     field->setWordWrap(true);
     field->setForegroundRole(QPalette::PlaceholderText);
     return field;
-}
-
-QTableView* makeStepTable(FileItemTableCellView* cellType, PickerTableModel* model) {
-    auto* table = new QTableView;
-    model->setParent(table);
-    table->setModel(model);
-    FileTableRowView::install(*table, {cellType});
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setSectionsMovable(false);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return table;
-}
-
-void reloadMarkedRows(QTableView& table, PickerTableModel& model, bool centre) {
-    model.reloadFirstColumn();
-    platform::IndexSet marked;
-    for (int row = 0; row < model.rowCount(); ++row)
-        if (model.data(model.index(row, 0), PickerNameTableCellView::isSelectedRole).toBool())
-            marked.insert(static_cast<std::size_t>(row));
-    selectOnlyRows(table, marked);
-    if (marked.empty())
-        return;
-    const int first = static_cast<int>(*marked.begin());
-    table.selectionModel()->setCurrentIndex(model.index(first, 0), QItemSelectionModel::NoUpdate);
-    if (centre)
-        centreRow(table, first);
 }
 
 void applyEditionToTags(const TagValueTableValueSet& valueSet, const PresetEdition& edition) {

@@ -13,19 +13,11 @@
 class QHBoxLayout;
 class QLabel;
 class QWidget;
-class QTableView;
-class FileItemTableCellView;
-class PickerTableModel;
 
 // Pieces the wizard steps share.
 
 /// A wrapped line in the secondary colour with the text of the key.
 QLabel* makeStepInfoField(const char* key);
-/// A one-column table of check-marked rows drawn by `cellType` over `model` (no header, one row selected at a
-/// time, not edited); the table takes both over.
-QTableView* makeStepTable(FileItemTableCellView* cellType, PickerTableModel* model);
-/// Marks again, then selects exactly the rows the model marks, the first one current; centred when asked.
-void reloadMarkedRows(QTableView& table, PickerTableModel& model, bool centre);
 /// One entry of the edition per tag of the set, applied at once to the set's editors (no task).
 void applyEditionToTags(const TagValueTableValueSet& valueSet, const PresetEdition& edition);
 /// The wizard windows' touch bar: one always-enabled set of Cancel, a flexible space, Go Back and Continue, each

@@ -1,6 +1,6 @@
 #include "Lumora/ValueEditors/EditionViewControllerType.hpp"
 
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/GenericTagValueContent.hpp"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "Corvane/Kit/Sources/TagTable/PresetEditionTableRowValue.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTableRowValue.hpp"
-#include "Lumora/PresetsKeywords/FlatPresetEdition.hpp"
 #include "Lumora/TagInspector/ContentValue.hpp"
 #include "Lumora/ValueEditors/FlatActionEdition.hpp"
+#include "Lumora/ValueEditors/FlatPresetEdition.hpp"
 
 #include <memory>
 #include <string>

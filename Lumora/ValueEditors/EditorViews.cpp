@@ -1,6 +1,6 @@
 #include "Lumora/ValueEditors/EditorViews.hpp"
 
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QBoxLayout>
 #include <QLabel>

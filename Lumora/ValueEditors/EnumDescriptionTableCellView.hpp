@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 /// The cells of the enumerated editor's choices: the row text, "choice: label".
 class EnumDescriptionTableCellView : public FileTextTableCellView {

@@ -1,6 +1,6 @@
 #include "Lumora/ValueEditors/FlatActionEdition.hpp"
 
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 std::vector<FlatActionEdition> FlatActionEdition::allPresetEditions() {
     std::vector<FlatActionEdition> editions;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/PresetsKeywords/FlatPresetEdition.hpp"
+#include "Lumora/ValueEditors/FlatPresetEdition.hpp"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Shell/Views/DropFilesView.hpp"
+#include "Lumora/SharedViews/DropFilesView.hpp"
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordItem.hpp"
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 /// The cells of keyword outlines (the keyword editor's, the keyword manager's): the node's name. The object value
 /// is the node.

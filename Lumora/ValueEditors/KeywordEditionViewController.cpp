@@ -4,12 +4,12 @@
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Lumora/ValueEditors/KeywordEditionKeywordTableCellView.hpp"
 #include "Lumora/ValueEditors/KeywordTreeModel.hpp"
-#include "Lumora/ValueEditors/TagItem+Display.hpp"
 
 #include <QBoxLayout>
 #include <QHeaderView>

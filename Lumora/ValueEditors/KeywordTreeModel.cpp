@@ -1,6 +1,6 @@
 #include "Lumora/ValueEditors/KeywordTreeModel.hpp"
 
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 #include <functional>
 

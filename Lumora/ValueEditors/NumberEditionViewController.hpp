@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/Kestrel/Core/NumberFormatter.hpp"
-#include "Lumora/Shell/Views/IncrementStepper.hpp"
+#include "Lumora/SharedViews/IncrementStepper.hpp"
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 
 #include <QLineEdit>

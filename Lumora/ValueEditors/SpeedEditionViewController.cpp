@@ -2,10 +2,10 @@
 
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Kestrel/Views/NumberFormatterValidator.hpp"
+#include "Lumora/TagInspector/NumberValues.hpp"
+#include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
-#include "Lumora/ValueEditors/NumberValues.hpp"
-#include "Lumora/ValueEditors/TagItem+Display.hpp"
 
 #include <QBoxLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "Lumora/ValueEditors/TagValueSyncTableCellViews.hpp"
 
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QAbstractItemView>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Shell/Views/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagValue/TagSyncPair.hpp"
 #include "Lumora/Kestrel/Views/RowsReloadingModel.hpp"
-#include "Lumora/Shell/Views/FileTableRowView.hpp"
+#include "Lumora/SharedViews/FileTableRowView.hpp"
 #include "Lumora/TagInspector/TextRowsTableModel.hpp"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/Views/PlaceholderTextView.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/SharedViews/PlaceholderTextView.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
 

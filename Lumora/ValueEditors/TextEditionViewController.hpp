@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Shell/Views/PlaceholderTextView.hpp"
+#include "Lumora/SharedViews/PlaceholderTextView.hpp"
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 
 #include <QPointer>

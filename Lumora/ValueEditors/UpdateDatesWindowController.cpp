@@ -3,7 +3,7 @@
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 
 #include <QDialog>

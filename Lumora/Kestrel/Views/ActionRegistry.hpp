@@ -23,6 +23,8 @@ public:
     static ActionRegistry& shared();
 
     void setApplicationResponder(const std::shared_ptr<Responder>& responder);
+    /// The application's responder, last in every chain; none while no live one is set.
+    std::shared_ptr<Responder> applicationResponder() const { return application_.lock(); }
     /// Makes `responder` answer for `widget` and what it holds; held weakly, and forgotten with the widget.
     void attach(QWidget* widget, const std::shared_ptr<Responder>& responder);
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ class QPushButton;
 
 /// A message with up to a few buttons, shown as a sheet on a window or modal to the application, never blocking.
 /// The pressed button answers: 1000 for the first button added, 1001 for the second, and so on. Without buttons an
-/// alert shows one "OK" button. Escape presses nothing; Return presses the first button.
+/// alert shows one button, "OK" or the program's own word for it. Escape presses nothing; Return presses the first
+/// button.
 class Alert : public std::enable_shared_from_this<Alert> {
 public:
     enum class Style { warning, informational, critical };
@@ -22,6 +24,9 @@ public:
     static const char* const responseProperty;
 
     static std::shared_ptr<Alert> make() { return std::shared_ptr<Alert>(new Alert); }
+    /// The title of the one button of an alert given none, asked each time such an alert is built ("OK" until the
+    /// program sets its own).
+    static void setDefaultButtonTitle(std::function<std::string()> title);
     virtual ~Alert();
     Alert(const Alert&) = delete;
     Alert& operator=(const Alert&) = delete;

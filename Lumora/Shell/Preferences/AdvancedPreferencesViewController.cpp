@@ -5,9 +5,9 @@
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/Workspace.hpp"
-#include "Lumora/Shell/BackupFolder.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/BackupFolder.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/MainQueue.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 

@@ -3,7 +3,7 @@
 #include "Lumora/Kestrel/Core/EvaluedUserDefaultsKey.hpp"
 #include "Lumora/Kestrel/Core/UserDefaultsCoders.hpp"
 #include "Lumora/Kestrel/Views/CaseMenus.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 
 #include <QComboBox>
 #include <QPointer>

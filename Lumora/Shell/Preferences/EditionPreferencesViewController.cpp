@@ -1,9 +1,9 @@
 #include "Lumora/Shell/Preferences/EditionPreferencesViewController.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
-#include "Lumora/Shell/SharedSettings.hpp"
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/SharedSettings.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

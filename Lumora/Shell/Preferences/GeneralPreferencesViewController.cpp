@@ -1,7 +1,7 @@
 #include "Lumora/Shell/Preferences/GeneralPreferencesViewController.hpp"
 
-#include "Lumora/Shell/TL.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

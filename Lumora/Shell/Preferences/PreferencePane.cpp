@@ -2,7 +2,7 @@
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
-#include "Lumora/Shell/TL.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Platform/UserDefaults.hpp"
 
 #include <QFormLayout>

@@ -2,9 +2,9 @@
 
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionCache.hpp"
-#include "Lumora/PresetsKeywords/ValueSetTitles.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/ValueEditors/EditorEditionCache.hpp"
+#include "Lumora/ValueEditors/ValueSetTitles.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>

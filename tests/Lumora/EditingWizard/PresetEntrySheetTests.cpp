@@ -2,13 +2,13 @@
 
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepCopyOtherValueViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepEditCurrentValueViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepSearchAndReplaceViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepSelectActionViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetEditStepSelectTagsViewController.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/PickerNameTableCellView.hpp"
-#include "Lumora/ValueEditors/PresetEditStepCopyOtherValueViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepEditCurrentValueViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepSearchAndReplaceViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepSelectActionViewController.hpp"
-#include "Lumora/ValueEditors/PresetEditStepSelectTagsViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>

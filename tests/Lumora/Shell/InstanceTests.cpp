@@ -1,9 +1,9 @@
 #include "ShellWorld.hpp"
 
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
 #include "Lumora/Shell/InstanceChannel.hpp"
-#include "Lumora/Shell/UserChoices.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"

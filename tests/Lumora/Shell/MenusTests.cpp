@@ -1,7 +1,7 @@
 #include "ShellWorld.hpp"
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Shell/AuxiliaryWindows.hpp"
+#include "Lumora/Shared/AuxiliaryWindows.hpp"
 #include "Lumora/Shell/Preferences/PreferencesController.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"

@@ -6,9 +6,9 @@
 #include "Corvane/Kit/Sources/LocationSupport/LocationManager.hpp"
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
-#include "Lumora/Shell/AuxiliaryWindows.hpp"
-#include "Lumora/Shell/MainBundle.hpp"
-#include "Lumora/Shell/MenuSources.hpp"
+#include "Lumora/Shared/AuxiliaryWindows.hpp"
+#include "Lumora/Shared/MainBundle.hpp"
+#include "Lumora/Shared/MenuSources.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Platform/BundleInfo.hpp"
 

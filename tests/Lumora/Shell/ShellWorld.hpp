@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Lumora/Shared/MainWindowHost.hpp"
 #include "Lumora/Shell/AppController.hpp"
-#include "Lumora/Shell/MainWindowHost.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 

@@ -13,7 +13,7 @@ namespace testsupport {
 
 std::filesystem::path Screenshot::folder() {
     const char* binary = std::getenv("LUMORA_BINARY_DIR");
-    auto path = std::filesystem::path(binary && *binary ? binary : ".") / "screenshots";
+    auto path = std::filesystem::path(binary && *binary ? binary : LUMORA_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(path);
     return path;
 }

@@ -12,7 +12,8 @@ class Screenshot {
 public:
     Screenshot() = delete;
 
-    /// The folder of the pictures: `screenshots` in the build folder ($LUMORA_BINARY_DIR), created on demand.
+    /// The folder of the pictures: `screenshots` in the build folder ($LUMORA_BINARY_DIR, else the folder the suite
+    /// was built in, never the current one), created on demand.
     static std::filesystem::path folder();
 
     /// Grabs the widget as it is drawn now and writes `<folder>/<name>.png`; gives the file's path. Fails the

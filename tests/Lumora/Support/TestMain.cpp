@@ -1,4 +1,5 @@
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
+#include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Support/TestSettings.hpp"
 #include "Platform/MainQueue.hpp"
 
@@ -9,13 +10,14 @@
 #include <memory>
 
 // Every interface suite runs in one QApplication on the offscreen platform (unless the caller chose another), with
-// the main queue on Qt's event loop.
+// the main queue on Qt's event loop and the application's bundle in the views, as the program starts.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     platform::MainQueue::installBackend(std::make_shared<QtMainQueueBackend>(&application));
+    installMainBundleInViews();
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::TestSettings);
     const int status = RUN_ALL_TESTS();
     platform::MainQueue::installBackend(nullptr);

@@ -1,6 +1,6 @@
 #include "EditorFixture.hpp"
 
-#include "Lumora/Shell/Views/IncrementStepper.hpp"
+#include "Lumora/SharedViews/IncrementStepper.hpp"
 #include "Lumora/ValueEditors/NumberEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"

@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditorWindow/TagValueContentConversion.hpp"
-#include "Lumora/Shell/UserDefaultsKeys.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/ValueEditors/EditorChoice.hpp"
 #include "Platform/NotificationCenter.hpp"

@@ -1,6 +1,6 @@
 #include "EditorFixture.hpp"
 
-#include "Lumora/Shell/Views/PlaceholderTextView.hpp"
+#include "Lumora/SharedViews/PlaceholderTextView.hpp"
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 

@@ -1,0 +1,190 @@
+#include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
+
+#include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/EditorWindow/EditorViewController.hpp"
+#include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/TagInspector/PickerSheetParts.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+void EditorTagSidebarController::registerSidebar() {
+    EditorTagsViewController::setSidebarFactory(
+        [](EditorViewController& section) { return EditorBarController::make<EditorTagSidebarController>(section); });
+}
+
+EditorTagSidebarController::EditorTagSidebarController(EditorViewController& section)
+    : EditorBarController(section) {}
+
+std::shared_ptr<EditorEditValuesInterfaceController> EditorTagSidebarController::selfHost() {
+    return std::static_pointer_cast<EditorTagSidebarController>(shared_from_this());
+}
+
+QWidget* EditorTagSidebarController::loadBarView() {
+    const auto self = std::static_pointer_cast<EditorTagSidebarController>(shared_from_this());
+    const auto weak = std::weak_ptr(self);
+    auto* view = new QWidget;
+    view->setObjectName("EditorTagSidebar");
+    view->setMinimumWidth(380);
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(12, 12, 12, 12);
+
+    auto* placeholder = new QLabel(QString::fromStdString(TL("EditorTagSidebarPlaceholder")));
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setWordWrap(true);
+    placeholder->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(placeholder, 1);
+    placeholderView_ = placeholder;
+
+    editionView_ = new QWidget;
+    auto* edition = new QVBoxLayout(editionView_);
+    edition->setContentsMargins(0, 0, 0, 0);
+    actionsContainerView_ = new QWidget;
+    auto* actions = new QVBoxLayout(actionsContainerView_);
+    actions->setContentsMargins(0, 0, 0, 0);
+    auto* clipboard = new QHBoxLayout;
+    const auto command = [weak](Command which) {
+        return [weak, which] {
+            if (const auto shown = weak.lock())
+                shown->perform(which);
+        };
+    };
+    copyValueButton_ = makeSheetButton("EditorEditCopySegment", command(Command::copy));
+    cutValueButton_ = makeSheetButton("EditorEditCutSegment", command(Command::cut));
+    pasteValueButton_ = makeSheetButton("EditorEditPasteSegment", command(Command::paste));
+    for (QPushButton* button : {copyValueButton_.data(), cutValueButton_.data(), pasteValueButton_.data()})
+        clipboard->addWidget(button);
+    clipboard->addStretch(1);
+    actions->addLayout(clipboard);
+    actionsSegmentControl_ = new SegmentedControl(segmentTitles());
+    actionsSegmentControl_->onSelect = [weak](int) {
+        if (const auto shown = weak.lock())
+            shown->segmentActions();
+    };
+    // Eight segments share a narrow width: a smaller text.
+    QFont small = actionsSegmentControl_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    actionsSegmentControl_->setFont(small);
+    actions->addWidget(actionsSegmentControl_);
+    edition->addWidget(actionsContainerView_);
+    editionContainerView_ = new QWidget;
+    edition->addWidget(editionContainerView_, 1);
+    auto* buttons = new QHBoxLayout;
+    editionGoBackButton_ = makeSheetButton("PresetManagerGoBackAction", [weak] {
+        if (const auto shown = weak.lock())
+            shown->goBackEdition();
+    });
+    editionContinueButton_ = makeSheetButton("PresetManagerContinueAction", [weak] {
+        if (const auto shown = weak.lock())
+            shown->continueEdition();
+    });
+    buttons->addWidget(editionGoBackButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(editionContinueButton_);
+    edition->addLayout(buttons);
+    layout->addWidget(editionView_, 1);
+
+    responder_ = makeSheetResponder(self, *view);
+    const auto run = [&](const Selector& selector, std::function<void(EditorTagSidebarController&)> action) {
+        responder_->addAction(selector, [weak, action = std::move(action)](QObject*) {
+            if (const auto shown = weak.lock())
+                action(*shown);
+        });
+    };
+    run("goBackEdition:", [](EditorTagSidebarController& bar) { bar.goBackEdition(); });
+    run("continueEdition:", [](EditorTagSidebarController& bar) { bar.continueEdition(); });
+    run("focusEdition:", [](EditorTagSidebarController& bar) { bar.focusEdition(); });
+    run("continueOrFocusEdition:", [](EditorTagSidebarController& bar) { bar.continueOrFocusEdition(); });
+    run("shiftDateComponents:", [](EditorTagSidebarController& bar) { bar.shiftDateComponents(); });
+    run("segmentActions:", [](EditorTagSidebarController& bar) { bar.segmentActions(); });
+    const std::pair<const char*, Command> commands[] = {
+        {"copyValues:", Command::copy},       {"cutValues:", Command::cut},
+        {"pasteValues:", Command::paste},     {"clearValues:", Command::clear},
+        {"restoreValues:", Command::restore}, {"useQuickActions:", Command::quickActions},
+        {"rawEditValues:", Command::rawEdit}, {"forceValues:", Command::force}};
+    for (const auto& [selector, which] : commands)
+        run(selector, [which](EditorTagSidebarController& bar) { bar.perform(which); });
+    return view;
+}
+
+void EditorTagSidebarController::setupView() {
+    reloadCache();
+}
+
+void EditorTagSidebarController::startObservations() {
+    const auto table = tagValueTable();
+    if (!table)
+        return;
+    const auto self = std::static_pointer_cast<EditorTagSidebarController>(shared_from_this());
+    tableDidReloadEntriesSubscriber_.subscribe(
+        TagValueTable::didReloadNotification(), table.get(), NoteDelivery::mainThread, self,
+        std::function<void(EditorTagSidebarController&, const platform::Notification&)>(
+            [](EditorTagSidebarController& bar, const platform::Notification&) { bar.reloadCache(); }));
+}
+
+void EditorTagSidebarController::stopObservations() {
+    tableDidReloadEntriesSubscriber_.unsubscribe();
+}
+
+void EditorTagSidebarController::reloadCache() {
+    const auto table = tagValueTable();
+    const auto content = table ? table->content() : nullptr;
+    const auto valueSet = content ? std::optional(content->valueSet) : std::nullopt;
+    // An unchanged selection keeps the step and its narrowed tags.
+    if (cache().currentValueSet() && cache().currentValueSet() == valueSet)
+        return;
+    replaceCache(EditorEditionCache(valueSet));
+    reloadEditionComponents();
+}
+
+void EditorTagSidebarController::reloadInterfaceState() {
+    EditorBarController::reloadInterfaceState();
+    reloadEditionComponents();
+}
+
+void EditorTagSidebarController::reloadEditionComponents() {
+    if (!viewIfLoaded() || !editionContinueButton_)
+        return;
+    const auto& step = currentViewController();
+    const auto current = step ? step->currentEditorEditionStep() : std::nullopt;
+    const auto next = step ? step->nextEditorEditionStep() : std::nullopt;
+    actionsContainerView_->setVisible(current == Step::tagSelection || current == Step::tagEdition);
+    reloadSegments(*actionsSegmentControl_);
+    copyValueButton_->setEnabled(canCopyValues());
+    cutValueButton_->setEnabled(canCutValues());
+    pasteValueButton_->setEnabled(canPasteValues());
+    editionContinueButton_->setEnabled(canContinueEdition());
+    editionGoBackButton_->setEnabled(canGoBackEdition());
+    editionGoBackButton_->setHidden(!editionGoBackButton_->isEnabled());
+    const char* title = "PresetManagerEditContentAction";
+    QKeySequence key;
+    if (next || (step && step->hasValueChanges())) {
+        title = next ? "PresetManagerContinueAction" : "PresetManagerApplyEditAction";
+        key = QKeySequence(Qt::CTRL | Qt::Key_Return);
+    }
+    editionContinueButton_->setText(QString::fromStdString(TL(title)));
+    editionContinueButton_->setShortcut(key);
+    const auto& valueSet = cache().currentValueSet();
+    const bool empty = !valueSet || valueSet->editors.empty() || valueSet->tagItems.empty();
+    editionView_->setHidden(empty);
+    placeholderView_->setHidden(!empty);
+}
+
+void EditorTagSidebarController::didApplyEdition() {
+    editorViewController().focusContent();
+}
+
+void EditorTagSidebarController::segmentActions() {
+    if (!actionsSegmentControl_)
+        return;
+    const int segment = actionsSegmentControl_->selectedSegment();
+    actionsSegmentControl_->setSelectedSegment(-1);
+    performSegment(segment);
+}
+
+bool EditorTagSidebarController::validateUserInterfaceItem(ValidatedItem& item) const {
+    return validateWizardItem(item).value_or(false);
+}

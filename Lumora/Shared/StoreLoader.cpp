@@ -1,0 +1,129 @@
+#include "Lumora/Shared/StoreLoader.hpp"
+
+#include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
+#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/LocationSupport/LocationManager.hpp"
+#include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
+#include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
+#include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
+#include "Lumora/Shared/Question.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// The set the application's tag tables show until the user makes one: the images' when the build supports images.
+TagSet builtInTagSet() {
+    for (const MediaKind kind : LU_SUPPORTED_KINDS())
+        if (rawValue(kind) == "image")
+            return TagSet::forImages();
+    return TagSet::forVideos();
+}
+
+template <class Body> void dropErrors(Body body) {
+    try {
+        body();
+    } catch (const std::exception&) {
+    }
+}
+
+void loadFrom(std::shared_ptr<std::vector<StoreLoader>> loaders, std::size_t index, std::function<void()> quit,
+              std::function<void()> finished) {
+    for (; index < loaders->size(); ++index) {
+        const StoreLoader& loader = (*loaders)[index];
+        try {
+            loader.load();
+        } catch (const std::exception& error) {
+            const std::string description = error.what();
+            KitDebugger::shared().log([&] { return description; });
+            askQuestion(loader.messageText, loader.informativeText, loader.quitTitle, loader.resetTitle,
+                        [loaders, index, quit, finished](bool quitChosen) {
+                            if (quitChosen) {
+                                quit();
+                                return;
+                            }
+                            dropErrors((*loaders)[index].reset);
+                            loadFrom(loaders, index + 1, quit, finished);
+                        });
+            return;
+        }
+        if (loader.followUp)
+            loader.followUp();
+    }
+    finished();
+}
+
+} // namespace
+
+std::vector<StoreLoader> StoreLoader::launchLoaders() {
+    using Domain = TagSetManager::Domain;
+    return {
+        {[] {
+             TagSetManager::shared().registerDefault(Domain::application, builtInTagSet());
+             TagSetManager::shared().reload(Domain::application);
+         },
+         {},
+         TL("TagSetLoadingFailedAlertMessageText"),
+         TL("TagSetLoadingFailedAlertInformativeText"),
+         TL("TagSetLoadingFailedAlertQuitButton"),
+         TL("TagSetLoadingFailedAlertResetButton"),
+         [] { TagSetManager::shared().restore(Domain::application); }},
+        {[] { PresetManager::shared().loadFromDefaults(); },
+         [] {
+             auto& manager = PresetManager::shared();
+             PresetManager::Selection selection;
+             if (!manager.groups().empty())
+                 selection.push_back(manager.groups().front());
+             manager.setSelectedItems(std::move(selection));
+         },
+         TL("PresetLoadingFailedAlertMessageText"), TL("PresetLoadingFailedAlertInformativeText"),
+         TL("PresetLoadingFailedAlertQuitButton"), TL("PresetLoadingFailedAlertResetButton"),
+         [] {
+             PresetManager::shared().setGroups({});
+             PresetManager::shared().saveToDefaults();
+         }},
+        // The keyword store has no alert of its own: it shares the presets' texts.
+        {[] { KeywordManager::shared().loadFromDefaults(); },
+         [] {
+             auto& manager = KeywordManager::shared();
+             manager.setSelectedItem(manager.items().empty() ? nullptr : manager.items().front());
+         },
+         TL("PresetLoadingFailedAlertMessageText"), TL("PresetLoadingFailedAlertInformativeText"),
+         TL("PresetLoadingFailedAlertQuitButton"), TL("PresetLoadingFailedAlertResetButton"),
+         [] {
+             KeywordManager::shared().setItems({});
+             KeywordManager::shared().saveToDefaults();
+         }},
+        {[] { PhotosRemoteManager::shared().loadFromDefaults(); },
+         [] {
+             auto& manager = PhotosRemoteManager::shared();
+             const auto profiles = manager.profiles();
+             manager.setSelectedProfiles(profiles.empty() ? PhotosRemoteManager::Profiles{}
+                                                          : PhotosRemoteManager::Profiles{profiles.front()});
+         },
+         TL("RemoteProfileLoadingFailedAlertMessageText"), TL("RemoteProfileLoadingFailedAlertInformativeText"),
+         TL("RemoteProfileLoadingFailedAlertQuitButton"), TL("RemoteProfileLoadingFailedAlertResetButton"),
+         [] {
+             PhotosRemoteManager::shared().setProfiles({});
+             PhotosRemoteManager::shared().saveToDefaults();
+         }},
+        {[] { LocationManager::shared().loadFromDefaults(); },
+         {},
+         TL("LocationLoadingFailedAlertMessageText"),
+         TL("LocationLoadingFailedAlertInformativeText"),
+         TL("LocationLoadingFailedAlertQuitButton"),
+         TL("LocationLoadingFailedAlertResetButton"),
+         [] {
+             LocationManager::shared().setItems({});
+             LocationManager::shared().saveToDefaults();
+         }},
+    };
+}
+
+void StoreLoader::loadAll(std::vector<StoreLoader> loaders, std::function<void()> quit,
+                          std::function<void()> finished) {
+    loadFrom(std::make_shared<std::vector<StoreLoader>>(std::move(loaders)), 0, std::move(quit), std::move(finished));
+}

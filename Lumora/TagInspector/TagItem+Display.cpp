@@ -1,0 +1,149 @@
+#include "Lumora/TagInspector/TagItem+Display.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Lumora/Kestrel/Core/Fraction.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/TagInspector/NumberValues.hpp"
+#include "Platform/TimeZone.hpp"
+
+#include <cstdlib>
+
+namespace {
+
+/// The user's locale for dates: LC_ALL, LC_TIME, LANG, without encoding; ICU's default without any.
+icu::Locale dateLocale() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            std::string name(value);
+            if (const auto cut = name.find_first_of(".@"); cut != std::string::npos)
+                name.erase(cut);
+            return name == "C" || name == "POSIX" ? icu::Locale("en_US_POSIX") : icu::Locale(name.c_str());
+        }
+    return icu::Locale::getDefault();
+}
+
+NumberFormatter::Number boundNumber(TagNumberValue bound) {
+    return std::visit(
+        [](auto value) -> NumberFormatter::Number {
+            using Value = decltype(value);
+            if constexpr (std::is_floating_point_v<Value>)
+                return static_cast<double>(value);
+            else if constexpr (std::is_signed_v<Value>)
+                return static_cast<int64_t>(value);
+            else
+                return static_cast<uint64_t>(value);
+        },
+        bound);
+}
+
+} // namespace
+
+bool hasDatePart(TagType type) {
+    return isDateTime(type) || isDateOnly(type);
+}
+
+bool hasTimePart(TagType type) {
+    return isDateTime(type) || isTimeOnly(type);
+}
+
+bool searches(const TagItem& item, const std::vector<std::string>& parts) {
+    return searches(item.displayName(), parts) || searches(item.name.rawValue(), parts);
+}
+
+icu::DateFormat::EStyle dateStyle(const TagItem& item) {
+    return hasDatePart(item.type) ? style(UserDefaultsKeys::generalUserChoiceDateStyle().read())
+                                  : icu::DateFormat::kNone;
+}
+
+icu::DateFormat::EStyle timeStyle(const TagItem& item) {
+    return hasTimePart(item.type) ? style(UserDefaultsKeys::generalUserChoiceTimeStyle().read())
+                                  : icu::DateFormat::kNone;
+}
+
+std::unique_ptr<icu::DateFormat> dateFormatter(const TagItem& item) {
+    const auto date = dateStyle(item);
+    const auto time = timeStyle(item);
+    if (date == icu::DateFormat::kNone && time == icu::DateFormat::kNone)
+        return nullptr;
+    std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createDateTimeInstance(date, time, dateLocale()));
+    if (formatter)
+        formatter->adoptTimeZone(platform::TimeZone::current().release());
+    return formatter;
+}
+
+std::optional<std::string> dateDescription(const TagItem& item, const std::optional<platform::Date>& date) {
+    if (!date)
+        return std::nullopt;
+    const auto formatter = dateFormatter(item);
+    if (!formatter)
+        return std::string();
+    icu::UnicodeString text;
+    formatter->format(date->unixMilliseconds(), text);
+    std::string result;
+    return text.toUTF8String(result);
+}
+
+std::optional<std::string> dateDescription(const TagItem& item, const std::optional<std::string>& value) {
+    const auto typed = converter(item)->nativeValueFromStringValue(value);
+    const auto* date = typed ? typed->get<platform::Date>() : nullptr;
+    return date ? dateDescription(item, std::optional<platform::Date>(*date)) : std::nullopt;
+}
+
+NumberFormatter numberFormatter(const TagItem& item) {
+    NumberFormatter formatter;
+    formatter.allowsFloats = allowsFloats(item.type);
+    formatter.minimumFractionDigits = formatter.allowsFloats ? 2 : 0;
+    formatter.maximumFractionDigits = formatter.allowsFloats ? 8 : 0;
+    if (const auto minimum = minimumNumberValue(item.type))
+        formatter.minimum = boundNumber(*minimum);
+    if (const auto maximum = maximumNumberValue(item.type))
+        formatter.maximum = boundNumber(*maximum);
+    return formatter;
+}
+
+std::optional<std::string> numberDescription(const TagItem& item, const std::optional<std::string>& value) {
+    const auto object = converter(item)->objectValueFromStringValue(value);
+    const auto number = object ? formatterNumber(*object) : std::nullopt;
+    return number ? numberFormatter(item).string(*number) : std::nullopt;
+}
+
+std::optional<std::string> fractionDescription(const TagItem& item, const std::optional<std::string>& value) {
+    const auto object = converter(item)->objectValueFromStringValue(value);
+    const auto number = object ? formatterNumber(*object) : std::nullopt;
+    if (!number)
+        return std::nullopt;
+    const auto fraction = Fraction::approximating(NumberFormatter::doubleValue(*number), 1e-6);
+    if (!fraction)
+        return std::nullopt;
+    return std::to_string(fraction->numerator) + " / " + std::to_string(fraction->denominator);
+}
+
+std::string booleanDescription(const TagItem& item, const std::optional<std::string>& value) {
+    const auto typed = converter(item)->nativeValueFromStringValue(value);
+    const auto* boolean = typed ? typed->get<bool>() : nullptr;
+    return TL(boolean && *boolean ? "EditionViewTagValuePopUpYesTitle" : "EditionViewTagValuePopUpNoTitle");
+}
+
+std::optional<std::string> countryDescription(const TagItem& item, const std::optional<std::string>& value) {
+    const auto typed = converter(item)->nativeValueFromStringValue(value);
+    const auto* country = typed ? typed->get<Country>() : nullptr;
+    return country ? std::optional<std::string>(country->localizedName() + " (" + country->alpha2() + ")")
+                   : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> stringListValue(const TagItem& item, const std::optional<std::string>& value) {
+    const auto object = converter(item)->objectValueFromStringValue(value);
+    const auto* list = object ? object->get<NativeValueList>() : nullptr;
+    if (!list)
+        return std::nullopt;
+    std::vector<std::string> texts;
+    for (const auto& element : *list) {
+        const auto* text = element.get<std::string>();
+        if (!text)
+            return std::nullopt;
+        texts.push_back(*text);
+    }
+    return texts;
+}

@@ -1,0 +1,216 @@
+#include "EditorWorld.hpp"
+#include "FileFixtures.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Scrim/MessageOverlay.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/GateTask.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Support/ScopedEnvironment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QLabel>
+#include <QMainWindow>
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+
+namespace {
+
+using editortest::EditorWorld;
+using testsupport::ModalScript;
+using testsupport::pumpUntil;
+
+std::string overlayText(EditorWindowController& window) {
+    MessageOverlay& overlay = window.messageOverlay();
+    return overlay.isShown() ? overlay.message : std::string();
+}
+
+std::exception_ptr error(const std::string& text) {
+    return std::make_exception_ptr(std::runtime_error(text));
+}
+
+TEST(EditorNotices, TheErrorAlertListsTheErrorsInOrderWithoutAccentsCutAtAThousandCharacters) {
+    EditorWorld world;
+    auto& window = *world.window();
+    window.showTaskErrors({error("Café introuvable"), error("Disque plein")});
+    testsupport::pumpEvents();
+    EXPECT_EQ(ModalScript::current().answered(), 0) << "errors are not shown unless the user asked";
+
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::display);
+    window.showTaskErrors({});
+    testsupport::pumpEvents();
+    EXPECT_EQ(ModalScript::current().answered(), 0) << "no error, no alert";
+
+    ModalScript::current().alert(Alert::firstButtonResponse, "Cafe introuvable, Disque plein");
+    window.showTaskErrors({error("Café introuvable"), error("Disque plein")});
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+
+    // A long list: its first 1000 characters ("é" is one), folded.
+    const std::string long_ = std::string(998, 'x') + "ééé";
+    std::string shown;
+    auto previous = std::make_shared<ModalSession::Observer>();
+    *previous = ModalSession::setObserver([&shown, previous](ModalKind kind, QWidget* alert) {
+        for (const auto* label : alert->findChildren<QLabel*>())
+            if (label->text().startsWith("xxx"))
+                shown = label->text().toStdString();
+        ModalSession::setObserver(*previous);
+        ModalScript::current().handle(kind, alert);
+    });
+    ModalScript::current().alert(Alert::firstButtonResponse);
+    window.showTaskErrors({error(long_)});
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    EXPECT_EQ(shown, std::string(998, 'x') + "ee");
+}
+
+TEST(EditorNotices, EachKindOfTaskEndsWithItsOwnNotices) {
+    EditorWorld world;
+    auto& window = *world.window();
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::display);
+
+    const auto held = testsupport::GateTask::make("Cleaning");
+    TaskManager::shared().addTask(held);
+    ASSERT_TRUE(pumpUntil([&] { return overlayText(window) == TL("MessageOverlayTasksAdded"); }));
+    testsupport::Screenshot::write(*window.mainWindow(), "Editor-OverlayTasksAdded");
+    held->open();
+    ASSERT_TRUE(pumpUntil([&] { return overlayText(window) == TL("MessageOverlayTasksDone"); }));
+
+    ASSERT_TRUE(world.openJpegs({"one.jpg"}));
+    window.messageOverlay().show(nullptr); // takes the overlay away
+    // A re-read of a listed file: no overlay, no alert, no insertion.
+    ImportTagEditorsTask::Settings reread({world.files().files()[0]->editor()->source()});
+    reread.sourceEditors = world.files().selectedEditors();
+    TaskManager::shared().addTask(std::make_shared<ImportTagEditorsTask>(reread));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(overlayText(window), "");
+    EXPECT_EQ(world.files().files().size(), 1u);
+
+    // An edition that fails: the alert, no overlay.
+    ModalScript::current().alert(Alert::firstButtonResponse, "The value is locked");
+    TaskManager::shared().addTask(
+        std::make_shared<EditionTask>(std::nullopt, [] { throw std::runtime_error("The value is locked"); }));
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(overlayText(window), "");
+
+    // Any other task that fails: the failed overlay, then its alert.
+    ModalScript::current().alert(Alert::firstButtonResponse, "The file is locked");
+    const auto failing = testsupport::GateTask::make("Failing", AbstractTask::Priority::writing, {}, true);
+    TaskManager::shared().addTask(failing);
+    failing->open();
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed"));
+
+    window.showTagAddedOverlay();
+    EXPECT_EQ(overlayText(window), TL("MessageOverlayTagAdded"));
+    testsupport::Screenshot::write(*window.mainWindow(), "Editor-OverlayTagAdded");
+}
+
+/// A stand-in of the desktop's notification service on the session bus: it counts the Notify calls that this
+/// process makes and keeps the last summary and body.
+class FakeNotificationService : public QDBusVirtualObject {
+public:
+    int notices = 0;
+    QString summary;
+    QString body;
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != "Notify" || message.arguments().size() != 8)
+            return false;
+        connection.send(message.createReply(QVariant::fromValue(1u)));
+        if (message.service() != connection.baseService())
+            return true;
+        ++notices;
+        summary = message.arguments().at(3).toString();
+        body = message.arguments().at(4).toString();
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+};
+
+TEST(EditorNotices, AFinishedTaskPostsOneDesktopNotice) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    FakeNotificationService service;
+    ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &service));
+    ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications")) << "another notification service runs";
+    {
+        EditorWorld world;
+        const auto task = testsupport::GateTask::make("Exporting");
+        TaskManager::shared().addTask(task);
+        task->open();
+        ASSERT_TRUE(pumpUntil([&] { return service.notices == 1; }));
+        EXPECT_EQ(service.summary.toStdString(), TL("CompletedTaskUserNoteTitle"));
+        EXPECT_EQ(service.body.toStdString(), TL("CompletedTaskUserNoteInformativeText"));
+
+        // Without notices wanted nothing is sent: the next notice is the one after it.
+        UserDefaultsKeys::generalUserChoiceNotification().write(NotificationGeneralUserChoice::noNotification);
+        world.window()->postCompletedTaskNote();
+        UserDefaultsKeys::generalUserChoiceNotification().write(NotificationGeneralUserChoice::allNotifications);
+        world.window()->postCompletedTaskNote();
+        ASSERT_TRUE(pumpUntil([&] { return service.notices >= 2; }));
+        testsupport::pumpEvents();
+        EXPECT_EQ(service.notices, 2);
+    }
+    bus.unregisterService("org.freedesktop.Notifications");
+    bus.unregisterObject("/org/freedesktop/Notifications");
+}
+
+TEST(EditorNotices, WrenlowIsTheFirstEditionInstalledAndStartsWithTheFiles) {
+    testsupport::TempDir data;
+    const testsupport::ScopedEnvironment xdgData("XDG_DATA_HOME", data.path().c_str());
+    EditorWorld world;
+    auto& window = *world.window();
+    EXPECT_FALSE(window.wrenlowApplicationURL()) << "no edition installed";
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("CannotFindWrenlowAlertMessageText"));
+    window.showCannotFindWrenlowAlert();
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+
+    const auto received = data / "received.txt";
+    const auto recorder =
+        data.write("record.sh", "#!/bin/sh\nfor file in \"$@\"; do echo \"$file\"; done > " + received.string() +
+                                    ".part\nmv " + received.string() + ".part " + received.string() + "\n");
+    ::chmod(recorder.c_str(), 0700);
+    const auto entry = [&](const std::string& identifier) {
+        return data.write("applications/" + identifier + ".desktop",
+                          "[Desktop Entry]\nType=Application\nName=" + identifier + "\nExec=" + recorder.string() +
+                              " %F\n");
+    };
+    const auto& identifiers = EditorWindowController::wrenlowIdentifiers();
+    ASSERT_EQ(identifiers.size(), 4u);
+    entry(identifiers[3]);
+    const auto second = entry(identifiers[1]);
+    EXPECT_EQ(window.wrenlowApplicationURL(), second) << "the first edition in the list's order";
+
+    const auto photo = editortest::makeJpeg(world.folder() / "to rename.jpg");
+    std::optional<std::optional<std::string>> answer;
+    window.openInWrenlow({photo}, *window.wrenlowApplicationURL(),
+                         [&](std::optional<std::string> failure) { answer = std::move(failure); });
+    EXPECT_FALSE(answer) << "the answer comes on a later turn";
+    ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer) << answer->value_or("");
+    ASSERT_TRUE(pumpUntil([&] { return std::filesystem::exists(received); }, std::chrono::seconds(20)));
+    EXPECT_EQ(testsupport::readFile(received), photo.string() + "\n") << "the path as one argument, blanks and all";
+
+    answer.reset();
+    window.openInWrenlow({photo}, data / "applications" / "missing.desktop",
+                         [&](std::optional<std::string> failure) { answer = std::move(failure); });
+    ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(*answer) << "an entry that cannot be read is an error";
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "EditorWorld.hpp"
+#include "FileFixtures.hpp"
+
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditorWindow/EditorSections.hpp"
+#include "Lumora/Shared/MainBundle.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shell/AppController.hpp"
+#include "Lumora/Shell/ApplicationLauncher.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Platform/BundleInfo.hpp"
+#include "Support/ScopedEnvironment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace {
+
+using testsupport::ModalScript;
+using testsupport::pumpUntil;
+
+/// The application launched in this process as the program launches it, with the command line's documents, over an
+/// editor window of the test's own.
+class Program {
+public:
+    explicit Program(std::vector<std::string> arguments)
+        : xdgData_("XDG_DATA_HOME", data_.path().c_str())
+        , window_(EditorWindowController::make()) {
+        MainWindowHost::setFactory([window = window_] { return window; });
+        controller_ = std::make_shared<AppController>(arguments);
+        controller_->terminateApplication = [] {};
+        launcher_ = std::make_unique<ApplicationLauncher>(controller_);
+        launcher_->launch();
+        launcher_->openFiles(ApplicationLauncher::documentArguments(arguments));
+    }
+    ~Program() {
+        EXPECT_TRUE(testsupport::waitForTasksIdle());
+        EXPECT_TRUE(editortest::waitForTable(*window_));
+        launcher_.reset();
+        controller_.reset();
+        MainWindowHost::setFactory(nullptr);
+        KitSettings::shared().setUserDefaults(nullptr);
+        window_.reset();
+        testsupport::pumpEvents();
+    }
+
+    EditorWindowController& window() const { return *window_; }
+    bool launched() const {
+        return pumpUntil([&] { return launcher_->hasFinishedLaunching(); });
+    }
+
+private:
+    testsupport::TempDir data_;
+    testsupport::ScopedEnvironment xdgData_;
+    std::shared_ptr<EditorWindowController> window_;
+    std::shared_ptr<AppController> controller_;
+    std::unique_ptr<ApplicationLauncher> launcher_;
+};
+
+std::vector<std::string> names(const MetadataFileList& list) {
+    std::vector<std::string> shown;
+    for (const auto& file : list.files())
+        shown.push_back(file->filename());
+    return shown;
+}
+
+QRadioButton* radioTitled(QWidget& window, const char* key) {
+    for (auto* radio : window.findChildren<QRadioButton*>())
+        if (radio->text().toStdString() == TL(key))
+            return radio;
+    return nullptr;
+}
+
+TEST(EditorProgram, AFolderOnTheCommandLineIsUnfoldedAndListedByNaturalNameOnce) {
+    testsupport::TempDir folder;
+    const auto dir = folder / "DIR";
+    for (const char* name : {"b.jpg", "A10.jpg", "a2.jpg"})
+        editortest::makeJpeg(dir / name);
+    std::filesystem::create_directory_symlink(dir, folder / "Link");
+
+    ModalScript::current().sheet(1, [](QWidget& sheet) {
+        QRadioButton* unfold = radioTitled(sheet, "FileImportOptionsUnfoldFoldersRadio");
+        ASSERT_TRUE(unfold);
+        unfold->click();
+        testsupport::Screenshot::write(sheet, "Editor-FolderOptionsSheet");
+    });
+    Program program({"lumora", dir.string()});
+    ASSERT_TRUE(program.launched());
+    auto& window = program.window();
+    ASSERT_TRUE(pumpUntil([&] { return window.metadataFileList()->files().size() == 3; }));
+    EXPECT_EQ(names(*window.metadataFileList()), (std::vector<std::string>{"a2.jpg", "A10.jpg", "b.jpg"}));
+    EXPECT_EQ(window.metadataFileList()->selection(), platform::IndexSet{0}) << "the first of them selected";
+    ASSERT_TRUE(pumpUntil([&] { return window.effectiveSection() == EditorContentSection::preview; }));
+    EXPECT_TRUE(window.mainWindow()->isVisible());
+    EXPECT_FALSE(window.mainWindow()->menuBar()->actions().isEmpty()) << "the application's menus";
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    testsupport::Screenshot::write(*window.mainWindow(), "Editor-WindowWithFiles");
+
+    // The same file again, through the link or with a "." step: nothing is asked, nothing is read.
+    int added = 0;
+    const auto counting = platform::NotificationCenter::defaultCenter().subscribe(
+        TaskManager::didAddTaskNotification(), nullptr, [&](const platform::Notification&) { ++added; });
+    window.openFiles({folder / "Link" / "a2.jpg", dir / "." / "a2.jpg"});
+    window.openFiles({dir / "a2.jpg", dir / "A10.jpg"});
+    testsupport::pumpEvents();
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(window.metadataFileList()->files().size(), 3u);
+}
+
+TEST(EditorProgram, TheShellsMainWindowIsTheApplicationsEditorWindow) {
+    EditorWindowController::installAsMainWindow();
+    const auto host = MainWindowHost::make();
+    EXPECT_EQ(host, EditorWindowController::shared());
+    EXPECT_EQ(MainWindowHost::make(), host) << "one window for the whole run";
+    EXPECT_FALSE(host->isWindowLoaded()) << "made, not shown";
+    EXPECT_EQ(host->presetTarget(), EditorWindowController::shared()->responder());
+    MainWindowHost::setFactory(nullptr);
+    EXPECT_EQ(MainWindowHost::make(), nullptr) << "no main window until the program installs one";
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "EditorWorld.hpp"
+#include "FileFixtures.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Scrim/MessageOverlay.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/GateTask.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Support/Command.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QMainWindow>
+
+namespace {
+
+using editortest::EditorWorld;
+using testsupport::ModalScript;
+using testsupport::pumpUntil;
+
+const TagName headline("IPTC", "Headline");
+
+using SaveSpy = editortest::TaskSpy<SaveTagEditorsTask>;
+
+// Sets the headline of the selected files through an edition task, as the window's edit actions do.
+void editSelectedHeadlines(EditorWindowController& window, const std::string& text) {
+    TaskManager::shared().addTask(std::make_shared<EditionTask>(
+        window.metadataFileList()->selectedEditors(),
+        [text](const std::shared_ptr<TagEditor>& editor) { editor->setValue(text, headline); }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+}
+
+std::string storedHeadline(const std::filesystem::path& file) {
+    const auto json = nlohmann::json::parse(testsupport::exiftool({"-j", "-G1", "-IPTC:Headline", file.string()}));
+    const auto& tags = json.at(0);
+    return tags.contains("IPTC:Headline") ? tags["IPTC:Headline"].get<std::string>() : std::string();
+}
+
+std::string overlayText(EditorWindowController& window) {
+    MessageOverlay& overlay = window.messageOverlay();
+    return overlay.isShown() ? overlay.message : std::string();
+}
+
+TEST(EditorSaving, AnEditedHeadlineIsWrittenBySavingAllAndTheFileIsNoLongerEdited) {
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"one.jpg", "two.jpg"}));
+    auto& window = *world.window();
+    EXPECT_FALSE(window.hasUnsavedChanges());
+    EXPECT_FALSE(world.validates("saveAllEditedFiles:"));
+    EXPECT_FALSE(window.perform("saveAllEditedFiles:"));
+
+    world.files().setSelection({1});
+    editSelectedHeadlines(window, "Harbour at dawn");
+    EXPECT_TRUE(window.hasUnsavedChanges());
+    EXPECT_TRUE(world.validates("saveAllEditedFiles:"));
+    EXPECT_TRUE(world.validates("saveSelectedFiles:"));
+    EXPECT_FALSE(overlayText(window).size()) << "an edition shows no overlay";
+
+    SaveSpy spy;
+    EXPECT_TRUE(window.perform("saveAllEditedFiles:"));
+    ASSERT_TRUE(pumpUntil([&] { return spy.tasks.size() == 1; }));
+    ASSERT_EQ(spy.tasks[0]->settings().editors.size(), 1u) << "only the edited file is saved";
+    EXPECT_EQ(spy.tasks[0]->settings().editors[0], world.files().files()[1]->editor());
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(storedHeadline(world.folder() / "two.jpg"), "Harbour at dawn");
+    EXPECT_EQ(storedHeadline(world.folder() / "one.jpg"), "");
+    EXPECT_FALSE(window.hasUnsavedChanges()) << "the written values became the original ones";
+    EXPECT_FALSE(world.validates("saveAllEditedFiles:"));
+    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksDone"));
+    testsupport::Screenshot::write(*window.mainWindow(), "Editor-OverlayTasksDone");
+}
+
+TEST(EditorSaving, TheSaveTaskTakesTheWriteSettingsAndRawShowsDisableSaving) {
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"one.jpg"}));
+    auto& window = *world.window();
+    editSelectedHeadlines(window, "First");
+    SaveSpy spy;
+    window.saveSelectedFiles();
+    ASSERT_TRUE(pumpUntil([&] { return spy.tasks.size() == 1; }));
+    const auto& defaults = spy.tasks[0]->settings();
+    EXPECT_EQ(defaults.enableCorrection, true);
+    EXPECT_EQ(defaults.forceIPTCUTF8, true);
+    EXPECT_EQ(defaults.forceIPTCDigest, IPTCDigestUpdate::updateIfExists);
+    EXPECT_EQ(defaults.ignoreMinorErrors, true);
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+
+    UserDefaultsKeys::editionUserChoiceCorrections().write(CorrectionsEditionUserChoice::noCorrection);
+    UserDefaultsKeys::editionUserChoiceIPTCCharSet().write(IPTCCharSetEditionUserChoice::none);
+    UserDefaultsKeys::editionUserChoiceIPTCDigest().write(IPTCDigestUpdate::delete_);
+    UserDefaultsKeys::editionUserChoiceErrorsBehavior().write(ErrorsBehaviorEditionUserChoice::stop);
+    editSelectedHeadlines(window, "Second");
+    window.switchToRawSection();
+    EXPECT_FALSE(world.validates("saveSelectedFiles:")) << "the raw section edits nothing";
+    EXPECT_FALSE(world.validates("saveAllEditedFiles:"));
+    window.saveAllEditedFiles();
+    testsupport::pumpEvents();
+    EXPECT_EQ(spy.tasks.size(), 1u);
+    EXPECT_TRUE(window.hasUnsavedChanges()) << "whatever the section";
+
+    window.switchToTagsSection();
+    window.saveFiles(world.files().selectedEditors());
+    ASSERT_TRUE(pumpUntil([&] { return spy.tasks.size() == 2; }));
+    const auto& chosen = spy.tasks[1]->settings();
+    EXPECT_EQ(chosen.enableCorrection, false);
+    EXPECT_EQ(chosen.forceIPTCUTF8, false);
+    EXPECT_EQ(chosen.forceIPTCDigest, IPTCDigestUpdate::delete_);
+    EXPECT_EQ(chosen.ignoreMinorErrors, false);
+}
+
+TEST(EditorSaving, ASaveAskedWhileAnEditionIsListedIsRefused) {
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"one.jpg"}));
+    editSelectedHeadlines(*world.window(), "Edited");
+    const auto edition = testsupport::GateTask::make("Editing", AbstractTask::Priority::edition);
+    TaskManager::shared().addTask(edition);
+    ASSERT_TRUE(pumpUntil([] { return TaskManager::shared().hasEditingTasks(); }));
+    SaveSpy spy;
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("CannotSaveWhileEditingMessageText"));
+    world.window()->saveAllEditedFiles();
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    edition->open();
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_TRUE(spy.tasks.empty());
+    EXPECT_TRUE(world.window()->hasUnsavedChanges());
+}
+
+TEST(EditorSaving, AFileTheToolRefusesShowsTheFailedOverlayAndItsErrorsOnlyWhenAsked) {
+    EditorWorld world;
+    const auto bad = world.folder().write("bad.jpg", "This is a text, not a picture.\n");
+    ASSERT_TRUE(world.openAndWait({bad}, 1));
+    auto& window = *world.window();
+    editSelectedHeadlines(window, "Never written");
+
+    window.saveAllEditedFiles();
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed")) << "the error alert is off by default";
+    testsupport::Screenshot::write(*window.mainWindow(), "Editor-OverlayTasksFailed");
+    EXPECT_TRUE(window.hasUnsavedChanges()) << "a failed write leaves the edits pending";
+
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::display);
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("TaskErrorAlertMessageText"));
+    auto previous = std::make_shared<ModalSession::Observer>();
+    *previous = ModalSession::setObserver([previous](ModalKind kind, QWidget* shown) {
+        testsupport::Screenshot::write(*shown, "Editor-TaskErrorAlert");
+        ModalSession::setObserver(*previous);
+        ModalScript::current().handle(kind, shown);
+    });
+    window.saveAllEditedFiles();
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }, std::chrono::seconds(60)));
+    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed"));
+    EXPECT_EQ(storedHeadline(bad), "");
+}
+
+TEST(EditorSaving, RemovingEditedFilesAsksOnceAndHandsOnTheFilesStillListed) {
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
+    auto& window = *world.window();
+    world.files().setSelection({2});
+    editSelectedHeadlines(window, "Only the third");
+    const auto files = world.files().files();
+
+    std::optional<std::pair<bool, MetadataFileList::Files>> answer;
+    const auto record = [&](bool confirmed, const MetadataFileList::Files& still) { answer.emplace(confirmed, still); };
+    window.confirmUnsavedFiles({files[0], files[1]}, EditorWindowController::UnsavedFilesAlert::removing, record);
+    ASSERT_TRUE(answer) << "no edited file: confirmed at once, without a question";
+    EXPECT_TRUE(answer->first);
+    EXPECT_EQ(answer->second.size(), 2u);
+
+    answer.reset();
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("RemovingUnsavedFilesMessageText"));
+    window.confirmUnsavedFiles(files, EditorWindowController::UnsavedFilesAlert::removing, record);
+    world.files().removeFiles(MetadataFileList::Files{files[0]});
+    ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer->first);
+    EXPECT_EQ(answer->second, (MetadataFileList::Files{files[1], files[2]}))
+        << "the file removed meanwhile is left out";
+
+    answer.reset();
+    ModalScript::current().alert(Alert::firstButtonResponse + 1, TL("TransferingUnsavedFilesMessageText"));
+    window.confirmUnsavedFiles(files, EditorWindowController::UnsavedFilesAlert::transferring, record);
+    ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(answer->first) << "cancelled";
+}
+
+} // namespace

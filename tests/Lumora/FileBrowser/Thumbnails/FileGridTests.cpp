@@ -1,0 +1,422 @@
+#include "EditorWorld.hpp"
+#include "FileFixtures.hpp"
+#include "ThumbnailFixtures.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Location.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditorWindow/EditorFileBars.hpp"
+#include "Lumora/EditorWindow/EditorFileGridBarController.hpp"
+#include "Lumora/EditorWindow/EditorPreviewViewController.hpp"
+#include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/FileBrowser/FileCollectionView.hpp"
+#include "Lumora/FileBrowser/FileCollectionViewItem.hpp"
+#include "Lumora/FileBrowser/GridSliderView.hpp"
+#include "Lumora/FileBrowser/MetadataFileTableModel.hpp"
+#include "Lumora/Kestrel/Views/CurrentEvent.hpp"
+#include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Kestrel/Views/RowDragArchive.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Support/ScopedEnvironment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+using editortest::EditorWorld;
+using Mode = EditorFileGridBarController::SizeMode;
+using testsupport::pumpUntil;
+
+TEST(FileGrid, ItemSizesFollowTheZoomTheWidthAndTheMode) {
+    struct Case {
+        double zoom;
+        Mode mode;
+        double width;
+        double height;
+    };
+    const std::vector<Case> cases = {
+        {0.5, Mode::settled, 198.4, 162.8},       // 4 columns
+        {0.8, Mode::settled, 398.9, 313.175},     // 2 columns
+        {0.8, Mode::liveResizing, 319.2, 253.4},  // 2 columns and half a column of slack
+        {0.8, Mode::sliding, 362.4455, 285.834},  // 2.2 columns
+        {0.0, Mode::settled, 112.4714, 98.3536},  // 7 columns
+        {1.0, Mode::settled, 799.9, 613.925},     // 1 column
+        {1.5, Mode::sliding, 799.9, 613.925},
+    };
+    for (const Case& expected : cases) {
+        const QSizeF size = EditorFileGridBarController::itemSize(expected.zoom, 800, expected.mode);
+        EXPECT_NEAR(size.width(), expected.width, 0.001) << expected.zoom << " " << static_cast<int>(expected.mode);
+        EXPECT_NEAR(size.height(), expected.height, 0.001) << expected.zoom << " " << static_cast<int>(expected.mode);
+    }
+}
+
+TEST(FileGrid, TheSliderStepsByAFifthAndReportsTheThreePhasesOfADrag) {
+    GridSliderView slider;
+    EXPECT_EQ(slider.sizeHint(), QSize(60, 24));
+    std::vector<std::string> sent;
+    slider.clickAction = [&](GridSliderView& view) { sent.push_back("click " + std::to_string(view.value())); };
+    slider.slideStartAction = [&](GridSliderView&) { sent.push_back("start"); };
+    slider.slideContinueAction = [&](GridSliderView&) { sent.push_back("continue"); };
+    slider.slideStopAction = [&](GridSliderView&) { sent.push_back("stop"); };
+
+    slider.setValue(0.9);
+    slider.zoomIn();
+    EXPECT_EQ(slider.value(), 1.0);
+    slider.zoomIn();
+    slider.setValue(0.1);
+    slider.zoomOut();
+    EXPECT_EQ(slider.value(), 0.0);
+    EXPECT_EQ(sent, (std::vector<std::string>{"click 1.000000", "click 0.000000"})) << "a step at an end sends nothing";
+
+    sent.clear();
+    QSlider& knob = *slider.slider();
+    knob.setSliderDown(true);
+    for (int position : {200, 400, 650})
+        knob.setSliderPosition(position);
+    knob.setSliderDown(false);
+    EXPECT_EQ(sent, (std::vector<std::string>{"start", "continue", "continue", "continue", "stop"}));
+    EXPECT_DOUBLE_EQ(slider.value(), 0.65);
+}
+
+/// A grid bar over a window's files, 800 points of items wide.
+class GridBar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"}));
+        section = EditorViewController::make<EditorPreviewViewController>(world.window());
+        section->view();
+    }
+
+    std::shared_ptr<EditorFileGridBarController> makeBar() {
+        auto bar = EditorBarController::make<EditorFileGridBarController>(*section);
+        QWidget* view = bar->view();
+        view->resize(800, 600);
+        view->show();
+        FileCollectionView& grid = *bar->fileCollectionView();
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Wide enough that the items get exactly 800 points, whether the scroll bar shows or not.
+        EXPECT_TRUE(pumpUntil([&] {
+            const int width = grid.viewport()->width();
+            if (width != 800)
+                view->resize(view->width() + 800 - width, 600);
+            return width == 800;
+        }));
+        bar->updateItemSize();
+        return bar;
+    }
+
+    EditorWorld world;
+    std::shared_ptr<EditorPreviewViewController> section;
+};
+
+TEST_F(GridBar, EachSectionKeepsItsOwnZoomAndOtherSectionsKeepNone) {
+    world.window()->setSection(EditorContentSection::tags);
+    ASSERT_TRUE(world.waitForSection(EditorContentSection::tags));
+    auto tags = makeBar();
+    EXPECT_DOUBLE_EQ(tags->collectionZoomFactor(), 0.8);
+    EXPECT_NEAR(tags->currentItemSize().width(), 398.9, 0.001) << "two columns";
+    tags->sliderView()->setValue(0.5);
+    tags->sliderZoomClick(*tags->sliderView());
+    EXPECT_NEAR(tags->currentItemSize().width(), 198.4, 0.001);
+    EXPECT_DOUBLE_EQ(UserDefaultsKeys::tagsSectionFileCollectionZoom().read(tags->userDefaults()), 0.5);
+
+    world.window()->setSection(EditorContentSection::map);
+    ASSERT_TRUE(world.waitForSection(EditorContentSection::map));
+    auto map = makeBar();
+    EXPECT_DOUBLE_EQ(map->collectionZoomFactor(), 0.8);
+    map->sliderView()->setValue(0.2);
+    map->sliderZoomClick(*map->sliderView());
+    EXPECT_DOUBLE_EQ(UserDefaultsKeys::tagsSectionFileCollectionZoom().read(map->userDefaults()), 0.5);
+    EXPECT_DOUBLE_EQ(UserDefaultsKeys::mapSectionFileCollectionZoom().read(map->userDefaults()), 0.2);
+
+    world.window()->setSection(EditorContentSection::preview);
+    ASSERT_TRUE(world.waitForSection(EditorContentSection::preview));
+    auto other = makeBar();
+    EXPECT_DOUBLE_EQ(other->collectionZoomFactor(), 0.5);
+    other->sliderView()->setValue(0.9);
+    other->sliderZoomClick(*other->sliderView());
+    EXPECT_DOUBLE_EQ(UserDefaultsKeys::tagsSectionFileCollectionZoom().read(other->userDefaults()), 0.5);
+    EXPECT_DOUBLE_EQ(UserDefaultsKeys::mapSectionFileCollectionZoom().read(other->userDefaults()), 0.2);
+}
+
+TEST_F(GridBar, SlidingUsesFractionalColumnsAndTheStopSettlesThem) {
+    auto bar = makeBar();
+    GridSliderView& slider = *bar->sliderView();
+    slider.setValue(0.8);
+    bar->sliderZoomSlideStart(slider);
+    EXPECT_NEAR(bar->currentItemSize().width(), 362.4455, 0.001);
+    slider.setValue(0.7);
+    bar->sliderZoomSlideContinue(slider);
+    EXPECT_NEAR(bar->currentItemSize().width(), EditorFileGridBarController::itemSize(0.7, 800, Mode::sliding).width(),
+                0.001);
+    bar->sliderZoomSlideStop(slider);
+    EXPECT_NEAR(bar->currentItemSize().width(), EditorFileGridBarController::itemSize(0.7, 800, Mode::settled).width(),
+                0.001);
+    EXPECT_FALSE(bar->saveTopLeftIndexPath());
+
+    bar->windowWillStartLiveResize();
+    EXPECT_TRUE(bar->isLiveResizing());
+    EXPECT_EQ(bar->saveTopLeftIndexPath(), 0);
+    bar->updateItemSize();
+    EXPECT_NEAR(bar->currentItemSize().width(),
+                EditorFileGridBarController::itemSize(0.7, 800, Mode::liveResizing).width(), 0.001);
+    bar->windowDidEndLiveResize();
+    EXPECT_FALSE(bar->isLiveResizing());
+    EXPECT_NEAR(bar->currentItemSize().width(), EditorFileGridBarController::itemSize(0.7, 800, Mode::settled).width(),
+                0.001);
+}
+
+TEST_F(GridBar, ShiftClicksAddTheRangeToTheSelectionInBothDirections) {
+    auto bar = makeBar();
+    selectOnlyRows(*bar->fileCollectionView(), {2, 3});
+    EXPECT_EQ(bar->shouldSelectItems({5}), platform::IndexSet({2, 3, 5}));
+    CurrentEvent::script(Qt::ShiftModifier);
+    EXPECT_EQ(bar->shouldSelectItems({5}), platform::IndexSet({2, 3, 4, 5}));
+    EXPECT_EQ(bar->shouldSelectItems({0}), platform::IndexSet({0, 1, 2, 3}));
+    selectOnlyRows(*bar->fileCollectionView(), {});
+    EXPECT_EQ(bar->shouldSelectItems({4}), platform::IndexSet({4})) << "no range without a selection";
+    CurrentEvent::script(std::nullopt);
+}
+
+TEST_F(GridBar, SelectionsStayEqualBetweenTheGridAndTheList) {
+    auto bar = makeBar();
+    selectOnlyRows(*bar->fileCollectionView(), {1, 4});
+    EXPECT_TRUE(pumpUntil([&] { return world.files().selection() == platform::IndexSet({1, 4}); }))
+        << "the grid's selection reaches the list on a later turn";
+    world.files().setSelection({0, 5});
+    EXPECT_EQ(selectedRows(*bar->fileCollectionView()), platform::IndexSet({0, 5}));
+    testsupport::pumpEvents();
+    EXPECT_EQ(world.files().selection(), platform::IndexSet({0, 5}));
+}
+
+TEST_F(GridBar, DraggedItemsMoveBeforeTheDropAndStaleDropsAreRefused) {
+    auto bar = makeBar();
+    world.files().setSelection({0, 1});
+    const auto data = bar->writeSelectedItems();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(bar->validateDrop(*data, true), Qt::MoveAction);
+    EXPECT_TRUE(bar->acceptDrop(*data, 4));
+    EXPECT_EQ(editortest::names(world.files().files()), "c.jpg d.jpg a.jpg b.jpg e.jpg f.jpg");
+    EXPECT_EQ(bar->fileCollectionModel()->rowCount(), 6);
+    EXPECT_EQ(MetadataFileTableModel::file(bar->fileCollectionModel()->index(2, 0))->filename(), "a.jpg");
+
+    const auto stale = RowDragArchive::archive({7}, EditorFileGridBarController::dragType());
+    EXPECT_FALSE(bar->acceptDrop(*stale, 1)) << "an item the list no longer has";
+    EXPECT_FALSE(bar->acceptDrop(*data, 9)) << "a place past the end";
+    EXPECT_EQ(editortest::names(world.files().files()), "c.jpg d.jpg a.jpg b.jpg e.jpg f.jpg");
+
+    QMimeData plain;
+    plain.setText("words");
+    EXPECT_EQ(bar->validateDrop(plain, false), Qt::IgnoreAction);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString((world.folder() / "a.jpg").string()))});
+    EXPECT_NE(bar->validateDrop(files, false), Qt::IgnoreAction);
+}
+
+TEST_F(GridBar, NamesTakeTheAccentColourWhileEditedAndPinsFollowTheLocation) {
+    auto bar = makeBar();
+    FileCollectionViewItem& item = *bar->fileCollectionView()->fileItem();
+    const auto file = world.files().files()[0];
+    const QModelIndex index = bar->fileCollectionModel()->index(0, 0);
+    const QPalette palette = bar->fileCollectionView()->palette();
+    const QRectF frame(0, 0, 198, 162);
+    EXPECT_EQ(item.nameColour(*file, palette), palette.color(QPalette::Text));
+    EXPECT_FALSE(item.pinRect(frame, index));
+
+    TaskManager::shared().addTask(std::make_shared<EditionTask>("Edit", [file] {
+        setGPSCoordinate(*file->editor(), TypedTagValue<Coordinate>::value(Coordinate(45.5, 6.25)));
+    }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(item.nameColour(*file, palette), palette.color(QPalette::Highlight));
+    const auto pin = item.pinRect(frame, index);
+    ASSERT_TRUE(pin);
+    const QRectF picture = ImageCollectionViewItem::drawRect(item.imageArea(frame));
+    EXPECT_DOUBLE_EQ(pin->right(), picture.right() - 4);
+    EXPECT_DOUBLE_EQ(pin->bottom(), picture.bottom() - 4);
+}
+
+TEST_F(GridBar, TheGridShowsEachFilesThumbnail) {
+    testsupport::ScopedEnvironment cache{"XDG_CACHE_HOME", world.folder().path().c_str()};
+    auto bar = makeBar();
+    const auto& folder = world.folder();
+    ASSERT_TRUE(world.openAndWait({thumbnailtest::makePicture(folder / "wide.jpg", 160, 90, QColor(220, 80, 60)),
+                                   thumbnailtest::makePicture(folder / "tall.jpg", 60, 90, QColor(40, 120, 220), 6),
+                                   thumbnailtest::makeRawFile(folder / "raw.dng", 96, 64, 1),
+                                   thumbnailtest::makeSound(folder / "sound.wav")},
+                                  10));
+    world.files().moveFiles({6, 7, 8, 9}, 0);
+    const std::vector more(world.files().files().begin(), world.files().files().begin() + 4);
+    world.files().setSelection({1});
+    bar->sliderView()->setValue(0.4);
+    bar->sliderZoomClick(*bar->sliderView());
+    FileCollectionView& grid = *bar->fileCollectionView();
+    FileThumbnailLoader& loader = grid.fileItem()->loader();
+    EXPECT_TRUE(pumpUntil([&] {
+        grid.viewport()->repaint();
+        for (const auto& file : more)
+            if (loader.state(file) != FileThumbnailLoader::LoadingState::loaded)
+                return false;
+        return true;
+    }));
+    grid.viewport()->repaint();
+    testsupport::Screenshot::write(*bar->view(), "file-grid");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileGridKeys, TheSpaceBarInTheGridTogglesQuickLookAndOtherKeysKeepTheirMeaning) {
+    const auto quickLook = EditorWorld::provideQuickLook();
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
+    auto section = EditorViewController::make<EditorPreviewViewController>(world.window());
+    section->view();
+    auto bar = EditorBarController::make<EditorFileGridBarController>(*section);
+    bar->view()->resize(600, 400);
+    bar->view()->show();
+    world.files().setSelection({0});
+    FileCollectionView& grid = *bar->fileCollectionView();
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(quickLook->shown, 1);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(world.files().selection(), platform::IndexSet({1})) << "the bar's next-file command";
+}
+
+} // namespace
+
+namespace {
+
+/// The window's tags section, switched to, its file bar made by the grid's factory (registered before the window
+/// was made, unregistered here); none when the section did not show.
+EditorTagsViewController* showTagsSection(EditorWorld& world) {
+    world.window()->setSection(EditorContentSection::tags);
+    const bool shown = world.waitForSection(EditorContentSection::tags);
+    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
+    return shown ? dynamic_cast<EditorTagsViewController*>(world.window()->editorViewController()) : nullptr;
+}
+
+TEST(FileGridInTags, TheTagsSectionShowsItsFilesAsTheGridInGridMode) {
+    EditorFileGridBarController::registerAsGridBar();
+    EditorTagsViewController::registerSection();
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
+    auto* tags = showTagsSection(world);
+    ASSERT_TRUE(tags);
+    auto* grid = dynamic_cast<EditorFileGridBarController*>(tags->fileBarController());
+    ASSERT_TRUE(grid) << "the tags section's default mode is the grid";
+    EXPECT_EQ(grid->fileCollectionModel()->rowCount(), 3);
+    world.files().setSelection({2});
+    EXPECT_EQ(selectedRows(*grid->fileCollectionView()), platform::IndexSet({2}));
+    EXPECT_DOUBLE_EQ(grid->collectionZoomFactor(), 0.8);
+    FileThumbnailLoader& loader = grid->fileCollectionView()->fileItem()->loader();
+    EXPECT_TRUE(pumpUntil([&] {
+        grid->fileCollectionView()->viewport()->repaint();
+        return loader.state(world.files().files()[2]) == FileThumbnailLoader::LoadingState::loaded;
+    }));
+    testsupport::Screenshot::write(*world.window()->window(), "tags-section-grid");
+}
+
+/// The bounds of the pixels of `colour` in `image`.
+QRect drawnBox(const QImage& image, QColor colour) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= 12 && std::abs(pixel.green() - colour.green()) <= 12 &&
+                std::abs(pixel.blue() - colour.blue()) <= 12)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+TEST(FileGridInTags, AClickSelectsTheFileWhosePictureIsDrawnThereAfterTheSectionAppearsAndTheSplitterMoves) {
+    EditorFileGridBarController::registerAsGridBar();
+    EditorTagsViewController::registerSection();
+    EditorWorld world;
+    const auto& folder = world.folder();
+    const std::vector<QColor> colours = {QColor(20, 40, 200), QColor(220, 40, 30), QColor(30, 200, 60)};
+    ASSERT_TRUE(world.openAndWait({thumbnailtest::makePicture(folder / "harbour.jpg", 640, 480, colours[0]),
+                                   thumbnailtest::makePicture(folder / "market.jpg", 640, 480, colours[1]),
+                                   thumbnailtest::makePicture(folder / "sunset.jpg", 640, 480, colours[2])},
+                                  3));
+    auto* tags = showTagsSection(world);
+    ASSERT_TRUE(tags);
+    auto* bar = dynamic_cast<EditorFileGridBarController*>(tags->fileBarController());
+    ASSERT_TRUE(bar);
+    FileCollectionView& grid = *bar->fileCollectionView();
+    FileThumbnailLoader& loader = grid.fileItem()->loader();
+    ASSERT_TRUE(pumpUntil([&] {
+        grid.viewport()->repaint();
+        for (const auto& file : world.files().files())
+            if (loader.state(file) != FileThumbnailLoader::LoadingState::loaded)
+                return false;
+        return true;
+    }));
+
+    // Where the items are in the grid's contents: a click scrolls its item into view on a later turn.
+    const auto itemRects = [&] {
+        std::vector<QRect> rects;
+        for (int row = 0; row < 3; ++row)
+            rects.push_back(grid.visualRect(bar->fileCollectionModel()->index(row, 0))
+                                .translated(0, grid.verticalScrollBar()->value()));
+        return rects;
+    };
+    // The layout holds once made (its height bringing the scroll bar or not), each picture is drawn where
+    // hit-testing finds it, and a click at its centre selects its file.
+    const auto clickEachPicture = [&](const std::string& when) {
+        testsupport::pumpEvents();
+        const auto settled = itemRects();
+        EXPECT_FALSE(pumpUntil([&] { return itemRects() != settled; }, std::chrono::milliseconds(500)))
+            << when << ": the layout changed by itself";
+        for (int row = 0; row < 3; ++row) {
+            testsupport::pumpEvents();
+            const QRect drawn = drawnBox(grid.viewport()->grab().toImage(), colours[row]);
+            ASSERT_FALSE(drawn.isEmpty()) << when << ": row " << row;
+            const QModelIndex index = bar->fileCollectionModel()->index(row, 0);
+            // Its shown part; the edges drawn half blend into the background.
+            const QRectF hit = grid.fileItem()
+                                   ->imageRect(grid.visualRect(index), *grid.fileItem()->displayedContentsSize(index))
+                                   .intersected(grid.viewport()->rect());
+            EXPECT_NEAR(hit.left(), drawn.left(), 2) << when << ": row " << row;
+            EXPECT_NEAR(hit.top(), drawn.top(), 2) << when << ": row " << row;
+            EXPECT_NEAR(hit.width(), drawn.width(), 2) << when << ": row " << row;
+            EXPECT_NEAR(hit.height(), drawn.height(), 2) << when << ": row " << row;
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, drawn.center());
+            const platform::IndexSet clicked{static_cast<std::size_t>(row)};
+            EXPECT_TRUE(pumpUntil([&] { return world.files().selection() == clicked; }))
+                << when << ": a click on the drawn picture of row " << row;
+        }
+        const QRect first = grid.visualRect(bar->fileCollectionModel()->index(0, 0));
+        const QRect second = grid.visualRect(bar->fileCollectionModel()->index(1, 0));
+        const QRect third = grid.visualRect(bar->fileCollectionModel()->index(2, 0));
+        EXPECT_EQ(second.top(), first.top()) << when << ": two columns at the tags section's zoom";
+        EXPECT_GT(third.top(), first.top()) << when;
+    };
+    clickEachPicture("as the section appears");
+    testsupport::Screenshot::write(*world.window()->window(), "tags-section-grid-clicked");
+
+    // A drag of the divider, as a user makes it: the grid resizes live, then settles.
+    QSplitterHandle& handle = *tags->splitView()->handle(1);
+    const QPoint grip = handle.rect().center();
+    const int narrow = grid.width();
+    QTest::mousePress(&handle, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&handle, grip + QPoint(20 * step, 0));
+    QTest::mouseRelease(&handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(200, 0));
+    EXPECT_TRUE(bar->isLiveResizing());
+    ASSERT_TRUE(pumpUntil([&] { return !bar->isLiveResizing(); }));
+    EXPECT_GT(grid.width(), narrow + 150) << "the divider moved";
+    clickEachPicture("after the divider moved");
+    testsupport::Screenshot::write(*world.window()->window(), "tags-section-grid-divider-moved");
+}
+
+} // namespace
