@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -18,9 +19,9 @@ namespace bench {
 
 namespace {
 
-/// A field of /proc/self/status ("VmRSS:", "VmHWM:"), in bytes.
-std::size_t statusField(const std::string& field) {
-    std::ifstream status("/proc/self/status");
+/// A field of a process's status ("VmRSS:", "VmHWM:"), in bytes.
+std::size_t statusField(const std::string& field, const std::filesystem::path& process = "/proc/self") {
+    std::ifstream status(process / "status");
     std::string line;
     while (std::getline(status, line))
         if (line.rfind(field, 0) == 0)
@@ -35,7 +36,44 @@ std::string describe(const std::vector<std::string>& argv) {
     return text.size() > 300 ? text.substr(0, 300) + "..." : text;
 }
 
+/// The resident memory of this process and of its children now.
+std::size_t treeResidentBytes() {
+    std::size_t bytes = statusField("VmRSS:");
+    const std::string parent = std::to_string(::getpid());
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        std::ifstream statFile(it->path() / "stat");
+        const std::string stat{std::istreambuf_iterator<char>(statFile), std::istreambuf_iterator<char>()};
+        const std::size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos || nameEnd + 4 >= stat.size())
+            continue;
+        const std::size_t ppidEnd = stat.find(' ', nameEnd + 4);
+        if (stat.compare(nameEnd + 4, ppidEnd - nameEnd - 4, parent) == 0)
+            bytes += statusField("VmRSS:", it->path());
+    }
+    return bytes;
+}
+
 } // namespace
+
+MemoryOfProcessTree::MemoryOfProcessTree()
+    : sampler_([this] {
+        while (!stopping_.load()) {
+            const std::size_t now = treeResidentBytes();
+            for (std::size_t seen = peak_.load(); now > seen && !peak_.compare_exchange_weak(seen, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }) {}
+
+MemoryOfProcessTree::~MemoryOfProcessTree() {
+    stopping_ = true;
+    sampler_.join();
+}
 
 Seconds timed(const std::function<void()>& block) {
     const auto start = std::chrono::steady_clock::now();

@@ -3,8 +3,11 @@
 #include "Platform/ManualMainQueue.hpp"
 #include "Support/TempDir.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -28,7 +31,8 @@ std::optional<pid_t> parentOf(const std::filesystem::path& processFolder) {
 
 } // namespace
 
-std::optional<pid_t> runningToolChild() {
+std::vector<pid_t> runningToolChildren() {
+    std::vector<pid_t> children;
     std::error_code error;
     for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
@@ -37,9 +41,9 @@ std::optional<pid_t> runningToolChild() {
         if (parentOf(it->path()) != getpid())
             continue;
         if (testsupport::readFile(it->path() / "cmdline").find("exiftool") != std::string::npos)
-            return static_cast<pid_t>(std::stol(name));
+            children.push_back(static_cast<pid_t>(std::stol(name)));
     }
-    return std::nullopt;
+    return children;
 }
 
 std::vector<std::filesystem::path> openFiles(pid_t process) {
@@ -64,24 +68,31 @@ bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
         ended = true;
     });
     bool killed = false;
-    std::optional<pid_t> child;
+    // The children of the first jobs, run side by side: those found before one of them ended. Later the task may
+    // start another tool job of its own.
+    std::set<pid_t> first;
+    bool firstEnded = false;
     auto found = std::chrono::steady_clock::now();
     while (!ended && !killed) {
         mainQueue.drain();
-        if (!child) {
-            child = runningToolChild();
+        const auto running = runningToolChildren();
+        const std::set<pid_t> now(running.begin(), running.end());
+        firstEnded =
+            firstEnded || std::any_of(first.begin(), first.end(), [&](pid_t child) { return !now.contains(child); });
+        if (first.empty() && !now.empty())
             found = std::chrono::steady_clock::now();
-        }
-        if (child) {
-            const auto since =
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - found);
-            // Only the child found first: after it the task may start another tool job of its own.
-            if (moment(*child, since) && runningToolChild() == child) {
-                killed = kill(*child, SIGKILL) == 0;
+        if (!firstEnded)
+            first.insert(now.begin(), now.end());
+        const auto since =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - found);
+        for (const pid_t child : now) {
+            if (!first.contains(child) || !moment(child, since))
                 continue;
-            }
+            killed = kill(child, SIGKILL) == 0;
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (!killed)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     while (!ended)
         mainQueue.pumpUntil([&] { return ended.load(); }, std::chrono::milliseconds(100));
