@@ -18,14 +18,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 TEST(SaveTagEditorsTaskConcurrency, EditsMadeOnTheMainThreadDuringASaveStayPending) {
     const TagName title("XMP", "Title");
@@ -92,12 +89,8 @@ TEST(SaveTagEditorsTaskConcurrency, AKilledProcessFailsOnlyTheFilesOfItsShare) {
     for (const auto& name : names)
         files.push_back(name == "refused.jpg" ? dir.write(name, "only text in a file named like a JPEG\n")
                                               : dir.write(name, testsupport::tinyJpeg()));
-    // Before it writes "after.jpg" the tool waits for a writer of the gate; once the gate is gone the condition
-    // always holds.
-    const auto gate = dir / "gate";
-    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-    const testsupport::ScopedExtraArguments condition(
-        {"-if", "$FileName ne 'after.jpg' or not open(GATE, '<', '" + gate.string() + "') or <GATE> or 1"});
+    // Before it writes "after.jpg" the tool waits at a gate.
+    const testsupport::ScopedExtraArguments condition(tasktest::gateCondition(dir / "gate", "after.jpg"));
     Editors editors;
     for (const auto& file : files) {
         TagStorage storage(TagStorageSource(file, nullptr, std::nullopt));
@@ -106,19 +99,7 @@ TEST(SaveTagEditorsTaskConcurrency, AKilledProcessFailsOnlyTheFilesOfItsShare) {
     }
 
     const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
-    int writer = -1;
-    const bool killed = tasktest::performKillingTheTool(task, [&](pid_t tool, std::chrono::milliseconds) {
-        if (writer < 0)
-            writer = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        const auto open = tasktest::openFiles(tool);
-        if (writer < 0 || std::none_of(open.begin(), open.end(),
-                                       [&](const auto& path) { return path.string().starts_with(gate.string()); }))
-            return false;
-        std::filesystem::remove(gate);
-        return true;
-    });
-    close(writer);
-    ASSERT_TRUE(killed);
+    ASSERT_TRUE(tasktest::performKillingAtTheGate(task, dir / "gate"));
 
     const auto errors = tasktest::errorTexts(*task);
     EXPECT_TRUE(holds(errors, "Not a valid JPG")) << testing::PrintToString(errors);

@@ -3,12 +3,16 @@
 #include "Platform/ManualMainQueue.hpp"
 #include "Support/TempDir.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -98,6 +102,28 @@ bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
         mainQueue.pumpUntil([&] { return ended.load(); }, std::chrono::milliseconds(100));
     worker.join();
     mainQueue.drain();
+    return killed;
+}
+
+std::vector<std::string> gateCondition(const std::filesystem::path& gate, const std::string& fileName) {
+    EXPECT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    return {"-if", "$FileName ne '" + fileName + "' or not open(GATE, '<', '" + gate.string() + "') or <GATE> or 1"};
+}
+
+bool performKillingAtTheGate(const std::shared_ptr<AbstractTask>& task, const std::filesystem::path& gate) {
+    int writer = -1;
+    const bool killed = performKillingTheTool(task, [&](pid_t tool, std::chrono::milliseconds) {
+        if (writer < 0)
+            writer = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const auto open = openFiles(tool);
+        if (writer < 0 || std::none_of(open.begin(), open.end(),
+                                       [&](const auto& path) { return path.string().starts_with(gate.string()); }))
+            return false;
+        std::filesystem::remove(gate);
+        return true;
+    });
+    if (writer >= 0)
+        close(writer);
     return killed;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
@@ -23,5 +24,13 @@ std::vector<std::filesystem::path> openFiles(pid_t process);
 /// time since the first child was found.
 bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment);
+
+/// Makes a FIFO at `gate` and gives the tool's "-if" condition that, before the tool handles the file named
+/// `fileName`, waits until the gate is opened for writing; once the gate is gone the condition always holds.
+std::vector<std::string> gateCondition(const std::filesystem::path& gate, const std::string& fileName);
+
+/// Performs the task as `performKillingTheTool` does, opens the gate and kills the tool process waiting at it; the
+/// gate is removed first, so the other processes pass. Returns whether the kill happened.
+bool performKillingAtTheGate(const std::shared_ptr<AbstractTask>& task, const std::filesystem::path& gate);
 
 } // namespace tasktest
