@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -19,14 +18,26 @@ namespace bench {
 
 namespace {
 
+/// A file of /proc; empty once its process has gone.
+std::string procFile(const std::filesystem::path& path) {
+    std::string text;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(descriptor, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(descriptor);
+    return text;
+}
+
 /// A field of a process's status ("VmRSS:", "VmHWM:"), in bytes.
 std::size_t statusField(const std::string& field, const std::filesystem::path& process = "/proc/self") {
-    std::ifstream status(process / "status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::strtoull(line.c_str() + field.size(), nullptr, 10) * 1024;
-    return 0;
+    const std::string status = procFile(process / "status");
+    const std::size_t at = status.find("\n" + field);
+    if (at == std::string::npos)
+        return 0;
+    return std::strtoull(status.c_str() + at + 1 + field.size(), nullptr, 10) * 1024;
 }
 
 std::string describe(const std::vector<std::string>& argv) {
@@ -46,8 +57,7 @@ std::size_t treeResidentBytes() {
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
             continue;
         // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-        std::ifstream statFile(it->path() / "stat");
-        const std::string stat{std::istreambuf_iterator<char>(statFile), std::istreambuf_iterator<char>()};
+        const std::string stat = procFile(it->path() / "stat");
         const std::size_t nameEnd = stat.rfind(')');
         if (nameEnd == std::string::npos || nameEnd + 4 >= stat.size())
             continue;
