@@ -8,6 +8,7 @@
 
 ETShareRun::ETShareRun(std::vector<std::size_t> sizes, std::function<void(double)> onProgress)
     : sizes_(std::move(sizes))
+    , files_(static_cast<double>(std::accumulate(sizes_.begin(), sizes_.end(), std::size_t{0})))
     , onProgress_(std::move(onProgress))
     , fractions_(sizes_.size(), 0.0) {}
 
@@ -30,10 +31,9 @@ void ETShareRun::report(std::size_t share, double fraction) {
     // The handler runs under the lock: a joint value computed later is never handed on before an earlier one.
     std::lock_guard lock(reporting_);
     fractions_.at(share) = std::max(fractions_.at(share), std::clamp(fraction, 0.0, 1.0));
-    const double total = static_cast<double>(std::accumulate(sizes_.begin(), sizes_.end(), std::size_t{0}));
     double done = 0;
     for (std::size_t index = 0; index < sizes_.size(); ++index)
         done += static_cast<double>(sizes_[index]) * fractions_[index];
     if (onProgress_)
-        onProgress_(total == 0 ? 1.0 : done / total);
+        onProgress_(files_ == 0 ? 1.0 : done / files_);
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     const std::vector<std::size_t> sizes_;
+    const double files_;
     const std::function<void(double)> onProgress_;
     std::mutex reporting_;
     std::vector<double> fractions_;
