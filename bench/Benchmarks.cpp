@@ -3,6 +3,7 @@
 #include "Measure.hpp"
 #include "ToolRequest.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
@@ -94,6 +95,12 @@ Seconds bareExifTool(const std::filesystem::path& arguments) {
     return runProgram({"exiftool", "-@", arguments.string()}, false).wall;
 }
 
+/// "4 processes": how many the rule gives a batch of the files.
+std::string processesOf(std::size_t files) {
+    const std::size_t count = ETBatchShares::processCount(files);
+    return std::to_string(count) + (count == 1 ? " process" : " processes");
+}
+
 std::string ratioGoal(double limit) {
     std::ostringstream text;
     text << "≤ " << limit << "× the floor";
@@ -142,27 +149,49 @@ void Benchmarks::import() {
     const auto list = work_ / "files.txt";
     writeLines(list, paths);
 
-    std::vector<double> project, floor, projectPeak, projectToolPeak, floorPeak;
-    for (int run = 0; run < runs_; ++run) {
-        std::istringstream out(runProgram({self_.string(), "import", list.string()}, true).out);
-        double seconds = 0, peak = 0, toolPeak = 0;
+    /// One import in a fresh process, with the processes given (0: the rule's).
+    struct Measured {
+        std::vector<double> seconds, peak, toolPeak, withTools;
+    };
+    const auto importIn = [&](std::size_t processes, Measured& measured) {
+        std::istringstream out(
+            runProgram({self_.string(), "import", list.string(), std::to_string(processes)}, true).out);
+        double seconds = 0, peak = 0, toolPeak = 0, withTools = 0;
         std::size_t count = 0;
-        if (!(out >> seconds >> peak >> toolPeak >> count) || count != files_.size())
+        if (!(out >> seconds >> peak >> toolPeak >> withTools >> count) || count != files_.size())
             throw std::runtime_error("the import child printed no result for every file");
-        project.push_back(seconds);
-        projectPeak.push_back(peak);
-        projectToolPeak.push_back(toolPeak);
+        measured.seconds.push_back(seconds);
+        measured.peak.push_back(peak);
+        measured.toolPeak.push_back(toolPeak);
+        measured.withTools.push_back(withTools);
+    };
+    Measured one, spread;
+    std::vector<double> floor, floorPeak;
+    for (int run = 0; run < runs_; ++run) {
+        importIn(1, one);
+        importIn(0, spread);
         const auto bare = runProgram({"exiftool", "-@", floorArguments.string()}, false);
         floor.push_back(bare.wall.count());
         floorPeak.push_back(static_cast<double>(bare.peakBytes));
     }
-    report_.add({"import into tag editors", Report::Unit::seconds, median(project),
+    const std::string processes = processesOf(files_.size());
+    report_.add({"import into tag editors, one process", Report::Unit::seconds, median(one.seconds),
                  "bare ExifTool, the same request given once", median(floor), ratioGoal(1.05),
-                 median(project) <= 1.05 * median(floor)});
-    report_.add(
-        {"import peak memory (its ExifTool: " + Report::format(median(projectToolPeak), Report::Unit::bytes) + ")",
-         Report::Unit::bytes, median(projectPeak), "bare ExifTool's own", median(floorPeak), ratioGoal(2),
-         median(projectPeak) <= 2 * median(floorPeak)});
+                 median(one.seconds) <= 1.05 * median(floor)});
+    report_.add({"import into tag editors, " + processes, Report::Unit::seconds, median(spread.seconds),
+                 "bare ExifTool, the same request given once", median(floor), ratioGoal(0.45),
+                 median(spread.seconds) <= 0.45 * median(floor)});
+    report_.add({"import peak memory, one process (its ExifTool: " +
+                     Report::format(median(one.toolPeak), Report::Unit::bytes) + ")",
+                 Report::Unit::bytes, median(one.peak), "bare ExifTool's own", median(floorPeak), ratioGoal(2),
+                 median(one.peak) <= 2 * median(floorPeak)});
+    report_.add({"import peak memory, " + processes +
+                     " (the largest ExifTool: " + Report::format(median(spread.toolPeak), Report::Unit::bytes) + ")",
+                 Report::Unit::bytes, median(spread.peak), "the same, one process", median(one.peak), ratioGoal(2),
+                 median(spread.peak) <= 2 * median(one.peak)});
+    report_.add({"import peak memory with its ExifTools, " + processes, Report::Unit::bytes, median(spread.withTools),
+                 "the same, one process", median(one.withTools), ratioGoal(2),
+                 median(spread.withTools) <= 2 * median(one.withTools)});
 }
 
 void Benchmarks::save() {
@@ -179,14 +208,20 @@ void Benchmarks::save() {
     const auto floorArguments = work_ / "floor-save.args";
     writeLines(floorArguments, request.forFiles(files_.front(), files_, floorJSON));
 
-    std::vector<Seconds> project, floor;
-    for (int run = 0; run < runs_; ++run) {
-        const std::string title = "Bench title " + std::to_string(run);
+    const auto projectSave = [&](const std::string& title, std::size_t processes) {
         for (const auto& editor : list)
             editor->setValue("Project " + title, xmpTitle);
-        project.push_back(timed([&] { saveEditors(list); }));
+        const ETBatchShares::FixedCount fixed(processes);
+        const auto time = timed([&] { saveEditors(list); });
         if (std::any_of(list.begin(), list.end(), [](const auto& editor) { return editor->isEdited(); }))
             throw std::runtime_error("the save left edits pending");
+        return time;
+    };
+    std::vector<Seconds> project, spread, floor;
+    for (int run = 0; run < runs_; ++run) {
+        const std::string title = "Bench title " + std::to_string(run);
+        project.push_back(projectSave(title, 1));
+        spread.push_back(projectSave(title + " spread", 0));
 
         // The same objects as the project writes, one per file, each with this run's title.
         nlohmann::json objects = nlohmann::json::array();
@@ -201,9 +236,12 @@ void Benchmarks::save() {
         std::ofstream(floorJSON) << objects.dump(2);
         floor.push_back(bareExifTool(floorArguments));
     }
-    report_.add({"save one edited tag (SaveTagEditorsTask)", Report::Unit::seconds, median(secondsOf(project)),
-                 "bare ExifTool, one command and one JSON file", median(secondsOf(floor)), ratioGoal(1.1),
-                 median(secondsOf(project)) <= 1.1 * median(secondsOf(floor))});
+    report_.add({"save one edited tag (SaveTagEditorsTask), one process", Report::Unit::seconds,
+                 median(secondsOf(project)), "bare ExifTool, one command and one JSON file", median(secondsOf(floor)),
+                 ratioGoal(1.1), median(secondsOf(project)) <= 1.1 * median(secondsOf(floor))});
+    report_.add({"save one edited tag, " + processesOf(files_.size()), Report::Unit::seconds, median(secondsOf(spread)),
+                 "bare ExifTool, one command and one JSON file", median(secondsOf(floor)), ratioGoal(0.5),
+                 median(secondsOf(spread)) <= 0.5 * median(secondsOf(floor))});
 }
 
 void Benchmarks::imageEngineRead() {
@@ -337,14 +375,17 @@ void Benchmarks::firstAllCases() {
                  median(times) <= 0.05});
 }
 
-void Benchmarks::importChild(const std::filesystem::path& list) {
+void Benchmarks::importChild(const std::filesystem::path& list, std::size_t processes) {
     std::vector<std::filesystem::path> files;
     std::ifstream in(list);
     for (std::string line; std::getline(in, line);)
         files.emplace_back(line);
     std::size_t count = 0;
+    const ETBatchShares::FixedCount fixed(processes);
+    const MemoryOfProcessTree tree;
     const auto seconds = timed([&] { count = importEditors(files, EngineOption::exifTool()).size(); });
-    std::printf("%.6f %zu %zu %zu\n", seconds.count(), peakResidentBytes(), childrenPeakBytes(), count);
+    std::printf("%.6f %zu %zu %zu %zu\n", seconds.count(), peakResidentBytes(), childrenPeakBytes(), tree.peak(),
+                count);
 }
 
 void Benchmarks::firstAllCasesChild() {

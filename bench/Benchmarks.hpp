@@ -4,6 +4,7 @@
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace bench {
 
 /// The measured works over one corpus, each run `runs` times, the project beside its floor in the same run:
-/// import and save against bare ExifTool given the project's own recorded request once, the image-engine read
+/// import and save, by one tool process and by as many as the rule gives, against bare ExifTool given the project's
+/// own recorded request once, the image-engine read
 /// against a plain libexiv2 loop, the catalogue look-up against an unordered_map, the table reload (bare, and with
 /// the value editors' row contents beside the bare one) and the catalogue's first use against their goals.
 class Benchmarks {
@@ -29,8 +31,9 @@ public:
     const Report& report() const { return report_; }
 
     /// The body of the fresh process that `import()` runs: imports the files listed one a line in `list` through
-    /// the tool and prints the time, its own peak memory and its tool's.
-    static void importChild(const std::filesystem::path& list);
+    /// the tool, by `processes` tool processes (0: as many as the rule gives), and prints the time, its own peak
+    /// memory, its largest tool's and the peak of itself and its tools together.
+    static void importChild(const std::filesystem::path& list, std::size_t processes);
     /// The body of the fresh process that `firstAllCases()` runs: prints the seconds the first use took.
     static void firstAllCasesChild();
 

@@ -18,14 +18,26 @@ namespace bench {
 
 namespace {
 
-/// A field of /proc/self/status ("VmRSS:", "VmHWM:"), in bytes.
-std::size_t statusField(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::strtoull(line.c_str() + field.size(), nullptr, 10) * 1024;
-    return 0;
+/// A file of /proc; empty once its process has gone.
+std::string procFile(const std::filesystem::path& path) {
+    std::string text;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(descriptor, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(descriptor);
+    return text;
+}
+
+/// A field of a process's status ("VmRSS:", "VmHWM:"), in bytes.
+std::size_t statusField(const std::string& field, const std::filesystem::path& process = "/proc/self") {
+    const std::string status = procFile(process / "status");
+    const std::size_t at = status.find("\n" + field);
+    if (at == std::string::npos)
+        return 0;
+    return std::strtoull(status.c_str() + at + 1 + field.size(), nullptr, 10) * 1024;
 }
 
 std::string describe(const std::vector<std::string>& argv) {
@@ -35,7 +47,43 @@ std::string describe(const std::vector<std::string>& argv) {
     return text.size() > 300 ? text.substr(0, 300) + "..." : text;
 }
 
+/// The resident memory of this process and of its children now.
+std::size_t treeResidentBytes() {
+    std::size_t bytes = statusField("VmRSS:");
+    const std::string parent = std::to_string(::getpid());
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const std::string stat = procFile(it->path() / "stat");
+        const std::size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos || nameEnd + 4 >= stat.size())
+            continue;
+        const std::size_t ppidEnd = stat.find(' ', nameEnd + 4);
+        if (stat.compare(nameEnd + 4, ppidEnd - nameEnd - 4, parent) == 0)
+            bytes += statusField("VmRSS:", it->path());
+    }
+    return bytes;
+}
+
 } // namespace
+
+MemoryOfProcessTree::MemoryOfProcessTree()
+    : sampler_([this] {
+        while (!stopping_.load()) {
+            const std::size_t now = treeResidentBytes();
+            for (std::size_t seen = peak_.load(); now > seen && !peak_.compare_exchange_weak(seen, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }) {}
+
+MemoryOfProcessTree::~MemoryOfProcessTree() {
+    stopping_ = true;
+    sampler_.join();
+}
 
 Seconds timed(const std::function<void()>& block) {
     const auto start = std::chrono::steady_clock::now();

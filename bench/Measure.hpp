@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Timing and memory of the benchmark's runs: wall time of a block, programs run with their peak memory, this
@@ -42,6 +44,23 @@ void resetPeakMemory();
 
 /// The peak resident memory of this process's waited-for children, in bytes.
 std::size_t childrenPeakBytes();
+
+/// While it lives, samples every few milliseconds the resident memory of this process and its children together.
+class MemoryOfProcessTree {
+public:
+    MemoryOfProcessTree();
+    ~MemoryOfProcessTree();
+    MemoryOfProcessTree(const MemoryOfProcessTree&) = delete;
+    MemoryOfProcessTree& operator=(const MemoryOfProcessTree&) = delete;
+
+    /// The largest sum sampled so far, in bytes.
+    std::size_t peak() const { return peak_.load(); }
+
+private:
+    std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> peak_{0};
+    std::thread sampler_;
+};
 
 /// The median of the values (the mean of the middle two for an even count); 0 for none.
 double median(std::vector<double> values);

@@ -3,7 +3,7 @@
 //
 //   lumora-bench run CORPUS WORK RUNS    measures and prints the table (WORK: an empty folder of its own)
 //   lumora-bench image PATH              writes the picture the corpus is made of
-//   lumora-bench import LIST             (run by `run`) one import in a fresh process
+//   lumora-bench import LIST PROCESSES   (run by `run`) one import in a fresh process (PROCESSES 0: the rule's)
 //   lumora-bench first-all-cases         (run by `run`) the catalogue's first use in a fresh process
 
 #include "Benchmarks.hpp"
@@ -17,7 +17,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: lumora-bench run CORPUS WORK RUNS | image PATH | import LIST | first-all-cases\n";
+    std::cerr << "usage: lumora-bench run CORPUS WORK RUNS | image PATH | import LIST PROCESSES | first-all-cases\n";
     return 2;
 }
 
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
             bench::writeCorpusImage(argv[2], 640, 480);
             return 0;
         }
-        if (mode == "import" && argc == 3) {
-            bench::Benchmarks::importChild(argv[2]);
+        if (mode == "import" && argc == 4) {
+            bench::Benchmarks::importChild(argv[2], std::stoul(argv[3]));
             return 0;
         }
         if (mode == "first-all-cases" && argc == 2) {

@@ -23,44 +23,7 @@
 namespace {
 
 using storagetest::source;
-
-/// A JPEG, an MP4 and an XMP sidecar with values that converters would cut, merge, drop or change: a fraction in
-/// an integer tag, number lists, a QuickTime date, XMP dates with no time or with a fraction and a zone, an IPTC
-/// time with a zone, a three-letter country code and Latin 1 text in EXIF.
-std::vector<std::filesystem::path> valueFixtures(const testsupport::TempDir& dir) {
-    const auto jpeg = dir.write("values.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-charset", "exif=latin", "-charset", "latin",
-                           "-EXIF:Copyright=\xA9 2010 M\xFCller", jpeg.string()});
-    testsupport::exiftool({"-q",
-                           "-overwrite_original",
-                           "-EXIF:Artist=Caf\xC3\xA9",
-                           "-EXIF:ExposureTime=3.6e-10",
-                           "-EXIF:FNumber=2.8",
-                           "-EXIF:GPSLatitude=48.85837",
-                           "-EXIF:GPSLatitudeRef=N",
-                           "-EXIF:SubjectArea=100 80 20 20",
-                           "-EXIF:LensInfo=24 70 2.8 4",
-                           "-EXIF:DateTimeOriginal=2021:05:03 17:17:58",
-                           "-EXIF:SubSecTimeOriginal=65",
-                           "-IPTC:TimeCreated=02:11:11+01:00",
-                           "-IPTC:DateCreated=2021:05:03",
-                           "-IPTC:Keywords=1e5",
-                           "-IPTC:Keywords=b",
-                           "-XMP-photoshop:DateCreated=2021:05:03",
-                           "-XMP-xmp:CreateDate=2021:05:03 11:11:11.311+01:00",
-                           "-XMP-iptcCore:CountryCode=COD",
-                           "-XMP-dc:Title=1.10",
-                           jpeg.string()});
-    const auto movie = dir.write("values.mp4", testsupport::tinyMp4(4967));
-    testsupport::exiftool(
-        {"-q", "-overwrite_original", "-QuickTime:CreateDate=2021:05:03 10:00:00", "-Keys:Title=Clip", movie.string()});
-    const auto sidecar = dir / "values.xmp";
-    testsupport::exiftool({"-q", "-o", sidecar.string(), "-XMP-photoshop:DateCreated=2021",
-                           "-XMP-xmp:ModifyDate=2021:05:03 17:17:58.65+02:00", "-XMP-iptcCore:CountryCode=COD",
-                           "-XMP-dc:Subject=a", "-XMP-dc:Subject=2.50", "-XMP-exif:SubjectArea=-617",
-                           "-XMP-exif:SubjectArea=0", "-XMP-exif:SubjectArea=617", "-XMP-xmp:Rating=-1"});
-    return {jpeg, movie, sidecar};
-}
+using storagetest::valueFixtures;
 
 /// A value of bare output as text: lists joined by ",", numbers as printed.
 std::string bareText(const ETJSONValue& value) {

@@ -1,18 +1,28 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
+#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -123,4 +133,167 @@ TEST(ImportTagEditorsTaskConcurrency, ImageEngineImportsOfSidecarsReadEveryValue
             read[editor->source().url()] = editor->storage().originalValues();
         EXPECT_EQ(read, sequential) << "import " << run;
     }
+}
+
+namespace {
+
+using storagetest::source;
+
+/// What an import gave, as a caller sees it: the editors' files in order, each storage's values (without the access
+/// date, which reading changes) and streams, and the errors in order.
+struct Imported {
+    std::vector<std::filesystem::path> urls;
+    std::vector<Values> values;
+    std::vector<std::unordered_set<TagStream>> streams;
+    tasktest::Strings errors;
+
+    bool operator==(const Imported&) const = default;
+};
+
+Imported importedBy(size_t processes, const std::vector<TagStorageSource>& sources) {
+    const ETBatchShares::FixedCount shares(processes);
+    const auto task = tasktest::performed<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sources));
+    Imported imported;
+    for (const auto& editor : task->importedEditors()) {
+        const auto storage = editor->storage();
+        imported.urls.push_back(storage.source().url());
+        auto values = storage.originalValues();
+        values.erase(TagName("File", "FileAccessDate"));
+        imported.values.push_back(std::move(values));
+        imported.streams.push_back(storage.originalStreams());
+    }
+    imported.errors = tasktest::errorTexts(*task);
+    return imported;
+}
+
+/// Copies of a small JPEG, named in order.
+std::vector<TagStorageSource> jpegCopies(const testsupport::TempDir& dir, int count) {
+    std::vector<TagStorageSource> sources;
+    for (int i = 0; i < count; ++i)
+        sources.push_back(source(dir.write("copy" + std::to_string(1000 + i) + ".jpg", testsupport::tinyJpeg())));
+    return sources;
+}
+
+/// Records, on the main thread, the progress a task shows each time it announces one.
+class ProgressListener : public AbstractTaskDelegate {
+public:
+    void taskDidUpdateStatus(AbstractTask&) override {}
+    void taskDidUpdateError(AbstractTask&) override {}
+    void taskDidProgress(AbstractTask& task) override { values.push_back(task.progress()); }
+
+    std::vector<double> values;
+};
+
+} // namespace
+
+// The files of the reading tests (values the converters would change, files the tool cannot read, a folder, a file
+// with a password of its own) read by four processes give what one process gives: the same editors in the same order,
+// the same values and the same errors.
+TEST(ImportTagEditorsTaskConcurrency, FourProcessesGiveWhatOneGives) {
+    const storagetest::ScopedTimeZone zone("Europe/Paris");
+    testsupport::TempDir dir;
+    std::vector<TagStorageSource> sources;
+    for (const auto& file : storagetest::valueFixtures(dir))
+        sources.push_back(source(file));
+    std::filesystem::create_directories(dir / "folder");
+    sources.push_back(source(dir / "folder"));
+    sources.push_back(source(dir.write("empty.jpg", "")));
+    sources.push_back(source(storagetest::richJpeg(dir, "locked.jpg"), "secret"));
+    sources.push_back(source(dir.write("garbled.mov", "not a movie\x1B[0m\n")));
+    sources.push_back(source(testsupport::sharedFixture("bad-xmp-prefix.jpg")));
+    sources.push_back(source(storagetest::richJpeg(dir, "rich.jpg")));
+
+    const auto one = importedBy(1, sources);
+    ASSERT_EQ(one.urls.size(), sources.size() - 2);
+    ASSERT_EQ(one.errors.size(), 2u) << testing::PrintToString(one.errors);
+    EXPECT_EQ(importedBy(4, sources), one);
+
+    // The first of the four jobs read only its own share, one command per password in it.
+    const ETBatchShares::FixedCount shares(4);
+    ETTagStorageReader::Settings settings(sources);
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    settings.spreadOverProcesses = true;
+    ETTagStorageReader reader(settings);
+    EXPECT_EQ(reader.readStorages().size(), sources.size() - 2);
+    const auto arguments = reader.process().input().arguments;
+    size_t named = 0;
+    for (const auto& each : sources)
+        named += static_cast<size_t>(std::count(arguments.begin(), arguments.end(), each.url().string()));
+    EXPECT_EQ(named, 2u) << testing::PrintToString(arguments);
+    EXPECT_EQ(std::count(arguments.begin(), arguments.end(), "-all"), 1);
+}
+
+// A large import reaches the editors through four processes at once; its progress counts the files over all of
+// them and never goes back.
+TEST(ImportTagEditorsTaskConcurrency, ProgressCountsTheFilesOfEveryProcess) {
+    testsupport::TempDir dir;
+    constexpr int fileCount = 300;
+    const auto sources = jpegCopies(dir, fileCount);
+    platform::ManualMainQueue mainQueue;
+    const auto task = std::make_shared<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sources));
+    const auto listener = std::make_shared<ProgressListener>();
+    task->setDelegate(listener);
+    std::atomic<bool> ended = false;
+    size_t mostProcesses = 0;
+    std::thread worker([&] {
+        task->perform();
+        ended = true;
+    });
+    while (!ended) {
+        mostProcesses = std::max(mostProcesses, tasktest::runningToolChildren().size());
+        mainQueue.pumpUntil([] { return false; }, std::chrono::milliseconds(2));
+    }
+    worker.join();
+    mainQueue.drain();
+
+    EXPECT_EQ(tasktest::errorTexts(*task), tasktest::Strings{});
+    EXPECT_EQ(task->importedEditors().size(), sources.size());
+    EXPECT_EQ(mostProcesses, ETBatchShares::processCount(fileCount));
+    EXPECT_TRUE(std::is_sorted(listener->values.begin(), listener->values.end()));
+    std::vector<double> during;
+    std::copy_if(listener->values.begin(), listener->values.end(), std::back_inserter(during),
+                 [](double value) { return value > 0 && value < 1; });
+    EXPECT_GE(during.size(), 10u);
+    for (const double value : during)
+        EXPECT_NEAR(value * fileCount, std::round(value * fileCount), 1e-6) << value;
+    EXPECT_EQ(task->progress(), 1.0);
+}
+
+// A cancel does not interrupt a task that runs: every process of the import reads its share to the end, the task
+// waits for all of them and completes with every editor; once it has returned no tool process is left. A task
+// cancelled before it runs starts none.
+TEST(ImportTagEditorsTaskConcurrency, ACancelWaitsForEveryProcess) {
+    const ETBatchShares::FixedCount shares(4);
+    testsupport::TempDir dir;
+    const auto sources = jpegCopies(dir, 200);
+    platform::ManualMainQueue mainQueue;
+    const auto task = std::make_shared<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sources));
+    std::atomic<bool> ended = false;
+    std::thread worker([&] {
+        task->perform();
+        ended = true;
+    });
+    bool cancelled = false;
+    while (!ended && !cancelled) {
+        if (tasktest::runningToolChildren().size() >= 2) {
+            task->cancel();
+            cancelled = true;
+        }
+        mainQueue.pumpUntil([] { return false; }, std::chrono::milliseconds(1));
+    }
+    worker.join();
+    EXPECT_TRUE(tasktest::runningToolChildren().empty());
+    mainQueue.drain();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(task->status(), AbstractTask::Status::completed);
+    EXPECT_EQ(tasktest::errorTexts(*task), tasktest::Strings{});
+    EXPECT_EQ(task->importedEditors().size(), sources.size());
+
+    const auto pending = std::make_shared<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sources));
+    pending->cancel();
+    pending->perform();
+    mainQueue.drain();
+    EXPECT_EQ(pending->status(), AbstractTask::Status::cancelled);
+    EXPECT_TRUE(pending->importedEditors().empty());
 }

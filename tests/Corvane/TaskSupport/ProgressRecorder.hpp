@@ -4,12 +4,13 @@
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace tasktest {
 
 /// Runs the real tool while it lives and records, right after each progress report of a job has reached the task,
-/// the progress the task shows.
+/// the progress the task shows; jobs run side by side report one at a time.
 class ProgressRecorder {
 public:
     ProgressRecorder();
@@ -19,10 +20,14 @@ public:
 
     /// The task's progress values below 1 while its jobs ran, each once, in the order they came.
     std::vector<double> progressBeforeTheEnd() const;
+    /// How many jobs ran.
+    size_t jobCount() const;
 
 private:
+    mutable std::mutex mutex_;
     std::weak_ptr<AbstractTask> task_;
     std::vector<double> recorded_;
+    size_t jobs_ = 0;
     ToolJobRunner::Replacement replacement_;
 };
 

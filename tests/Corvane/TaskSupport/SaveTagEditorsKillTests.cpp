@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Platform/BitmapImage.hpp"
@@ -75,11 +76,11 @@ bool writesCopyOf(pid_t tool, const std::filesystem::path& file) {
     return std::find(open.begin(), open.end(), ETFileReplacement::toolTemporaryURL(file)) != open.end();
 }
 
-} // namespace
-
-// Kills the tool at several moments of a save of a few large JPEGs: each file is then the old or the new one, byte
-// for byte; a file reported saved is the new one; and saving the same editors again completes the save.
-TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes) {
+/// Kills a tool process at several moments of a save of four large JPEGs spread over `processes` processes: each
+/// file is then the old or the new one, byte for byte; a file reported saved is the new one; the files of the
+/// processes not killed are saved; and saving the same editors again completes the save.
+void killTrials(size_t processes) {
+    const ETBatchShares::FixedCount shares(processes);
     testsupport::TempDir dir;
     std::vector<std::string> originals;
     for (unsigned i = 0; i < 4; ++i)
@@ -130,6 +131,7 @@ TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes
             task, [&](pid_t tool, Clock since) { return moments[trial].due(tool, since, files, before); });
         kills[killed ? moments[trial].name : "(not killed) " + moments[trial].name] += 1;
 
+        size_t savedFiles = 0;
         for (size_t i = 0; i < files.size(); ++i) {
             const std::string bytes = testsupport::readFile(files[i]);
             const bool isNew = bytes == saved[i];
@@ -141,7 +143,11 @@ TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes
                 EXPECT_TRUE(isNew) << files[i] << " reported saved";
             if (!isNew)
                 EXPECT_TRUE(editors[i]->isEdited()) << files[i] << " lost its edit";
+            savedFiles += isNew && !editors[i]->isEdited();
         }
+        // One file a process: a kill stops one file's write at most.
+        if (processes == files.size())
+            EXPECT_GE(savedFiles, files.size() - 1);
 
         const auto again = tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
         EXPECT_EQ(tasktest::errorTexts(*again), tasktest::Strings{});
@@ -152,5 +158,16 @@ TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes
         EXPECT_EQ(temporaries(dir / folder), 0u);
     }
     for (const auto& [moment, count] : kills)
-        std::cout << "kill trial: " << moment << " x" << count << "\n";
+        std::cout << "kill trial (" << processes << " processes): " << moment << " x" << count << "\n";
+}
+
+} // namespace
+
+TEST(SaveTagEditorsTaskKills, EachFileIsTheOldOrTheNewOneAndASecondSaveCompletes) {
+    killTrials(1);
+}
+
+// The same kills with each file in a process of its own.
+TEST(SaveTagEditorsTaskKillsConcurrency, InFourProcessesEachFileIsTheOldOrTheNewOneAndASecondSaveCompletes) {
+    killTrials(4);
 }

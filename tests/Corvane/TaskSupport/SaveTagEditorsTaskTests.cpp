@@ -17,11 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using Strings = std::vector<std::string>;
@@ -190,28 +187,14 @@ TEST(SaveTagEditorsTask, ARefusedFileAndAKilledToolLeaveEveryUnconfirmedFilePend
     const auto refused = dir.write("refused.jpg", "only text in a file named like a JPEG\n");
     const auto after = dir.write("after.jpg", testsupport::tinyJpeg());
     const auto last = dir.write("last.jpg", testsupport::tinyJpeg());
-    // Before it writes "after.jpg" the tool waits for a writer of the gate: the test knows where the tool is when
-    // it kills it. Once the gate is gone the condition always holds.
-    const auto gate = dir / "gate";
-    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-    const testsupport::ScopedExtraArguments condition(
-        {"-if", "$FileName ne 'after.jpg' or not open(GATE, '<', '" + gate.string() + "') or <GATE> or 1"});
+    // Before it writes "after.jpg" the tool waits at a gate: the test knows where the tool is when it kills it.
+    const testsupport::ScopedExtraArguments condition(tasktest::gateCondition(dir / "gate", "after.jpg"));
     Editors editors;
     for (const auto& file : {first, refused, after, last})
         editors.push_back(titledEditor(file, "Saved?"));
 
     const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
-    int writer = -1;
-    const bool killed = tasktest::performKillingTheTool(task, [&](pid_t, std::chrono::milliseconds) {
-        if (writer < 0)
-            writer = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer < 0)
-            return false;
-        std::filesystem::remove(gate);
-        return true;
-    });
-    close(writer);
-    ASSERT_TRUE(killed);
+    ASSERT_TRUE(tasktest::performKillingAtTheGate(task, dir / "gate"));
 
     const Strings errors = tasktest::errorTexts(*task);
     EXPECT_TRUE(holds(errors, "Not a valid JPG")) << testing::PrintToString(errors);

@@ -19,6 +19,7 @@ Strings errorTexts(const AbstractTask& task) {
 
 ToolJobRecorder::ToolJobRecorder()
     : replacement_([this](const ETInput& input) {
+        std::lock_guard lock(mutex_);
         jobs.push_back(input.arguments);
         return ETOutput{};
     }) {}

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,14 +38,17 @@ std::shared_ptr<Task> performed(typename Task::Settings settings, EngineOption e
     return task;
 }
 
-/// Stands in for the tool while it lives: records the argument list of every job and answers with empty output.
+/// Stands in for the tool while it lives: records the argument list of every job, in the order they start (jobs
+/// run side by side included), and answers with empty output.
 class ToolJobRecorder {
 public:
     ToolJobRecorder();
 
+    /// Read once the jobs have ended.
     std::vector<Strings> jobs;
 
 private:
+    std::mutex mutex_;
     ToolJobRunner::Replacement replacement_;
 };
 

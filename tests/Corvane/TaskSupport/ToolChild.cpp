@@ -3,9 +3,16 @@
 #include "Platform/ManualMainQueue.hpp"
 #include "Support/TempDir.hpp"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <set>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -28,7 +35,8 @@ std::optional<pid_t> parentOf(const std::filesystem::path& processFolder) {
 
 } // namespace
 
-std::optional<pid_t> runningToolChild() {
+std::vector<pid_t> runningToolChildren() {
+    std::vector<pid_t> children;
     std::error_code error;
     for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
@@ -37,9 +45,9 @@ std::optional<pid_t> runningToolChild() {
         if (parentOf(it->path()) != getpid())
             continue;
         if (testsupport::readFile(it->path() / "cmdline").find("exiftool") != std::string::npos)
-            return static_cast<pid_t>(std::stol(name));
+            children.push_back(static_cast<pid_t>(std::stol(name)));
     }
-    return std::nullopt;
+    return children;
 }
 
 std::vector<std::filesystem::path> openFiles(pid_t process) {
@@ -64,29 +72,58 @@ bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
         ended = true;
     });
     bool killed = false;
-    std::optional<pid_t> child;
+    // The children of the first jobs, run side by side: those found before one of them ended. Later the task may
+    // start another tool job of its own.
+    std::set<pid_t> first;
+    bool firstEnded = false;
     auto found = std::chrono::steady_clock::now();
     while (!ended && !killed) {
         mainQueue.drain();
-        if (!child) {
-            child = runningToolChild();
+        const auto running = runningToolChildren();
+        const std::set<pid_t> now(running.begin(), running.end());
+        firstEnded =
+            firstEnded || std::any_of(first.begin(), first.end(), [&](pid_t child) { return !now.contains(child); });
+        if (first.empty() && !now.empty())
             found = std::chrono::steady_clock::now();
-        }
-        if (child) {
-            const auto since =
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - found);
-            // Only the child found first: after it the task may start another tool job of its own.
-            if (moment(*child, since) && runningToolChild() == child) {
-                killed = kill(*child, SIGKILL) == 0;
+        if (!firstEnded)
+            first.insert(now.begin(), now.end());
+        const auto since =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - found);
+        for (const pid_t child : now) {
+            if (!first.contains(child) || !moment(child, since))
                 continue;
-            }
+            killed = kill(child, SIGKILL) == 0;
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (!killed)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     while (!ended)
         mainQueue.pumpUntil([&] { return ended.load(); }, std::chrono::milliseconds(100));
     worker.join();
     mainQueue.drain();
+    return killed;
+}
+
+std::vector<std::string> gateCondition(const std::filesystem::path& gate, const std::string& fileName) {
+    EXPECT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    return {"-if", "$FileName ne '" + fileName + "' or not open(GATE, '<', '" + gate.string() + "') or <GATE> or 1"};
+}
+
+bool performKillingAtTheGate(const std::shared_ptr<AbstractTask>& task, const std::filesystem::path& gate) {
+    int writer = -1;
+    const bool killed = performKillingTheTool(task, [&](pid_t tool, std::chrono::milliseconds) {
+        if (writer < 0)
+            writer = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const auto open = openFiles(tool);
+        if (writer < 0 || std::none_of(open.begin(), open.end(),
+                                       [&](const auto& path) { return path.string().starts_with(gate.string()); }))
+            return false;
+        std::filesystem::remove(gate);
+        return true;
+    });
+    if (writer >= 0)
+        close(writer);
     return killed;
 }
 

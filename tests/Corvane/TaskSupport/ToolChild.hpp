@@ -6,22 +6,31 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
 namespace tasktest {
 
-/// The ExifTool process this test process runs now, found among its children; none when there is none.
-std::optional<pid_t> runningToolChild();
+/// The ExifTool processes this test process runs now, found among its children.
+std::vector<pid_t> runningToolChildren();
 
 /// The files the process has open now.
 std::vector<std::filesystem::path> openFiles(pid_t process);
 
 /// Performs the task on a thread of its own while this thread, the main one, delivers its announcements and asks
-/// `moment` about the tool child each time round; when it answers true, the child is killed with SIGKILL. Returns
-/// whether the kill happened before the task ended. `moment` is given the child and the time since it was found.
+/// `moment` about each tool child of the task's first jobs each time round; the first child it answers true for is
+/// killed with SIGKILL. Returns whether the kill happened before the task ended. `moment` is given the child and the
+/// time since the first child was found.
 bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment);
+
+/// Makes a FIFO at `gate` and gives the tool's "-if" condition that, before the tool handles the file named
+/// `fileName`, waits until the gate is opened for writing; once the gate is gone the condition always holds.
+std::vector<std::string> gateCondition(const std::filesystem::path& gate, const std::string& fileName);
+
+/// Performs the task as `performKillingTheTool` does, opens the gate and kills the tool process waiting at it; the
+/// gate is removed first, so the other processes pass. Returns whether the kill happened.
+bool performKillingAtTheGate(const std::shared_ptr<AbstractTask>& task, const std::filesystem::path& gate);
 
 } // namespace tasktest

@@ -1,15 +1,18 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedText.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETReadFailure.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
@@ -33,6 +36,15 @@ bool isMakerStream(const std::string& text) {
 
 std::optional<std::string> commandPassword(const TagStorageSource& source) {
     return source.hasPassword() ? source.password() : std::nullopt;
+}
+
+/// The distinct passwords of the files, in order of first use.
+std::vector<std::optional<std::string>> passwordsOf(const std::vector<TagStorageSource>& files) {
+    std::vector<std::optional<std::string>> passwords;
+    for (const auto& source : files)
+        if (std::find(passwords.begin(), passwords.end(), commandPassword(source)) == passwords.end())
+            passwords.push_back(commandPassword(source));
+    return passwords;
 }
 
 /// The request: every tag, and by name each unsafe list tag, whose list the tool leaves out of a binary JSON
@@ -79,8 +91,13 @@ void ETTagStorageReader::Settings::setupDefaultForStorageReading() {
     disableComposite = true;
 }
 
+ETTagStorageReader::ETTagStorageReader(Settings settings)
+    : settings_(std::move(settings)) {
+    processes_.push_back(std::make_unique<ETProcess>());
+}
+
 double ETTagStorageReader::progress() const {
-    return process_.output().progress;
+    return atomic_.read([&] { return nonAtomicProgress_; });
 }
 
 TagStorageReader::FileErrors ETTagStorageReader::fileErrors() const {
@@ -88,7 +105,10 @@ TagStorageReader::FileErrors ETTagStorageReader::fileErrors() const {
 }
 
 TagStorageReader::Storages ETTagStorageReader::readStorages() {
-    atomic_.write([&] { nonAtomicFileErrors_.clear(); });
+    atomic_.write([&] {
+        nonAtomicProgress_ = 0.0;
+        nonAtomicFileErrors_.clear();
+    });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
     if (settings_.onProgressHandler)
@@ -113,12 +133,56 @@ TagStorageReader::Storages ETTagStorageReader::readStorages() {
 TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagStorageSource>& files) {
     if (files.empty())
         return {};
+    // The files of one password side by side, passwords in order of first use: each share then holds whole runs of
+    // one option block, and with one share the job is the one command per password it always was.
+    const auto passwords = passwordsOf(files);
+    std::vector<TagStorageSource> ordered;
+    for (const auto& password : passwords)
+        std::copy_if(files.begin(), files.end(), std::back_inserter(ordered),
+                     [&](const TagStorageSource& source) { return commandPassword(source) == password; });
+
+    const size_t count = settings_.spreadOverProcesses ? ETBatchShares::processCount(ordered.size()) : 1;
+    const auto ranges = ETBatchShares::split(ordered.size(), count);
+    while (processes_.size() < count)
+        processes_.push_back(std::make_unique<ETProcess>());
+    std::vector<size_t> sizes;
+    for (const auto& [begin, end] : ranges)
+        sizes.push_back(end - begin);
+    ETShareRun shares(sizes, [this](double progress) {
+        atomic_.write([&] { nonAtomicProgress_ = progress; });
+        if (settings_.onProgressHandler)
+            settings_.onProgressHandler(*this);
+    });
+    std::vector<ShareRead> reads(count);
+    const auto failures = shares.run(0, count, [&](size_t share) {
+        const auto [begin, end] = ranges[share];
+        const std::vector<TagStorageSource> part(ordered.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                 ordered.begin() + static_cast<std::ptrdiff_t>(end));
+        reads[share] =
+            readShare(part, *processes_[share], [&shares, share](double done) { shares.report(share, done); });
+    });
+    // A share that failed as a whole fails the read, as the one job would.
+    for (const auto& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    Storages result;
+    FileErrors fileErrors;
+    for (auto& read : reads) {
+        for (auto& [url, storage] : read.storages)
+            result.insert_or_assign(url, std::move(storage));
+        for (const auto& [url, message] : read.fileErrors)
+            fileErrors[url] += message;
+    }
+    atomic_.write([&] { nonAtomicFileErrors_ = std::move(fileErrors); });
+    return result;
+}
+
+ETTagStorageReader::ShareRead ETTagStorageReader::readShare(const std::vector<TagStorageSource>& files,
+                                                            ETProcess& process,
+                                                            const std::function<void(double)>& report) const {
     // One command per distinct password (the tool takes one per command), in order of first use: its options once,
     // then its files.
-    std::vector<std::optional<std::string>> passwords;
-    for (const auto& source : files)
-        if (std::find(passwords.begin(), passwords.end(), commandPassword(source)) == passwords.end())
-            passwords.push_back(commandPassword(source));
+    const auto passwords = passwordsOf(files);
     ETInput input;
     for (size_t group = 0; group < passwords.size(); ++group) {
         input.addArguments([&](ETInput::ArgumentsMaker& maker) {
@@ -139,13 +203,11 @@ TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagSt
             maker.forceExecute = group + 1 < passwords.size();
         });
     }
-    input.onProgressHandler = [this](ETProcess&) {
-        if (settings_.onProgressHandler)
-            settings_.onProgressHandler(*this);
-    };
-    input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
-    process_.run(input);
-    const auto output = process_.output();
+    input.onProgressHandler = [&report](ETProcess& running) { report(running.output().progress); };
+    input.onEndHandler = [](ETProcess& ended) { debugProcessOutputIfEnabled(ended); };
+    process.run(input);
+    const auto output = process.output();
+    report(output.progress);
 
     std::vector<ETFileReports::Source> reported;
     for (const auto& source : files)
@@ -167,13 +229,13 @@ TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagSt
     throwIfReadJobFailed(output, reports.jobErrors(), !fileErrors.empty());
     if (parseFailure)
         std::rethrow_exception(parseFailure);
-    atomic_.write([&] { nonAtomicFileErrors_ = fileErrors; });
-    Storages result;
+    ShareRead read;
+    read.fileErrors = std::move(fileErrors);
     for (auto& storage : parsed.storages) {
         const auto url = storage.source().url();
-        result.insert_or_assign(url, std::move(storage));
+        read.storages.insert_or_assign(url, std::move(storage));
     }
-    return result;
+    return read;
 }
 
 ETTagStorageReader::ParsedOutput ETTagStorageReader::parseStorages(std::string_view json) const {

@@ -8,6 +8,7 @@
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,7 +17,9 @@
 /// Reads the metadata of files through one ExifTool job (JSON grouped by family-0 and family-1 group) into one
 /// storage per source, each value as the tool printed it; folders get empty storages without a tool run. Files
 /// needing different passwords are read by separate commands of the same job, each giving its options once. A
-/// file the tool cannot read is reported in `fileErrors()`; the others are still returned.
+/// file the tool cannot read is reported in `fileErrors()`; the others are still returned. With
+/// `spreadOverProcesses`, a large batch is read in consecutive shares by several jobs at once, one process each
+/// (`ETBatchShares`), giving what one job gives.
 class ETTagStorageReader : public TagStorageReader {
 public:
     using Handler = std::function<void(ETTagStorageReader&)>;
@@ -32,6 +35,8 @@ public:
         bool disableComposite = false;
         bool forceRawLocation = false;
         bool ignoreMinorErrors = false;
+        /// The files are read by as many tool processes at once as `ETBatchShares::processCount` gives.
+        bool spreadOverProcesses = false;
         std::vector<std::string> bannedValues;
         std::vector<std::string> bannedStreams;
 
@@ -53,12 +58,11 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    explicit ETTagStorageReader(Settings settings)
-        : settings_(std::move(settings)) {}
+    explicit ETTagStorageReader(Settings settings);
 
     const Settings& settings() const { return settings_; }
-    /// The process the reader runs its job through; its input is the last job's request.
-    const ETProcess& process() const { return process_; }
+    /// The process the reader runs its job (the first share's job) through; its input is the last job's request.
+    const ETProcess& process() const { return *processes_.front(); }
     double progress() const override;
     Storages readStorages() override;
     FileErrors fileErrors() const override;
@@ -76,11 +80,22 @@ public:
     ParsedOutput parseStorages(std::string_view json) const;
 
 private:
+    /// What one job read: the storages of its files and the errors of those it could not read.
+    struct ShareRead {
+        Storages storages;
+        FileErrors fileErrors;
+    };
+
     Storages readFiles(const std::vector<TagStorageSource>& files);
+    /// Reads the files by one job on the process; throws when the job failed as a whole.
+    ShareRead readShare(const std::vector<TagStorageSource>& files, ETProcess& process,
+                        const std::function<void(double)>& report) const;
     TagStorage parseStorage(const ETJSONValue& object, const TagStorageSource& source) const;
 
     Settings settings_;
-    ETProcess process_;
+    /// One per share of the last read, at least one.
+    std::vector<std::unique_ptr<ETProcess>> processes_;
     AtomicPropertyQueue atomic_;
+    double nonAtomicProgress_ = 0.0;
     FileErrors nonAtomicFileErrors_;
 };

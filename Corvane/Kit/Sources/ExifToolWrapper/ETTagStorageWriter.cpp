@@ -1,8 +1,10 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
@@ -99,6 +101,22 @@ struct ETTagStorageWriter::Command {
     nlohmann::json objects = nlohmann::json::array();
     std::filesystem::path errorList;
     std::filesystem::path unchangedList;
+};
+
+/// The commands one tool process runs, and what it gave back.
+struct ETTagStorageWriter::Job {
+    std::vector<Command> commands;
+    /// Waits until the jobs before it have ended: its commands may reach the files they write.
+    bool afterTheOthers = false;
+    ETInput input;
+    ETOutput output;
+
+    size_t storageCount() const {
+        size_t count = 0;
+        for (const auto& command : commands)
+            count += command.storages.size();
+        return count;
+    }
 };
 
 /// What a write came to, storage by storage.
@@ -221,26 +239,46 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
             targets.push_back(ETFileReplacement::target(*storage));
     ETFileReplacement replacement(targets);
     platform::ScratchFiles scratch;
-    ETInput input;
-    input.progressOnStandardOutput = true;
-    input.onProgressHandler = [this](ETProcess& process) {
-        const double progress = process.output().progress;
+    auto jobs = makeJobs(std::move(commands), replacement);
+    std::vector<size_t> sizes;
+    for (const auto& job : jobs)
+        sizes.push_back(job.storageCount());
+    ETShareRun shares(sizes, [this](double progress) {
         atomic_.write([&] { nonAtomicProgress_ = progress; });
         if (settings_.onProgressHandler)
             settings_.onProgressHandler(*this);
-    };
-    input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
-    for (size_t index = 0; index < commands.size(); ++index) {
-        auto& command = commands[index];
-        command.errorList = scratch.make("errors-", ".txt");
-        command.unchangedList = scratch.make("unchanged-", ".txt");
-        addCommand(input, index, command, createJSONFile(command, replacement, scratch), replacement);
+    });
+    for (size_t index = 0; index < jobs.size(); ++index) {
+        auto& job = jobs[index];
+        job.input.progressOnStandardOutput = true;
+        job.input.onProgressHandler = [&shares, index](ETProcess& process) {
+            shares.report(index, process.output().progress);
+        };
+        job.input.onEndHandler = [](ETProcess& process) { debugProcessOutputIfEnabled(process); };
+        for (size_t number = 0; number < job.commands.size(); ++number) {
+            auto& command = job.commands[number];
+            command.errorList = scratch.make("errors-", ".txt");
+            command.unchangedList = scratch.make("unchanged-", ".txt");
+            addCommand(job.input, number, command, createJSONFile(command, replacement, scratch), replacement);
+        }
     }
-    if (!input.arguments.empty()) {
-        const auto output = ToolJobRunner::run(input);
+    if (!jobs.empty()) {
+        const auto runJob = [&](size_t index) {
+            jobs[index].output = ToolJobRunner::run(jobs[index].input);
+            shares.report(index, 1.0);
+        };
+        const auto firstAfter = static_cast<size_t>(
+            std::find_if(jobs.begin(), jobs.end(), [](const Job& job) { return job.afterTheOthers; }) - jobs.begin());
+        auto failures = shares.run(0, firstAfter, runJob);
+        if (std::none_of(failures.begin(), failures.end(), [](const auto& failure) { return bool(failure); }))
+            failures = shares.run(firstAfter, jobs.size(), runJob);
         replacement.restore();
+        for (const auto& failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
         atomic_.write([&] { nonAtomicProgress_ = 1.0; });
-        confirm(output, commands, replacement, outcome);
+        for (const auto& job : jobs)
+            confirm(job.output, job.commands, replacement, outcome);
     }
     writeFileResources(storages, replacement, outcome);
 
@@ -289,6 +327,55 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
     }
     files.insert(files.end(), std::make_move_iterator(folders.begin()), std::make_move_iterator(folders.end()));
     return files;
+}
+
+std::vector<ETTagStorageWriter::Job> ETTagStorageWriter::makeJobs(std::vector<Command> commands,
+                                                                  const ETFileReplacement& replacement) const {
+    const auto firstFolder = std::find_if(commands.begin(), commands.end(),
+                                          [](const Command& command) { return command.storages.front()->isFolder(); });
+    const auto fileCommands = static_cast<size_t>(firstFolder - commands.begin());
+    size_t files = 0;
+    for (size_t index = 0; index < fileCommands; ++index)
+        files += commands[index].storages.size();
+    const size_t count = settings_.spreadOverProcesses ? ETBatchShares::processCount(files) : 1;
+    std::vector<Job> jobs;
+    if (count == 1) {
+        if (!commands.empty())
+            jobs.emplace_back().commands = std::move(commands);
+        return jobs;
+    }
+    // The files in command order, cut into consecutive shares; a path the tool already writes in an earlier share
+    // goes there, so no file is written by two processes at once. Each share keeps one command per option block.
+    const auto ranges = ETBatchShares::split(files, count);
+    std::vector<std::map<size_t, Command>> parts(count);
+    std::map<std::filesystem::path, size_t> shareOfPath;
+    size_t position = 0;
+    size_t share = 0;
+    for (size_t index = 0; index < fileCommands; ++index) {
+        auto& command = commands[index];
+        for (size_t file = 0; file < command.storages.size(); ++file, ++position) {
+            while (position >= ranges[share].second)
+                ++share;
+            const auto owner = shareOfPath.emplace(replacement.toolURL(*command.storages[file]), share).first->second;
+            auto& part = parts[owner][index];
+            part.storages.push_back(command.storages[file]);
+            part.objects.push_back(std::move(command.objects[file]));
+        }
+    }
+    for (auto& part : parts) {
+        Job job;
+        for (auto& [index, command] : part)
+            job.commands.push_back(std::move(command));
+        if (!job.commands.empty())
+            jobs.push_back(std::move(job));
+    }
+    // "*" in a folder's command reaches files that a share may be writing: the folders wait for the shares.
+    if (firstFolder != commands.end()) {
+        auto& folders = jobs.emplace_back();
+        folders.commands.assign(std::make_move_iterator(firstFolder), std::make_move_iterator(commands.end()));
+        folders.afterTheOthers = true;
+    }
+    return jobs;
 }
 
 std::filesystem::path ETTagStorageWriter::createJSONFile(Command& command, const ETFileReplacement& replacement,
@@ -347,7 +434,7 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
         for (const auto* storage : command.storages)
             sources.push_back({replacement.toolURL(*storage), storage->source().url(), storage->isFolder()});
     const ETFileReports reports(output, sources, true);
-    outcome.jobErrors = reports.jobErrors().value_or("");
+    outcome.jobErrors += reports.jobErrors().value_or("");
     const auto completed = completedCommands(output.binaryData);
     for (size_t index = 0; index < commands.size(); ++index) {
         const auto& command = commands[index];

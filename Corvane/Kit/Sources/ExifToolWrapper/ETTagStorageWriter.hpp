@@ -21,7 +21,10 @@
 /// ("SourceFile" "*" for a folder) with "-json="; the file dates and tags follow through the file system. Each file
 /// is replaced by the tool's complete new copy, never rewritten in place, and counts as saved only once the job
 /// shows that copy in its place with no error reported for it. Every other storage is named in `fileErrors()`, with
-/// the reason, and makes `write()` throw at its end. The job runs through `ToolJobRunner`.
+/// the reason, and makes `write()` throw at its end. The job runs through `ToolJobRunner`. With
+/// `spreadOverProcesses`, the files of a large batch are written in consecutive shares by several jobs at once, one
+/// process each (`ETBatchShares`), and the folders' commands by one job after them; each share is confirmed by its own
+/// job's output.
 class ETTagStorageWriter : public TagStorageWriter {
 public:
     using Handler = std::function<void(ETTagStorageWriter&)>;
@@ -36,6 +39,8 @@ public:
         bool forceIPTCUTF8 = true;
         IPTCDigestUpdate forceIPTCDigest = IPTCDigestUpdate::ignore;
         bool ignoreMinorErrors = false;
+        /// The files are written by as many tool processes at once as `ETBatchShares::processCount` gives.
+        bool spreadOverProcesses = false;
 
         explicit Settings(std::vector<TagStorage> storages_)
             : storages(std::move(storages_)) {}
@@ -80,10 +85,13 @@ public:
 
 private:
     struct Command;
+    struct Job;
     struct Outcome;
 
     void writeStorages(const std::vector<TagStorage>& storages);
     std::vector<Command> makeCommands(const std::vector<TagStorage>& storages, Outcome& outcome) const;
+    /// The jobs that run the commands: one, or the shares of the files' commands and then one of the folders'.
+    std::vector<Job> makeJobs(std::vector<Command> commands, const ETFileReplacement& replacement) const;
     std::filesystem::path createJSONFile(Command& command, const ETFileReplacement& replacement,
                                          platform::ScratchFiles& scratch) const;
     void addCommand(ETInput& input, size_t index, const Command& command, const std::filesystem::path& jsonFile,

@@ -146,6 +146,7 @@ void ImportTagEditorsTask::importWithExiftool() {
     readerSettings.setupDefaultBannedValues();
     readerSettings.setupDefaultForStorageReading();
     readerSettings.forceRawLocation = false;
+    readerSettings.spreadOverProcesses = true;
     readerSettings.onProgressHandler = [weak = weak_from_this()](ETTagStorageReader& reader) {
         if (const auto task = weak.lock())
             task->setProgress(reader.progress());

@@ -18,9 +18,10 @@
 class TagEditor;
 
 /// Turns files, folders and Photos items into tag editors: keeps the sources of allowed types, unfolds folders
-/// when asked, reads them all through one tool job (or one image-engine read per source when the tool is not among
-/// the engines) and makes one editor per storage. A source that cannot be read gets one error; the others still
-/// get their editors. With `sourceEditors`, those editors are refreshed in place from the values read.
+/// when asked, reads them all through one tool job (a large batch through several at once, one share of the files
+/// each; or one image-engine read per source when the tool is not among the engines) and makes one editor per
+/// storage. A source that cannot be read gets one error; the others still get their editors. With `sourceEditors`,
+/// those editors are refreshed in place from the values read.
 class ImportTagEditorsTask : public AbstractTask {
 public:
     struct Settings {

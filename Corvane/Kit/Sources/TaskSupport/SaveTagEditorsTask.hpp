@@ -13,11 +13,12 @@
 
 class TagEditor;
 
-/// Saves the edits of tag editors into their files: the tool editors by one tool job, the image-engine editors one
-/// by one. Each editor's edits are taken as a snapshot and written; only once a file's write is confirmed do the
-/// snapshot's values become the editor's original values, so edits made meanwhile stay pending and a failed write
-/// leaves its edits pending beside the error. When the tool stopped before the end, the tool editors read their
-/// files again. Photos items are written on a copy that then replaces the item.
+/// Saves the edits of tag editors into their files: the tool editors by one tool job (a large batch by several at
+/// once, one share of the files each), the image-engine editors one by one. Each editor's edits are taken as a
+/// snapshot and written; only once a file's write is confirmed do the snapshot's values become the editor's original
+/// values, so edits made meanwhile stay pending and a failed write leaves its edits pending beside the error. When
+/// the tool stopped before the end, the tool editors read their files again. Photos items are written on a copy that
+/// then replaces the item.
 class SaveTagEditorsTask : public AbstractTask {
 public:
     struct Settings {
