@@ -463,6 +463,25 @@ TEST(FileGridInTags, AClickSelectsTheFileWhosePictureIsDrawnThereAfterTheSection
 
 namespace {
 
+/// A file grid over a list's files, their pictures made by a generator of the test's on the grid's queue and drawn
+/// as they come, as the grid's own loader draws them.
+struct GeneratedGrid {
+    GeneratedGrid(MetadataFileList& list, FileThumbnailLoader::Generator generator, QSize cell)
+        : model(list)
+        , loader(FileThumbnailLoader::make(
+              FileCollectionViewItem::queue(),
+              [this](const std::shared_ptr<MetadataFile>&) { grid.viewport()->update(); }, std::move(generator)))
+        , grid(cell, loader) {
+        model.setTableCellTypes({&column});
+        grid.setModel(&model);
+    }
+
+    MetadataFileTableModel model;
+    FileThumbnailTableCellView column;
+    std::shared_ptr<FileThumbnailLoader> loader;
+    FileCollectionView grid;
+};
+
 /// The rows of the grid's items that lie at least partly in its viewport.
 std::vector<int> shownRows(const FileCollectionView& grid) {
     std::vector<int> rows;
@@ -487,29 +506,20 @@ TEST(FileGridLoading, WithMoreItemsShownThanTheLoaderKeepsEachEndsWithItsPicture
     }
     MetadataFileList list;
     list.setFiles(files);
-    MetadataFileTableModel model(list);
-    FileThumbnailTableCellView column;
-    model.setTableCellTypes({&column});
-
     std::mutex mutex;
     std::map<const MetadataFile*, int> calls;
-    QPointer<QWidget> viewport;
-    const auto loader = FileThumbnailLoader::make(
-        FileCollectionViewItem::queue(),
-        [&viewport](const std::shared_ptr<MetadataFile>&) {
-            if (viewport)
-                viewport->update();
-        },
+    GeneratedGrid shownGrid(
+        list,
         [&](const std::shared_ptr<MetadataFile>& file) {
             {
                 std::lock_guard lock(mutex);
                 ++calls[file.get()];
             }
             return FileThumbnailer(file).generateThumbnail();
-        });
-    FileCollectionView grid(QSize(100, 80), loader);
-    viewport = grid.viewport();
-    grid.setModel(&model);
+        },
+        QSize(100, 80));
+    FileCollectionView& grid = shownGrid.grid;
+    const auto& loader = shownGrid.loader;
     grid.setGridSize(QSize(100, 80));
     grid.setIconSize(QSize(98, 78));
     grid.resize(1040, 900);
@@ -636,24 +646,17 @@ TEST(FileGridItems, TheSpinnerTurnsWhileAPictureLoadsAndTheToolTipIsTheFullPath)
     const auto path = thumbnailtest::makePicture(folder / "holiday" / "harbour.jpg", 320, 240, QColor(30, 90, 200));
     MetadataFileList list;
     list.setFiles({editortest::emptyFile(path)});
-    MetadataFileTableModel model(list);
-    FileThumbnailTableCellView column;
-    model.setTableCellTypes({&column});
     Gate gate;
-    QPointer<QWidget> viewport;
-    const auto loader = FileThumbnailLoader::make(
-        FileCollectionViewItem::queue(),
-        [&viewport](const std::shared_ptr<MetadataFile>&) {
-            if (viewport)
-                viewport->update();
-        },
+    GeneratedGrid shownGrid(
+        list,
         [&gate](const std::shared_ptr<MetadataFile>& file) {
             gate.pass();
             return FileThumbnailer(file).generateThumbnail();
-        });
-    FileCollectionView grid(QSize(200, 164), loader);
-    viewport = grid.viewport();
-    grid.setModel(&model);
+        },
+        QSize(200, 164));
+    FileCollectionView& grid = shownGrid.grid;
+    const auto& loader = shownGrid.loader;
+    const MetadataFileTableModel& model = shownGrid.model;
     grid.resize(440, 200);
     grid.show();
     ASSERT_TRUE(pumpUntil([&] { return gate.waiting() == 1; }));
