@@ -1,5 +1,6 @@
 #include "Develin/LibRawUtility.hpp"
 
+#include "Develin/Internal/ExifOrientation.hpp"
 #include "Develin/Internal/JpegDecoder.hpp"
 #include "Develin/Internal/LibRawProcessor.hpp"
 #include "Platform/ConcurrentLoop.hpp"
@@ -58,6 +59,38 @@ std::optional<RGBBitmap> developedImage(std::string_view data, bool halfSize, un
                     : LibRawUtility::createImageFromLibRawImage(*image);
 }
 
+/// LibRaw's flip of an image as the orientation code that turns it the same way.
+std::uint16_t orientationOfFlip(int flip) {
+    static constexpr std::uint16_t orientations[] = {1, 2, 4, 3, 5, 8, 6, 7};
+    return flip >= 0 && flip < 8 ? orientations[flip] : 1;
+}
+
+/// The thumbnail the file holds, a JPEG one decoded at full size; turned as stored (by the JPEG's own orientation)
+/// or as developed (by the file's).
+std::optional<RGBBitmap> embeddedThumbnail(std::string_view data, bool asDeveloped) {
+    LibRawProcessor processor;
+    if (processor.open(data) != LIBRAW_SUCCESS || !processor.thumbnailInsideData() ||
+        processor->unpack_thumb() != LIBRAW_SUCCESS || processor.truncated())
+        return std::nullopt;
+    const libraw_thumbnail_t& thumbnail = processor->imgdata.thumbnail;
+    std::optional<RGBBitmap> stored;
+    if (thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG) {
+        if (!thumbnail.thumb)
+            return std::nullopt;
+        stored =
+            develin::decodeJpeg(reinterpret_cast<const std::uint8_t*>(thumbnail.thumb), thumbnail.tlength, asDeveloped);
+    } else {
+        int status = LIBRAW_SUCCESS;
+        const ProcessedImage image(processor->dcraw_make_mem_thumb(&status));
+        if (status != LIBRAW_SUCCESS || !image)
+            return std::nullopt;
+        stored = LibRawUtility::createImageFromLibRawImage(*image);
+    }
+    if (!stored || !asDeveloped)
+        return stored;
+    return develin::orientedBitmap(*stored, orientationOfFlip(processor->imgdata.sizes.flip));
+}
+
 /// Runs one of the public methods, turning a failed allocation or thread start into the absence of a result.
 template <typename Result, typename Body> Result guarded(Result failure, Body body) {
     try {
@@ -90,20 +123,11 @@ std::optional<RGBBitmap> LibRawUtility::preview8FromData(std::string_view data) 
 }
 
 std::optional<RGBBitmap> LibRawUtility::embeddedThumbFromData(std::string_view data) {
-    return guarded<std::optional<RGBBitmap>>(std::nullopt, [&]() -> std::optional<RGBBitmap> {
-        LibRawProcessor processor;
-        if (processor.open(data) != LIBRAW_SUCCESS || !processor.thumbnailInsideData() ||
-            processor->unpack_thumb() != LIBRAW_SUCCESS || processor.truncated())
-            return std::nullopt;
-        const libraw_thumbnail_t& thumbnail = processor->imgdata.thumbnail;
-        if (thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG)
-            return createImageFromJpegThumb(thumbnail);
-        int status = LIBRAW_SUCCESS;
-        const ProcessedImage image(processor->dcraw_make_mem_thumb(&status));
-        if (status != LIBRAW_SUCCESS || !image)
-            return std::nullopt;
-        return createImageFromLibRawImage(*image);
-    });
+    return guarded<std::optional<RGBBitmap>>(std::nullopt, [&] { return embeddedThumbnail(data, false); });
+}
+
+std::optional<RGBBitmap> LibRawUtility::embeddedPreviewFromData(std::string_view data) {
+    return guarded<std::optional<RGBBitmap>>(std::nullopt, [&] { return embeddedThumbnail(data, true); });
 }
 
 PixelSize LibRawUtility::imageDimensionFromData(std::string_view data) {

@@ -25,6 +25,9 @@ public:
     static std::optional<RGBBitmap> preview8FromData(std::string_view data);
     /// The thumbnail stored in the file; a JPEG one is decoded at full size with its own orientation applied.
     static std::optional<RGBBitmap> embeddedThumbFromData(std::string_view data);
+    /// The thumbnail stored in the file turned as the developed image is (by the file's orientation), for a file
+    /// whose development fails; nothing when it has none.
+    static std::optional<RGBBitmap> embeddedPreviewFromData(std::string_view data);
     /// The size of the developed image as displayed (turned by the file's orientation), without unpacking anything;
     /// a zero size when LibRaw cannot open the file.
     static PixelSize imageDimensionFromData(std::string_view data);

@@ -53,7 +53,7 @@ std::uint16_t orientationOf(const jpeg_decompress_struct& info) {
 
 } // namespace
 
-std::optional<RGBBitmap> decodeJpeg(const std::uint8_t* bytes, std::size_t size) {
+std::optional<RGBBitmap> decodeJpeg(const std::uint8_t* bytes, std::size_t size, bool asStored) {
     static_assert(sizeof(unsigned long) >= sizeof(std::size_t));
     if (!bytes || size == 0)
         return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<RGBBitmap> decodeJpeg(const std::uint8_t* bytes, std::size_t size)
     }
     if (errors->endedEarly)
         return std::nullopt;
-    const std::uint16_t orientation = orientationOf(*info);
+    const std::uint16_t orientation = asStored ? 1 : orientationOf(*info);
     jpeg_finish_decompress(info.get());
     return orientedBitmap(*bitmap, orientation);
 }

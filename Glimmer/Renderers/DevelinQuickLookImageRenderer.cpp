@@ -34,9 +34,12 @@ std::optional<RawFile> sized(const std::filesystem::path& path, double factor) {
     return RawFile{std::make_shared<const std::string>(std::move(*bytes)), QSizeF(width, height)};
 }
 
-/// Decodes the bytes and stretches the picture over the whole context; false when decoding gives nothing.
+/// Decodes the bytes, or takes the file's own preview when that fails, and stretches the picture over the whole
+/// context; false when neither gives one.
 bool drawDecoded(const std::string& bytes, Decoder decoder, DrawingContext& context, QSizeF size) {
-    const std::optional<RGBBitmap> bitmap = decoder(bytes);
+    std::optional<RGBBitmap> bitmap = decoder(bytes);
+    if (!bitmap)
+        bitmap = LibRawUtility::embeddedPreviewFromData(bytes);
     if (!bitmap)
         return false;
     const QImage picture(bitmap->pixels.data(), static_cast<int>(bitmap->width), static_cast<int>(bitmap->height),

@@ -294,9 +294,23 @@ void EditorFileGridBarController::fileListDidChangeFiles(const platform::Notific
     const auto edition = MetadataFileList::fileEdition(note);
     if (!edition || !model_)
         return;
+    const platform::IndexSet shown = selectedRows(*fileCollectionView_);
     followingList_ = true;
     model_->applyFileEdition(*edition, fileCollectionView_->selectionModel());
     followingList_ = false;
+    revealSelectionChange(shown);
+}
+
+void EditorFileGridBarController::revealSelectionChange(const platform::IndexSet& shown) {
+    const platform::IndexSet& selection = list_->selection();
+    if (selection.empty() || selection == shown || !fileCollectionView_)
+        return;
+    const auto added =
+        std::find_if(selection.begin(), selection.end(), [&](std::size_t row) { return !shown.contains(row); });
+    const QModelIndex index =
+        model_->index(static_cast<int>(added != selection.end() ? *added : *selection.begin()), 0);
+    fileCollectionView_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    fileCollectionView_->scrollTo(index);
 }
 
 void EditorFileGridBarController::focusContent() {

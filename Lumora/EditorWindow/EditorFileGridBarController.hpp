@@ -98,6 +98,9 @@ private:
     void endLiveResize();
     /// Hands the grid's selection to the list on a later turn.
     void gridSelectionDidChange();
+    /// After the list's selection changed from outside the grid (a key, a menu command): the first newly selected
+    /// item becomes the current one and is scrolled into view.
+    void revealSelectionChange(const platform::IndexSet& shown);
 
     FileCollectionView* fileCollectionView_ = nullptr;
     GridSliderView* sliderView_ = nullptr;

@@ -7,7 +7,11 @@
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <utility>
 
 namespace {
 
@@ -38,6 +42,18 @@ FileCollectionViewItem::FileCollectionViewItem(std::shared_ptr<FileThumbnailLoad
     // Names and pins follow every edit.
     didFlushHistory_.subscribe(EditionManager::didFlushHistoryNotification, nullptr, NoteDelivery::mainQueue,
                                [redraw](const platform::Notification&) { redraw(); });
+    spinnerTimer_.setInterval(SpinningIndicator::stepMilliseconds);
+    QObject::connect(&spinnerTimer_, &QTimer::timeout, this, [this] { turnSpinners(); });
+}
+
+void FileCollectionViewItem::turnSpinners() {
+    if (spinning_.empty() || !view_) {
+        spinnerTimer_.stop();
+        return;
+    }
+    spinnerStep_ = (spinnerStep_ + 1) % SpinningIndicator::tickCount;
+    for (const QRect& area : std::exchange(spinning_, {}))
+        view_->viewport()->update(area);
 }
 
 void FileCollectionViewItem::redraw() const {
@@ -89,7 +105,10 @@ void FileCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewItem
     if (loader_->state(file) == FileThumbnailLoader::LoadingState::loading) {
         QRectF indicator(0, 0, 16, 16);
         indicator.moveCenter(imageArea(item).center());
-        SpinningIndicator::paintTicks(*painter, indicator, 0, option.palette.color(QPalette::Text));
+        SpinningIndicator::paintTicks(*painter, indicator, spinnerStep_, option.palette.color(QPalette::Text));
+        spinning_.push_back(indicator.toAlignedRect());
+        if (!spinnerTimer_.isActive())
+            spinnerTimer_.start();
     }
     if (const auto pin = pinRect(item, index))
         painter->drawImage(*pin, pinImage());
@@ -102,6 +121,15 @@ void FileCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewItem
     painter->drawText(name, Qt::AlignHCenter | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(text, Qt::ElideMiddle, static_cast<int>(name.width())));
     painter->restore();
+}
+
+bool FileCollectionViewItem::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) {
+    const auto file = MetadataFileTableModel::file(index);
+    if (!event || event->type() != QEvent::ToolTip || !file)
+        return ImageCollectionViewItem::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), QString::fromStdString(file->url().string()), view, option.rect);
+    return true;
 }
 
 QSize FileCollectionViewItem::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

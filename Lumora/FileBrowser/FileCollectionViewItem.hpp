@@ -7,16 +7,19 @@
 #include "Platform/OperationQueue.hpp"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 class MetadataFile;
 class QAbstractItemView;
 
 /// The items of the file grid: each file's thumbnail, loaded in the background on the grid's own queue, turned by
-/// the file's current EXIF orientation, with a progress indicator while it loads; under it the file's name, in the
-/// accent colour while the file has unsaved edits; a map pin 4 points inside the picture's bottom-right corner while
-/// the file has a GPS position; the selection border with corners of radius 4.
+/// the file's current EXIF orientation, with a turning progress indicator while it loads; under it the file's name,
+/// in the accent colour while the file has unsaved edits; a map pin 4 points inside the picture's bottom-right
+/// corner while the file has a GPS position; the selection border with corners of radius 4; the file's full path as
+/// tool tip.
 class FileCollectionViewItem : public ImageCollectionViewItem {
 public:
     static constexpr const char* defaultIdentifier = "FileCollectionViewItem";
@@ -51,11 +54,22 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     /// The grid's item size (its icon size).
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    /// The step of their turn the progress indicators are drawn at.
+    int spinnerStep() const { return spinnerStep_; }
 
 private:
     void redraw() const;
+    /// Turns the indicators drawn since the last step by one step and draws them again.
+    void turnSpinners();
 
     QPointer<QAbstractItemView> view_;
     std::shared_ptr<FileThumbnailLoader> loader_;
     NoteSubscriber didFlushHistory_;
+    mutable QTimer spinnerTimer_;
+    int spinnerStep_ = 0;
+    /// Where indicators were drawn since the last step (viewport coordinates).
+    mutable std::vector<QRect> spinning_;
 };

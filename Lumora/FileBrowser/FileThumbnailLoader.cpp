@@ -113,29 +113,51 @@ FileThumbnailLoader::Entry* FileThumbnailLoader::drawn(const std::shared_ptr<Met
 }
 
 void FileThumbnailLoader::markShown(const MetadataFile* key) {
+    if (!passOpen_) {
+        passOpen_ = true;
+        platform::MainQueue::async([weak = weak_from_this()] {
+            if (const auto loader = weak.lock())
+                loader->endPass();
+        });
+    }
+    passDrawn_.insert(key);
     if (!shown_.empty() && shown_.front() == key)
         return;
     if (const auto found = std::find(shown_.begin(), shown_.end(), key); found != shown_.end())
         shown_.erase(found);
     shown_.push_front(key);
-    if (shown_.size() <= limits_.shownCapacity)
-        return;
-    const MetadataFile* left = shown_.back();
-    shown_.pop_back();
-    // A load that has not started is dropped; a kept picture stays until the cache needs its room.
-    if (const auto found = entries_.find(left); found != entries_.end() && found->second.state == LoadingState::loading)
+}
+
+void FileThumbnailLoader::endPass() {
+    largestPass_ = std::max(largestPass_, passDrawn_.size());
+    passDrawn_.clear();
+    passOpen_ = false;
+    const std::size_t capacity = std::max(limits_.shownCapacity, largestPass_);
+    std::vector<std::shared_ptr<MetadataFile>> dropped;
+    while (shown_.size() > capacity) {
+        const MetadataFile* left = shown_.back();
+        shown_.pop_back();
+        // A load that has not started is dropped; one under way and a kept picture stay until the cache needs the
+        // room.
+        const auto found = entries_.find(left);
+        if (found == entries_.end() || found->second.state != LoadingState::loading || !withdraw(found->second))
+            continue;
+        if (auto file = found->second.file.lock())
+            dropped.push_back(std::move(file));
         remove(left);
-    else
-        evict();
+    }
+    evict();
+    for (const auto& file : dropped)
+        didChange_(file);
 }
 
 void FileThumbnailLoader::load(const std::shared_ptr<MetadataFile>& file, Entry& entry) {
     entry.state = LoadingState::loading;
     entry.request = ++requestCount_;
-    entry.wanted = std::make_shared<std::atomic<bool>>(true);
+    entry.ticket = std::make_shared<std::atomic<Ticket>>(Ticket::waiting);
     queue_.addOperation([weak = weak_from_this(), file, key = file.get(), request = entry.request,
-                         wanted = entry.wanted, generator = generator_] {
-        if (!wanted->load())
+                         ticket = entry.ticket, generator = generator_] {
+        if (Ticket waiting = Ticket::waiting; !ticket->compare_exchange_strong(waiting, Ticket::started))
             return;
         Result result;
         result.orientation = currentOrientation(*file);
@@ -186,12 +208,16 @@ void FileThumbnailLoader::remove(const MetadataFile* key) {
     const auto found = entries_.find(key);
     if (found == entries_.end())
         return;
-    if (found->second.wanted)
-        found->second.wanted->store(false);
+    withdraw(found->second);
     keptBytes_ -= found->second.bytes;
     entries_.erase(found);
     if (const auto place = std::find(shown_.begin(), shown_.end(), key); place != shown_.end())
         shown_.erase(place);
+}
+
+bool FileThumbnailLoader::withdraw(Entry& entry) {
+    Ticket waiting = Ticket::waiting;
+    return entry.ticket && entry.ticket->compare_exchange_strong(waiting, Ticket::withdrawn);
 }
 
 void FileThumbnailLoader::evict() {

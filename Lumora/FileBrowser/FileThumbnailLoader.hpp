@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 class MetadataFile;
 
@@ -27,10 +28,13 @@ struct FileThumbnailLoaderLimits {
 };
 
 /// Loads and keeps the thumbnails of the files one kind of view draws, on a queue of its own. A load starts when a
-/// file is first drawn; a file drops out of the drawn set once `shownCapacity` other files were drawn after it, and
-/// its load, when it has not started yet, then does nothing. Kept pictures are bounded by `maxBytes` (the least
-/// recently drawn go first; the drawn set always stays). A flushed EXIF orientation edit turns the kept picture of
-/// its file again without loading it. Main thread only, except the generator, which runs on the queue.
+/// file is first drawn. The files drawn in one turn of the main loop (a drawing pass) all stay in the drawn set; at
+/// the end of the turn the set keeps the most recently drawn of them, as many as `shownCapacity` or as the largest
+/// pass drew, whichever is more, so that every file a view shows at once stays. A file that drops out of it loses
+/// its load when that has not started yet, and is told changed, so that a view still showing it asks again. Kept
+/// pictures are bounded by `maxBytes` (the least recently drawn go first; the drawn set always stays). A flushed
+/// EXIF orientation edit turns the kept picture of its file again without loading it. Main thread only, except the
+/// generator, which runs on the queue.
 class FileThumbnailLoader : public std::enable_shared_from_this<FileThumbnailLoader> {
 public:
     enum class LoadingState { notLoaded, loading, loaded };
@@ -64,6 +68,7 @@ public:
                                  Limits limits);
 
 private:
+    enum class Ticket { waiting, started, withdrawn };
     struct Entry {
         std::weak_ptr<MetadataFile> file;
         LoadingState state = LoadingState::notLoaded;
@@ -73,8 +78,8 @@ private:
         std::size_t bytes = 0;
         std::uint64_t lastDrawn = 0;
         std::uint64_t request = 0;
-        /// Cleared when the file leaves the drawn set before its load started.
-        std::shared_ptr<std::atomic<bool>> wanted;
+        /// Taken by the queue when the load starts, or withdrawn before that when the file leaves the drawn set.
+        std::shared_ptr<std::atomic<Ticket>> ticket;
     };
     struct Result {
         std::optional<FileContent> content;
@@ -86,10 +91,14 @@ private:
     Entry* find(const std::shared_ptr<MetadataFile>& file);
     const Entry* find(const std::shared_ptr<MetadataFile>& file) const;
     void markShown(const MetadataFile* key);
+    /// Ends the drawing pass: trims the drawn set to its capacity.
+    void endPass();
     void load(const std::shared_ptr<MetadataFile>& file, Entry& entry);
     void deliver(const MetadataFile* key, std::uint64_t request, Result result);
     void show(Entry& entry, const FileContent* oriented);
     void remove(const MetadataFile* key);
+    /// Withdraws the entry's load unless it started; whether it was withdrawn.
+    static bool withdraw(Entry& entry);
     void evict();
     void historyDidFlush(const platform::Notification& note);
 
@@ -100,6 +109,10 @@ private:
     std::unordered_map<const MetadataFile*, Entry> entries_;
     /// The drawn set, most recently drawn first.
     std::deque<const MetadataFile*> shown_;
+    /// Files drawn in the pass under way (none between passes), and the most one pass drew.
+    std::unordered_set<const MetadataFile*> passDrawn_;
+    bool passOpen_ = false;
+    std::size_t largestPass_ = 0;
     std::uint64_t drawCount_ = 0;
     std::uint64_t requestCount_ = 0;
     std::size_t keptBytes_ = 0;

@@ -23,12 +23,21 @@ GridSliderView::GridSliderView(QWidget* parent)
     layout->setContentsMargins(2, 0, 2, 0);
     layout->addWidget(slider_, 0, Qt::AlignVCenter);
     slider_->setRange(0, positions);
+    slider_->setSingleStep(positions / 10);
+    slider_->setPageStep(static_cast<int>(std::lround(step * positions)));
     slider_->setTracking(true);
     slider_->setValue(position(value_));
     slider_->setAttribute(Qt::WA_MacMiniSize);
     connect(slider_, &QSlider::sliderPressed, this, [this] { slide(Phase::start); });
     connect(slider_, &QSlider::sliderMoved, this, [this] { slide(Phase::course); });
     connect(slider_, &QSlider::sliderReleased, this, [this] { slide(Phase::end); });
+    // A click on the track, an arrow key or the wheel: a step, as the zoom buttons make.
+    connect(slider_, &QSlider::valueChanged, this, [this](int position) {
+        if (slider_->isSliderDown())
+            return;
+        value_ = static_cast<double>(position) / positions;
+        send(clickAction);
+    });
 }
 
 void GridSliderView::setValue(double value) {

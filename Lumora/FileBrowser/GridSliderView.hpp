@@ -6,7 +6,8 @@
 #include <functional>
 
 /// The zoom control of the file grid: a small slider from 0 to 1 (no buttons), with zoom-in and zoom-out steps of
-/// 0.2, that reports a step as its click action and a drag as a start, continue and stop action.
+/// 0.2, that reports a drag as a start, continue and stop action and every other change of its value (a step, a
+/// click on its track, an arrow key) as its click action.
 class GridSliderView : public QWidget {
 public:
     using Action = std::function<void(GridSliderView&)>;

@@ -47,6 +47,9 @@ int ImageCollectionView::layoutWidth() const {
 void ImageCollectionView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
     if (!model() || !selectionModel())
         return;
+    // The item a key moves to may not be drawn yet: its picture is still loading or it is out of view.
+    if (selectingByKey_)
+        return QListView::setSelection(rect, command);
     const QRect band = rect.normalized();
     QItemSelection selection;
     for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
@@ -56,6 +59,12 @@ void ImageCollectionView::setSelection(const QRect& rect, QItemSelectionModel::S
             selection.select(index, index);
     }
     selectionModel()->select(selection, command);
+}
+
+void ImageCollectionView::keyPressEvent(QKeyEvent* event) {
+    selectingByKey_ = true;
+    QListView::keyPressEvent(event);
+    selectingByKey_ = false;
 }
 
 void ImageCollectionView::mouseDoubleClickEvent(QMouseEvent* event) {

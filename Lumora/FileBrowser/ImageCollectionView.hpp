@@ -5,7 +5,8 @@
 class ImageCollectionViewItem;
 
 /// A grid of images drawn by an ImageCollectionViewItem (its item delegate): a click, a double click or a rubber
-/// band hits an item only on its drawn image, so a click in the margin around an image selects nothing.
+/// band hits an item only on its drawn image, so a click in the margin around an image selects nothing; a key
+/// selects the items it moves to, drawn or not.
 class ImageCollectionView : public QListView {
 public:
     /// A grid of cells of `cellSize`, drawn by `item` (the view takes it over).
@@ -23,10 +24,12 @@ public:
 
 protected:
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ImageCollectionViewItem* item_;
+    bool selectingByKey_ = false;
 };

@@ -11,6 +11,7 @@
 #include "Lumora/FileBrowser/QuickLookPlayer.hpp"
 #include "Lumora/FileBrowser/QuickLookVideoView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindow.hpp"
+#include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Kestrel/Views/Workspace.hpp"
@@ -73,6 +74,8 @@ QWidget* QuickLookWindowController::makeWindow() {
     filenameTextField_ = new QLabel(window);
     filenameTextField_->setAlignment(Qt::AlignCenter);
     filenameTextField_->setTextInteractionFlags(Qt::NoTextInteraction);
+    filenameTextField_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    new EventWatcher(filenameTextField_, QEvent::Resize, [this] { fitFilename(); });
     progressIndicator_ = new SpinningIndicator(window);
     progressIndicator_->setFixedSize(16, 16);
     progressIndicator_->hide();
@@ -285,6 +288,13 @@ std::optional<bool> QuickLookWindowController::validateMetadataAction(const std:
     return std::nullopt;
 }
 
+void QuickLookWindowController::fitFilename() {
+    const QString shown =
+        filenameTextField_->fontMetrics().elidedText(filename_, Qt::ElideMiddle, filenameTextField_->width());
+    filenameTextField_->setText(shown);
+    filenameTextField_->setToolTip(shown == filename_ ? QString() : filename_);
+}
+
 void QuickLookWindowController::reloadInterface() {
     if (!windowIfLoaded())
         return;
@@ -294,10 +304,10 @@ void QuickLookWindowController::reloadInterface() {
     pinButton_->setHidden(pinned);
     unpinButton_->setHidden(!pinned);
 
-    if (const auto file = fileList_->firstSelectedFile())
-        filenameTextField_->setText(QString::fromStdString(file->editor()->source().url().filename().string()));
-    else
-        filenameTextField_->setText(text("QuickLookWindowNoFileTitle"));
+    const auto file = fileList_->firstSelectedFile();
+    filename_ = file ? QString::fromStdString(file->editor()->source().url().filename().string())
+                     : text("QuickLookWindowNoFileTitle");
+    fitFilename();
 
     if (processingCount_ != 0) {
         progressIndicator_->show();

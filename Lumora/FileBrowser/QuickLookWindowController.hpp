@@ -7,6 +7,7 @@
 #include "Platform/OperationQueue.hpp"
 
 #include <QPointer>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -100,6 +101,8 @@ private:
     bool hasSelection() const;
     bool isPinned() const;
     void reloadInterface();
+    /// Shows the file name elided to the width of its field, which never widens the window.
+    void fitFilename();
     void reloadPreview();
     void beginLoading(const std::shared_ptr<MetadataFile>& file);
     void finishLoading(const std::shared_ptr<MetadataFile>& file, std::optional<FilePreviewer::Content> thumbnail,
@@ -127,6 +130,7 @@ private:
     QMetaObject::Connection applicationStateConnection_;
 
     QLabel* filenameTextField_ = nullptr;
+    QString filename_;
     QLabel* noPreviewTextField_ = nullptr;
     QAbstractButton* closeButton_ = nullptr;
     QAbstractButton* previousButton_ = nullptr;

@@ -49,7 +49,9 @@ std::optional<QImage> RawFilePicture::picture(const std::filesystem::path& file,
     const auto bytes = platform::readFileContents(file);
     if (!bytes || bytes->size() > maxFileBytes)
         return std::nullopt;
-    const std::optional<RGBBitmap> bitmap = decoder()(*bytes, scale);
+    std::optional<RGBBitmap> bitmap = decoder()(*bytes, scale);
+    if (!bitmap)
+        bitmap = LibRawUtility::embeddedPreviewFromData(*bytes);
     if (!bitmap || bitmap->width == 0 || bitmap->height == 0 || bitmap->stride < std::size_t{bitmap->width} * 3 ||
         bitmap->pixels.size() < bitmap->stride * bitmap->height)
         return std::nullopt;

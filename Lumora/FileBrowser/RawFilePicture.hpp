@@ -25,7 +25,9 @@ public:
     /// What turns the bytes of a file into a bitmap; replaceable by tests.
     using Decoder = std::function<std::optional<RGBBitmap>(std::string_view data, Scale scale)>;
 
-    /// The developed picture as LibRaw turns it (upright); none when the file cannot be taken or decoded.
+    /// The developed picture as LibRaw turns it (upright); for a file whose development fails (LibRaw's error or
+    /// its data ending early), the preview the file holds, turned the same way; none when the file cannot be taken
+    /// or has neither.
     static std::optional<QImage> picture(const std::filesystem::path& file, Scale scale);
 
     /// Makes `decoder` the one used (none: Develin's) and gives back the previous one. Only while no decode runs.

@@ -176,6 +176,36 @@ TEST(LibRawUtility, JpegThumbnailIsTurnedByItsOwnOrientation) {
     EXPECT_TRUE(near(rgb(*thumbnail, 18, 34), green));
 }
 
+TEST(LibRawUtility, ThePreviewOfAFileWhoseDataEndsEarlyIsTurnedAsItsDevelopmentWouldBe) {
+    testsupport::TempDir folder;
+    const auto file = folder.write("thumb.jpg", develintest::encodeJpeg(40, 24, testsupport::quadrants(40, 24)));
+    testsupport::exiftool({"-q", "-overwrite_original", "-Orientation#=3", file.string()});
+    const std::string jpeg = testsupport::readFile(file);
+    struct Case {
+        std::uint16_t orientation;
+        std::uint32_t width, height;
+        std::array<int, 3> topLeft, bottomRight;
+    };
+    // Its JPEG's own orientation (a half turn) is not the file's: the file's alone turns the preview.
+    for (const Case& expected :
+         {Case{1, 40, 24, red, white}, Case{6, 24, 40, blue, green}, Case{3, 40, 24, white, red}}) {
+        SCOPED_TRACE(expected.orientation);
+        DngFixture fixture = withJpegThumbnail(jpeg, 40, 24);
+        fixture.width = 320;
+        fixture.height = 240;
+        fixture.orientation = expected.orientation;
+        fixture.thumbnailBytesFirst = true;
+        const std::string whole = makeDng(fixture);
+        const std::string_view cut(whole.data(), whole.size() / 2);
+        EXPECT_FALSE(LibRawUtility::preview4FromData(cut).has_value());
+        const auto preview = LibRawUtility::embeddedPreviewFromData(cut);
+        expectSize(preview, expected.width, expected.height);
+        EXPECT_TRUE(near(rgb(*preview, 3, 3), expected.topLeft));
+        EXPECT_TRUE(near(rgb(*preview, expected.width - 4, expected.height - 4), expected.bottomRight));
+    }
+    EXPECT_FALSE(LibRawUtility::embeddedPreviewFromData(makeDng(mosaic(64, 48))).has_value()) << "none held";
+}
+
 TEST(LibRawUtility, FileWithoutThumbnailGivesNone) {
     EXPECT_FALSE(LibRawUtility::embeddedThumbFromData(makeDng(mosaic(64, 48))).has_value());
 }

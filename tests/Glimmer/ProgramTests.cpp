@@ -1,4 +1,5 @@
 #include "Glimmer/ThumbnailerFixtures.hpp"
+#include "Support/DngFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,34 @@ TEST(Program, FailsWithoutLeavingAnOutput) {
     }
     EXPECT_EQ(fileNames(folder.path()),
               (std::vector<std::string>{"damaged.dng", "good.dng", "notes.dng", "truncated.dng", "whole.dng"}));
+}
+
+TEST(Program, ARawWhoseDataEndsEarlyGivesThePreviewItHolds) {
+    TempDir folder;
+    for (const auto& [orientation, shown] : {std::pair{1, "RGBW"}, std::pair{6, "BRWG"}}) {
+        testsupport::DngFixture fixture;
+        fixture.width = 640;
+        fixture.height = 480;
+        fixture.orientation = static_cast<std::uint16_t>(orientation);
+        fixture.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
+        fixture.thumbnailWidth = 160;
+        fixture.thumbnailHeight = 120;
+        fixture.thumbnailBytesFirst = true;
+        const std::string dng = testsupport::makeDng(fixture);
+        const auto cut = folder.write("cut" + std::to_string(orientation) + ".dng", dng.substr(0, dng.size() / 2));
+        for (const std::vector<std::string>& mode : {std::vector<std::string>{"-s", "128"}, {"--preview"}}) {
+            SCOPED_TRACE(testing::PrintToString(mode) + " " + cut.filename().string());
+            const auto output = folder / "out.png";
+            std::vector<std::string> arguments = mode;
+            arguments.insert(arguments.end(), {cut.string(), output.string()});
+            const auto result = runThumbnailer(arguments);
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.err, "");
+            const QImage png = readPng(output);
+            EXPECT_EQ(png.width() > png.height(), orientation == 1) << "turned as the developed image would be";
+            EXPECT_EQ(glimmertest::corners(png), shown);
+        }
+    }
 }
 
 TEST(Program, ReplacesAnExistingOutputWhole) {

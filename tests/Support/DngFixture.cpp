@@ -109,7 +109,8 @@ std::string makeDng(const DngFixture& fixture) {
     std::vector<TiffDirectory> directories{mosaic(fixture)};
     if (fixture.thumbnail != DngFixture::Thumbnail::none)
         directories.push_back(thumbnail(fixture));
-    return writeTiff(directories);
+    return writeTiff(directories, fixture.thumbnailBytesFirst ? TiffDataPlacement::reversedAtEnd
+                                                              : TiffDataPlacement::afterEachDirectory);
 }
 
 } // namespace testsupport

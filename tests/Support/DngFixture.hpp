@@ -12,16 +12,17 @@ struct DngFixture {
 
     std::uint32_t width = 64;
     std::uint32_t height = 48;
-    std::uint16_t orientation = 1; ///< the TIFF orientation code
-    bool monochrome = false;       ///< one linear sample per pixel instead of the colour mosaic
-    std::uint32_t writtenRows = 0; ///< rows of image data actually stored (0: all); fewer make a damaged file
+    std::uint16_t orientation = 1;    ///< the TIFF orientation code
+    bool monochrome = false;          ///< one linear sample per pixel instead of the colour mosaic
+    std::uint32_t writtenRows = 0;    ///< rows of image data actually stored (0: all); fewer make a damaged file
+    bool thumbnailBytesFirst = false; ///< the thumbnail's bytes before the mosaic's, as cameras write them
     Thumbnail thumbnail = Thumbnail::none;
     std::uint32_t thumbnailWidth = 16; ///< of either thumbnail (a JPEG thumbnail must be encoded at this size)
     std::uint32_t thumbnailHeight = 12;
     std::string jpegThumbnail; ///< the JPEG bytes of a JPEG thumbnail; a bitmap one shows quadrants()
 };
 
-/// The bytes of a small uncompressed CFA DNG: the mosaic in the first directory, the thumbnail in the second.
+/// The bytes of a small CFA DNG: the mosaic in the first directory, the thumbnail in the second.
 /// The mosaic is a smooth colour gradient, so that every region of the developed image differs from its neighbours.
 std::string makeDng(const DngFixture& fixture);
 

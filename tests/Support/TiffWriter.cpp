@@ -77,11 +77,20 @@ void TiffDirectory::signedRationals(std::uint16_t tag,
     add(tag, typeSRational, static_cast<std::uint32_t>(values.size()), value);
 }
 
-std::string writeTiff(const std::vector<TiffDirectory>& directories) {
+std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPlacement placement) {
     std::string out = "II";
     put16(out, 42);
     std::size_t nextPointer = out.size();
     put32(out, 0);
+    // Each directory's strip and the field that points to it.
+    std::vector<std::pair<const std::string*, std::size_t>> strips;
+    const auto writeStrip = [&out](const std::pair<const std::string*, std::size_t>& strip) {
+        if (strip.first->empty())
+            return;
+        padToEven(out);
+        patch32(out, strip.second, static_cast<std::uint32_t>(out.size()));
+        out += *strip.first;
+    };
 
     for (const auto& directory : directories) {
         auto entries = directory.entries_;
@@ -121,12 +130,12 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories) {
             patch32(out, valueFields[i], static_cast<std::uint32_t>(out.size()));
             out += entries[i].value;
         }
-        if (!directory.strip.empty()) {
-            padToEven(out);
-            patch32(out, stripOffsetField, static_cast<std::uint32_t>(out.size()));
-            out += directory.strip;
-        }
+        strips.emplace_back(&directory.strip, stripOffsetField);
+        if (placement == TiffDataPlacement::afterEachDirectory)
+            writeStrip(strips.back());
     }
+    if (placement == TiffDataPlacement::reversedAtEnd)
+        std::for_each(strips.rbegin(), strips.rend(), writeStrip);
     return out;
 }
 

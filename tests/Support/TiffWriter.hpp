@@ -7,6 +7,12 @@
 
 namespace testsupport {
 
+/// Where the image data of the directories goes.
+enum class TiffDataPlacement {
+    afterEachDirectory, ///< each directory's strip right after its values
+    reversedAtEnd,      ///< after all directories, the last directory's first
+};
+
 /// One image file directory of a little-endian TIFF: its tags and the bytes of its single strip.
 class TiffDirectory {
 public:
@@ -21,7 +27,7 @@ public:
     std::string strip;
 
 private:
-    friend std::string writeTiff(const std::vector<TiffDirectory>& directories);
+    friend std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPlacement placement);
     struct Entry {
         std::uint16_t tag;
         std::uint16_t type;
@@ -32,7 +38,9 @@ private:
     std::vector<Entry> entries_;
 };
 
-/// A little-endian TIFF whose directories are chained in the given order, each followed by its values and strip.
-std::string writeTiff(const std::vector<TiffDirectory>& directories);
+/// A little-endian TIFF whose directories are chained in the given order, each followed by its values, and their
+/// image data placed as asked.
+std::string writeTiff(const std::vector<TiffDirectory>& directories,
+                      TiffDataPlacement placement = TiffDataPlacement::afterEachDirectory);
 
 } // namespace testsupport

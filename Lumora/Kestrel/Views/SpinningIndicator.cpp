@@ -2,16 +2,10 @@
 
 #include <QPainter>
 
-namespace {
-
-constexpr int tickCount = 8;
-
-} // namespace
-
 SpinningIndicator::SpinningIndicator(QWidget* parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    timer_.setInterval(100);
+    timer_.setInterval(stepMilliseconds);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
         step_ = (step_ + 1) % tickCount;
         update();

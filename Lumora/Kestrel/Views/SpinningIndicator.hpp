@@ -10,6 +10,11 @@ class QPainter;
 
 class SpinningIndicator : public QWidget {
 public:
+    /// The ticks around the circle: the steps of one turn.
+    static constexpr int tickCount = 8;
+    /// The time between two steps.
+    static constexpr int stepMilliseconds = 100;
+
     explicit SpinningIndicator(QWidget* parent = nullptr);
 
     void startAnimation();

@@ -11,22 +11,36 @@
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
 #include "Lumora/FileBrowser/FileCollectionView.hpp"
 #include "Lumora/FileBrowser/FileCollectionViewItem.hpp"
+#include "Lumora/FileBrowser/FileThumbnailTableCellView.hpp"
+#include "Lumora/FileBrowser/FileThumbnailer.hpp"
 #include "Lumora/FileBrowser/GridSliderView.hpp"
 #include "Lumora/FileBrowser/MetadataFileTableModel.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
+#include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Support/Gate.hpp"
 #include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeySequence>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -84,6 +98,17 @@ TEST(FileGrid, TheSliderStepsByAFifthAndReportsTheThreePhasesOfADrag) {
     knob.setSliderDown(false);
     EXPECT_EQ(sent, (std::vector<std::string>{"start", "continue", "continue", "continue", "stop"}));
     EXPECT_DOUBLE_EQ(slider.value(), 0.65);
+
+    // Every other change of the knob is a step.
+    sent.clear();
+    QTest::keyClick(&knob, Qt::Key_Right);
+    EXPECT_EQ(sent, (std::vector<std::string>{"click 0.750000"}));
+    slider.resize(200, 24);
+    slider.show();
+    QTest::mouseClick(&knob, Qt::LeftButton, Qt::NoModifier, QPoint(2, knob.height() / 2));
+    ASSERT_EQ(sent.size(), 2u) << "a click on the track";
+    EXPECT_LT(slider.value(), 0.75);
+    EXPECT_EQ(sent.back(), "click " + std::to_string(slider.value()));
 }
 
 /// A grid bar over a window's files, 800 points of items wide.
@@ -172,6 +197,21 @@ TEST_F(GridBar, SlidingUsesFractionalColumnsAndTheStopSettlesThem) {
     EXPECT_FALSE(bar->isLiveResizing());
     EXPECT_NEAR(bar->currentItemSize().width(), EditorFileGridBarController::itemSize(0.7, 800, Mode::settled).width(),
                 0.001);
+}
+
+TEST_F(GridBar, AnArrowKeyOrAClickOnTheSliderTrackZoomsTheGrid) {
+    auto bar = makeBar();
+    GridSliderView& slider = *bar->sliderView();
+    ASSERT_DOUBLE_EQ(bar->collectionZoomFactor(), 0.5);
+    QTest::keyClick(slider.slider(), Qt::Key_Left);
+    EXPECT_NEAR(bar->collectionZoomFactor(), 0.4, 1e-9);
+    EXPECT_NEAR(bar->currentItemSize().width(), EditorFileGridBarController::itemSize(0.4, 800, Mode::settled).width(),
+                0.001);
+    QSlider& knob = *slider.slider();
+    QTest::mouseClick(&knob, Qt::LeftButton, Qt::NoModifier, QPoint(knob.width() - 2, knob.height() / 2));
+    EXPECT_GT(bar->collectionZoomFactor(), 0.5);
+    EXPECT_NEAR(bar->currentItemSize().width(),
+                EditorFileGridBarController::itemSize(bar->collectionZoomFactor(), 800, Mode::settled).width(), 0.001);
 }
 
 TEST_F(GridBar, ShiftClicksAddTheRangeToTheSelectionInBothDirections) {
@@ -417,6 +457,227 @@ TEST(FileGridInTags, AClickSelectsTheFileWhosePictureIsDrawnThereAfterTheSection
     EXPECT_GT(grid.width(), narrow + 150) << "the divider moved";
     clickEachPicture("after the divider moved");
     testsupport::Screenshot::write(*world.window()->window(), "tags-section-grid-divider-moved");
+}
+
+} // namespace
+
+namespace {
+
+/// A file grid over a list's files, their pictures made by a generator of the test's on the grid's queue and drawn
+/// as they come, as the grid's own loader draws them.
+struct GeneratedGrid {
+    GeneratedGrid(MetadataFileList& list, FileThumbnailLoader::Generator generator, QSize cell)
+        : model(list)
+        , loader(FileThumbnailLoader::make(
+              FileCollectionViewItem::queue(),
+              [this](const std::shared_ptr<MetadataFile>&) { grid.viewport()->update(); }, std::move(generator)))
+        , grid(cell, loader) {
+        model.setTableCellTypes({&column});
+        grid.setModel(&model);
+    }
+
+    MetadataFileTableModel model;
+    FileThumbnailTableCellView column;
+    std::shared_ptr<FileThumbnailLoader> loader;
+    FileCollectionView grid;
+};
+
+/// The rows of the grid's items that lie at least partly in its viewport.
+std::vector<int> shownRows(const FileCollectionView& grid) {
+    std::vector<int> rows;
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        if (grid.visualRect(grid.model()->index(row, 0)).intersects(grid.viewport()->rect()))
+            rows.push_back(row);
+    return rows;
+}
+
+TEST(FileGridLoading, WithMoreItemsShownThanTheLoaderKeepsEachEndsWithItsPictureOrIconAndTheLoaderGoesIdle) {
+    testsupport::TempDir folder;
+    testsupport::ScopedEnvironment cache{"XDG_CACHE_HOME", folder.path().c_str()};
+    // 200 files: copies of one picture and, every fifth, a file whose decoding fails.
+    const auto picture = thumbnailtest::makePicture(folder / "source" / "picture.jpg", 320, 240, QColor(200, 120, 40));
+    const auto cut = thumbnailtest::makeDamagedRawFile(folder / "source" / "cut.dng", 640, 480, 1, false);
+    std::vector<std::shared_ptr<MetadataFile>> files;
+    for (int index = 0; index < 200; ++index) {
+        const bool damaged = index % 5 == 4;
+        const auto path = folder / ("file" + std::to_string(1000 + index) + (damaged ? ".dng" : ".jpg"));
+        std::filesystem::copy_file(damaged ? cut : picture, path);
+        files.push_back(editortest::emptyFile(path));
+    }
+    MetadataFileList list;
+    list.setFiles(files);
+    std::mutex mutex;
+    std::map<const MetadataFile*, int> calls;
+    GeneratedGrid shownGrid(
+        list,
+        [&](const std::shared_ptr<MetadataFile>& file) {
+            {
+                std::lock_guard lock(mutex);
+                ++calls[file.get()];
+            }
+            return FileThumbnailer(file).generateThumbnail();
+        },
+        QSize(100, 80));
+    FileCollectionView& grid = shownGrid.grid;
+    const auto& loader = shownGrid.loader;
+    grid.setGridSize(QSize(100, 80));
+    grid.setIconSize(QSize(98, 78));
+    grid.resize(1040, 900);
+    grid.show();
+    testsupport::pumpEvents();
+    const std::vector<int> shown = shownRows(grid);
+    ASSERT_GT(shown.size(), FileThumbnailLoaderLimits{}.shownCapacity) << "more items shown than the loader keeps";
+
+    // Left to draw itself, as the view does when pictures come.
+    const auto allShown = [&] {
+        return std::all_of(shown.begin(), shown.end(), [&](int row) {
+            return loader->state(files[row]) == FileThumbnailLoader::LoadingState::loaded;
+        });
+    };
+    ASSERT_TRUE(pumpUntil(allShown, std::chrono::seconds(60))) << "no request is lost";
+    ASSERT_TRUE(pumpUntil([] { return FileCollectionViewItem::queue().operationCount() == 0; }));
+    EXPECT_FALSE(pumpUntil([] { return FileCollectionViewItem::queue().operationCount() != 0; },
+                           std::chrono::milliseconds(1500)))
+        << "the loader stays idle";
+    std::lock_guard lock(mutex);
+    for (int row : shown) {
+        SCOPED_TRACE(files[row]->filename());
+        EXPECT_EQ(calls[files[row].get()], 1) << "made once, never evicted and made again";
+        ASSERT_NE(loader->thumbnail(files[row]), nullptr);
+        EXPECT_EQ(loader->thumbnail(files[row])->kind,
+                  row % 5 == 4 ? FileContent::Kind::icon : FileContent::Kind::image);
+    }
+    testsupport::Screenshot::write(grid, "file-grid-smallest-zoom");
+}
+
+} // namespace
+
+namespace {
+
+/// A grid bar over 60 files, four columns of them, about three rows in view.
+class LongGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<std::string> names;
+        for (int index = 0; index < 60; ++index)
+            names.push_back("photo" + std::to_string(100 + index) + ".jpg");
+        ASSERT_TRUE(world.openJpegs(names));
+        section = EditorViewController::make<EditorPreviewViewController>(world.window());
+        section->view();
+        bar = EditorBarController::make<EditorFileGridBarController>(*section);
+        bar->view()->resize(840, 560);
+        bar->view()->show();
+        bar->focusContent();
+        testsupport::pumpEvents();
+        world.files().setSelection({0});
+        testsupport::pumpEvents();
+    }
+
+    FileCollectionView& grid() const { return *bar->fileCollectionView(); }
+
+    /// Whether the selected item lies wholly inside the grid's view.
+    bool selectionShown() const {
+        const auto& selection = world.files().selection();
+        if (selection.size() != 1)
+            return false;
+        const QRect item =
+            grid().visualRect(bar->fileCollectionModel()->index(static_cast<int>(*selection.begin()), 0));
+        return grid().viewport()->rect().contains(item);
+    }
+
+    EditorWorld world;
+    std::shared_ptr<EditorPreviewViewController> section;
+    std::shared_ptr<EditorFileGridBarController> bar;
+};
+
+TEST_F(LongGrid, EveryKeyboardMoveSelectsOneItemAndKeepsItInView) {
+    struct Step {
+        Qt::Key key;
+        std::optional<std::size_t> selected; ///< none: any one item, other than the last
+    };
+    const std::vector<Step> steps = {
+        {Qt::Key_PageDown, std::nullopt},
+        {Qt::Key_PageDown, std::nullopt},
+        {Qt::Key_Home, 0},
+        {Qt::Key_End, 59},
+        {Qt::Key_Home, 0},
+        {Qt::Key_Down, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        const auto before = world.files().selection();
+        QTest::keyClick(&grid(), step.key);
+        EXPECT_TRUE(pumpUntil([&] { return world.files().selection() != before; }));
+        ASSERT_EQ(world.files().selection().size(), 1u) << "one item selected";
+        if (step.selected)
+            EXPECT_EQ(*world.files().selection().begin(), *step.selected);
+        else
+            EXPECT_LT(*world.files().selection().begin(), 59u) << "a page, not the end";
+        EXPECT_TRUE(pumpUntil([&] { return selectionShown(); })) << "row " << *world.files().selection().begin();
+    }
+    // Down from the bottom of the view scrolls on.
+    world.files().setSelection({0});
+    testsupport::pumpEvents();
+    for (int press = 0; press < 16; ++press) {
+        QTest::keyClick(&grid(), Qt::Key_Down);
+        ASSERT_TRUE(pumpUntil([&] { return world.files().selection() == platform::IndexSet{std::size_t(press) + 1}; }));
+        EXPECT_TRUE(pumpUntil([&] { return selectionShown(); })) << "row " << press + 1;
+    }
+    testsupport::Screenshot::write(*bar->view(), "file-grid-keys");
+}
+
+TEST_F(LongGrid, AClickFarDownTheGridKeepsTheViewWhereItIs) {
+    grid().verticalScrollBar()->setValue(grid().verticalScrollBar()->maximum());
+    testsupport::pumpEvents();
+    const int scrolled = grid().verticalScrollBar()->value();
+    selectOnlyRows(grid(), {0, 58});
+    EXPECT_TRUE(pumpUntil([&] { return world.files().selection() == platform::IndexSet({0, 58}); }));
+    testsupport::pumpEvents();
+    EXPECT_EQ(grid().verticalScrollBar()->value(), scrolled) << "a selection made in the grid moves nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileGridItems, TheSpinnerTurnsWhileAPictureLoadsAndTheToolTipIsTheFullPath) {
+    testsupport::TempDir folder;
+    testsupport::ScopedEnvironment cache{"XDG_CACHE_HOME", folder.path().c_str()};
+    const auto path = thumbnailtest::makePicture(folder / "holiday" / "harbour.jpg", 320, 240, QColor(30, 90, 200));
+    MetadataFileList list;
+    list.setFiles({editortest::emptyFile(path)});
+    Gate gate;
+    GeneratedGrid shownGrid(
+        list,
+        [&gate](const std::shared_ptr<MetadataFile>& file) {
+            gate.pass();
+            return FileThumbnailer(file).generateThumbnail();
+        },
+        QSize(200, 164));
+    FileCollectionView& grid = shownGrid.grid;
+    const auto& loader = shownGrid.loader;
+    const MetadataFileTableModel& model = shownGrid.model;
+    grid.resize(440, 200);
+    grid.show();
+    ASSERT_TRUE(pumpUntil([&] { return gate.waiting() == 1; }));
+    const FileCollectionViewItem& item = *grid.fileItem();
+    const int first = item.spinnerStep();
+    EXPECT_TRUE(pumpUntil([&] { return item.spinnerStep() != first; }, std::chrono::milliseconds(2000)))
+        << "the indicator turns";
+    gate.open();
+    ASSERT_TRUE(pumpUntil([&] { return loader->state(list.files()[0]) == FileThumbnailLoader::LoadingState::loaded; }));
+    // The step under way when the picture came ends.
+    pumpUntil([] { return false; }, std::chrono::milliseconds(2 * SpinningIndicator::stepMilliseconds + 50));
+    const int settled = item.spinnerStep();
+    EXPECT_FALSE(pumpUntil([&] { return item.spinnerStep() != settled; }, std::chrono::milliseconds(400)))
+        << "and stops with the load";
+
+    const QModelIndex index = model.index(0, 0);
+    const QPoint centre = grid.visualRect(index).center();
+    QHelpEvent help(QEvent::ToolTip, centre, grid.viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(grid.viewport(), &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), path.string());
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -233,3 +233,44 @@ TEST(QuickLookVideo, AFrameIsFittedWithItsAspectKeptOnBlackAndNoFrameLeavesBlack
 }
 
 } // namespace
+
+namespace {
+
+TEST(QuickLookWindowNames, ALongFileNameIsElidedAndNeitherWidensTheWindowNorMovesItsButtons) {
+    testsupport::TempDir folder;
+    testsupport::ScopedEnvironment cache{"XDG_CACHE_HOME", folder.path().c_str()};
+    UserDefaultsKeys::quickLookIsPinned().write(true);
+    const std::string longName = "A holiday picture whose name goes on " + std::string(120, 'x') + " and on.jpg";
+    const auto files = editortest::importFiles({thumbnailtest::makePicture(folder / "a.jpg", 80, 40, Qt::red),
+                                                thumbnailtest::makePicture(folder / longName, 80, 40, Qt::blue),
+                                                thumbnailtest::makePicture(folder / "c.jpg", 80, 40, Qt::green)});
+    ASSERT_EQ(files.size(), 3u);
+    auto list = std::make_shared<MetadataFileList>();
+    list->setFiles(files);
+    list->setSelection({0});
+    auto controller = std::make_shared<QuickLookWindowController>(list);
+    controller->enableQuickLook();
+    QWidget& window = *controller->window();
+    testsupport::pumpEvents();
+    const QSize size = window.size();
+    const QPoint next = controller->nextButton()->mapTo(&window, QPoint());
+    for (std::size_t index : {1, 2, 1, 0}) {
+        SCOPED_TRACE(index);
+        list->setSelection({index});
+        testsupport::pumpEvents();
+        EXPECT_EQ(window.size(), size);
+        EXPECT_EQ(controller->nextButton()->mapTo(&window, QPoint()), next) << "the button stays under the pointer";
+        const QLabel& name = *controller->filenameTextField();
+        EXPECT_LE(name.fontMetrics().horizontalAdvance(name.text()), name.width());
+        if (index == 1) {
+            EXPECT_TRUE(name.text().contains(QChar(0x2026))) << name.text().toStdString();
+            EXPECT_EQ(name.toolTip().toStdString(), longName);
+            testsupport::Screenshot::write(window, "quick-look-long-name");
+        } else {
+            EXPECT_EQ(name.text().toStdString(), files[index]->filename());
+        }
+    }
+    controller->close();
+}
+
+} // namespace

@@ -28,8 +28,10 @@ protected:
             makePicture(folder / "stale.jpg", 80, 40, Qt::red),
             makeRawFile(folder / "raw.dng", 64, 48, 6),
             makeSound(folder / "sound.wav"),
+            makeDamagedRawFile(folder / "cut.dng", 640, 480, 6, true),
+            makeDamagedRawFile(folder / "cut-bare.dng", 640, 480, 1, false),
         });
-        ASSERT_EQ(files.size(), 5u);
+        ASSERT_EQ(files.size(), 7u);
         // The cache holds upright pictures, as the desktop's thumbnailers make them.
         makeCacheEntry(folder.path(), "large", folder / "cached.jpg", Qt::green, QSize(256, 128));
         makeCacheEntry(folder.path(), "x-large", folder / "stale.jpg", Qt::green, QSize(512, 256), true);
@@ -68,6 +70,9 @@ TEST_F(PictureChains, ThumbnailsComeFromTheFirstSourceThatGivesAPicture) {
         {"cached.jpg", Kind::image, {256, 128}, {128, 256}, QColor(Qt::green)},
         {"stale.jpg", Kind::image, {80, 40}, {40, 80}, QColor(Qt::red)},
         {"raw.dng", Kind::image, {16, 12}, {12, 16}, std::nullopt},
+        // Damaged raws: the preview they hold, as stored, or their icon.
+        {"cut.dng", Kind::image, {160, 120}, {120, 160}, std::nullopt},
+        {"cut-bare.dng", Kind::icon, {}, {}, std::nullopt},
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(expected.file);
@@ -101,6 +106,8 @@ TEST_F(PictureChains, PreviewsPlaySoundsAndShowPicturesLarger) {
         {"Folder", Kind::icon, {}, {}, std::nullopt},
         {"turned.jpg", Kind::image, {80, 40}, {40, 80}, QColor(Qt::red)},
         {"raw.dng", Kind::image, {32, 24}, {24, 32}, std::nullopt},
+        {"cut.dng", Kind::image, {160, 120}, {120, 160}, std::nullopt},
+        {"cut-bare.dng", Kind::icon, {}, {}, std::nullopt},
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(expected.file);
@@ -123,6 +130,16 @@ TEST_F(PictureChains, PreviewsPlaySoundsAndShowPicturesLarger) {
         EXPECT_EQ(content->picture.size(), expected.stored);
         EXPECT_EQ(content->oriented(6).picture.size(), expected.displayed);
     }
+}
+
+TEST_F(PictureChains, ADamagedRawShowsThePreviewItHoldsInItsOwnColours) {
+    const auto content = FileThumbnailer(file("cut.dng")).generateThumbnail();
+    ASSERT_TRUE(content);
+    const QImage stored = content->picture;
+    ASSERT_EQ(stored.size(), QSize(160, 120));
+    EXPECT_TRUE(stored.pixelColor(10, 10).red() > 200 && stored.pixelColor(10, 10).blue() < 60) << "red top left";
+    EXPECT_TRUE(stored.pixelColor(150, 110).blue() > 200 && stored.pixelColor(150, 110).green() > 200)
+        << "white bottom right";
 }
 
 TEST_F(PictureChains, AMissingSoundFileGetsItsIconInsteadOfAPlayer) {

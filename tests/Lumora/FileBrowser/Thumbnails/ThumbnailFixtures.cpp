@@ -34,6 +34,24 @@ std::filesystem::path makeRawFile(const std::filesystem::path& path, int width, 
     return path;
 }
 
+std::filesystem::path makeDamagedRawFile(const std::filesystem::path& path, int width, int height, int orientation,
+                                         bool preview) {
+    std::filesystem::create_directories(path.parent_path());
+    testsupport::DngFixture fixture;
+    fixture.width = static_cast<std::uint32_t>(width);
+    fixture.height = static_cast<std::uint32_t>(height);
+    fixture.orientation = static_cast<std::uint16_t>(orientation);
+    if (preview) {
+        fixture.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
+        fixture.thumbnailWidth = 160;
+        fixture.thumbnailHeight = 120;
+        fixture.thumbnailBytesFirst = true;
+    }
+    const std::string whole = testsupport::makeDng(fixture);
+    std::ofstream(path, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    return path;
+}
+
 std::filesystem::path makeSound(const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
     const std::uint32_t rate = 8000;

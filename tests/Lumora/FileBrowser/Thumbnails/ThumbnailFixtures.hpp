@@ -13,6 +13,11 @@ std::filesystem::path makePicture(const std::filesystem::path& path, int width, 
                                   int orientation = 1);
 /// A CFA DNG of `width` × `height` as stored, with its orientation code.
 std::filesystem::path makeRawFile(const std::filesystem::path& path, int width, int height, int orientation = 1);
+/// A CFA DNG of `width` × `height` as stored whose data ends halfway through the mosaic, as a copy cut short
+/// leaves it; with `preview`, it holds a 160 × 120 picture of four quadrants (red, green, blue, white) before the
+/// mosaic, as cameras write theirs.
+std::filesystem::path makeDamagedRawFile(const std::filesystem::path& path, int width, int height, int orientation,
+                                         bool preview);
 /// A short silent WAV.
 std::filesystem::path makeSound(const std::filesystem::path& path);
 /// The desktop cache's entry for `file` in `cache/<size>`: a picture of one colour whose URI and modification time
