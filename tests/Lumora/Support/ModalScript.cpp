@@ -64,8 +64,10 @@ ModalScript& ModalScript::sheet(int code, std::function<void(QWidget&)> before) 
     });
 }
 
-ModalScript& ModalScript::alert(int response, std::string message) {
-    return add(ModalKind::alert, "alert answered " + std::to_string(response), [response, message](QWidget& window) {
+ModalScript& ModalScript::alert(int response, std::string message, std::function<void(QWidget&)> before) {
+    return add(ModalKind::alert, "alert answered " + std::to_string(response), [=](QWidget& window) {
+        if (before)
+            before(window);
         if (!message.empty())
             EXPECT_NE(textsOf(window).find(message), std::string::npos)
                 << "the alert shows \"" << textsOf(window) << "\", not \"" << message << "\"";
