@@ -154,12 +154,15 @@ void EditorWindowController::reloadWindowState() {
     if (editorViewController_) {
         title_ = editorViewController_->windowTitle();
         subtitle_ = editorViewController_->windowSubtitle();
-        // The title bar shows the section's title and subtitle while the section wants them seen.
+        // The title bar shows the section's title and subtitle while the section wants them seen. A title that is
+        // the application's name goes last, where the desktop puts that name (and Qt adds it to any other title).
         const bool visible =
             editorViewController_->windowTitleVisibility() == EditorViewController::TitleVisibility::visible;
-        const std::string shown = !visible            ? QGuiApplication::applicationDisplayName().toStdString()
-                                  : subtitle_.empty() ? title_
-                                                      : title_ + " \u2014 " + subtitle_;
+        const std::string application = QGuiApplication::applicationDisplayName().toStdString();
+        const std::string shown = !visible                ? application
+                                  : subtitle_.empty()     ? title_
+                                  : title_ == application ? subtitle_ + " \u2014 " + title_
+                                                          : title_ + " \u2014 " + subtitle_;
         mainWindow_->setWindowTitle(QString::fromStdString(shown));
     }
     dynamicToolbar_.reloadDisplayedItems();
@@ -239,7 +242,17 @@ void EditorWindowController::taskManagerDidRemoveTask(const platform::Notificati
             return;
         }
         insertImportedEditors(import->importedEditors());
-    } else if (!std::dynamic_pointer_cast<EditionTask>(task)) {
+        // The files left out first, then the errors: one question at a time.
+        showUnopenedFiles(import->unsupportedURLs(),
+                          [weak = std::weak_ptr<EditorWindowController>(self()), errors = task->errors()] {
+                              if (const auto controller = weak.lock())
+                                  controller->showTaskErrors(errors);
+                          });
+        postCompletedTaskNote();
+        reloadWindowState();
+        return;
+    }
+    if (!std::dynamic_pointer_cast<EditionTask>(task)) {
         if (task->errors().empty())
             showTasksDoneOverlay();
         else

@@ -84,7 +84,9 @@ QFileDialog* FilePanel::makeDialog() {
     else
         dialog = new QFileDialog;
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setWindowTitle(QString::fromStdString(title));
+    // Without a title of ours the dialog keeps its own ("Open", "Save As").
+    if (!title.empty())
+        dialog->setWindowTitle(QString::fromStdString(title));
     if (mode_ == Mode::save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);

@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -30,6 +31,8 @@ std::string textsOf(QWidget& window) {
     std::string texts;
     for (const auto* label : window.findChildren<QLabel*>())
         texts += label->text().toStdString() + " | ";
+    for (const auto* detail : window.findChildren<QPlainTextEdit*>())
+        texts += detail->toPlainText().toStdString() + " | ";
     return texts;
 }
 
