@@ -252,13 +252,14 @@ void EditorWindowController::taskManagerDidRemoveTask(const platform::Notificati
         reloadWindowState();
         return;
     }
+    // The failed overlay only stands in for the error alert: shown together, one covered the other.
+    const bool alerted = showTaskErrors(task->errors());
     if (!std::dynamic_pointer_cast<EditionTask>(task)) {
         if (task->errors().empty())
             showTasksDoneOverlay();
-        else
+        else if (!alerted)
             showTasksFailedOverlay();
     }
-    showTaskErrors(task->errors());
     postCompletedTaskNote();
     reloadWindowState();
 }

@@ -41,11 +41,11 @@ void EditorWindowController::showTagAddedOverlay() {
     showMessageOverlay("tag", "MessageOverlayTagAdded");
 }
 
-void EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr>& errors) {
+bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr>& errors) {
     if (!mainWindow_ || errors.empty())
-        return;
+        return false;
     if (UserDefaultsKeys::editionUserErrorAlert().read() == ErrorAlertEditionUserChoice::ignore)
-        return;
+        return false;
     // Every error on a line of its own, each naming its file as it is: the user looks for these files.
     QStringList lines;
     for (const auto& error : errors)
@@ -62,6 +62,7 @@ void EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
     alert->addButton(TL("TaskErrorAlertOKButton"));
     alert->setAccessoryView(detail);
     alert->safeBeginSheetModal(mainWindow_);
+    return true;
 }
 
 void EditorWindowController::showUnopenedFiles(const std::vector<std::filesystem::path>& urls,

@@ -3,7 +3,6 @@
 #include "Platform/MainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
 
-#include <QApplication>
 #include <QEvent>
 #include <QObject>
 
@@ -62,10 +61,6 @@ bool ModalSession::begin(QWidget* host, QWidget* window, ModalKind kind, std::sh
     else if (!host)
         window->setWindowFlag(Qt::Dialog);
     window->setWindowModality(host ? Qt::WindowModal : Qt::ApplicationModal);
-    // An open popup (a popover, a menu) would stay above the modal window and keep the pointer.
-    while (QWidget* popup = QApplication::activePopupWidget())
-        if (!popup->close())
-            break;
     auto* watcher = new HideWatcher(window);
     sessions()[window] = Session{host, std::move(keepAlive), std::move(completion), watcher};
     // A window destroyed while shown (its host went first) ends without an answer. What kept it alive is let go on

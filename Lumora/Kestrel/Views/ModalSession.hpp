@@ -21,8 +21,7 @@ public:
 
     ModalSession() = delete;
 
-    /// Shows `window` modal to `host` (null: to the whole application) until `end`, closing any open popup first;
-    /// `keepAlive` is held until then.
+    /// Shows `window` modal to `host` (null: to the whole application) until `end`; `keepAlive` is held until then.
     /// Closing the window any other way ends it with 0. Gives false, showing nothing, when `window` is null or is
     /// already shown as a modal.
     static bool begin(QWidget* host, QWidget* window, ModalKind kind, std::shared_ptr<void> keepAlive,

@@ -127,13 +127,20 @@ TEST(EditorNotices, EachKindOfTaskEndsWithItsOwnNotices) {
     ASSERT_TRUE(testsupport::waitForTasksIdle());
     EXPECT_EQ(overlayText(window), "");
 
-    // Any other task that fails: the failed overlay, then its alert.
+    // Any other task that fails: its alert, and no overlay under it; the failed overlay when the alert is off.
     ModalScript::current().alert(Alert::firstButtonResponse, "The file is locked");
     const auto failing = testsupport::GateTask::make("Failing", AbstractTask::Priority::writing, {}, true);
     TaskManager::shared().addTask(failing);
+    ASSERT_TRUE(pumpUntil([&] { return overlayText(window) == TL("MessageOverlayTasksAdded"); }));
+    window.messageOverlay().show(nullptr);
     failing->open();
     ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
-    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed"));
+    EXPECT_EQ(overlayText(window), "");
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
+    const auto unseen = testsupport::GateTask::make("Failing", AbstractTask::Priority::writing, {}, true);
+    TaskManager::shared().addTask(unseen);
+    unseen->open();
+    ASSERT_TRUE(pumpUntil([&] { return overlayText(window) == TL("MessageOverlayTasksFailed"); }));
 
     window.showTagAddedOverlay();
     EXPECT_EQ(overlayText(window), TL("MessageOverlayTagAdded"));

@@ -134,7 +134,7 @@ TEST(EditorSaving, ASaveAskedWhileAnEditionIsListedIsRefused) {
     EXPECT_TRUE(world.window()->hasUnsavedChanges());
 }
 
-TEST(EditorSaving, AFileTheToolRefusesShowsTheFailedOverlayAndTheAlertNamingIt) {
+TEST(EditorSaving, AFileTheToolRefusesShowsTheAlertNamingItOrTheFailedOverlayWhenAlertsAreOff) {
     EditorWorld world;
     const auto bad = world.folder().write("bad.jpg", "This is a text, not a picture.\n");
     ASSERT_TRUE(world.openAndWait({bad}, 1));
@@ -150,7 +150,7 @@ TEST(EditorSaving, AFileTheToolRefusesShowsTheFailedOverlayAndTheAlertNamingIt) 
     window.saveAllEditedFiles();
     ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }, std::chrono::seconds(60))) << "the alert is on as installed";
     EXPECT_NE(detail.find(bad.string()), std::string::npos) << detail;
-    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed"));
+    EXPECT_NE(overlayText(window), TL("MessageOverlayTasksFailed")) << "the alert says it";
     EXPECT_TRUE(window.hasUnsavedChanges()) << "a failed write leaves the edits pending";
 
     UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);

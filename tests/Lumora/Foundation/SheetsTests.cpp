@@ -1,9 +1,7 @@
-#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/StringsAlert.hpp"
 #include "Lumora/Kestrel/Views/WindowController.hpp"
-#include "Lumora/Shell/Tasks/TasksPopoverController.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
@@ -12,7 +10,6 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,26 +182,6 @@ TEST(Alerts, AWindowDestroyedWithItsAlertOpenLetsTheAlertGoUnanswered) {
     delete host->window();
     EXPECT_TRUE(pumpUntil([&] { return released.expired(); }));
     EXPECT_FALSE(called);
-}
-
-TEST(Alerts, AnAlertClosesThePopoverOpenOverItsWindowFirst) {
-    auto host = std::make_shared<PlainWindowController>();
-    host->showWindow();
-    TaskManager manager;
-    auto popover = std::make_shared<TasksPopoverController>(manager);
-    popover->forceLoadIfNeeded();
-    popover->showAt(PopoverController::Side::bottom, host->window());
-    ASSERT_TRUE(popover->isShown());
-    ASSERT_EQ(QApplication::activePopupWidget(), popover->popover());
-
-    auto alert = Alert::make();
-    alert->messageText = "The task ended with errors";
-    ModalScript::current().alert(1000);
-    std::optional<int> response;
-    alert->beginSheetModal(host->window(), [&](int code) { response = code; });
-    EXPECT_FALSE(popover->isShown()) << "it would cover the alert and keep the pointer";
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return response.has_value(); }));
 }
 
 TEST(Alerts, AStringsAlertListsItsTexts) {

@@ -45,8 +45,14 @@ public:
 
     EditorWorld world;
 
-    /// Writes and opens the files, selects all of them and shows the inspect section once it is built.
-    EditorRawViewController& inspect(const std::vector<std::pair<std::string, std::vector<std::string>>>& files) {
+    /// Writes and opens the files, selects all of them and shows the inspect section once it is built (in a window
+    /// of that size, when given).
+    EditorRawViewController& inspect(const std::vector<std::pair<std::string, std::vector<std::string>>>& files,
+                                     std::optional<QSize> windowSize = std::nullopt) {
+        if (windowSize) {
+            world.window()->mainWindow()->resize(*windowSize);
+            testsupport::pumpEvents();
+        }
         std::vector<std::filesystem::path> paths;
         for (const auto& [name, arguments] : files)
             paths.push_back(editortest::makeJpeg(world.folder() / name, arguments));
@@ -146,9 +152,7 @@ TEST(RawInspect, OneFileHasANameAndAValueColumnSharingTheWidth) {
 TEST(RawInspect, ThreeFilesGetAColumnEachOfAtLeast260AndScrollSideways) {
     InspectWorld inspect;
     auto& window = *inspect.world.window();
-    window.mainWindow()->resize(900, 600);
-    testsupport::pumpEvents();
-    auto& raw = inspect.inspect(threeFiles);
+    auto& raw = inspect.inspect(threeFiles, QSize(900, 600));
     ASSERT_EQ(raw.state(), State::showing);
     const QTableView& table = *raw.tableView();
     EXPECT_EQ(headerTitles(table), (std::vector<std::string>{"Tags", "alpha.jpg", "bravo.jpg", "charlie.jpg"}));
@@ -170,9 +174,7 @@ TEST(RawInspect, ThreeFilesGetAColumnEachOfAtLeast260AndScrollSideways) {
 TEST(RawInspect, TheTagNamesStayInViewWhileTheFilesScrollSideways) {
     InspectWorld inspect;
     auto& window = *inspect.world.window();
-    window.mainWindow()->resize(900, 600);
-    testsupport::pumpEvents();
-    auto& raw = inspect.inspect(threeFiles);
+    auto& raw = inspect.inspect(threeFiles, QSize(900, 600));
     ASSERT_EQ(raw.state(), State::showing);
     QTableView& table = *raw.tableView();
     auto* names = table.findChild<QTableView*>("EditorRawTableViewFrozenColumn");
