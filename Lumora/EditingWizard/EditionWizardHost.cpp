@@ -64,10 +64,14 @@ std::vector<std::string> EditionWizardHost::segmentTitles() {
 void EditionWizardHost::replaceCache(EditorEditionCache cache) {
     cache_ = std::move(cache);
     if (editionContainerView())
-        reloadEditContent(cache_.initialEditionStep(), false);
+        showStep(cache_.initialEditionStep(), focusesInitialStep());
 }
 
 void EditionWizardHost::reloadEditContent(Step step, bool) {
+    showStep(step, true);
+}
+
+void EditionWizardHost::showStep(Step step, bool focuses) {
     QWidget* container = editionContainerView();
     if (!container)
         return;
@@ -76,7 +80,8 @@ void EditionWizardHost::reloadEditContent(Step step, bool) {
     showStepView(*container, controller->view());
     const auto host = selfHost();
     controller->setup(host);
-    controller->focusEditorComponents();
+    if (focuses)
+        controller->focusEditorComponents();
     controller->registerValueChangesHandler([weak = std::weak_ptr(host)] {
         if (const auto shown = weak.lock())
             shown->reloadEditionComponents();

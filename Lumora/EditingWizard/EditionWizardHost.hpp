@@ -29,7 +29,7 @@ public:
     }
 
     /// Makes a new controller of the step (for `actionEdition`, of the cache's action), fills the container with
-    /// it, sets it up with this host and refreshes the components.
+    /// it, sets it up with this host, gives it the keyboard and refreshes the components.
     void reloadEditContent(EditorEditionCache::Step step, bool animated) override;
     /// Shows the previous step, saving nothing.
     void goBackEdition() override;
@@ -82,11 +82,15 @@ protected:
     virtual QWidget* editionWindow() const = 0;
     /// After the last step applied.
     virtual void didApplyEdition() = 0;
+    /// Whether the first step of a new cache takes the keyboard, as every step the user goes to does.
+    virtual bool focusesInitialStep() const = 0;
 
     /// Replaces the cache; shows its initial step when the interface is made.
     void replaceCache(EditorEditionCache cache);
 
 private:
+    void showStep(EditorEditionCache::Step step, bool focuses);
+
     EditorEditionCache cache_;
     std::shared_ptr<EditionEditStepViewController> currentViewController_;
 };

@@ -58,6 +58,7 @@ protected:
     QWidget* editionWindow() const override { return windowIfLoaded(); }
     /// Ends the sheet with 1.
     void didApplyEdition() override { closeWithCode(1); }
+    bool focusesInitialStep() const override { return true; }
 
 private:
     void endIfPerformed(Command command);

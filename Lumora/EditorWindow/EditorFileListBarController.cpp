@@ -87,8 +87,12 @@ void EditorFileListBarController::setupView() {
 }
 
 void EditorFileListBarController::tableSelectionDidChange() {
-    if (!followingList_)
-        list_->setSelection(selectedRows(*fileTableView_));
+    if (followingList_)
+        return;
+    // The table already shows the user's change, with its own current row and scroll position.
+    followingTable_ = true;
+    list_->setSelection(selectedRows(*fileTableView_));
+    followingTable_ = false;
 }
 
 void EditorFileListBarController::setTableCellTypes(std::vector<std::unique_ptr<FileItemTableCellView>> types) {
@@ -130,7 +134,7 @@ void EditorFileListBarController::fileListDidChangeFiles(const platform::Notific
     followingList_ = true;
     model_->applyFileEdition(*edition, fileTableView_->selectionModel());
     const auto& selection = list_->selection();
-    if (!selection.empty())
+    if (!selection.empty() && !followingTable_)
         fileTableView_->selectionModel()->setCurrentIndex(model_->index(static_cast<int>(*selection.begin()), 0),
                                                           QItemSelectionModel::NoUpdate);
     followingList_ = false;

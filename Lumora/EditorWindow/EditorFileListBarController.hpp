@@ -74,4 +74,6 @@ private:
     /// The list this bar's model shows, kept while the model lives.
     std::shared_ptr<MetadataFileList> list_;
     bool followingList_ = false;
+    /// The list is taking the selection the user made in the table.
+    bool followingTable_ = false;
 };

@@ -13,6 +13,7 @@
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
+#include "Lumora/SharedViews/FrozenColumnView.hpp"
 #include "Lumora/TagInspector/InspectorGroupTableCellView.hpp"
 #include "Lumora/TagInspector/InspectorTableDelegate.hpp"
 #include "Lumora/TagInspector/InspectorTableModel.hpp"
@@ -139,6 +140,8 @@ QWidget* EditorRawViewController::loadSectionView() {
                          }
                          reloadRowHeights();
                      });
+    // The tag names stay in view while the files' columns scroll sideways.
+    new FrozenColumnView(*tableView_, new InspectorTableDelegate);
     layout->addWidget(tableView_, 1);
 
     placeholderView_ = new QWidget;

@@ -45,20 +45,6 @@ QWidget* EditorTagSidebarController::loadBarView() {
     actionsContainerView_ = new QWidget;
     auto* actions = new QVBoxLayout(actionsContainerView_);
     actions->setContentsMargins(0, 0, 0, 0);
-    auto* clipboard = new QHBoxLayout;
-    const auto command = [weak](Command which) {
-        return [weak, which] {
-            if (const auto shown = weak.lock())
-                shown->perform(which);
-        };
-    };
-    copyValueButton_ = makeSheetButton("EditorEditCopySegment", command(Command::copy));
-    cutValueButton_ = makeSheetButton("EditorEditCutSegment", command(Command::cut));
-    pasteValueButton_ = makeSheetButton("EditorEditPasteSegment", command(Command::paste));
-    for (QPushButton* button : {copyValueButton_.data(), cutValueButton_.data(), pasteValueButton_.data()})
-        clipboard->addWidget(button);
-    clipboard->addStretch(1);
-    actions->addLayout(clipboard);
     actionsSegmentControl_ = new SegmentedControl(segmentTitles());
     actionsSegmentControl_->onSelect = [weak](int) {
         if (const auto shown = weak.lock())
@@ -153,9 +139,6 @@ void EditorTagSidebarController::reloadEditionComponents() {
     const auto next = step ? step->nextEditorEditionStep() : std::nullopt;
     actionsContainerView_->setVisible(current == Step::tagSelection || current == Step::tagEdition);
     reloadSegments(*actionsSegmentControl_);
-    copyValueButton_->setEnabled(canCopyValues());
-    cutValueButton_->setEnabled(canCutValues());
-    pasteValueButton_->setEnabled(canPasteValues());
     editionContinueButton_->setEnabled(canContinueEdition());
     editionGoBackButton_->setEnabled(canGoBackEdition());
     editionGoBackButton_->setHidden(!editionGoBackButton_->isEnabled());

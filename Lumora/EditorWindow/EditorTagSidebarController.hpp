@@ -23,9 +23,6 @@ public:
     QPushButton* editionGoBackButton() const { return editionGoBackButton_; }
     QPushButton* editionContinueButton() const { return editionContinueButton_; }
     SegmentedControl* actionsSegmentControl() const { return actionsSegmentControl_; }
-    QPushButton* copyValueButton() const { return copyValueButton_; }
-    QPushButton* cutValueButton() const { return cutValueButton_; }
-    QPushButton* pasteValueButton() const { return pasteValueButton_; }
 
     /// Replaces the cache; shows its initial step when the view is loaded.
     void setCache(EditorEditionCache cache) { replaceCache(std::move(cache)); }
@@ -55,6 +52,8 @@ protected:
     QWidget* editionWindow() const override { return window(); }
     /// Hands the keyboard to the tag table.
     void didApplyEdition() override;
+    /// No: a new cache comes with a reload of the table, and the keyboard stays where the user is.
+    bool focusesInitialStep() const override { return false; }
 
 private:
     /// A new cache when the table's selected values differ from the wizard's.
@@ -67,9 +66,6 @@ private:
     QPointer<QPushButton> editionGoBackButton_;
     QPointer<QPushButton> editionContinueButton_;
     QPointer<SegmentedControl> actionsSegmentControl_;
-    QPointer<QPushButton> copyValueButton_;
-    QPointer<QPushButton> cutValueButton_;
-    QPointer<QPushButton> pasteValueButton_;
     std::shared_ptr<Responder> responder_;
     NoteSubscriber tableDidReloadEntriesSubscriber_;
 };

@@ -3,6 +3,7 @@
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 EditorWindow::EditorWindow(const std::shared_ptr<EditorWindowController>& owner)
     : controller_(owner) {
@@ -13,6 +14,7 @@ EditorWindow::EditorWindow(const std::shared_ptr<EditorWindowController>& owner)
         if (const auto controller = controller_.lock())
             controller->windowDidEndLiveResize();
     });
+    QObject::connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent* event) {

@@ -8,7 +8,7 @@
 class EditorWindowController;
 
 /// The editor window itself: it hands its controller the keys that reach it unhandled and the start and end of
-/// each resize (a resize ends once the size has not changed for a moment).
+/// each resize (a resize ends once the size has not changed for a moment). Ctrl+W closes it.
 class EditorWindow : public QMainWindow {
 public:
     explicit EditorWindow(const std::shared_ptr<EditorWindowController>& controller);

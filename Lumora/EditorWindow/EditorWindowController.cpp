@@ -158,12 +158,15 @@ void EditorWindowController::reloadWindowState() {
     if (editorViewController_) {
         title_ = editorViewController_->windowTitle();
         subtitle_ = editorViewController_->windowSubtitle();
-        // The title bar shows the section's title and subtitle while the section wants them seen.
+        // The title bar shows the section's title and subtitle while the section wants them seen. A title that is
+        // the application's name goes last, where the desktop puts that name (and Qt adds it to any other title).
         const bool visible =
             editorViewController_->windowTitleVisibility() == EditorViewController::TitleVisibility::visible;
-        const std::string shown = !visible            ? QGuiApplication::applicationDisplayName().toStdString()
-                                  : subtitle_.empty() ? title_
-                                                      : title_ + " \u2014 " + subtitle_;
+        const std::string application = QGuiApplication::applicationDisplayName().toStdString();
+        const std::string shown = !visible                ? application
+                                  : subtitle_.empty()     ? title_
+                                  : title_ == application ? subtitle_ + " \u2014 " + title_
+                                                          : title_ + " \u2014 " + subtitle_;
         mainWindow_->setWindowTitle(QString::fromStdString(shown));
     }
     dynamicToolbar_.reloadDisplayedItems();
@@ -243,13 +246,24 @@ void EditorWindowController::taskManagerDidRemoveTask(const platform::Notificati
             return;
         }
         insertImportedEditors(import->importedEditors());
-    } else if (!std::dynamic_pointer_cast<EditionTask>(task)) {
+        // The files left out first, then the errors: one question at a time.
+        showUnopenedFiles(import->unsupportedURLs(),
+                          [weak = std::weak_ptr<EditorWindowController>(self()), errors = task->errors()] {
+                              if (const auto controller = weak.lock())
+                                  controller->showTaskErrors(errors);
+                          });
+        postCompletedTaskNote();
+        reloadWindowState();
+        return;
+    }
+    // The failed overlay only stands in for the error alert: shown together, one covered the other.
+    const bool alerted = showTaskErrors(task->errors());
+    if (!std::dynamic_pointer_cast<EditionTask>(task)) {
         if (task->errors().empty())
             showTasksDoneOverlay();
-        else
+        else if (!alerted)
             showTasksFailedOverlay();
     }
-    showTaskErrors(task->errors());
     postCompletedTaskNote();
     reloadWindowState();
 }

@@ -172,8 +172,12 @@ public:
     void showTasksDoneOverlay();
     void showTasksFailedOverlay();
     void showTagAddedOverlay();
-    /// The alert listing a finished task's errors, when there are some and the user wants them shown.
-    void showTaskErrors(const std::vector<std::exception_ptr>& errors);
+    /// The alert listing a finished task's errors, when there are some and the user wants them shown; gives whether
+    /// it is shown.
+    bool showTaskErrors(const std::vector<std::exception_ptr>& errors);
+    /// The message naming the files an import left out because this build does not open their type, when there
+    /// are some; `then` runs once it is answered (at once without files).
+    void showUnopenedFiles(const std::vector<std::filesystem::path>& urls, std::function<void()> then);
     /// The desktop notice of a finished task, when the user wants notices.
     void postCompletedTaskNote();
     /// The desktop-entry identifiers of the Wrenlow editions, in the order they are tried.

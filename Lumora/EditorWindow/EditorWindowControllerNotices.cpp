@@ -8,49 +8,13 @@
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QUuid>
-
-#include <unicode/brkiter.h>
-#include <unicode/translit.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 
 // How the window tells the user what happened: the message overlay, the alert of a task's errors, the desktop
 // notice of a finished task, and the hand-off to the Wrenlow renamer.
-
-namespace {
-
-// The text's first `count` characters (user-perceived characters, never a part of one).
-std::string prefix(const std::string& text, int32_t count) {
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> characters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status))
-        return text;
-    characters->setText(unicode);
-    const int32_t end = characters->next(count);
-    if (end != icu::BreakIterator::DONE)
-        unicode.truncate(end);
-    std::string cut;
-    return unicode.toUTF8String(cut);
-}
-
-// The text with its diacritic marks taken away ("é" becomes "e").
-std::string diacriticFolded(const std::string& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> fold(
-        icu::Transliterator::createInstance("NFD; [:Nonspacing Mark:] Remove; NFC", UTRANS_FORWARD, status));
-    if (U_FAILURE(status))
-        return text;
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
-    fold->transliterate(unicode);
-    std::string folded;
-    return unicode.toUTF8String(folded);
-}
-
-} // namespace
 
 void EditorWindowController::showMessageOverlay(const std::string& symbol, const std::string& messageKey) {
     if (!mainWindow_)
@@ -77,17 +41,49 @@ void EditorWindowController::showTagAddedOverlay() {
     showMessageOverlay("tag", "MessageOverlayTagAdded");
 }
 
-void EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr>& errors) {
+bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr>& errors) {
     if (!mainWindow_ || errors.empty())
-        return;
+        return false;
     if (UserDefaultsKeys::editionUserErrorAlert().read() == ErrorAlertEditionUserChoice::ignore)
-        return;
-    std::string descriptions;
+        return false;
+    // Every error on a line of its own, each naming its file as it is: the user looks for these files.
+    QStringList lines;
     for (const auto& error : errors)
-        descriptions += (descriptions.empty() ? "" : ", ") + AbstractTask::localizedDescription(error);
-    showWindowAlert(Alert::Style::critical, TL("TaskErrorAlertMessageText"),
-                    TL("TaskErrorAlertInformativeText", diacriticFolded(prefix(descriptions, 1000))),
-                    TL("TaskErrorAlertOKButton"));
+        lines << QString::fromStdString(AbstractTask::localizedDescription(error));
+    auto* detail = new QPlainTextEdit(lines.join('\n'));
+    detail->setObjectName("TaskErrorAlertDetail");
+    detail->setReadOnly(true);
+    detail->setFixedHeight(160);
+    auto alert = Alert::make();
+    alert->alertStyle = Alert::Style::critical;
+    alert->messageText = TL("TaskErrorAlertMessageText");
+    alert->informativeText =
+        errors.size() == 1 ? TL("TaskErrorAlertOneErrorText") : TL("TaskErrorAlertErrorsText", errors.size());
+    alert->addButton(TL("TaskErrorAlertOKButton"));
+    alert->setAccessoryView(detail);
+    alert->safeBeginSheetModal(mainWindow_);
+    return true;
+}
+
+void EditorWindowController::showUnopenedFiles(const std::vector<std::filesystem::path>& urls,
+                                               std::function<void()> then) {
+    if (!mainWindow_ || urls.empty()) {
+        then();
+        return;
+    }
+    constexpr std::size_t namedFiles = 5;
+    std::string names;
+    for (std::size_t index = 0; index < urls.size() && index < namedFiles; ++index)
+        names += (index == 0 ? "" : ", ") + urls[index].filename().string();
+    if (urls.size() > namedFiles)
+        names = TL("UnopenedFilesAlertMoreNames", names, urls.size() - namedFiles);
+    auto alert = Alert::make();
+    alert->alertStyle = Alert::Style::informational;
+    alert->messageText =
+        urls.size() == 1 ? TL("UnopenedFilesAlertOneMessageText") : TL("UnopenedFilesAlertMessageText", urls.size());
+    alert->informativeText = TL("UnopenedFilesAlertInformativeText", names);
+    alert->addButton(TL("UnopenedFilesAlertOKButton"));
+    alert->safeBeginSheetModal(mainWindow_, [then = std::move(then)](int) { then(); });
 }
 
 void EditorWindowController::showWindowAlert(Alert::Style style, std::string message, std::string informative,

@@ -25,7 +25,10 @@
 void EditorWindowController::openFiles(const std::vector<std::filesystem::path>& urls) {
     if (urls.empty())
         return;
-    const auto fresh = newURLs(urls);
+    std::vector<std::filesystem::path> normal;
+    normal.reserve(urls.size());
+    std::transform(urls.begin(), urls.end(), std::back_inserter(normal), FileLocation::normalPath);
+    const auto fresh = newURLs(normal);
     if (fresh.empty())
         return;
     if (std::none_of(fresh.begin(), fresh.end(), FileLocation::isFolder)) {

@@ -4,16 +4,28 @@
 
 namespace fs = std::filesystem;
 
-fs::path FileLocation::canonicalPath(const fs::path& url) {
-    std::error_code error;
-    fs::path path = fs::weakly_canonical(url, error);
-    if (error) {
-        path = fs::absolute(url, error);
-        path = error ? url.lexically_normal() : path.lexically_normal();
-    }
+namespace {
+
+fs::path withoutTrailingSeparator(fs::path path) {
     if (!path.has_filename() && path.has_relative_path())
         path = path.parent_path();
     return path;
+}
+
+} // namespace
+
+fs::path FileLocation::canonicalPath(const fs::path& url) {
+    std::error_code error;
+    fs::path path = fs::weakly_canonical(url, error);
+    if (error)
+        path = normalPath(url);
+    return withoutTrailingSeparator(std::move(path));
+}
+
+fs::path FileLocation::normalPath(const fs::path& url) {
+    std::error_code error;
+    const fs::path path = fs::absolute(url, error);
+    return withoutTrailingSeparator((error ? url : path).lexically_normal());
 }
 
 bool FileLocation::isFolder(const fs::path& url) {

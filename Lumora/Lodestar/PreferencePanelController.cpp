@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMainWindow>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolBar>
 
@@ -27,6 +28,8 @@ QWidget* PreferencePanelController::makeWindow() {
     window->addToolBar(toolbar_);
     stack_ = new QStackedWidget;
     window->setCentralWidget(stack_);
+    for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
+        QObject::connect(new QShortcut(key, window), &QShortcut::activated, window, &QWidget::close);
 
     if (showToolbarAsControl)
         toolbar_->addWidget(flexibleSpace());

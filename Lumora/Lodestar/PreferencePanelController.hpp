@@ -12,7 +12,7 @@ class QToolBar;
 
 /// The preferences window: a toolbar with one button per pane that switches the pane shown below it. Subclasses
 /// give the panes in `setupInitialPanels()`, which runs once, when the window is first made; the first pane shows
-/// first. The window is titled after the pane shown.
+/// first. The window is titled after the pane shown; Escape and Ctrl+W close it.
 class PreferencePanelController : public WindowController {
 public:
     /// Shows the toolbar's buttons as one centred control instead of leading buttons.

@@ -35,7 +35,7 @@ UserDefaultsKeys::generalUserChoicePresetGroups() {
 
 const UserDefaultsKeys::Key<EnumStringUDC<ErrorAlertEditionUserChoice>>& UserDefaultsKeys::editionUserErrorAlert() {
     static const Key<EnumStringUDC<ErrorAlertEditionUserChoice>> key("EditionUserChoiceErrorAlert",
-                                                                     ErrorAlertEditionUserChoice::ignore);
+                                                                     ErrorAlertEditionUserChoice::display);
     return key;
 }
 

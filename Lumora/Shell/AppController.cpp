@@ -18,6 +18,7 @@
 #include "Platform/NotificationCenter.hpp"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -62,6 +63,31 @@ void installMainMenu(MainMenu* menu, WindowController& controller) {
         menu->install(*window);
 }
 
+// Turns a close of the main window into the Quit command: nothing brings a closed window back on this desktop, so
+// the window stays open unless the application quits.
+class CloseQuitsApplication : public QObject {
+public:
+    CloseQuitsApplication(QWidget& window, std::weak_ptr<AppController> controller)
+        : QObject(&window)
+        , controller_(std::move(controller)) {
+        setObjectName(name);
+        window.installEventFilter(this);
+    }
+    static constexpr const char* name = "CloseQuitsApplication";
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent() || event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        if (const auto controller = controller_.lock())
+            controller->terminate();
+        return true;
+    }
+
+private:
+    std::weak_ptr<AppController> controller_;
+};
+
 void showAlert(std::string message, std::string informative) {
     auto alert = Alert::make();
     alert->alertStyle = Alert::Style::informational;
@@ -78,7 +104,8 @@ const std::string& AppController::willTerminateNotification() {
 }
 
 AppController::AppController(std::vector<std::string> arguments)
-    : terminateApplication([] { QCoreApplication::quit(); })
+    // Not quit(): Qt's quit closes every window first, and closing the main window asks to quit again.
+    : terminateApplication([] { QCoreApplication::exit(0); })
     , arguments_(std::move(arguments))
     , responder_(std::make_shared<Responder>()) {
     currentController = this;
@@ -217,7 +244,11 @@ std::shared_ptr<WindowController> AppController::windowController(const std::str
 }
 
 void AppController::showMetadataEditor() {
-    mainWindowHost()->showWindow();
+    const auto& host = mainWindowHost();
+    host->showWindow();
+    if (QWidget* window = host->windowIfLoaded();
+        window && !window->findChild<QObject*>(CloseQuitsApplication::name, Qt::FindDirectChildrenOnly))
+        new CloseQuitsApplication(*window, weak_from_this());
 }
 
 void AppController::openURLs(const std::vector<std::filesystem::path>& urls) {

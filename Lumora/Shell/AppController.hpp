@@ -16,7 +16,7 @@
 
 /// The application's controller: launches the application (settings pushed into the frameworks, the stores
 /// loaded, the menus wired, the main window shown), routes opened documents, answers the application-wide menu
-/// actions and asks before quitting. One instance lives as long as the program.
+/// actions and asks before quitting. Closing the main window is quitting. One instance lives as long as the program.
 class AppController : public ApplicationDelegate, public std::enable_shared_from_this<AppController> {
 public:
     /// Posted on the default centre, with the controller as sender, just before the application quits.
@@ -58,7 +58,7 @@ public:
 
     /// Quits unless the user cancels a question: one when tasks are running, one when files have unsaved changes.
     void terminate();
-    /// Ends the program once quitting is decided (the Qt application's quit by default).
+    /// Ends the program once quitting is decided (the Qt application's event loop ends, status 0, by default).
     std::function<void()> terminateApplication;
 
     /// The application's menu validation: open commands and the preferences enabled, the window commands enabled

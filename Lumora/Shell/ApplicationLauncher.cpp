@@ -14,10 +14,14 @@
 
 namespace {
 
+// The bundle's information, and its name as the name windows show when they show no title of their own.
 void installMainBundle() {
-    platform::BundleInfo::setMain(platform::BundleInfo::read(mainBundleFolder()));
+    const auto info = platform::BundleInfo::read(mainBundleFolder());
+    platform::BundleInfo::setMain(info);
     if (const auto identifier = platform::BundleInfo::mainBundleIdentifier())
         platform::UserDefaults::setStandardSuiteName(*identifier);
+    if (const auto name = info.find("CFBundleName"); name != info.end() && !name->second.empty())
+        QGuiApplication::setApplicationDisplayName(QString::fromStdString(name->second));
 }
 
 } // namespace
@@ -64,7 +68,7 @@ std::vector<std::filesystem::path> ApplicationLauncher::documentArguments(const 
         }
         if (!optionsEnded && argument.size() > 1 && argument.front() == '-')
             continue;
-        documents.push_back(std::filesystem::absolute(argument));
+        documents.push_back(std::filesystem::absolute(argument).lexically_normal());
     }
     return documents;
 }

@@ -1,10 +1,12 @@
 #include "Lumora/Tasks/TasksPopoverController.hpp"
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/Tasks/TaskItemTableCellView.hpp"
 #include "Lumora/Tasks/TaskListModel.hpp"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,6 +62,12 @@ QWidget* TasksPopoverController::makeView() {
     table->verticalHeader()->setDefaultSectionSize(TaskItemTableCellView::rowHeight);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     layout->addWidget(table);
+    // Over the empty table, in its one row.
+    auto* placeholder = new QLabel(QString::fromStdString(TL("TasksPopoverNoTasksPlaceholder")), table);
+    placeholderLabel_ = placeholder;
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setForegroundRole(QPalette::PlaceholderText);
+    placeholder->setGeometry(0, 0, areaWidth, TaskItemTableCellView::rowHeight);
 
     progressTimer_ = new QTimer(area);
     progressTimer_->setInterval(50);
@@ -83,6 +91,7 @@ void TasksPopoverController::updateHeight() {
     if (!area)
         return;
     const int rows = model_->rowCount();
+    placeholderLabel_->setVisible(rows == 0);
     const int rowHeight = taskTableView_->verticalHeader()->defaultSectionSize();
     const double tableHeight = std::min(static_cast<double>(std::max(rows * rowHeight, rowHeight)), 6.5 * rowHeight);
     heightConstant_ = static_cast<int>(std::lround(tableHeight)) + 20;

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class QLabel;
 class QTableView;
 class QTimer;
 class QVariantAnimation;
@@ -12,7 +13,8 @@ class TaskManager;
 
 /// The popover of the task manager's tasks, one row per task (TaskItemTableCellView), opened below the tasks item
 /// of a window's toolbar. Its table area is as high as its rows, from one row up to six and a half, plus 20
-/// points; the height changes with an animation of 0.3 s while the popover is shown, at once while it is closed.
+/// points (without a task, its one row says so); the height changes with an animation of 0.3 s while the popover is
+/// shown, at once while it is closed.
 class TasksPopoverController : public PopoverController {
 public:
     /// The application's popover, made on first use (its view and subscriptions at once) and kept.
@@ -23,6 +25,8 @@ public:
     ~TasksPopoverController() override;
 
     QTableView* taskTableView() const { return taskTableView_; }
+    /// The text shown while no task is listed.
+    QLabel* placeholderLabel() const { return placeholderLabel_; }
     TaskListModel* model() const { return model_; }
     /// The height the table area is given, or is moving to.
     int heightConstant() const { return heightConstant_; }
@@ -42,6 +46,7 @@ private:
     // The view and what it holds, made with it.
     QPointer<QWidget> area_;
     QTableView* taskTableView_ = nullptr;
+    QLabel* placeholderLabel_ = nullptr;
     TaskListModel* model_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     QPointer<QVariantAnimation> animation_;

@@ -1,5 +1,9 @@
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 
+#include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Shared/TL.hpp"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 
@@ -20,6 +24,34 @@ public:
             QDialog::accept();
         else
             QFileDialog::accept();
+    }
+};
+
+// A save dialog that asks before replacing an existing file in an alert of ours, a sheet on the dialog, instead of
+// Qt's blocking box: Replace takes the file, Cancel (the default button) leaves the dialog open.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog() { setOption(QFileDialog::DontConfirmOverwrite); }
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        const QFileInfo file(chosen.isEmpty() ? QString() : chosen.front());
+        if (ModalSession::attachedSheet(this))
+            return;
+        if (chosen.isEmpty() || !file.exists() || file.isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        auto alert = Alert::make();
+        alert->messageText = TL("FilePanelReplaceMessageText", file.fileName().toStdString());
+        alert->informativeText =
+            TL("FilePanelReplaceInformativeText", QDir(file.absolutePath()).dirName().toStdString());
+        alert->addButton(TL("FilePanelCancelButton"));
+        alert->addButton(TL("FilePanelReplaceButton"));
+        alert->beginSheetModal(this, [dialog = QPointer<SaveDialog>(this)](int response) {
+            if (dialog && response == Alert::firstButtonResponse + 1 && ModalSession::isRunning(dialog))
+                dialog->QFileDialog::accept();
+        });
     }
 };
 
@@ -44,9 +76,17 @@ std::optional<std::filesystem::path> FilePanel::url() const {
 
 QFileDialog* FilePanel::makeDialog() {
     const bool filesAndFolders = mode_ == Mode::open && canChooseDirectories && canChooseFiles;
-    auto* dialog = filesAndFolders ? new FilesAndFoldersDialog : new QFileDialog;
+    QFileDialog* dialog = nullptr;
+    if (mode_ == Mode::save)
+        dialog = new SaveDialog;
+    else if (filesAndFolders)
+        dialog = new FilesAndFoldersDialog;
+    else
+        dialog = new QFileDialog;
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setWindowTitle(QString::fromStdString(title));
+    // Without a title of ours the dialog keeps its own ("Open", "Save As").
+    if (!title.empty())
+        dialog->setWindowTitle(QString::fromStdString(title));
     if (mode_ == Mode::save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);

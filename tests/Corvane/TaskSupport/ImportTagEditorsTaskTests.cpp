@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 
@@ -152,6 +153,43 @@ TEST(ImportTagEditorsTask, SourcesOfNoAllowedTypeImportNothingWithoutError) {
     const Import import = runImport(std::move(settings));
     EXPECT_TRUE(import.errors.empty());
     EXPECT_TRUE(import.task->importedEditors().empty());
+}
+
+TEST(ImportTagEditorsTask, FilesOfTypesNotSupportedAreRecordedNotThoseTheUserFilteredOut) {
+    testsupport::TempDir dir;
+    const auto folder = std::filesystem::canonical(dir.path()) / "Trip";
+    const auto jpeg = titledJpeg(dir, "a.jpg");
+    const auto clip = dir.write("clip.mov", "not read");
+    const auto plain = dir.write("README", "a file of no type");
+    titledJpeg(dir, "Trip/b.jpg");
+    dir.write("Trip/movie.mp4", "not read");
+    dir.write("Trip/song.wav", "not read");
+    dir.write("Trip/notes.xyz", "of no known type");
+    std::filesystem::create_directories(folder / "sub");
+
+    auto& kit = KitSettings::shared();
+    const auto previous = kit.supportedFileTypes();
+    auto stills = MediaType::types({MediaKind::image, MediaKind::sidecar, MediaKind::other});
+    stills.erase(MediaType::typeFolder());
+    kit.setSupportedFileTypes(stills);
+    ImportTagEditorsTask::Settings settings({sourceAt(clip), sourceAt(jpeg), sourceAt(plain), sourceAt(folder)});
+    settings.unfoldFolders = true;
+    const Import import = runImport(settings);
+    EXPECT_TRUE(import.errors.empty()) << ::testing::PrintToString(import.errors);
+    EXPECT_EQ(import.paths(dir.path()), (Strings{"Trip/b.jpg", "a.jpg"}));
+    auto unsupported = import.task->unsupportedURLs();
+    ASSERT_GE(unsupported.size(), 3u);
+    EXPECT_EQ(unsupported[0], clip);
+    EXPECT_EQ(unsupported[1], plain);
+    std::sort(unsupported.begin() + 2, unsupported.end());
+    EXPECT_EQ(std::vector(unsupported.begin() + 2, unsupported.end()),
+              (std::vector<std::filesystem::path>{folder / "movie.mp4", folder / "song.wav"}))
+        << "a folder's files of no known type, and its subfolders, are left out silently";
+
+    settings.allowedTypes = typesOf({"MOV", "MP4"});
+    const Import filtered = runImport(settings);
+    EXPECT_EQ(filtered.task->unsupportedURLs().size(), 4u) << "the user's filter adds nothing";
+    kit.setSupportedFileTypes(previous);
 }
 
 TEST(ImportTagEditorsTask, EnginesDecideThePath) {

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditingWizard/EditorEditStepEditValueViewController.hpp"
+#include "Lumora/EditorWindow/EditorFileListBarController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QTest>
@@ -118,6 +120,55 @@ TEST_F(EditorTagSidebar, AValueAppliedReachesEveryFileAndTheSidebarStartsAgain) 
         EXPECT_EQ(file->editor()->currentValue(TagItems::itemEXIFImageDescription().name), "Pier");
     EXPECT_NE(sidebar()->currentViewController(), nullptr);
     EXPECT_EQ(continueTitle(), "Edit");
+}
+
+TEST_F(EditorTagSidebar, ReloadsLeaveTheKeyboardWhereTheUserIs) {
+    ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour"}},
+                            {"b.jpg", {"-EXIF:ImageDescription=Quay"}},
+                            {"c.jpg", {"-EXIF:ImageDescription=Pier"}}}));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    ASSERT_TRUE(selectTags({TagItems::itemEXIFImageDescription().name}));
+    QWidget* window = world.window().mainWindow();
+    window->activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window; }));
+    const auto shows = [&](const char* value) {
+        const auto& set = sidebar()->cache().originalValueSet;
+        return set && set->string == MultiValuedString::single(value);
+    };
+
+    // The arrows move through the file list; each new selection reloads the sidebar's editor behind it.
+    auto* list = dynamic_cast<EditorFileListBarController*>(world.section().fileBarController());
+    ASSERT_NE(list, nullptr);
+    QTableView& files = *list->fileTableView();
+    files.setFocus();
+    for (const auto& [selected, value] : {std::pair<std::size_t, const char*>{1, "Quay"}, {2, "Pier"}}) {
+        const auto step = sidebar()->currentViewController();
+        QTest::keyClick(&files, Qt::Key_Down);
+        ASSERT_EQ(world.files().selection(), platform::IndexSet{selected});
+        ASSERT_TRUE(pumpUntil(
+            [&] { return world.waitForTable() && shows(value) && sidebar()->currentViewController() != step; }));
+        testsupport::pumpEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &files) << "after selecting file " << selected;
+    }
+
+    // Asked for, the sidebar takes the keyboard, and its own steps keep it; after Apply the tag table has it.
+    world.section().focusSidebar();
+    ASSERT_TRUE(sidebar()->view()->isAncestorOf(QApplication::focusWidget()));
+    sidebar()->perform(EditionWizardHost::Command::quickActions);
+    EXPECT_TRUE(sidebar()->view()->isAncestorOf(QApplication::focusWidget())) << "a step the user went to";
+    sidebar()->goBackEdition();
+    const auto value =
+        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    ASSERT_NE(text, nullptr);
+    QTest::keyClick(text->customValueTextView(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(text->customValueTextView(), "Jetty");
+    EXPECT_EQ(continueTitle(), "Apply");
+    QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    ASSERT_TRUE(pumpUntil([&] { return world.waitForTable() && shows("Jetty"); }));
+    testsupport::pumpEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &world.table()) << "the reload after Apply leaves the tag table focused";
 }
 
 TEST_F(EditorTagSidebar, TagsOfTwoKindsOpenOnTheirGroups) {

@@ -23,6 +23,8 @@
 #include <QDBusVirtualObject>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <sys/stat.h>
 
@@ -43,44 +45,63 @@ std::exception_ptr error(const std::string& text) {
     return std::make_exception_ptr(std::runtime_error(text));
 }
 
-TEST(EditorNotices, TheErrorAlertListsTheErrorsInOrderWithoutAccentsCutAtAThousandCharacters) {
+/// The detail text of an error alert.
+std::string detailOf(QWidget& alert) {
+    const auto* detail = alert.findChild<QPlainTextEdit*>("TaskErrorAlertDetail");
+    return detail ? detail->toPlainText().toStdString() : "(no detail text)";
+}
+
+TEST(EditorNotices, TheErrorAlertSaysHowManyAndShowsEveryErrorAsItIs) {
     EditorWorld world;
     auto& window = *world.window();
-    window.showTaskErrors({error("Café introuvable"), error("Disque plein")});
-    testsupport::pumpEvents();
-    EXPECT_EQ(ModalScript::current().answered(), 0) << "errors are not shown unless the user asked";
-
-    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::display);
     window.showTaskErrors({});
     testsupport::pumpEvents();
     EXPECT_EQ(ModalScript::current().answered(), 0) << "no error, no alert";
 
-    ModalScript::current().alert(Alert::firstButtonResponse, "Cafe introuvable, Disque plein");
-    window.showTaskErrors({error("Café introuvable"), error("Disque plein")});
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    std::string detail;
+    const auto keepDetail = [&](QWidget& alert) { detail = detailOf(alert); };
+    ModalScript::current().alert(Alert::firstButtonResponse, "2 errors, listed below:", keepDetail);
+    window.showTaskErrors({error("Café introuvable - /photos/Café.jpg"), error("Disque plein")});
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); })) << "shown as installed";
+    EXPECT_EQ(detail, "Café introuvable - /photos/Café.jpg\nDisque plein") << "in order, names as they are";
 
-    // A long list: its first 1000 characters ("é" is one), folded.
-    const std::string long_ = std::string(998, 'x') + "ééé";
-    std::string shown;
-    auto previous = std::make_shared<ModalSession::Observer>();
-    *previous = ModalSession::setObserver([&shown, previous](ModalKind kind, QWidget* alert) {
-        for (const auto* label : alert->findChildren<QLabel*>())
-            if (label->text().startsWith("xxx"))
-                shown = label->text().toStdString();
-        ModalSession::setObserver(*previous);
-        ModalScript::current().handle(kind, alert);
+    ModalScript::current().alert(Alert::firstButtonResponse, "One error, listed below:", keepDetail);
+    detail.clear();
+    window.showTaskErrors({error("Disque plein")});
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
+    EXPECT_EQ(detail, "Disque plein");
+
+    // Every line of a long list, in a text that scrolls.
+    std::vector<std::exception_ptr> many;
+    std::string expected;
+    for (int index = 1; index <= 101; ++index) {
+        const std::string line = "Error: File not written - /photos/IMG_" + std::to_string(index) + ".JPG";
+        many.push_back(error(line));
+        expected += (expected.empty() ? "" : "\n") + line;
+    }
+    bool scrolls = false;
+    detail.clear();
+    ModalScript::current().alert(Alert::firstButtonResponse, "101 errors, listed below:", [&](QWidget& alert) {
+        detail = detailOf(alert);
+        alert.resize(alert.sizeHint());
+        testsupport::Screenshot::write(alert, "Editor-TaskErrorAlertMany");
+        if (const auto* text = alert.findChild<QPlainTextEdit*>("TaskErrorAlertDetail"))
+            scrolls = text->verticalScrollBar()->maximum() > 0;
     });
-    ModalScript::current().alert(Alert::firstButtonResponse);
-    window.showTaskErrors({error(long_)});
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
-    EXPECT_EQ(shown, std::string(998, 'x') + "ee");
+    window.showTaskErrors(many);
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
+    EXPECT_EQ(detail, expected);
+    EXPECT_TRUE(scrolls);
+
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
+    window.showTaskErrors({error("Disque plein")});
+    testsupport::pumpEvents();
+    EXPECT_EQ(ModalScript::current().answered(), 3) << "Do not show hides it";
 }
 
 TEST(EditorNotices, EachKindOfTaskEndsWithItsOwnNotices) {
     EditorWorld world;
     auto& window = *world.window();
-    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::display);
-
     const auto held = testsupport::GateTask::make("Cleaning");
     TaskManager::shared().addTask(held);
     ASSERT_TRUE(pumpUntil([&] { return overlayText(window) == TL("MessageOverlayTasksAdded"); }));
@@ -106,13 +127,20 @@ TEST(EditorNotices, EachKindOfTaskEndsWithItsOwnNotices) {
     ASSERT_TRUE(testsupport::waitForTasksIdle());
     EXPECT_EQ(overlayText(window), "");
 
-    // Any other task that fails: the failed overlay, then its alert.
+    // Any other task that fails: its alert, and no overlay under it; the failed overlay when the alert is off.
     ModalScript::current().alert(Alert::firstButtonResponse, "The file is locked");
     const auto failing = testsupport::GateTask::make("Failing", AbstractTask::Priority::writing, {}, true);
     TaskManager::shared().addTask(failing);
+    ASSERT_TRUE(pumpUntil([&] { return overlayText(window) == TL("MessageOverlayTasksAdded"); }));
+    window.messageOverlay().show(nullptr);
     failing->open();
     ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
-    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed"));
+    EXPECT_EQ(overlayText(window), "");
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
+    const auto unseen = testsupport::GateTask::make("Failing", AbstractTask::Priority::writing, {}, true);
+    TaskManager::shared().addTask(unseen);
+    unseen->open();
+    ASSERT_TRUE(pumpUntil([&] { return overlayText(window) == TL("MessageOverlayTasksFailed"); }));
 
     window.showTagAddedOverlay();
     EXPECT_EQ(overlayText(window), TL("MessageOverlayTagAdded"));

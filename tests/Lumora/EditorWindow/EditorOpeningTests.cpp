@@ -1,6 +1,7 @@
 #include "EditorWorld.hpp"
 #include "FileFixtures.hpp"
 
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
@@ -10,6 +11,7 @@
 #include "Lumora/Kestrel/Core/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/SharedViews/DropFilesView.hpp"
 #include "Lumora/Support/ModalScript.hpp"
@@ -17,6 +19,10 @@
 #include "Lumora/Support/Screenshot.hpp"
 
 #include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <set>
 
 namespace {
 
@@ -173,6 +179,69 @@ TEST(EditorOpening, OpeningFromPhotosSaysTheLibraryIsNotAvailable) {
     ModalScript::current().alert(Alert::firstButtonResponse, TL("PhotosLibraryUnavailableMessageText"));
     EXPECT_TRUE(world.window()->perform("openFilesFromPhotos:"));
     ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+}
+
+TEST(EditorOpening, PathsAreOpenedLexicallyNormal) {
+    EditorWorld world;
+    editortest::makeJpeg(world.folder() / "photos/Nikon.jpg");
+    editortest::makeJpeg(world.folder() / "photos/Canon.jpg");
+    std::filesystem::create_directory(world.folder() / "Trip");
+    ImportSpy spy;
+    ModalScript::current().sheet(1);
+    world.window()->openFiles(
+        {world.folder() / "photos/./Nikon.jpg", world.folder() / "Trip/../photos/Canon.jpg", world.folder() / "Trip/"});
+    ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 3; }));
+    ASSERT_EQ(spy.tasks.size(), 1u);
+    std::set<std::filesystem::path> urls;
+    for (const auto& file : world.files().files())
+        urls.insert(file->url());
+    EXPECT_EQ(urls, (std::set<std::filesystem::path>{world.folder() / "photos/Nikon.jpg",
+                                                     world.folder() / "photos/Canon.jpg", world.folder() / "Trip"}));
+    for (const auto& file : world.files().files())
+        EXPECT_FALSE(file->filename().empty()) << file->url();
+}
+
+TEST(EditorOpening, FilesOfTypesThisBuildDoesNotOpenAreNamedInOneMessage) {
+    // The types the application takes (the frameworks take every type by default).
+    auto& kit = KitSettings::shared();
+    const auto everyType = kit.supportedFileTypes();
+    auto taken = MediaType::types(LU_SUPPORTED_KINDS());
+    taken.erase(MediaType::typeFolder());
+    kit.setSupportedFileTypes(taken);
+    EditorWorld world;
+    const auto picture = editortest::makeJpeg(world.folder() / "a.jpg");
+    const auto clip = world.folder().write("clip.mov", "not read");
+    const auto song = world.folder().write("song.wav", "not read");
+    editortest::makeJpeg(world.folder() / "Trip/b.jpg");
+    world.folder().write("Trip/movie.mp4", "not read");
+    world.folder().write("Trip/notes.xyz", "no media type: left out silently");
+    UserDefaultsKeys::useUnfoldFoldersImport().write(true);
+
+    std::string informative;
+    ModalScript::current().sheet(1).alert(Alert::firstButtonResponse, "3 files were not opened", [&](QWidget& alert) {
+        for (const auto* label : alert.findChildren<QLabel*>())
+            if (label->text().contains("clip.mov"))
+                informative = label->text().toStdString();
+        testsupport::Screenshot::write(alert, "Editor-UnopenedFilesAlert");
+    });
+    world.window()->openFiles({clip, picture, song, world.folder() / "Trip"});
+    ASSERT_TRUE(pumpUntil([&] { return !informative.empty(); }));
+    EXPECT_EQ(names(world.files()), "a.jpg b.jpg");
+    EXPECT_NE(informative.find(": clip.mov, song.wav, movie.mp4."), std::string::npos) << informative;
+
+    std::vector<std::filesystem::path> sounds;
+    for (int index = 1; index <= 7; ++index)
+        sounds.push_back(world.folder().write("s" + std::to_string(index) + ".wav", "not read"));
+    ModalScript::current().alert(Alert::firstButtonResponse, "s1.wav, s2.wav, s3.wav, s4.wav, s5.wav and 2 more.");
+    world.window()->openFiles(sounds);
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; })) << "only unopened files: still told";
+
+    ModalScript::current().alert(Alert::firstButtonResponse, "A file was not opened");
+    world.window()->openFiles({world.folder().write("film.mp4", "not read")});
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_EQ(names(world.files()), "a.jpg b.jpg");
+    kit.setSupportedFileTypes(everyType);
 }
 
 TEST(EditorOpening, AFileReadByTwoRequestsIsListedOnce) {

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
+#include "Lumora/EditorWindow/EditorTagsViewController.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shell/AppController.hpp"
@@ -16,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -34,7 +37,7 @@ public:
         , window_(EditorWindowController::make()) {
         MainWindowHost::setFactory([window = window_] { return window; });
         controller_ = std::make_shared<AppController>(arguments);
-        controller_->terminateApplication = [] {};
+        controller_->terminateApplication = [this] { ++terminations_; };
         launcher_ = std::make_unique<ApplicationLauncher>(controller_);
         launcher_->launch();
         launcher_->openFiles(ApplicationLauncher::documentArguments(arguments));
@@ -54,6 +57,8 @@ public:
     bool launched() const {
         return pumpUntil([&] { return launcher_->hasFinishedLaunching(); });
     }
+    /// How many times the application would have quit.
+    int terminations() const { return terminations_; }
 
 private:
     testsupport::TempDir data_;
@@ -61,6 +66,7 @@ private:
     std::shared_ptr<EditorWindowController> window_;
     std::shared_ptr<AppController> controller_;
     std::unique_ptr<ApplicationLauncher> launcher_;
+    int terminations_ = 0;
 };
 
 std::vector<std::string> names(const MetadataFileList& list) {
@@ -111,6 +117,36 @@ TEST(EditorProgram, AFolderOnTheCommandLineIsUnfoldedAndListedByNaturalNameOnce)
     testsupport::pumpEvents();
     EXPECT_EQ(added, 0);
     EXPECT_EQ(window.metadataFileList()->files().size(), 3u);
+}
+
+TEST(EditorProgram, TheWindowIsTitledInEverySectionAndClosingItQuits) {
+    EditorTagsViewController::registerSection();
+    testsupport::TempDir folder;
+    editortest::makeJpeg(folder / "photos/Nikon.jpg");
+    Program program({"lumora", (folder / "photos/./Nikon.jpg").string()});
+    ASSERT_TRUE(program.launched());
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Lumora");
+    auto& window = program.window();
+    ASSERT_TRUE(pumpUntil([&] { return window.metadataFileList()->files().size() == 1; }));
+    EXPECT_EQ(window.metadataFileList()->files()[0]->url(), folder / "photos/Nikon.jpg") << "lexically normal";
+    for (const auto section : {EditorContentSection::preview, EditorContentSection::tags, EditorContentSection::raw}) {
+        window.setSection(section);
+        ASSERT_TRUE(pumpUntil([&] { return window.effectiveSection() == section; }));
+        testsupport::pumpEvents();
+        const QString title = window.mainWindow()->windowTitle();
+        EXPECT_FALSE(title.isEmpty()) << static_cast<int>(section);
+        EXPECT_NE(title, "lumora") << "not the program's file name";
+    }
+
+    window.setSection(EditorContentSection::tags);
+    ASSERT_TRUE(pumpUntil([&] { return window.mainWindow()->windowTitle() == "Lumora"; }))
+        << "a section that hides its title shows the application's name";
+    window.mainWindow()->activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.mainWindow(); }));
+    QTest::keyClick(window.mainWindow(), Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(pumpUntil([&] { return program.terminations() == 1; })) << "Ctrl+W closes the window: the Quit command";
+    EXPECT_TRUE(window.mainWindow()->isVisible()) << "the window stays until the application ends";
+    EditorSections::registerFactory(EditorContentSection::tags, nullptr);
 }
 
 TEST(EditorProgram, TheShellsMainWindowIsTheApplicationsEditorWindow) {

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QMainWindow>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -133,30 +134,30 @@ TEST(EditorSaving, ASaveAskedWhileAnEditionIsListedIsRefused) {
     EXPECT_TRUE(world.window()->hasUnsavedChanges());
 }
 
-TEST(EditorSaving, AFileTheToolRefusesShowsTheFailedOverlayAndItsErrorsOnlyWhenAsked) {
+TEST(EditorSaving, AFileTheToolRefusesShowsTheAlertNamingItOrTheFailedOverlayWhenAlertsAreOff) {
     EditorWorld world;
     const auto bad = world.folder().write("bad.jpg", "This is a text, not a picture.\n");
     ASSERT_TRUE(world.openAndWait({bad}, 1));
     auto& window = *world.window();
     editSelectedHeadlines(window, "Never written");
 
-    window.saveAllEditedFiles();
-    ASSERT_TRUE(testsupport::waitForTasksIdle());
-    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed")) << "the error alert is off by default";
-    testsupport::Screenshot::write(*window.mainWindow(), "Editor-OverlayTasksFailed");
-    EXPECT_TRUE(window.hasUnsavedChanges()) << "a failed write leaves the edits pending";
-
-    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::display);
-    ModalScript::current().alert(Alert::firstButtonResponse, TL("TaskErrorAlertMessageText"));
-    auto previous = std::make_shared<ModalSession::Observer>();
-    *previous = ModalSession::setObserver([previous](ModalKind kind, QWidget* shown) {
-        testsupport::Screenshot::write(*shown, "Editor-TaskErrorAlert");
-        ModalSession::setObserver(*previous);
-        ModalScript::current().handle(kind, shown);
+    std::string detail;
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("TaskErrorAlertMessageText"), [&](QWidget& shown) {
+        testsupport::Screenshot::write(shown, "Editor-TaskErrorAlert");
+        if (const auto* text = shown.findChild<QPlainTextEdit*>("TaskErrorAlertDetail"))
+            detail = text->toPlainText().toStdString();
     });
     window.saveAllEditedFiles();
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }, std::chrono::seconds(60)));
-    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed"));
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }, std::chrono::seconds(60))) << "the alert is on as installed";
+    EXPECT_NE(detail.find(bad.string()), std::string::npos) << detail;
+    EXPECT_NE(overlayText(window), TL("MessageOverlayTasksFailed")) << "the alert says it";
+    EXPECT_TRUE(window.hasUnsavedChanges()) << "a failed write leaves the edits pending";
+
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
+    window.saveAllEditedFiles();
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksFailed")) << "Do not show: the overlay alone";
+    testsupport::Screenshot::write(*window.mainWindow(), "Editor-OverlayTasksFailed");
     EXPECT_EQ(storedHeadline(bad), "");
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 
@@ -283,6 +284,14 @@ TEST(EditorSections, TheWelcomeSectionNamesTheProduct) {
     EXPECT_EQ(window.mainWindow()->windowTitle().toStdString(),
               TL("EditorWelcomeLumoraWindowTitle") + " \u2014 " + TL("EditorWelcomeWindowSubtitle"));
     testsupport::Screenshot::write(*window.mainWindow(), "Editor-Welcome");
+
+    // As the program names itself: its name goes last, once.
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(TL("EditorWelcomeLumoraWindowTitle")));
+    window.reloadWindowState();
+    EXPECT_EQ(window.mainWindow()->windowTitle().toStdString(),
+              TL("EditorWelcomeWindowSubtitle") + " \u2014 " + TL("EditorWelcomeLumoraWindowTitle"));
+    QGuiApplication::setApplicationDisplayName(displayName);
 }
 
 } // namespace

@@ -235,6 +235,45 @@ TEST(FilePanels, ChooseFilesToOpenAndAFileToSaveOrCancel) {
     EXPECT_TRUE(open->urls().empty());
 }
 
+TEST(FilePanels, ASavePanelAsksInAnAlertOfItsOwnBeforeReplacingAFile) {
+    testsupport::TempDir folder;
+    const auto existing = folder.write("export.csv", "old");
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    auto save = FilePanel::savePanel();
+    save->allowedFileTypes = {"csv"};
+    std::optional<int> saved;
+
+    // Cancel: the panel stays open with its choice, answering nothing.
+    ModalScript::current().savePanel(existing).alert(
+        1000, "“export.csv” already exists. Do you want to replace it?", [](QWidget& alert) {
+            alert.resize(alert.sizeHint());
+            testsupport::Screenshot::write(alert, "foundation-save-panel-replace-alert");
+        });
+    save->beginSheetModal(host->window(), [&](int code) { saved = code; });
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_FALSE(saved.has_value());
+    ASSERT_TRUE(ModalSession::isRunning(save->dialog()));
+    EXPECT_TRUE(save->dialog()->isVisible());
+    EXPECT_EQ(ModalSession::attachedSheet(save->dialog()), nullptr) << "the alert is gone";
+
+    // Replace: the panel answers the existing file; a new name is taken without a question.
+    ModalScript::current().alert(1001, "already exists");
+    static_cast<QDialog*>(save->dialog())->accept();
+    ASSERT_TRUE(pumpUntil([&] { return saved.has_value(); }));
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(save->url(), existing);
+    EXPECT_EQ(testsupport::readFile(existing), "old") << "the panel only chooses";
+
+    saved.reset();
+    ModalScript::current().savePanel(folder / "new.csv");
+    save->beginSheetModal(host->window(), [&](int code) { saved = code; });
+    ASSERT_TRUE(pumpUntil([&] { return saved.has_value(); }));
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(save->url(), folder / "new.csv");
+}
+
 TEST(FilePanels, APanelForFilesAndFoldersTakesAChosenFolderAsItIs) {
     testsupport::TempDir folder;
     const auto inside = folder / "Trip";

@@ -69,11 +69,14 @@ TEST(Instance, ALaterLaunchHandsItsDocumentsAndReopensToTheRunningOne) {
     ASSERT_EQ(stat(runtime.socket().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 077, 0u) << "only the user may connect";
 
-    EXPECT_EQ(runtime.launchProgram({"photo one.jpg", "/abs/é.png", "--", "-dash.jpg"}), 0);
+    EXPECT_EQ(runtime.launchProgram(
+                  {"photo one.jpg", "/abs/é.png", "photos/./Nikon.jpg", "../up/../x.jpg", "--", "-dash.jpg"}),
+              0);
     EXPECT_EQ(runtime.launchProgram({}), 0);
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0], (Paths{runtime.folder / "photo one.jpg", "/abs/é.png", runtime.folder / "-dash.jpg"}))
-        << "relative paths are made absolute in the later launch's folder";
+    EXPECT_EQ(requests[0], (Paths{runtime.folder / "photo one.jpg", "/abs/é.png", runtime.folder / "photos/Nikon.jpg",
+                                  runtime.folder.path().parent_path() / "x.jpg", runtime.folder / "-dash.jpg"}))
+        << "relative paths are made absolute in the later launch's folder, and lexically normal";
     EXPECT_TRUE(requests[1].empty()) << "no document: a request to show the window";
 }
 
@@ -94,7 +97,7 @@ TEST(Instance, TheHandedPathReachesTheMainWindowOfTheRunningApplication) {
     launcher.launch();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return launcher.hasFinishedLaunching(); }));
 
-    world.mainWindow().window()->hide();
+    ASSERT_TRUE(world.mainWindow().window()->isVisible()) << "handed to the running instance while its window is open";
     EXPECT_EQ(runtime.launchProgram({"/photos/IMG_0002.JPG"}), 0);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !world.mainWindow().opened.empty(); }));
     EXPECT_EQ(world.mainWindow().opened, Paths{"/photos/IMG_0002.JPG"});

@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -100,16 +101,49 @@ TEST(Quit, AQuitCommandWhileTheQuestionsAreOpenAsksNothingMore) {
     EXPECT_EQ(quitting.world.terminations(), 1);
 }
 
-TEST(Quit, ClosingTheLastWindowKeepsTheApplicationAndAReopenShowsTheMainWindow) {
+TEST(Quit, ClosingTheMainWindowAsksTheQuitQuestionsAndCancelKeepsItOpen) {
     Quitting quitting;
-    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
     QWidget* window = quitting.world.mainWindow().window();
+    ASSERT_TRUE(window->isVisible());
+    quitting.world.mainWindow().unsaved = true;
+
+    ModalScript::current().alert(cancelButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    EXPECT_FALSE(window->close()) << "the window stays while the question is asked";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(quitting.world.terminations(), 0);
+
+    ModalScript::current().alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    window->close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_EQ(quitting.world.terminations(), 1);
+    EXPECT_EQ(quitting.willTerminate, 1);
+
+    quitting.world.mainWindow().unsaved = false;
     window->close();
     testsupport::pumpEvents();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(quitting.world.terminations(), 0);
-    quitting.controller->applicationShouldHandleReopen();
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(quitting.world.terminations(), 2) << "nothing to ask: it quits at once";
+}
+
+TEST(Quit, OnceDecidedTheApplicationEndsWithoutClosingTheMainWindowAgain) {
+    const std::function<void()> ending = AppController().terminateApplication;
+    Quitting quitting;
+    QWidget* window = quitting.world.mainWindow().window();
+    quitting.world.mainWindow().unsaved = true;
+    int endings = 0;
+    quitting.controller->terminateApplication = [&] {
+        if (++endings == 1)
+            ending();
+    };
+    ModalScript::current().alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    QEventLoop loop;
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(99); });
+    EXPECT_EQ(loop.exec(), 0) << "the loop ends at the answer, with no second question";
+    EXPECT_EQ(ModalScript::current().answered(), 1);
+    EXPECT_EQ(endings, 1);
 }
 
 } // namespace

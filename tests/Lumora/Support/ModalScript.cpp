@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -30,6 +31,8 @@ std::string textsOf(QWidget& window) {
     std::string texts;
     for (const auto* label : window.findChildren<QLabel*>())
         texts += label->text().toStdString() + " | ";
+    for (const auto* detail : window.findChildren<QPlainTextEdit*>())
+        texts += detail->toPlainText().toStdString() + " | ";
     return texts;
 }
 
@@ -64,8 +67,10 @@ ModalScript& ModalScript::sheet(int code, std::function<void(QWidget&)> before) 
     });
 }
 
-ModalScript& ModalScript::alert(int response, std::string message) {
-    return add(ModalKind::alert, "alert answered " + std::to_string(response), [response, message](QWidget& window) {
+ModalScript& ModalScript::alert(int response, std::string message, std::function<void(QWidget&)> before) {
+    return add(ModalKind::alert, "alert answered " + std::to_string(response), [=](QWidget& window) {
+        if (before)
+            before(window);
         if (!message.empty())
             EXPECT_NE(textsOf(window).find(message), std::string::npos)
                 << "the alert shows \"" << textsOf(window) << "\", not \"" << message << "\"";

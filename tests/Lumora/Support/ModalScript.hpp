@@ -20,8 +20,9 @@ public:
 
     /// A sheet: `before` may fill its controls, then it ends with `code`.
     ModalScript& sheet(int code, std::function<void(QWidget&)> before = {});
-    /// An alert: the button answering `response` (1000 …) is pressed; with `message`, the alert must show it.
-    ModalScript& alert(int response, std::string message = {});
+    /// An alert: the button answering `response` (1000 …) is pressed; with `message`, the alert must show it (in
+    /// a text or its detail text). `before` sees the alert's window first.
+    ModalScript& alert(int response, std::string message = {}, std::function<void(QWidget&)> before = {});
     /// An open panel choosing these files (or folders).
     ModalScript& openPanel(std::vector<std::filesystem::path> paths);
     /// A save panel choosing this file.

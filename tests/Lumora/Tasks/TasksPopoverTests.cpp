@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -73,6 +74,26 @@ TEST(TasksPopover, TheTableAreaIsAsHighAsItsRowsFromOneUpToSixAndAHalf) {
     popover.controller->showAt(PopoverController::Side::bottom, &popover.anchor);
     EXPECT_TRUE(pumpUntil([&] { return popover.controller->taskTableView()->verticalScrollBar()->maximum() > 0; }))
         << "seven rows scroll";
+    popover.controller->close();
+}
+
+TEST(TasksPopover, WithoutATaskItsOneRowSaysSo) {
+    Popover popover;
+    popover.controller->showAt(PopoverController::Side::bottom, &popover.anchor);
+    QLabel* placeholder = popover.controller->placeholderLabel();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_EQ(placeholder->text().toStdString(), "No running tasks");
+    EXPECT_EQ(placeholder->height(), TaskItemTableCellView::rowHeight);
+    EXPECT_EQ(popover.controller->areaHeight(), TaskItemTableCellView::rowHeight + 20);
+    testsupport::Screenshot::write(*popover.controller->popover(), "Shell-TasksPopoverEmpty");
+
+    popover.add(GateTask::make("One"));
+    ASSERT_TRUE(pumpUntil([&] { return popover.rows(1); }));
+    EXPECT_FALSE(placeholder->isVisible());
+    popover.tasks.front()->open();
+    ASSERT_TRUE(pumpUntil([&] { return popover.rows(0); }));
+    EXPECT_TRUE(placeholder->isVisible()) << "once the last task is gone";
     popover.controller->close();
 }
 

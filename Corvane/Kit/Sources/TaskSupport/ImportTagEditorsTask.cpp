@@ -48,6 +48,10 @@ std::vector<std::shared_ptr<TagEditor>> ImportTagEditorsTask::importedEditors() 
     return atomic().read([&] { return nonAtomicImportedEditors_; });
 }
 
+std::vector<std::filesystem::path> ImportTagEditorsTask::unsupportedURLs() const {
+    return atomic().read([&] { return nonAtomicUnsupportedURLs_; });
+}
+
 std::unordered_set<MediaType> ImportTagEditorsTask::exifToolSupportedTypes() {
     return MediaType::types(everyKind);
 }
@@ -116,24 +120,36 @@ std::unordered_set<MediaType> ImportTagEditorsTask::allowedTypes() const {
     return types;
 }
 
-std::vector<TagStorageSource> ImportTagEditorsTask::sourcesToImport(const std::unordered_set<MediaType>& types) const {
+std::vector<TagStorageSource> ImportTagEditorsTask::sourcesToImport(const std::unordered_set<MediaType>& types) {
+    const auto supported = KitSettings::shared().supportedFileTypes();
     std::vector<TagStorageSource> sources;
+    std::vector<std::filesystem::path> unsupported;
     for (const TagStorageSource& source : settings_.sources) {
         // Folders are told from files by the file system: "Trip.2019" may be a folder, "README" a file.
         if (!source.isFolder()) {
             const auto type = MediaType::type(MediaType::pathExtension(source.url()));
             if (type && !type->format().empty() && types.contains(*type))
                 sources.push_back(source);
+            else if (!admits(supported, type))
+                unsupported.push_back(source.url());
             continue;
         }
         if (!settings_.unfoldFolders.value_or(false)) {
             sources.push_back(source);
             continue;
         }
-        for (const auto& url : listFolderFiles(source.url(), settings_.unfoldRecursively.value_or(false)))
-            if (admits(types, MediaType::typeOfItemAt(url)))
+        for (const auto& url : listFolderFiles(source.url(), settings_.unfoldRecursively.value_or(false))) {
+            const auto type = MediaType::typeOfItemAt(url);
+            if (admits(types, type))
                 sources.emplace_back(url, nullptr, source.password());
+            else if (type && *type != MediaType::typeFolder() && !supported.contains(*type))
+                unsupported.push_back(url);
+        }
     }
+    if (!unsupported.empty())
+        atomic().write([&] {
+            nonAtomicUnsupportedURLs_.insert(nonAtomicUnsupportedURLs_.end(), unsupported.begin(), unsupported.end());
+        });
     return sources;
 }
 

@@ -54,6 +54,9 @@ public:
     const Settings& settings() const { return settings_; }
     /// The editors made so far; complete once the task has completed.
     std::vector<std::shared_ptr<TagEditor>> importedEditors() const;
+    /// The files left out because the kit settings' supported file types lack their type, in the order met: a file
+    /// named as a source, of another type or of none, or a file of a known type inside an unfolded folder.
+    std::vector<std::filesystem::path> unsupportedURLs() const;
 
     static std::unordered_set<MediaType> exifToolSupportedTypes();
     static std::unordered_set<MediaType> coreImageSupportedTypes();
@@ -74,7 +77,8 @@ protected:
 
 private:
     std::unordered_set<MediaType> allowedTypes() const;
-    std::vector<TagStorageSource> sourcesToImport(const std::unordered_set<MediaType>& types) const;
+    /// The sources of `types`, recording the files left out for want of support.
+    std::vector<TagStorageSource> sourcesToImport(const std::unordered_set<MediaType>& types);
     void importWithExiftool();
     void importWithCoreImage();
     void reloadSourceEditors();
@@ -84,4 +88,5 @@ private:
 
     const Settings settings_;
     std::vector<std::shared_ptr<TagEditor>> nonAtomicImportedEditors_;
+    std::vector<std::filesystem::path> nonAtomicUnsupportedURLs_;
 };

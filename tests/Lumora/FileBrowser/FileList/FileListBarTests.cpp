@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -225,6 +226,40 @@ TEST(FileListBar, AClickSelectsOnceAndHeaderClicksChangeNothing) {
                           QPoint(header.sectionViewportPosition(column) + 5, header.height() / 2));
     EXPECT_TRUE(spy.editions.empty());
     EXPECT_EQ(names(world), "a.jpg b.jpg c.jpg d.jpg e.jpg");
+}
+
+TEST(FileListBar, ControlClicksInAScrolledListKeepItWhereItIs) {
+    EditorWorld world;
+    std::vector<std::string> jpegs;
+    for (int index = 0; index < 40; ++index)
+        jpegs.push_back("photo" + std::to_string(index) + ".jpg");
+    ASSERT_TRUE(world.openJpegs(jpegs));
+    QTableView& table = *barOf(world).fileTableView();
+    world.files().setSelection({0});
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    testsupport::pumpEvents();
+    QScrollBar& scroll = *table.verticalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0) << "the list is taller than its view";
+    scroll.setValue(scroll.maximum());
+    testsupport::pumpEvents();
+    const int scrolled = scroll.value();
+    ASSERT_EQ(scrolled, scroll.maximum());
+    const int row = table.rowAt(table.viewport()->height() / 2);
+    ASSERT_GT(row, 5);
+
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::ControlModifier, centreOfRow(table, row));
+    EXPECT_EQ(world.files().selection(), (platform::IndexSet{0, static_cast<std::size_t>(row)}));
+    testsupport::pumpEvents();
+    EXPECT_EQ(scroll.value(), scrolled) << "a row added to the selection";
+
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::ControlModifier, centreOfRow(table, row));
+    EXPECT_EQ(world.files().selection(), platform::IndexSet{0});
+    testsupport::pumpEvents();
+    EXPECT_EQ(scroll.value(), scrolled) << "a row taken out of the selection";
+
+    world.files().setSelection({1});
+    testsupport::pumpEvents();
+    EXPECT_LT(scroll.value(), scrolled) << "a selection made elsewhere is still brought into view";
 }
 
 TEST(FileListBar, DraggedRowsMoveBetweenRowsOnlyWhileTheyFitTheList) {

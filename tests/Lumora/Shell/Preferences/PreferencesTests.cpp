@@ -22,9 +22,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolBar>
 
 #include <atomic>
@@ -104,6 +106,23 @@ TEST(Preferences, TheCloseButtonOfEveryPaneClosesTheWindow) {
     }
 }
 
+TEST(Preferences, EscapeAndControlWCloseTheWindowFromAnyControl) {
+    Preferences preferences;
+    QWidget& window = *preferences.controller->window();
+    auto& edition = preferences.pane<EditionPreferencesViewController>();
+    preferences.controller->selectPanel(1);
+    for (const QKeySequence key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == &window; }));
+        QWidget* field = edition.panelView()->findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        field->setFocus();
+        QTest::keySequence(field, key);
+        EXPECT_TRUE(pumpUntil([&] { return !window.isVisible(); })) << key.toString().toStdString();
+    }
+}
+
 TEST(Preferences, GeneralShowsTheDefaultsAndFollowsKeysWrittenElsewhere) {
     platform::UserDefaults::standard()->setString("GeneralUserChoiceDateStyle", "gigantic");
     Preferences preferences;
@@ -160,7 +179,8 @@ TEST(Preferences, EditionPushesTheLevelsOnItsOwnActionsAndTheToolWritesWhereThey
     Preferences preferences;
     auto& edition = preferences.pane<EditionPreferencesViewController>();
     EXPECT_EQ(shown(edition.correctionPopUpButton.popUp()), TL("EditionUserChoiceCorrectionsFix"));
-    EXPECT_EQ(shown(edition.errorAlertPopUpButton.popUp()), TL("EditionUserChoiceErrorsAlertIgnore"));
+    EXPECT_EQ(shown(edition.errorAlertPopUpButton.popUp()), TL("EditionUserChoiceErrorsAlertDisplay"))
+        << "errors are shown as installed";
     EXPECT_EQ(shown(edition.errorSupportPopUpButton.popUp()), TL("EditionUserChoiceErrorsBehaviorContinue"));
     EXPECT_EQ(shown(edition.iptcCharSetPopUpButton.popUp()), TL("EditionUserChoiceErrorsIPTCCharSetUTF8"));
     EXPECT_EQ(shown(edition.iptcDigestPopUpButton.popUp()), TL("EditionUserChoiceIPTCDigestUpdateIfExists"));

@@ -24,6 +24,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <fstream>
@@ -44,8 +45,14 @@ public:
 
     EditorWorld world;
 
-    /// Writes and opens the files, selects all of them and shows the inspect section once it is built.
-    EditorRawViewController& inspect(const std::vector<std::pair<std::string, std::vector<std::string>>>& files) {
+    /// Writes and opens the files, selects all of them and shows the inspect section once it is built (in a window
+    /// of that size, when given).
+    EditorRawViewController& inspect(const std::vector<std::pair<std::string, std::vector<std::string>>>& files,
+                                     std::optional<QSize> windowSize = std::nullopt) {
+        if (windowSize) {
+            world.window()->mainWindow()->resize(*windowSize);
+            testsupport::pumpEvents();
+        }
         std::vector<std::filesystem::path> paths;
         for (const auto& [name, arguments] : files)
             paths.push_back(editortest::makeJpeg(world.folder() / name, arguments));
@@ -145,9 +152,7 @@ TEST(RawInspect, OneFileHasANameAndAValueColumnSharingTheWidth) {
 TEST(RawInspect, ThreeFilesGetAColumnEachOfAtLeast260AndScrollSideways) {
     InspectWorld inspect;
     auto& window = *inspect.world.window();
-    window.mainWindow()->resize(900, 600);
-    testsupport::pumpEvents();
-    auto& raw = inspect.inspect(threeFiles);
+    auto& raw = inspect.inspect(threeFiles, QSize(900, 600));
     ASSERT_EQ(raw.state(), State::showing);
     const QTableView& table = *raw.tableView();
     EXPECT_EQ(headerTitles(table), (std::vector<std::string>{"Tags", "alpha.jpg", "bravo.jpg", "charlie.jpg"}));
@@ -164,6 +169,45 @@ TEST(RawInspect, ThreeFilesGetAColumnEachOfAtLeast260AndScrollSideways) {
     selectRows(raw, {make});
     testsupport::pumpEvents();
     testsupport::Screenshot::write(*window.mainWindow(), "EditorRawSection-three-files");
+}
+
+TEST(RawInspect, TheTagNamesStayInViewWhileTheFilesScrollSideways) {
+    InspectWorld inspect;
+    auto& window = *inspect.world.window();
+    auto& raw = inspect.inspect(threeFiles, QSize(900, 600));
+    ASSERT_EQ(raw.state(), State::showing);
+    QTableView& table = *raw.tableView();
+    auto* names = table.findChild<QTableView*>("EditorRawTableViewFrozenColumn");
+    ASSERT_NE(names, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return table.horizontalScrollBar()->maximum() > 0; }));
+    const int make = rowOf(raw, "EXIF:Make");
+    ASSERT_GE(make, 0);
+
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum() / 2);
+    table.scrollTo(table.model()->index(make, 3));
+    testsupport::pumpEvents();
+    ASSERT_LT(table.columnViewportPosition(0), 0) << "the table's own name column went out of view";
+    EXPECT_TRUE(names->isVisible());
+    EXPECT_EQ(names->x(), table.frameWidth());
+    EXPECT_EQ(names->width(), table.columnWidth(0));
+    for (int column = 1; column < table.model()->columnCount(); ++column)
+        EXPECT_TRUE(names->isColumnHidden(column)) << column;
+    const QModelIndex name = names->model()->index(make, 0);
+    EXPECT_EQ(name.data().toString(), table.model()->index(make, 0).data().toString());
+    EXPECT_EQ(names->visualRect(name).top(), table.visualRect(table.model()->index(make, 3)).top())
+        << "on the row of its values";
+    EXPECT_EQ(names->rowHeight(make), table.rowHeight(make));
+
+    // The names take no click: the table under them selects the row.
+    table.clearSelection();
+    const QPoint onName = names->viewport()->mapTo(window.mainWindow(), names->visualRect(name).center());
+    QTest::mouseClick(window.mainWindow()->windowHandle(), Qt::LeftButton, {}, onName);
+    testsupport::pumpEvents();
+    const auto selected = table.selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), make);
+    testsupport::Screenshot::write(*window.mainWindow(), "EditorRawSection-scrolled-sideways");
 }
 
 TEST(RawInspect, HeadingRowsCannotBeSelectedNorRightClicked) {

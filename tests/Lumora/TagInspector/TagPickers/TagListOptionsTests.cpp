@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -375,6 +376,32 @@ TEST_F(TagListOptions, ExportWritesTheSetsDocumentAndAFailedExportShowsTheAlert)
         sheet->exportTagSetFile();
         ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
         EXPECT_EQ(testsupport::readFile(blocker), "a regular file");
+    });
+}
+
+TEST_F(TagListOptions, ExportingTwiceToOneNameAsksBeforeReplacingAndCancelKeepsThePanelOpen) {
+    testsupport::TempDir folder;
+    const auto exported = folder / "mine.lutagset";
+    withSheet([&](QWidget& window) {
+        ModalScript::current().savePanel(exported);
+        sheet->exportTagSetFile();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return std::filesystem::exists(exported); }));
+        const auto first = testsupport::readFile(exported);
+        folder.write("mine.lutagset", "kept");
+
+        ModalScript::current().savePanel(exported).alert(1000, "“mine.lutagset” already exists");
+        sheet->exportTagSetFile();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+        testsupport::pumpEvents();
+        auto* panel = window.findChild<QFileDialog*>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(ModalSession::isRunning(panel)) << "Cancel keeps the panel open";
+        EXPECT_EQ(testsupport::readFile(exported), "kept");
+
+        ModalScript::current().alert(1001, "already exists");
+        static_cast<QDialog*>(panel)->accept();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return testsupport::readFile(exported) == first; }));
+        EXPECT_FALSE(ModalSession::isRunning(panel));
     });
 }
 
