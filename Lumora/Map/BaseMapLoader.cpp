@@ -2,6 +2,7 @@
 
 #include "Platform/MainQueue.hpp"
 
+#include <QCoreApplication>
 #include <QtDebug>
 
 BaseMapLoader& BaseMapLoader::shared() {
@@ -10,6 +11,8 @@ BaseMapLoader& BaseMapLoader::shared() {
 }
 
 BaseMapLoader::BaseMapLoader() {
+    // The reading uses Qt's image readers: the application object waits for it before it goes.
+    qAddPostRoutine([] { BaseMapLoader::shared().wait(); });
     queue_.addOperation([this] {
         auto map = std::make_shared<BaseMap>();
         if (const auto folder = BaseMap::dataFolder()) {
