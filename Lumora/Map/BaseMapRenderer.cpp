@@ -13,7 +13,7 @@
 namespace {
 
 // Points closer than this (in pixels) to the last one kept are dropped.
-constexpr double decimation = 0.6;
+constexpr double decimation = 1.5;
 // Shapes are clipped to the view grown by this margin, so that strokes do not show their cut ends.
 constexpr double clipMargin = 8;
 
@@ -48,27 +48,27 @@ public:
         }
     }
 
-    void addLine(QPainterPath& path, const MapShape& shape) const {
+    void addLine(std::vector<QPolygonF>& lines, const MapShape& shape) const {
         for (const double k : offsets(shape.bounds)) {
-            const QPolygonF line = decimated(shape, k);
+            QPolygonF line = decimated(shape, k);
             if (clip_.contains(viewRect(shape.bounds, k))) {
-                path.addPolygon(line);
+                lines.push_back(std::move(line));
                 continue;
             }
             QPolygonF piece;
             for (qsizetype i = 1; i < line.size(); ++i) {
                 QPointF a = line[i - 1], b = line[i];
                 if (!clipSegment(a, b)) {
-                    flush(path, piece);
+                    flush(lines, piece);
                     continue;
                 }
                 if (piece.isEmpty() || piece.back() != a) {
-                    flush(path, piece);
+                    flush(lines, piece);
                     piece.append(a);
                 }
                 piece.append(b);
             }
-            flush(path, piece);
+            flush(lines, piece);
         }
     }
 
@@ -157,10 +157,10 @@ private:
         return true;
     }
 
-    static void flush(QPainterPath& path, QPolygonF& piece) {
+    static void flush(std::vector<QPolygonF>& lines, QPolygonF& piece) {
         if (piece.size() >= 2)
-            path.addPolygon(piece);
-        piece.clear();
+            lines.push_back(std::move(piece));
+        piece = QPolygonF();
     }
 
     const MapCamera& camera_;
@@ -168,19 +168,30 @@ private:
     QRectF clip_;
 };
 
+// Areas are filled without antialiasing (their outlines are stroked over them where it shows): much faster.
 void fillAreas(QPainter& painter, const Projector& projector, const BaseMapLayer& layer, const QColor& color) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (const auto& shape : layer.shapes)
         projector.addArea(path, shape);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillPath(path, color);
 }
 
-void strokeLines(QPainter& painter, const Projector& projector, const BaseMapLayer& layer, const QPen& pen) {
-    QPainterPath path;
+// Lines are cosmetic polylines, which the raster engine draws without building a stroke outline; antialiased
+// unless quick (three times faster).
+void strokeLines(QPainter& painter, const Projector& projector, const BaseMapLayer& layer, const QColor& color,
+                 double width, bool quick) {
+    std::vector<QPolygonF> lines;
     for (const auto& shape : layer.shapes)
-        projector.addLine(path, shape);
-    painter.strokePath(path, pen);
+        projector.addLine(lines, shape);
+    QPen pen(color, width);
+    pen.setCosmetic(true);
+    painter.setRenderHint(QPainter::Antialiasing, !quick);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& line : lines)
+        painter.drawPolyline(line);
 }
 
 MapPalette paletteFor(MapType type, const BaseMap* map) {
@@ -202,17 +213,15 @@ void BaseMapRenderer::drawBackground(QPainter& painter, const MapCamera& camera,
     painter.fillRect(view, palette.water);
     if (!map)
         return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
     const Projector projector(camera);
     fillAreas(painter, projector, map->land, palette.land);
 }
 
 void BaseMapRenderer::drawOverlay(QPainter& painter, const MapCamera& camera, MapType type, const BaseMap* map,
-                                  bool overTiles) {
+                                  bool overTiles, bool quick) {
     const MapPalette palette = paletteFor(type, map);
     if (!map || !palette.lines || (overTiles && !palette.satellite))
         return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
     const Projector projector(camera);
     if (!palette.satellite) {
         fillAreas(painter, projector, map->glaciers, palette.glacier);
@@ -220,14 +229,12 @@ void BaseMapRenderer::drawOverlay(QPainter& painter, const MapCamera& camera, Ma
     }
     // Finer lines as the map zooms in: rivers and states only once a country fills the view.
     const double zoom = std::log2(camera.worldSize() / MapCamera::minimumWorldSize());
-    if (zoom >= 3)
-        strokeLines(painter, projector, map->rivers, QPen(palette.river, 1));
-    strokeLines(painter, projector, map->coastlines, QPen(palette.coastline, zoom >= 4 ? 1.2 : 0.8));
     if (zoom >= 3) {
-        QPen state(palette.state, 1, Qt::DashLine);
-        strokeLines(painter, projector, map->states, state);
+        strokeLines(painter, projector, map->rivers, palette.river, 1, quick);
+        strokeLines(painter, projector, map->states, palette.state, 1, quick);
     }
-    strokeLines(painter, projector, map->borders, QPen(palette.border, zoom >= 4 ? 1.5 : 1));
+    strokeLines(painter, projector, map->coastlines, palette.coastline, zoom >= 4 ? 1.2 : 0.8, quick);
+    strokeLines(painter, projector, map->borders, palette.border, zoom >= 4 ? 1.5 : 1, quick);
 }
 
 QImage BaseMapRenderer::reprojected(const QImage& picture, const MapCamera& camera) {

@@ -17,9 +17,9 @@ public:
     /// Water and land, or the satellite picture (none: only water).
     static void drawBackground(QPainter& painter, const MapCamera& camera, MapType type, const BaseMap* map);
     /// Lakes, glaciers, rivers and lines over the background, as the type has them; over tiles, only the lines of a
-    /// hybrid map.
+    /// hybrid map. Quick: lines without antialiasing, for the frames of a moving map.
     static void drawOverlay(QPainter& painter, const MapCamera& camera, MapType type, const BaseMap* map,
-                            bool overTiles = false);
+                            bool overTiles = false, bool quick = false);
 
     /// The equirectangular picture as the camera shows it, the view's size.
     static QImage reprojected(const QImage& picture, const MapCamera& camera);

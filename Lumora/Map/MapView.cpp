@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVariantAnimation>
 #include <QWheelEvent>
@@ -26,6 +27,7 @@ constexpr double cornerHeight = 45;
 constexpr int dragThreshold = 3;
 constexpr double buttonZoom = 2;
 constexpr int buttonSide = 28;
+constexpr int settleMilliseconds = 200;
 
 std::chrono::milliseconds& sharedAnimationDuration() {
     static std::chrono::milliseconds duration(250);
@@ -66,6 +68,13 @@ MapView::MapView(QWidget* parent)
     connect(zoomInButton_, &QToolButton::clicked, this, [this] { zoomBy(buttonZoom, rect().center(), true); });
     connect(zoomOutButton_, &QToolButton::clicked, this, [this] { zoomBy(1 / buttonZoom, rect().center(), true); });
     layoutControls();
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(settleMilliseconds);
+    connect(settle_, &QTimer::timeout, this, [this] {
+        quick_ = false;
+        changed();
+    });
 
     if (!BaseMapLoader::shared().baseMap()) {
         QPointer<MapView> self(this);
@@ -242,6 +251,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
     MapCamera moved = shown_;
     moved.pan(event->position() - lastDragPoint_);
     lastDragPoint_ = event->position();
+    moving();
     moveCamera(moved, false);
 }
 
@@ -267,8 +277,10 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 
 void MapView::wheelEvent(QWheelEvent* event) {
     const double steps = event->angleDelta().y() / 120.0;
-    if (steps != 0)
+    if (steps != 0) {
+        moving();
         zoomBy(std::pow(2, steps / 2), event->position(), false);
+    }
     event->accept();
 }
 
@@ -319,6 +331,7 @@ void MapView::moveCamera(const MapCamera& target, bool animated) {
     animation_->setEasingCurve(QEasingCurve::InOutQuad);
     connect(animation_, &QVariantAnimation::valueChanged, this, [this, from](const QVariant& value) {
         shown_ = between(from, camera_, value.toDouble());
+        moving();
         changed();
     });
     connect(animation_, &QVariantAnimation::finished, this, [this] {
@@ -334,6 +347,11 @@ void MapView::zoomBy(double factor, const QPointF& anchor, bool animated) {
     MapCamera target = animated ? camera_ : shown_;
     target.zoom(factor, anchor);
     moveCamera(target, animated);
+}
+
+void MapView::moving() {
+    quick_ = true;
+    settle_->start();
 }
 
 void MapView::changed() {
@@ -374,7 +392,7 @@ const QImage& MapView::background() {
         const auto server = MapTileServer::fromSettings();
         if (server)
             MapTileLayer::draw(painter, shown_, *server);
-        BaseMapRenderer::drawOverlay(painter, shown_, mapType_, map.get(), server.has_value());
+        BaseMapRenderer::drawOverlay(painter, shown_, mapType_, map.get(), server.has_value(), quick_);
     }
     backgroundValid_ = true;
     return background_;

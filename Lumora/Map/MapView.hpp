@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QTimer;
 class QToolButton;
 class QVariantAnimation;
 
@@ -86,6 +87,8 @@ private:
     void moveCamera(const MapCamera& target, bool animated);
     void zoomBy(double factor, const QPointF& anchor, bool animated);
     void changed();
+    /// Draws quickly while the map moves, and finely once it has stood still for a moment.
+    void moving();
     void layoutControls();
     const QImage& background();
 
@@ -105,6 +108,8 @@ private:
 
     QImage background_;
     bool backgroundValid_ = false;
+    bool quick_ = false;
+    QTimer* settle_ = nullptr;
 
     std::optional<QPointF> pressedAt_;
     QPointF lastDragPoint_;
