@@ -75,7 +75,9 @@ void MapTileCache::finished(const Key& key, QNetworkReply* reply) {
     }
     if (image.isNull()) {
         qWarning("Map tiles: %s: %s", qPrintable(reply->url().toDisplayString()), qPrintable(reply->errorString()));
-        failed_[key] = std::chrono::steady_clock::now();
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(failed_, [&](const auto& entry) { return now - entry.second >= retryAfter; });
+        failed_[key] = now;
     } else {
         store(key, std::move(image));
     }
