@@ -6,6 +6,9 @@ namespace platform {
 struct LocationCoordinate2D {
     double latitude = 0;
     double longitude = 0;
+
+    /// Both numbers exactly equal.
+    friend bool operator==(const LocationCoordinate2D&, const LocationCoordinate2D&) = default;
 };
 
 } // namespace platform

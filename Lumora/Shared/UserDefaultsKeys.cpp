@@ -175,6 +175,16 @@ const UserDefaultsKeys::Key<EnumStringUDC<MapAutomaticZoomUserChoice>>& UserDefa
     return key;
 }
 
+const UserDefaultsKeys::Key<StringUDC>& UserDefaultsKeys::mapTileServerURLTemplate() {
+    static const Key<StringUDC> key("MapTileServerURLTemplate", "");
+    return key;
+}
+
+const UserDefaultsKeys::Key<StringUDC>& UserDefaultsKeys::mapTileServerAttribution() {
+    static const Key<StringUDC> key("MapTileServerAttribution", "");
+    return key;
+}
+
 const UserDefaultsKeys::Key<BoolUDC>& UserDefaultsKeys::useUnfoldFoldersImport() {
     static const Key<BoolUDC> key("UseUnfoldFoldersImport", false);
     return key;

@@ -52,6 +52,10 @@ public:
     static const Key<EnumStringUDC<MapDisplayFilenameUserChoice>>& mapDisplayFilename();
     static const Key<EnumStringUDC<MapDisplayOtherItemsUserChoice>>& mapDisplayOtherItems();
     static const Key<EnumStringUDC<MapAutomaticZoomUserChoice>>& mapAutomaticZoom();
+    /// The tile server of the maps, set by hand (no window offers it): an http(s) address with {z}, {x} and {y},
+    /// and the credit its tiles need; empty by default, and no tiles are fetched then.
+    static const Key<StringUDC>& mapTileServerURLTemplate();
+    static const Key<StringUDC>& mapTileServerAttribution();
     static const Key<BoolUDC>& useUnfoldFoldersImport();
     static const Key<BoolUDC>& useRecursiveUnfoldImport();
     static const Key<StringArrayUDC>& unfoldImportAllowedTypes();

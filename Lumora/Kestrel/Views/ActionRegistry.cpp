@@ -98,11 +98,14 @@ std::shared_ptr<const Responder> ActionRegistry::target(const Selector& selector
 }
 
 bool ActionRegistry::perform(const Selector& selector, QWidget* from, QObject* sender) const {
-    const auto responder = target(selector, from);
+    return send(selector, target(selector, from), sender);
+}
+
+bool ActionRegistry::send(const Selector& selector, const std::shared_ptr<const Responder>& to, QObject* sender) const {
     ValidatedItem item{selector};
-    if (!responder || !responder->validate(item))
+    if (!to || !to->respondsTo(selector) || !to->validate(item))
         return false;
-    responder->perform(selector, sender);
+    to->perform(selector, sender);
     return true;
 }
 

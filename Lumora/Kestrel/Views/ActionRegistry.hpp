@@ -35,6 +35,9 @@ public:
 
     /// Performs the action on its target; false when nobody responds to it (or it is disabled).
     bool perform(const Selector& selector, QWidget* from = nullptr, QObject* sender = nullptr) const;
+    /// Sends the action to one responder, as a control with a target does: performed when the responder has it and
+    /// enables it; false otherwise.
+    bool send(const Selector& selector, const std::shared_ptr<const Responder>& to, QObject* sender) const;
     /// Whether the item is enabled for the chain from `from`.
     bool validate(ValidatedItem& item, QWidget* from = nullptr) const;
 
