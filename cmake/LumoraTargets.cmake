@@ -36,13 +36,16 @@ function(lumora_library target)
     lumora_warnings(${target})
 endfunction()
 
-# lumora_test_suite(<target> SOURCES_DIR <dir> LINKS <libs>... [MAIN <library>] [PREFIX <text>])
-# One GoogleTest program made of every .cpp below <dir>; each test is registered with CTest on its own, its name
+# lumora_test_suite(<target> SOURCES_DIR <dir> [EXCLUDE_REGEX <regex>] LINKS <libs>... [MAIN <library>] [PREFIX <text>])
+# One GoogleTest program made of every .cpp below <dir> (but those whose path matches <regex>); each test is registered with CTest on its own, its name
 # led by <text> when given. MAIN names the library holding main() (default: GoogleTest's own).
 # Suites whose name ends in "Concurrency" are the ones the ThreadSanitizer build runs.
 function(lumora_test_suite target)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR;MAIN;PREFIX" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCES_DIR;EXCLUDE_REGEX;MAIN;PREFIX" "LINKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+    if(ARG_EXCLUDE_REGEX)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
+    endif()
     if(NOT sources)
         return()
     endif()

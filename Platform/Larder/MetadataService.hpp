@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// An online movie or TV-show catalogue: how menus name it and the languages (or store countries) it answers in.
+/// A service searches movies when it is a MovieMetadataService, shows when it is a ShowMetadataService; callers
+/// check with a dynamic cast. Its searches block the calling thread: call them off the main thread only.
+class MetadataService {
+public:
+    virtual ~MetadataService() = default;
+
+    virtual const std::string& identifier() const = 0;
+    virtual const std::string& displayName() const = 0;
+    virtual const std::string& defaultLanguage() const = 0;
+    virtual const std::vector<std::string>& languages() const = 0;
+    /// The menu title of one of `languages()`, in the user's language.
+    virtual std::string languageTitle(const std::string& language) const = 0;
+};
+
+} // namespace platform
