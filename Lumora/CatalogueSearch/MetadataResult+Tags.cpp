@@ -6,16 +6,6 @@ namespace {
 
 using platform::MetadataResultKey;
 
-const std::string* textValue(const platform::MetadataResult& result, MetadataResultKey key) {
-    const auto* value = result.value(key);
-    return value ? std::get_if<std::string>(value) : nullptr;
-}
-
-const std::int64_t* integerValue(const platform::MetadataResult& result, MetadataResultKey key) {
-    const auto* value = result.value(key);
-    return value ? std::get_if<std::int64_t>(value) : nullptr;
-}
-
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
@@ -23,12 +13,12 @@ bool isBlank(const std::string& text) {
 } // namespace
 
 std::string displayTitle(const platform::MetadataResult& result) {
-    const auto* name = textValue(result, MetadataResultKey::name);
+    const auto* name = result.text(MetadataResultKey::name);
     if (!name)
-        name = textValue(result, MetadataResultKey::seriesName);
+        name = result.text(MetadataResultKey::seriesName);
     const std::string title = name ? *name : std::string();
-    const auto* season = integerValue(result, MetadataResultKey::season);
-    const auto* episode = integerValue(result, MetadataResultKey::episodeNumber);
+    const auto season = result.integer(MetadataResultKey::season);
+    const auto episode = result.integer(MetadataResultKey::episodeNumber);
     if (season && episode)
         return std::to_string(*season) + "x" + std::to_string(*episode) + " - " + title;
     return title;

@@ -49,6 +49,13 @@ std::optional<std::string> MetadataFields::text(const nlohmann::json& object, st
     return value->get<std::string>();
 }
 
+std::optional<std::string> MetadataFields::webAddress(const nlohmann::json& object, std::string_view key) {
+    auto address = text(object, key);
+    if (address && address->rfind("https://", 0) != 0 && address->rfind("http://", 0) != 0)
+        return std::nullopt;
+    return address;
+}
+
 std::optional<std::int64_t> MetadataFields::integer(const nlohmann::json& object, std::string_view key) {
     const auto* value = member(object, key);
     if (!value)
@@ -103,6 +110,12 @@ std::vector<std::string> MetadataFields::names(const nlohmann::json& object, std
 void MetadataFields::put(MetadataResult::Values& values, MetadataResultKey key, std::vector<std::string> texts) {
     if (!texts.empty())
         values[key] = std::move(texts);
+}
+
+void MetadataFields::append(std::vector<MetadataArtwork>& artworks, const std::vector<MetadataArtwork>& more) {
+    for (const auto& artwork : more)
+        if (std::find(artworks.begin(), artworks.end(), artwork) == artworks.end())
+            artworks.push_back(artwork);
 }
 
 } // namespace platform

@@ -24,6 +24,8 @@ struct MetadataFields {
     static const nlohmann::json& array(const nlohmann::json& object, std::string_view key);
     /// A text that is not empty.
     static std::optional<std::string> text(const nlohmann::json& object, std::string_view key);
+    /// A text that is an http or https address.
+    static std::optional<std::string> webAddress(const nlohmann::json& object, std::string_view key);
     /// A whole number, given as a JSON integer or as a text of 1 to 18 decimal digits.
     static std::optional<std::int64_t> integer(const nlohmann::json& object, std::string_view key);
     /// A date given as "YYYY-MM-DD" (midnight UTC) or "YYYY-MM-DDTHH:MM:SSZ".
@@ -44,6 +46,8 @@ struct MetadataFields {
             values[key] = *value;
     }
     static void put(MetadataResult::Values& values, MetadataResultKey key, std::vector<std::string> texts);
+    /// Adds the artworks that the list lacks (by address), in their order.
+    static void append(std::vector<MetadataArtwork>& artworks, const std::vector<MetadataArtwork>& more);
 };
 
 } // namespace platform

@@ -12,4 +12,15 @@ const MetadataValue* MetadataResult::value(MetadataResultKey key) const {
     return found == values_.end() ? nullptr : &found->second;
 }
 
+const std::string* MetadataResult::text(MetadataResultKey key) const {
+    const auto* found = value(key);
+    return found ? std::get_if<std::string>(found) : nullptr;
+}
+
+std::optional<std::int64_t> MetadataResult::integer(MetadataResultKey key) const {
+    const auto* found = value(key);
+    const auto* number = found ? std::get_if<std::int64_t>(found) : nullptr;
+    return number ? std::optional(*number) : std::nullopt;
+}
+
 } // namespace platform

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -25,6 +27,9 @@ public:
 
     /// The value under the key, none without one.
     const MetadataValue* value(MetadataResultKey key) const;
+    /// The value under the key when it is a text, or an integer.
+    const std::string* text(MetadataResultKey key) const;
+    std::optional<std::int64_t> integer(MetadataResultKey key) const;
 
 private:
     MetadataMediaKind mediaKind_;

@@ -13,7 +13,7 @@ namespace platform {
 /// One search of a catalogue: a movie by name, or a show by name with an optional season and episode, in one of the
 /// service's languages. A value: copy it into the background work that runs it. `run()` and `load()` block the
 /// calling thread until the service answered (never call them on the main thread), throw nothing and give the
-/// results or why there are none.
+/// results or why there are none (without a service, the error "unavailable").
 class MetadataSearch {
 public:
     static MetadataSearch movie(std::shared_ptr<const MovieMetadataService> service, std::string name,

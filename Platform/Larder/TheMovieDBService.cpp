@@ -89,18 +89,6 @@ bool isImagePath(const std::string& path) {
            });
 }
 
-std::optional<std::int64_t> identifierOf(const MetadataResult& result, Key key) {
-    const auto* value = result.value(key);
-    const auto* number = value ? std::get_if<std::int64_t>(value) : nullptr;
-    return number ? std::optional(*number) : std::nullopt;
-}
-
-void appendNew(std::vector<MetadataArtwork>& artworks, const std::vector<MetadataArtwork>& more) {
-    for (const auto& artwork : more)
-        if (std::find(artworks.begin(), artworks.end(), artwork) == artworks.end())
-            artworks.push_back(artwork);
-}
-
 } // namespace
 
 TheMovieDBService::TheMovieDBService(MetadataServiceConnection connection)
@@ -153,7 +141,7 @@ void TheMovieDBService::addArtwork(std::vector<MetadataArtwork>& artworks, const
     const auto path = F::text(object, key);
     if (!path || !isImagePath(*path))
         return;
-    appendNew(artworks, {{hosts_.images + "/original" + *path, hosts_.images + "/w185" + *path, std::nullopt, kind}});
+    F::append(artworks, {{hosts_.images + "/original" + *path, hosts_.images + "/w185" + *path, std::nullopt, kind}});
 }
 
 std::vector<MetadataArtwork> TheMovieDBService::artworks(const nlohmann::json& object) const {
@@ -178,7 +166,7 @@ MetadataOutcome<MetadataResults> TheMovieDBService::searchMovie(const std::strin
 
 MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadMovie(const MetadataResult& result,
                                                                                     const std::string& language) const {
-    const auto id = identifierOf(result, Key::serviceSeriesID);
+    const auto id = result.integer(Key::serviceSeriesID);
     if (!id)
         return MetadataSearchError::unreadable(client_.service(), "the result names no movie.");
     auto answer =
@@ -197,7 +185,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadMo
         putCrew(values, *credits);
     }
     auto list = artworks(movie);
-    appendNew(list, result.artworks());
+    F::append(list, result.artworks());
     return std::make_shared<MetadataResult>(MetadataMediaKind::movie, std::move(values), std::move(list));
 }
 
@@ -237,7 +225,7 @@ MetadataOutcome<MetadataResults> TheMovieDBService::searchShow(const std::string
             std::vector<MetadataArtwork> list;
             addArtwork(list, entry, "still_path", MetadataArtwork::Kind::episode);
             addArtwork(list, seasonObject, "poster_path", MetadataArtwork::Kind::season);
-            appendNew(list, artworks(series));
+            F::append(list, artworks(series));
             results.push_back(std::make_shared<MetadataResult>(MetadataMediaKind::show, std::move(values), list));
         }
     }
@@ -246,7 +234,7 @@ MetadataOutcome<MetadataResults> TheMovieDBService::searchShow(const std::string
 
 MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadShow(const MetadataResult& result,
                                                                                    const std::string& language) const {
-    const auto id = identifierOf(result, Key::serviceSeriesID);
+    const auto id = result.integer(Key::serviceSeriesID);
     if (!id)
         return MetadataSearchError::unreadable(client_.service(), "the result names no series.");
     auto answer =
@@ -263,7 +251,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadSh
         F::put(values, Key::cast, F::names(*credits, "cast"));
     std::vector<MetadataArtwork> list;
 
-    const auto season = identifierOf(result, Key::season), episode = identifierOf(result, Key::episodeNumber);
+    const auto season = result.integer(Key::season), episode = result.integer(Key::episodeNumber);
     if (season && episode) {
         auto episodeAnswer = get("/tv/" + std::to_string(*id) + "/season/" + std::to_string(*season) + "/episode/" +
                                      std::to_string(*episode),
@@ -283,8 +271,8 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadSh
         }
         addArtwork(list, details, "still_path", MetadataArtwork::Kind::episode);
     }
-    appendNew(list, result.artworks());
-    appendNew(list, artworks(series));
+    F::append(list, result.artworks());
+    F::append(list, artworks(series));
     return std::make_shared<MetadataResult>(MetadataMediaKind::show, std::move(values), std::move(list));
 }
 

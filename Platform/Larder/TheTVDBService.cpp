@@ -46,30 +46,23 @@ std::optional<std::string> inLanguage(const nlohmann::json& object, std::string_
 
 std::optional<MetadataArtwork> artwork(const nlohmann::json& object, std::string_view imageKey,
                                        std::string_view thumbKey, MetadataArtwork::Kind kind) {
-    const auto image = F::text(object, imageKey);
-    if (!image || (image->rfind("https://", 0) != 0 && image->rfind("http://", 0) != 0))
+    const auto image = F::webAddress(object, imageKey);
+    if (!image)
         return std::nullopt;
     return MetadataArtwork{*image, F::text(object, thumbKey).value_or(*image), std::nullopt, kind};
 }
 
 void append(std::vector<MetadataArtwork>& artworks, const std::optional<MetadataArtwork>& artwork) {
-    if (artwork && std::find(artworks.begin(), artworks.end(), *artwork) == artworks.end())
-        artworks.push_back(*artwork);
-}
-
-std::optional<std::int64_t> identifierOf(const MetadataResult& result, Key key) {
-    const auto* value = result.value(key);
-    const auto* number = value ? std::get_if<std::int64_t>(value) : nullptr;
-    return number ? std::optional(*number) : std::nullopt;
+    if (artwork)
+        F::append(artworks, {*artwork});
 }
 
 MetadataResult::Values searchedSeries(const nlohmann::json& series, const std::string& language) {
     MetadataResult::Values values{{Key::mediaKind, showKind}};
-    F::put(values, Key::seriesName, inLanguage(series, "translations", language));
-    F::put(values, Key::seriesName, values.count(Key::seriesName) ? std::nullopt : F::text(series, "name"));
-    F::put(values, Key::seriesDescription, inLanguage(series, "overviews", language));
-    F::put(values, Key::seriesDescription,
-           values.count(Key::seriesDescription) ? std::nullopt : F::text(series, "overview"));
+    const auto name = inLanguage(series, "translations", language);
+    const auto overview = inLanguage(series, "overviews", language);
+    F::put(values, Key::seriesName, name ? name : F::text(series, "name"));
+    F::put(values, Key::seriesDescription, overview ? overview : F::text(series, "overview"));
     F::put(values, Key::releaseDate, F::date(series, "first_air_time"));
     F::put(values, Key::network, F::text(series, "network"));
     F::put(values, Key::serviceSeriesID, F::integer(series, "tvdb_id"));
@@ -206,8 +199,7 @@ MetadataOutcome<MetadataResults> TheTVDBService::searchShow(const std::string& n
             putEpisode(values, entry);
             std::vector<MetadataArtwork> list;
             append(list, artwork(entry, "image", "image", MetadataArtwork::Kind::episode));
-            for (const auto& item : seriesArtworks)
-                append(list, item);
+            F::append(list, seriesArtworks);
             results.push_back(std::make_shared<MetadataResult>(MetadataMediaKind::show, std::move(values), list));
         }
     }
@@ -216,7 +208,7 @@ MetadataOutcome<MetadataResults> TheTVDBService::searchShow(const std::string& n
 
 MetadataOutcome<std::shared_ptr<const MetadataResult>> TheTVDBService::loadShow(const MetadataResult& result,
                                                                                 const std::string& language) const {
-    const auto id = identifierOf(result, Key::serviceSeriesID);
+    const auto id = result.integer(Key::serviceSeriesID);
     if (!id)
         return MetadataSearchError::unreadable(client_.service(), "the result names no series.");
     auto answer = get("/series/" + std::to_string(*id) + "/extended", {{"meta", "translations"}});
@@ -237,7 +229,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheTVDBService::loadShow(
     putPeople(values, series);
     std::vector<MetadataArtwork> list;
 
-    if (const auto episodeID = identifierOf(result, Key::serviceEpisodeID)) {
+    if (const auto episodeID = result.integer(Key::serviceEpisodeID)) {
         auto episodeAnswer = get("/episodes/" + std::to_string(*episodeID) + "/extended", {{"meta", "translations"}});
         if (const auto* error = std::get_if<MetadataSearchError>(&episodeAnswer))
             return *error;
@@ -250,8 +242,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheTVDBService::loadShow(
         putPeople(values, details);
         append(list, artwork(details, "image", "image", MetadataArtwork::Kind::episode));
     }
-    for (const auto& item : result.artworks())
-        append(list, item);
+    F::append(list, result.artworks());
     append(list, artwork(series, "image", "image", MetadataArtwork::Kind::poster));
     for (const auto& item : F::array(series, "artworks"))
         if (F::integer(item, "type") == 3)

@@ -25,13 +25,9 @@ std::optional<std::int64_t> advisory(const nlohmann::json& item) {
     return *explicitness == "explicit" ? 1 : *explicitness == "cleaned" ? 2 : 0;
 }
 
-bool isWebAddress(const std::string& url) {
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
-
 std::vector<MetadataArtwork> artworks(const nlohmann::json& item, MetadataArtwork::Kind kind) {
-    const auto small = F::text(item, "artworkUrl100");
-    if (!small || !isWebAddress(*small))
+    const auto small = F::webAddress(item, "artworkUrl100");
+    if (!small)
         return {};
     return {{iTunesService::largeArtworkURL(*small), *small, *small, kind}};
 }
@@ -96,12 +92,6 @@ std::optional<int> lastNumber(const std::string& text) {
     while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1])) && end - start < 6)
         --start;
     return std::stoi(text.substr(start, end - start + 1));
-}
-
-std::optional<std::int64_t> identifierOf(const MetadataResult& result, Key key) {
-    const auto* value = result.value(key);
-    const auto* number = value ? std::get_if<std::int64_t>(value) : nullptr;
-    return number ? std::optional(*number) : std::nullopt;
 }
 
 } // namespace
@@ -169,7 +159,7 @@ MetadataOutcome<MetadataResults> iTunesService::searchMovie(const std::string& n
 
 MetadataOutcome<std::shared_ptr<const MetadataResult>>
 iTunesService::lookUp(const MetadataResult& result, MetadataResultKey key, const std::string& language) const {
-    const auto id = identifierOf(result, key);
+    const auto id = result.integer(key);
     if (!id)
         return MetadataSearchError::unreadable(client_.service(), "the result names no item of the store.");
     auto answer = get("/lookup", {{"id", std::to_string(*id)}, {"country", language}});
@@ -193,9 +183,7 @@ iTunesService::lookUp(const MetadataResult& result, MetadataResultKey key, const
     for (const auto& [resultKey, value] : result.values())
         values.emplace(resultKey, value);
     auto list = artworks(item, kind);
-    for (const auto& artwork : result.artworks())
-        if (std::find(list.begin(), list.end(), artwork) == list.end())
-            list.push_back(artwork);
+    F::append(list, result.artworks());
     return std::make_shared<MetadataResult>(result.mediaKind(), std::move(values), std::move(list));
 }
 
