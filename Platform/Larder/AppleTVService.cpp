@@ -4,20 +4,8 @@
 
 namespace platform {
 
-const std::string& AppleTVService::identifier() const {
-    static const std::string text = "AppleTV";
-    return text;
-}
-
-const std::string& AppleTVService::displayName() const {
-    static const std::string text = "Apple TV";
-    return text;
-}
-
-const std::string& AppleTVService::defaultLanguage() const {
-    static const std::string text = "US";
-    return text;
-}
+AppleTVService::AppleTVService()
+    : MetadataService("AppleTV", "Apple TV", "US") {}
 
 const std::vector<std::string>& AppleTVService::languages() const {
     return CatalogueLanguages::storeCountries();

@@ -9,9 +9,8 @@ namespace platform {
 /// without connecting anywhere. Its languages are the store's countries.
 class AppleTVService : public MovieMetadataService, public ShowMetadataService {
 public:
-    const std::string& identifier() const override;
-    const std::string& displayName() const override;
-    const std::string& defaultLanguage() const override;
+    AppleTVService();
+
     const std::vector<std::string>& languages() const override;
     std::string languageTitle(const std::string& language) const override;
 

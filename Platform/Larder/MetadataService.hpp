@@ -12,12 +12,23 @@ class MetadataService {
 public:
     virtual ~MetadataService() = default;
 
-    virtual const std::string& identifier() const = 0;
-    virtual const std::string& displayName() const = 0;
-    virtual const std::string& defaultLanguage() const = 0;
+    const std::string& identifier() const { return identifier_; }
+    const std::string& displayName() const { return displayName_; }
+    const std::string& defaultLanguage() const { return defaultLanguage_; }
     virtual const std::vector<std::string>& languages() const = 0;
     /// The menu title of one of `languages()`, in the user's language.
     virtual std::string languageTitle(const std::string& language) const = 0;
+
+protected:
+    MetadataService(std::string identifier, std::string displayName, std::string defaultLanguage)
+        : identifier_(std::move(identifier))
+        , displayName_(std::move(displayName))
+        , defaultLanguage_(std::move(defaultLanguage)) {}
+
+private:
+    std::string identifier_;
+    std::string displayName_;
+    std::string defaultLanguage_;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "Platform/DecodingError.hpp"
 #include "Platform/JSONDecoding.hpp"
+#include "Platform/URLQuery.hpp"
 
 #include <algorithm>
 
@@ -57,6 +58,15 @@ MetadataOutcome<nlohmann::json> MetadataServiceClient::json(HttpRequest request)
     } catch (const DecodingError& error) {
         return MetadataSearchError::unreadable(service_, error.debugDescription());
     }
+}
+
+MetadataOutcome<nlohmann::json>
+MetadataServiceClient::get(const std::string& url, std::vector<std::pair<std::string, std::string>> query,
+                           std::vector<std::pair<std::string, std::string>> headers) const {
+    HttpRequest request;
+    request.url = url + URLQuery{std::move(query)}.text();
+    request.headers = std::move(headers);
+    return json(std::move(request));
 }
 
 } // namespace platform

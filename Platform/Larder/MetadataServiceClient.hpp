@@ -28,6 +28,9 @@ public:
     MetadataOutcome<std::string> credential() const;
     /// The JSON of the answer; the off error before any connection while the service is off.
     MetadataOutcome<nlohmann::json> json(HttpRequest request) const;
+    /// `json` of a GET of the address with the query items (percent-encoded) and header fields.
+    MetadataOutcome<nlohmann::json> get(const std::string& url, std::vector<std::pair<std::string, std::string>> query,
+                                        std::vector<std::pair<std::string, std::string>> headers = {}) const;
 
 private:
     std::string service_;

@@ -2,7 +2,6 @@
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
-#include "Platform/URLQuery.hpp"
 
 #include <algorithm>
 
@@ -91,27 +90,14 @@ bool isImagePath(const std::string& path) {
 
 } // namespace
 
-TheMovieDBService::TheMovieDBService(MetadataServiceConnection connection)
-    : TheMovieDBService(std::move(connection), Hosts{}) {}
+TheMovieDBService::Hosts TheMovieDBService::documentedHosts() {
+    return {};
+}
 
 TheMovieDBService::TheMovieDBService(MetadataServiceConnection connection, Hosts hosts)
-    : client_("TheMovieDB", identifier(), std::move(connection))
+    : MetadataService("TheMovieDB", "TheMovieDB", "en-US")
+    , client_(displayName(), identifier(), std::move(connection))
     , hosts_(std::move(hosts)) {}
-
-const std::string& TheMovieDBService::identifier() const {
-    static const std::string text = "TheMovieDB";
-    return text;
-}
-
-const std::string& TheMovieDBService::displayName() const {
-    static const std::string text = "TheMovieDB";
-    return text;
-}
-
-const std::string& TheMovieDBService::defaultLanguage() const {
-    static const std::string text = "en-US";
-    return text;
-}
 
 const std::vector<std::string>& TheMovieDBService::languages() const {
     static const std::vector<std::string> list{"en-US", "en-GB", "de-DE", "fr-FR", "es-ES", "es-MX", "it-IT",
@@ -130,10 +116,8 @@ MetadataOutcome<nlohmann::json> TheMovieDBService::get(const std::string& path,
     auto token = client_.credential();
     if (const auto* error = std::get_if<MetadataSearchError>(&token))
         return *error;
-    HttpRequest request;
-    request.url = hosts_.api + path + URLQuery{std::move(query)}.text();
-    request.headers.emplace_back("Authorization", "Bearer " + std::get<std::string>(token));
-    return client_.json(std::move(request));
+    return client_.get(hosts_.api + path, std::move(query),
+                       {{"Authorization", "Bearer " + std::get<std::string>(token)}});
 }
 
 void TheMovieDBService::addArtwork(std::vector<MetadataArtwork>& artworks, const nlohmann::json& object,

@@ -43,13 +43,11 @@ public:
     /// How many series of a show search have their season looked up.
     static constexpr std::size_t seriesSearched = 3;
 
-    /// A service of the documented hosts.
-    explicit TheMovieDBService(MetadataServiceConnection connection);
-    TheMovieDBService(MetadataServiceConnection connection, Hosts hosts);
+    /// The service's documented hosts.
+    static Hosts documentedHosts();
 
-    const std::string& identifier() const override;
-    const std::string& displayName() const override;
-    const std::string& defaultLanguage() const override;
+    explicit TheMovieDBService(MetadataServiceConnection connection, Hosts hosts = documentedHosts());
+
     const std::vector<std::string>& languages() const override;
     std::string languageTitle(const std::string& language) const override;
 

@@ -2,7 +2,6 @@
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
-#include "Platform/URLQuery.hpp"
 
 #include <algorithm>
 
@@ -81,27 +80,14 @@ void putEpisode(MetadataResult::Values& values, const nlohmann::json& episode) {
 
 } // namespace
 
-TheTVDBService::TheTVDBService(MetadataServiceConnection connection)
-    : TheTVDBService(std::move(connection), Hosts{}) {}
+TheTVDBService::Hosts TheTVDBService::documentedHosts() {
+    return {};
+}
 
 TheTVDBService::TheTVDBService(MetadataServiceConnection connection, Hosts hosts)
-    : client_("TheTVDB", identifier(), std::move(connection))
+    : MetadataService("TheTVDB", "TheTVDB", "eng")
+    , client_(displayName(), identifier(), std::move(connection))
     , hosts_(std::move(hosts)) {}
-
-const std::string& TheTVDBService::identifier() const {
-    static const std::string text = "TheTVDB";
-    return text;
-}
-
-const std::string& TheTVDBService::displayName() const {
-    static const std::string text = "TheTVDB";
-    return text;
-}
-
-const std::string& TheTVDBService::defaultLanguage() const {
-    static const std::string text = "eng";
-    return text;
-}
 
 const std::vector<std::string>& TheTVDBService::languages() const {
     static const std::vector<std::string> list{"eng", "deu", "fra", "spa", "ita", "nld", "por",
@@ -142,15 +128,12 @@ MetadataOutcome<nlohmann::json> TheTVDBService::get(const std::string& path,
     auto key = client_.credential();
     if (const auto* error = std::get_if<MetadataSearchError>(&key))
         return *error;
-    HttpRequest request;
-    request.url = hosts_.api + path + URLQuery{std::move(query)}.text();
     for (const bool renewed : {false, true}) {
         auto bearer = token(std::get<std::string>(key), renewed);
         if (const auto* error = std::get_if<MetadataSearchError>(&bearer))
             return *error;
-        auto signedRequest = request;
-        signedRequest.headers.emplace_back("Authorization", "Bearer " + std::get<std::string>(bearer));
-        auto answer = client_.json(std::move(signedRequest));
+        auto answer =
+            client_.get(hosts_.api + path, query, {{"Authorization", "Bearer " + std::get<std::string>(bearer)}});
         if (const auto* error = std::get_if<MetadataSearchError>(&answer)) {
             if (error->httpStatus == 401 && !renewed)
                 continue;

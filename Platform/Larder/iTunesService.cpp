@@ -2,7 +2,6 @@
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
-#include "Platform/URLQuery.hpp"
 
 #include <algorithm>
 
@@ -96,27 +95,14 @@ std::optional<int> lastNumber(const std::string& text) {
 
 } // namespace
 
-iTunesService::iTunesService(MetadataServiceConnection connection)
-    : iTunesService(std::move(connection), Hosts{}) {}
+iTunesService::Hosts iTunesService::documentedHosts() {
+    return {};
+}
 
 iTunesService::iTunesService(MetadataServiceConnection connection, Hosts hosts)
-    : client_("the iTunes Store", identifier(), std::move(connection))
+    : MetadataService("iTunes", "iTunes Store", "US")
+    , client_(displayName(), identifier(), std::move(connection))
     , hosts_(std::move(hosts)) {}
-
-const std::string& iTunesService::identifier() const {
-    static const std::string text = "iTunes";
-    return text;
-}
-
-const std::string& iTunesService::displayName() const {
-    static const std::string text = "iTunes Store";
-    return text;
-}
-
-const std::string& iTunesService::defaultLanguage() const {
-    static const std::string text = "US";
-    return text;
-}
 
 const std::vector<std::string>& iTunesService::languages() const {
     return CatalogueLanguages::storeCountries();
@@ -135,9 +121,7 @@ std::string iTunesService::largeArtworkURL(const std::string& url) {
 
 MetadataOutcome<nlohmann::json> iTunesService::get(const std::string& path,
                                                    std::vector<std::pair<std::string, std::string>> query) const {
-    HttpRequest request;
-    request.url = hosts_.api + path + URLQuery{std::move(query)}.text();
-    auto answer = client_.json(std::move(request));
+    auto answer = client_.get(hosts_.api + path, std::move(query));
     if (const auto* error = std::get_if<MetadataSearchError>(&answer))
         return *error;
     return F::array(std::get<nlohmann::json>(answer), "results");

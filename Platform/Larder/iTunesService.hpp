@@ -38,13 +38,11 @@ public:
     /// How many seasons of a show search have their episodes looked up.
     static constexpr std::size_t seasonsSearched = 3;
 
-    /// A service of the documented hosts.
-    explicit iTunesService(MetadataServiceConnection connection);
-    iTunesService(MetadataServiceConnection connection, Hosts hosts);
+    /// The service's documented hosts.
+    static Hosts documentedHosts();
 
-    const std::string& identifier() const override;
-    const std::string& displayName() const override;
-    const std::string& defaultLanguage() const override;
+    explicit iTunesService(MetadataServiceConnection connection, Hosts hosts = documentedHosts());
+
     const std::vector<std::string>& languages() const override;
     std::string languageTitle(const std::string& language) const override;
 
