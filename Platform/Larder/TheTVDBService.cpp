@@ -29,8 +29,7 @@ void putPeople(MetadataResult::Values& values, const nlohmann::json& record) {
     F::put(values, Key::executiveProducer, people(record, {"Executive Producer"}));
 }
 
-// The text of a record's translations in the language: the search's "translations" object by code, or the
-// extended record's list of translations.
+// The text of an extended record's translation into the language ("translations", then its list `listKey`).
 std::optional<std::string> translated(const nlohmann::json& record, std::string_view listKey, std::string_view field,
                                       const std::string& language) {
     for (const auto& entry : F::array(F::value(record, "translations"), listKey))
@@ -39,6 +38,7 @@ std::optional<std::string> translated(const nlohmann::json& record, std::string_
     return std::nullopt;
 }
 
+// The text of a search result's object `key` (texts by language code) in the language.
 std::optional<std::string> inLanguage(const nlohmann::json& object, std::string_view key, const std::string& language) {
     return F::text(F::value(object, key), language);
 }
@@ -153,7 +153,8 @@ MetadataOutcome<MetadataResults> TheTVDBService::searchShow(const std::string& n
     const auto& found = std::get<nlohmann::json>(answer);
     MetadataResults results;
     std::size_t searched = 0;
-    for (const auto& series : found.is_array() ? found : nlohmann::json::array()) {
+    static const nlohmann::json none = nlohmann::json::array();
+    for (const auto& series : found.is_array() ? found : none) {
         const auto id = F::integer(series, "tvdb_id");
         if (!id)
             continue;
@@ -220,8 +221,8 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheTVDBService::loadShow(
         putEpisode(values, details);
         F::put(values, Key::name, translated(details, "nameTranslations", "name", language));
         F::put(values, Key::description, translated(details, "overviewTranslations", "overview", language));
-        if (const auto* description = values.count(Key::description) ? &values.at(Key::description) : nullptr)
-            values[Key::longDescription] = *description;
+        if (const auto description = values.find(Key::description); description != values.end())
+            values[Key::longDescription] = description->second;
         putPeople(values, details);
         append(list, artwork(details, "image", "image", MetadataArtwork::Kind::episode));
     }
