@@ -123,8 +123,8 @@ MetadataOutcome<std::string> TheTVDBService::token(const std::string& key, bool 
     return *token;
 }
 
-MetadataOutcome<nlohmann::json> TheTVDBService::get(const std::string& path,
-                                                    std::vector<std::pair<std::string, std::string>> query) const {
+MetadataOutcome<nlohmann::json>
+TheTVDBService::get(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query) const {
     auto key = client_.credential();
     if (const auto* error = std::get_if<MetadataSearchError>(&key))
         return *error;
@@ -170,7 +170,7 @@ MetadataOutcome<MetadataResults> TheTVDBService::searchShow(const std::string& n
         std::vector<std::pair<std::string, std::string>> query{{"page", "0"}, {"season", std::to_string(*season)}};
         if (episode)
             query.emplace_back("episodeNumber", std::to_string(*episode));
-        auto episodes = get("/series/" + std::to_string(*id) + "/episodes/default", std::move(query));
+        auto episodes = get("/series/" + std::to_string(*id) + "/episodes/default", query);
         if (const auto* error = std::get_if<MetadataSearchError>(&episodes)) {
             if (error->httpStatus == 404)
                 continue; // a series without that season

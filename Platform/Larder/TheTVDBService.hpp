@@ -59,7 +59,7 @@ private:
 
     /// The answer's "data" member of a GET, logged in as needed.
     MetadataOutcome<nlohmann::json> get(const std::string& path,
-                                        std::vector<std::pair<std::string, std::string>> query) const;
+                                        const std::vector<std::pair<std::string, std::string>>& query) const;
     MetadataOutcome<std::string> token(const std::string& key, bool renewed) const;
 
     MetadataServiceClient client_;
