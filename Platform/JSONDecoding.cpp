@@ -6,6 +6,13 @@ namespace platform {
 
 namespace {
 
+struct TooDeep {};
+
+DecodingError notJSON(const nlohmann::json::exception& error) {
+    return DecodingError(DecodingError::Kind::dataCorrupted, {},
+                         std::string("The given data was not valid JSON. ") + error.what());
+}
+
 void require(const nlohmann::json& value, bool matches, const char* expected, const JSONDecoding::Path& path) {
     if (value.is_null())
         throw DecodingError(DecodingError::Kind::valueNotFound, path,
@@ -22,8 +29,23 @@ nlohmann::json JSONDecoding::parse(const std::string& text) {
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {
+        throw notJSON(error);
+    }
+}
+
+nlohmann::json JSONDecoding::parse(const std::string& text, int maximumDepth) {
+    const auto limit = [maximumDepth](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > maximumDepth)
+            throw TooDeep{};
+        return true;
+    };
+    try {
+        return nlohmann::json::parse(text, limit);
+    } catch (const TooDeep&) {
         throw DecodingError(DecodingError::Kind::dataCorrupted, {},
-                            std::string("The given data was not valid JSON. ") + error.what());
+                            "The given data nests deeper than " + std::to_string(maximumDepth) + " levels.");
+    } catch (const nlohmann::json::exception& error) {
+        throw notJSON(error);
     }
 }
 

@@ -14,6 +14,9 @@ struct JSONDecoding {
 
     /// Parses JSON text; text that is not JSON is dataCorrupted.
     static nlohmann::json parse(const std::string& text);
+    /// The same, and text that nests arrays and objects deeper than `maximumDepth` is dataCorrupted too (a crafted
+    /// deep document fails instead of exhausting the stack of what reads it).
+    static nlohmann::json parse(const std::string& text, int maximumDepth);
 
     /// The path with one more member name.
     static Path appending(const Path& path, const std::string& key);

@@ -41,20 +41,23 @@ function(lumora_library target)
     lumora_warnings(${target})
 endfunction()
 
-# lumora_test_suite(<target> SOURCES_DIR <dir> | SOURCES_DIRS <dirs>... LINKS <libs>... [MAIN <library>]
-#                   [PREFIX <text>])
-# One GoogleTest program made of every .cpp below <dir> (or below each of <dirs>, relative to the calling folder);
-# each test is registered with CTest on its own, its name led by <text> when given. MAIN names the library holding
-# main() (default: GoogleTest's own). Suites whose name ends in "Concurrency" are the ones the ThreadSanitizer build
-# runs.
+# lumora_test_suite(<target> SOURCES_DIR <dir> | SOURCES_DIRS <dirs>... [EXCLUDE_REGEX <regex>] LINKS <libs>...
+#                   [MAIN <library>] [PREFIX <text>])
+# One GoogleTest program made of every .cpp below <dir> (or below each of <dirs>, relative to the calling folder) but
+# those whose path matches <regex>; each test is registered with CTest on its own, its name led by <text> when given.
+# MAIN names the library holding main() (default: GoogleTest's own). Suites whose name ends in "Concurrency" are the
+# ones the ThreadSanitizer build runs.
 function(lumora_test_suite target)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR;MAIN;PREFIX" "LINKS;SOURCES_DIRS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCES_DIR;EXCLUDE_REGEX;MAIN;PREFIX" "LINKS;SOURCES_DIRS" ${ARGN})
     set(sources)
     foreach(dir ${ARG_SOURCES_DIR} ${ARG_SOURCES_DIRS})
         cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
         list(APPEND sources ${found})
     endforeach()
+    if(ARG_EXCLUDE_REGEX)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
+    endif()
     if(NOT sources)
         return()
     endif()

@@ -1,32 +1,13 @@
 #include "Corvane/Kit/Sources/Utilities/DocumentJSON.hpp"
 
 #include "Platform/AtomicFile.hpp"
-#include "Platform/DecodingError.hpp"
 #include "Platform/FileContents.hpp"
+#include "Platform/JSONDecoding.hpp"
 
 #include <system_error>
 
-namespace {
-
-struct TooDeep {};
-
-} // namespace
-
 nlohmann::json DocumentJSON::parse(const std::string& text) {
-    const auto limit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > maximumDepth)
-            throw TooDeep{};
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(text, limit);
-    } catch (const TooDeep&) {
-        throw platform::DecodingError(platform::DecodingError::Kind::dataCorrupted, {},
-                                      "The given data nests deeper than " + std::to_string(maximumDepth) + " levels.");
-    } catch (const nlohmann::json::exception& error) {
-        throw platform::DecodingError(platform::DecodingError::Kind::dataCorrupted, {},
-                                      std::string("The given data was not valid JSON. ") + error.what());
-    }
+    return platform::JSONDecoding::parse(text, maximumDepth);
 }
 
 std::optional<std::string> DocumentJSON::optionalString(const nlohmann::json& document, const std::string& key) {
