@@ -1,7 +1,7 @@
 #include "Lumora/Shared/MainBundle.hpp"
 
-#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Kestrel/Views/ViewTexts.hpp"
 #include "Lumora/Shared/TL.hpp"
 
 namespace {
@@ -23,5 +23,5 @@ const platform::ResourceBundle& mainBundle() {
 
 void installMainBundleInViews() {
     setSymbolImageFolder(mainBundleFolder() / "Icons");
-    Alert::setDefaultButtonTitle([] { return TL("AlertDefaultOKButton"); });
+    setViewTextLocalizer(localizeApplicationKey);
 }

@@ -11,5 +11,5 @@ std::filesystem::path mainBundleFolder();
 const platform::ResourceBundle& mainBundle();
 
 /// Hands the bundle to the platform views: the folder of their symbol images and the texts they show of their own
-/// (an alert's default button). The programs and the interface tests call it once, at start.
+/// (an alert's default button, the save panel's replace question). The programs and the interface tests call it once, at start.
 void installMainBundleInViews();

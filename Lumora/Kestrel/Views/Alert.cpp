@@ -1,6 +1,7 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Kestrel/Views/ViewTexts.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,11 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-std::function<std::string()>& defaultButtonTitle() {
-    static std::function<std::string()> title;
-    return title;
-}
 
 // An alert's window: Escape does not dismiss it (only its buttons answer).
 class AlertDialog : public QDialog {
@@ -41,10 +37,6 @@ Alert::~Alert() {
 }
 
 const char* const Alert::responseProperty = "alertResponse";
-
-void Alert::setDefaultButtonTitle(std::function<std::string()> title) {
-    defaultButtonTitle() = std::move(title);
-}
 
 void Alert::addButton(const std::string& title) {
     buttonTitles_.push_back(title);
@@ -99,7 +91,7 @@ QDialog* Alert::makeDialog() {
     column->addLayout(row);
     std::vector<std::string> titles = buttonTitles_;
     if (titles.empty())
-        titles.push_back(defaultButtonTitle() ? defaultButtonTitle()() : "OK");
+        titles.push_back(viewText("AlertDefaultOKButton"));
     // The first button sits rightmost and is the default one.
     for (std::size_t index = titles.size(); index-- > 0;) {
         auto* button = new QPushButton(QString::fromStdString(titles[index]));

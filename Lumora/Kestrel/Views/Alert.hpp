@@ -24,9 +24,6 @@ public:
     static const char* const responseProperty;
 
     static std::shared_ptr<Alert> make() { return std::shared_ptr<Alert>(new Alert); }
-    /// The title of the one button of an alert given none, asked each time such an alert is built ("OK" until the
-    /// program sets its own).
-    static void setDefaultButtonTitle(std::function<std::string()> title);
     virtual ~Alert();
     Alert(const Alert&) = delete;
     Alert& operator=(const Alert&) = delete;

@@ -1,7 +1,7 @@
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 
 #include "Lumora/Kestrel/Views/Alert.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Kestrel/Views/ViewTexts.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,11 +43,11 @@ public:
             return;
         }
         auto alert = Alert::make();
-        alert->messageText = TL("FilePanelReplaceMessageText", file.fileName().toStdString());
+        alert->messageText = viewText("FilePanelReplaceMessageText", {file.fileName().toStdString()});
         alert->informativeText =
-            TL("FilePanelReplaceInformativeText", QDir(file.absolutePath()).dirName().toStdString());
-        alert->addButton(TL("FilePanelCancelButton"));
-        alert->addButton(TL("FilePanelReplaceButton"));
+            viewText("FilePanelReplaceInformativeText", {QDir(file.absolutePath()).dirName().toStdString()});
+        alert->addButton(viewText("FilePanelCancelButton"));
+        alert->addButton(viewText("FilePanelReplaceButton"));
         alert->beginSheetModal(this, [dialog = QPointer<SaveDialog>(this)](int response) {
             if (dialog && response == Alert::firstButtonResponse + 1 && ModalSession::isRunning(dialog))
                 dialog->QFileDialog::accept();

@@ -1,5 +1,6 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Kestrel/Views/ViewTexts.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Support/ModalScript.hpp"
@@ -39,10 +40,10 @@ TEST(ProgramResources, TheViewsTakeTheSymbolsAndTheAlertWordsTheProgramGives) {
     setSymbolImageFolder({});
     EXPECT_TRUE(systemOrNamed("lumora-test-dot").isNull()) << "no folder: the theme's icons only";
 
-    Alert::setDefaultButtonTitle([] { return std::string("Fine"); });
-    EXPECT_EQ(defaultButtonTitle(), "Fine");
-    Alert::setDefaultButtonTitle(nullptr);
-    EXPECT_EQ(defaultButtonTitle(), "OK");
+    setViewTextLocalizer([](std::string_view key, const auto&) { return "Fine: " + std::string(key); });
+    EXPECT_EQ(defaultButtonTitle(), "Fine: AlertDefaultOKButton");
+    setViewTextLocalizer(nullptr);
+    EXPECT_EQ(defaultButtonTitle(), "AlertDefaultOKButton") << "no localizer: the key";
 
     installMainBundleInViews();
     EXPECT_FALSE(systemOrNamed("checkmark").isNull());
