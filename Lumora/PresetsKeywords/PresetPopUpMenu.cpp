@@ -8,6 +8,8 @@
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 
+#include <algorithm>
+
 namespace {
 
 // A blank name shows the fallback; an ampersand is shown, not taken as a shortcut mark.
@@ -19,6 +21,8 @@ QString titleOf(const std::string& name, const std::string& fallback) {
 
 PresetPopUpMenu::PresetPopUpMenu(const QString& title, QWidget* parent)
     : PresetMenu(title, parent) {
+    // The separator after the presets stays when no bottom items follow; it is not drawn then.
+    setSeparatorsCollapsible(true);
     presetDidChangeDataSubscriber_.subscribe(
         {PresetManager::didChangeGroupsNotification(), PresetGroup::didChangeInfoNotification(),
          PresetGroup::didChangePresetsNotification(), PresetItem::didChangeInfoNotification(),
@@ -119,13 +123,22 @@ const PresetPopUpMenu* PresetPopUpMenu::presetMenu(const QObject* sender) {
     const auto* item = qobject_cast<const QAction*>(sender);
     if (!item)
         return nullptr;
+    const auto holding = [item](const QObject* holder) -> const PresetPopUpMenu* {
+        const auto* menu = dynamic_cast<const PresetPopUpMenu*>(holder);
+        if (!menu)
+            return nullptr;
+        const auto& choices = menu->choices_;
+        const bool made = std::any_of(choices.begin(), choices.end(),
+                                      [item](const PresetChoice& choice) { return choice.item == item; });
+        return made ? menu : nullptr;
+    };
     for (const QObject* holder : item->associatedObjects()) {
-        if (const auto* menu = dynamic_cast<const PresetPopUpMenu*>(holder))
+        if (const PresetPopUpMenu* menu = holding(holder))
             return menu;
         // A group submenu: the menu that holds its group item.
         if (const auto* submenu = qobject_cast<const QMenu*>(holder))
             for (const QObject* above : submenu->menuAction()->associatedObjects())
-                if (const auto* menu = dynamic_cast<const PresetPopUpMenu*>(above))
+                if (const PresetPopUpMenu* menu = holding(above))
                     return menu;
     }
     return nullptr;

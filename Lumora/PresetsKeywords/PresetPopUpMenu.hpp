@@ -36,10 +36,10 @@ public:
     /// The preset at that position of `presetItems()`; none outside the list.
     std::shared_ptr<PresetItem> presetItem(int tag) const;
     /// The preset a preset item stands for, read at the item's tag from its menu, or from the menu above the group
-    /// submenu that holds it; none for any other sender.
+    /// submenu that holds it; none for any other sender (fixed items and group items included).
     static std::shared_ptr<PresetItem> presetItem(const QObject* sender);
-    /// The menu a preset item belongs to (for an item of a group submenu, the menu above it); none for any other
-    /// sender.
+    /// The menu whose rebuild made this preset item (for an item of a group submenu, the menu above it); none for
+    /// any other sender.
     static const PresetPopUpMenu* presetMenu(const QObject* sender);
     /// An action that does nothing, for items that must show disabled.
     void disabledMenuAction() {}
