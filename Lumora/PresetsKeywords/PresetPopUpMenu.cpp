@@ -69,10 +69,8 @@ void PresetPopUpMenu::reloadPresetItems() {
 }
 
 void PresetPopUpMenu::addSeparatorIfNeeded() {
-    const auto items = actions();
-    if (items.isEmpty() || items.back()->isSeparator())
-        return;
-    ownItems_.push_back(addSeparator());
+    if (QAction* separator = ::addSeparatorIfNeeded(*this))
+        ownItems_.push_back(separator);
 }
 
 void PresetPopUpMenu::addPresetItems() {
