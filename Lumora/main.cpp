@@ -6,7 +6,9 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
+#include "Lumora/Shared/AuxiliaryWindows.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     EditorWindowController::installAsMainWindow();
     SectionPopUpMenu::installAsSectionMenuSource();
     PresetPopUpMenu::installAsPresetMenuSource();
+    AuxiliaryWindows::registerWindow(AuxiliaryWindow::presetManager,
+                                     [] { return PresetManagerWindowController::shared(); });
     EditorRawViewController::registerSection();
     EditorTagsViewController::registerSection();
     EditorTagSidebarController::registerSidebar();
