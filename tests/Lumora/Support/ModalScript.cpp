@@ -84,8 +84,10 @@ ModalScript& ModalScript::alert(int response, std::string message, std::function
     });
 }
 
-ModalScript& ModalScript::openPanel(std::vector<std::filesystem::path> paths) {
-    return add(ModalKind::panel, "open panel", [paths](QWidget& window) {
+ModalScript& ModalScript::openPanel(std::vector<std::filesystem::path> paths, std::function<void(QWidget&)> before) {
+    return add(ModalKind::panel, "open panel", [paths, before](QWidget& window) {
+        if (before)
+            before(window);
         auto& dialog = fileDialog(window);
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
         if (paths.empty()) {
