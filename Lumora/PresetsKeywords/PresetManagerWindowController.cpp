@@ -9,6 +9,7 @@
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/ViewAnimation.hpp"
+#include "Lumora/Map/FindLocationWindowController.hpp"
 #include "Lumora/PresetsKeywords/FoundPlaceEntries.hpp"
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditPropertyWindowController.hpp"
@@ -533,7 +534,17 @@ void PresetManagerWindowController::appendFoundPlace(const std::shared_ptr<Prese
     saveToDefaults();
 }
 
-void PresetManagerWindowController::searchLocation() {}
+void PresetManagerWindowController::searchLocation() {
+    const auto preset = firstSelectedPreset();
+    if (!preset || !window())
+        return;
+    const auto sheet = std::make_shared<FindLocationWindowController>();
+    beginSheet(sheet, [weak = std::weak_ptr(self()), sheet, preset](int response) {
+        const auto controller = weak.lock();
+        if (controller && response == 1 && sheet->location())
+            controller->appendFoundPlace(preset, *sheet->location());
+    });
+}
 
 void PresetManagerWindowController::editEntries() {
     if (canEditEntries())
