@@ -12,7 +12,7 @@ PresetItem::Entries foundPlaceEntries(const Location& place) {
     // The written values are kept ordered by tag name: stream, then key.
     for (const auto& [tagName, value] : editor->storage().writtenValues())
         entries.push_back(std::make_shared<const PresetItem::Entry>(
-            tagName, PresetEdition::useCustomValue(
-                         {value, PresetEdition::UseCustomValueSettings::Insertion::replace})));
+            tagName,
+            PresetEdition::useCustomValue({value, PresetEdition::UseCustomValueSettings::Insertion::replace})));
     return entries;
 }

@@ -6,8 +6,8 @@
 
 PresetEditDescriptionWindowController::PresetEditDescriptionWindowController()
     : PresetEditPropertyWindowController({"PresetEditDescriptionWindowTitle", "PresetEditDescriptionWindowMessage",
-                                          "PresetEditPropertySaveButton", "RemoteEditSaveAction", "validateEdition:",
-                                          nullptr, false}) {}
+                                          "PresetEditPropertySaveButton", "RemoteEditSaveAction",
+                                          "validateEdition:", nullptr, false}) {}
 
 void PresetEditDescriptionWindowController::addControls(QGridLayout& grid) {
     valueTextView_ = new PlaceholderTextView;
@@ -29,8 +29,7 @@ void PresetEditDescriptionWindowController::reloadValueComponents() {
         return;
     const auto shownGroup = group();
     const auto shownPreset = preset();
-    const std::string detail =
-        shownGroup ? shownGroup->detail() : shownPreset ? shownPreset->detail() : std::string();
+    const std::string detail = shownGroup ? shownGroup->detail() : shownPreset ? shownPreset->detail() : std::string();
     valueTextView_->setPlainText(QString::fromStdString(detail));
 }
 

@@ -6,8 +6,8 @@
 
 PresetEditNameWindowController::PresetEditNameWindowController()
     : PresetEditPropertyWindowController({"PresetEditNameWindowTitle", "PresetEditNameWindowMessage",
-                                          "PresetEditPropertySaveButton", "RemoteEditSaveAction",
-                                          "validateEdition:"}) {}
+                                          "PresetEditPropertySaveButton", "RemoteEditSaveAction", "validateEdition:"}) {
+}
 
 void PresetEditNameWindowController::addControls(QGridLayout& grid) {
     valueTextField_ = new QLineEdit;

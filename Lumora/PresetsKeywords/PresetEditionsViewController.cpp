@@ -172,8 +172,8 @@ void PresetEditionsViewController::viewDidLoad() {
                                    void (PresetEditionsViewController::*handler)(const platform::Notification&)) {
         subscriber.subscribe<PresetEditionsViewController>(name, sender, NoteDelivery::postingThread, self, handler);
     };
-    subscribe(managerDidChangeGroupsSubscriber_, PresetManager::didChangeGroupsNotification(),
-              &PresetManager::shared(), &PresetEditionsViewController::presetManagerDidChangeGroups);
+    subscribe(managerDidChangeGroupsSubscriber_, PresetManager::didChangeGroupsNotification(), &PresetManager::shared(),
+              &PresetEditionsViewController::presetManagerDidChangeGroups);
     subscribe(presetGroupDidChangeInfoSubscriber_, PresetGroup::didChangeInfoNotification(), nullptr,
               &PresetEditionsViewController::presetGroupDidChangeInfo);
     subscribe(presetItemDidChangeInfoSubscriber_, PresetItem::didChangeInfoNotification(), nullptr,
@@ -220,9 +220,10 @@ void PresetEditionsViewController::setupComponents() {
         action->setProperty(ActionRegistry::selectorProperty, QString::fromLatin1(selector));
         QObject::connect(action, &QAction::triggered, entriesMoreMenu_, run(command));
     };
-    addCommand("PresetManagerMenuEditEntry", "editSelectedEntries:", &PresetEditionsViewController::editSelectedEntries);
-    addCommand("PresetManagerMenuRemoveEntries", "deleteSelectedEntries:",
-               &PresetEditionsViewController::deleteSelectedEntries);
+    addCommand("PresetManagerMenuEditEntry",
+               "editSelectedEntries:", &PresetEditionsViewController::editSelectedEntries);
+    addCommand("PresetManagerMenuRemoveEntries",
+               "deleteSelectedEntries:", &PresetEditionsViewController::deleteSelectedEntries);
     QObject::connect(entriesMoreMenu_, &QMenu::aboutToShow, entriesMoreMenu_, [weak] {
         const auto self = weak.lock();
         if (!self)
@@ -238,13 +239,14 @@ void PresetEditionsViewController::setupComponents() {
     });
     tableView_->menu = entriesMoreMenu_;
 
-    responder_->addAction("createPresetItem:", [run](QObject*) { run(&PresetEditionsViewController::createPresetItem)(); });
+    responder_->addAction("createPresetItem:",
+                          [run](QObject*) { run (&PresetEditionsViewController::createPresetItem)(); });
     responder_->addAction("createPresetEdition:",
-                          [run](QObject*) { run(&PresetEditionsViewController::createPresetEdition)(); });
+                          [run](QObject*) { run (&PresetEditionsViewController::createPresetEdition)(); });
     responder_->addAction("deleteSelectedEntries:",
-                          [run](QObject*) { run(&PresetEditionsViewController::deleteSelectedEntries)(); });
+                          [run](QObject*) { run (&PresetEditionsViewController::deleteSelectedEntries)(); });
     responder_->addAction("editSelectedEntries:",
-                          [run](QObject*) { run(&PresetEditionsViewController::editSelectedEntries)(); });
+                          [run](QObject*) { run (&PresetEditionsViewController::editSelectedEntries)(); });
     responder_->addValidator([weak](ValidatedItem& item) -> std::optional<bool> {
         const auto self = weak.lock();
         return self && self->validateUserInterfaceItem(item);

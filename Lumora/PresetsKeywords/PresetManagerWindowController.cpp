@@ -143,12 +143,12 @@ QWidget* PresetManagerWindowController::makeWindow() {
     window_->setCentralWidget(splitView_);
     placeholderView_ = makePlaceholderView();
 
-    toolbarItemCreateMenu_ = makeMenu(window_, "PresetManagerCreateMenu",
-                                      {{"PresetManagerMenuCreateGroup", "createGroup:"},
-                                       {"PresetManagerMenuCreatePreset", "createPreset:"}});
-    toolbarItemFileMenu_ = makeMenu(window_, "PresetManagerFileMenu",
-                                    {{"PresetManagerMenuImport", "importPresets:"},
-                                     {"PresetManagerMenuExport", "exportPresets:"}});
+    toolbarItemCreateMenu_ = makeMenu(
+        window_, "PresetManagerCreateMenu",
+        {{"PresetManagerMenuCreateGroup", "createGroup:"}, {"PresetManagerMenuCreatePreset", "createPreset:"}});
+    toolbarItemFileMenu_ =
+        makeMenu(window_, "PresetManagerFileMenu",
+                 {{"PresetManagerMenuImport", "importPresets:"}, {"PresetManagerMenuExport", "exportPresets:"}});
 
     const auto action = [weak](void (PresetManagerWindowController::*command)()) {
         return [weak, command](QObject*) {
@@ -221,8 +221,7 @@ void PresetManagerWindowController::setupToolbar() {
     toolbarItemSet_->addImageButton(button("PresetManagerWindowToolbarDelete", "minus", "deleteItem:"));
     toolbarItemSet_->addFlexibleSpace();
     toolbarItemSet_->addImageButton(button("PresetManagerWindowToolbarEdit", "square.and.pencil", "editEntries:"));
-    toolbarItemSet_->addImageButton(
-        button("EditorWindowToolbarFindLocation", "mappin.and.ellipse", "searchLocation:"));
+    toolbarItemSet_->addImageButton(button("EditorWindowToolbarFindLocation", "mappin.and.ellipse", "searchLocation:"));
     toolbarItemSet_->addImageButton(
         button("PresetManagerWindowToolbarPaste", "list.bullet.clipboard", "pasteMultipleTags:"));
     auto files = button("PresetManagerWindowToolbarFiles", "doc.badge.ellipsis", "");
@@ -521,8 +520,7 @@ void PresetManagerWindowController::pasteMultipleTags() {
     saveToDefaults();
 }
 
-void PresetManagerWindowController::appendFoundPlace(const std::shared_ptr<PresetItem>& preset,
-                                                     const Location& place) {
+void PresetManagerWindowController::appendFoundPlace(const std::shared_ptr<PresetItem>& preset, const Location& place) {
     if (!preset)
         return;
     const auto found = foundPlaceEntries(place);

@@ -24,7 +24,7 @@ std::vector<FileItemTableCellView::Component> PresetNameTableCellView::component
     // Made once, shared by every cell.
     static const QIcon folder = systemOrNamed("folder");
     static const QIcon bolt = systemOrNamed("bolt");
-    const std::string name = shown.presetGroup ? shown.presetGroup->name()
+    const std::string name = shown.presetGroup  ? shown.presetGroup->name()
                              : shown.presetItem ? shown.presetItem->name()
                                                 : std::string();
     const auto shownName = nonBlank(name);
