@@ -45,7 +45,8 @@ QVariant PresetEditionsTableModel::data(const QModelIndex& index, int role) cons
         return {};
     case ContentItemTableCellView::objectValueRole:
         if (property.isHeader())
-            return source_.headerText ? QString::fromStdString(source_.headerText(property)) : QString();
+            return ContentItemTableCellView::objectValueData(source_.headerText ? source_.headerText(property)
+                                                                                : std::string());
         if (source_.contentValue)
             if (auto value = source_.contentValue(property))
                 return ContentItemTableCellView::objectValueData(std::move(*value));
