@@ -9,6 +9,7 @@
 #include "Lumora/PresetsKeywords/PresetEditableProperty.hpp"
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QSplitter>
 
@@ -21,7 +22,6 @@
 
 class PresetEditionsViewController;
 class PresetGroupsViewController;
-class QMenu;
 
 /// The window in which the user keeps the shared presets: the outline of groups and presets on the left, the first
 /// selected item on the right, a placeholder while there is no group and the number of presets in the title bar.
