@@ -29,9 +29,10 @@ std::optional<SelectableArrayEdition> arrayEdition(const std::optional<LocationM
 
 } // namespace
 
-FavoriteLocationsTableModel::FavoriteLocationsTableModel(std::vector<TableColumn> columns, Drags drags, QObject* parent)
-    : SelectableArrayModel(std::move(columns), parent)
-    , drags_(std::move(drags)) {
+FavoriteLocationsTableModel::FavoriteLocationsTableModel(std::vector<TableColumn> columns, TableRowDrags drags,
+                                                         QObject* parent)
+    : RowDraggingModel(std::move(columns), parent) {
+    setRowDrags(std::move(drags));
     apply(SelectableArrayEdition::reload({}), LocationManager::shared().items());
     itemDidChangeInfoSubscriber_.subscribe(LocationItem::didChangeInfoNotification(), nullptr,
                                            NoteDelivery::postingThread,
@@ -62,37 +63,6 @@ QVariant FavoriteLocationsTableModel::objectValue(int row, int) const {
 Qt::ItemFlags FavoriteLocationsTableModel::flags(const QModelIndex& index) const {
     const auto base = FileItemTableModel::flags(index);
     return index.isValid() ? base | Qt::ItemIsEditable | Qt::ItemIsDragEnabled : base | Qt::ItemIsDropEnabled;
-}
-
-QStringList FavoriteLocationsTableModel::mimeTypes() const {
-    return {drags_.type};
-}
-
-QMimeData* FavoriteLocationsTableModel::mimeData(const QModelIndexList& indexes) const {
-    platform::IndexSet rows;
-    for (const auto& index : indexes)
-        if (index.isValid())
-            rows.insert(static_cast<std::size_t>(index.row()));
-    return rows.empty() || !drags_.writeRows ? nullptr : drags_.writeRows(rows).release();
-}
-
-bool FavoriteLocationsTableModel::forward(const TextRowsTableModel::Drop& drop, const QMimeData* data, int row,
-                                          const QModelIndex& parent) const {
-    if (!drop || !data)
-        return false;
-    if (parent.isValid())
-        return drop(*data, static_cast<std::size_t>(parent.row()), TableDropOperation::on);
-    return drop(*data, static_cast<std::size_t>(row < 0 ? rowCount() : row), TableDropOperation::above);
-}
-
-bool FavoriteLocationsTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
-                                                  const QModelIndex& parent) const {
-    return forward(drags_.validateDrop, data, row, parent);
-}
-
-bool FavoriteLocationsTableModel::dropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
-                                               const QModelIndex& parent) {
-    return forward(drags_.acceptDrop, data, row, parent);
 }
 
 void FavoriteLocationsTableModel::itemDidChangeInfo(const platform::Notification& note) {
