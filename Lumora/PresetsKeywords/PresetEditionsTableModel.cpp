@@ -5,10 +5,8 @@
 #include "Lumora/TagInspector/ContentValueTableCellView.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 
-#include <QMimeData>
-
 PresetEditionsTableModel::PresetEditionsTableModel(Source source, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowDraggingModel<QAbstractTableModel>(parent)
     , source_(std::move(source)) {}
 
 void PresetEditionsTableModel::reloadData() {
@@ -67,28 +65,4 @@ Qt::ItemFlags PresetEditionsTableModel::flags(const QModelIndex& index) const {
     if (index.row() < rowCount() && !properties_[static_cast<std::size_t>(index.row())].isHeader())
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsDropEnabled;
-}
-
-QStringList PresetEditionsTableModel::mimeTypes() const {
-    return {source_.dragType};
-}
-
-QMimeData* PresetEditionsTableModel::mimeData(const QModelIndexList& indexes) const {
-    return source_.writeRows ? source_.writeRows(indexes).release() : nullptr;
-}
-
-bool PresetEditionsTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
-                                               const QModelIndex& parent) const {
-    if (!data || !source_.validateDrop)
-        return false;
-    if (parent.isValid())
-        return source_.validateDrop(*data, parent.row(), true);
-    return source_.validateDrop(*data, row < 0 ? rowCount() : row, false);
-}
-
-bool PresetEditionsTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                                            const QModelIndex& parent) {
-    if (!canDropMimeData(data, action, row, column, parent) || !source_.acceptDrop)
-        return false;
-    return source_.acceptDrop(*data, row < 0 ? rowCount() : row);
 }

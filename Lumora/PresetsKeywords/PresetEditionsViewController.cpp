@@ -120,11 +120,16 @@ QWidget* PresetEditionsViewController::makeView() {
     model_ = new PresetEditionsTableModel(
         {[this] { return properties(); },
          [this](const PresetEditableProperty& property) { return headerText(property); },
-         [this](const PresetEditableProperty& property) { return contentValue(property); },
-         editionsTableViewRowPBType(), [this](const QModelIndexList& rows) { return writeRows(rows); },
-         [this](const QMimeData& data, int row, bool onto) { return validateDrop(data, row, onto); },
-         [this](const QMimeData& data, int row) { return acceptDrop(data, row); }},
+         [this](const PresetEditableProperty& property) { return contentValue(property); }},
         tableView_);
+    model_->setRowDrags({[this](const platform::IndexSet& rows) { return writeRows(rows); },
+                         editionsTableViewRowPBType(),
+                         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
+                             return validateDrop(data, row, operation);
+                         },
+                         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
+                             return acceptDrop(data, row, operation);
+                         }});
     tableView_->setModel(model_);
     ContentTableRowView::install(*tableView_);
     tableView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -470,35 +475,34 @@ bool PresetEditionsViewController::validateUserInterfaceItem(ValidatedItem& item
     return false;
 }
 
-std::unique_ptr<QMimeData> PresetEditionsViewController::writeRows(const QModelIndexList& rows) const {
+std::unique_ptr<QMimeData> PresetEditionsViewController::writeRows(const platform::IndexSet& rows) const {
     platform::IndexSet dragged;
-    for (const QModelIndex& row : rows)
-        if (row.row() >= entryRowOffset)
-            dragged.insert(static_cast<std::size_t>(row.row()));
+    for (const std::size_t row : rows)
+        if (row >= static_cast<std::size_t>(entryRowOffset))
+            dragged.insert(row);
     if (dragged.empty())
         return nullptr;
     return RowDragArchive::archive(dragged, editionsTableViewRowPBType());
 }
 
-bool PresetEditionsViewController::validateDrop(const QMimeData& data, int row, bool onto) const {
-    if (onto || row < entryRowOffset || !shownPreset())
+bool PresetEditionsViewController::validateDrop(const QMimeData& data, std::size_t row,
+                                                TableDropOperation operation) const {
+    if (operation != TableDropOperation::above || row < static_cast<std::size_t>(entryRowOffset) || !shownPreset())
         return false;
     return RowDragArchive::unarchive(data, editionsTableViewRowPBType(), model_->properties().size()).has_value();
 }
 
-bool PresetEditionsViewController::acceptDrop(const QMimeData& data, int row) {
+bool PresetEditionsViewController::acceptDrop(const QMimeData& data, std::size_t row, TableDropOperation operation) {
     const auto preset = shownPreset();
-    if (!preset || row < entryRowOffset)
+    if (!preset || !validateDrop(data, row, operation))
         return false;
     const auto dragged = RowDragArchive::unarchive(data, editionsTableViewRowPBType(), model_->properties().size());
-    if (!dragged)
-        return false;
     platform::IndexSet moved;
     for (const std::size_t shown : *dragged)
         if (shown >= static_cast<std::size_t>(entryRowOffset))
             moved.insert(shown - entryRowOffset);
     auto entries = preset->entries();
-    const auto destination = static_cast<std::size_t>(row - entryRowOffset);
+    const std::size_t destination = row - entryRowOffset;
     if (moved.empty() || destination > entries.size() || *moved.rbegin() >= entries.size())
         return false;
     platform::moveElements(entries, moved, destination);

@@ -7,6 +7,8 @@
 #include "Lumora/PresetsKeywords/PresetEditableProperty.hpp"
 #include "Lumora/SharedViews/RightClickViews.hpp"
 #include "Lumora/TagInspector/ContentValue.hpp"
+#include "Lumora/TagInspector/TextRowsTableModel.hpp"
+#include "Platform/IndexSet.hpp"
 
 #include <QPointer>
 #include <QPushButton>
@@ -72,11 +74,11 @@ public:
     bool validateUserInterfaceItem(ValidatedItem& item) const;
 
     /// The drag data of the entry rows among `rows`; none when there is none.
-    std::unique_ptr<QMimeData> writeRows(const QModelIndexList& rows) const;
+    std::unique_ptr<QMimeData> writeRows(const platform::IndexSet& rows) const;
     /// A move above an entry row (or below the last one) of a shown preset; never onto a row.
-    bool validateDrop(const QMimeData& data, int row, bool onto) const;
+    bool validateDrop(const QMimeData& data, std::size_t row, TableDropOperation operation) const;
     /// Moves the dragged entries, in their order, before the entry of `row` (counted before the move).
-    bool acceptDrop(const QMimeData& data, int row);
+    bool acceptDrop(const QMimeData& data, std::size_t row, TableDropOperation operation);
 
 protected:
     QWidget* makeView() override;

@@ -160,8 +160,8 @@ TEST_F(PresetEditionsView, EntriesMoveByDragAboveAnEntryRowOnly) {
         trip->insertEntries({entry(name)}, trip->entries().size());
     select({trip});
     auto& model = *view().model();
-    EXPECT_EQ(view().writeRows({model.index(1, 0)}), nullptr) << "the name row does not drag";
-    const auto data = view().writeRows({model.index(1, 0), model.index(4, 0), model.index(5, 0)});
+    EXPECT_EQ(view().writeRows({1}), nullptr) << "the name row does not drag";
+    const auto data = view().writeRows({1, 4, 5});
     ASSERT_TRUE(data);
     EXPECT_FALSE(model.canDropMimeData(data.get(), Qt::MoveAction, 2, 0, {})) << "above row 2";
     EXPECT_FALSE(model.canDropMimeData(data.get(), Qt::MoveAction, -1, 0, model.index(7, 0))) << "onto a row";
