@@ -115,13 +115,14 @@ QWidget* PresetEditionsViewController::makeView() {
     contentView_ = new QWidget;
     auto* layout = new QVBoxLayout(contentView_);
     layout->setContentsMargins(0, 0, 0, 6);
-    tableView_ = new RightClickTableView;
-    tableView_->setObjectName("PresetEditionsTableView");
+    auto* table = new RightClickTableView;
+    tableView_ = table;
+    table->setObjectName("PresetEditionsTableView");
     model_ = new PresetEditionsTableModel(
         {[this] { return properties(); },
          [this](const PresetEditableProperty& property) { return headerText(property); },
          [this](const PresetEditableProperty& property) { return contentValue(property); }},
-        tableView_);
+        table);
     model_->setRowDrags({[this](const platform::IndexSet& rows) { return writeRows(rows); },
                          editionsTableViewRowPBType(),
                          [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
@@ -130,16 +131,16 @@ QWidget* PresetEditionsViewController::makeView() {
                          [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
                              return acceptDrop(data, row, operation);
                          }});
-    tableView_->setModel(model_);
-    ContentTableRowView::install(*tableView_);
-    tableView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tableView_->setDragEnabled(true);
-    tableView_->setAcceptDrops(true);
-    tableView_->setDragDropMode(QAbstractItemView::DragDrop);
-    tableView_->setDragDropOverwriteMode(false);
-    tableView_->setDefaultDropAction(Qt::MoveAction);
-    tableView_->setDropIndicatorShown(true);
-    layout->addWidget(tableView_, 1);
+    table->setModel(model_);
+    ContentTableRowView::install(*table);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setDragEnabled(true);
+    table->setAcceptDrops(true);
+    table->setDragDropMode(QAbstractItemView::DragDrop);
+    table->setDragDropOverwriteMode(false);
+    table->setDefaultDropAction(Qt::MoveAction);
+    table->setDropIndicatorShown(true);
+    layout->addWidget(table, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(8, 0, 8, 0);
@@ -269,17 +270,19 @@ void PresetEditionsViewController::setupComponents() {
 }
 
 void PresetEditionsViewController::reloadComponents() {
-    if (!isViewLoaded() || !contentView_)
+    QPushButton* addPreset = addPresetButton_;
+    QPushButton* addEdition = addEditionButton_;
+    if (!isViewLoaded() || !contentView_ || !placeholderView_ || !addPreset || !addEdition)
         return;
     const bool shows = selectedItem_ != nullptr;
     setWithAnimation(*placeholderView_, fadeDuration, shows);
     setWithAnimation(*contentView_, fadeDuration, !shows);
     const bool group = shownGroup() != nullptr;
     const bool preset = shownPreset() != nullptr;
-    addPresetButton_->setEnabled(group);
-    addPresetButton_->setVisible(group);
-    addEditionButton_->setEnabled(preset);
-    addEditionButton_->setVisible(preset);
+    addPreset->setEnabled(group);
+    addPreset->setVisible(group);
+    addEdition->setEnabled(preset);
+    addEdition->setVisible(preset);
 }
 
 void PresetEditionsViewController::resizeRowHeights() {
