@@ -117,6 +117,23 @@ bool isSameFolder(const std::filesystem::path& first, const std::filesystem::pat
     return commonDirectoryURL({first}) == commonDirectoryURL({second});
 }
 
+// The selected editors and the window their panel opens on.
+struct SelectedFilesTarget {
+    QMainWindow* window;
+    Editors editors;
+};
+
+// None, so that the action stops silently, in the raw section, without a selected editor or without a window.
+std::optional<SelectedFilesTarget> selectedFilesTarget(EditorWindowController& controller) {
+    if (!controller.canImportExportTags())
+        return std::nullopt;
+    auto editors = controller.metadataFileList()->selectedEditors();
+    QMainWindow* window = controller.mainWindow();
+    if (!window || editors.empty())
+        return std::nullopt;
+    return SelectedFilesTarget{window, std::move(editors)};
+}
+
 } // namespace
 
 void EditorWindowController::setupImportExportActions() {
@@ -193,11 +210,8 @@ void EditorWindowController::importTagsWithStreamOptions() {
 }
 
 void EditorWindowController::chooseValueSource(std::function<void(ImportTagValuesTask::Settings)> then) {
-    if (!canImportExportTags())
-        return;
-    auto editors = metadataFileList_->selectedEditors();
-    QMainWindow* window = mainWindow();
-    if (!window || editors.empty())
+    auto target = selectedFilesTarget(*this);
+    if (!target)
         return;
     auto panel = FilePanel::openPanel();
     panel->allowedFileTypes = panelFileTypes(ImportTagValuesTask::supportedSourceTypes());
@@ -205,14 +219,15 @@ void EditorWindowController::chooseValueSource(std::function<void(ImportTagValue
     panel->canChooseDirectories = false;
     panel->allowsMultipleSelection = false;
     panel->prompt = TL("ImportPanelImportButtonTitle");
-    panel->beginSheetModal(window, [panel, editors = std::move(editors), then = std::move(then)](int response) {
-        const auto url = panel->url();
-        if (response != 1 || !url)
-            return;
-        ImportTagValuesTask::Settings settings(editors);
-        settings.source = TagStorageSource(*url, nullptr, std::nullopt);
-        then(std::move(settings));
-    });
+    panel->beginSheetModal(target->window,
+                           [panel, editors = std::move(target->editors), then = std::move(then)](int response) {
+                               const auto url = panel->url();
+                               if (response != 1 || !url)
+                                   return;
+                               ImportTagValuesTask::Settings settings(editors);
+                               settings.source = TagStorageSource(*url, nullptr, std::nullopt);
+                               then(std::move(settings));
+                           });
 }
 
 void EditorWindowController::queueValueImport(ImportTagValuesTask::Settings settings) {
@@ -257,14 +272,11 @@ void EditorWindowController::chooseExcludedStreams(ImportTagValuesTask::Settings
 // Sidecar exports.
 
 void EditorWindowController::exportTagsToSidecar(const std::string& type) {
-    if (!canImportExportTags())
-        return;
-    auto editors = metadataFileList_->selectedEditors();
-    QMainWindow* window = mainWindow();
-    if (!window || editors.empty())
+    auto target = selectedFilesTarget(*this);
+    if (!target)
         return;
     auto panel = folderPanel("ExportPanelExportButtonTitle");
-    panel->beginSheetModal(window, [panel, editors = std::move(editors), type](int response) {
+    panel->beginSheetModal(target->window, [panel, editors = std::move(target->editors), type](int response) {
         const auto url = panel->url();
         if (response != 1 || !url)
             return;
@@ -279,11 +291,16 @@ void EditorWindowController::exportTagsToSidecar(const std::string& type) {
 
 namespace {
 
-// The editors of every file of the list, in order.
-Editors allEditors(const MetadataFileList& list) {
+// The editors of every file of the list, in order; none, so that the action stops silently, in the raw section or
+// without a file.
+std::optional<Editors> tableEditors(const EditorWindowController& controller) {
+    if (!controller.canUseCSVTables())
+        return std::nullopt;
     Editors editors;
-    for (const auto& file : list.files())
+    for (const auto& file : controller.metadataFileList()->files())
         editors.push_back(file->editor());
+    if (editors.empty())
+        return std::nullopt;
     return editors;
 }
 
@@ -297,25 +314,22 @@ std::shared_ptr<FilePanel> csvPanel(std::shared_ptr<FilePanel> panel, const std:
 } // namespace
 
 void EditorWindowController::importCSVTable() {
-    if (!canUseCSVTables())
+    const auto editors = tableEditors(*this);
+    if (!editors)
         return;
-    auto editors = allEditors(*metadataFileList_);
-    if (editors.empty())
-        return;
-    chooseCSVSource([weak = std::weak_ptr<EditorWindowController>(self()), editors](const std::filesystem::path& url) {
-        if (const auto controller = weak.lock())
-            controller->importCSVTable(editors, url);
-    });
+    chooseCSVSource(
+        [weak = std::weak_ptr<EditorWindowController>(self()), editors = *editors](const std::filesystem::path& url) {
+            if (const auto controller = weak.lock())
+                controller->importCSVTable(editors, url);
+        });
 }
 
 void EditorWindowController::exportCSVTableWithAllTags() {
-    if (!canUseCSVTables())
-        return;
-    auto editors = allEditors(*metadataFileList_);
-    if (editors.empty())
+    const auto editors = tableEditors(*this);
+    if (!editors)
         return;
     chooseCSVDestination(
-        [weak = std::weak_ptr<EditorWindowController>(self()), editors](const std::filesystem::path& url) {
+        [weak = std::weak_ptr<EditorWindowController>(self()), editors = *editors](const std::filesystem::path& url) {
             const auto controller = weak.lock();
             if (!controller)
                 return;
@@ -329,30 +343,26 @@ void EditorWindowController::exportCSVTableWithAllTags() {
 }
 
 void EditorWindowController::exportCSVTableWithSection(QObject* sender) {
-    if (!canUseCSVTables())
-        return;
-    auto editors = allEditors(*metadataFileList_);
+    const auto editors = tableEditors(*this);
     const auto names = SectionPopUpMenu::sectionNames(sender);
-    if (editors.empty() || !names)
+    if (!editors || !names)
         return;
     auto items = catalogueItems(*names);
     if (items.empty())
         return;
-    chooseCSVDestination(
-        [weak = std::weak_ptr<EditorWindowController>(self()), editors, items](const std::filesystem::path& url) {
-            if (const auto controller = weak.lock())
-                controller->exportCSVTable(editors, items, url);
-        });
+    chooseCSVDestination([weak = std::weak_ptr<EditorWindowController>(self()), editors = *editors,
+                          items](const std::filesystem::path& url) {
+        if (const auto controller = weak.lock())
+            controller->exportCSVTable(editors, items, url);
+    });
 }
 
 void EditorWindowController::exportCSVTableWithOptions() {
-    if (!canUseCSVTables())
-        return;
-    auto editors = allEditors(*metadataFileList_);
-    if (editors.empty())
+    const auto editors = tableEditors(*this);
+    if (!editors)
         return;
     chooseCSVTableTags(
-        [weak = std::weak_ptr<EditorWindowController>(self()), editors](const std::vector<TagItem>& items) {
+        [weak = std::weak_ptr<EditorWindowController>(self()), editors = *editors](const std::vector<TagItem>& items) {
             const auto controller = weak.lock();
             if (!controller)
                 return;
@@ -432,49 +442,43 @@ void EditorWindowController::exportSidecar(const std::string& type) {
 }
 
 void EditorWindowController::authoriseSidecarFolder(std::function<void(const Editors&)> queue) {
-    if (!canImportExportTags())
-        return;
-    auto editors = metadataFileList_->selectedEditors();
-    QMainWindow* window = mainWindow();
-    if (!window || editors.empty())
+    auto target = selectedFilesTarget(*this);
+    if (!target)
         return;
     std::vector<std::filesystem::path> folders;
-    folders.reserve(editors.size());
-    for (const auto& editor : editors)
+    folders.reserve(target->editors.size());
+    for (const auto& editor : target->editors)
         folders.push_back(sidecarFolder(*editor));
     const auto common = commonDirectoryURL(folders);
     if (!common)
         return;
     if (FolderAccess::isWritable(*common)) {
-        queue(editors);
+        queue(target->editors);
         return;
     }
     auto panel = folderPanel("SidecarPanelAuthorizeButtonTitle");
     panel->title = TL("SidecarPanelAuthorizeTitle");
     panel->directoryURL = *common;
-    panel->beginSheetModal(
-        window, [panel, editors = std::move(editors), folder = *common, queue = std::move(queue)](int response) {
-            const auto url = panel->url();
-            if (response != 1 || !url)
-                return;
-            if (isSameFolder(*url, folder))
-                queue(editors);
-            else
-                SystemBeep::beep();
-        });
+    panel->beginSheetModal(target->window, [panel, editors = std::move(target->editors), folder = *common,
+                                            queue = std::move(queue)](int response) {
+        const auto url = panel->url();
+        if (response != 1 || !url)
+            return;
+        if (isSameFolder(*url, folder))
+            queue(editors);
+        else
+            SystemBeep::beep();
+    });
 }
 
 void EditorWindowController::chooseCopiesFolder() {
-    if (!canImportExportTags())
-        return;
-    auto editors = metadataFileList_->selectedEditors();
-    QMainWindow* window = mainWindow();
-    if (!window || editors.empty())
+    auto target = selectedFilesTarget(*this);
+    if (!target)
         return;
     auto panel = folderPanel("SidecarPanelChooseButtonTitle");
     panel->title = TL("SidecarPanelChooseTitle");
-    panel->beginSheetModal(window, [weak = std::weak_ptr<EditorWindowController>(self()), panel,
-                                    editors = std::move(editors)](int response) {
+    panel->beginSheetModal(target->window, [weak = std::weak_ptr<EditorWindowController>(self()), panel,
+                                            editors = std::move(target->editors)](int response) {
         const auto url = panel->url();
         if (const auto controller = weak.lock(); controller && response == 1 && url)
             controller->queueSidecarImport(editors, *url, std::nullopt);
