@@ -298,10 +298,6 @@ private:
 
     /// Registers the window's own actions and its links of the validation chain.
     void setupActions();
-    /// Registers the import and export actions and their link of the validation chain.
-    void setupImportExportActions();
-    /// The common folder of the selected files, then the writability test or the authorisation panel, then `queue`.
-    void authoriseSidecarFolder(std::function<void(const std::vector<std::shared_ptr<TagEditor>>&)> queue);
     /// The file link of the validation chain for the selection, removal and reveal actions.
     std::optional<bool> validateFileSelectionAction(const ValidatedItem& item) const;
     void addAction(const Selector& selector, std::function<void(EditorWindowController&, QObject*)> action);
@@ -313,6 +309,10 @@ private:
     void showWindowAlert(Alert::Style style, std::string message, std::string informative, std::string button);
     /// The folder import options, then the import; `urls` are new.
     void openNewURLs(const std::vector<std::filesystem::path>& urls);
+    /// Registers the import and export actions and their link of the validation chain.
+    void setupImportExportActions();
+    /// The common folder of the selected files, then the writability test or the authorisation panel, then `queue`.
+    void authoriseSidecarFolder(std::function<void(const std::vector<std::shared_ptr<TagEditor>>&)> queue);
     std::shared_ptr<EditorWindowController> self();
 
     const std::shared_ptr<MetadataFileList> metadataFileList_;
