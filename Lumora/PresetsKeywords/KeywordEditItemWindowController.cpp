@@ -4,6 +4,7 @@
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Kestrel/Views/KeyInterceptor.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/PresetsKeywords/KeywordSynonymTableCellView.hpp"
@@ -16,7 +17,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -29,29 +29,6 @@ namespace {
 QString text(const char* key) {
     return QString::fromStdString(TL(key));
 }
-
-// Return in the synonym field adds the synonym instead of reaching the sheet.
-class ReturnAdds : public QObject {
-public:
-    ReturnAdds(QLineEdit& field, std::function<void()> add)
-        : QObject(&field)
-        , add_(std::move(add)) {
-        field.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        add_();
-        return true;
-    }
-
-private:
-    std::function<void()> add_;
-};
 
 } // namespace
 
@@ -162,7 +139,9 @@ QWidget* KeywordEditItemWindowController::makeWindow() {
     QObject::connect(synonymTextField_, &QLineEdit::textChanged, synonymTextField_, changed);
     QObject::connect(valueTextField_, &QLineEdit::returnPressed, valueTextField_,
                      weakAction(self, &KeywordEditItemWindowController::validateEdition));
-    new ReturnAdds(*synonymTextField_, weakAction(self, &KeywordEditItemWindowController::addSynonym));
+    // Return in the synonym field adds the synonym instead of reaching the sheet.
+    new KeyInterceptor(*synonymTextField_, {Qt::Key_Return, Qt::Key_Enter},
+                       weakAction(self, &KeywordEditItemWindowController::addSynonym));
     QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table, changed);
     return window;
 }

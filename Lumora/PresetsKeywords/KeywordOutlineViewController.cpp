@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/KeyInterceptor.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/PresetsKeywords/KeywordHeaderTableCellView.hpp"
 #include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
@@ -15,38 +16,10 @@
 #include "Lumora/TagInspector/PrivateDragType.hpp"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 
 #include <algorithm>
-
-namespace {
-
-// Hands Backspace and Delete to the controller; the other keys go on to the outline (Return reaches the window).
-class OutlineKeys : public QObject {
-public:
-    OutlineKeys(QWidget& outline, std::function<void()> deleteBackward)
-        : QObject(&outline)
-        , deleteBackward_(std::move(deleteBackward)) {
-        outline.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete) || key->modifiers() != Qt::NoModifier)
-            return false;
-        deleteBackward_();
-        return true;
-    }
-
-private:
-    std::function<void()> deleteBackward_;
-};
-
-} // namespace
 
 const QString& KeywordOutlineViewController::keywordOutlineViewRowPBType() {
     static const QString type = makePrivateDragType("keywordOutlineViewRow");
@@ -149,7 +122,9 @@ void KeywordOutlineViewController::setupComponents() {
             if (const auto window = self->managerWindowController_.lock())
                 window->editKeyword();
     });
-    new OutlineKeys(outline, run(&KeywordOutlineViewController::deleteBackward));
+    // Return goes on to the window, which edits.
+    new KeyInterceptor(outline, {Qt::Key_Backspace, Qt::Key_Delete},
+                       run(&KeywordOutlineViewController::deleteBackward));
     reloadSelection();
 }
 

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace keywordtest {
 namespace {
@@ -99,9 +100,14 @@ TEST_F(KeywordEditSheet, SynonymsAreAddedAsTypedEditedInPlaceDeletedAndReordered
     EXPECT_EQ(sheet->synonyms(), (Names{"b", "c", "a"}));
     delete first;
 
+    testsupport::retype(*sheet->synonymTextField(), "d");
+    QTest::keyClick(sheet->synonymTextField(), Qt::Key_Return);
+    EXPECT_EQ(sheet->synonyms(), (Names{"b", "c", "a", "d"})) << "Return in the synonym field adds it";
+    EXPECT_TRUE(isOpen()) << "and does not save the sheet";
+
     sheet->validateEdition();
     EXPECT_EQ(finish(), 1);
-    EXPECT_EQ(item->synonyms(), (Names{"b", "c", "a"}));
+    EXPECT_EQ(item->synonyms(), (Names{"b", "c", "a", "d"}));
 }
 
 TEST_F(KeywordEditSheet, ConfirmingWritesEveryValueTheUserSawAndCancellingNone) {
