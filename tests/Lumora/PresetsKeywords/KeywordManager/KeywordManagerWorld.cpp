@@ -35,7 +35,7 @@ KeywordManagerTest::KeywordManagerTest()
 }
 
 KeywordManagerTest::~KeywordManagerTest() {
-    testsupport::pumpUntil([this] { return !controller->progressOverlay().isShown(); });
+    waitForFiles(std::chrono::seconds(90));
     controller->close();
     controller.reset();
     setTree({});
@@ -109,8 +109,8 @@ bool KeywordManagerTest::waitForSheet() const {
     return testsupport::pumpUntil([this] { return !controller->editItemWindowController(); });
 }
 
-bool KeywordManagerTest::waitForFiles() const {
-    return testsupport::pumpUntil([this] { return !controller->progressOverlay().isShown(); });
+bool KeywordManagerTest::waitForFiles(std::chrono::milliseconds timeout) const {
+    return testsupport::pumpUntil([this] { return !controller->progressOverlay().isShown(); }, timeout);
 }
 
 } // namespace keywordtest

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ protected:
     /// Pumps until no edit sheet is open; false when one still is.
     bool waitForSheet() const;
     /// Pumps until the progress overlay is gone; false when it stays.
-    bool waitForFiles() const;
+    bool waitForFiles(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     testsupport::TempDir data;
     std::shared_ptr<KeywordManagerWindowController> controller;
