@@ -6,6 +6,7 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/Photos/RCWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shell/AppController.hpp"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     FileThumbnailView::installAsThumbnailSource();
     EditorFileGridBarController::registerAsGridBar();
     QuickLookWindowController::installAsQuickLookWindow();
+    RCWindowController::registerWindow();
     const int status =
         ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
     FileThumbnailSource::install(nullptr);
