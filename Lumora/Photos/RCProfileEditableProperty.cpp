@@ -4,6 +4,7 @@
 #include "Lumora/Photos/RCEditImageDescriptionWindowController.hpp"
 #include "Lumora/Photos/RCEditImageFilenameWindowController.hpp"
 #include "Lumora/Photos/RCEditImageKeywordsWindowController.hpp"
+#include "Lumora/Photos/RCEditImageLocationWindowController.hpp"
 #include "Lumora/Photos/RCEditProfileDescriptionWindowController.hpp"
 #include "Lumora/Photos/RCEditProfileNameWindowController.hpp"
 
@@ -61,7 +62,7 @@ std::shared_ptr<RCEditPropertyWindowController> makeEditWindowController(RCProfi
     case RCProfileEditableProperty::imageKeywords:
         return std::make_shared<RCEditImageKeywordsWindowController>();
     case RCProfileEditableProperty::imageLocation:
-        return nullptr;
+        return std::make_shared<RCEditImageLocationWindowController>();
     }
     return nullptr;
 }

@@ -1,19 +1,24 @@
 #include "RemoteWorld.hpp"
 
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Map/FakeGeocoder.hpp"
 #include "Lumora/Photos/RCEditImageDateTimeWindowController.hpp"
 #include "Lumora/Photos/RCEditImageDescriptionWindowController.hpp"
 #include "Lumora/Photos/RCEditImageFilenameWindowController.hpp"
 #include "Lumora/Photos/RCEditImageKeywordsWindowController.hpp"
+#include "Lumora/Photos/RCEditImageLocationWindowController.hpp"
 #include "Lumora/Photos/RCEditProfileDescriptionWindowController.hpp"
 #include "Lumora/Photos/RCEditProfileNameWindowController.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/Support/SheetHost.hpp"
 
+#include <QAction>
 #include <QTest>
 #include <QTreeView>
 
@@ -338,6 +343,244 @@ TEST_F(RemoteSheets, ValidatingUnchangedStillWritesNotifiesAndSaves) {
     EXPECT_EQ(values, 1);
     EXPECT_TRUE(profile->descriptionValue().isNone());
     EXPECT_EQ(storedNames(), Names{"Trip"});
+}
+
+class RemoteLocationSheet : public RemoteSheets {
+protected:
+    using Sheet = RCEditImageLocationWindowController;
+    using Location = Value::LocationValue;
+
+    RemoteLocationSheet() {
+        MapView::setAnimationDuration(std::chrono::milliseconds(0));
+        Geocoder::setShared(geocoder);
+        saveRegion(46, 2, 8, 10);
+    }
+    ~RemoteLocationSheet() override {
+        Geocoder::setShared(nullptr);
+        UserDefaultsKeys::mapViewTypeValue().write(MapType::standard);
+    }
+
+    static std::string regionKey(const char* part) { return std::string(Sheet::autosaveName) + part; }
+    static void saveRegion(double latitude, double longitude, double latitudeDelta, double longitudeDelta) {
+        auto& defaults = *platform::UserDefaults::standard();
+        defaults.setDouble(regionKey("MapCenterLatitudeValue"), latitude);
+        defaults.setDouble(regionKey("MapCenterLongitudeValue"), longitude);
+        defaults.setDouble(regionKey("MapCenterLatitudeDelta"), latitudeDelta);
+        defaults.setDouble(regionKey("MapCenterLongitudeDelta"), longitudeDelta);
+    }
+    static double savedLongitudeDelta() {
+        return platform::UserDefaults::standard()->doubleForKey(regionKey("MapCenterLongitudeDelta")).value_or(-1);
+    }
+    static QString written(double latitude, double longitude) {
+        return QString::fromStdString(CoordinateWriter{}.DDddddd(Coordinate(latitude, longitude)));
+    }
+    /// Types the text into the coordinate field and presses Return.
+    static void typeCoordinate(Sheet& sheet, const QString& typed) {
+        testsupport::retype(*sheet.coordinateTextField(), typed);
+        QTest::keyClick(sheet.coordinateTextField(), Qt::Key_Return);
+    }
+    static std::size_t pins(const Sheet& sheet) { return sheet.mapView()->annotations().size(); }
+    static platform::LocationCoordinate2D pin(const Sheet& sheet) {
+        return sheet.mapView()->annotations().front()->coordinate();
+    }
+
+    std::shared_ptr<FakeGeocoder> geocoder = std::make_shared<FakeGeocoder>();
+};
+
+TEST_F(RemoteLocationSheet, TheSheetFillsFromTheProfileAndWritesTheFieldAsTyped) {
+    struct Case {
+        const char* name;
+        Location stored;
+        QString typed;
+        bool switchOff;
+        Location written;
+    };
+    const std::vector<Case> cases{
+        {"untouched none stays none", Location::none(), "", false, Location::none()},
+        {"a set location comes back as written", Location::coordinates(48.858370, 2.294481), "", false,
+         Location::coordinates(48.85837, 2.29448)},
+        {"sexagesimal typing is rewritten", Location::none(), "48° 51' 30\" N, 2° 17' 40\" E", false,
+         Location::coordinates(48.85833, 2.29444)},
+        {"switch off with a pin stores none", Location::coordinates(10, 20), "", true, Location::none()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->setLocationValue(c.stored);
+        ASSERT_TRUE(edit<Sheet>(P::imageLocation, [&](Sheet& sheet) {
+            const auto* set = std::get_if<Location::Coordinates>(&c.stored.value);
+            EXPECT_EQ(sheet.useCoordinateSwitch()->isChecked(), set != nullptr);
+            if (set) {
+                EXPECT_EQ(sheet.coordinateTextField()->text(), written(set->latitude, set->longitude));
+                ASSERT_EQ(pins(sheet), 1u);
+                EXPECT_NEAR(pin(sheet).latitude, set->latitude, 1e-9);
+                EXPECT_TRUE(sheet.zoomSegmentControl()->isSegmentEnabled(1)) << "a pin to zoom to";
+            } else {
+                EXPECT_TRUE(sheet.coordinateTextField()->text().isEmpty());
+                EXPECT_FALSE(sheet.zoomSegmentControl()->isSegmentEnabled(1));
+            }
+            if (!c.typed.isEmpty()) {
+                typeCoordinate(sheet, c.typed);
+                EXPECT_TRUE(sheet.useCoordinateSwitch()->isChecked()) << "a typed coordinate turns the switch on";
+                EXPECT_EQ(sheet.coordinateTextField()->text(), written(48.858333, 2.294444));
+                EXPECT_EQ(pins(sheet), 1u);
+                testsupport::Screenshot::write(*sheet.window(), "photos-remote-sheet-imageLocation");
+            }
+            if (c.switchOff)
+                sheet.useCoordinateSwitch()->click();
+        }));
+        EXPECT_EQ(profile->locationValue(), c.written);
+    }
+}
+
+TEST_F(RemoteLocationSheet, SaveRefusesAFieldThatIsNoCoordinateOrOutOfRangeWhileTheSwitchIsOn) {
+    profile->setLocationValue(Location::coordinates(45, 5));
+    ASSERT_TRUE(edit<Sheet>(P::imageLocation, [&](Sheet& sheet) {
+        for (const QString typed : {"Xyzzy", "95, 10", ""}) {
+            SCOPED_TRACE(typed.toStdString());
+            typeCoordinate(sheet, typed);
+            EXPECT_EQ(sheet.coordinateTextField()->text(), typed) << "the text stays as typed";
+            EXPECT_TRUE(sheet.useCoordinateSwitch()->isChecked());
+            sheet.validateButton()->click();
+            testsupport::pumpEvents();
+            EXPECT_EQ(window().editWindowController().get(), &sheet) << "the sheet stays open";
+            EXPECT_FALSE(sheet.coordinateTextField()->styleSheet().isEmpty()) << "the field is marked";
+            EXPECT_EQ(profile->locationValue(), Location::coordinates(45, 5));
+        }
+        EXPECT_EQ(pins(sheet), 0u) << "no coordinate: no pin";
+        typeCoordinate(sheet, "-33.8568, 151.2153");
+        EXPECT_TRUE(sheet.coordinateTextField()->styleSheet().isEmpty()) << "a coordinate clears the mark";
+    }));
+    EXPECT_EQ(profile->locationValue(), Location::coordinates(-33.8568, 151.2153));
+    EXPECT_TRUE(storedNames());
+
+    ASSERT_TRUE(edit<Sheet>(P::imageLocation, [&](Sheet& sheet) {
+        typeCoordinate(sheet, "not a place");
+        sheet.useCoordinateSwitch()->click();
+    }));
+    EXPECT_TRUE(profile->locationValue().isNone()) << "switch off: whatever the field says";
+}
+
+TEST_F(RemoteLocationSheet, ADoubleClickMovesTheOnePinOutsideTheControlsCorner) {
+    QString shown;
+    ASSERT_TRUE(edit<Sheet>(P::imageLocation, [&](Sheet& sheet) {
+        auto& map = *sheet.mapView();
+        ASSERT_GT(map.width(), 200);
+        for (const QPoint corner : {QPoint(map.width() - 90, 45), QPoint(map.width() - 1, 0)}) {
+            QTest::mouseDClick(&map, Qt::LeftButton, {}, corner);
+            testsupport::pumpEvents();
+            EXPECT_EQ(pins(sheet), 0u) << "the corner of the map's controls";
+            EXPECT_FALSE(sheet.useCoordinateSwitch()->isChecked());
+        }
+        for (const QPoint point : {QPoint(map.width() - 91, 20), QPoint(map.width() / 3, map.height() / 2)}) {
+            const auto clicked = map.coordinate(point);
+            QTest::mouseDClick(&map, Qt::LeftButton, {}, point);
+            testsupport::pumpEvents();
+            ASSERT_EQ(pins(sheet), 1u);
+            EXPECT_NEAR(pin(sheet).latitude, clicked.latitude, 1e-9);
+            EXPECT_EQ(sheet.coordinateTextField()->text(), written(clicked.latitude, clicked.longitude));
+            EXPECT_TRUE(sheet.useCoordinateSwitch()->isChecked());
+        }
+        shown = sheet.coordinateTextField()->text();
+    }));
+    const auto* stored = std::get_if<Location::Coordinates>(&profile->locationValue().value);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(written(stored->latitude, stored->longitude), shown) << "the point is stored as the field writes it";
+    EXPECT_NEAR(stored->latitude * 1e5, std::round(stored->latitude * 1e5), 1e-6) << "to five decimals";
+}
+
+TEST_F(RemoteLocationSheet, ZoomingInNarrowsOutWidensAndTheRegionIsKeptForTheNextSheet) {
+    double closedDelta = 0;
+    ASSERT_TRUE(edit<Sheet>(P::imageLocation, [&](Sheet& sheet) {
+        auto& map = *sheet.mapView();
+        // The map fits each region to its own shape, so a zoom lands near its factor rather than on it.
+        const auto span = [&] { return map.region().span.longitudeDelta; };
+        const auto zoomedBy = [&](const std::function<void()>& zoom) {
+            const double before = span();
+            zoom();
+            return span() / before;
+        };
+        const double start = span();
+        EXPECT_NEAR(zoomedBy([&] { sheet.mapZoomIn(); }), 0.5, 0.05) << "zoom in shows a smaller area";
+        EXPECT_NEAR(savedLongitudeDelta(), span(), 1e-9) << "and is saved";
+        EXPECT_NEAR(zoomedBy([&] { sheet.mapZoomOut(); }), 2, 0.2);
+        EXPECT_NEAR(zoomedBy([&] { sheet.zoomSegmentControl()->onSelect(0); }), 2, 0.2) << "segment 0 zooms out";
+        EXPECT_NEAR(zoomedBy([&] { sheet.zoomSegmentControl()->onSelect(2); }), 0.5, 0.05) << "segment 2 zooms in";
+        EXPECT_EQ(sheet.zoomSegmentControl()->selectedSegment(), -1);
+        EXPECT_EQ(zoomedBy([&] { sheet.zoomSegmentControl()->onSelect(1); }), 1) << "no pin: nothing to fit";
+        ValidatedItem fit{"mapZoomToFit:", 0, std::nullopt};
+        EXPECT_FALSE(sheet.validateUserInterfaceItem(fit));
+        typeCoordinate(sheet, "46.2, 6.15");
+        EXPECT_TRUE(sheet.validateUserInterfaceItem(fit));
+        sheet.zoomSegmentControl()->onSelect(1);
+        EXPECT_LT(span(), start) << "zoomed onto the pin";
+        EXPECT_NEAR(map.region().center.latitude, 46.2, 1e-3);
+        sheet.mapZoomOut();
+        closedDelta = span();
+    }));
+    EXPECT_NEAR(savedLongitudeDelta(), closedDelta, 1e-9) << "closing keeps the region";
+    ASSERT_TRUE(edit<Sheet>(
+        P::imageLocation,
+        [&](Sheet& sheet) {
+            EXPECT_NEAR(sheet.mapView()->region().span.longitudeDelta, closedDelta, closedDelta * 0.01);
+        },
+        0));
+}
+
+TEST_F(RemoteLocationSheet, APlaceSearchMovesThePinAndOneThatFindsNothingStillTurnsTheSwitchOn) {
+    platform::Placemark geneva;
+    geneva.name = "Genève";
+    geneva.location = platform::GeoLocation{{46.20222, 6.14569}};
+    geocoder->script({{geneva}, std::nullopt});
+    geocoder->script({});
+    ASSERT_TRUE(edit<Sheet>(P::imageLocation, [&](Sheet& sheet) {
+        testsupport::retype(*sheet.searchField(), "Geneva");
+        QTest::keyClick(sheet.searchField(), Qt::Key_Return);
+        ASSERT_TRUE(pumpUntil([&] { return !sheet.searchField()->isProcessing(); }));
+        EXPECT_FALSE(sheet.progressIndicator()->isVisible());
+        EXPECT_EQ(sheet.coordinateTextField()->text(), written(46.20222, 6.14569));
+        ASSERT_EQ(pins(sheet), 1u);
+        EXPECT_TRUE(sheet.useCoordinateSwitch()->isChecked());
+
+        sheet.useCoordinateSwitch()->click();
+        testsupport::retype(*sheet.searchField(), "Nowhere at all");
+        QTest::keyClick(sheet.searchField(), Qt::Key_Return);
+        ASSERT_TRUE(pumpUntil([&] { return !sheet.searchField()->isProcessing(); }));
+        EXPECT_TRUE(sheet.useCoordinateSwitch()->isChecked()) << "on even when nothing is found";
+        EXPECT_EQ(sheet.coordinateTextField()->text(), written(46.20222, 6.14569)) << "the point stays";
+        EXPECT_EQ(pins(sheet), 1u);
+    }));
+    ASSERT_EQ(geocoder->calls().size(), 2u);
+    EXPECT_EQ(geocoder->calls()[0].text, "Geneva");
+    EXPECT_EQ(profile->locationValue(), Location::coordinates(46.20222, 6.14569));
+}
+
+TEST_F(RemoteLocationSheet, TheMapStyleMenuStoresItsTagForEveryMapAndChecksTheShownStyle) {
+    ASSERT_TRUE(edit<Sheet>(
+        P::imageLocation,
+        [&](Sheet& sheet) {
+            const auto items = sheet.mapStylePopUpButton()->menu()->actions();
+            ASSERT_EQ(items.size(), 4);
+            for (QAction* item : items)
+                EXPECT_FALSE(item->text().isEmpty());
+            QAction hybrid;
+            hybrid.setData(2);
+            sheet.perform("changeMapStyle:", &hybrid);
+            testsupport::pumpEvents();
+            EXPECT_EQ(UserDefaultsKeys::mapViewTypeValue().read(), MapType::hybrid);
+            EXPECT_EQ(sheet.mapView()->mapType(), MapType::hybrid) << "the map follows the setting";
+            for (const auto& [tag, checked] : std::vector<std::pair<int, bool>>{{2, true}, {0, false}, {5, false}}) {
+                ValidatedItem item{"changeMapStyle:", tag, std::nullopt};
+                EXPECT_TRUE(sheet.validateUserInterfaceItem(item));
+                EXPECT_EQ(item.checked, checked) << tag;
+            }
+            QAction odd;
+            odd.setData(9);
+            sheet.changeMapStyle(&odd);
+            EXPECT_EQ(UserDefaultsKeys::mapViewTypeValue().read(), MapType::standard) << "an unknown tag: standard";
+            ValidatedItem other{"copy:", 0, std::nullopt};
+            EXPECT_FALSE(sheet.validateUserInterfaceItem(other));
+        },
+        0));
 }
 
 } // namespace
