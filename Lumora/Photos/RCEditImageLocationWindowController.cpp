@@ -133,6 +133,8 @@ void RCEditImageLocationWindowController::setupComponents() {
         mapView_->restoreLastRegion(false);
     }
     progressIndicator_->hide();
+    // Typing a coordinate is the first thing the sheet offers.
+    coordinateTextField_->setFocus();
     searchField_->onStateChange = [weak](SearchLocationField&) {
         if (const auto sheet = weak.lock())
             sheet->reloadEditionComponents();

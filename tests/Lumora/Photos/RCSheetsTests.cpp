@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Map/BaseMapLoader.hpp"
 #include "Lumora/Map/FakeGeocoder.hpp"
 #include "Lumora/Photos/RCEditImageDateTimeWindowController.hpp"
 #include "Lumora/Photos/RCEditImageDescriptionWindowController.hpp"
@@ -423,6 +424,8 @@ TEST_F(RemoteLocationSheet, TheSheetFillsFromTheProfileAndWritesTheFieldAsTyped)
                 EXPECT_TRUE(sheet.useCoordinateSwitch()->isChecked()) << "a typed coordinate turns the switch on";
                 EXPECT_EQ(sheet.coordinateTextField()->text(), written(48.858333, 2.294444));
                 EXPECT_EQ(pins(sheet), 1u);
+                BaseMapLoader::shared().wait();
+                testsupport::pumpEvents();
                 testsupport::Screenshot::write(*sheet.window(), "photos-remote-sheet-imageLocation");
             }
             if (c.switchOff)
