@@ -10,8 +10,6 @@
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
-#include "Lumora/Kestrel/Views/SegmentedControl.hpp"
-#include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Map/DirectionMapAnnotation.hpp"
 #include "Lumora/Map/FavoriteLocationsTableModel.hpp"
@@ -383,9 +381,11 @@ void FindLocationWindowController::reloadComponents() {
     else
         progressIndicator_->stopAnimation();
     std::string shown;
-    if (location_)
-        shown = CoordinateWriter{}.DDddddd(location_->coordinate()) + " " +
-                location_->textLocation().shortFormattedAddress();
+    if (location_) {
+        shown = CoordinateWriter{}.DDddddd(location_->coordinate());
+        if (const auto address = location_->textLocation().shortFormattedAddress(); !address.empty())
+            shown += " " + address;
+    }
     coordinatesTextField_->setText(text(nonBlank(shown) ? shown : TL("TagMapNoResultsTitle")));
     dynamicTouchBar_.reloadDisplayedItems();
 }

@@ -3,6 +3,8 @@
 #include "Corvane/Kit/Sources/ValueModels/Location.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
+#include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+#include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Kestrel/Views/WindowController.hpp"
 #include "Lumora/Map/LocationSearchEngine.hpp"
 #include "Lumora/Map/SyncRegionMapView.hpp"
@@ -21,8 +23,6 @@
 
 class FavoriteLocationsTableModel;
 class QMimeData;
-class SegmentedControl;
-class SpinningIndicator;
 
 /// The sheet in which the user chooses one location, with an optional compass direction: by a searched name or
 /// coordinate, a double click on the map, or one of the saved favourite locations, which the sheet also adds,
