@@ -6,6 +6,7 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/Photos/RCWindowController.hpp"
 #include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/Shared/AuxiliaryWindows.hpp"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     FileThumbnailView::installAsThumbnailSource();
     EditorFileGridBarController::registerAsGridBar();
     QuickLookWindowController::installAsQuickLookWindow();
+    RCWindowController::registerWindow();
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::keywordManager,
                                      [] { return KeywordManagerWindowController::shared(); });
     const int status =
