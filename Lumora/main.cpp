@@ -6,6 +6,8 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/Photos/RCWindowController.hpp"
+#include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/Shared/AuxiliaryWindows.hpp"
@@ -23,8 +25,6 @@ int main(int argc, char** argv) {
     EditorWindowController::installAsMainWindow();
     SectionPopUpMenu::installAsSectionMenuSource();
     PresetPopUpMenu::installAsPresetMenuSource();
-    AuxiliaryWindows::registerWindow(AuxiliaryWindow::presetManager,
-                                     [] { return PresetManagerWindowController::shared(); });
     EditorRawViewController::registerSection();
     EditorTagsViewController::registerSection();
     EditorTagSidebarController::registerSidebar();
@@ -32,6 +32,11 @@ int main(int argc, char** argv) {
     FileThumbnailView::installAsThumbnailSource();
     EditorFileGridBarController::registerAsGridBar();
     QuickLookWindowController::installAsQuickLookWindow();
+    RCWindowController::registerWindow();
+    AuxiliaryWindows::registerWindow(AuxiliaryWindow::keywordManager,
+                                     [] { return KeywordManagerWindowController::shared(); });
+    AuxiliaryWindows::registerWindow(AuxiliaryWindow::presetManager,
+                                     [] { return PresetManagerWindowController::shared(); });
     const int status =
         ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
     FileThumbnailSource::install(nullptr);

@@ -94,6 +94,12 @@ ModalScript& ModalScript::openPanel(std::vector<std::filesystem::path> paths, st
             dialog.reject();
             return;
         }
+        if (dialog.fileMode() == QFileDialog::Directory) {
+            // A folder panel chooses the folder it shows.
+            dialog.setDirectory(QFile::decodeName(QByteArray(paths.front().c_str())));
+            static_cast<QDialog&>(dialog).accept();
+            return;
+        }
         dialog.setDirectory(QFile::decodeName(QByteArray(paths.front().parent_path().c_str())));
         QStringList names;
         for (const auto& path : paths)
@@ -103,8 +109,10 @@ ModalScript& ModalScript::openPanel(std::vector<std::filesystem::path> paths, st
     });
 }
 
-ModalScript& ModalScript::savePanel(std::filesystem::path path) {
-    return add(ModalKind::panel, "save panel", [path](QWidget& window) {
+ModalScript& ModalScript::savePanel(std::filesystem::path path, std::function<void(QWidget&)> before) {
+    return add(ModalKind::panel, "save panel", [path, before](QWidget& window) {
+        if (before)
+            before(window);
         auto& dialog = fileDialog(window);
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         dialog.setDirectory(QFile::decodeName(QByteArray(path.parent_path().c_str())));

@@ -25,8 +25,8 @@ public:
     ModalScript& alert(int response, std::string message = {}, std::function<void(QWidget&)> before = {});
     /// An open panel choosing these files (or folders); `before` sees the panel first.
     ModalScript& openPanel(std::vector<std::filesystem::path> paths, std::function<void(QWidget&)> before = {});
-    /// A save panel choosing this file.
-    ModalScript& savePanel(std::filesystem::path path);
+    /// A save panel choosing this file; `before` sees the panel first.
+    ModalScript& savePanel(std::filesystem::path path, std::function<void(QWidget&)> before = {});
     /// A panel of either kind, cancelled.
     ModalScript& cancelPanel();
 
