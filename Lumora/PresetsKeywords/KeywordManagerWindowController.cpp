@@ -5,7 +5,6 @@
 #include "Corvane/Kit/Sources/KeywordSupport/ThesaurusWriter.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
@@ -16,57 +15,21 @@
 #include "Lumora/PresetsKeywords/ThesaurusFileText.hpp"
 #include "Lumora/Scrim/ProgressOverlay.hpp"
 #include "Lumora/Shared/ApplicationTermination.hpp"
-#include "Lumora/Shared/MainMenu.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/SharedViews/ManagerWindows.hpp"
 #include "Platform/MainQueue.hpp"
 
-#include <QLabel>
 #include <QMenu>
 #include <QToolBar>
-#include <QVBoxLayout>
 
-#include <map>
 #include <optional>
 
 namespace {
 
 constexpr std::chrono::milliseconds placeholderAnimation{300};
 
-std::map<const QWidget*, std::weak_ptr<KeywordManagerWindowController>>& controllers() {
-    static std::map<const QWidget*, std::weak_ptr<KeywordManagerWindowController>> made;
-    return made;
-}
-
 QString text(const char* key) {
     return QString::fromStdString(TL(key));
-}
-
-QMenu* applicationHelpMenu() {
-    const MainMenu* application = MainMenu::current();
-    QMenu* help = application ? application->toolbarItemHelpMenu : nullptr;
-    return help ? menuCopy(*help) : nullptr;
-}
-
-// "No Keywords" and what to do about it, over the empty outline.
-QWidget* makePlaceholderView() {
-    auto* view = new QWidget;
-    view->setObjectName("KeywordManagerPlaceholderView");
-    view->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* layout = new QVBoxLayout(view);
-    layout->addStretch(1);
-    auto* title = new QLabel(text("KeywordManagerPlaceholderTitle"));
-    QFont large = title->font();
-    large.setPointSizeF(large.pointSizeF() * 1.5);
-    large.setBold(true);
-    title->setFont(large);
-    title->setAlignment(Qt::AlignCenter);
-    auto* message = new QLabel(text("KeywordManagerPlaceholderMessage"));
-    message->setAlignment(Qt::AlignCenter);
-    message->setWordWrap(true);
-    layout->addWidget(title);
-    layout->addWidget(message);
-    layout->addStretch(1);
-    return view;
 }
 
 } // namespace
@@ -79,8 +42,7 @@ const std::shared_ptr<KeywordManagerWindowController>& KeywordManagerWindowContr
 }
 
 std::shared_ptr<KeywordManagerWindowController> KeywordManagerWindowController::controllerOf(const QWidget* window) {
-    const auto found = controllers().find(window);
-    return found == controllers().end() ? nullptr : found->second.lock();
+    return ManagerWindows::Index<KeywordManagerWindowController>::find(window);
 }
 
 KeywordManagerWindowController::KeywordManagerWindowController()
@@ -128,7 +90,8 @@ QWidget* KeywordManagerWindowController::makeWindow() {
     window_->setCentralWidget(content);
     mainContainerView_ = new QWidget;
     addFilledSubview(*content, mainContainerView_);
-    placeholderView_ = makePlaceholderView();
+    placeholderView_ = ManagerWindows::makePlaceholderView(
+        "KeywordManagerPlaceholderView", "KeywordManagerPlaceholderTitle", "KeywordManagerPlaceholderMessage");
     addFilledSubview(*content, placeholderView_);
     toolbarItemFileMenu_ = new QMenu(window_);
     toolbarItemFileMenu_->setObjectName("KeywordManagerFileMenu");
@@ -154,8 +117,7 @@ QWidget* KeywordManagerWindowController::makeWindow() {
         return controller && controller->validateUserInterfaceItem(item);
     });
     ActionRegistry::shared().attach(window_, responder_);
-    controllers()[window_] = weak;
-    QObject::connect(window_, &QObject::destroyed, [window = window_.data()] { controllers().erase(window); });
+    ManagerWindows::Index<KeywordManagerWindowController>::add(window_, self());
     return window_;
 }
 
@@ -206,7 +168,7 @@ void KeywordManagerWindowController::setupToolbar() {
     files.menu = toolbarItemFileMenu_ ? menuCopy(*toolbarItemFileMenu_) : nullptr;
     toolbarItemSet_->addMenuButton(std::move(files), alwaysEnabled);
     auto help = button("KeywordManagerWindowToolbarHelp", "questionmark.circle", "");
-    help.menu = applicationHelpMenu();
+    help.menu = ManagerWindows::applicationHelpMenu();
     toolbarItemSet_->addMenuButton(std::move(help), alwaysEnabled);
     dynamicToolbar_.itemSetProvider = [set = toolbarItemSet_] { return std::vector{set}; };
 }
@@ -405,14 +367,7 @@ void KeywordManagerWindowController::saveItemsIfNeeded() {
 
 void KeywordManagerWindowController::showFailure(const char* messageKey, const char* informativeKey,
                                                  const char* buttonKey, const std::string& description) {
-    QWidget* window = windowIfLoaded();
-    if (!window)
-        return;
-    auto alert = Alert::make();
-    alert->messageText = TL(messageKey);
-    alert->informativeText = TL(informativeKey, description);
-    alert->addButton(TL(buttonKey));
-    alert->safeBeginSheetModal(window);
+    ManagerWindows::showFailure(windowIfLoaded(), messageKey, informativeKey, buttonKey, description);
 }
 
 void KeywordManagerWindowController::runFileOperation(

@@ -1,7 +1,5 @@
 #include "Lumora/PresetsKeywords/PresetGroupsModel.hpp"
 
-#include <QMimeData>
-
 #include <algorithm>
 
 namespace {
@@ -23,9 +21,8 @@ std::vector<std::pair<int, int>> runs(const platform::IndexSet& positions) {
 } // namespace
 
 PresetGroupsModel::PresetGroupsModel(const PresetManager& manager, Source source, QObject* parent)
-    : QAbstractItemModel(parent)
-    , manager_(manager)
-    , source_(std::move(source)) {
+    : OutlineDraggingModel<QAbstractItemModel>(std::move(source), parent)
+    , manager_(manager) {
     for (const auto& group : manager_.groups())
         groups_.push_back(std::make_unique<GroupNode>(GroupNode{group, group->presets()}));
 }
@@ -192,10 +189,6 @@ int PresetGroupsModel::rowCount(const QModelIndex& parent) const {
     return group ? static_cast<int>(group->presets.size()) : 0;
 }
 
-int PresetGroupsModel::columnCount(const QModelIndex&) const {
-    return static_cast<int>(source_.columns.size());
-}
-
 bool PresetGroupsModel::hasChildren(const QModelIndex& parent) const {
     return rowCount(parent) > 0;
 }
@@ -207,39 +200,8 @@ QVariant PresetGroupsModel::data(const QModelIndex& index, int role) const {
     return shown ? QVariant::fromValue(shown) : QVariant();
 }
 
-QVariant PresetGroupsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount() || role != Qt::DisplayRole)
-        return {};
-    return QString::fromStdString(source_.columns[static_cast<std::size_t>(section)].title);
-}
-
 Qt::ItemFlags PresetGroupsModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
-}
-
-QStringList PresetGroupsModel::mimeTypes() const {
-    return {source_.dragType};
-}
-
-QMimeData* PresetGroupsModel::mimeData(const QModelIndexList& indexes) const {
-    if (indexes.isEmpty() || !source_.writeRow)
-        return nullptr;
-    return source_.writeRow(indexes.front().siblingAtColumn(0)).release();
-}
-
-bool PresetGroupsModel::forward(const Drop& drop, const QMimeData* data, int row, const QModelIndex& parent) const {
-    if (!drop || !data)
-        return false;
-    return drop(*data, parent.isValid() ? parent.siblingAtColumn(0) : QModelIndex(), row);
-}
-
-bool PresetGroupsModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
-                                        const QModelIndex& parent) const {
-    return forward(source_.validateDrop, data, row, parent);
-}
-
-bool PresetGroupsModel::dropMimeData(const QMimeData* data, Qt::DropAction, int row, int, const QModelIndex& parent) {
-    return forward(source_.acceptDrop, data, row, parent);
 }

@@ -1,36 +1,20 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
-#include "Lumora/SharedViews/FileItemTableCellView.hpp"
+#include "Lumora/SharedViews/OutlineDraggingModel.hpp"
 
 #include <QAbstractItemModel>
 
-#include <functional>
 #include <memory>
 #include <vector>
-
-class QMimeData;
 
 /// The preset manager's outline: the groups of a preset store at the top level, the presets of each group under
 /// it, in the columns of its cell types; every cell's object value is the row's group or preset (as a
 /// std::shared_ptr<EquatableObject>). It mirrors the store and changes its rows only when told of a change (with
 /// begin and end calls); a row whose name or entries changed is redrawn. Drags and drops go to the owner's
 /// callbacks. Main thread only.
-class PresetGroupsModel : public QAbstractItemModel {
+class PresetGroupsModel : public OutlineDraggingModel<QAbstractItemModel> {
 public:
-    /// A drop into `parent` (invalid: the top level) before its child at `childIndex` (-1: onto `parent` itself).
-    using Drop = std::function<bool(const QMimeData& data, const QModelIndex& parent, int childIndex)>;
-
-    struct Source {
-        std::vector<TableColumn> columns;
-        /// The drag type the outline takes drops of.
-        QString dragType;
-        /// The drag data of a row; none: the row is not dragged.
-        std::function<std::unique_ptr<QMimeData>(const QModelIndex& row)> writeRow;
-        Drop validateDrop;
-        Drop acceptDrop;
-    };
-
     PresetGroupsModel(const PresetManager& manager, Source source, QObject* parent = nullptr);
     ~PresetGroupsModel() override;
 
@@ -49,21 +33,9 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     bool hasChildren(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    QStringList mimeTypes() const override;
-    /// The drag data of the first row: only one row moves per drag.
-    QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
-    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
 
 private:
     struct GroupNode {
@@ -73,9 +45,7 @@ private:
 
     GroupNode* node(const QModelIndex& index) const;
     void reloadAll();
-    bool forward(const Drop& drop, const QMimeData* data, int row, const QModelIndex& parent) const;
 
     const PresetManager& manager_;
-    Source source_;
     std::vector<std::unique_ptr<GroupNode>> groups_;
 };

@@ -2,7 +2,6 @@
 
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/PresetsKeywords/PresetCountTableCellView.hpp"
 #include "Lumora/PresetsKeywords/PresetGroupsModel.hpp"
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
@@ -10,6 +9,7 @@
 #include "Lumora/PresetsKeywords/PresetNameTableCellView.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/FileTableRowView.hpp"
+#include "Lumora/SharedViews/OutlineRows.hpp"
 #include "Lumora/TagInspector/PrivateDragType.hpp"
 
 #include <QHeaderView>
@@ -58,18 +58,8 @@ QWidget* PresetGroupsViewController::makeView() {
                                     }},
                                    outline);
     outline->setModel(model_);
-    QHeaderView& header = *outline->header();
-    header.setStretchLastSection(false);
-    header.hide();
-    for (std::size_t column = 0; column < types.size(); ++column) {
-        FileItemTableCellView* type = types[column];
-        const TableColumn shown = type->makeTableColumn();
-        const int section = static_cast<int>(column);
-        type->setParent(outline);
-        outline->setItemDelegateForColumn(section, type);
-        header.resizeSection(section, shown.width);
-        header.setSectionResizeMode(section, shown.isFixedWidth() ? QHeaderView::Fixed : QHeaderView::Stretch);
-    }
+    outline->header()->hide();
+    OutlineRows::installColumns(*outline, types);
     return outline;
 }
 
@@ -131,12 +121,7 @@ void PresetGroupsViewController::setupComponents() {
 }
 
 std::vector<QModelIndex> PresetGroupsViewController::shownRows() const {
-    std::vector<QModelIndex> rows;
-    if (!outlineView_ || !model_)
-        return rows;
-    for (QModelIndex row = model_->index(0, 0); row.isValid(); row = outlineView_->indexBelow(row))
-        rows.push_back(row);
-    return rows;
+    return outlineView_ && model_ ? OutlineRows::shownRows(*outlineView_) : std::vector<QModelIndex>();
 }
 
 void PresetGroupsViewController::reloadSelection() {
@@ -198,23 +183,18 @@ void PresetGroupsViewController::presetGroupDidChangePresets(const platform::Not
 }
 
 std::unique_ptr<QMimeData> PresetGroupsViewController::writeRow(const QModelIndex& row) const {
-    const auto rows = shownRows();
-    const auto found = std::find(rows.begin(), rows.end(), row.siblingAtColumn(0));
-    if (found == rows.end())
-        return nullptr;
-    return RowDragArchive::archive({static_cast<std::size_t>(found - rows.begin())}, presetOutlineViewRowPBType());
+    return outlineView_ ? OutlineRows::writeRow(*outlineView_, row, presetOutlineViewRowPBType()) : nullptr;
 }
 
 std::shared_ptr<EquatableObject> PresetGroupsViewController::draggedItem(const QMimeData& data,
                                                                          QModelIndex* row) const {
-    const auto rows = shownRows();
-    const auto dragged = RowDragArchive::unarchive(data, presetOutlineViewRowPBType(), rows.size());
-    if (!dragged || dragged->empty())
+    const auto shown =
+        outlineView_ ? OutlineRows::draggedRow(*outlineView_, data, presetOutlineViewRowPBType()) : std::nullopt;
+    if (!shown)
         return nullptr;
-    const QModelIndex& shown = rows[*dragged->begin()];
     if (row)
-        *row = shown;
-    return model_->item(shown);
+        *row = *shown;
+    return model_->item(*shown);
 }
 
 bool PresetGroupsViewController::validateDrop(const QMimeData& data, const QModelIndex& parent, int) const {

@@ -4,7 +4,6 @@
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
@@ -15,56 +14,20 @@
 #include "Lumora/PresetsKeywords/PresetEditPropertyWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionsViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetGroupsViewController.hpp"
-#include "Lumora/Shared/MainMenu.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/SharedViews/ManagerWindows.hpp"
 
-#include <QLabel>
 #include <QMenu>
 #include <QToolBar>
-#include <QVBoxLayout>
 
-#include <map>
 #include <system_error>
 
 namespace {
 
 constexpr std::chrono::milliseconds placeholderAnimation{300};
 
-std::map<const QWidget*, std::weak_ptr<PresetManagerWindowController>>& controllers() {
-    static std::map<const QWidget*, std::weak_ptr<PresetManagerWindowController>> made;
-    return made;
-}
-
 QString text(const char* key) {
     return QString::fromStdString(TL(key));
-}
-
-QMenu* applicationHelpMenu() {
-    const MainMenu* application = MainMenu::current();
-    QMenu* help = application ? application->toolbarItemHelpMenu : nullptr;
-    return help ? menuCopy(*help) : nullptr;
-}
-
-// "No Presets" and what to do about it, over the empty outline.
-QWidget* makePlaceholderView() {
-    auto* view = new QWidget;
-    view->setObjectName("PresetManagerPlaceholderView");
-    view->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* layout = new QVBoxLayout(view);
-    layout->addStretch(1);
-    auto* title = new QLabel(text("PresetManagerPlaceholderTitle"));
-    QFont large = title->font();
-    large.setPointSizeF(large.pointSizeF() * 1.4);
-    large.setBold(true);
-    title->setFont(large);
-    title->setAlignment(Qt::AlignCenter);
-    auto* message = new QLabel(text("PresetManagerPlaceholderMessage"));
-    message->setAlignment(Qt::AlignCenter);
-    message->setWordWrap(true);
-    layout->addWidget(title);
-    layout->addWidget(message);
-    layout->addStretch(1);
-    return view;
 }
 
 QMenu* makeMenu(QWidget* parent, const char* name,
@@ -95,8 +58,7 @@ const std::shared_ptr<PresetManagerWindowController>& PresetManagerWindowControl
 }
 
 std::shared_ptr<PresetManagerWindowController> PresetManagerWindowController::controllerOf(const QWidget* window) {
-    const auto found = controllers().find(window);
-    return found == controllers().end() ? nullptr : found->second.lock();
+    return ManagerWindows::Index<PresetManagerWindowController>::find(window);
 }
 
 PresetManagerWindowController::PresetManagerWindowController()
@@ -141,7 +103,8 @@ QWidget* PresetManagerWindowController::makeWindow() {
     splitView_->setStretchFactor(1, 1);
     splitView_->setSizes({320, 580});
     window_->setCentralWidget(splitView_);
-    placeholderView_ = makePlaceholderView();
+    placeholderView_ = ManagerWindows::makePlaceholderView(
+        "PresetManagerPlaceholderView", "PresetManagerPlaceholderTitle", "PresetManagerPlaceholderMessage");
 
     toolbarItemCreateMenu_ = makeMenu(
         window_, "PresetManagerCreateMenu",
@@ -170,8 +133,7 @@ QWidget* PresetManagerWindowController::makeWindow() {
         return controller && controller->validateUserInterfaceItem(item);
     });
     ActionRegistry::shared().attach(window_, responder_);
-    controllers()[window_] = weak;
-    QObject::connect(window_, &QObject::destroyed, [window = window_.data()] { controllers().erase(window); });
+    ManagerWindows::Index<PresetManagerWindowController>::add(window_, self());
     return window_;
 }
 
@@ -228,7 +190,7 @@ void PresetManagerWindowController::setupToolbar() {
     files.menu = toolbarItemFileMenu_ ? menuCopy(*toolbarItemFileMenu_) : nullptr;
     toolbarItemSet_->addMenuButton(std::move(files), alwaysEnabled);
     auto help = button("PresetManagerWindowToolbarHelp", "questionmark.circle", "");
-    help.menu = applicationHelpMenu();
+    help.menu = ManagerWindows::applicationHelpMenu();
     toolbarItemSet_->addMenuButton(std::move(help), alwaysEnabled);
     dynamicToolbar_.itemSetProvider = [set = toolbarItemSet_] { return std::vector{set}; };
 }
@@ -566,12 +528,5 @@ bool PresetManagerWindowController::validateUserInterfaceItem(ValidatedItem& ite
 
 void PresetManagerWindowController::showFailure(const char* messageKey, const char* informativeKey,
                                                 const char* buttonKey, const std::string& description) {
-    QWidget* window = windowIfLoaded();
-    if (!window)
-        return;
-    auto alert = Alert::make();
-    alert->messageText = TL(messageKey);
-    alert->informativeText = TL(informativeKey, description);
-    alert->addButton(TL(buttonKey));
-    alert->safeBeginSheetModal(window);
+    ManagerWindows::showFailure(windowIfLoaded(), messageKey, informativeKey, buttonKey, description);
 }
