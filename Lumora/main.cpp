@@ -1,3 +1,4 @@
+#include "Lumora/CatalogueSearch/DownloadInfoWindowController.hpp"
 #include "Lumora/EditorWindow/EditorFileGridBarController.hpp"
 #include "Lumora/EditorWindow/EditorRawViewController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     FileThumbnailView::installAsThumbnailSource();
     EditorFileGridBarController::registerAsGridBar();
     QuickLookWindowController::installAsQuickLookWindow();
+    DownloadInfoWindowController::registerAsDownloadInfoSheet();
     const int status =
         ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
     FileThumbnailSource::install(nullptr);

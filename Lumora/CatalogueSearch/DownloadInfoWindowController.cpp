@@ -80,6 +80,10 @@ DownloadInfoWindowController::DownloadInfoWindowController() {
 
 DownloadInfoWindowController::~DownloadInfoWindowController() = default;
 
+void DownloadInfoWindowController::registerAsDownloadInfoSheet() {
+    registerFactory([] { return std::make_shared<DownloadInfoWindowController>(); });
+}
+
 std::shared_ptr<DownloadInfoWindowController> DownloadInfoWindowController::self() {
     return std::static_pointer_cast<DownloadInfoWindowController>(shared_from_this());
 }

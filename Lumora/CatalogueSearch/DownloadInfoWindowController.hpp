@@ -5,7 +5,7 @@
 #include "Lumora/CatalogueSearch/DownloadInfoWindow.hpp"
 #include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
 #include "Lumora/Kestrel/Views/Responder.hpp"
-#include "Lumora/Kestrel/Views/WindowController.hpp"
+#include "Lumora/Shared/DownloadInfoSheet.hpp"
 #include "Lumora/Shared/StoreSearchTarget.hpp"
 #include "Platform/Larder/MetadataSearch.hpp"
 #include "Platform/OperationQueue.hpp"
@@ -29,10 +29,13 @@ class StoreMediaSearchTableModel;
 /// never in an alert. A catalogue the user has not turned on is offered the access sheet. Its actions ("startSearch:"
 /// … "applyWithArtwork:", "showCatalogueAccess:") act only under their rules, which its controls follow. Made anew
 /// for every opening; main thread only.
-class DownloadInfoWindowController : public WindowController {
+class DownloadInfoWindowController : public DownloadInfoSheet {
 public:
     DownloadInfoWindowController();
     ~DownloadInfoWindowController() override;
+
+    /// Makes this sheet the one the editor window opens for its catalogue command.
+    static void registerAsDownloadInfoSheet();
 
     /// The widgets, made with the window.
     const DownloadInfoWindow& outlets() const { return outlets_; }
@@ -78,9 +81,9 @@ public:
     void showCatalogueAccess();
 
     /// Seeds the name from the editors' QuickTime Name, Title or DisplayName.
-    void setupInitialSearchTitle(const TagEditorList& editors);
+    void setupInitialSearchTitle(const TagEditorList& editors) override;
     /// Queues the writing of the chosen values (and artwork) into the editors; nothing when no result is chosen.
-    void performEdition(const TagEditorList& editors);
+    void performEdition(const TagEditorList& editors) override;
 
     /// Shows the state: the touch bar, the indicator, the heading, the controls, the placeholder.
     void reloadComponents();

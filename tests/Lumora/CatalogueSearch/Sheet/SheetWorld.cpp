@@ -121,12 +121,16 @@ DownloadInfoWindowController& SheetWorld::open(const std::string& initialTitle) 
 }
 
 DownloadInfoWindowController& SheetWorld::openFor(const TagEditorList& editors) {
-    sheet_ = std::make_shared<DownloadInfoWindowController>();
-    sheet_->forceLoadIfNeeded();
-    sheet_->setupInitialSearchTitle(editors);
-    return present([sheet = sheet_, editors](int code) {
+    // Through the maker the editor window uses, and only through its interface.
+    DownloadInfoWindowController::registerAsDownloadInfoSheet();
+    const std::shared_ptr<DownloadInfoSheet> made = DownloadInfoSheet::make();
+    sheet_ = std::dynamic_pointer_cast<DownloadInfoWindowController>(made);
+    EXPECT_TRUE(sheet_) << "the registered maker makes this sheet";
+    made->forceLoadIfNeeded();
+    made->setupInitialSearchTitle(editors);
+    return present([made, editors](int code) {
         if (code == 1)
-            sheet->performEdition(editors);
+            made->performEdition(editors);
     });
 }
 

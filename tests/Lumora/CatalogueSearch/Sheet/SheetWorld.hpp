@@ -62,8 +62,8 @@ public:
 
     /// Makes a sheet with this name typed, shows it over the host and returns it; the test drives it.
     DownloadInfoWindowController& open(const std::string& initialTitle = "Inception");
-    /// Opens a sheet for the editors as the editor window does: seeded from them, and writing into them when it
-    /// ends with 1.
+    /// Opens a sheet for the editors as the editor window does, from the registered maker: seeded from them, and
+    /// writing into them when it ends with 1.
     DownloadInfoWindowController& openFor(const TagEditorList& editors);
     /// The code the sheet ended with, once it did.
     const std::optional<int>& code() const { return code_; }
