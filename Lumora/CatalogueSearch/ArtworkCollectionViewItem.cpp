@@ -171,6 +171,9 @@ void ArtworkCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewI
         return;
     ImageCollectionViewItem::paint(painter, option, index);
     const QRectF area = option.rect;
+    // Without an image the border goes round the empty image area.
+    if (!displayedContentsSize(index))
+        paintSelectionBorder(*painter, option, imageArea(area));
     painter->save();
     if (shown->showsProgress) {
         QRectF indicator(0, 0, 16, 16);

@@ -18,7 +18,8 @@
 /// (its `thumbURL`), fetched off the main thread on one queue that every grid shares (at most 8 fetches at once),
 /// fitted into the item, with a turning indicator while it is fetched and the label of the artwork's kind under
 /// it. An item given the artwork it already shows fetches nothing; a fetch for an artwork the item no longer
-/// shows is dropped. A double click acts only on a drawn image (the base's rule). Main thread only.
+/// shows is dropped. A selected item without an image has its border round the empty image area. A double click
+/// acts only on a drawn image (the base's rule). Main thread only.
 class ArtworkCollectionViewItem : public ImageCollectionViewItem {
 public:
     static constexpr const char* defaultIdentifier = "ArtworkCollectionViewItem";

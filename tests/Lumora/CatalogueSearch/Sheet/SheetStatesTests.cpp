@@ -337,6 +337,10 @@ TEST(CatalogueSheet, ADoubleClickOnADrawnArtworkEndsWithOneAndNoArtwork) {
     testsupport::Screenshot::write(*sheet.window(), "catalogue-sheet-artworks");
 
     ImageCollectionView& grid = *outlets.artworkCollectionView;
+    const QRect first = grid.visualRect(grid.model()->index(0, 0));
+    const QImage drawn = grid.viewport()->grab().toImage();
+    EXPECT_NE(drawn.pixelColor(first.center().x(), first.top() + 1), grid.viewport()->palette().color(QPalette::Base))
+        << "the chosen item shows its border without an image";
     const auto centre = [&](int row) { return grid.visualRect(grid.model()->index(row, 0)).center(); };
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
     testsupport::pumpEvents();
