@@ -1,3 +1,4 @@
+#include "Lumora/CatalogueSearch/DownloadInfoWindowController.hpp"
 #include "Lumora/EditorWindow/EditorFileGridBarController.hpp"
 #include "Lumora/EditorWindow/EditorRawViewController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     EditorFileGridBarController::registerAsGridBar();
     QuickLookWindowController::installAsQuickLookWindow();
     RCWindowController::registerWindow();
+    DownloadInfoWindowController::registerAsDownloadInfoSheet();
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::keywordManager,
                                      [] { return KeywordManagerWindowController::shared(); });
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::presetManager,
