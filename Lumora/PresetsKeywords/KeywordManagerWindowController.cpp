@@ -17,6 +17,7 @@
 #include "Lumora/Shared/ApplicationTermination.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/ManagerWindows.hpp"
+#include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Platform/MainQueue.hpp"
 
 #include <QMenu>
@@ -101,17 +102,11 @@ QWidget* KeywordManagerWindowController::makeWindow() {
     toolbarItemFileMenu_->addAction(
         registry.makeAction(text("KeywordManagerMenuExport"), "exportKeywords:", toolbarItemFileMenu_));
 
-    const auto action = [weak](void (KeywordManagerWindowController::*command)()) {
-        return [weak, command](QObject*) {
-            if (const auto controller = weak.lock())
-                ((*controller).*command)();
-        };
-    };
-    responder_->addAction("createKeyword:", action(&KeywordManagerWindowController::createKeyword));
-    responder_->addAction("editKeyword:", action(&KeywordManagerWindowController::editKeyword));
-    responder_->addAction("deleteKeywords:", action(&KeywordManagerWindowController::deleteKeywords));
-    responder_->addAction("importKeywords:", action(&KeywordManagerWindowController::importKeywords));
-    responder_->addAction("exportKeywords:", action(&KeywordManagerWindowController::exportKeywords));
+    addSheetAction(*responder_, self(), "createKeyword:", &KeywordManagerWindowController::createKeyword);
+    addSheetAction(*responder_, self(), "editKeyword:", &KeywordManagerWindowController::editKeyword);
+    addSheetAction(*responder_, self(), "deleteKeywords:", &KeywordManagerWindowController::deleteKeywords);
+    addSheetAction(*responder_, self(), "importKeywords:", &KeywordManagerWindowController::importKeywords);
+    addSheetAction(*responder_, self(), "exportKeywords:", &KeywordManagerWindowController::exportKeywords);
     responder_->addValidator([weak](ValidatedItem& item) -> std::optional<bool> {
         const auto controller = weak.lock();
         return controller && controller->validateUserInterfaceItem(item);

@@ -16,6 +16,7 @@
 #include "Lumora/PresetsKeywords/PresetGroupsViewController.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/ManagerWindows.hpp"
+#include "Lumora/TagInspector/PickerSheetParts.hpp"
 
 #include <QMenu>
 #include <QToolBar>
@@ -113,21 +114,15 @@ QWidget* PresetManagerWindowController::makeWindow() {
         makeMenu(window_, "PresetManagerFileMenu",
                  {{"PresetManagerMenuImport", "importPresets:"}, {"PresetManagerMenuExport", "exportPresets:"}});
 
-    const auto action = [weak](void (PresetManagerWindowController::*command)()) {
-        return [weak, command](QObject*) {
-            if (const auto controller = weak.lock())
-                ((*controller).*command)();
-        };
-    };
-    responder_->addAction("createGroup:", action(&PresetManagerWindowController::createGroup));
-    responder_->addAction("createPreset:", action(&PresetManagerWindowController::createPreset));
-    responder_->addAction("duplicateItem:", action(&PresetManagerWindowController::duplicateItem));
-    responder_->addAction("deleteItem:", action(&PresetManagerWindowController::deleteItem));
-    responder_->addAction("importPresets:", action(&PresetManagerWindowController::importPresets));
-    responder_->addAction("exportPresets:", action(&PresetManagerWindowController::exportPresets));
-    responder_->addAction("pasteMultipleTags:", action(&PresetManagerWindowController::pasteMultipleTags));
-    responder_->addAction("searchLocation:", action(&PresetManagerWindowController::searchLocation));
-    responder_->addAction("editEntries:", action(&PresetManagerWindowController::editEntries));
+    addSheetAction(*responder_, self(), "createGroup:", &PresetManagerWindowController::createGroup);
+    addSheetAction(*responder_, self(), "createPreset:", &PresetManagerWindowController::createPreset);
+    addSheetAction(*responder_, self(), "duplicateItem:", &PresetManagerWindowController::duplicateItem);
+    addSheetAction(*responder_, self(), "deleteItem:", &PresetManagerWindowController::deleteItem);
+    addSheetAction(*responder_, self(), "importPresets:", &PresetManagerWindowController::importPresets);
+    addSheetAction(*responder_, self(), "exportPresets:", &PresetManagerWindowController::exportPresets);
+    addSheetAction(*responder_, self(), "pasteMultipleTags:", &PresetManagerWindowController::pasteMultipleTags);
+    addSheetAction(*responder_, self(), "searchLocation:", &PresetManagerWindowController::searchLocation);
+    addSheetAction(*responder_, self(), "editEntries:", &PresetManagerWindowController::editEntries);
     responder_->addValidator([weak](ValidatedItem& item) -> std::optional<bool> {
         const auto controller = weak.lock();
         return controller && controller->validateUserInterfaceItem(item);
