@@ -5,7 +5,6 @@
 #include "Corvane/Kit/Sources/KeywordSupport/ThesaurusWriter.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/ViewAnimation.hpp"
@@ -290,33 +289,21 @@ void KeywordManagerWindowController::deleteKeywords() {
 }
 
 void KeywordManagerWindowController::importKeywords() {
-    QWidget* window = windowIfLoaded();
-    if (!window)
-        return;
-    auto panel = FilePanel::openPanel();
-    panel->canChooseFiles = true;
-    panel->canChooseDirectories = false;
-    panel->allowsMultipleSelection = false;
-    panel->allowedFileTypes = {"txt"};
-    panel->beginSheetModal(window, [weak = std::weak_ptr(self()), panel](int response) {
-        const auto controller = weak.lock();
-        if (const auto url = panel->url(); controller && response == 1 && url)
-            controller->importKeywords(*url);
-    });
+    ManagerWindows::chooseFileToOpen(windowIfLoaded(), "txt",
+                                     [weak = std::weak_ptr(self())](const std::filesystem::path& url) {
+                                         if (const auto controller = weak.lock())
+                                             controller->importKeywords(url);
+                                     });
 }
 
 void KeywordManagerWindowController::exportKeywords() {
-    QWidget* window = windowIfLoaded();
-    if (!window || !canExportKeywords())
+    if (!canExportKeywords())
         return;
-    auto panel = FilePanel::savePanel();
-    panel->nameFieldStringValue = TL("KeywordDefaultExportFilename");
-    panel->allowedFileTypes = {"txt"};
-    panel->beginSheetModal(window, [weak = std::weak_ptr(self()), panel](int response) {
-        const auto controller = weak.lock();
-        if (const auto url = panel->url(); controller && response == 1 && url)
-            controller->exportKeywords(*url);
-    });
+    ManagerWindows::chooseFileToSave(windowIfLoaded(), TL("KeywordDefaultExportFilename"), "txt",
+                                     [weak = std::weak_ptr(self())](const std::filesystem::path& url) {
+                                         if (const auto controller = weak.lock())
+                                             controller->exportKeywords(url);
+                                     });
 }
 
 bool KeywordManagerWindowController::validateUserInterfaceItem(ValidatedItem& item) const {

@@ -4,7 +4,6 @@
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/ViewAnimation.hpp"
@@ -396,33 +395,21 @@ void PresetManagerWindowController::deleteItem() {
 }
 
 void PresetManagerWindowController::importPresets() {
-    QWidget* window = windowIfLoaded();
-    if (!window)
-        return;
-    auto panel = FilePanel::openPanel();
-    panel->canChooseFiles = true;
-    panel->canChooseDirectories = false;
-    panel->allowsMultipleSelection = false;
-    panel->allowedFileTypes = {"lupresets"};
-    panel->beginSheetModal(window, [weak = std::weak_ptr(self()), panel](int response) {
-        const auto controller = weak.lock();
-        if (const auto url = panel->url(); controller && response == 1 && url)
-            controller->importPresets(*url);
-    });
+    ManagerWindows::chooseFileToOpen(windowIfLoaded(), "lupresets",
+                                     [weak = std::weak_ptr(self())](const std::filesystem::path& url) {
+                                         if (const auto controller = weak.lock())
+                                             controller->importPresets(url);
+                                     });
 }
 
 void PresetManagerWindowController::exportPresets() {
-    QWidget* window = windowIfLoaded();
-    if (!window || !canExportPresets())
+    if (!canExportPresets())
         return;
-    auto panel = FilePanel::savePanel();
-    panel->nameFieldStringValue = TL("PresetManagerDefaultExportFilename");
-    panel->allowedFileTypes = {"lupresets"};
-    panel->beginSheetModal(window, [weak = std::weak_ptr(self()), panel](int response) {
-        const auto controller = weak.lock();
-        if (const auto url = panel->url(); controller && response == 1 && url)
-            controller->exportPresets(*url);
-    });
+    ManagerWindows::chooseFileToSave(windowIfLoaded(), TL("PresetManagerDefaultExportFilename"), "lupresets",
+                                     [weak = std::weak_ptr(self())](const std::filesystem::path& url) {
+                                         if (const auto controller = weak.lock())
+                                             controller->exportPresets(url);
+                                     });
 }
 
 void PresetManagerWindowController::importPresets(const std::filesystem::path& url) {

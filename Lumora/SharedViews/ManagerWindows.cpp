@@ -1,6 +1,7 @@
 #include "Lumora/SharedViews/ManagerWindows.hpp"
 
 #include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Shared/MainMenu.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -45,4 +46,36 @@ void ManagerWindows::showFailure(QWidget* window, const char* messageKey, const 
     alert->informativeText = TL(informativeKey, description);
     alert->addButton(TL(buttonKey));
     alert->safeBeginSheetModal(window);
+}
+
+namespace {
+
+void runPanel(QWidget* window, const std::shared_ptr<FilePanel>& panel,
+              std::function<void(const std::filesystem::path&)> chosen) {
+    if (!window)
+        return;
+    panel->beginSheetModal(window, [panel, chosen = std::move(chosen)](int response) {
+        if (const auto url = panel->url(); response == 1 && url)
+            chosen(*url);
+    });
+}
+
+} // namespace
+
+void ManagerWindows::chooseFileToOpen(QWidget* window, const std::string& fileType,
+                                      std::function<void(const std::filesystem::path&)> chosen) {
+    auto panel = FilePanel::openPanel();
+    panel->canChooseFiles = true;
+    panel->canChooseDirectories = false;
+    panel->allowsMultipleSelection = false;
+    panel->allowedFileTypes = {fileType};
+    runPanel(window, panel, std::move(chosen));
+}
+
+void ManagerWindows::chooseFileToSave(QWidget* window, const std::string& name, const std::string& fileType,
+                                      std::function<void(const std::filesystem::path&)> chosen) {
+    auto panel = FilePanel::savePanel();
+    panel->nameFieldStringValue = name;
+    panel->allowedFileTypes = {fileType};
+    runPanel(window, panel, std::move(chosen));
 }

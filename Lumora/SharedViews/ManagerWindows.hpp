@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,7 +12,8 @@
 class QMenu;
 
 /// The parts the store manager windows (presets, keywords) share: the placeholder over their empty outline, their
-/// toolbar's copy of the application's help menu, their failure alerts, and the lookup of a window's controller.
+/// toolbar's copy of the application's help menu, their file panels and failure alerts, and the lookup of a
+/// window's controller.
 class ManagerWindows {
 public:
     ManagerWindows() = delete;
@@ -22,6 +25,13 @@ public:
     /// An alert sheet on the window: the message, the informative text made of the description, one button.
     static void showFailure(QWidget* window, const char* messageKey, const char* informativeKey, const char* buttonKey,
                             const std::string& description);
+
+    /// An open panel for one file of the type as a sheet of the window; `chosen` gets it after OK.
+    static void chooseFileToOpen(QWidget* window, const std::string& fileType,
+                                 std::function<void(const std::filesystem::path&)> chosen);
+    /// A save panel proposing the name, for the type, as a sheet of the window; `chosen` gets the file after OK.
+    static void chooseFileToSave(QWidget* window, const std::string& name, const std::string& fileType,
+                                 std::function<void(const std::filesystem::path&)> chosen);
 
     /// The controllers of the windows of one kind, each found by its window while both live.
     template <class Controller> class Index {
