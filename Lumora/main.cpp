@@ -6,6 +6,7 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     installMainBundleInViews();
     EditorWindowController::installAsMainWindow();
     SectionPopUpMenu::installAsSectionMenuSource();
+    PresetPopUpMenu::installAsPresetMenuSource();
     EditorRawViewController::registerSection();
     EditorTagsViewController::registerSection();
     EditorTagSidebarController::registerSidebar();

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Shared/MenuSources.hpp"
 #include "Lumora/Shared/TL.hpp"
 
@@ -29,10 +30,8 @@ void SectionPopUpMenu::addItem(QAction* item) {
 }
 
 void SectionPopUpMenu::addSeparatorIfNeeded() {
-    const auto items = actions();
-    if (items.isEmpty() || items.back()->isSeparator())
-        return;
-    ownItems_.push_back(addSeparator());
+    if (QAction* separator = ::addSeparatorIfNeeded(*this))
+        ownItems_.push_back(separator);
 }
 
 void SectionPopUpMenu::reloadSectionItems() {

@@ -27,6 +27,13 @@ QAction* menuItem(const QString& title, int tag, QWidget* parent) {
     return item;
 }
 
+QAction* addSeparatorIfNeeded(QMenu& menu) {
+    const auto items = menu.actions();
+    if (items.isEmpty() || items.back()->isSeparator())
+        return nullptr;
+    return menu.addSeparator();
+}
+
 std::optional<int> findUserSelectedTag(const QWidget& control) {
     if (const auto* segmented = dynamic_cast<const SegmentedControl*>(&control))
         return segmented->selectedSegment();

@@ -16,6 +16,8 @@ std::vector<QMenu*> recursiveListSubmenus(QMenu& menu);
 void setOnState(QAction& item, bool on);
 /// A menu item with a tag (kept as the action's data).
 QAction* menuItem(const QString& title, int tag, QWidget* parent);
+/// Appends a separator unless the menu is empty or already ends with one; gives the separator, or null.
+QAction* addSeparatorIfNeeded(QMenu& menu);
 /// A new menu that shows the items of `source`, as they are each time it opens; `source` keeps owning them.
 QMenu* menuCopy(QMenu& source, QWidget* parent = nullptr);
 /// The chosen tag of a control: the selected segment of a segmented control, else the control's "tag" property.
