@@ -39,6 +39,10 @@ bool ActionsWorld::open(const std::vector<std::pair<std::string, std::vector<std
 }
 
 bool ActionsWorld::show(EditorContentSection section) {
+    // A selection change asks for the preferred section on a later turn: that lands first.
+    if (!waitForTable())
+        return false;
+    testsupport::pumpEvents();
     window().setSection(section);
     return world_.waitForSection(section) && waitForTable();
 }

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QDialog>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -37,6 +39,16 @@ void editHeadline(const std::shared_ptr<TagEditor>& editor, const std::string& t
     TaskManager::shared().addTask(
         std::make_shared<EditionTask>(std::nullopt, [editor, text] { editor->setValue(text, headline); }));
     ASSERT_TRUE(testsupport::waitForTasksIdle());
+}
+
+// Presses the sheet's button of this title, as a user confirms it (the sheet reads its controls then).
+void press(QWidget& sheet, const std::string& key) {
+    for (auto* button : sheet.findChildren<QPushButton*>())
+        if (button->text() == QString::fromStdString(TL(key))) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button " << key;
 }
 
 std::vector<std::string> jpegNames(std::size_t count) {
@@ -89,13 +101,16 @@ TEST(WindowActionsFiles, AnImportEndingWhileTheRemoveAlertIsOpenKeepsItsFile) {
     ASSERT_TRUE(world.editor().openJpegs({"one.jpg"}));
     editHeadline(world.files().files()[0]->editor(), "Edited");
     const auto late = editortest::makeJpeg(world.folder() / "late.jpg");
+    bool answering = false;
     ModalScript::current().alert(Alert::firstButtonResponse, TL("RemovingUnsavedFilesMessageText"), [&](QWidget&) {
+        answering = true;
         world.window().openFiles({late});
         ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 2 && TaskManager::shared().tasks().empty(); }));
         ASSERT_EQ(world.files().selectedFiles().size(), 1u);
         EXPECT_EQ(world.files().selectedFiles()[0]->filename(), "late.jpg") << "the import selects its own file";
     });
     world.window().removeSelectedFiles();
+    ASSERT_TRUE(pumpUntil([&] { return answering; }));
     ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 1; }));
     EXPECT_EQ(world.files().files()[0]->filename(), "late.jpg") << "the file asked about goes, the new one stays";
 }
@@ -119,6 +134,7 @@ TEST(WindowActionsFiles, InvertSortsAndTheSortAndSelectSheetsRememberTheirChoice
         auto* order = sheet.findChild<QComboBox*>("sortOrderPopUpButton");
         ASSERT_TRUE(order);
         order->setCurrentIndex(1);
+        emit order->activated(1);
     });
     EXPECT_TRUE(world.window().perform("showFileSortPanel:"));
     ASSERT_TRUE(pumpUntil([&] { return names() == "c.jpg b.jpg a.jpg"; }));
@@ -130,6 +146,7 @@ TEST(WindowActionsFiles, InvertSortsAndTheSortAndSelectSheetsRememberTheirChoice
         ASSERT_FALSE(fields.isEmpty());
         QLineEdit* name = fields.front();
         testsupport::retype(*name, "b");
+        press(sheet, "FileFilterOptionsSelectButton");
     });
     EXPECT_TRUE(world.window().perform("showFileSelectPanel:"));
     ASSERT_TRUE(pumpUntil([&] { return world.files().selection() == platform::IndexSet{1}; }));
@@ -160,6 +177,7 @@ TEST(WindowActionsFiles, AFolderItemHasSettingsWhateverItsNameAndAFileWithoutExt
         auto* recurse = sheet.findChild<QCheckBox*>();
         ASSERT_TRUE(recurse);
         recurse->setChecked(true);
+        press(sheet, "FolderSettingsApplyButton");
     });
     world.window().showFolderSettingsPanel();
     const auto editor = std::dynamic_pointer_cast<ETTagEditor>(world.files().files()[0]->editor());

@@ -58,8 +58,9 @@ TEST_F(WindowActionsTagGroups, AStreamIsCopiedAndPastedInEverySectionButRaw) {
 
     EXPECT_TRUE(world.window().perform("clearAllStreams:"));
     ASSERT_TRUE(world.settle());
-    EXPECT_EQ(editor(1).currentValue(artist), "") << "cleared until saved";
-    EXPECT_TRUE(world.window().perform("restoreEXIFTags:"));
+    EXPECT_EQ(editor(1).currentValue(artist).value_or(""), "") << "cleared until saved";
+    EXPECT_TRUE(editor(1).isEdited());
+    EXPECT_TRUE(world.window().perform("restoreAllStreams:"));
     ASSERT_TRUE(world.settle());
     EXPECT_FALSE(editor(1).isEdited()) << "back to the file's values";
 }

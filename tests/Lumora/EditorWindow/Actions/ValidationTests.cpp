@@ -64,7 +64,7 @@ TEST(WindowActionsValidation, EachActionIsEnabledByItsTestInEverySituation) {
                                              "selectDateTags:", "showTagSelectPanel:", "showTagFilterPanel:",
                                              "editSelectedTableValue:", "syncDisplayedDateTags:"};
     const std::vector<Scenario> scenarios{
-        {"no file", EditorContentSection::tags, 0, 0, 0, {},
+        {"no file", EditorContentSection::welcome, 0, 0, 0, {},
          {"openFilesFromFinder:", "openFilesFromPhotos:", "showTagManagePanel:"},
          with(with(with(with(onSelection, editing), tableActions), sorts), {"selectAllFiles:", "pasteAndMergeTags:"})},
         {"one file in the preview", EditorContentSection::preview, 0, 1, 1, {},

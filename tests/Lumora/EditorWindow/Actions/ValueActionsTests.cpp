@@ -11,15 +11,15 @@ namespace {
 using actionstest::ActionsWorld;
 
 const TagName headline("IPTC", "Headline");
-const TagName rating("XMP", "Rating");
-const TagName title("XMP", "Title");
+const TagName iso("EXIF", "ISO");
+const TagName artist("EXIF", "Artist");
 
 class WindowActionsValues : public ::testing::Test {
 protected:
-    // Two files whose headlines differ, both rated 2, the tags section shown with both selected.
+    // Two files whose headlines differ, both at ISO 2, the tags section shown with both selected.
     void SetUp() override {
-        ASSERT_TRUE(world.open({{"one.jpg", {"-IPTC:Headline=Harbour", "-XMP:Rating=2"}},
-                                {"two.jpg", {"-IPTC:Headline=Pier", "-XMP:Rating=2"}}}));
+        ASSERT_TRUE(world.open({{"one.jpg", {"-IPTC:Headline=Harbour", "-EXIF:ISO=2"}},
+                                {"two.jpg", {"-IPTC:Headline=Pier", "-EXIF:ISO=2"}}}));
         world.files().selectAllFiles();
         ASSERT_TRUE(world.show(EditorContentSection::tags));
     }
@@ -56,42 +56,42 @@ TEST_F(WindowActionsValues, DisagreeingValuesAreNeitherCopiedNorCut) {
     EXPECT_EQ(TagPasteboard::shared().readStringValueFromPasteboard(), "untouched");
     EXPECT_EQ(values(headline), (std::vector<std::optional<std::string>>{"Harbour", "Pier"}));
 
-    selectTags({rating});
+    selectTags({iso});
     EXPECT_TRUE(world.window().perform("copy:")) << "the section sends its copy to the window";
     EXPECT_EQ(TagPasteboard::shared().readStringValueFromPasteboard(), "2");
 }
 
 TEST_F(WindowActionsValues, ATagWithoutValueCopiesTheEmptyTextAndCutClearsWhatIsSelected) {
-    selectTags({title});
+    selectTags({artist});
     TagPasteboard::shared().writeSingleSwiftValue("before");
     EXPECT_TRUE(world.window().perform("copySelectedTableValue:"));
     EXPECT_EQ(TagPasteboard::shared().readStringValueFromPasteboard(), "");
 
-    selectTags({rating});
+    selectTags({iso});
     EXPECT_TRUE(world.window().perform("cutSelectedTableValue:"));
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(TagPasteboard::shared().readStringValueFromPasteboard(), "2");
-    EXPECT_EQ(values(rating), (std::vector<std::optional<std::string>>{"", ""})) << "cleared until saved";
+    EXPECT_EQ(values(iso), (std::vector<std::optional<std::string>>{"", ""})) << "cleared until saved";
     EXPECT_TRUE(world.validates("restoreSelectedTableValue:"));
     EXPECT_TRUE(world.window().perform("restoreSelectedTableValue:"));
     ASSERT_TRUE(world.settle());
-    EXPECT_EQ(values(rating), (std::vector<std::optional<std::string>>{"2", "2"}));
+    EXPECT_EQ(values(iso), (std::vector<std::optional<std::string>>{"2", "2"}));
 }
 
 TEST_F(WindowActionsValues, APasteChangesOnlyTheTagsWhoseConverterTakesTheText) {
-    selectTags({headline, rating});
+    selectTags({headline, iso});
     TagPasteboard::shared().writeSingleSwiftValue("Lighthouse");
     EXPECT_TRUE(world.validates("paste:"));
     EXPECT_TRUE(world.window().perform("pasteSelectedTableValue:"));
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(values(headline), (std::vector<std::optional<std::string>>{"Lighthouse", "Lighthouse"}));
-    EXPECT_EQ(values(rating), (std::vector<std::optional<std::string>>{"2", "2"}))
-        << "a rating takes no word: left as it is";
+    EXPECT_EQ(values(iso), (std::vector<std::optional<std::string>>{"2", "2"}))
+        << "an ISO takes no word: left as it is";
 
     TagPasteboard::shared().writeSingleSwiftValue("4");
     EXPECT_TRUE(world.window().perform("pasteSelectedTableValue:"));
     ASSERT_TRUE(world.settle());
-    EXPECT_EQ(values(rating), (std::vector<std::optional<std::string>>{"4", "4"}));
+    EXPECT_EQ(values(iso), (std::vector<std::optional<std::string>>{"4", "4"}));
     EXPECT_EQ(values(headline), (std::vector<std::optional<std::string>>{"4", "4"}));
 }
 
