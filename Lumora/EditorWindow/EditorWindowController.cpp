@@ -359,6 +359,7 @@ void EditorWindowController::setupActions() {
     setupFileListActions();
     setupTagActions();
     setupDateAndImageActions();
+    setupPresetActions();
 
     addAction("copy:", [](EditorWindowController& window, QObject*) { window.copy(); });
     addAction("cut:", [](EditorWindowController& window, QObject*) { window.cut(); });

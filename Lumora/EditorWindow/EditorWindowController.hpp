@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/PresetSupport/PresetItem.hpp"
 #include "Lumora/FileBrowser/FileListHost.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
@@ -373,6 +374,19 @@ public:
     void editQuicktimeCovertArt();
     std::optional<bool> validateDateAndImageAction(ValidatedItem& item) const;
 
+    // Presets.
+
+    /// Applies the preset of a presets menu's item (`sender`, in the menu or in one of its group submenus) to the
+    /// selected files.
+    void applyPreset(QObject* sender);
+    /// Saves the values the selected rows agree on over the table's files as a new preset, named in a sheet.
+    void savePreset();
+    /// Not the raw section, and some file selected.
+    bool canApplyPreset() const;
+    /// The tags section, the table has editors and some row selected.
+    bool canSavePreset() const;
+    std::optional<bool> validatePresetAction(const ValidatedItem& item) const;
+
 protected:
     EditorWindowController();
     QWidget* makeWindow() override;
@@ -389,6 +403,9 @@ private:
     void setupFileListActions();
     void setupTagActions();
     void setupDateAndImageActions();
+    void setupPresetActions();
+    /// One "use_custom_value" entry (insertion `replace`) per selected row whose files agree on its value.
+    PresetItem::Entries agreeingEntries() const;
     /// A sheet on the window made anew (null: nothing); `completion` runs with the window alive.
     void presentSheet(const std::shared_ptr<WindowController>& sheet,
                       std::function<void(EditorWindowController&, int)> completion);

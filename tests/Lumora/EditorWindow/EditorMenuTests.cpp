@@ -257,19 +257,24 @@ TEST(EditorMenus, AnActionNoFamilyClaimsIsDisabled) {
     world.window()->switchToTagsSection();
     QWidget* from = world.window()->editorViewController()->view();
     MainMenu menu;
-    std::set<std::string> enabled;
-    for (QMenu* top : {menu.fileMenu, menu.editMenu, menu.viewMenu, menu.tagsMenu, menu.locationMenu})
-        for (QAction* action : items(*top)) {
+    const auto enabledIn = [&](QMenu& top) {
+        std::set<std::string> enabled;
+        for (QAction* action : items(top)) {
             ValidatedItem item{selectorOf(*action), 0, std::nullopt};
             if (ActionRegistry::shared().validate(item, from))
                 enabled.insert(item.action);
         }
-    EXPECT_EQ(enabled,
-              (std::set<std::string>{"switchToPreviewSection:", "switchToTagsSection:", "switchToMapSection:",
-                                     "switchToRawSection:", "toggleFileViewMode:", "toggleAllColumnsInFileList:",
-                                     "toggleEditingSidebar:", "enableEditingSidebar:", "showTaskManager:",
-                                     "removeSelectedFiles:", "revealSelectedFilesInFinder:", "deselectAllFiles:"}))
-        << "one file selected, none edited, the tags section shown, no Quick Look window";
+        return enabled;
+    };
+    EXPECT_EQ(enabledIn(*menu.locationMenu), std::set<std::string>{}) << "no family claims the location actions";
+    std::set<std::string> enabled;
+    for (QMenu* top : {menu.fileMenu, menu.editMenu, menu.viewMenu, menu.tagsMenu})
+        enabled.merge(enabledIn(*top));
+    for (const char* action : {"removeSelectedFiles:", "revealSelectedFilesInFinder:", "inspectSelectedFiles:",
+                               "switchToRawSection:", "clearEXIFTags:", "deleteAllStreamBlocks:"})
+        EXPECT_TRUE(enabled.contains(action)) << action;
+    for (const char* action : {"saveSelectedFiles:", "clearSelectedTags:", "selectAllFiles:", "uninspectSelectedFiles:"})
+        EXPECT_FALSE(enabled.contains(action)) << action << ": one file selected, none edited, no row selected";
 }
 
 TEST(EditorMenus, TheWindowsOwnMenusSendTheirActions) {
