@@ -156,3 +156,17 @@ TEST(WindowActionsValidation, WhileTheTableReloadsItsValueActionsAreDisabled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowActionsValidation, TheCatalogueMenuItemIsHiddenInABuildWithoutMoviesAndOffWithoutItsSheet) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"one.jpg", {}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    ValidatedItem item{"downloadVideoInfo:"};
+    EXPECT_FALSE(world.window().validateUserInterfaceItem(item)) << "no catalogue sheet is registered";
+    ASSERT_TRUE(item.hidden);
+    EXPECT_TRUE(*item.hidden) << "this build opens no movies";
+}
+
+} // namespace
