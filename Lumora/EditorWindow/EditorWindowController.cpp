@@ -327,8 +327,8 @@ void EditorWindowController::addAction(const Selector& selector,
     });
 }
 
-void EditorWindowController::addFamily(ActionFamily family,
-                                       std::function<std::optional<bool>(EditorWindowController&, ValidatedItem&)> validator) {
+void EditorWindowController::addFamily(
+    ActionFamily family, std::function<std::optional<bool>(EditorWindowController&, ValidatedItem&)> validator) {
     setFamilyValidator(family, [weak = weak_from_this(), validator = std::move(validator)](ValidatedItem& item) {
         const auto controller = std::static_pointer_cast<EditorWindowController>(weak.lock());
         return controller ? validator(*controller, item) : std::nullopt;

@@ -5,9 +5,9 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FileExportImagesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
-#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -97,17 +97,15 @@ void EditorWindowController::editSelectedEditors(std::function<void(TagEditor&)>
     if (!sectionSupportsMetadataEditing(effectiveSection_) || editors.empty())
         return;
     TaskManager::shared().addTask(std::make_shared<EditionTask>(
-        std::move(editors), [operation = std::move(operation)](const std::shared_ptr<TagEditor>& editor) {
-            operation(*editor);
-        }));
+        std::move(editors),
+        [operation = std::move(operation)](const std::shared_ptr<TagEditor>& editor) { operation(*editor); }));
 }
 
 void EditorWindowController::updateAllDates() {
     if (!sectionSupportsMetadataEditing(effectiveSection_) || metadataFileList_->isFileSelectionEmpty())
         return;
     auto sheet = std::make_shared<UpdateDatesWindowController>();
-    presentSheet(sheet, [sheet, editors = metadataFileList_->selectedEditors()](EditorWindowController&,
-                                                                                int response) {
+    presentSheet(sheet, [sheet, editors = metadataFileList_->selectedEditors()](EditorWindowController&, int response) {
         const auto edition = sheet->actionViewController()->getSelectedDateEdition();
         if (response != 1 || !edition || editors.empty())
             return;
@@ -127,21 +125,21 @@ void EditorWindowController::syncAllDates() {
     if (const TagItem* last = item(UserDefaultsKeys::syncDateTimeChosenName().read()))
         picker->setSelectedTagItem(*last);
     picker->setAdditionalFiltering(isDateItem);
-    presentSheet(picker, [picker, editors = metadataFileList_->selectedEditors()](EditorWindowController&,
-                                                                                  int response) {
-        const auto& chosen = picker->selectedTagItem();
-        if (response != 1 || !chosen)
-            return;
-        UserDefaultsKeys::syncDateTimeChosenName().write(chosen->name);
-        if (editors.empty())
-            return;
-        TaskManager::shared().addTask(
-            std::make_shared<EditionTask>(editors, [source = *chosen](const std::shared_ptr<TagEditor>& editor) {
-                for (const auto& name : editor->currentTagNames())
-                    if (const TagItem* target = item(name); target && isDateItem(*target))
-                        copyDate(*editor, source, *target);
-            }));
-    });
+    presentSheet(
+        picker, [picker, editors = metadataFileList_->selectedEditors()](EditorWindowController&, int response) {
+            const auto& chosen = picker->selectedTagItem();
+            if (response != 1 || !chosen)
+                return;
+            UserDefaultsKeys::syncDateTimeChosenName().write(chosen->name);
+            if (editors.empty())
+                return;
+            TaskManager::shared().addTask(
+                std::make_shared<EditionTask>(editors, [source = *chosen](const std::shared_ptr<TagEditor>& editor) {
+                    for (const auto& name : editor->currentTagNames())
+                        if (const TagItem* target = item(name); target && isDateItem(*target))
+                            copyDate(*editor, source, *target);
+                }));
+        });
 }
 
 namespace {

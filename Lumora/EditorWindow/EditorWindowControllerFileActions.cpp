@@ -34,8 +34,7 @@ std::optional<bool> EditorWindowController::validateFileSelectionAction(const Va
     const bool editing = sectionSupportsMetadataEditing(effectiveSection_);
     if (action == "reloadSelectedFiles:" || action == "restoreSelectedFiles:" || action == "inspectSelectedFiles:")
         return editing && !list.isFileSelectionEmpty();
-    if (action == "removeSelectedFiles:" || action == "revealSelectedFilesInFinder:" ||
-        action == "deselectAllFiles:")
+    if (action == "removeSelectedFiles:" || action == "revealSelectedFilesInFinder:" || action == "deselectAllFiles:")
         return !list.isFileSelectionEmpty();
     if (action == "removeAllFiles:" || action == "invertFileSelection:" ||
         action == "sortFilesUsingAscendingFilename:" || action == "sortFilesUsingDescendingFilename:" ||
@@ -129,8 +128,7 @@ void EditorWindowController::sortFilesByPath(bool descending) {
 // Inspection.
 
 void EditorWindowController::inspectSelectedFiles() {
-    if (!sectionSupportsMetadataEditing(effectiveSection_) || metadataFileList_->isFileSelectionEmpty() ||
-        !mainWindow_)
+    if (!sectionSupportsMetadataEditing(effectiveSection_) || metadataFileList_->isFileSelectionEmpty() || !mainWindow_)
         return;
     if (metadataFileList_->selection().size() <= inspectionLimit) {
         setSection(EditorContentSection::raw);
@@ -180,8 +178,8 @@ void EditorWindowController::restoreSelectedFiles() {
     const auto editors = metadataFileList_->selectedEditors();
     if (!sectionSupportsMetadataEditing(effectiveSection_) || editors.empty())
         return;
-    TaskManager::shared().addTask(std::make_shared<EditionTask>(
-        std::nullopt, [editors] { restoreValues(editors, TagStream::allCases()); }));
+    TaskManager::shared().addTask(
+        std::make_shared<EditionTask>(std::nullopt, [editors] { restoreValues(editors, TagStream::allCases()); }));
 }
 
 // Removal.
@@ -209,12 +207,12 @@ void EditorWindowController::removeSelectedFiles() {
 void EditorWindowController::removeAllFiles() {
     if (metadataFileList_->files().empty())
         return;
-    confirmUnsavedFiles(metadataFileList_->files(), UnsavedFilesAlert::removing,
-                        [weak = std::weak_ptr<MetadataFileList>(metadataFileList_)](bool confirmed,
-                                                                                    const MetadataFileList::Files&) {
-                            if (const auto list = weak.lock(); confirmed && list)
-                                list->removeAllFiles();
-                        });
+    confirmUnsavedFiles(
+        metadataFileList_->files(), UnsavedFilesAlert::removing,
+        [weak = std::weak_ptr<MetadataFileList>(metadataFileList_)](bool confirmed, const MetadataFileList::Files&) {
+            if (const auto list = weak.lock(); confirmed && list)
+                list->removeAllFiles();
+        });
 }
 
 // Hand-overs.

@@ -13,8 +13,8 @@ void EditorWindowController::presentSheet(const std::shared_ptr<WindowController
                                           std::function<void(EditorWindowController&, int)> completion) {
     if (!sheet || !mainWindow())
         return;
-    beginSheet(sheet, [weak = std::weak_ptr<EditorWindowController>(self()), completion = std::move(completion)](
-                          int response) {
+    beginSheet(sheet, [weak = std::weak_ptr<EditorWindowController>(self()),
+                       completion = std::move(completion)](int response) {
         if (const auto controller = weak.lock())
             completion(*controller, response);
     });

@@ -51,11 +51,10 @@ void EditorWindowController::transferFilesToWrenlow() {
                             const auto controller = weak.lock();
                             if (!confirmed || !controller || still.empty())
                                 return;
-                            controller->openInWrenlow(
-                                urlsOf(still), application,
-                                [weak, still](const std::optional<std::string>& error) {
-                                    if (const auto shown = weak.lock(); shown && !error)
-                                        shown->metadataFileList_->removeFiles(still);
-                                });
+                            controller->openInWrenlow(urlsOf(still), application,
+                                                      [weak, still](const std::optional<std::string>& error) {
+                                                          if (const auto shown = weak.lock(); shown && !error)
+                                                              shown->metadataFileList_->removeFiles(still);
+                                                      });
                         });
 }

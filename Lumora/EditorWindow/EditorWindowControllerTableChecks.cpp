@@ -101,9 +101,8 @@ bool EditorWindowController::canSyncSelectedDateTags() const {
     if (effectiveSection_ != EditorContentSection::tags)
         return false;
     const auto content = tagValueTable_->content();
-    return !content->request.editors.empty() &&
-           std::any_of(content->selection.begin(), content->selection.end(),
-                       [&](std::size_t row) { return isDateRow(*content, row); });
+    return !content->request.editors.empty() && std::any_of(content->selection.begin(), content->selection.end(),
+                                                            [&](std::size_t row) { return isDateRow(*content, row); });
 }
 
 bool EditorWindowController::canSyncDisplayedDateTags() const {
@@ -142,12 +141,32 @@ std::optional<bool> EditorWindowController::validateTagAction(ValidatedItem& ite
             for (const char* selector : selectors)
                 table.emplace(selector, test);
         };
-        add({"clearEXIFTags:", "clearIPTCTags:", "clearXMPTags:", "clearQuicktimeTags:", "clearChosenSection:",
-             "clearChosenStreams:", "clearAllStreams:", "restoreEXIFTags:", "restoreIPTCTags:", "restoreXMPTags:",
-             "restoreQuicktimeTags:", "restoreChosenSection:", "restoreChosenStreams:", "restoreAllStreams:",
-             "copyEXIFTags:", "copyIPTCTags:", "copyXMPTags:", "copyQuicktimeTags:", "copyChosenSection:",
-             "copyChosenStreams:", "copyAllStreams:", "deleteAllStreamBlocks:", "deleteEXIFStreamBlock:",
-             "deleteXMPStreamBlock:", "deleteIPTCStreamBlock:", "deleteQuicktimeStreamBlock:",
+        add({"clearEXIFTags:",
+             "clearIPTCTags:",
+             "clearXMPTags:",
+             "clearQuicktimeTags:",
+             "clearChosenSection:",
+             "clearChosenStreams:",
+             "clearAllStreams:",
+             "restoreEXIFTags:",
+             "restoreIPTCTags:",
+             "restoreXMPTags:",
+             "restoreQuicktimeTags:",
+             "restoreChosenSection:",
+             "restoreChosenStreams:",
+             "restoreAllStreams:",
+             "copyEXIFTags:",
+             "copyIPTCTags:",
+             "copyXMPTags:",
+             "copyQuicktimeTags:",
+             "copyChosenSection:",
+             "copyChosenStreams:",
+             "copyAllStreams:",
+             "deleteAllStreamBlocks:",
+             "deleteEXIFStreamBlock:",
+             "deleteXMPStreamBlock:",
+             "deleteIPTCStreamBlock:",
+             "deleteQuicktimeStreamBlock:",
              "deleteChosenStreamBlock:"},
             &EditorWindowController::canEditSelectedFiles);
         add({"clearSelectedTags:", "restoreSelectedTags:", "copySelectedTags:"},

@@ -100,8 +100,7 @@ void EditorWindowController::setupTagActions() {
         {"Quicktime", &TagStream::streamQuickTime}};
     for (const auto& [verb, operation] : operations) {
         const std::string prefix = verb;
-        add(prefix + "SelectedTags:",
-            [operation](Window& window, QObject*) { window.applyToSelectedTags(operation); });
+        add(prefix + "SelectedTags:", [operation](Window& window, QObject*) { window.applyToSelectedTags(operation); });
         add(prefix + "DisplayedTags:",
             [operation](Window& window, QObject*) { window.applyToDisplayedTags(operation); });
         for (const auto& [name, stream] : streams)

@@ -98,8 +98,8 @@ void EditorWindowController::selectDateTags() {
         return;
     const auto content = tagValueTable_->content();
     reloadSelection(*tagValueTable_, content->request, valueRows(*content, [](const TagValueTableRowValue& value) {
-                        return isDateTimeOrPartial(value.tagItem.type);
-                    }));
+        return isDateTimeOrPartial(value.tagItem.type);
+    }));
     revealLater(self());
 }
 

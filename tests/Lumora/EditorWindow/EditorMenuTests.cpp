@@ -273,7 +273,8 @@ TEST(EditorMenus, AnActionNoFamilyClaimsIsDisabled) {
     for (const char* action : {"removeSelectedFiles:", "revealSelectedFilesInFinder:", "inspectSelectedFiles:",
                                "switchToRawSection:", "clearEXIFTags:", "deleteAllStreamBlocks:"})
         EXPECT_TRUE(enabled.contains(action)) << action;
-    for (const char* action : {"saveSelectedFiles:", "clearSelectedTags:", "selectAllFiles:", "uninspectSelectedFiles:"})
+    for (const char* action :
+         {"saveSelectedFiles:", "clearSelectedTags:", "selectAllFiles:", "uninspectSelectedFiles:"})
         EXPECT_FALSE(enabled.contains(action)) << action << ": one file selected, none edited, no row selected";
 }
 

@@ -9,8 +9,8 @@
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
 #include "Lumora/Shared/MainMenu.hpp"
-#include "Lumora/TagInspector/TagValueTableView.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/TagInspector/TagValueTableView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +104,14 @@ std::vector<Command> reachableCommands(EditorWindowController& window) {
             button("tag bar", bar->filterTagsButton(), "showTagFilterPanel:");
             button("tag bar", bar->manageTagsButton(), "showTagManagePanel:");
             QWidget* table = bar->valueTableView();
-            for (const auto& [own, sent] : std::initializer_list<std::pair<const char*, const char*>>{
-                     {"deleteBackward:", "clearSelectedTags:"},
-                     {"deleteForward:", "restoreSelectedTags:"},
-                     {"moveLeft:", "restoreSelectedTableValue:"},
-                     {"moveRight:", "editSelectedTableValue:"},
-                     {"copy:", "copySelectedTableValue:"},
-                     {"cut:", "cutSelectedTableValue:"},
-                     {"paste:", "pasteSelectedTableValue:"}})
+            for (const auto& [own, sent] :
+                 std::initializer_list<std::pair<const char*, const char*>>{{"deleteBackward:", "clearSelectedTags:"},
+                                                                            {"deleteForward:", "restoreSelectedTags:"},
+                                                                            {"moveLeft:", "restoreSelectedTableValue:"},
+                                                                            {"moveRight:", "editSelectedTableValue:"},
+                                                                            {"copy:", "copySelectedTableValue:"},
+                                                                            {"cut:", "cutSelectedTableValue:"},
+                                                                            {"paste:", "pasteSelectedTableValue:"}})
                 forwarded("tag bar key", bar->responder(), table, own, sent);
         }
         if (EditorFileBarController* bar = tags->fileBarController()) {
@@ -168,9 +168,8 @@ TEST(WindowActions, EveryEnabledCommandIsAnswered) {
         std::size_t enabled = 0;
         for (const auto& command : reachableCommands(world.window())) {
             enabled += command.enabled ? 1 : 0;
-            EXPECT_TRUE(!command.enabled || command.answered)
-                << situation.name << ": " << command.place << " enables " << command.selector
-                << ", which nobody performs";
+            EXPECT_TRUE(!command.enabled || command.answered) << situation.name << ": " << command.place << " enables "
+                                                              << command.selector << ", which nobody performs";
         }
         EXPECT_GT(enabled, 0u) << situation.name;
     }

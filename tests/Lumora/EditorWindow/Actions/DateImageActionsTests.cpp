@@ -26,8 +26,8 @@ const TagName createDate("EXIF", "CreateDate");
 class WindowActionsDates : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.open({{"one.jpg",
-                                 {"-EXIF:DateTimeOriginal=2024:05:06 07:08:09", "-EXIF:CreateDate=2020:01:01 00:00:00"}}}));
+        ASSERT_TRUE(world.open(
+            {{"one.jpg", {"-EXIF:DateTimeOriginal=2024:05:06 07:08:09", "-EXIF:CreateDate=2020:01:01 00:00:00"}}}));
         ASSERT_TRUE(world.show(EditorContentSection::preview));
     }
 

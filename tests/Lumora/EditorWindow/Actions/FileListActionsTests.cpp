@@ -21,8 +21,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -71,8 +71,9 @@ TEST(WindowActionsFiles, TwentyFilesAreInspectedTwentyOneShowTheLimitAndBackRetu
     ASSERT_TRUE(world.editor().waitForSection(EditorContentSection::tags)) << "the preferred section";
 
     world.files().selectAllFiles();
-    ModalScript::current().alert(Alert::firstButtonResponse, TL("EditorInspectIsLimitedTo20FilesMessageText"),
-                                 [](QWidget& alert) { testsupport::Screenshot::write(alert, "actions-inspect-limit"); });
+    ModalScript::current().alert(
+        Alert::firstButtonResponse, TL("EditorInspectIsLimitedTo20FilesMessageText"),
+        [](QWidget& alert) { testsupport::Screenshot::write(alert, "actions-inspect-limit"); });
     EXPECT_TRUE(world.window().perform("inspectSelectedFiles:"));
     ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
     testsupport::pumpEvents();
@@ -105,7 +106,8 @@ TEST(WindowActionsFiles, AnImportEndingWhileTheRemoveAlertIsOpenKeepsItsFile) {
     ModalScript::current().alert(Alert::firstButtonResponse, TL("RemovingUnsavedFilesMessageText"), [&](QWidget&) {
         answering = true;
         world.window().openFiles({late});
-        ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 2 && TaskManager::shared().tasks().empty(); }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return world.files().files().size() == 2 && TaskManager::shared().tasks().empty(); }));
         ASSERT_EQ(world.files().selectedFiles().size(), 1u);
         EXPECT_EQ(world.files().selectedFiles()[0]->filename(), "late.jpg") << "the import selects its own file";
     });
@@ -124,7 +126,8 @@ TEST(WindowActionsFiles, InvertSortsAndTheSortAndSelectSheetsRememberTheirChoice
     EXPECT_EQ(names(), "c.jpg b.jpg a.jpg");
     EXPECT_TRUE(world.window().perform("sortFilesUsingAscendingPath:"));
     EXPECT_EQ(names(), "a.jpg b.jpg c.jpg");
-    EXPECT_FALSE(FileBrowserDefaultsKeys::lastFileSort().decode(*platform::UserDefaults::standard())) << "the sort actions leave the stored sort";
+    EXPECT_FALSE(FileBrowserDefaultsKeys::lastFileSort().decode(*platform::UserDefaults::standard()))
+        << "the sort actions leave the stored sort";
     world.files().setSelection({0});
     EXPECT_TRUE(world.window().perform("invertFileSelection:"));
     EXPECT_EQ(world.files().selection(), (platform::IndexSet{1, 2}));
@@ -165,9 +168,7 @@ TEST(WindowActionsFiles, AFolderItemHasSettingsWhateverItsNameAndAFileWithoutExt
     const auto trip = world.folder() / "Trip.2023";
     editortest::makeJpeg(trip / "one.jpg");
     const auto readme = world.folder() / "README";
-    {
-        std::ofstream(readme) << "notes";
-    }
+    { std::ofstream(readme) << "notes"; }
     world.files().appendFiles({editortest::emptyFile(trip), editortest::emptyFile(readme)});
     world.files().setSelection({0});
     ASSERT_TRUE(world.show(EditorContentSection::preview));

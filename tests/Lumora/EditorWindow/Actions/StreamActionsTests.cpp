@@ -59,9 +59,7 @@ TEST(WindowActionsStreams, AFileTheToolRefusesShowsItsErrorAndTheOtherFileIsClea
     ActionsWorld world;
     ASSERT_TRUE(world.open({{"good.jpg", {"-EXIF:Artist=Ana", "-IPTC:Headline=Harbour"}}}));
     const auto bad = world.folder() / "bad.jpg";
-    {
-        std::ofstream(bad) << "not an image at all";
-    }
+    { std::ofstream(bad) << "not an image at all"; }
     world.files().appendFiles({editortest::emptyFile(bad)});
     world.files().selectAllFiles();
     ASSERT_TRUE(world.show(EditorContentSection::preview));

@@ -27,8 +27,8 @@ const TagName rating("XMP", "Rating");
 class WindowActionsTagGroups : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.open({{"one.jpg", {"-IPTC:Headline=Harbour", "-EXIF:Artist=Ana", "-XMP:Rating=3"}},
-                                {"two.jpg", {}}}));
+        ASSERT_TRUE(world.open(
+            {{"one.jpg", {"-IPTC:Headline=Harbour", "-EXIF:Artist=Ana", "-XMP:Rating=3"}}, {"two.jpg", {}}}));
     }
 
     TagEditor& editor(std::size_t index) const { return *world.files().files()[index]->editor(); }

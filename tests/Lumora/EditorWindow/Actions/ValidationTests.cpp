@@ -52,52 +52,106 @@ std::set<std::string> with(std::set<std::string> set, const std::set<std::string
 }
 
 TEST(WindowActionsValidation, EachActionIsEnabledByItsTestInEverySituation) {
-    const std::set<std::string> onSelection{"removeSelectedFiles:", "revealSelectedFilesInFinder:",
-                                            "deselectAllFiles:", "removeAllFiles:", "invertFileSelection:",
-                                            "showFileSelectPanel:", "showFileSortPanel:"};
-    const std::set<std::string> editing{"reloadSelectedFiles:", "restoreSelectedFiles:", "inspectSelectedFiles:",
-                                        "updateAllDates:", "syncAllDates:", "rotateRight:", "exifHorizontalFlip:",
-                                        "quicktimeRotateLeft:", "clearEXIFThumbnail:", "editQuicktimeCovertArt:",
-                                        "deleteAllStreamBlocks:", "deleteChosenStreamBlock:", "copyEXIFTags:",
-                                        "restoreChosenStreams:", "clearAllStreams:", "copyChosenSection:"};
-    const std::set<std::string> tableActions{"copySelectedTags:", "restoreDisplayedTags:", "selectAllTags:",
-                                             "selectDateTags:", "showTagSelectPanel:", "showTagFilterPanel:",
-                                             "editSelectedTableValue:", "syncDisplayedDateTags:"};
+    const std::set<std::string> onSelection{
+        "removeSelectedFiles:", "revealSelectedFilesInFinder:", "deselectAllFiles:", "removeAllFiles:",
+        "invertFileSelection:", "showFileSelectPanel:",         "showFileSortPanel:"};
+    const std::set<std::string> editing{"reloadSelectedFiles:",    "restoreSelectedFiles:",  "inspectSelectedFiles:",
+                                        "updateAllDates:",         "syncAllDates:",          "rotateRight:",
+                                        "exifHorizontalFlip:",     "quicktimeRotateLeft:",   "clearEXIFThumbnail:",
+                                        "editQuicktimeCovertArt:", "deleteAllStreamBlocks:", "deleteChosenStreamBlock:",
+                                        "copyEXIFTags:",           "restoreChosenStreams:",  "clearAllStreams:",
+                                        "copyChosenSection:"};
+    const std::set<std::string> tableActions{
+        "copySelectedTags:",   "restoreDisplayedTags:", "selectAllTags:",          "selectDateTags:",
+        "showTagSelectPanel:", "showTagFilterPanel:",   "editSelectedTableValue:", "syncDisplayedDateTags:"};
     const std::vector<Scenario> scenarios{
-        {"no file", EditorContentSection::welcome, 0, 0, 0, {},
+        {"no file",
+         EditorContentSection::welcome,
+         0,
+         0,
+         0,
+         {},
          {"openFilesFromFinder:", "openFilesFromPhotos:", "showTagManagePanel:"},
          with(with(with(with(onSelection, editing), tableActions), sorts), {"selectAllFiles:", "pasteAndMergeTags:"})},
-        {"one file in the preview", EditorContentSection::preview, 0, 1, 1, {},
+        {"one file in the preview",
+         EditorContentSection::preview,
+         0,
+         1,
+         1,
+         {},
          with(with(with(onSelection, editing), sorts),
               {"exportEXIFThumbnail:", "exportJPGFromRaw:", "deleteItunMoviPlist:", "exportFilesToPhotosApp:",
                "transferFilesToWrenlow:"}),
-         with(tableActions,
-              {"selectPreviousFile:", "selectNextFile:", "selectAllFiles:", "uninspectSelectedFiles:",
-               "showFolderSettingsPanel:", "showSyncFolderTagsPanel:", "pasteAndMergeTags:", "clearAndPasteTags:",
-               "downloadVideoInfo:"})},
-        {"one file in the raw section", EditorContentSection::raw, 0, 1, 1, {},
+         with(tableActions, {"selectPreviousFile:", "selectNextFile:", "selectAllFiles:", "uninspectSelectedFiles:",
+                             "showFolderSettingsPanel:", "showSyncFolderTagsPanel:", "pasteAndMergeTags:",
+                             "clearAndPasteTags:", "downloadVideoInfo:"})},
+        {"one file in the raw section",
+         EditorContentSection::raw,
+         0,
+         1,
+         1,
+         {},
          with(onSelection, {"uninspectSelectedFiles:", "exportFilesToPhotosApp:"}),
          with(with(editing, tableActions), {"exportEXIFThumbnail:", "deleteItunMoviPlist:", "saveSelectedFiles:"})},
-        {"one folder in the tags section", EditorContentSection::tags, 1, 0, 1, {},
+        {"one folder in the tags section",
+         EditorContentSection::tags,
+         1,
+         0,
+         1,
+         {},
          with(onSelection,
               {"showFolderSettingsPanel:", "showSyncFolderTagsPanel:", "restoreDisplayedTags:", "selectAllTags:",
                "selectDateTags:", "showTagSelectPanel:", "showTagFilterPanel:", "syncDisplayedDateTags:"}),
          {"exportEXIFThumbnail:", "exportJPGFromRaw:", "deleteItunMoviPlist:", "exportFilesToPhotosApp:",
           "transferFilesToWrenlow:", "copySelectedTags:", "editSelectedTableValue:", "syncSelectedDateTags:"}},
-        {"a folder and a file, a row selected", EditorContentSection::tags, 1, 1, 2, {1},
+        {"a folder and a file, a row selected",
+         EditorContentSection::tags,
+         1,
+         1,
+         2,
+         {1},
          {"showSyncFolderTagsPanel:", "exportEXIFThumbnail:", "deleteItunMoviPlist:", "exportFilesToPhotosApp:",
           "copySelectedTags:", "editSelectedTableValue:", "quickActionSelectedTableValue:", "clearSelectedTags:"},
          {"showFolderSettingsPanel:", "selectAllFiles:", "restoreSelectedTableValue:"}},
-        {"99 folders", EditorContentSection::preview, 99, 0, 99, {}, {"showSyncFolderTagsPanel:"},
+        {"99 folders",
+         EditorContentSection::preview,
+         99,
+         0,
+         99,
+         {},
+         {"showSyncFolderTagsPanel:"},
          {"exportEXIFThumbnail:", "exportJPGFromRaw:", "deleteItunMoviPlist:", "exportFilesToPhotosApp:"}},
-        {"100 folders, not looked at", EditorContentSection::preview, 100, 0, 100, {},
+        {"100 folders, not looked at",
+         EditorContentSection::preview,
+         100,
+         0,
+         100,
+         {},
          {"showSyncFolderTagsPanel:", "exportEXIFThumbnail:", "exportJPGFromRaw:", "deleteItunMoviPlist:"},
          {"exportFilesToPhotosApp:", "transferFilesToWrenlow:", "showFolderSettingsPanel:"}},
-        {"99 files", EditorContentSection::map, 0, 99, 99, {}, {"deleteItunMoviPlist:", "exportEXIFThumbnail:"},
+        {"99 files",
+         EditorContentSection::map,
+         0,
+         99,
+         99,
+         {},
+         {"deleteItunMoviPlist:", "exportEXIFThumbnail:"},
          {"showSyncFolderTagsPanel:", "selectAllFiles:"}},
-        {"100 files, not looked at", EditorContentSection::map, 0, 100, 100, {},
-         {"deleteItunMoviPlist:", "showSyncFolderTagsPanel:"}, {"selectAllFiles:"}},
-        {"the first of five", EditorContentSection::preview, 0, 5, 1, {}, {"selectNextFile:", "selectAllFiles:"},
+        {"100 files, not looked at",
+         EditorContentSection::map,
+         0,
+         100,
+         100,
+         {},
+         {"deleteItunMoviPlist:", "showSyncFolderTagsPanel:"},
+         {"selectAllFiles:"}},
+        {"the first of five",
+         EditorContentSection::preview,
+         0,
+         5,
+         1,
+         {},
+         {"selectNextFile:", "selectAllFiles:"},
          {"selectPreviousFile:"}},
     };
     for (const auto& scenario : scenarios) {
@@ -113,7 +167,9 @@ TEST(WindowActionsValidation, EachActionIsEnabledByItsTestInEverySituation) {
 TEST(WindowActionsValidation, TheFileMovesFollowTheSelectionsEnds) {
     ActionsWorld world;
     arrange(world, {"five", EditorContentSection::preview, 0, 5, 0, {}, {}, {}});
-    const auto both = [&] { return std::pair(world.validates("selectPreviousFile:"), world.validates("selectNextFile:")); };
+    const auto both = [&] {
+        return std::pair(world.validates("selectPreviousFile:"), world.validates("selectNextFile:"));
+    };
     EXPECT_EQ(both(), std::pair(false, false)) << "no selection";
     world.files().setSelection({4});
     EXPECT_EQ(both(), std::pair(true, false));
@@ -130,10 +186,9 @@ TEST(WindowActionsValidation, WhileTheTableReloadsItsValueActionsAreDisabled) {
     const auto headline = world.row(TagName("IPTC", "Headline"));
     ASSERT_TRUE(headline);
     ASSERT_TRUE(world.selectRows({*headline}));
-    const std::vector<std::string> actions{"copySelectedTableValue:",    "cutSelectedTableValue:",
-                                           "pasteSelectedTableValue:",   "editSelectedTableValue:",
-                                           "restoreSelectedTableValue:", "clearSelectedTableValue:",
-                                           "forceSelectedTableValue:"};
+    const std::vector<std::string> actions{
+        "copySelectedTableValue:",    "cutSelectedTableValue:",   "pasteSelectedTableValue:", "editSelectedTableValue:",
+        "restoreSelectedTableValue:", "clearSelectedTableValue:", "forceSelectedTableValue:"};
     TagPasteboard::shared().writeSingleSwiftValue("Pier");
     EXPECT_TRUE(world.validates("copySelectedTableValue:"));
     EXPECT_TRUE(world.validates("pasteSelectedTableValue:"));
