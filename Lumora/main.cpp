@@ -6,7 +6,9 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
+#include "Lumora/Shared/AuxiliaryWindows.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     FileThumbnailView::installAsThumbnailSource();
     EditorFileGridBarController::registerAsGridBar();
     QuickLookWindowController::installAsQuickLookWindow();
+    AuxiliaryWindows::registerWindow(AuxiliaryWindow::keywordManager,
+                                     [] { return KeywordManagerWindowController::shared(); });
     const int status =
         ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
     FileThumbnailSource::install(nullptr);

@@ -7,10 +7,11 @@
 #include <memory>
 #include <vector>
 
-/// The user's keyword tree as an outline model of one column, kept in step with the keyword store by the
-/// store's and the nodes' announcements (handed over by its owner): rows are inserted and removed where the tree
-/// changed, a node shown in several places changes in each. Every row may be expanded, leaves included. The cell
-/// value of a row, under the family's object-value role, is its node (a KeywordItem::Pointer). Main thread only.
+/// The user's keyword tree as an outline model of one column (a subclass may give more), kept in step with the
+/// keyword store by the store's and the nodes' announcements (handed over by its owner): rows are inserted and removed
+/// where the tree changed, a node shown in several places changes in each. Every row may be expanded, leaves
+/// included. The cell value of every cell of a row, under the family's object-value role, is its node (a
+/// KeywordItem::Pointer); the first column's text is its name. Main thread only.
 class KeywordTreeModel : public QAbstractItemModel {
 public:
     explicit KeywordTreeModel(const KeywordManager& manager, QObject* parent = nullptr);

@@ -101,8 +101,9 @@ TEST(PreviewSection, ItsToolbarMenusSendTheMainMenusActionsEnabledOnlyWhereSomeb
     EXPECT_EQ(sidecars.first.front(), "importEXIFSidecar:");
     for (const auto* menu : {&tags, &dates})
         EXPECT_GT(menu->second, 0) << "the window performs the tag and date actions";
-    for (const auto* menu : {&location, &sidecars})
+    for (const auto* menu : {&location})
         EXPECT_EQ(menu->second, 0) << "no responder performs these actions yet";
+    EXPECT_EQ(sidecars.second, static_cast<int>(sidecars.first.size())) << "the window syncs the selected file";
     for (QMenu* menu : {preview.tagToolbarMenu(), preview.gpsToolbarMenu()})
         for (QAction* action : menu->findChildren<QAction*>())
             EXPECT_TRUE(action->shortcut().isEmpty()) << "the main menu holds the shortcuts";
