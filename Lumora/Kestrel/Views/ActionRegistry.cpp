@@ -129,6 +129,8 @@ void ActionRegistry::validateMenu(QMenu& menu) const {
             continue;
         ValidatedItem item{selector.toStdString(), action->data().toInt()};
         action->setEnabled(validate(item));
+        if (item.hidden)
+            action->setVisible(!*item.hidden);
         if (item.checked) {
             action->setCheckable(true);
             action->setChecked(*item.checked);

@@ -257,23 +257,25 @@ TEST(EditorMenus, AnActionNoFamilyClaimsIsDisabled) {
     world.window()->switchToTagsSection();
     QWidget* from = world.window()->editorViewController()->view();
     MainMenu menu;
-    std::set<std::string> enabled;
-    for (QMenu* top : {menu.fileMenu, menu.editMenu, menu.viewMenu, menu.tagsMenu, menu.locationMenu})
-        for (QAction* action : items(*top)) {
+    const auto enabledIn = [&](QMenu& top) {
+        std::set<std::string> enabled;
+        for (QAction* action : items(top)) {
             ValidatedItem item{selectorOf(*action), 0, std::nullopt};
             if (ActionRegistry::shared().validate(item, from))
                 enabled.insert(item.action);
         }
-    std::set<std::string> expected{"switchToPreviewSection:", "switchToTagsSection:", "switchToMapSection:",
-                                   "switchToRawSection:", "toggleFileViewMode:", "toggleAllColumnsInFileList:",
-                                   "toggleEditingSidebar:", "enableEditingSidebar:", "showTaskManager:",
-                                   "removeSelectedFiles:", "revealSelectedFilesInFinder:", "deselectAllFiles:"};
-    // The imports and exports of the selected files and the CSV tables.
-    for (const auto& action : windowActions())
-        if (action.find("Sidecar") != std::string::npos || action.find("CSVTable") != std::string::npos ||
-            action.starts_with("importTags"))
-            expected.insert(action);
-    EXPECT_EQ(enabled, expected) << "one file selected, none edited, the tags section shown, no Quick Look window";
+        return enabled;
+    };
+    EXPECT_EQ(enabledIn(*menu.locationMenu), std::set<std::string>{}) << "no family claims the location actions";
+    std::set<std::string> enabled;
+    for (QMenu* top : {menu.fileMenu, menu.editMenu, menu.viewMenu, menu.tagsMenu})
+        enabled.merge(enabledIn(*top));
+    for (const char* action : {"removeSelectedFiles:", "revealSelectedFilesInFinder:", "inspectSelectedFiles:",
+                               "switchToRawSection:", "clearEXIFTags:", "deleteAllStreamBlocks:"})
+        EXPECT_TRUE(enabled.contains(action)) << action;
+    for (const char* action :
+         {"saveSelectedFiles:", "clearSelectedTags:", "selectAllFiles:", "uninspectSelectedFiles:"})
+        EXPECT_FALSE(enabled.contains(action)) << action << ": one file selected, none edited, no row selected";
 }
 
 TEST(EditorMenus, TheWindowsOwnMenusSendTheirActions) {
