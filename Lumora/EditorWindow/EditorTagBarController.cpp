@@ -162,17 +162,19 @@ void EditorTagBarController::setupActions() {
     responder_->addAction(
         "deselectAll:", [this](QObject*) { valueTableView_->clearSelection(); }, validator);
     // The others are the window's actions on the table's values and tags.
-    for (const auto& [own, windowAction] :
-         std::initializer_list<std::pair<const char*, const char*>>{{"deleteBackward:", "clearSelectedTags:"},
-                                                                    {"deleteForward:", "restoreSelectedTags:"},
-                                                                    {"moveLeft:", "restoreSelectedTableValue:"},
-                                                                    {"moveRight:", "editSelectedTableValue:"},
-                                                                    {"copy:", "copySelectedTableValue:"},
-                                                                    {"cut:", "cutSelectedTableValue:"},
-                                                                    {"paste:", "pasteSelectedTableValue:"}})
+    for (const auto& [own, windowAction] : windowActions())
         responder_->addAction(
-            own, [this, windowAction = Selector(windowAction)](QObject* sender) { sendToWindow(windowAction, sender); },
+            own, [this, windowAction = windowAction](QObject* sender) { sendToWindow(windowAction, sender); },
             validator);
+}
+
+const std::vector<std::pair<Selector, Selector>>& EditorTagBarController::windowActions() {
+    static const std::vector<std::pair<Selector, Selector>> actions{
+        {"deleteBackward:", "clearSelectedTags:"},   {"deleteForward:", "restoreSelectedTags:"},
+        {"moveLeft:", "restoreSelectedTableValue:"}, {"moveRight:", "editSelectedTableValue:"},
+        {"copy:", "copySelectedTableValue:"},        {"cut:", "cutSelectedTableValue:"},
+        {"paste:", "pasteSelectedTableValue:"}};
+    return actions;
 }
 
 void EditorTagBarController::sendToWindow(const Selector& selector, QObject* sender) const {

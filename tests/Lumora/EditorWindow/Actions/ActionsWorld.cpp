@@ -27,6 +27,8 @@ ActionsWorld::ActionsWorld() {
 }
 
 ActionsWorld::~ActionsWorld() {
+    // The table's last reload runs on its own queue: it ends before the test, and the program, may.
+    waitForTable();
     EditorTagsViewController::setSidebarFactory(nullptr);
     MenuSources::setSectionMenuFactory(nullptr);
 }

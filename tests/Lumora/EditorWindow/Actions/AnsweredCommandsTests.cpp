@@ -104,14 +104,7 @@ std::vector<Command> reachableCommands(EditorWindowController& window) {
             button("tag bar", bar->filterTagsButton(), "showTagFilterPanel:");
             button("tag bar", bar->manageTagsButton(), "showTagManagePanel:");
             QWidget* table = bar->valueTableView();
-            for (const auto& [own, sent] :
-                 std::initializer_list<std::pair<const char*, const char*>>{{"deleteBackward:", "clearSelectedTags:"},
-                                                                            {"deleteForward:", "restoreSelectedTags:"},
-                                                                            {"moveLeft:", "restoreSelectedTableValue:"},
-                                                                            {"moveRight:", "editSelectedTableValue:"},
-                                                                            {"copy:", "copySelectedTableValue:"},
-                                                                            {"cut:", "cutSelectedTableValue:"},
-                                                                            {"paste:", "pasteSelectedTableValue:"}})
+            for (const auto& [own, sent] : EditorTagBarController::windowActions())
                 forwarded("tag bar key", bar->responder(), table, own, sent);
         }
         if (EditorFileBarController* bar = tags->fileBarController()) {

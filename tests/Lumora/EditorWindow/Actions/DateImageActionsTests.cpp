@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
-#include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -65,9 +65,12 @@ TEST_F(WindowActionsDates, UpdatingAllDatesByTwoHoursMovesThem) {
     EXPECT_FALSE(world.files().files()[0]->editor()->isEdited()) << "cancelled: nothing queued";
 
     ModalScript::current().sheet(1, [](QWidget& sheet) {
-        auto* kinds = sheet.findChild<SegmentedControl*>();
-        ASSERT_TRUE(kinds);
-        QTest::mouseClick(kinds->findChildren<QToolButton*>()[2], Qt::LeftButton);
+        QToolButton* shift = nullptr;
+        for (auto* segment : sheet.findChildren<QToolButton*>())
+            if (segment->text() == QString::fromStdString(TL("DateTimeActionShiftSegment")))
+                shift = segment;
+        ASSERT_TRUE(shift);
+        QTest::mouseClick(shift, Qt::LeftButton);
         // The fields: day, month, year, hour, minute, second.
         const auto fields = sheet.findChildren<QSpinBox*>();
         ASSERT_EQ(fields.size(), 6);
