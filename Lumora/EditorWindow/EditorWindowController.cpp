@@ -17,6 +17,7 @@
 #include "Lumora/Scrim/MessageOverlay.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/MainQueue.hpp"
+#include "Platform/OperationQueue.hpp"
 #include "Platform/UserDefaults.hpp"
 
 #include <QCoreApplication>
@@ -360,6 +361,7 @@ void EditorWindowController::setupActions() {
     setupTagActions();
     setupDateAndImageActions();
     setupPresetActions();
+    setupLocationActions();
 
     addAction("copy:", [](EditorWindowController& window, QObject*) { window.copy(); });
     addAction("cut:", [](EditorWindowController& window, QObject*) { window.cut(); });

@@ -38,6 +38,7 @@ struct TagSyncPair;
 struct TagValueTableValueSet;
 
 namespace platform {
+class OperationQueue;
 class UserDefaults;
 } // namespace platform
 
@@ -435,6 +436,27 @@ public:
     bool canSavePreset() const;
     std::optional<bool> validatePresetAction(const ValidatedItem& item) const;
 
+    // Locations: tag groups, coordinates, lookups, GPS time stamps and geotags of the selected files. Tests that
+    // read values look at the selected files only when 1 to 99 are selected, and answer true from 100.
+
+    /// Not raw and some file selected (the same test for both).
+    bool canImportLocation() const;
+    bool canSearchLocation() const;
+    /// Not raw, some file selected, and the pasteboard holds a line of some location tag.
+    bool canPasteLocation() const;
+    /// Some selected file has an edited location tag (sampled; no section test).
+    bool canRestoreLocation() const;
+    /// Some selected file has a location value (sampled; no section test).
+    bool canClearLocation() const;
+    /// Not raw, some file selected, and the pasteboard text reads as a coordinate.
+    bool canPasteCoordinate() const;
+    std::optional<bool> validateLocationAction(ValidatedItem& item) const;
+    /// False without a selection, true from 100 selected files without looking, else the test over the selected
+    /// editors.
+    bool sampledSelectionTest(const std::function<bool(const std::vector<std::shared_ptr<TagEditor>>&)>& test) const;
+    /// Where the location imports read the chosen file, off the main thread (made on first use).
+    platform::OperationQueue& locationReadQueue();
+
 protected:
     EditorWindowController();
     QWidget* makeWindow() override;
@@ -452,6 +474,9 @@ private:
     void setupTagActions();
     void setupDateAndImageActions();
     void setupPresetActions();
+    void setupLocationActions();
+    void setupLocationLookupActions();
+    void setupGeotagActions();
     /// One "use_custom_value" entry (insertion `replace`) per selected row whose files agree on its value.
     PresetItem::Entries agreeingEntries() const;
     /// A sheet on the window made anew (null: nothing); `completion` runs with the window alive.
@@ -495,4 +520,5 @@ private:
     NoteSubscriber taskManagerDidRemoveTaskSubscriber_;
     NoteSubscriber fileListDidChangeFilesSubscriber_;
     NoteSubscriber windowDidEndSheetSubscriber_;
+    std::unique_ptr<platform::OperationQueue> locationReadQueue_;
 };

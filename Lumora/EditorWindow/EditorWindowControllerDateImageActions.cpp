@@ -9,6 +9,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/FileExportImagesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/SyncDateTimePicker.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
@@ -120,11 +121,7 @@ void EditorWindowController::updateAllDates() {
 void EditorWindowController::syncAllDates() {
     if (!sectionSupportsMetadataEditing(effectiveSection_) || metadataFileList_->isFileSelectionEmpty())
         return;
-    auto picker = std::make_shared<TagNamePickerWindowController>();
-    picker->setInstructions(TL("SelectOneTagNamePickerTitle"));
-    if (const TagItem* last = item(UserDefaultsKeys::syncDateTimeChosenName().read()))
-        picker->setSelectedTagItem(*last);
-    picker->setAdditionalFiltering(isDateItem);
+    auto picker = makeSyncDateTimePicker();
     presentSheet(
         picker, [picker, editors = metadataFileList_->selectedEditors()](EditorWindowController&, int response) {
             const auto& chosen = picker->selectedTagItem();

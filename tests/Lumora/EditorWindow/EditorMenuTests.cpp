@@ -174,6 +174,7 @@ const std::vector<std::string>& windowActions() {
                                                   "copyCoordinatesDDddddd:",
                                                   "copyCoordinatesPreDDMMmmm:",
                                                   "copyCoordinatesPostDDMMSSs:",
+                                                  "copyCoordinatesISO6709:",
                                                   "pasteCoordinates:",
                                                   "copyEXIFGPSLocationTags:",
                                                   "copyIPTCLocationTags:",
@@ -266,7 +267,10 @@ TEST(EditorMenus, AnActionNoFamilyClaimsIsDisabled) {
         }
         return enabled;
     };
-    EXPECT_EQ(enabledIn(*menu.locationMenu), std::set<std::string>{}) << "no family claims the location actions";
+    const auto location = enabledIn(*menu.locationMenu);
+    EXPECT_TRUE(location.contains("copyLocationTags:") && location.contains("searchLocation:"));
+    EXPECT_FALSE(location.contains("restoreLocation:") || location.contains("copyCoordinates:"))
+        << "the file has neither an edited location tag nor a coordinate";
     std::set<std::string> enabled;
     for (QMenu* top : {menu.fileMenu, menu.editMenu, menu.viewMenu, menu.tagsMenu})
         enabled.merge(enabledIn(*top));

@@ -40,6 +40,18 @@ bool ActionsWorld::open(const std::vector<std::pair<std::string, std::vector<std
     return world_.openAndWait(paths, files().files().size() + paths.size()) && waitForTable();
 }
 
+void ActionsWorld::listEmptyItems(std::size_t folders, std::size_t files) {
+    MetadataFileList::Files items;
+    for (std::size_t index = 0; index < folders; ++index) {
+        const auto path = folder() / ("Trip." + std::to_string(index));
+        std::filesystem::create_directories(path);
+        items.push_back(editortest::emptyFile(path));
+    }
+    for (std::size_t index = 0; index < files; ++index)
+        items.push_back(editortest::emptyFile(folder() / ("IMG_" + std::to_string(index) + ".jpg")));
+    world_.files().appendFiles(items);
+}
+
 bool ActionsWorld::show(EditorContentSection section) {
     // A selection change asks for the preferred section on a later turn: that lands first.
     if (!waitForTable())

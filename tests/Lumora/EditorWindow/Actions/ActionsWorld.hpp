@@ -27,6 +27,9 @@ public:
 
     /// Writes the JPEGs (a name and its exiftool arguments) into the folder and opens them.
     bool open(const std::vector<std::pair<std::string, std::vector<std::string>>>& jpegs);
+    /// Lists `folders` folders (made, "Trip.0" …), then `files` files that hold no value ("IMG_0.jpg" …, never
+    /// read).
+    void listEmptyItems(std::size_t folders, std::size_t files);
     /// Shows the section and waits for it and for the table.
     bool show(EditorContentSection section);
     /// Waits until the table has built the content of its latest request.

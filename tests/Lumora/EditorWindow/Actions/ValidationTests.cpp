@@ -28,15 +28,7 @@ struct Scenario {
 };
 
 void arrange(ActionsWorld& world, const Scenario& scenario) {
-    MetadataFileList::Files items;
-    for (std::size_t index = 0; index < scenario.folders; ++index) {
-        const auto folder = world.folder() / ("Trip." + std::to_string(index));
-        std::filesystem::create_directories(folder);
-        items.push_back(editortest::emptyFile(folder));
-    }
-    for (std::size_t index = 0; index < scenario.files; ++index)
-        items.push_back(editortest::emptyFile(world.folder() / ("IMG_" + std::to_string(index) + ".jpg")));
-    world.files().appendFiles(items);
+    world.listEmptyItems(scenario.folders, scenario.files);
     world.files().setSelection(platform::indexRange(0, scenario.selected));
     ASSERT_TRUE(world.show(scenario.section)) << scenario.name;
     if (!scenario.rows.empty())

@@ -99,10 +99,8 @@ TEST(PreviewSection, ItsToolbarMenusSendTheMainMenusActionsEnabledOnlyWhereSomeb
     EXPECT_EQ(location.first.front(), "searchLocation:");
     const auto sidecars = itemsOf(*preview.sidecarToolbarMenu());
     EXPECT_EQ(sidecars.first.front(), "importEXIFSidecar:");
-    for (const auto* menu : {&tags, &dates})
-        EXPECT_GT(menu->second, 0) << "the window performs the tag and date actions";
-    for (const auto* menu : {&location})
-        EXPECT_EQ(menu->second, 0) << "no responder performs these actions yet";
+    for (const auto* menu : {&tags, &dates, &location})
+        EXPECT_GT(menu->second, 0) << "the window performs the tag, date and location actions";
     EXPECT_EQ(sidecars.second, static_cast<int>(sidecars.first.size())) << "the window syncs the selected file";
     for (QMenu* menu : {preview.tagToolbarMenu(), preview.gpsToolbarMenu()})
         for (QAction* action : menu->findChildren<QAction*>())
