@@ -21,6 +21,7 @@
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Kestrel/Views/StringsAlert.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Kestrel/Views/ViewAnimation.hpp"
 #include "Lumora/Map/PointMapAnnotation.hpp"
 #include "Lumora/Map/SyncRegionMapView.hpp"
 #include "Lumora/Shared/StoreLoader.hpp"
@@ -45,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -472,9 +474,10 @@ void PhotoEditingViewController::reloadControls() {
     updateContentInsets();
     const auto content = tagValueTable_->content();
     const bool isEmpty = content->entries.empty() || content->request.editors.empty();
-    placeholderTextField_->setHidden(!isEmpty || isLoading());
-    valueTableView_->setHidden(isEmpty);
-    jumpPopUpButton_->setHidden(isEmpty);
+    constexpr std::chrono::milliseconds fade(300);
+    setWithAnimation(*placeholderTextField_, fade, !isEmpty || isLoading());
+    setWithAnimation(*valueTableView_, fade, isEmpty);
+    setWithAnimation(*jumpPopUpButton_, fade, isEmpty);
     busyIndicator_->setVisible(isLoading());
     isLoading() ? busyIndicator_->startAnimation() : busyIndicator_->stopAnimation();
     const auto setState = [](QAbstractButton& button, bool enabled) {

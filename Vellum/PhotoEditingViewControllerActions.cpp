@@ -13,6 +13,7 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/StringsAlert.hpp"
+#include "Lumora/Kestrel/Views/SystemBeep.hpp"
 #include "Lumora/Shared/TL.hpp"
 
 #include <variant>
@@ -100,6 +101,8 @@ void PhotoEditingViewController::copySelectedTableValue() {
         TagPasteboard::shared().writeSingleSwiftValue(single->value);
     else if (std::holds_alternative<MultiValuedString::None>(value))
         TagPasteboard::shared().writeSingleSwiftValue({});
+    else
+        SystemBeep::beep();
 }
 
 void PhotoEditingViewController::copyInTask(std::function<void(const TagEditorList&)> copy) {

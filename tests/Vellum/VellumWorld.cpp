@@ -1,6 +1,7 @@
 #include "VellumWorld.hpp"
 
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Map/MapView.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QToolButton>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -48,7 +51,9 @@ std::filesystem::path makePicture(const std::filesystem::path& path, QSize size,
     return path;
 }
 
-VellumWorld::VellumWorld() {
+VellumWorld::VellumWorld(TagSets tagSets) {
+    if (tagSets == TagSets::asLoaded)
+        return;
     bool loaded = false;
     PhotoEditingViewController::loadTagSets([] { ADD_FAILURE() << "the viewer quit"; }, [&loaded] { loaded = true; });
     EXPECT_TRUE(loaded) << "the stored tag set was refused";
@@ -84,6 +89,20 @@ bool VellumWorld::waitForTable() const {
                content->request.selection == table->latestRequest().selection && !table->isReloading() &&
                viewer().tableModel()->content() == content;
     });
+}
+
+bool VellumWorld::settle() const {
+    auto& controller = viewer();
+    const bool faded = testsupport::pumpUntil([&] {
+        for (const QWidget* view : {static_cast<QWidget*>(controller.placeholderTextField()),
+                                    static_cast<QWidget*>(controller.valueTableView()),
+                                    static_cast<QWidget*>(controller.jumpPopUpButton())})
+            if (view->graphicsEffect())
+                return false;
+        return true;
+    });
+    testsupport::pumpUntil([] { return false; }, MapView::animationDuration() + std::chrono::milliseconds(200));
+    return faded;
 }
 
 std::optional<int> VellumWorld::row(const TagName& name) const {

@@ -27,7 +27,10 @@ std::filesystem::path makePicture(const std::filesystem::path& path, QSize size,
 /// the window is closed at the end.
 class VellumWorld {
 public:
-    VellumWorld();
+    enum class TagSets { load, asLoaded };
+
+    /// With `load`, the viewer's tag set is loaded first, as the program loads it, and must load.
+    explicit VellumWorld(TagSets tagSets = TagSets::load);
     ~VellumWorld();
     VellumWorld(const VellumWorld&) = delete;
     VellumWorld& operator=(const VellumWorld&) = delete;
@@ -43,6 +46,9 @@ public:
 
     PhotoEditingWindowController& window() const { return *window_; }
     PhotoEditingViewController& viewer() const;
+
+    /// Waits until the views have ended their fades, then pumps a little for the map, for a screenshot.
+    bool settle() const;
 
     /// The row of the tag in the viewer's table, or none.
     std::optional<int> row(const TagName& name) const;
