@@ -29,6 +29,7 @@
 #include "Lumora/TagInspector/ContentTableRowView.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
+#include "Vellum/InsetFrame.hpp"
 #include "Vellum/PhotosImageView.hpp"
 #include "Vellum/PhotosRoundBlackView.hpp"
 #include "Vellum/ViewAlpha.hpp"
@@ -275,7 +276,9 @@ QWidget* PhotoEditingViewController::makeTableArea() {
                                             {"VellumCopySelectedTagsMenuItem", "copySelectedTags:"},
                                             {"VellumCopyDisplayedTagsMenuItem", "copyDisplayedTags:"}});
     valueTableView_->menu = tableMenu_;
-    stack->addWidget(valueTableView_, 0, 0);
+    tableFrame_ = new InsetFrame(valueTableView_);
+    tableFrame_->setObjectName("TagValueTableFrame");
+    stack->addWidget(tableFrame_, 0, 0);
     placeholderTextField_ = new QLabel(text("VellumPlaceholderText"));
     placeholderTextField_->setObjectName("PlaceholderTextField");
     placeholderTextField_->setAlignment(Qt::AlignCenter);

@@ -25,6 +25,7 @@
 #include <vector>
 
 class AbstractTask;
+class InsetFrame;
 class MetadataFile;
 class PhotosImageView;
 class QAbstractButton;
@@ -86,6 +87,8 @@ public:
     /// The tag table, its own scroll view (its viewport is the clip view).
     TagValueTableView* valueTableView() const { return valueTableView_; }
     TagValueTableModel* tableModel() const { return tableModel_; }
+    /// The frame that holds the table at its insets.
+    InsetFrame* tableFrame() const { return tableFrame_; }
     QLabel* placeholderTextField() const { return placeholderTextField_; }
     SpinningIndicator* busyIndicator() const { return busyIndicator_; }
     QAbstractButton* helpButton() const { return helpButton_; }
@@ -102,8 +105,9 @@ public:
     /// The table's contextual menu.
     QMenu* tableMenu() const { return tableMenu_; }
 
-    /// The table's own insets (its sides) and those of its clip view (above: 6 when the first row is a value, -4
-    /// when it is a section header or there is none; 6 below).
+    /// Where the table lies in its frame, which clips it: 4 on each side (the scroll view's insets), and the clip
+    /// view's: 6 below and, above, 6 when the first row is a value, -4 (the rows reach under the edge) when it is a
+    /// section header or there is none.
     QMargins scrollContentInsets() const;
     QMargins clipContentInsets() const;
 
@@ -198,6 +202,7 @@ private:
     QPointer<SyncRegionMapView> mapView_;
     TagValueTableView* valueTableView_ = nullptr;
     TagValueTableModel* tableModel_ = nullptr;
+    InsetFrame* tableFrame_ = nullptr;
     QLabel* placeholderTextField_ = nullptr;
     SpinningIndicator* busyIndicator_ = nullptr;
     QAbstractButton* helpButton_ = nullptr;

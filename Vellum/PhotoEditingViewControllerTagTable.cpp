@@ -10,6 +10,7 @@
 #include "Lumora/TagInspector/TagListOptionsWindowController.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
+#include "Vellum/InsetFrame.hpp"
 
 #include <QMenu>
 #include <QScrollBar>
@@ -100,17 +101,14 @@ QMargins PhotoEditingViewController::clipContentInsets() const {
 }
 
 void PhotoEditingViewController::updateContentInsets() {
-    if (!valueTableView_)
-        return;
-    valueTableView_->setContentInsets(scrollContentInsets() + clipContentInsets());
+    if (tableFrame_)
+        tableFrame_->setContentInsets(scrollContentInsets() + clipContentInsets());
 }
 
 void PhotoEditingViewController::resetScrollOrigin() {
-    // The rows' origin sits the top inset above the scroll position: within that distance of the top, the table
-    // goes back to the top.
+    // Within the top inset of the top, the table goes back to its first row.
     QScrollBar* bar = valueTableView_->verticalScrollBar();
-    const int inset = valueTableView_->contentInsets().top();
-    if (inset > std::abs(bar->value() - inset))
+    if (clipContentInsets().top() > std::abs(bar->value() - bar->minimum()))
         bar->setValue(bar->minimum());
 }
 

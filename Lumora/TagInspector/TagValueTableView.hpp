@@ -2,8 +2,6 @@
 
 #include "Lumora/SharedViews/RightClickViews.hpp"
 
-#include <QMargins>
-
 #include <functional>
 
 class QKeyEvent;
@@ -22,11 +20,6 @@ public:
 
     /// Whether an input event of the user is being handled now (a selection changing now is the user's).
     bool isHandlingUserEvent() const { return userEvents_ > 0; }
-
-    /// The margins between the table's edges and the area its rows scroll in; a negative one lets the rows reach
-    /// past that edge, hidden.
-    QMargins contentInsets() const { return viewportMargins(); }
-    void setContentInsets(const QMargins& insets) { setViewportMargins(insets); }
 
 protected:
     bool viewportEvent(QEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Map/MapView.hpp"
+#include "Lumora/Kestrel/Views/ModalSession.hpp"
+#include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
@@ -86,9 +88,19 @@ bool VellumWorld::waitForTable() const {
     return testsupport::pumpUntil([&] {
         const auto content = table->content();
         return content->request.editors == table->latestRequest().editors &&
-               content->request.selection == table->latestRequest().selection && !table->isReloading() &&
+               content->request.selection == table->latestRequest().selection &&
+               content->request.filter == table->latestRequest().filter && !table->isReloading() &&
                viewer().tableModel()->content() == content;
     });
+}
+
+bool VellumWorld::answered() const {
+    const bool done = testsupport::pumpUntil([this] {
+        return testsupport::ModalScript::current().remaining() == 0 &&
+               !ModalSession::attachedSheet(window_->window());
+    });
+    testsupport::pumpEvents();
+    return done;
 }
 
 bool VellumWorld::settle() const {

@@ -47,6 +47,9 @@ public:
     PhotoEditingWindowController& window() const { return *window_; }
     PhotoEditingViewController& viewer() const;
 
+    /// Waits until every scripted answer was given and the window shows no sheet any more, then runs what the
+    /// answers queued.
+    bool answered() const;
     /// Waits until the views have ended their fades, then pumps a little for the map, for a screenshot.
     bool settle() const;
 

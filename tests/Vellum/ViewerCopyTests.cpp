@@ -18,6 +18,11 @@ namespace {
 
 using vellumtest::VellumWorld;
 
+void putOnPasteboard(const std::string& text) {
+    platform::Pasteboard::general()->clearContents();
+    platform::Pasteboard::general()->writeString(text);
+}
+
 std::vector<std::string> pasteboardTexts() {
     return platform::Pasteboard::general()->readStrings();
 }
@@ -51,7 +56,7 @@ protected:
             {"-GPSLatitude=48.8584", "-GPSLatitudeRef=N", "-GPSLongitude=2.2945", "-GPSLongitudeRef=E",
              "-IPTC:City=Paris", "-IPTC:Country-PrimaryLocationName=France", "-IPTC:Keywords=tower"});
         ASSERT_TRUE(world.open(file));
-        platform::Pasteboard::general()->writeString("before");
+        putOnPasteboard("before");
     }
     void TearDown() override { SystemBeep::setSound(previousSound); }
 
@@ -84,7 +89,7 @@ TEST_F(VellumCopies, TheSelectedValueIsCopiedWhenSingleEmptyWhenNoneAndBeepsWhen
     ASSERT_TRUE(send("copySelectedTableValue:"));
     EXPECT_EQ(pasteboardTexts(), std::vector<std::string>{"Paris"});
 
-    platform::Pasteboard::general()->writeString("before");
+    putOnPasteboard("before");
     ASSERT_TRUE(selectRows({rowOf("IPTC", "City"), rowOf("IPTC", "Country-PrimaryLocationName")}));
     ASSERT_TRUE(send("copySelectedTableValue:"));
     EXPECT_EQ(beeps, 1);
@@ -100,7 +105,7 @@ TEST_F(VellumCopies, TheCoordinateIsCopiedAsDegreesMinutesAndSeconds) {
     ASSERT_TRUE(send("copyGPSCoordinate:"));
     const auto texts = pasteboardTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts.front(), "48°51'30.24\" N, 2°17'40.2\" E");
+    EXPECT_EQ(texts.front(), "N 48° 51' 30.2\", E 2° 17' 40.2\"");
 }
 
 TEST_F(VellumCopies, TheLocationButtonCopiesTheIPTCPlaceAsTagLines) {

@@ -59,7 +59,7 @@ TEST(VellumExports, EachOfTheSevenSidecarsIsWrittenIntoTheChosenFolderUnderTheFi
         EXPECT_TRUE(action->isEnabled()) << selector;
         ModalScript::current().openPanel({folder});
         action->trigger();
-        ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; })) << selector;
+        ASSERT_TRUE(world.answered()) << selector;
         ASSERT_TRUE(testsupport::waitForTasksIdle()) << selector;
         expected.push_back("IMG_1." + type);
         std::sort(expected.begin(), expected.end());
@@ -88,7 +88,7 @@ TEST(VellumExports, ACancelledPanelWritesNothingAndWithoutAFileNothingIsAsked) {
     const auto before = fileNames(second.folder().path());
     ModalScript::current().cancelPanel();
     second.viewer().exportSidecarFile("json");
-    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(second.answered());
     ASSERT_TRUE(testsupport::waitForTasksIdle());
     EXPECT_EQ(fileNames(second.folder().path()), before);
 }
@@ -117,7 +117,7 @@ TEST(VellumExports, AnExportIntoARegularFileShowsItsErrorsInASheet) {
                                      });
         gate->open();
         ASSERT_TRUE(testsupport::waitForTasksIdle()) << type;
-        ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; })) << type;
+        ASSERT_TRUE(world.answered()) << type;
         testsupport::pumpEvents();
         EXPECT_FALSE(listed.empty()) << type;
         for (const auto& line : listed)

@@ -7,6 +7,7 @@
 #include "Lumora/TagInspector/TagListOptionsWindowController.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
+#include "Vellum/InsetFrame.hpp"
 #include "Vellum/PhotoEditingViewController.hpp"
 #include "VellumWorld.hpp"
 
@@ -42,6 +43,13 @@ std::vector<std::string> fieldTexts(QWidget& sheet) {
     return texts;
 }
 
+// Where the table lies in its frame.
+QMargins tableInsets(const PhotoEditingViewController& viewer) {
+    const QRect frame = viewer.tableFrame()->rect();
+    const QRect table = viewer.valueTableView()->geometry();
+    return {table.left(), table.top(), frame.right() - table.right(), frame.bottom() - table.bottom()};
+}
+
 class VellumTable : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +70,7 @@ TEST_F(VellumTable, TheSelectAndFilterSheetsOpenWithTheirOwnStoredFiltersAndAppl
     std::vector<std::string> shown;
     ModalScript::current().sheet(1, [&](QWidget& sheet) { shown = fieldTexts(sheet); });
     viewer.showTagSelectPanel();
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.answered());
     ASSERT_TRUE(world.waitForTable());
     EXPECT_EQ(shown, std::vector<std::string>{"City"});
     const auto content = viewer.tagValueTable()->content();
@@ -72,11 +80,11 @@ TEST_F(VellumTable, TheSelectAndFilterSheetsOpenWithTheirOwnStoredFiltersAndAppl
         EXPECT_NE(content->entries[row].asValue()->tagItem.name.rawValue().find("City"), std::string::npos);
     EXPECT_TRUE(content->request.filter.isEmpty()) << "selecting filters nothing";
     // A moment later the table has the focus and shows the first match.
-    EXPECT_TRUE(pumpUntil([&] { return viewer.valueTableView()->hasFocus(); }));
+    EXPECT_TRUE(pumpUntil([&] { return viewer.valueTableView()->window()->focusWidget() == viewer.valueTableView(); }));
 
     ModalScript::current().sheet(1, [&](QWidget& sheet) { shown = fieldTexts(sheet); });
     viewer.showTagFilterPanel();
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.answered());
     ASSERT_TRUE(world.waitForTable());
     EXPECT_EQ(shown, std::vector<std::string>{"Keywords"});
     EXPECT_EQ(viewer.tagValueTable()->content()->request.filter, nameFilter("Keywords"));
@@ -88,12 +96,12 @@ TEST_F(VellumTable, TheSelectAndFilterSheetsOpenWithTheirOwnStoredFiltersAndAppl
     // A cancelled sheet changes nothing; an empty filter brings the jump title back.
     ModalScript::current().sheet(0);
     viewer.showTagSelectPanel();
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.answered());
     EXPECT_EQ(UserDefaultsKeys::lastTagSelection().read(), nameFilter("City"));
     UserDefaultsKeys::lastTagFilter().write(Filter());
     ModalScript::current().sheet(1);
     viewer.showTagFilterPanel();
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.answered());
     ASSERT_TRUE(world.waitForTable());
     EXPECT_EQ(viewer.jumpMenu()->actions().front()->text().toStdString(), TL("EditionTagListJumpToSectionTitle"));
 }
@@ -107,6 +115,7 @@ TEST_F(VellumTable, TheThirdJumpItemPutsTheThirdSectionAtTheTop) {
     EXPECT_FALSE(items[0]->isEnabled());
     const auto& entries = viewer.tableModel()->content()->entries;
     EXPECT_EQ(items[3]->text().toStdString(), entries[static_cast<std::size_t>(headers[2])].asSection()->rawValue);
+    world.settle();
     items[3]->trigger();
     pumpUntil([] { return false; }, std::chrono::milliseconds(400));
     EXPECT_EQ(viewer.valueTableView()->rowAt(0), headers[2]);
@@ -119,7 +128,7 @@ TEST_F(VellumTable, TheClipInsetIsMinusFourAboveASectionAndSixAboveAValueRow) {
     auto& viewer = world.viewer();
     EXPECT_EQ(viewer.scrollContentInsets(), QMargins(4, 0, 4, 0));
     EXPECT_EQ(viewer.clipContentInsets(), QMargins(0, -4, 0, 6));
-    EXPECT_EQ(viewer.valueTableView()->contentInsets(), QMargins(4, -4, 4, 6));
+    EXPECT_EQ(tableInsets(viewer), QMargins(4, -4, 4, 6)) << "the header row reaches under the frame's edge";
 
     // A tag set that starts with a tag: the table follows its domain's set by itself.
     TagSetManager::shared().edit(Domain::vellum, [](const TagSet&) {
@@ -128,7 +137,7 @@ TEST_F(VellumTable, TheClipInsetIsMinusFourAboveASectionAndSixAboveAValueRow) {
     });
     ASSERT_TRUE(pumpUntil([&] { return viewer.tableModel()->content()->entries.size() == 3; }));
     EXPECT_EQ(viewer.clipContentInsets(), QMargins(0, 6, 0, 6));
-    EXPECT_EQ(viewer.valueTableView()->contentInsets(), QMargins(4, 6, 4, 6));
+    EXPECT_EQ(tableInsets(viewer), QMargins(4, 6, 4, 6));
     EXPECT_EQ(viewer.jumpMenu()->actions().size(), 2);
 }
 
@@ -145,9 +154,9 @@ TEST_F(VellumTable, TheManageSheetShowsTheViewersOwnTagSet) {
                 rowCounts.push_back(table->model()->rowCount());
     });
     viewer.showTagManagePanel();
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.answered());
     EXPECT_NE(std::find(rowCounts.begin(), rowCounts.end(), 3), rowCounts.end()) << "the viewer's three entries";
-    EXPECT_TRUE(pumpUntil([&] { return viewer.valueTableView()->hasFocus(); }));
+    EXPECT_TRUE(pumpUntil([&] { return viewer.valueTableView()->window()->focusWidget() == viewer.valueTableView(); }));
 }
 
 TEST_F(VellumTable, SelectingRowsSendsTheSelectionAndSectionHeadersCannotBeSelected) {
