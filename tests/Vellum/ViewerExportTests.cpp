@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColorSpace>
 #include <QListWidget>
 #include <QMenu>
 
@@ -41,10 +42,14 @@ QAction* menuAction(QMenu& menu, const std::string& selector) {
     return nullptr;
 }
 
-TEST(VellumExports, EachOfTheSevenSidecarsIsWrittenIntoTheChosenFolderUnderTheFilesName) {
+TEST(VellumExports, EachSidecarIsWrittenIntoTheChosenFolderUnderTheFilesName) {
     VellumWorld world;
-    const auto file = vellumtest::makePicture(world.folder() / "IMG_1.jpg", {120, 80},
-                                              {"-IPTC:City=Paris", "-EXIF:Artist=Ann", "-XMP:Rating=3"});
+    // With a colour profile. The tool makes no ICC file from the profile's tags one by one (none of them can be
+    // written alone), so that export ends with an error, which is shown.
+    const auto profile = world.folder().write("sRGB.icc", QColorSpace(QColorSpace::SRgb).iccProfile().toStdString());
+    const auto file = vellumtest::makePicture(
+        world.folder() / "IMG_1.jpg", {120, 80},
+        {"-IPTC:City=Paris", "-EXIF:Artist=Ann", "-XMP:Rating=3", "-ICC_Profile<=" + profile.string()});
     ASSERT_TRUE(world.open(file));
     auto& viewer = world.viewer();
     const auto folder = world.folder() / "Sidecars";
@@ -58,10 +63,16 @@ TEST(VellumExports, EachOfTheSevenSidecarsIsWrittenIntoTheChosenFolderUnderTheFi
         emit menu->aboutToShow();
         EXPECT_TRUE(action->isEnabled()) << selector;
         ModalScript::current().openPanel({folder});
+        if (type == "icc")
+            ModalScript::current().alert(Alert::firstButtonResponse, TL("VellumExportErrorsAlertMessageText"));
+        const int answers = ModalScript::current().answered();
         action->trigger();
-        ASSERT_TRUE(world.answered()) << selector;
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return ModalScript::current().answered() > answers; })) << selector;
+        testsupport::pumpEvents();
         ASSERT_TRUE(testsupport::waitForTasksIdle()) << selector;
-        expected.push_back("IMG_1." + type);
+        ASSERT_TRUE(world.answered()) << selector;
+        if (type != "icc")
+            expected.push_back("IMG_1." + type);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(fileNames(folder), expected) << selector;
     }
