@@ -55,21 +55,21 @@ QString text(const char* key) {
     return QString::fromStdString(TL(key));
 }
 
-QToolButton* makeSymbolButton(const char* symbol, const char* tooltipKey) {
+QToolButton* makeSymbolButton(const char* symbol, const QString& tooltip) {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
     button->setIcon(systemOrNamed(symbol));
     button->setIconSize({18, 18});
-    button->setToolTip(text(tooltipKey));
-    button->setAccessibleName(text(tooltipKey));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
     return button;
 }
 
 // A button of the dark bar over the map: light text on the bar.
-QToolButton* makeBarButton(const char* titleKey) {
+QToolButton* makeBarButton(const QString& title) {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
-    button->setText(text(titleKey));
+    button->setText(title);
     button->setAccessibleName(button->text());
     QPalette palette = button->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
@@ -189,8 +189,8 @@ QWidget* PhotoEditingViewController::makeMapArea() {
     auto* bar = new PhotosRoundBlackView;
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(8, 4, 8, 4);
-    copyCoordinateButton_ = makeBarButton("VellumCopyCoordinateButton");
-    copyLocationButton_ = makeBarButton("VellumCopyLocationButton");
+    copyCoordinateButton_ = makeBarButton(text("VellumCopyCoordinateButton"));
+    copyLocationButton_ = makeBarButton(text("VellumCopyLocationButton"));
     QObject::connect(copyCoordinateButton_, &QAbstractButton::clicked, copyCoordinateButton_,
                      [this] { copyGPSCoordinate(); });
     QObject::connect(copyLocationButton_, &QAbstractButton::clicked, copyLocationButton_,
@@ -221,31 +221,33 @@ QWidget* PhotoEditingViewController::makeTableArea() {
     jumpPopUpButton_->setMenu(jumpMenu_);
     strip->addWidget(jumpPopUpButton_);
     strip->addStretch();
-    selectButton_ = makeSymbolButton("checkmark.circle", "VellumSelectButton");
-    filterButton_ = makeSymbolButton("line.3.horizontal.decrease.circle", "VellumFilterButton");
-    manageButton_ = makeSymbolButton("gearshape", "VellumManageButton");
+    selectButton_ = makeSymbolButton("checkmark.circle", text("VellumSelectButton"));
+    filterButton_ = makeSymbolButton("line.3.horizontal.decrease.circle", text("VellumFilterButton"));
+    manageButton_ = makeSymbolButton("gearshape", text("VellumManageButton"));
     QObject::connect(selectButton_, &QAbstractButton::clicked, selectButton_, [this] { showTagSelectPanel(); });
     QObject::connect(filterButton_, &QAbstractButton::clicked, filterButton_, [this] { showTagFilterPanel(); });
     QObject::connect(manageButton_, &QAbstractButton::clicked, manageButton_, [this] { showTagManagePanel(); });
-    actionsPopUpButton_ = makeSymbolButton("ellipsis.circle", "VellumActionsButton");
+    actionsPopUpButton_ = makeSymbolButton("ellipsis.circle", text("VellumActionsButton"));
     actionsPopUpButton_->setPopupMode(QToolButton::InstantPopup);
-    actionsMenu_ = makeMenu(actionsPopUpButton_, {{"VellumCopySelectedValueMenuItem", "copySelectedTableValue:"},
-                                                  {"VellumCopyGPSCoordinateMenuItem", "copyGPSCoordinate:"},
-                                                  {"VellumCopySelectedTagsMenuItem", "copySelectedTags:"},
-                                                  {"VellumCopyDisplayedTagsMenuItem", "copyDisplayedTags:"}});
+    actionsMenu_ = makeMenu(actionsPopUpButton_, {{text("VellumCopySelectedValueMenuItem"), "copySelectedTableValue:"},
+                                                  {text("VellumCopyGPSCoordinateMenuItem"), "copyGPSCoordinate:"},
+                                                  {text("VellumCopySelectedTagsMenuItem"), "copySelectedTags:"},
+                                                  {text("VellumCopyDisplayedTagsMenuItem"), "copyDisplayedTags:"}});
     actionsMenu_->addSeparator();
-    std::vector<std::pair<const char*, Selector>> exports;
-    static const char* const exportTitles[] = {
-        "VellumExportSidecarEXIFMenuItem", "VellumExportSidecarMIEMenuItem", "VellumExportSidecarEXVMenuItem",
-        "VellumExportSidecarICCMenuItem",  "VellumExportSidecarVRDMenuItem", "VellumExportSidecarCSVMenuItem",
-        "VellumExportSidecarJSONMenuItem"};
+    // In the order of the sidecar actions.
+    const QString exportTitles[] = {
+        text("VellumExportSidecarEXIFMenuItem"), text("VellumExportSidecarMIEMenuItem"),
+        text("VellumExportSidecarEXVMenuItem"),  text("VellumExportSidecarICCMenuItem"),
+        text("VellumExportSidecarVRDMenuItem"),  text("VellumExportSidecarCSVMenuItem"),
+        text("VellumExportSidecarJSONMenuItem")};
+    std::vector<std::pair<QString, Selector>> exports;
     for (std::size_t index = 0; index < sidecarActions().size(); ++index)
         exports.emplace_back(exportTitles[index], sidecarActions()[index].first);
     QMenu* exportMenu = makeMenu(actionsMenu_, exports);
     exportMenu->setTitle(text("VellumExportSidecarMenu"));
     actionsMenu_->addMenu(exportMenu);
     actionsPopUpButton_->setMenu(actionsMenu_);
-    helpButton_ = makeSymbolButton("questionmark.circle", "VellumHelpButton");
+    helpButton_ = makeSymbolButton("questionmark.circle", text("VellumHelpButton"));
     QObject::connect(helpButton_, &QAbstractButton::clicked, helpButton_, [this] { showHelp(); });
     for (QWidget* button : {static_cast<QWidget*>(selectButton_), static_cast<QWidget*>(filterButton_),
                             static_cast<QWidget*>(manageButton_), static_cast<QWidget*>(actionsPopUpButton_),
@@ -272,9 +274,9 @@ QWidget* PhotoEditingViewController::makeTableArea() {
     };
     QObject::connect(valueTableView_->selectionModel(), &QItemSelectionModel::selectionChanged, valueTableView_,
                      [this] { selectionDidChange(); });
-    tableMenu_ = makeMenu(valueTableView_, {{"VellumCopySelectedValueMenuItem", "copySelectedTableValue:"},
-                                            {"VellumCopySelectedTagsMenuItem", "copySelectedTags:"},
-                                            {"VellumCopyDisplayedTagsMenuItem", "copyDisplayedTags:"}});
+    tableMenu_ = makeMenu(valueTableView_, {{text("VellumCopySelectedValueMenuItem"), "copySelectedTableValue:"},
+                                            {text("VellumCopySelectedTagsMenuItem"), "copySelectedTags:"},
+                                            {text("VellumCopyDisplayedTagsMenuItem"), "copyDisplayedTags:"}});
     valueTableView_->menu = tableMenu_;
     tableFrame_ = new InsetFrame(valueTableView_);
     tableFrame_->setObjectName("TagValueTableFrame");
@@ -293,10 +295,10 @@ QWidget* PhotoEditingViewController::makeTableArea() {
 }
 
 QMenu* PhotoEditingViewController::makeMenu(QWidget* parent,
-                                            const std::vector<std::pair<const char*, Selector>>& items) {
+                                            const std::vector<std::pair<QString, Selector>>& items) {
     auto* menu = new QMenu(parent);
-    for (const auto& [titleKey, selector] : items) {
-        auto* action = menu->addAction(text(titleKey));
+    for (const auto& [title, selector] : items) {
+        auto* action = menu->addAction(title);
         action->setProperty(ActionRegistry::selectorProperty, QString::fromStdString(selector));
         QObject::connect(action, &QAction::triggered, action, [this, action, selector = selector] {
             ActionRegistry::shared().send(selector, responder_, action);

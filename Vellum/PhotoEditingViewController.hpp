@@ -156,7 +156,7 @@ private:
     QWidget* makeMediaArea();
     QWidget* makeMapArea();
     QWidget* makeTableArea();
-    QMenu* makeMenu(QWidget* parent, const std::vector<std::pair<const char*, Selector>>& items);
+    QMenu* makeMenu(QWidget* parent, const std::vector<std::pair<QString, Selector>>& items);
     void setupActions();
     void setUpViews();
     void reloadControls();

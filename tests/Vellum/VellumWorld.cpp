@@ -62,11 +62,13 @@ VellumWorld::VellumWorld(TagSets tagSets) {
 }
 
 VellumWorld::~VellumWorld() {
-    if (window_) {
-        window_->close();
-        testsupport::waitForTasksIdle();
-        testsupport::pumpEvents();
-    }
+    if (!window_)
+        return;
+    window_->close();
+    // As the program does before it ends: the tasks and the table's reload end on the main queue.
+    testsupport::waitForTasksIdle();
+    testsupport::pumpUntil([this] { return !viewer().tagValueTable()->isReloading(); });
+    testsupport::pumpEvents();
 }
 
 PhotoEditingViewController& VellumWorld::viewer() const {

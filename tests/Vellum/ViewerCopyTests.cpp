@@ -72,7 +72,7 @@ protected:
         return world.select(set);
     }
     bool send(const char* selector) const {
-        ValidatedItem item{selector, 0};
+        ValidatedItem item{selector, 0, std::nullopt};
         if (!world.viewer().validateUserInterfaceItem(item))
             return false;
         ActionRegistry::shared().send(selector, world.viewer().responder(), world.viewer().view());
@@ -135,7 +135,7 @@ TEST_F(VellumCopies, TheSelectedTagsOrEveryDisplayedTagAreCopiedAsTagLines) {
 TEST_F(VellumCopies, ValidatedMenusFollowTheSelectionAndNeverOfferTheLocationJumpOrHelp) {
     auto& viewer = world.viewer();
     const auto enabled = [&](const char* selector) {
-        ValidatedItem item{selector, 0};
+        ValidatedItem item{selector, 0, std::nullopt};
         return viewer.validateUserInterfaceItem(item);
     };
     EXPECT_FALSE(enabled("copySelectedTableValue:"));

@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QColorSpace>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 
 #include <fstream>
 
@@ -88,7 +90,7 @@ TEST(VellumExports, ACancelledPanelWritesNothingAndWithoutAFileNothingIsAsked) {
     ModalScript::current().alert(Alert::firstButtonResponse);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !world.viewer().isLoading(); }));
     auto& viewer = world.viewer();
-    ValidatedItem item{"exportSidecarJSON:", 0};
+    ValidatedItem item{"exportSidecarJSON:", 0, std::nullopt};
     EXPECT_FALSE(viewer.validateUserInterfaceItem(item));
     viewer.exportSidecarFile("json");
     testsupport::pumpEvents();
@@ -135,6 +137,18 @@ TEST(VellumExports, AnExportIntoARegularFileShowsItsErrorsInASheet) {
             EXPECT_FALSE(line.empty()) << type;
         EXPECT_EQ(testsupport::readFile(target), "a file") << type;
     }
+}
+
+TEST(VellumHelp, TheHelpButtonShowsOneButtonSheetThatChangesNothing) {
+    VellumWorld world;
+    ASSERT_TRUE(world.open(vellumtest::makePicture(world.folder() / "IMG_1.jpg", {40, 30})));
+    int buttons = 0;
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("HowToEditMetadataInExtensionAlertMessageText"),
+                                 [&](QWidget& alert) { buttons = static_cast<int>(alert.findChildren<QPushButton*>().size()); });
+    world.viewer().helpButton()->click();
+    ASSERT_TRUE(world.answered());
+    EXPECT_EQ(buttons, 1);
+    EXPECT_FALSE(world.viewer().shouldShowCancelConfirmation());
 }
 
 } // namespace

@@ -103,7 +103,9 @@ TEST(VellumLoading, AFileWithoutGPSShowsTheNoLocationViewAndOnlyItsIPTCLocationC
     const auto file = vellumtest::makePicture(world.folder() / "IMG_2.jpg", {600, 900}, {"-IPTC:City=Lyon"});
     ASSERT_TRUE(world.open(file));
     auto& viewer = world.viewer();
-    EXPECT_TRUE(viewer.mapView()->annotations().empty());
+    SyncRegionMapView* map = viewer.mapView();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->annotations().empty());
     EXPECT_FALSE(viewer.noLocationView()->isHidden());
     EXPECT_FALSE(viewer.copyCoordinateButton()->isEnabled());
     EXPECT_DOUBLE_EQ(alphaValue(*viewer.copyCoordinateButton()), 0.2);
@@ -182,7 +184,7 @@ TEST(VellumLoading, TheMainQueueRunsDuringALoadAndTheCopyAndExportCommandsWaitFo
     EXPECT_TRUE(viewer.busyIndicator()->isVisible());
     EXPECT_TRUE(isHiddenOrHiding(*viewer.placeholderTextField()));
     for (const char* selector : {"copyGPSCoordinate:", "copyDisplayedTags:", "exportSidecarJSON:"}) {
-        ValidatedItem item{selector, 0};
+        ValidatedItem item{selector, 0, std::nullopt};
         EXPECT_FALSE(viewer.validateUserInterfaceItem(item)) << selector;
     }
     EXPECT_FALSE(viewer.copyCoordinateButton()->isEnabled());
@@ -192,7 +194,7 @@ TEST(VellumLoading, TheMainQueueRunsDuringALoadAndTheCopyAndExportCommandsWaitFo
     ASSERT_TRUE(world.waitForTable());
     EXPECT_FALSE(viewer.busyIndicator()->isVisible());
     EXPECT_TRUE(viewer.copyCoordinateButton()->isEnabled());
-    ValidatedItem item{"exportSidecarJSON:", 0};
+    ValidatedItem item{"exportSidecarJSON:", 0, std::nullopt};
     EXPECT_TRUE(viewer.validateUserInterfaceItem(item));
 }
 

@@ -1,7 +1,7 @@
 #include "Lumora/Support/SourceLiterals.hpp"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <regex>
 
 namespace testsupport {
@@ -14,7 +14,9 @@ std::set<std::string> literalsPassedTo(const std::filesystem::path& folder, cons
         if (extension != ".cpp" && extension != ".hpp")
             continue;
         std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ostringstream read;
+        read << in.rdbuf();
+        const std::string text = read.str();
         for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
             found.insert((*it)[1].str());
     }
