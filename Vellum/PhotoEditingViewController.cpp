@@ -26,7 +26,6 @@
 #include "Lumora/Map/SyncRegionMapView.hpp"
 #include "Lumora/Shared/StoreLoader.hpp"
 #include "Lumora/Shared/TL.hpp"
-#include "Lumora/TagInspector/ContentTableRowView.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
 #include "Vellum/InsetFrame.hpp"
@@ -235,11 +234,10 @@ QWidget* PhotoEditingViewController::makeTableArea() {
                                                   {text("VellumCopyDisplayedTagsMenuItem"), "copyDisplayedTags:"}});
     actionsMenu_->addSeparator();
     // In the order of the sidecar actions.
-    const QString exportTitles[] = {
-        text("VellumExportSidecarEXIFMenuItem"), text("VellumExportSidecarMIEMenuItem"),
-        text("VellumExportSidecarEXVMenuItem"),  text("VellumExportSidecarICCMenuItem"),
-        text("VellumExportSidecarVRDMenuItem"),  text("VellumExportSidecarCSVMenuItem"),
-        text("VellumExportSidecarJSONMenuItem")};
+    const QString exportTitles[] = {text("VellumExportSidecarEXIFMenuItem"), text("VellumExportSidecarMIEMenuItem"),
+                                    text("VellumExportSidecarEXVMenuItem"),  text("VellumExportSidecarICCMenuItem"),
+                                    text("VellumExportSidecarVRDMenuItem"),  text("VellumExportSidecarCSVMenuItem"),
+                                    text("VellumExportSidecarJSONMenuItem")};
     std::vector<std::pair<QString, Selector>> exports;
     for (std::size_t index = 0; index < sidecarActions().size(); ++index)
         exports.emplace_back(exportTitles[index], sidecarActions()[index].first);
@@ -260,12 +258,7 @@ QWidget* PhotoEditingViewController::makeTableArea() {
     stack->setContentsMargins(0, 0, 0, 0);
     valueTableView_ = new TagValueTableView;
     valueTableView_->setObjectName("TagValueTableView");
-    tableModel_ = new TagValueTableModel(valueTableView_);
-    valueTableView_->setModel(tableModel_);
-    ContentTableRowView::install(*valueTableView_);
-    valueTableView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    valueTableView_->setFrameShape(QFrame::NoFrame);
-    valueTableView_->widthDidChange = [this] { noteHeightOfAllRowsChanged(*valueTableView_); };
+    tableModel_ = valueTableView_->installContentModel();
     valueTableView_->keyDown = [this](QKeyEvent& event) {
         if (!event.matches(QKeySequence::Copy))
             return false;
@@ -294,8 +287,7 @@ QWidget* PhotoEditingViewController::makeTableArea() {
     return area;
 }
 
-QMenu* PhotoEditingViewController::makeMenu(QWidget* parent,
-                                            const std::vector<std::pair<QString, Selector>>& items) {
+QMenu* PhotoEditingViewController::makeMenu(QWidget* parent, const std::vector<std::pair<QString, Selector>>& items) {
     auto* menu = new QMenu(parent);
     for (const auto& [title, selector] : items) {
         auto* action = menu->addAction(title);
@@ -389,23 +381,23 @@ void PhotoEditingViewController::follow(
     std::function<void(PhotoEditingViewController&, const std::shared_ptr<AbstractTask>&)> finished) {
     auto subscriber = std::make_shared<NoteSubscriber>();
     const auto self = std::static_pointer_cast<PhotoEditingViewController>(shared_from_this());
-    subscriber->subscribe(
-        AbstractTask::didUpdateStatusNotification(), task.get(), NoteDelivery::mainThread, self,
-        std::function<void(PhotoEditingViewController&, const platform::Notification&)>(
-            [task, finished, following = subscriber.get()](PhotoEditingViewController& controller,
-                                                           const platform::Notification&) {
-                if (!AbstractTask::isFinished(task->status()))
-                    return;
-                // The subscription goes once its handler has returned.
-                auto& subscribers = controller.taskSubscribers_;
-                const auto found = std::find_if(subscribers.begin(), subscribers.end(),
-                                                [following](const auto& kept) { return kept.get() == following; });
-                if (found == subscribers.end())
-                    return;
-                platform::MainQueue::async([kept = *found] { kept->unsubscribe(); });
-                subscribers.erase(found);
-                finished(controller, task);
-            }));
+    subscriber->subscribe(AbstractTask::didUpdateStatusNotification(), task.get(), NoteDelivery::mainThread, self,
+                          std::function<void(PhotoEditingViewController&, const platform::Notification&)>(
+                              [task, finished, following = subscriber.get()](PhotoEditingViewController& controller,
+                                                                             const platform::Notification&) {
+                                  if (!AbstractTask::isFinished(task->status()))
+                                      return;
+                                  // The subscription goes once its handler has returned.
+                                  auto& subscribers = controller.taskSubscribers_;
+                                  const auto found =
+                                      std::find_if(subscribers.begin(), subscribers.end(),
+                                                   [following](const auto& kept) { return kept.get() == following; });
+                                  if (found == subscribers.end())
+                                      return;
+                                  platform::MainQueue::async([kept = *found] { kept->unsubscribe(); });
+                                  subscribers.erase(found);
+                                  finished(controller, task);
+                              }));
     taskSubscribers_.push_back(std::move(subscriber));
     TaskManager::shared().addTask(task);
 }

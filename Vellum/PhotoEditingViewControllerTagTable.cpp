@@ -70,16 +70,8 @@ void PhotoEditingViewController::fullReload() {
 }
 
 void PhotoEditingViewController::reloadValueRows(const platform::IndexSet& rows) {
-    const auto content = tagValueTable_->content();
-    if (content->entries.size() != static_cast<std::size_t>(tableModel_->rowCount())) {
-        // A snapshot of other rows than the ones shown cannot be patched.
+    if (!valueTableView_->reloadValueRows(tagValueTable_->content(), rows))
         fullReload();
-        return;
-    }
-    tableModel_->reloadRows(content, rows);
-    for (const std::size_t row : rows)
-        if (row < content->entries.size())
-            valueTableView_->resizeRowToContents(static_cast<int>(row));
 }
 
 void PhotoEditingViewController::selectionDidChange() {
@@ -130,9 +122,8 @@ void PhotoEditingViewController::scrollToContent() {
 void PhotoEditingViewController::reloadJumpPopUp() {
     jumpMenu_->clear();
     const auto content = tagValueTable_->content();
-    const QString title = QString::fromStdString(TL(content->request.filter.isEmpty()
-                                                        ? "EditionTagListJumpToSectionTitle"
-                                                        : "EditionTagListFilterEnabledTitle"));
+    const QString title = QString::fromStdString(TL(
+        content->request.filter.isEmpty() ? "EditionTagListJumpToSectionTitle" : "EditionTagListFilterEnabledTitle"));
     const QFont font = systemFont(ControlSize::small);
     jumpPopUpButton_->setText(title);
     jumpPopUpButton_->setFont(font);

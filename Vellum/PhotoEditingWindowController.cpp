@@ -13,7 +13,8 @@ PhotoEditingWindowController::PhotoEditingWindowController(std::filesystem::path
 
 PhotoEditingWindowController::~PhotoEditingWindowController() = default;
 
-platform::PhotoContentEditingInput PhotoEditingWindowController::contentEditingInput(const std::filesystem::path& file) {
+platform::PhotoContentEditingInput
+PhotoEditingWindowController::contentEditingInput(const std::filesystem::path& file) {
     platform::PhotoContentEditingInput input;
     const auto type = MediaType::typeOfItemAt(file);
     if (type && type->kind() == MediaKind::movie)

@@ -52,7 +52,7 @@ TEST(VellumImageView, AWidePictureFillsTheWidthAndATallOneTheHeightWithBlackArou
         QRectF fitted;
     };
     const Case cases[] = {
-        {{100, 200}, {400, 200}, {0, 75, 100, 50}},  // wide in tall
+        {{100, 200}, {400, 200}, {0, 75, 100, 50}},   // wide in tall
         {{200, 100}, {100, 400}, {87.5, 0, 25, 100}}, // tall in wide
         {{200, 100}, {20, 10}, {0, 0, 200, 100}},     // small, scaled up
     };

@@ -1,8 +1,8 @@
 #include "VellumWorld.hpp"
 
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Map/MapView.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
+#include "Lumora/Map/MapView.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
@@ -16,9 +16,9 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QToolButton>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QToolButton>
 
 namespace {
 
@@ -98,8 +98,7 @@ bool VellumWorld::waitForTable() const {
 
 bool VellumWorld::answered() const {
     const bool done = testsupport::pumpUntil([this] {
-        return testsupport::ModalScript::current().remaining() == 0 &&
-               !ModalSession::attachedSheet(window_->window());
+        return testsupport::ModalScript::current().remaining() == 0 && !ModalSession::attachedSheet(window_->window());
     });
     testsupport::pumpEvents();
     return done;
@@ -108,9 +107,9 @@ bool VellumWorld::answered() const {
 bool VellumWorld::settle() const {
     auto& controller = viewer();
     const bool faded = testsupport::pumpUntil([&] {
-        for (const QWidget* view : {static_cast<QWidget*>(controller.placeholderTextField()),
-                                    static_cast<QWidget*>(controller.valueTableView()),
-                                    static_cast<QWidget*>(controller.jumpPopUpButton())})
+        for (const QWidget* view :
+             {static_cast<QWidget*>(controller.placeholderTextField()),
+              static_cast<QWidget*>(controller.valueTableView()), static_cast<QWidget*>(controller.jumpPopUpButton())})
             if (view->graphicsEffect())
                 return false;
         return true;

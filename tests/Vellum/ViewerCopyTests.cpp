@@ -51,10 +51,10 @@ class VellumCopies : public ::testing::Test {
 protected:
     void SetUp() override {
         previousSound = SystemBeep::setSound([this] { ++beeps; });
-        const auto file = vellumtest::makePicture(
-            world.folder() / "IMG_1.jpg", {120, 80},
-            {"-GPSLatitude=48.8584", "-GPSLatitudeRef=N", "-GPSLongitude=2.2945", "-GPSLongitudeRef=E",
-             "-IPTC:City=Paris", "-IPTC:Country-PrimaryLocationName=France", "-IPTC:Keywords=tower"});
+        const auto file = vellumtest::makePicture(world.folder() / "IMG_1.jpg", {120, 80},
+                                                  {"-GPSLatitude=48.8584", "-GPSLatitudeRef=N", "-GPSLongitude=2.2945",
+                                                   "-GPSLongitudeRef=E", "-IPTC:City=Paris",
+                                                   "-IPTC:Country-PrimaryLocationName=France", "-IPTC:Keywords=tower"});
         ASSERT_TRUE(world.open(file));
         putOnPasteboard("before");
     }

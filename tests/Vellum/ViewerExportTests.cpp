@@ -143,8 +143,9 @@ TEST(VellumHelp, TheHelpButtonShowsOneButtonSheetThatChangesNothing) {
     VellumWorld world;
     ASSERT_TRUE(world.open(vellumtest::makePicture(world.folder() / "IMG_1.jpg", {40, 30})));
     int buttons = 0;
-    ModalScript::current().alert(Alert::firstButtonResponse, TL("HowToEditMetadataInExtensionAlertMessageText"),
-                                 [&](QWidget& alert) { buttons = static_cast<int>(alert.findChildren<QPushButton*>().size()); });
+    ModalScript::current().alert(
+        Alert::firstButtonResponse, TL("HowToEditMetadataInExtensionAlertMessageText"),
+        [&](QWidget& alert) { buttons = static_cast<int>(alert.findChildren<QPushButton*>().size()); });
     world.viewer().helpButton()->click();
     ASSERT_TRUE(world.answered());
     EXPECT_EQ(buttons, 1);

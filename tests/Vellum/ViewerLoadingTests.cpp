@@ -39,10 +39,10 @@ using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using vellumtest::VellumWorld;
 
-const std::vector<std::string> gpsAndLocation{
-    "-GPSLatitude=48.8584",  "-GPSLatitudeRef=N", "-GPSLongitude=2.2945",
-    "-GPSLongitudeRef=E",    "-IPTC:City=Paris",  "-IPTC:Country-PrimaryLocationName=France",
-    "-IPTC:Keywords=tower"};
+const std::vector<std::string> gpsAndLocation{"-GPSLatitude=48.8584", "-GPSLatitudeRef=N",
+                                              "-GPSLongitude=2.2945", "-GPSLongitudeRef=E",
+                                              "-IPTC:City=Paris",     "-IPTC:Country-PrimaryLocationName=France",
+                                              "-IPTC:Keywords=tower"};
 
 // Whether the view shows, or is on its way to show, once a fade has ended.
 bool shows(const QWidget* view) {
@@ -78,8 +78,9 @@ TEST(VellumLoading, AFileWithGPSAndIPTCLocationShowsItsTagsOnePinAndBothCopyButt
     EXPECT_GT(*city, world.headerRows().front());
     EXPECT_TRUE(world.row(TagName("IPTC", "Country-PrimaryLocationName")));
 
-    ASSERT_TRUE(viewer.mapView());
-    EXPECT_EQ(viewer.mapView()->annotations().size(), 1u);
+    SyncRegionMapView* map = viewer.mapView();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->annotations().size(), 1u);
     EXPECT_TRUE(viewer.noLocationView()->isHidden());
     for (QAbstractButton* button : {viewer.copyCoordinateButton(), viewer.copyLocationButton()}) {
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();

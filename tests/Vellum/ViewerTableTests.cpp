@@ -132,8 +132,8 @@ TEST_F(VellumTable, TheClipInsetIsMinusFourAboveASectionAndSixAboveAValueRow) {
 
     // A tag set that starts with a tag: the table follows its domain's set by itself.
     TagSetManager::shared().edit(Domain::vellum, [](const TagSet&) {
-        return TagSet({TagSet::FlatEntry{TagName("IPTC", "City")},
-                       TagSet::FlatEntry::section(TagSection("Place")), TagSet::FlatEntry{TagName("XMP", "City")}});
+        return TagSet({TagSet::FlatEntry{TagName("IPTC", "City")}, TagSet::FlatEntry::section(TagSection("Place")),
+                       TagSet::FlatEntry{TagName("XMP", "City")}});
     });
     ASSERT_TRUE(pumpUntil([&] { return viewer.tableModel()->content()->entries.size() == 3; }));
     EXPECT_EQ(viewer.clipContentInsets(), QMargins(0, 6, 0, 6));

@@ -1,8 +1,8 @@
 #include "Lumora/Support/SourceLiterals.hpp"
 
 #include <fstream>
-#include <sstream>
 #include <regex>
+#include <sstream>
 
 namespace testsupport {
 
