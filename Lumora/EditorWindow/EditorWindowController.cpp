@@ -386,6 +386,7 @@ void EditorWindowController::setupActions() {
     addAction("hideQuicklook:", [](EditorWindowController& window, QObject*) { window.hideQuicklook(); });
     addAction("toggleQuickLook:", [](EditorWindowController& window, QObject*) { window.toggleQuickLook(); });
     addAction("showTaskManager:", [](EditorWindowController& window, QObject*) { window.showTaskManager(); });
+    setupImportExportActions();
 }
 
 void EditorWindowController::copy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 #include "Lumora/FileBrowser/FileListHost.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
@@ -28,6 +29,7 @@ class QMainWindow;
 class QMenu;
 class QuickLookWindowHost;
 class TagEditor;
+class TagItem;
 class TagStorageSource;
 class TagValueTable;
 
@@ -210,6 +212,52 @@ public:
     void openFilesFromFinder(QObject* sender) override;
     void openFilesFromPhotos(QObject* sender) override;
 
+    // Imports and exports: the values of another file, sidecars and CSV tables. The selected editors (all the
+    // files' for CSV tables) are taken when the first panel opens; every refusal before a panel is silent.
+
+    /// Not the raw section, and some file selected.
+    bool canImportExportTags() const;
+    /// Not the raw section, and some file listed (selected or not).
+    bool canUseCSVTables() const;
+    std::optional<bool> validateImportExportItem(const ValidatedItem& item) const;
+    void importTagsWithFastOptions();
+    void importTagsWithTagOptions();
+    void importTagsWithStreamOptions();
+    /// The source-file panel of the three value imports; `then` gets the settings of the editors selected when it
+    /// opened, with the chosen file as source.
+    void chooseValueSource(std::function<void(ImportTagValuesTask::Settings)> then);
+    void queueValueImport(ImportTagValuesTask::Settings settings);
+    /// The names picker, seeded with the names stored at the last apply; the choice is stored and excluded on apply.
+    void chooseExcludedTagNames(ImportTagValuesTask::Settings settings);
+    /// The streams picker, as the names picker.
+    void chooseExcludedStreams(ImportTagValuesTask::Settings settings);
+    /// A folder panel, then one sidecar of the type (lower case) per selected file in the chosen folder.
+    void exportTagsToSidecar(const std::string& type);
+    void importCSVTable();
+    void exportCSVTableWithAllTags();
+    /// The tags of the section the sender (an item of a section menu) stands for.
+    void exportCSVTableWithSection(QObject* sender);
+    void exportCSVTableWithOptions();
+    void chooseCSVSource(std::function<void(const std::filesystem::path&)> then);
+    /// The save panel of the CSV exports, proposing "table.csv".
+    void chooseCSVDestination(std::function<void(const std::filesystem::path&)> then);
+    /// The names picker of the export with options, seeded and stored under "TagsImportCSVTableNames".
+    void chooseCSVTableTags(std::function<void(const std::vector<TagItem>&)> then);
+    void importCSVTable(const std::vector<std::shared_ptr<TagEditor>>& editors, const std::filesystem::path& url);
+    void exportCSVTable(const std::vector<std::shared_ptr<TagEditor>>& editors, const std::vector<TagItem>& tagItems,
+                        const std::filesystem::path& url);
+    /// Imports each selected file's sidecar of the type (lower case) beside it into the file, once the folder
+    /// holding the files is writable or the user confirmed it.
+    void importSidecar(const std::string& type);
+    /// Writes each selected file's sidecar of the type beside it, under the same condition.
+    void exportSidecar(const std::string& type);
+    /// A folder panel, then the tags of the same-named files there are imported into the selected files.
+    void chooseCopiesFolder();
+    void queueSidecarImport(const std::vector<std::shared_ptr<TagEditor>>& editors,
+                            const std::optional<std::filesystem::path>& folderURL,
+                            const std::optional<std::string>& type);
+    void queueSidecarExport(const std::vector<std::shared_ptr<TagEditor>>& editors, const std::string& type);
+
     // Saving.
 
     void saveSelectedFiles();
@@ -261,6 +309,10 @@ private:
     void showWindowAlert(Alert::Style style, std::string message, std::string informative, std::string button);
     /// The folder import options, then the import; `urls` are new.
     void openNewURLs(const std::vector<std::filesystem::path>& urls);
+    /// Registers the import and export actions and their link of the validation chain.
+    void setupImportExportActions();
+    /// The common folder of the selected files, then the writability test or the authorisation panel, then `queue`.
+    void authoriseSidecarFolder(std::function<void(const std::vector<std::shared_ptr<TagEditor>>&)> queue);
     std::shared_ptr<EditorWindowController> self();
 
     const std::shared_ptr<MetadataFileList> metadataFileList_;

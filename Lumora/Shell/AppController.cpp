@@ -6,6 +6,7 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
+#include "Lumora/Shared/ApplicationTermination.hpp"
 #include "Lumora/Shared/MenuSources.hpp"
 #include "Lumora/Shared/Question.hpp"
 #include "Lumora/Shared/SharedSettings.hpp"
@@ -99,8 +100,7 @@ void showAlert(std::string message, std::string informative) {
 } // namespace
 
 const std::string& AppController::willTerminateNotification() {
-    static const std::string name = "ApplicationWillTerminateNotification";
-    return name;
+    return ApplicationTermination::willTerminateNotification();
 }
 
 AppController::AppController(std::vector<std::string> arguments)

@@ -5,6 +5,7 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Kestrel/Views/KeyInterceptor.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -14,7 +15,6 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -40,27 +40,6 @@ std::vector<FlatEntry> nameEntries(const std::vector<TagItem>& items) {
         entries.push_back(FlatEntry::name(item.name));
     return entries;
 }
-
-// The delete keys of the table that has the focus.
-class DeleteKeysFilter : public QObject {
-public:
-    DeleteKeysFilter(QWidget& table, std::function<void()> deleteBackward)
-        : QObject(&table)
-        , deleteBackward_(std::move(deleteBackward)) {}
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Backspace && key != Qt::Key_Delete)
-            return false;
-        deleteBackward_();
-        return true;
-    }
-
-private:
-    std::function<void()> deleteBackward_;
-};
 
 } // namespace
 
@@ -198,8 +177,8 @@ QWidget* TagListOptionsWindowController::makeWindow() {
                          weakAction(self, &Sheet::reloadButtons));
     // Escape closes the sheet as Close does: it has no cancel.
     QObject::connect(window, &QDialog::rejected, window, weakAction(self, &Sheet::closeSheet));
-    displayedEntriesTableView_->installEventFilter(
-        new DeleteKeysFilter(*displayedEntriesTableView_, weakAction(self, &Sheet::deleteBackward)));
+    new KeyInterceptor(*displayedEntriesTableView_, {Qt::Key_Backspace, Qt::Key_Delete},
+                       weakAction(self, &Sheet::deleteBackward));
 
     // Components, touch bar, the manager's edits followed, the buttons shown; the first search shows the tags.
     reloadTables();

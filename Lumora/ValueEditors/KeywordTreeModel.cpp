@@ -2,6 +2,8 @@
 
 #include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
+#include <QItemSelectionModel>
+
 #include <functional>
 
 struct KeywordTreeModel::Node {
@@ -67,11 +69,24 @@ KeywordItem::Pointer KeywordTreeModel::keywordItem(const QModelIndex& index) con
     return index.isValid() && index.model() == this ? node(index)->item : nullptr;
 }
 
+std::vector<std::string> KeywordTreeModel::selectedNames(const QTreeView& view) const {
+    std::vector<std::string> names;
+    const QItemSelectionModel* selection = view.selectionModel();
+    if (!selection || view.model() != this)
+        return names;
+    for (QModelIndex row = index(0, 0); row.isValid(); row = view.indexBelow(row))
+        if (selection->isSelected(row))
+            if (const auto item = keywordItem(row))
+                names.push_back(item->name());
+    return names;
+}
+
 QModelIndex KeywordTreeModel::index(int row, int column, const QModelIndex& parent) const {
     const Node* above = node(parent);
-    if (column != 0 || row < 0 || static_cast<std::size_t>(row) >= above->children.size())
+    if (column < 0 || column >= columnCount(parent) || row < 0 ||
+        static_cast<std::size_t>(row) >= above->children.size())
         return {};
-    return createIndex(row, 0, above->children[static_cast<std::size_t>(row)].get());
+    return createIndex(row, column, above->children[static_cast<std::size_t>(row)].get());
 }
 
 QModelIndex KeywordTreeModel::parent(const QModelIndex& child) const {
@@ -99,7 +114,7 @@ QVariant KeywordTreeModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == FileItemTableCellView::objectValueRole)
         return QVariant::fromValue(item);
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+    if ((role == Qt::DisplayRole || role == Qt::AccessibleTextRole) && index.column() == 0)
         return QString::fromStdString(item->name());
     return {};
 }
@@ -194,6 +209,6 @@ void KeywordTreeModel::itemDidChangeChildren(const platform::Notification& note)
 void KeywordTreeModel::itemDidChangeInfo(const platform::Notification& note) {
     for (Node* shown : nodesOf(static_cast<const KeywordItem*>(note.sender))) {
         const QModelIndex index = indexOf(*shown);
-        emit dataChanged(index, index);
+        emit dataChanged(index, index.siblingAtColumn(columnCount(index.parent()) - 1));
     }
 }

@@ -3,14 +3,17 @@
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 
 #include <QAbstractItemModel>
+#include <QTreeView>
 
 #include <memory>
+#include <string>
 #include <vector>
 
-/// The user's keyword tree as an outline model of one column, kept in step with the keyword store by the
-/// store's and the nodes' announcements (handed over by its owner): rows are inserted and removed where the tree
-/// changed, a node shown in several places changes in each. Every row may be expanded, leaves included. The cell
-/// value of a row, under the family's object-value role, is its node (a KeywordItem::Pointer). Main thread only.
+/// The user's keyword tree as an outline model of one column (a subclass may give more), kept in step with the
+/// keyword store by the store's and the nodes' announcements (handed over by its owner): rows are inserted and removed
+/// where the tree changed, a node shown in several places changes in each. Every row may be expanded, leaves
+/// included. The cell value of every cell of a row, under the family's object-value role, is its node (a
+/// KeywordItem::Pointer); the first column's text is its name. Main thread only.
 class KeywordTreeModel : public QAbstractItemModel {
 public:
     explicit KeywordTreeModel(const KeywordManager& manager, QObject* parent = nullptr);
@@ -18,6 +21,8 @@ public:
 
     /// The node of a row; none for the root or an index of another model.
     KeywordItem::Pointer keywordItem(const QModelIndex& index) const;
+    /// The names of the rows selected in `view` (showing this model), in the order the rows are shown.
+    std::vector<std::string> selectedNames(const QTreeView& view) const;
 
     /// The store's top-level nodes changed.
     void managerDidChangeItems(const platform::Notification& note);

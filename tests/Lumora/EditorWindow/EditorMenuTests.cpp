@@ -264,12 +264,16 @@ TEST(EditorMenus, AnActionNoFamilyClaimsIsDisabled) {
             if (ActionRegistry::shared().validate(item, from))
                 enabled.insert(item.action);
         }
-    EXPECT_EQ(enabled,
-              (std::set<std::string>{"switchToPreviewSection:", "switchToTagsSection:", "switchToMapSection:",
-                                     "switchToRawSection:", "toggleFileViewMode:", "toggleAllColumnsInFileList:",
-                                     "toggleEditingSidebar:", "enableEditingSidebar:", "showTaskManager:",
-                                     "removeSelectedFiles:", "revealSelectedFilesInFinder:", "deselectAllFiles:"}))
-        << "one file selected, none edited, the tags section shown, no Quick Look window";
+    std::set<std::string> expected{"switchToPreviewSection:", "switchToTagsSection:", "switchToMapSection:",
+                                   "switchToRawSection:", "toggleFileViewMode:", "toggleAllColumnsInFileList:",
+                                   "toggleEditingSidebar:", "enableEditingSidebar:", "showTaskManager:",
+                                   "removeSelectedFiles:", "revealSelectedFilesInFinder:", "deselectAllFiles:"};
+    // The imports and exports of the selected files and the CSV tables.
+    for (const auto& action : windowActions())
+        if (action.find("Sidecar") != std::string::npos || action.find("CSVTable") != std::string::npos ||
+            action.starts_with("importTags"))
+            expected.insert(action);
+    EXPECT_EQ(enabled, expected) << "one file selected, none edited, the tags section shown, no Quick Look window";
 }
 
 TEST(EditorMenus, TheWindowsOwnMenusSendTheirActions) {

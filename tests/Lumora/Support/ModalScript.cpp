@@ -84,12 +84,20 @@ ModalScript& ModalScript::alert(int response, std::string message, std::function
     });
 }
 
-ModalScript& ModalScript::openPanel(std::vector<std::filesystem::path> paths) {
-    return add(ModalKind::panel, "open panel", [paths](QWidget& window) {
+ModalScript& ModalScript::openPanel(std::vector<std::filesystem::path> paths, std::function<void(QWidget&)> before) {
+    return add(ModalKind::panel, "open panel", [paths, before](QWidget& window) {
+        if (before)
+            before(window);
         auto& dialog = fileDialog(window);
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
         if (paths.empty()) {
             dialog.reject();
+            return;
+        }
+        if (dialog.fileMode() == QFileDialog::Directory) {
+            // A folder panel chooses the folder it shows.
+            dialog.setDirectory(QFile::decodeName(QByteArray(paths.front().c_str())));
+            static_cast<QDialog&>(dialog).accept();
             return;
         }
         dialog.setDirectory(QFile::decodeName(QByteArray(paths.front().parent_path().c_str())));
@@ -101,8 +109,10 @@ ModalScript& ModalScript::openPanel(std::vector<std::filesystem::path> paths) {
     });
 }
 
-ModalScript& ModalScript::savePanel(std::filesystem::path path) {
-    return add(ModalKind::panel, "save panel", [path](QWidget& window) {
+ModalScript& ModalScript::savePanel(std::filesystem::path path, std::function<void(QWidget&)> before) {
+    return add(ModalKind::panel, "save panel", [path, before](QWidget& window) {
+        if (before)
+            before(window);
         auto& dialog = fileDialog(window);
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         dialog.setDirectory(QFile::decodeName(QByteArray(path.parent_path().c_str())));

@@ -23,10 +23,10 @@ public:
     /// An alert: the button answering `response` (1000 …) is pressed; with `message`, the alert must show it (in
     /// a text or its detail text). `before` sees the alert's window first.
     ModalScript& alert(int response, std::string message = {}, std::function<void(QWidget&)> before = {});
-    /// An open panel choosing these files (or folders).
-    ModalScript& openPanel(std::vector<std::filesystem::path> paths);
-    /// A save panel choosing this file.
-    ModalScript& savePanel(std::filesystem::path path);
+    /// An open panel choosing these files (or folders); `before` sees the panel first.
+    ModalScript& openPanel(std::vector<std::filesystem::path> paths, std::function<void(QWidget&)> before = {});
+    /// A save panel choosing this file; `before` sees the panel first.
+    ModalScript& savePanel(std::filesystem::path path, std::function<void(QWidget&)> before = {});
     /// A panel of either kind, cancelled.
     ModalScript& cancelPanel();
 

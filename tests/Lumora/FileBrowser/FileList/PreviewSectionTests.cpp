@@ -99,8 +99,9 @@ TEST(PreviewSection, ItsToolbarMenusSendTheMainMenusActionsDisabledWhileNobodyPe
     EXPECT_EQ(location.first.front(), "searchLocation:");
     const auto sidecars = itemsOf(*preview.sidecarToolbarMenu());
     EXPECT_EQ(sidecars.first.front(), "importEXIFSidecar:");
-    for (const auto* menu : {&tags, &dates, &location, &sidecars})
+    for (const auto* menu : {&tags, &dates, &location})
         EXPECT_EQ(menu->second, 0) << "no responder performs these actions yet";
+    EXPECT_EQ(sidecars.second, static_cast<int>(sidecars.first.size())) << "the window syncs the selected file";
     for (QMenu* menu : {preview.tagToolbarMenu(), preview.gpsToolbarMenu()})
         for (QAction* action : menu->findChildren<QAction*>())
             EXPECT_TRUE(action->shortcut().isEmpty()) << "the main menu holds the shortcuts";
