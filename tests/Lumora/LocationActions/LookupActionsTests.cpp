@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Lumora/Map/Geocoder.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/BaseMapWait.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
@@ -73,7 +74,10 @@ TEST(LocationLookups, TheFoundLocationIsWrittenToEverySelectedFile) {
     world.files().selectAllFiles();
     ASSERT_TRUE(world.waitForTable());
     testsupport::ModalScript::current().sheet(
-        1, [](QWidget& sheet) { testsupport::Screenshot::write(sheet, "location-actions-find-location"); });
+        1, [](QWidget& sheet) {
+            testsupport::waitForBaseMap();
+            testsupport::Screenshot::write(sheet, "location-actions-find-location");
+        });
     ASSERT_TRUE(world.window().perform("searchLocation:"));
     locationtest::waitUntilAnswered();
     ASSERT_TRUE(world.settle());
