@@ -73,11 +73,10 @@ TEST(LocationLookups, TheFoundLocationIsWrittenToEverySelectedFile) {
         world.open({{"a.jpg", locationtest::eiffelTowerArguments()}, {"b.jpg", locationtest::eiffelTowerArguments()}}));
     world.files().selectAllFiles();
     ASSERT_TRUE(world.waitForTable());
-    testsupport::ModalScript::current().sheet(
-        1, [](QWidget& sheet) {
-            testsupport::waitForBaseMap();
-            testsupport::Screenshot::write(sheet, "location-actions-find-location");
-        });
+    testsupport::ModalScript::current().sheet(1, [](QWidget& sheet) {
+        testsupport::waitForBaseMap();
+        testsupport::Screenshot::write(sheet, "location-actions-find-location");
+    });
     ASSERT_TRUE(world.window().perform("searchLocation:"));
     locationtest::waitUntilAnswered();
     ASSERT_TRUE(world.settle());
