@@ -93,6 +93,7 @@ QWidget* EditorMapSidebarController::loadBarView() {
 
     auto* fields = new QFormLayout;
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    fields->setRowWrapPolicy(QFormLayout::WrapAllRows);
     const auto addField = [&](const char* labelKey) {
         QLineEdit* field = makeField();
         fields->addRow(QString::fromStdString(TL(labelKey)), field);

@@ -3,6 +3,7 @@
 #include "Lumora/EditorWindow/EditorBarController.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Kestrel/Views/Responder.hpp"
+#include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -10,7 +11,6 @@
 
 #include <memory>
 
-class SegmentedControl;
 
 /// The right-hand pane of the map section: the selected files' common GPS coordinate in four notations and their
 /// common IPTC address, and the window's location commands as buttons and as one segmented control. It edits
