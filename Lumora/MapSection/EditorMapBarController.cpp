@@ -4,12 +4,12 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditorWindow/EditorBarButton.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
-#include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Kestrel/Views/SystemColors.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
 #include "Lumora/Map/Geocoder.hpp"
@@ -42,13 +42,9 @@ QString text(const char* key) {
     return QString::fromStdString(TL(key));
 }
 
+// A strip button whose alpha can be lowered.
 QToolButton* makeButton(const char* symbol, const char* tooltipKey) {
-    auto* button = new QToolButton;
-    button->setAutoRaise(true);
-    button->setIcon(systemOrNamed(symbol));
-    button->setIconSize({18, 18});
-    button->setToolTip(text(tooltipKey));
-    button->setAccessibleName(text(tooltipKey));
+    QToolButton* button = makeEditorBarButton(symbol, tooltipKey);
     button->setGraphicsEffect(new QGraphicsOpacityEffect(button));
     return button;
 }

@@ -76,6 +76,8 @@ TEST(EditorMapBar, TheBarTakesItsMapFromThePoolUnderItsOwnNameAndGivesItBack) {
     EXPECT_EQ(world.map().parentWidget(), world.bar().mapContainerView());
     EXPECT_FALSE(world.map().showsZoomControls());
     EXPECT_TRUE(world.map().showsScale());
+    world.bar().focusContent();
+    EXPECT_EQ(world.host().focusWidget(), &world.map()) << "the map is the bar's content";
     const auto pooled = SyncRegionMapView::poolSize();
     world.remakeBar();
     EXPECT_EQ(SyncRegionMapView::poolSize(), pooled) << "the new bar took the map the old one gave back";
@@ -321,26 +323,32 @@ TEST(EditorMapBar, AClickOnAPinSelectsItsFileAndCtrlAddsIt) {
     EXPECT_EQ(world.files().selection(), platform::IndexSet{1}) << "a plain click selects its file alone";
 }
 
+// Shows the coordinate in the middle of the map, double-clicks it, saves the only file of the world once it is
+// edited and gives the tags' values in it.
+std::vector<std::string> placeAndSave(MapBarWorld& world, const platform::LocationCoordinate2D& coordinate,
+                                      const std::vector<std::string>& tags) {
+    world.map().setRegion({coordinate, {0.02, 0.02}});
+    testsupport::pumpEvents();
+    world.doubleClick(world.map().point(coordinate));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return world.files().files()[0]->editor()->isEdited(); },
+                                       std::chrono::seconds(60)));
+    EXPECT_TRUE(world.settle());
+    world.editor().window()->saveAllEditedFiles();
+    EXPECT_TRUE(world.settle());
+    return storedValues(world.folder() / world.files().files()[0]->filename(), tags);
+}
+
 TEST(EditorMapBar, ADoubleClickPlacesTheSelectedFileAtThePointWithTheAddressThere) {
     MapBarWorld world;
     UserDefaultsKeys::mapAutomaticZoom().write(MapAutomaticZoomUserChoice::none);
     ASSERT_TRUE(world.open({{"tower.jpg", {}}}));
     ASSERT_TRUE(world.select({0}));
-    world.map().setRegion({{48.8583, 2.2945}, {0.02, 0.02}});
-    testsupport::pumpEvents();
     const platform::LocationCoordinate2D tower{48.8583, 2.2945};
-    const QPointF point = world.map().point(tower);
-    // A pixel of this map spans this many degrees.
+    const auto stored = placeAndSave(
+        world, tower,
+        {"EXIF:GPSLatitude", "EXIF:GPSLongitude", "IPTC:City", "XMP:City", "EXIF:GPSAltitude", "XMP:GPSAltitude"});
+    // A pixel of the map spans this many degrees.
     const double pixel = world.map().region().span.longitudeDelta / world.map().width();
-    world.doubleClick(point);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files()[0]->editor()->isEdited(); },
-                                       std::chrono::seconds(60)));
-    ASSERT_TRUE(world.settle());
-    world.editor().window()->saveAllEditedFiles();
-    ASSERT_TRUE(world.settle());
-    const auto stored =
-        storedValues(world.folder() / "tower.jpg", {"EXIF:GPSLatitude", "EXIF:GPSLongitude", "IPTC:City", "XMP:City",
-                                                    "EXIF:GPSAltitude", "XMP:GPSAltitude"});
     ASSERT_FALSE(stored[0].empty());
     EXPECT_NEAR(std::stod(stored[0]), tower.latitude, 2 * pixel);
     EXPECT_NEAR(std::stod(stored[1]), tower.longitude, 2 * pixel);
@@ -355,17 +363,9 @@ TEST(EditorMapBar, ADoubleClickOutAtSeaWritesOnlyTheCoordinate) {
     UserDefaultsKeys::mapAutomaticZoom().write(MapAutomaticZoomUserChoice::none);
     ASSERT_TRUE(world.open({{"sea.jpg", {}}}));
     ASSERT_TRUE(world.select({0}));
-    world.map().setRegion({{45, -30}, {0.05, 0.05}});
-    testsupport::pumpEvents();
-    world.doubleClick(world.map().point({45, -30}));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files()[0]->editor()->isEdited(); },
-                                       std::chrono::seconds(60)));
-    ASSERT_TRUE(world.settle());
-    world.editor().window()->saveAllEditedFiles();
-    ASSERT_TRUE(world.settle());
-    const auto stored =
-        storedValues(world.folder() / "sea.jpg", {"EXIF:GPSLatitude", "EXIF:GPSLongitudeRef", "XMP:GPSLongitude",
-                                                  "IPTC:City", "XMP:City", "IPTC:Country-PrimaryLocationName"});
+    const auto stored = placeAndSave(world, {45, -30},
+                                     {"EXIF:GPSLatitude", "EXIF:GPSLongitudeRef", "XMP:GPSLongitude", "IPTC:City",
+                                      "XMP:City", "IPTC:Country-PrimaryLocationName"});
     ASSERT_FALSE(stored[0].empty());
     EXPECT_NEAR(std::stod(stored[0]), 45, 0.001);
     EXPECT_EQ(stored[1], "W");

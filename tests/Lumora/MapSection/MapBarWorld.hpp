@@ -53,12 +53,12 @@ public:
     void doubleClick(const QPointF& point) const;
     /// Clicks the pin of the file (the middle of its marker), with the keys.
     void clickPin(const std::string& filename, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    /// Makes the bar on the window's section and shows it.
+    void makeBar();
     /// Releases the bar (its state saved) and makes a new one in its place.
     void remakeBar();
 
 private:
-    void makeBar();
-
     editortest::EditorWorld world_;
     std::unique_ptr<QWidget> host_;
     std::shared_ptr<EditorMapBarController> bar_;
