@@ -1,7 +1,13 @@
+#include "FileFixtures.hpp"
+
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
+#include "Lumora/FileBrowser/MetadataFile.hpp"
+#include "Lumora/Map/TitledMapAnnotation.hpp"
 #include "Lumora/MapSection/MapBarPinLoader.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Platform/MainQueue.hpp"
 #include "Support/Gate.hpp"
+#include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +15,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -72,6 +79,39 @@ TEST(MapBarPinLoaderConcurrency, ALoaderReleasedWhileARequestRunsNeitherWaitsNor
     ASSERT_TRUE(testsupport::pumpUntil([&] { return ended->load(); }));
     testsupport::pumpUntil([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_FALSE(delivered) << "the result found no loader";
+}
+
+TEST(MapBarPinsConcurrency, PinsAreMadeWhileTheFilesPositionsAreEdited) {
+    testsupport::TempDir folder;
+    TagEditorList editors;
+    std::vector<MapBarPins::File> files;
+    for (int index = 0; index < 40; ++index) {
+        editors.push_back(editortest::emptyFile(folder / ("IMG_" + std::to_string(index) + ".jpg"))->editor());
+        files.push_back({editors.back(), index % 2 == 0});
+    }
+    MapBarPinLoader loader;
+    std::vector<MapBarPins> delivered;
+    std::thread editing([&] {
+        for (int step = 1; step <= 20; ++step)
+            setGPSCoordinate(editors, TypedTagValue<Coordinate>::value(Coordinate(step, step)));
+    });
+    for (int request = 0; request < 20; ++request) {
+        loader.load(files, true, [&](MapBarPins pins) { delivered.push_back(std::move(pins)); });
+        testsupport::pumpEvents();
+    }
+    editing.join();
+    loader.load(files, false, [&](MapBarPins pins) { delivered.push_back(std::move(pins)); });
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return loader.operationCount() == 0; }));
+    testsupport::pumpEvents();
+    ASSERT_FALSE(delivered.empty());
+    const auto& last = delivered.back();
+    ASSERT_EQ(last.annotations.size(), 20u) << "the selected half, once every edit is done";
+    for (const auto& pin : last.annotations) {
+        EXPECT_TRUE(pin->isSelected());
+        EXPECT_DOUBLE_EQ(pin->coordinate().latitude, 20);
+    }
+    ASSERT_TRUE(last.selectionCoordinate);
+    EXPECT_DOUBLE_EQ(last.selectionCoordinate->longitude.value, 20);
 }
 
 } // namespace
