@@ -10,7 +10,6 @@
 #include "Lumora/FileBrowser/FileSourceTableCellView.hpp"
 #include "Lumora/FileBrowser/FileStateValueTableCellView.hpp"
 #include "Lumora/FileBrowser/FileThumbnailTableCellView.hpp"
-#include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -19,11 +18,7 @@
 #include "Lumora/TagInspector/TagValueTableView.hpp"
 #include "Platform/UserDefaults.hpp"
 
-#include <QSplitter>
-#include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
+#include <QLayout>
 
 namespace {
 
@@ -51,39 +46,12 @@ EditorTagsViewController::EditorTagsViewController(const std::shared_ptr<EditorW
 EditorTagsViewController::~EditorTagsViewController() = default;
 
 QWidget* EditorTagsViewController::loadSectionView() {
-    auto* view = new QWidget;
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    splitView_ = new QSplitter(Qt::Horizontal);
-    splitView_->setChildrenCollapsible(false);
-    fileContainerView_ = new QWidget;
-    tagContainerView_ = new QWidget;
-    // Out of the splitter while the sidebar is off.
-    sidebarContainerView_ = new QWidget(view);
-    sidebarContainerView_->hide();
-    splitView_->addWidget(fileContainerView_);
-    splitView_->addWidget(tagContainerView_);
-    splitView_->setStretchFactor(0, 1);
-    splitView_->setStretchFactor(1, 1);
-    layout->addWidget(splitView_);
-    // Appearing, the section puts the divider back; hidden, it keeps where it was. The section's width settles
-    // with the window's layout, so each resize of the section keeps the ratio too.
-    const auto weak =
-        std::weak_ptr<EditorTagsViewController>(std::static_pointer_cast<EditorTagsViewController>(shared_from_this()));
-    const auto step = [weak](void (EditorTagsViewController::*action)()) {
-        return [weak, action] {
-            if (const auto section = weak.lock())
-                (section.get()->*action)();
-        };
-    };
-    new EventWatcher(view, QEvent::Show, step(&EditorTagsViewController::restoreSplitRatio));
-    new EventWatcher(view, QEvent::Resize, step(&EditorTagsViewController::restoreSplitRatio));
-    new EventWatcher(view, QEvent::Hide, step(&EditorTagsViewController::saveSplitRatio));
-    return view;
+    panes_ = new EditorSplitPanes(UserDefaultsKeys::tagsSectionFileViewSplitRatio());
+    return panes_->view();
 }
 
 void EditorTagsViewController::setupView() {
-    splitViewTracker_ = SplitViewTracker::make(splitView_);
+    splitViewTracker_ = SplitViewTracker::make(splitView());
     reloadFileBar();
     reloadTagBar();
     // The stored ratio is the divider's at set-up: only switching the sidebar centres it.
@@ -103,7 +71,7 @@ void EditorTagsViewController::reloadWindowAndTouchBar() {
 void EditorTagsViewController::reloadFileBar() {
     fileBarController_ = EditorFileBars::make(UserDefaultsKeys::tagsSectionFileViewMode().read(), *this);
     fileBarController_->forceLoadIfNeeded();
-    setFilledSubview(*fileContainerView_, fileBarController_->view());
+    setFilledSubview(*fileContainerView(), fileBarController_->view());
 }
 
 void EditorTagsViewController::reloadFileColumns() {
@@ -138,85 +106,29 @@ void EditorTagsViewController::reloadTagBar() {
         tagBarController_->saveViewState();
     tagBarController_ = EditorBarController::make<EditorTagBarController>(*this);
     tagBarController_->forceLoadIfNeeded();
-    setFilledSubview(*tagContainerView_, tagBarController_->view());
+    setFilledSubview(*tagContainerView(), tagBarController_->view());
     tagBarController_->restoreViewState();
-    if (tagContainerView_->layout())
-        tagContainerView_->layout()->activate();
+    if (tagContainerView()->layout())
+        tagContainerView()->layout()->activate();
     noteHeightOfAllRowsChanged(*tagBarController_->valueTableView());
     tagBarController_->updateContentInsets();
 }
 
 void EditorTagsViewController::reloadSidebar() {
     installSidebar();
-    centreSplit();
+    panes_->centreSplit();
 }
 
 void EditorTagsViewController::installSidebar() {
     const auto& factory = registeredSidebarFactory();
     const bool enabled =
         UserDefaultsKeys::tagEditingSidebarState().read() == EditingSidebarState::enabled && factory != nullptr;
-    if (!enabled) {
-        sidebarContainerView_->hide();
-        sidebarContainerView_->setParent(viewIfLoaded());
-        sidebarController_.reset();
-        return;
-    }
-    splitView_->addWidget(sidebarContainerView_);
-    splitView_->setStretchFactor(2, 0);
-    sidebarContainerView_->show();
-    sidebarController_ = factory(*this);
-    if (sidebarController_) {
+    sidebarController_.reset();
+    if (enabled)
+        sidebarController_ = factory(*this);
+    if (sidebarController_)
         sidebarController_->forceLoadIfNeeded();
-        setFilledSubview(*sidebarContainerView_, sidebarController_->view());
-    }
-}
-
-// The divider.
-
-int EditorTagsViewController::sectionWidth() const {
-    const QWidget* shown = viewIfLoaded();
-    return shown ? shown->width() : 0;
-}
-
-void EditorTagsViewController::setDividerPosition(int position) {
-    if (!splitView_ || splitView_->count() < 2)
-        return;
-    QList<int> sizes = splitView_->sizes();
-    int handles = 0;
-    for (int index = 1; index < splitView_->count(); ++index)
-        handles += splitView_->handle(index)->isVisibleTo(splitView_) ? splitView_->handleWidth() : 0;
-    // A sidebar just added has no size in the splitter yet: it keeps its view's.
-    const int sidebar = sizes.size() > 2 ? sidebarWidth() : 0;
-    const int available = splitView_->width() - handles;
-    const int first = std::clamp(position, 0, std::max(0, available - sidebar));
-    sizes[0] = first;
-    sizes[1] = std::max(0, available - sidebar - first);
-    splitView_->setSizes(sizes);
-}
-
-int EditorTagsViewController::sidebarWidth() const {
-    const QWidget* sidebar = sidebarController_ ? sidebarController_->viewIfLoaded() : nullptr;
-    return sidebar ? sidebar->width() : 0;
-}
-
-void EditorTagsViewController::saveSplitRatio() {
-    const int width = sectionWidth();
-    if (width <= 0 || !fileContainerView_)
-        return;
-    UserDefaultsKeys::tagsSectionFileViewSplitRatio().write(static_cast<double>(fileContainerView_->width()) / width);
-}
-
-void EditorTagsViewController::restoreSplitRatio() {
-    setDividerPosition(
-        static_cast<int>(std::lround(UserDefaultsKeys::tagsSectionFileViewSplitRatio().read() * sectionWidth())));
-}
-
-void EditorTagsViewController::centreSplit() {
-    const int width = sectionWidth();
-    const double position = (width - sidebarWidth()) * 0.5;
-    setDividerPosition(static_cast<int>(std::lround(position)));
-    if (width > 0)
-        UserDefaultsKeys::tagsSectionFileViewSplitRatio().write(position / width);
+    panes_->setSidebar(sidebarController_ ? sidebarController_->view() : nullptr);
 }
 
 void EditorTagsViewController::revealSelectedTagRow() {
@@ -295,12 +207,12 @@ void EditorTagsViewController::startObservations() {
             section.userDefaultsDidSetKey(note);
         }));
     splitViewWillStartResizingSubscriber_.subscribe(
-        SplitViewTracker::willStartResizingNotification(), splitView_.data(), NoteDelivery::postingThread, self,
+        SplitViewTracker::willStartResizingNotification(), splitView(), NoteDelivery::postingThread, self,
         Handler([](EditorTagsViewController& section, const platform::Notification&) {
             section.splitViewWillStartResizing();
         }));
     splitViewDidEndResizingSubscriber_.subscribe(
-        SplitViewTracker::didEndResizingNotification(), splitView_.data(), NoteDelivery::postingThread, self,
+        SplitViewTracker::didEndResizingNotification(), splitView(), NoteDelivery::postingThread, self,
         Handler([](EditorTagsViewController& section, const platform::Notification&) {
             section.splitViewDidEndResizing();
         }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumora/EditorWindow/EditorSplitPanes.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
@@ -32,10 +33,10 @@ public:
     explicit EditorTagsViewController(const std::shared_ptr<EditorWindowController>& window);
     ~EditorTagsViewController() override;
 
-    QSplitter* splitView() const { return splitView_; }
-    QWidget* fileContainerView() const { return fileContainerView_; }
-    QWidget* tagContainerView() const { return tagContainerView_; }
-    QWidget* sidebarContainerView() const { return sidebarContainerView_; }
+    QSplitter* splitView() const { return panes_->splitView(); }
+    QWidget* fileContainerView() const { return panes_->fileContainerView(); }
+    QWidget* tagContainerView() const { return panes_->contentContainerView(); }
+    QWidget* sidebarContainerView() const { return panes_->sidebarContainerView(); }
     EditorFileBarController* fileBarController() const { return fileBarController_.get(); }
     EditorTagBarController* tagBarController() const { return tagBarController_.get(); }
     EditorBarController* currentSidebarController() const override { return sidebarController_.get(); }
@@ -73,10 +74,7 @@ public:
     void reloadTagBar();
     /// Shows or hides the sidebar as the setting says, then centres the divider.
     void reloadSidebar();
-    void saveSplitRatio();
-    /// Puts the divider in the middle of the width the sidebar leaves, and stores that ratio.
-    void centreSplit();
-    void restoreSplitRatio();
+    void saveSplitRatio() { panes_->saveSplitRatio(); }
     /// Centres the first selected tag row.
     void revealSelectedTagRow();
 
@@ -84,11 +82,6 @@ protected:
     QWidget* loadSectionView() override;
 
 private:
-    /// Puts the first divider `position` pixels from the left, the sidebar keeping its width.
-    void setDividerPosition(int position);
-    int sectionWidth() const;
-    /// The sidebar view's width; 0 without a sidebar.
-    int sidebarWidth() const;
     /// Shows or hides the sidebar as the setting says.
     void installSidebar();
     void userDefaultsDidSetKey(const platform::Notification& note);
@@ -96,10 +89,7 @@ private:
     void splitViewDidEndResizing();
     void reloadWindowAndTouchBar();
 
-    QPointer<QSplitter> splitView_;
-    QPointer<QWidget> fileContainerView_;
-    QPointer<QWidget> tagContainerView_;
-    QPointer<QWidget> sidebarContainerView_;
+    QPointer<EditorSplitPanes> panes_;
     std::shared_ptr<EditorFileBarController> fileBarController_;
     std::shared_ptr<EditorTagBarController> tagBarController_;
     std::shared_ptr<EditorBarController> sidebarController_;

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+#include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Support/GateTask.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -74,6 +75,8 @@ TEST(EditorToolbar, EachSectionLaysOutItsItems) {
           TL("EditorWindowToolbarHelp")},
          std::nullopt},
     };
+    // The map section is the program's own; the others are their stand-ins' layouts.
+    EditorMapViewController::registerSection();
     EditorWorld world;
     auto& window = *world.window();
     EXPECT_EQ(toolbarItems(window),
