@@ -9,17 +9,18 @@
 #include <cmath>
 
 EditorSplitPanes::EditorSplitPanes(const UserDefaultsKeys::Key<CGFloatUDC>& ratio)
-    : ratio_(ratio) {
-    view_ = new QWidget;
+    : ratio_(ratio)
+    , view_(new QWidget)
+    , splitView_(new QSplitter(Qt::Horizontal))
+    , fileContainerView_(new QWidget)
+    , contentContainerView_(new QWidget)
+    // Out of the splitter while there is no sidebar.
+    , sidebarContainerView_(new QWidget) {
     setParent(view_);
     auto* layout = new QVBoxLayout(view_);
     layout->setContentsMargins(0, 0, 0, 0);
-    splitView_ = new QSplitter(Qt::Horizontal);
     splitView_->setChildrenCollapsible(false);
-    fileContainerView_ = new QWidget;
-    contentContainerView_ = new QWidget;
-    // Out of the splitter while there is no sidebar.
-    sidebarContainerView_ = new QWidget(view_);
+    sidebarContainerView_->setParent(view_);
     sidebarContainerView_->hide();
     splitView_->addWidget(fileContainerView_);
     splitView_->addWidget(contentContainerView_);
@@ -28,9 +29,15 @@ EditorSplitPanes::EditorSplitPanes(const UserDefaultsKeys::Key<CGFloatUDC>& rati
     layout->addWidget(splitView_);
     // Appearing, the section puts the divider back; hidden, it keeps where it was. The section's width settles
     // with the window's layout, so each resize of the section keeps the ratio too.
-    new EventWatcher(view_, QEvent::Show, [this] { restoreSplitRatio(); });
-    new EventWatcher(view_, QEvent::Resize, [this] { restoreSplitRatio(); });
-    new EventWatcher(view_, QEvent::Hide, [this] { saveSplitRatio(); });
+    const auto step = [panes = QPointer(this)](void (EditorSplitPanes::*action)()) {
+        return [panes, action] {
+            if (panes)
+                (panes.data()->*action)();
+        };
+    };
+    new EventWatcher(view_, QEvent::Show, step(&EditorSplitPanes::restoreSplitRatio));
+    new EventWatcher(view_, QEvent::Resize, step(&EditorSplitPanes::restoreSplitRatio));
+    new EventWatcher(view_, QEvent::Hide, step(&EditorSplitPanes::saveSplitRatio));
 }
 
 void EditorSplitPanes::setSidebar(QWidget* sidebar) {
@@ -48,7 +55,7 @@ void EditorSplitPanes::setSidebar(QWidget* sidebar) {
 }
 
 int EditorSplitPanes::sectionWidth() const {
-    return view_ ? view_->width() : 0;
+    return view_->width();
 }
 
 int EditorSplitPanes::sidebarWidth() const {
@@ -62,7 +69,7 @@ int EditorSplitPanes::sidebarWidth() const {
 }
 
 void EditorSplitPanes::setDividerPosition(int position) {
-    if (!splitView_ || splitView_->count() < 2)
+    if (splitView_->count() < 2)
         return;
     QList<int> sizes = splitView_->sizes();
     int handles = 0;
@@ -80,7 +87,7 @@ void EditorSplitPanes::setDividerPosition(int position) {
 
 void EditorSplitPanes::saveSplitRatio() {
     const int width = sectionWidth();
-    if (width <= 0 || !fileContainerView_)
+    if (width <= 0)
         return;
     ratio_.write(static_cast<double>(fileContainerView_->width()) / width);
 }

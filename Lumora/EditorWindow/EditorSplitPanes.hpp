@@ -38,10 +38,11 @@ private:
     int sidebarWidth() const;
 
     const UserDefaultsKeys::Key<CGFloatUDC>& ratio_;
-    QPointer<QWidget> view_;
-    QPointer<QSplitter> splitView_;
-    QPointer<QWidget> fileContainerView_;
-    QPointer<QWidget> contentContainerView_;
-    QPointer<QWidget> sidebarContainerView_;
+    // The view and its panes outlive this object, their view's first child.
+    QWidget* view_;
+    QSplitter* splitView_;
+    QWidget* fileContainerView_;
+    QWidget* contentContainerView_;
+    QWidget* sidebarContainerView_;
     QPointer<QWidget> sidebar_;
 };

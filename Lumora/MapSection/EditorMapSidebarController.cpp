@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/SidebarPlaceholder.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
@@ -71,10 +72,7 @@ QWidget* EditorMapSidebarController::loadBarView() {
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(12, 12, 12, 12);
 
-    auto* placeholder = new QLabel(QString::fromStdString(TL("EditorMapSidebarPlaceholder")));
-    placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->setWordWrap(true);
-    placeholder->setForegroundRole(QPalette::PlaceholderText);
+    QLabel* placeholder = makeSidebarPlaceholder("EditorMapSidebarPlaceholder");
     layout->addWidget(placeholder, 1);
     placeholderView_ = placeholder;
 

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -99,9 +100,10 @@ TEST(EditorToolbar, EachSectionLaysOutItsItems) {
             ASSERT_TRUE(control);
             EXPECT_EQ(control->selectedSegment(), *layout.segment) << name(layout.section);
             EXPECT_TRUE((*centred)->isEnabled());
-            // The control sits in the middle of the window.
-            const int middle = control->mapTo(window.mainWindow(), control->rect().center()).x();
-            EXPECT_NEAR(middle, window.mainWindow()->width() / 2, 24) << name(layout.section);
+            // The control sits in the middle of the window, once the toolbar has laid out the section's items.
+            const auto middle = [&] { return control->mapTo(window.mainWindow(), control->rect().center()).x(); };
+            testsupport::pumpUntil([&] { return std::abs(middle() - window.mainWindow()->width() / 2) <= 24; });
+            EXPECT_NEAR(middle(), window.mainWindow()->width() / 2, 24) << name(layout.section);
         } else {
             EXPECT_EQ(centred, items.end()) << "no section control in " << name(layout.section);
         }

@@ -1,5 +1,7 @@
 #include "EditorWorld.hpp"
 #include "FileFixtures.hpp"
+#include "MapBarWorld.hpp"
+#include "SectionFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
@@ -36,8 +38,7 @@ using editortest::EditorWorld;
 using testsupport::pumpUntil;
 using Arguments = std::vector<std::string>;
 
-const Arguments eiffelTower{"-EXIF:GPSLatitude=48.8583", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=2.2945",
-                            "-EXIF:GPSLongitudeRef=E", "-IPTC:City=Paris"};
+const Arguments paris = mapsectiontest::with(maptest::eiffelTower(), {"-IPTC:City=Paris"});
 const Arguments bergen{"-EXIF:GPSLatitude=60.3913", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=5.3221",
                        "-EXIF:GPSLongitudeRef=E", "-IPTC:City=Bergen"};
 
@@ -49,7 +50,7 @@ public:
         EditorFileGridBarController::registerAsGridBar();
         EditorMapViewController::registerSection();
         const auto& folder = world.folder();
-        opened = world.openAndWait({editortest::makeJpeg(folder / "a-paris.jpg", eiffelTower),
+        opened = world.openAndWait({editortest::makeJpeg(folder / "a-paris.jpg", paris),
                                     editortest::makeJpeg(folder / "b-bergen.jpg", bergen),
                                     editortest::makeJpeg(folder / "c-nowhere.jpg", {"-XMP:Title=Nowhere"})},
                                    3);
@@ -80,12 +81,9 @@ public:
     }
     void perform(const Selector& action) const {
         section().responder()->perform(action, nullptr);
-        ASSERT_TRUE(testsupport::waitForTasksIdle());
-        testsupport::pumpEvents();
+        ASSERT_TRUE(mapsectiontest::settle());
     }
-    std::string city(std::size_t index) const {
-        return world.files().files()[index]->editor()->currentValue(TagName("IPTC", "City")).value_or("");
-    }
+    std::string city(std::size_t index) const { return mapsectiontest::iptcCity(world.files(), index); }
 
     EditorWorld world;
     bool opened = false;

@@ -1,5 +1,7 @@
 #include "EditorWorld.hpp"
 #include "FileFixtures.hpp"
+#include "MapBarWorld.hpp"
+#include "SectionFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
@@ -18,14 +20,11 @@ namespace {
 using editortest::EditorWorld;
 using Segment = EditorMapSidebarController::Segment;
 using Arguments = std::vector<std::string>;
+using mapsectiontest::iptcCity;
+using mapsectiontest::settle;
+using mapsectiontest::with;
 
-const Arguments eiffelTower{"-EXIF:GPSLatitude=48.8583", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=2.2945",
-                            "-EXIF:GPSLongitudeRef=E"};
-
-Arguments with(Arguments arguments, const Arguments& more) {
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
-}
+const Arguments& eiffelTower = maptest::eiffelTower();
 
 // An editor window over JPEGs made with the tool, with a map sidebar on its section.
 class SidebarWorld {
@@ -51,8 +50,7 @@ public:
         const auto editors = world.files().selectedEditors();
         TaskManager::shared().addTask(
             std::make_shared<EditionTask>(std::nullopt, [editors, edition = std::move(edition)] { edition(editors); }));
-        ASSERT_TRUE(testsupport::waitForTasksIdle());
-        testsupport::pumpEvents();
+        ASSERT_TRUE(settle());
     }
     std::vector<std::string> fields() const {
         std::vector<std::string> texts;
@@ -77,12 +75,9 @@ public:
         auto* control = sidebar->actionsSegmentControl();
         control->setSelectedSegment(static_cast<int>(segment));
         control->onSelect(static_cast<int>(segment));
-        ASSERT_TRUE(testsupport::waitForTasksIdle());
-        testsupport::pumpEvents();
+        ASSERT_TRUE(settle());
     }
-    std::string city(std::size_t index) const {
-        return world.files().files()[index]->editor()->currentValue(TagName("IPTC", "City")).value_or("");
-    }
+    std::string city(std::size_t index) const { return iptcCity(world.files(), index); }
 
     EditorWorld world;
     bool opened = false;
