@@ -341,7 +341,8 @@ void EditorMapBarController::reloadAnnotations(bool animated) {
 }
 
 void EditorMapBarController::applyAnnotations(const MapBarPins& pins, bool animated) {
-    if (informationTextField_)
+    // The strip goes with the bar's view, which its section may delete first.
+    if (viewIfLoaded())
         informationTextField_->setText(QString::fromStdString(
             format(UserDefaultsKeys::generalUserChoiceGPSFormat().read(), pins.selectionCoordinate)));
     if (SyncRegionMapView* map = mapView()) {
