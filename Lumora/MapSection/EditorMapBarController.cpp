@@ -59,6 +59,17 @@ template <class Choice> void flip(const auto& key, Choice display, Choice hide) 
     key.write(key.read() == display ? hide : display);
 }
 
+// The pane the map fills. It lets the map go before it is deleted: a window deletes a section's view before it
+// releases the section, and the bar gives its map back to the pool only then.
+class MapContainerView : public QWidget {
+public:
+    ~MapContainerView() override {
+        for (QObject* child : children())
+            if (auto* map = dynamic_cast<SyncRegionMapView*>(child))
+                map->setParent(nullptr);
+    }
+};
+
 void queueEdition(std::function<void()> edition) {
     TaskManager::shared().addTask(std::make_shared<EditionTask>(std::nullopt, std::move(edition)));
 }
@@ -147,7 +158,7 @@ QWidget* EditorMapBarController::loadBarView() {
     strip->addWidget(settingsButton);
     layout->addLayout(strip);
 
-    mapContainerView_ = new QWidget;
+    mapContainerView_ = new MapContainerView;
     mapContainerView_->setObjectName("EditorMapBarMapContainer");
     mapContainerView_->setMinimumSize(200, 150);
     layout->addWidget(mapContainerView_, 1);
@@ -330,7 +341,8 @@ void EditorMapBarController::reloadAnnotations(bool animated) {
 }
 
 void EditorMapBarController::applyAnnotations(const MapBarPins& pins, bool animated) {
-    if (informationTextField_)
+    // The strip goes with the bar's view, which its section may delete first.
+    if (viewIfLoaded())
         informationTextField_->setText(QString::fromStdString(
             format(UserDefaultsKeys::generalUserChoiceGPSFormat().read(), pins.selectionCoordinate)));
     if (SyncRegionMapView* map = mapView()) {

@@ -78,9 +78,11 @@ TEST(EditorMapBar, TheBarTakesItsMapFromThePoolUnderItsOwnNameAndGivesItBack) {
     EXPECT_TRUE(world.map().showsScale());
     world.bar().focusContent();
     EXPECT_EQ(world.host().focusWidget(), &world.map()) << "the map is the bar's content";
-    const auto pooled = SyncRegionMapView::poolSize();
-    world.remakeBar();
-    EXPECT_EQ(SyncRegionMapView::poolSize(), pooled) << "the new bar took the map the old one gave back";
+    // The window deletes the section's view before it releases the section: the map outlives it.
+    const SyncRegionMapView* first = &world.map();
+    ASSERT_TRUE(world.remakeBar());
+    EXPECT_EQ(&world.map(), first) << "the new bar took the map the old one gave back";
+    EXPECT_EQ(world.map().parentWidget(), world.bar().mapContainerView());
 }
 
 TEST(EditorMapBar, PinsShowTheSelectedFilesAndTheOthersOnlyWhenAsked) {
@@ -239,7 +241,7 @@ TEST(EditorMapBar, TheRegionIsSavedWhenTheBarGoesAndRestoredWhenItShows) {
     UserDefaultsKeys::mapAutomaticZoom().write(MapAutomaticZoomUserChoice::none);
     ASSERT_TRUE(world.open({{"one.jpg", {}}}));
     world.map().setRegion({{35, 139}, {3, 3}});
-    world.remakeBar();
+    ASSERT_TRUE(world.remakeBar());
     ASSERT_TRUE(world.waitForPins());
     EXPECT_NEAR(world.map().region().center.latitude, 35, 1e-6);
     EXPECT_NEAR(world.map().region().center.longitude, 139, 1e-6);
@@ -448,7 +450,7 @@ TEST(EditorMapBar, ARebuildThatEndsAfterTheBarIsGoneIsDropped) {
     // Rebuilds queued and the bar released before the main loop runs again: their results find no bar.
     world.files().selectAllFiles();
     world.bar().reloadAnnotations(true);
-    world.remakeBar();
+    ASSERT_TRUE(world.remakeBar());
     ASSERT_TRUE(world.waitForPins());
     EXPECT_EQ(world.pins().size(), 2u);
 }

@@ -44,8 +44,7 @@ TEST(MapBarMeasures, AThousandFilesWithPositionsArePinnedOffTheMainThread) {
     world.editor().window()->insertImportedEditors(editors);
     ASSERT_EQ(world.files().files().size(), 1000u);
     world.files().selectAllFiles();
-    world.makeBar();
-    ASSERT_TRUE(world.waitForPins());
+    ASSERT_TRUE(world.showMapSection());
     ASSERT_EQ(world.pins().size(), 1000u);
 
     std::vector<MapBarPins::File> files;

@@ -6,14 +6,17 @@
 #include "Lumora/Map/PlacedAnnotation.hpp"
 #include "Lumora/Map/SyncRegionMapView.hpp"
 #include "Lumora/Map/TitledMapAnnotation.hpp"
+#include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Support/Command.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QMainWindow>
 #include <QTest>
-#include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace maptest {
 
@@ -29,41 +32,36 @@ const std::vector<std::string>& bigBen() {
     return arguments;
 }
 
-MapBarWorld::MapBarWorld() = default;
+MapBarWorld::MapBarWorld() {
+    EditorMapViewController::registerSection();
+}
 
-MapBarWorld::~MapBarWorld() {
-    EXPECT_TRUE(testsupport::waitForTasksIdle());
-    bar_.reset();
-    host_.reset();
-    testsupport::pumpEvents();
+EditorMapBarController& MapBarWorld::bar() const {
+    auto* section = dynamic_cast<EditorMapViewController*>(world_.window()->editorViewController());
+    if (!section || !section->mapBarController())
+        throw std::logic_error("the window shows no map section");
+    return *section->mapBarController();
+}
+
+QWidget& MapBarWorld::host() const {
+    return *world_.window()->mainWindow();
 }
 
 bool MapBarWorld::open(const std::vector<Jpeg>& jpegs) {
     std::vector<std::filesystem::path> paths;
     for (const auto& [name, arguments] : jpegs)
         paths.push_back(editortest::makeJpeg(folder() / name, arguments));
-    if (!world_.openAndWait(paths, paths.size()))
-        return false;
-    makeBar();
-    return waitForPins();
+    return world_.openAndWait(paths, paths.size()) && showMapSection();
 }
 
-void MapBarWorld::makeBar() {
-    bar_ = EditorBarController::make<EditorMapBarController>(*world_.window()->editorViewController());
-    host_ = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(host_.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar_->view());
-    host_->resize(900, 600);
-    host_->show();
-    testsupport::pumpEvents();
+bool MapBarWorld::showMapSection() {
+    world_.window()->perform("switchToMapSection:");
+    return world_.waitForSection(EditorContentSection::map) && waitForPins();
 }
 
-void MapBarWorld::remakeBar() {
-    bar_.reset();
-    host_.reset();
-    testsupport::pumpEvents();
-    makeBar();
+bool MapBarWorld::remakeBar() {
+    world_.window()->perform("switchToTagsSection:");
+    return world_.waitForSection(EditorContentSection::tags) && showMapSection();
 }
 
 bool MapBarWorld::select(const platform::IndexSet& indexes) {
@@ -72,7 +70,8 @@ bool MapBarWorld::select(const platform::IndexSet& indexes) {
 }
 
 bool MapBarWorld::waitForPins() const {
-    return testsupport::pumpUntil([&] { return !bar_->isReloadingAnnotations(); });
+    // A bar rebuilds when it shows: a bar not shown yet has not begun.
+    return testsupport::pumpUntil([&] { return bar().view()->isVisible() && !bar().isReloadingAnnotations(); });
 }
 
 bool MapBarWorld::settle() const {

@@ -23,24 +23,25 @@ using Jpeg = std::pair<std::string, std::vector<std::string>>;
 const std::vector<std::string>& eiffelTower();
 const std::vector<std::string>& bigBen();
 
-/// An editor window of the test's own with a map bar shown at 900 by 600 in a window of its own, made on the
-/// window's section; at its end the bar goes first, then the window.
+/// An editor window of the test's own with the program's map section; the map bar is the section's.
 class MapBarWorld {
 public:
     MapBarWorld();
-    ~MapBarWorld();
     MapBarWorld(const MapBarWorld&) = delete;
     MapBarWorld& operator=(const MapBarWorld&) = delete;
 
     editortest::EditorWorld& editor() { return world_; }
     MetadataFileList& files() const { return world_.files(); }
     const std::filesystem::path& folder() const { return world_.folder().path(); }
-    EditorMapBarController& bar() const { return *bar_; }
-    SyncRegionMapView& map() const { return *bar_->mapView(); }
-    QWidget& host() const { return *host_; }
+    /// The map bar of the section shown.
+    EditorMapBarController& bar() const;
+    SyncRegionMapView& map() const { return *bar().mapView(); }
+    QWidget& host() const;
 
-    /// Writes the JPEGs into the folder, opens them, makes and shows the bar and waits for its pins.
+    /// Writes the JPEGs into the folder, opens them, shows the map section and waits for its pins.
     bool open(const std::vector<Jpeg>& jpegs);
+    /// Shows the map section and waits for its pins.
+    bool showMapSection();
     /// Selects the files and waits for the pins.
     bool select(const platform::IndexSet& indexes);
     /// Waits until the bar shows the pins of its last rebuild.
@@ -53,15 +54,11 @@ public:
     void doubleClick(const QPointF& point) const;
     /// Clicks the pin of the file (the middle of its marker), with the keys.
     void clickPin(const std::string& filename, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
-    /// Makes the bar on the window's section and shows it.
-    void makeBar();
-    /// Releases the bar (its state saved) and makes a new one in its place.
-    void remakeBar();
+    /// Shows the tags section, then the map section again: its map bar is a new one.
+    bool remakeBar();
 
 private:
     editortest::EditorWorld world_;
-    std::unique_ptr<QWidget> host_;
-    std::shared_ptr<EditorMapBarController> bar_;
 };
 
 /// The values of the tags ("EXIF:GPSLatitude": family-0 group and name) in the file as `exiftool -n` reads them
