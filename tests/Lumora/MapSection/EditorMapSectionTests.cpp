@@ -245,7 +245,7 @@ TEST(EditorMapSection, EditCopyCutAndPasteMoveTheLocationTagsOfTheSelectedFiles)
     EXPECT_NE(TagPasteboard::shared().readStringValueFromPasteboard().value_or("").find("Bergen"), std::string::npos);
 }
 
-TEST(EditorMapSection, TheZoomCommandsReachTheMapAndItsRegionIsSaved) {
+TEST(EditorMapSection, TheZoomCommandsReachTheMapWhichSavesItsRegionAndFittingNeedsASelectedPin) {
     SectionWorld world;
     ASSERT_TRUE(world.opened);
     auto* section = &world.section();
@@ -270,6 +270,18 @@ TEST(EditorMapSection, TheZoomCommandsReachTheMapAndItsRegionIsSaved) {
             << action << ": the region is saved";
     }
     EXPECT_FALSE(world.validates("mapRotate:")) << "no other map command";
+
+    // Fitting and centring need a pin of a selected file.
+    auto& bar = *section->mapBarController();
+    for (const auto& [selection, placed] :
+         {std::pair{platform::IndexSet{2}, false}, std::pair{platform::IndexSet{0, 2}, true},
+          std::pair{platform::IndexSet{}, false}}) {
+        world.world.files().setSelection(selection);
+        ASSERT_TRUE(pumpUntil([&] { return !bar.isReloadingAnnotations(); }));
+        EXPECT_EQ(world.validates("mapZoomToFit:"), placed) << selection.size();
+        EXPECT_EQ(world.validates("mapCenterSelection:"), placed) << selection.size();
+        EXPECT_TRUE(world.validates("mapZoomIn:"));
+    }
 }
 
 TEST(EditorMapSection, DividerDragsAndWindowResizesSetTheMapAsideAndStoreTheRatio) {
