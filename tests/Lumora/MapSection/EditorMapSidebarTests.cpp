@@ -8,12 +8,15 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
-#include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/MapSection/EditorMapSidebarController.hpp"
+#include "Lumora/MapSection/EditorMapViewController.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -26,20 +29,23 @@ using mapsectiontest::with;
 
 const Arguments& eiffelTower = maptest::eiffelTower();
 
-// An editor window over JPEGs made with the tool, with a map sidebar on its section.
+// An editor window over JPEGs made with the tool, showing the program's map section with its sidebar on.
 class SidebarWorld {
 public:
     explicit SidebarWorld(const std::vector<std::pair<std::string, Arguments>>& jpegs) {
+        EditorMapViewController::registerSection();
+        UserDefaultsKeys::mapEditingSidebarState().write(EditingSidebarState::enabled);
         std::vector<std::filesystem::path> paths;
         for (const auto& [name, arguments] : jpegs)
             paths.push_back(editortest::makeJpeg(world.folder() / name, arguments));
-        opened = world.openAndWait(paths, paths.size());
-        sidebar = EditorBarController::make<EditorMapSidebarController>(*world.window()->editorViewController());
-        sidebar->view()->resize(360, 400);
-        sidebar->view()->show();
+        opened = world.openAndWait(paths, paths.size()) && world.window()->perform("switchToMapSection:") &&
+                 world.waitForSection(EditorContentSection::map);
+        const auto* section = dynamic_cast<EditorMapViewController*>(world.window()->editorViewController());
+        if (!opened || !section || !section->sidebarController())
+            throw std::logic_error("the map section shows no sidebar");
+        sidebar = section->sidebarController();
         testsupport::pumpEvents();
     }
-    ~SidebarWorld() { sidebar.reset(); }
 
     void select(const platform::IndexSet& selection) const {
         world.files().setSelection(selection);
@@ -81,7 +87,7 @@ public:
 
     EditorWorld world;
     bool opened = false;
-    std::shared_ptr<EditorMapSidebarController> sidebar;
+    EditorMapSidebarController* sidebar = nullptr;
 };
 
 TEST(EditorMapSidebar, WithoutASelectionThePlaceholderShowsAndEveryCommandIsDisabled) {
