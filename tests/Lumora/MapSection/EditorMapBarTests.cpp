@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -418,6 +419,40 @@ TEST(EditorMapBar, AnEditedPositionOfASelectedFileMovesItsPin) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return world.pins().size() == 1; }));
     EXPECT_NEAR(world.pins()[0]->coordinate().latitude, -33.8568, 1e-6);
     EXPECT_FALSE(world.bar().informationTextField()->text().isEmpty());
+}
+
+TEST(EditorMapBar, OnlyEditsOfTheSelectedFilesLocationsRebuildThePins) {
+    using Edit = std::function<void(const TagEditorList&)>;
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool rebuilds;
+    };
+    const Case cases[] = {
+        {"a title", [](const TagEditorList& editors) { editors[0]->setValue("Tower", TagName("XMP", "Title")); },
+         false},
+        {"the position",
+         [](const TagEditorList& editors) {
+             setGPSCoordinate(editors, TypedTagValue<Coordinate>::value(Coordinate(48.86, 2.3)));
+         },
+         true},
+        {"the city", [](const TagEditorList& editors) { editors[0]->setValue("Paris", TagName("IPTC", "City")); },
+         true},
+    };
+    MapBarWorld world;
+    ASSERT_TRUE(world.open(threeFiles()));
+    ASSERT_TRUE(world.select({0}));
+    for (const auto& test : cases) {
+        // Each rebuild makes new pins: the one on the map tells whether there was one.
+        const auto before = world.pins().at(0);
+        const auto editors = world.files().selectedEditors();
+        TaskManager::shared().addTask(
+            std::make_shared<EditionTask>(std::nullopt, [editors, edit = test.edit] { edit(editors); }));
+        ASSERT_TRUE(world.settle());
+        testsupport::pumpEvents();
+        ASSERT_TRUE(world.waitForPins());
+        EXPECT_EQ(world.pins().at(0) != before, test.rebuilds) << test.name;
+    }
 }
 
 TEST(EditorMapBar, TheMapLeavesTheHierarchyWhileTheWindowOrThePanesResize) {
