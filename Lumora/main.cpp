@@ -7,6 +7,7 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Photos/RCWindowController.hpp"
 #include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     PresetPopUpMenu::installAsPresetMenuSource();
     EditorRawViewController::registerSection();
     EditorTagsViewController::registerSection();
+    EditorMapViewController::registerSection();
     EditorTagSidebarController::registerSidebar();
     FilePreviewer::raiseAllocationLimit();
     FileThumbnailView::installAsThumbnailSource();

@@ -140,29 +140,15 @@ void EditorPlaceholderViewController::setupToolbar() {
     addInspectFilesToolbarItem();
     addSaveAllFilesToolbarItem();
     addFlexibleSpace();
-    switch (section()) {
-    case EditorContentSection::map:
-        addCenteredItem(2);
-        addTasksItem();
-        addFlexibleSpace();
-        addEditLocationToolbarItem();
-        addEraseLocationToolbarItem();
-        addRestoreLocationToolbarItem();
-        addSectionMenu("EditorWindowToolbarCopyLocation", "paperclip");
-        addSectionMenu("EditorWindowToolbarAutocompleteLocation", "arrow.triangle.2.circlepath.circle");
-        break;
-    default:
-        addCenteredItem(0);
-        addTasksItem();
-        addFlexibleSpace();
-        addSectionMenu("EditorWindowToolbarEditTags", "tag");
-        addSectionMenu("EditorWindowToolbarSyncDates", "clock");
-        addEditCoverArtToolbarItem();
-        addDownloadInfoToolbarItem();
-        addSectionMenu("EditorWindowToolbarEditLocation", "mappin.and.ellipse");
-        addSectionMenu("EditorWindowToolbarSidecars", "arrow.triangle.2.circlepath.camera");
-        break;
-    }
+    addCenteredItem(0);
+    addTasksItem();
+    addFlexibleSpace();
+    addSectionMenu("EditorWindowToolbarEditTags", "tag");
+    addSectionMenu("EditorWindowToolbarSyncDates", "clock");
+    addEditCoverArtToolbarItem();
+    addDownloadInfoToolbarItem();
+    addSectionMenu("EditorWindowToolbarEditLocation", "mappin.and.ellipse");
+    addSectionMenu("EditorWindowToolbarSidecars", "arrow.triangle.2.circlepath.camera");
     addPresetsItem();
     addHelpToolbarItem();
 }

@@ -7,9 +7,10 @@ class QLabel;
 class QListView;
 class FileNamesModel;
 
-/// The stand-in of a content section (preview, tags, map or raw) whose own controller is not built yet: the
-/// section's toolbar and touch bar as they will be, over a plain list of the open files whose selection is the file
-/// list's. The menus of the section's own toolbar menus say that they are not available yet.
+/// The stand-in of a content section whose own controller is not registered (the program registers them all): the
+/// toolbar and touch bar of the tags or raw section, or else of the file sections, over a plain list of the open
+/// files whose selection is the file list's. The menus of the section's own toolbar menus say that they are not
+/// available.
 class EditorPlaceholderViewController : public EditorViewController {
 public:
     EditorPlaceholderViewController(const std::shared_ptr<EditorWindowController>& window,

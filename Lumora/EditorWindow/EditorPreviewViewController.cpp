@@ -2,51 +2,18 @@
 
 #include "Lumora/EditorWindow/EditorFileListBarController.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/ToolbarMenus.hpp"
 #include "Lumora/FileBrowser/FileGPSTableCellView.hpp"
 #include "Lumora/FileBrowser/FileSaveTableCellView.hpp"
 #include "Lumora/FileBrowser/FileSourceTableCellView.hpp"
 #include "Lumora/FileBrowser/FileStateValueTableCellView.hpp"
 #include "Lumora/FileBrowser/FileTagValueTableCellView.hpp"
 #include "Lumora/FileBrowser/FileThumbnailTableCellView.hpp"
-#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
-#include "Lumora/Shared/MainMenu.hpp"
-#include "Lumora/Shared/MainMenuEntries.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
 
 #include <QMenu>
-
-#include <algorithm>
-#include <cstring>
-
-namespace {
-
-const MenuEntry* findEntry(const std::vector<MenuEntry>& entries, const char* titleKey) {
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const MenuEntry& entry) {
-        return entry.titleKey && std::strcmp(entry.titleKey, titleKey) == 0;
-    });
-    return found == entries.end() ? nullptr : &*found;
-}
-
-/// The entries from the one titled `first` to the one titled `last`, both included.
-std::vector<MenuEntry> entriesBetween(const std::vector<MenuEntry>& entries, const char* first, const char* last) {
-    const MenuEntry* from = findEntry(entries, first);
-    const MenuEntry* to = findEntry(entries, last);
-    return from && to && from <= to ? std::vector<MenuEntry>(from, to + 1) : std::vector<MenuEntry>{};
-}
-
-/// The main menu's items for a toolbar menu, without their shortcuts (the main menu has them).
-QMenu* makeToolbarMenu(const std::vector<MenuEntry>& entries) {
-    auto* menu = new QMenu;
-    MainMenu::addEntries(*menu, entries);
-    for (QAction* action : menu->findChildren<QAction*>())
-        action->setShortcut({});
-    ActionRegistry::shared().installMenuValidation(*menu);
-    return menu;
-}
-
-} // namespace
 
 EditorPreviewViewController::EditorPreviewViewController(const std::shared_ptr<EditorWindowController>& window)
     : EditorViewController(window, EditorContentSection::preview) {}
@@ -91,11 +58,11 @@ void EditorPreviewViewController::setupView() {
 
 void EditorPreviewViewController::setupToolbar() {
     tagToolbarMenu_ = makeToolbarMenu(
-        entriesBetween(MainMenuEntries::tags(), "MainMenuCopyAllStreams", "MainMenuShowSyncFolderTagsPanel"));
-    const MenuEntry* dates = findEntry(MainMenuEntries::tags(), "MainMenuDates");
+        menuEntriesBetween(MainMenuEntries::tags(), "MainMenuCopyAllStreams", "MainMenuShowSyncFolderTagsPanel"));
+    const MenuEntry* dates = findMenuEntry(MainMenuEntries::tags(), "MainMenuDates");
     clockToolbarMenu_ = makeToolbarMenu(dates ? dates->entries : std::vector<MenuEntry>{});
     gpsToolbarMenu_ = makeToolbarMenu(MainMenuEntries::location());
-    const MenuEntry* sidecars = findEntry(MainMenuEntries::file(), "MainMenuSidecars");
+    const MenuEntry* sidecars = findMenuEntry(MainMenuEntries::file(), "MainMenuSidecars");
     sidecarToolbarMenu_ = makeToolbarMenu(sidecars ? sidecars->entries : std::vector<MenuEntry>{});
 
     addOpenFilesToolbarItem();

@@ -1,5 +1,7 @@
 #include "Lumora/EditorWindow/EditorTagBarController.hpp"
 
+#include "Lumora/EditorWindow/EditorBarButton.hpp"
+
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
@@ -31,16 +33,6 @@ namespace {
 
 QString text(const char* key) {
     return QString::fromStdString(TL(key));
-}
-
-QToolButton* makeButton(const char* symbol, const char* tooltipKey) {
-    auto* button = new QToolButton;
-    button->setAutoRaise(true);
-    button->setIcon(systemOrNamed(symbol));
-    button->setIconSize({18, 18});
-    button->setToolTip(text(tooltipKey));
-    button->setAccessibleName(text(tooltipKey));
-    return button;
 }
 
 QWidget* makePlaceholder() {
@@ -94,10 +86,10 @@ QWidget* EditorTagBarController::loadBarView() {
     jumpPopUpButton_->setMenu(jumpMenu_);
     strip->addWidget(jumpPopUpButton_);
     strip->addStretch();
-    selectTagsButton_ = makeButton("checkmark.circle", "EditorTagBarSelectTagsTooltip");
-    selectDatesButton_ = makeButton("clock", "EditorTagBarSelectDatesTooltip");
-    filterTagsButton_ = makeButton("line.3.horizontal.decrease.circle", "EditorTagBarFilterTagsTooltip");
-    manageTagsButton_ = makeButton("gearshape", "EditorTagBarManageTagsTooltip");
+    selectTagsButton_ = makeEditorBarButton("checkmark.circle", "EditorTagBarSelectTagsTooltip");
+    selectDatesButton_ = makeEditorBarButton("clock", "EditorTagBarSelectDatesTooltip");
+    filterTagsButton_ = makeEditorBarButton("line.3.horizontal.decrease.circle", "EditorTagBarFilterTagsTooltip");
+    manageTagsButton_ = makeEditorBarButton("gearshape", "EditorTagBarManageTagsTooltip");
     const std::pair<QToolButton*, const char*> buttons[] = {{selectTagsButton_, "showTagSelectPanel:"},
                                                             {selectDatesButton_, "selectDateTags:"},
                                                             {filterTagsButton_, "showTagFilterPanel:"},

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
+#include "Lumora/EditorWindow/SidebarPlaceholder.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -32,10 +33,7 @@ QWidget* EditorTagSidebarController::loadBarView() {
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(12, 12, 12, 12);
 
-    auto* placeholder = new QLabel(QString::fromStdString(TL("EditorTagSidebarPlaceholder")));
-    placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->setWordWrap(true);
-    placeholder->setForegroundRole(QPalette::PlaceholderText);
+    QLabel* placeholder = makeSidebarPlaceholder("EditorTagSidebarPlaceholder");
     layout->addWidget(placeholder, 1);
     placeholderView_ = placeholder;
 

@@ -1,29 +1,15 @@
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
 
-#include "Lumora/EditorWindow/EditorBarController.hpp"
-#include "Lumora/EditorWindow/EditorFileBars.hpp"
-#include "Lumora/EditorWindow/EditorFileListBarController.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/EditorWindow/EditorTagBarController.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
-#include "Lumora/FileBrowser/FileSaveTableCellView.hpp"
-#include "Lumora/FileBrowser/FileSourceTableCellView.hpp"
 #include "Lumora/FileBrowser/FileStateValueTableCellView.hpp"
-#include "Lumora/FileBrowser/FileThumbnailTableCellView.hpp"
-#include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Shared/TL.hpp"
-#include "Lumora/Shared/UserDefaultsKeys.hpp"
-#include "Lumora/SharedViews/SplitViewTracker.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
-#include "Platform/UserDefaults.hpp"
 
-#include <QSplitter>
-#include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
+#include <QLayout>
 
 namespace {
 
@@ -46,177 +32,37 @@ void EditorTagsViewController::setSidebarFactory(SidebarFactory factory) {
 }
 
 EditorTagsViewController::EditorTagsViewController(const std::shared_ptr<EditorWindowController>& window)
-    : EditorViewController(window, EditorContentSection::tags) {}
+    : EditorFileSectionController(window, EditorContentSection::tags) {}
 
 EditorTagsViewController::~EditorTagsViewController() = default;
 
-QWidget* EditorTagsViewController::loadSectionView() {
-    auto* view = new QWidget;
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    splitView_ = new QSplitter(Qt::Horizontal);
-    splitView_->setChildrenCollapsible(false);
-    fileContainerView_ = new QWidget;
-    tagContainerView_ = new QWidget;
-    // Out of the splitter while the sidebar is off.
-    sidebarContainerView_ = new QWidget(view);
-    sidebarContainerView_->hide();
-    splitView_->addWidget(fileContainerView_);
-    splitView_->addWidget(tagContainerView_);
-    splitView_->setStretchFactor(0, 1);
-    splitView_->setStretchFactor(1, 1);
-    layout->addWidget(splitView_);
-    // Appearing, the section puts the divider back; hidden, it keeps where it was. The section's width settles
-    // with the window's layout, so each resize of the section keeps the ratio too.
-    const auto weak =
-        std::weak_ptr<EditorTagsViewController>(std::static_pointer_cast<EditorTagsViewController>(shared_from_this()));
-    const auto step = [weak](void (EditorTagsViewController::*action)()) {
-        return [weak, action] {
-            if (const auto section = weak.lock())
-                (section.get()->*action)();
-        };
-    };
-    new EventWatcher(view, QEvent::Show, step(&EditorTagsViewController::restoreSplitRatio));
-    new EventWatcher(view, QEvent::Resize, step(&EditorTagsViewController::restoreSplitRatio));
-    new EventWatcher(view, QEvent::Hide, step(&EditorTagsViewController::saveSplitRatio));
-    return view;
+EditorBarController* EditorTagsViewController::contentBarController() const {
+    return tagBarController_.get();
 }
 
-void EditorTagsViewController::setupView() {
-    splitViewTracker_ = SplitViewTracker::make(splitView_);
-    reloadFileBar();
-    reloadTagBar();
-    // The stored ratio is the divider's at set-up: only switching the sidebar centres it.
-    installSidebar();
-    reloadFileColumns();
-    reloadWindowAndTouchBar();
+std::shared_ptr<EditorBarController> EditorTagsViewController::makeSidebar() {
+    const auto& factory = registeredSidebarFactory();
+    return factory ? factory(*this) : nullptr;
 }
 
-void EditorTagsViewController::reloadWindowAndTouchBar() {
-    if (const auto window = editorWindowController())
-        window->reloadWindowState();
-    dynamicTouchBar().reloadDisplayedItems();
+void EditorTagsViewController::addFileColumns(std::vector<std::unique_ptr<FileItemTableCellView>>& types) const {
+    types.push_back(std::make_unique<FileOriginalTagsTableCellView>());
+    types.push_back(std::make_unique<FileEditedTagsTableCellView>());
 }
 
-// The bars.
-
-void EditorTagsViewController::reloadFileBar() {
-    fileBarController_ = EditorFileBars::make(UserDefaultsKeys::tagsSectionFileViewMode().read(), *this);
-    fileBarController_->forceLoadIfNeeded();
-    setFilledSubview(*fileContainerView_, fileBarController_->view());
-}
-
-void EditorTagsViewController::reloadFileColumns() {
-    auto* listBar = dynamic_cast<EditorFileListBarController*>(fileBarController_.get());
-    const auto window = editorWindowController();
-    if (!listBar || !window)
-        return;
-    bool showsTagColumns = false;
-    switch (window->effectiveSection()) {
-    case EditorContentSection::map:
-        showsTagColumns = UserDefaultsKeys::mapSectionShowGPSInFileList().read();
-        break;
-    case EditorContentSection::tags:
-        showsTagColumns = UserDefaultsKeys::tagsSectionShowTagsInFileList().read();
-        break;
-    default:
-        return;
-    }
-    std::vector<std::unique_ptr<FileItemTableCellView>> types;
-    types.push_back(std::make_unique<FileThumbnailTableCellView>());
-    types.push_back(std::make_unique<FileSourceTableCellView>());
-    if (showsTagColumns) {
-        types.push_back(std::make_unique<FileOriginalTagsTableCellView>());
-        types.push_back(std::make_unique<FileEditedTagsTableCellView>());
-    }
-    types.push_back(std::make_unique<FileSaveTableCellView>());
-    listBar->setTableCellTypes(std::move(types));
-}
+// The tag bar.
 
 void EditorTagsViewController::reloadTagBar() {
     if (tagBarController_)
         tagBarController_->saveViewState();
     tagBarController_ = EditorBarController::make<EditorTagBarController>(*this);
     tagBarController_->forceLoadIfNeeded();
-    setFilledSubview(*tagContainerView_, tagBarController_->view());
+    setFilledSubview(*tagContainerView(), tagBarController_->view());
     tagBarController_->restoreViewState();
-    if (tagContainerView_->layout())
-        tagContainerView_->layout()->activate();
+    if (tagContainerView()->layout())
+        tagContainerView()->layout()->activate();
     noteHeightOfAllRowsChanged(*tagBarController_->valueTableView());
     tagBarController_->updateContentInsets();
-}
-
-void EditorTagsViewController::reloadSidebar() {
-    installSidebar();
-    centreSplit();
-}
-
-void EditorTagsViewController::installSidebar() {
-    const auto& factory = registeredSidebarFactory();
-    const bool enabled =
-        UserDefaultsKeys::tagEditingSidebarState().read() == EditingSidebarState::enabled && factory != nullptr;
-    if (!enabled) {
-        sidebarContainerView_->hide();
-        sidebarContainerView_->setParent(viewIfLoaded());
-        sidebarController_.reset();
-        return;
-    }
-    splitView_->addWidget(sidebarContainerView_);
-    splitView_->setStretchFactor(2, 0);
-    sidebarContainerView_->show();
-    sidebarController_ = factory(*this);
-    if (sidebarController_) {
-        sidebarController_->forceLoadIfNeeded();
-        setFilledSubview(*sidebarContainerView_, sidebarController_->view());
-    }
-}
-
-// The divider.
-
-int EditorTagsViewController::sectionWidth() const {
-    const QWidget* shown = viewIfLoaded();
-    return shown ? shown->width() : 0;
-}
-
-void EditorTagsViewController::setDividerPosition(int position) {
-    if (!splitView_ || splitView_->count() < 2)
-        return;
-    QList<int> sizes = splitView_->sizes();
-    int handles = 0;
-    for (int index = 1; index < splitView_->count(); ++index)
-        handles += splitView_->handle(index)->isVisibleTo(splitView_) ? splitView_->handleWidth() : 0;
-    // A sidebar just added has no size in the splitter yet: it keeps its view's.
-    const int sidebar = sizes.size() > 2 ? sidebarWidth() : 0;
-    const int available = splitView_->width() - handles;
-    const int first = std::clamp(position, 0, std::max(0, available - sidebar));
-    sizes[0] = first;
-    sizes[1] = std::max(0, available - sidebar - first);
-    splitView_->setSizes(sizes);
-}
-
-int EditorTagsViewController::sidebarWidth() const {
-    const QWidget* sidebar = sidebarController_ ? sidebarController_->viewIfLoaded() : nullptr;
-    return sidebar ? sidebar->width() : 0;
-}
-
-void EditorTagsViewController::saveSplitRatio() {
-    const int width = sectionWidth();
-    if (width <= 0 || !fileContainerView_)
-        return;
-    UserDefaultsKeys::tagsSectionFileViewSplitRatio().write(static_cast<double>(fileContainerView_->width()) / width);
-}
-
-void EditorTagsViewController::restoreSplitRatio() {
-    setDividerPosition(
-        static_cast<int>(std::lround(UserDefaultsKeys::tagsSectionFileViewSplitRatio().read() * sectionWidth())));
-}
-
-void EditorTagsViewController::centreSplit() {
-    const int width = sectionWidth();
-    const double position = (width - sidebarWidth()) * 0.5;
-    setDividerPosition(static_cast<int>(std::lround(position)));
-    if (width > 0)
-        UserDefaultsKeys::tagsSectionFileViewSplitRatio().write(position / width);
 }
 
 void EditorTagsViewController::revealSelectedTagRow() {
@@ -224,108 +70,8 @@ void EditorTagsViewController::revealSelectedTagRow() {
         tagBarController_->scrollToSelection();
 }
 
-// Hooks.
-
-void EditorTagsViewController::focusFiles() {
-    if (fileBarController_)
-        fileBarController_->focusContent();
-}
-
-void EditorTagsViewController::focusContent() {
-    if (tagBarController_)
-        tagBarController_->focusContent();
-}
-
-void EditorTagsViewController::focusSidebar() {
-    if (sidebarController_)
-        sidebarController_->focusContent();
-}
-
-void EditorTagsViewController::scrollToSelectedFiles() {
-    if (fileBarController_)
-        fileBarController_->scrollToSelection();
-}
-
 std::string EditorTagsViewController::windowTitle() const {
     return TL(supportsImages() ? "EditorMetadataLumoraWindowTitle" : "EditorMetadataQuillonWindowTitle");
-}
-
-std::string EditorTagsViewController::windowSubtitle() const {
-    const auto list = metadataFileList();
-    return TL("EditorMetadataWindowSubtitle", list ? list->files().size() : 0);
-}
-
-std::optional<std::size_t> EditorTagsViewController::takeDropFilesIndex() {
-    return fileBarController_ ? fileBarController_->takeDropFilesIndex() : std::nullopt;
-}
-
-void EditorTagsViewController::windowWillStartLiveResize() {
-    if (fileBarController_)
-        fileBarController_->windowWillStartLiveResize();
-}
-
-void EditorTagsViewController::windowDidEndLiveResize() {
-    saveSplitRatio();
-    if (fileBarController_)
-        fileBarController_->windowDidEndLiveResize();
-    if (tagBarController_)
-        tagBarController_->windowDidEndLiveResize();
-}
-
-void EditorTagsViewController::splitViewWillStartResizing() {
-    if (fileBarController_)
-        fileBarController_->splitViewWillStartResizing();
-}
-
-void EditorTagsViewController::splitViewDidEndResizing() {
-    saveSplitRatio();
-    if (fileBarController_)
-        fileBarController_->splitViewDidEndResizing();
-    if (tagBarController_)
-        tagBarController_->splitViewDidEndResizing();
-}
-
-void EditorTagsViewController::startObservations() {
-    const auto self = std::static_pointer_cast<EditorTagsViewController>(shared_from_this());
-    using Handler = std::function<void(EditorTagsViewController&, const platform::Notification&)>;
-    userDefaultsDidSetKeySubscriber_.subscribe(
-        platform::UserDefaults::didSetKeyNotification(), platform::UserDefaults::standard().get(),
-        NoteDelivery::mainThread, self,
-        Handler([](EditorTagsViewController& section, const platform::Notification& note) {
-            section.userDefaultsDidSetKey(note);
-        }));
-    splitViewWillStartResizingSubscriber_.subscribe(
-        SplitViewTracker::willStartResizingNotification(), splitView_.data(), NoteDelivery::postingThread, self,
-        Handler([](EditorTagsViewController& section, const platform::Notification&) {
-            section.splitViewWillStartResizing();
-        }));
-    splitViewDidEndResizingSubscriber_.subscribe(
-        SplitViewTracker::didEndResizingNotification(), splitView_.data(), NoteDelivery::postingThread, self,
-        Handler([](EditorTagsViewController& section, const platform::Notification&) {
-            section.splitViewDidEndResizing();
-        }));
-}
-
-void EditorTagsViewController::stopObservations() {
-    userDefaultsDidSetKeySubscriber_.unsubscribe();
-    splitViewWillStartResizingSubscriber_.unsubscribe();
-    splitViewDidEndResizingSubscriber_.unsubscribe();
-}
-
-void EditorTagsViewController::userDefaultsDidSetKey(const platform::Notification& note) {
-    const auto key = platform::UserDefaults::editedKeyName(note);
-    if (!key)
-        return;
-    if (*key == UserDefaultsKeys::tagsSectionFileViewMode().name()) {
-        reloadFileBar();
-        reloadFileColumns();
-        reloadWindowAndTouchBar();
-    } else if (*key == UserDefaultsKeys::tagsSectionShowTagsInFileList().name()) {
-        reloadFileColumns();
-    } else if (*key == UserDefaultsKeys::tagEditingSidebarState().name()) {
-        reloadSidebar();
-        reloadWindowAndTouchBar();
-    }
 }
 
 // Copy, cut and paste.

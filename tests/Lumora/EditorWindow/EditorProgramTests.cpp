@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shell/AppController.hpp"
@@ -121,6 +122,7 @@ TEST(EditorProgram, AFolderOnTheCommandLineIsUnfoldedAndListedByNaturalNameOnce)
 
 TEST(EditorProgram, TheWindowIsTitledInEverySectionAndClosingItQuits) {
     EditorTagsViewController::registerSection();
+    EditorMapViewController::registerSection();
     testsupport::TempDir folder;
     editortest::makeJpeg(folder / "photos/Nikon.jpg");
     Program program({"lumora", (folder / "photos/./Nikon.jpg").string()});
@@ -129,7 +131,8 @@ TEST(EditorProgram, TheWindowIsTitledInEverySectionAndClosingItQuits) {
     auto& window = program.window();
     ASSERT_TRUE(pumpUntil([&] { return window.metadataFileList()->files().size() == 1; }));
     EXPECT_EQ(window.metadataFileList()->files()[0]->url(), folder / "photos/Nikon.jpg") << "lexically normal";
-    for (const auto section : {EditorContentSection::preview, EditorContentSection::tags, EditorContentSection::raw}) {
+    for (const auto section : {EditorContentSection::preview, EditorContentSection::tags, EditorContentSection::map,
+                               EditorContentSection::raw}) {
         window.setSection(section);
         ASSERT_TRUE(pumpUntil([&] { return window.effectiveSection() == section; }));
         testsupport::pumpEvents();
@@ -147,6 +150,7 @@ TEST(EditorProgram, TheWindowIsTitledInEverySectionAndClosingItQuits) {
     ASSERT_TRUE(pumpUntil([&] { return program.terminations() == 1; })) << "Ctrl+W closes the window: the Quit command";
     EXPECT_TRUE(window.mainWindow()->isVisible()) << "the window stays until the application ends";
     EditorSections::registerFactory(EditorContentSection::tags, nullptr);
+    EditorSections::registerFactory(EditorContentSection::map, nullptr);
 }
 
 TEST(EditorProgram, TheShellsMainWindowIsTheApplicationsEditorWindow) {

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+#include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Support/GateTask.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -74,6 +76,8 @@ TEST(EditorToolbar, EachSectionLaysOutItsItems) {
           TL("EditorWindowToolbarHelp")},
          std::nullopt},
     };
+    // The map section is the program's own; the others are their stand-ins' layouts.
+    EditorMapViewController::registerSection();
     EditorWorld world;
     auto& window = *world.window();
     EXPECT_EQ(toolbarItems(window),
@@ -96,9 +100,10 @@ TEST(EditorToolbar, EachSectionLaysOutItsItems) {
             ASSERT_TRUE(control);
             EXPECT_EQ(control->selectedSegment(), *layout.segment) << name(layout.section);
             EXPECT_TRUE((*centred)->isEnabled());
-            // The control sits in the middle of the window.
-            const int middle = control->mapTo(window.mainWindow(), control->rect().center()).x();
-            EXPECT_NEAR(middle, window.mainWindow()->width() / 2, 24) << name(layout.section);
+            // The control sits in the middle of the window, once the toolbar has laid out the section's items.
+            const auto middle = [&] { return control->mapTo(window.mainWindow(), control->rect().center()).x(); };
+            testsupport::pumpUntil([&] { return std::abs(middle() - window.mainWindow()->width() / 2) <= 24; });
+            EXPECT_NEAR(middle(), window.mainWindow()->width() / 2, 24) << name(layout.section);
         } else {
             EXPECT_EQ(centred, items.end()) << "no section control in " << name(layout.section);
         }

@@ -6,6 +6,7 @@
 #include "Lumora/EditorWindow/EditorRawViewController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Shared/MenuSources.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
@@ -22,6 +23,7 @@ ActionsWorld::ActionsWorld() {
     tagSets.restore(TagSetManager::Domain::application);
     EditorTagsViewController::registerSection();
     EditorRawViewController::registerSection();
+    EditorMapViewController::registerSection();
     EditorTagSidebarController::registerSidebar();
     SectionPopUpMenu::installAsSectionMenuSource();
 }
