@@ -25,18 +25,21 @@ std::unique_ptr<icu::TimeZone> zoneNamed(std::string id) {
 
 std::unique_ptr<icu::TimeZone> TimeZone::current() {
     // The zone of the last TZ value seen, kept because finding the host's zone reads the file system and is not
-    // safe on several threads at once.
-    static std::mutex mutex;
-    static std::optional<std::string> cachedKey;
-    static std::unique_ptr<icu::TimeZone> cachedZone;
+    // safe on several threads at once. Never destroyed: workers may still read dates while the program exits.
+    struct Cache {
+        std::mutex mutex;
+        std::optional<std::string> key;
+        std::unique_ptr<icu::TimeZone> zone;
+    };
+    static auto& cache = *new Cache;
     const char* variable = std::getenv("TZ");
     const std::string key = variable ? variable : "";
-    std::lock_guard lock(mutex);
-    if (!cachedZone || cachedKey != key) {
-        cachedZone = zoneNamed(key);
-        cachedKey = key;
+    std::lock_guard lock(cache.mutex);
+    if (!cache.zone || cache.key != key) {
+        cache.zone = zoneNamed(key);
+        cache.key = key;
     }
-    return std::unique_ptr<icu::TimeZone>(cachedZone->clone());
+    return std::unique_ptr<icu::TimeZone>(cache.zone->clone());
 }
 
 std::unique_ptr<icu::TimeZone> TimeZone::fixed(int32_t offsetSeconds) {

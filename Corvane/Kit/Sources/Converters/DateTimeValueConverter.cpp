@@ -44,25 +44,25 @@ std::optional<int32_t> zoneOffset(const std::string& zone) {
 // The shapes a text can take once its colons and underscores are gone; each capture list is date, time, fraction,
 // zone (empty captures where the shape has none).
 std::optional<Fields> shape(const std::string& original) {
-    static const auto hourMinute = RegularExpression::make(R"(^(\d{1,2}):(\d{2})$)");
-    if (const auto c = hourMinute->firstMatchCaptures(original))
+    static const auto& hourMinute = RegularExpression::constant(R"(^(\d{1,2}):(\d{2})$)");
+    if (const auto c = hourMinute.firstMatchCaptures(original))
         return Fields{"", ((*c)[0].size() == 1 ? "0" : "") + (*c)[0] + (*c)[1] + "00", "", ""};
 
     std::string text;
     std::copy_if(original.begin(), original.end(), std::back_inserter(text),
                  [](char c) { return c != ':' && c != '_'; });
     text = UnicodeText::trimmingWhitespaceAndNewlines(text);
-    static const auto dateTime = RegularExpression::make(R"(^(\d{8}) ?(\d{6})(\.\d+)?(Z|[+-]\d{4})?$)");
-    static const auto dateTimeAndOne = RegularExpression::make(R"(^(\d{8}) (\d{6}).$)");
-    static const auto time = RegularExpression::make(R"(^(\d{6})(\.\d+)?(Z|[+-]\d{4})?$)");
-    static const auto digitsOnly = RegularExpression::make(R"(^(\d{2}|\d{4}|\d{8})$)");
-    if (const auto c = dateTime->firstMatchCaptures(text))
+    static const auto& dateTime = RegularExpression::constant(R"(^(\d{8}) ?(\d{6})(\.\d+)?(Z|[+-]\d{4})?$)");
+    static const auto& dateTimeAndOne = RegularExpression::constant(R"(^(\d{8}) (\d{6}).$)");
+    static const auto& time = RegularExpression::constant(R"(^(\d{6})(\.\d+)?(Z|[+-]\d{4})?$)");
+    static const auto& digitsOnly = RegularExpression::constant(R"(^(\d{2}|\d{4}|\d{8})$)");
+    if (const auto c = dateTime.firstMatchCaptures(text))
         return Fields{(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
-    if (const auto c = dateTimeAndOne->firstMatchCaptures(text))
+    if (const auto c = dateTimeAndOne.firstMatchCaptures(text))
         return Fields{(*c)[0], (*c)[1], "", ""};
-    if (const auto c = time->firstMatchCaptures(text))
+    if (const auto c = time.firstMatchCaptures(text))
         return Fields{"", (*c)[0], (*c)[1], (*c)[2]};
-    if (const auto c = digitsOnly->firstMatchCaptures(text)) {
+    if (const auto c = digitsOnly.firstMatchCaptures(text)) {
         const std::string& d = (*c)[0];
         if (d.size() == 2)
             return Fields{"", d + "0000", "", ""};

@@ -2,6 +2,8 @@
 
 #include <unicode/regex.h>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int32_t timeLimit = 2000;
@@ -33,6 +35,13 @@ std::optional<RegularExpression> RegularExpression::make(const std::string& patt
     if (U_FAILURE(status) || !compiled)
         return std::nullopt;
     return RegularExpression(std::move(compiled));
+}
+
+const RegularExpression& RegularExpression::constant(const std::string& pattern) {
+    auto made = make(pattern);
+    if (!made)
+        throw std::invalid_argument("Invalid regular expression: " + pattern);
+    return *new RegularExpression(std::move(*made)); // never destroyed, see the header
 }
 
 std::optional<std::vector<std::string>> RegularExpression::firstMatchCaptures(std::string_view text) const {

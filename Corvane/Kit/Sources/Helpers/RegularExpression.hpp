@@ -17,6 +17,10 @@ class RegularExpression {
 public:
     /// None when the pattern is not a valid expression.
     static std::optional<RegularExpression> make(const std::string& pattern, bool caseInsensitive = false);
+    /// A valid pattern of the program's own, compiled once and never destroyed: a function static holding it stays
+    /// usable by a worker thread that still runs while the program exits. Throws std::invalid_argument for an
+    /// invalid pattern.
+    static const RegularExpression& constant(const std::string& pattern);
 
     /// The texts of the capture groups of the first match (group 1 first; an empty text for a group that took no
     /// part), or none when there is no match.

@@ -39,12 +39,12 @@ const std::string& ThesaurusReader::linePattern() {
 }
 
 std::vector<KeywordItem::Pointer> ThesaurusReader::read(const std::string& string) const {
-    static const auto expression = RegularExpression::make(linePattern());
+    static const auto& expression = RegularExpression::constant(linePattern());
     std::map<std::size_t, std::vector<std::shared_ptr<ThesaurusItem>>> byDepth;
     for (const auto& line : lines(string)) {
         if (isBlank(line))
             continue;
-        const auto groups = expression->firstMatchCaptures(line);
+        const auto groups = expression.firstMatchCaptures(line);
         if (!groups || groups->size() != 10) {
             KitDebugger::shared().log([&] { return "Thesaurus line does not match the pattern: " + line; });
             throw ReadingError::lineDoesNotMatchPattern();

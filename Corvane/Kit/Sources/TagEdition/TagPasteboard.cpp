@@ -110,9 +110,9 @@ std::string TagPasteboard::multipleValuesText(const std::vector<TagPair>& pairs)
 }
 
 std::vector<TagPair> TagPasteboard::parseMultipleValues(const std::string& text) {
-    static const auto expression = RegularExpression::make(multipleValuesPattern);
+    static const auto& expression = RegularExpression::constant(multipleValuesPattern);
     std::vector<TagPair> pairs;
-    for (const auto& groups : expression->allMatchCaptures(text)) {
+    for (const auto& groups : expression.allMatchCaptures(text)) {
         if (groups.size() != 2)
             continue;
         const auto name = TagNameFromRaw(groups[0]);

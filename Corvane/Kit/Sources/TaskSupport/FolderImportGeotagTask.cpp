@@ -25,9 +25,9 @@ std::string reasonText(std::string message, const std::string& file) {
     for (const std::string ending : {" - " + file, " from " + file})
         if (!file.empty() && message.size() > ending.size() && message.ends_with(ending))
             message.erase(message.size() - ending.size());
-    static const auto kind = RegularExpression::make(R"(^(Warning|Error): (\[minor\] )?)");
-    static const auto geotagTag = RegularExpression::make(R"( in File:Geo\w+ \(ValueConvInv\)$)");
-    return geotagTag->replacingAll(kind->replacingAll(message, ""), "");
+    static const auto& kind = RegularExpression::constant(R"(^(Warning|Error): (\[minor\] )?)");
+    static const auto& geotagTag = RegularExpression::constant(R"( in File:Geo\w+ \(ValueConvInv\)$)");
+    return geotagTag.replacingAll(kind.replacingAll(message, ""), "");
 }
 
 /// The file of the job a message ends with ("… - FILE", "… from FILE"): the longest such path, since a path may hold

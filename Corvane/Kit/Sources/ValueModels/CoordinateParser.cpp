@@ -77,9 +77,10 @@ std::string body(Family family, bool isLatitude) {
 }
 
 const RegularExpression& expression(const std::string& pattern) {
-    // Each pattern text is compiled once; compiled expressions are immutable and never removed.
-    static std::mutex mutex;
-    static std::map<std::string, RegularExpression> cache;
+    // Each pattern text is compiled once; compiled expressions are immutable and never removed. The cache is
+    // never destroyed either, so a worker still parsing while the program exits finds it.
+    static auto& mutex = *new std::mutex;
+    static auto& cache = *new std::map<std::string, RegularExpression>;
     std::lock_guard lock(mutex);
     auto found = cache.find(pattern);
     if (found == cache.end())
@@ -94,9 +95,9 @@ constexpr size_t maximumLength = 256;
 // space, any other run as a tab (which still fails inside a number). This keeps the runs of adjacent "\s*" from
 // backtracking over long blanks.
 std::string collapsingBlanks(const std::string& text) {
-    static const auto spaces = RegularExpression::make("[ ]{2,}");
-    static const auto blanks = RegularExpression::make("\\s{2,}");
-    return blanks->replacingAll(spaces->replacingAll(text, " "), "\t");
+    static const auto& spaces = RegularExpression::constant("[ ]{2,}");
+    static const auto& blanks = RegularExpression::constant("\\s{2,}");
+    return blanks.replacingAll(spaces.replacingAll(text, " "), "\t");
 }
 
 std::optional<Captures> capture(std::string text, const std::string& pattern) {

@@ -42,8 +42,8 @@ const DateValues* DateEdition::values() const {
 std::optional<DateEdition> DateEdition::fromDescription(const std::optional<std::string>& text) {
     if (!text)
         return std::nullopt;
-    static const auto shape = RegularExpression::make(R"(^(\w+)\((.*)\)$)");
-    const auto captures = shape->firstMatchCaptures(*text);
+    static const auto& shape = RegularExpression::constant(R"(^(\w+)\((.*)\)$)");
+    const auto captures = shape.firstMatchCaptures(*text);
     if (!captures || captures->size() != 2)
         return std::nullopt;
     const std::string name = uppercased((*captures)[0]);

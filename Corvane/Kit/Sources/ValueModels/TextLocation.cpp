@@ -28,8 +28,8 @@ std::string formatAddressComponents(std::initializer_list<Group> groups) {
         if (!text.empty())
             joined += (joined.empty() ? "" : ", ") + text;
     }
-    static const auto spaces = RegularExpression::make(R"([\s\n]+)");
-    return spaces->replacingAll(UnicodeText::trimmingWhitespaceAndNewlines(joined), " ");
+    static const auto& spaces = RegularExpression::constant(R"([\s\n]+)");
+    return spaces.replacingAll(UnicodeText::trimmingWhitespaceAndNewlines(joined), " ");
 }
 
 } // namespace
