@@ -10,21 +10,22 @@ namespace {
 
 const int anchorInThisLibrary = 0;
 
+// The bundles are never destroyed: workers may still look texts up while the program exits.
 std::unique_ptr<const platform::ResourceBundle>& installedProgramBundle() {
-    static std::unique_ptr<const platform::ResourceBundle> bundle;
+    static auto& bundle = *new std::unique_ptr<const platform::ResourceBundle>;
     return bundle;
 }
 
 } // namespace
 
 std::filesystem::path mainBundleFolder() {
-    static const auto folder =
-        platform::ResourceBundle::resourceFolderOfLibrary(&anchorInThisLibrary, "Lumora", "LUMORA_RESOURCES");
+    static const auto& folder = *new std::filesystem::path(
+        platform::ResourceBundle::resourceFolderOfLibrary(&anchorInThisLibrary, "Lumora", "LUMORA_RESOURCES"));
     return folder;
 }
 
 const platform::ResourceBundle& mainBundle() {
-    static const platform::ResourceBundle bundle(mainBundleFolder());
+    static const auto& bundle = *new platform::ResourceBundle(mainBundleFolder());
     return bundle;
 }
 

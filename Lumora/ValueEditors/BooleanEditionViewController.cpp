@@ -31,7 +31,7 @@ std::shared_ptr<GenericEditionViewController> BooleanEditionViewController::Type
 }
 
 const BooleanEditionViewController::Type& BooleanEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

@@ -40,12 +40,12 @@ std::shared_ptr<GenericEditionViewController> CountryEditionViewController::Type
 }
 
 const CountryEditionViewController::Type& CountryEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 
 const std::vector<Country>& CountryEditionViewController::sortedCountries() {
-    static const std::vector<Country> sorted = [] {
+    static const auto& sorted = *new std::vector<Country>([] {
         std::vector<std::pair<std::string, Country>> named;
         for (const auto& country : Country::allCases())
             named.emplace_back(country.localizedName(), country);
@@ -55,7 +55,7 @@ const std::vector<Country>& CountryEditionViewController::sortedCountries() {
         for (auto& entry : named)
             countries.push_back(std::move(entry.second));
         return countries;
-    }();
+    }()); // never destroyed, as the type
     return sorted;
 }
 

@@ -95,7 +95,7 @@ std::shared_ptr<GenericEditionViewController> DateTimeActionViewController::Type
 }
 
 const DateTimeActionViewController::Type& DateTimeActionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

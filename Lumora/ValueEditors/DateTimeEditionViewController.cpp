@@ -18,7 +18,8 @@
 namespace {
 
 const DateTimeValueConverter& zonedConverter() {
-    static const DateTimeValueConverter converter("yyyy:MM:dd HH:mm:ssZZZZZ");
+    static const auto& converter =
+        *new DateTimeValueConverter("yyyy:MM:dd HH:mm:ssZZZZZ"); // never destroyed, as the types
     return converter;
 }
 
@@ -68,7 +69,7 @@ std::shared_ptr<GenericEditionViewController> DateTimeEditionViewController::Typ
 }
 
 const DateTimeEditionViewController::Type& DateTimeEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

@@ -45,7 +45,7 @@ std::shared_ptr<GenericEditionViewController> EnumEditionViewController::Type::m
 }
 
 const EnumEditionViewController::Type& EnumEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

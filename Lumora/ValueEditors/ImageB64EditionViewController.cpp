@@ -82,7 +82,7 @@ std::shared_ptr<GenericEditionViewController> ImageB64EditionViewController::Typ
 }
 
 const ImageB64EditionViewController::Type& ImageB64EditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

@@ -48,7 +48,7 @@ std::shared_ptr<GenericEditionViewController> KeywordEditionViewController::Type
 }
 
 const KeywordEditionViewController::Type& KeywordEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

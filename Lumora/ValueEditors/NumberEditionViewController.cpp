@@ -39,7 +39,7 @@ std::shared_ptr<GenericEditionViewController> NumberEditionViewController::Type:
 }
 
 const NumberEditionViewController::Type& NumberEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

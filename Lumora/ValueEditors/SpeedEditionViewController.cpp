@@ -40,7 +40,7 @@ std::shared_ptr<GenericEditionViewController> SpeedEditionViewController::Type::
 }
 
 const SpeedEditionViewController::Type& SpeedEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

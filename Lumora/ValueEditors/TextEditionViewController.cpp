@@ -41,7 +41,7 @@ std::shared_ptr<GenericEditionViewController> TextEditionViewController::Type::m
 }
 
 const TextEditionViewController::Type& TextEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }
 

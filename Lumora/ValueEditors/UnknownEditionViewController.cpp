@@ -8,6 +8,6 @@ std::shared_ptr<GenericEditionViewController> UnknownEditionViewController::Type
 }
 
 const UnknownEditionViewController::Type& UnknownEditionViewController::type() {
-    static const Type type;
+    static const auto& type = *new Type; // never destroyed: table reloads may use it while the program exits
     return type;
 }

@@ -23,7 +23,8 @@ std::string formatted(const std::string& text, const std::vector<platform::Forma
 } // namespace
 
 const platform::ResourceBundle& LocalizerDefaultBundle() {
-    static const platform::ResourceBundle bundle(
+    // Never destroyed: workers may still look texts up while the program exits.
+    static const auto& bundle = *new platform::ResourceBundle(
         platform::ResourceBundle::resourceFolderOfLibrary(&anchorInThisLibrary, "Corvane", "CORVANE_RESOURCES"));
     return bundle;
 }

@@ -18,19 +18,20 @@ std::string Country::localizedDescription() const {
 }
 
 std::optional<Country> Country::from(const std::string& code) {
-    static const auto index = [] {
+    // The tables are never destroyed: workers may still read countries while the program exits.
+    static const auto& index = *new std::unordered_map<std::string, const Country*>([] {
         std::unordered_map<std::string, const Country*> codes;
         for (const auto& country : allCases())
             for (const auto* key : {&country.alpha2_, &country.alpha3_, &country.numeric_})
                 codes[uppercased(*key)] = &country;
         return codes;
-    }();
+    }());
     const auto found = index.find(uppercased(code));
     return found == index.end() ? std::nullopt : std::optional<Country>(*found->second);
 }
 
 const std::vector<Country>& Country::allCases() {
-    static const std::vector<Country> countries{
+    static const auto& countries = *new std::vector<Country>{
         {"AF", "AFG", "004"}, {"AX", "ALA", "248"}, {"AL", "ALB", "008"}, {"DZ", "DZA", "012"}, {"AS", "ASM", "016"},
         {"AD", "AND", "020"}, {"AO", "AGO", "024"}, {"AI", "AIA", "660"}, {"AQ", "ATA", "010"}, {"AG", "ATG", "028"},
         {"AR", "ARG", "032"}, {"AM", "ARM", "051"}, {"AW", "ABW", "533"}, {"AU", "AUS", "036"}, {"AT", "AUT", "040"},
