@@ -1,3 +1,4 @@
+#include "Lumora/CatalogueSearch/DownloadInfoWindowController.hpp"
 #include "Lumora/EditorWindow/EditorFileGridBarController.hpp"
 #include "Lumora/EditorWindow/EditorRawViewController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
@@ -6,6 +7,7 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/Photos/RCWindowController.hpp"
 #include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/Shared/AuxiliaryWindows.hpp"
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     FileThumbnailView::installAsThumbnailSource();
     EditorFileGridBarController::registerAsGridBar();
     QuickLookWindowController::installAsQuickLookWindow();
+    RCWindowController::registerWindow();
+    DownloadInfoWindowController::registerAsDownloadInfoSheet();
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::keywordManager,
                                      [] { return KeywordManagerWindowController::shared(); });
     const int status =

@@ -3,16 +3,16 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
 
 namespace platform {
 
 namespace {
 
-void initializeOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// libcurl's global set-up (OpenSSL's with it) runs once on the thread that loads the program, before any other
+// thread can send: run lazily on a worker, it leaves state with that worker that is never freed.
+const struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+} curlGlobal;
 
 // Collects the body, refusing whatever would take it past the limit (a shorter write fails the transfer).
 struct BodySink {
@@ -60,7 +60,6 @@ HttpClient::HttpClient(std::chrono::milliseconds timeout)
     : timeout_(timeout) {}
 
 std::variant<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& request) const {
-    initializeOnce();
     const std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
     if (!handle)
         return HttpFailure{HttpFailure::Kind::network, "The request could not be made."};

@@ -72,11 +72,11 @@ function(lumora_test_suite target)
         ENVIRONMENT_MODIFICATION "LUMORA_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
-# lumora_ui_test_suite(<target> AREA <area> SOURCES_DIRS <dirs>... LINKS <libs>...)
+# lumora_ui_test_suite(<target> AREA <area> SOURCES_DIRS <dirs>... [EXCLUDE_REGEX <regex>] LINKS <libs>...)
 # A test suite of the interface: a QApplication on the offscreen platform runs it (tests/Lumora/Support), and its
 # tests are named "Lumora.<area>.<test>" in CTest.
 function(lumora_ui_test_suite target)
-    cmake_parse_arguments(ARG "" "AREA" "LINKS;SOURCES_DIRS" ${ARGN})
-    lumora_test_suite(${target} SOURCES_DIRS ${ARG_SOURCES_DIRS} LINKS ${ARG_LINKS} lumora_ui_test_support
-        MAIN lumora_ui_test_main PREFIX "Lumora.${ARG_AREA}.")
+    cmake_parse_arguments(ARG "" "AREA;EXCLUDE_REGEX" "LINKS;SOURCES_DIRS" ${ARGN})
+    lumora_test_suite(${target} SOURCES_DIRS ${ARG_SOURCES_DIRS} EXCLUDE_REGEX "${ARG_EXCLUDE_REGEX}"
+        LINKS ${ARG_LINKS} lumora_ui_test_support MAIN lumora_ui_test_main PREFIX "Lumora.${ARG_AREA}.")
 endfunction()

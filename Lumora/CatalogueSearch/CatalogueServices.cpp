@@ -1,6 +1,10 @@
 #include "Lumora/CatalogueSearch/CatalogueServices.hpp"
 
 #include "Lumora/CatalogueSearch/CatalogueAccess.hpp"
+#include "Platform/Larder/AppleTVService.hpp"
+#include "Platform/Larder/TheMovieDBService.hpp"
+#include "Platform/Larder/TheTVDBService.hpp"
+#include "Platform/Larder/iTunesService.hpp"
 
 #include <mutex>
 

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "Platform/Larder/AppleTVService.hpp"
-#include "Platform/Larder/TheMovieDBService.hpp"
-#include "Platform/Larder/TheTVDBService.hpp"
-#include "Platform/Larder/iTunesService.hpp"
+#include "Platform/Larder/MetadataService.hpp"
+#include "Platform/Larder/MetadataServiceConnection.hpp"
 
 #include <memory>
 
 /// The four catalogue services that the search targets search. The standard ones reach the services' documented
 /// hosts under `CatalogueAccess::standard()`; tests install services of their own (a loopback host, a short
-/// time-out). Safe from any thread.
+/// time-out, a scripted catalogue). Safe from any thread.
 struct CatalogueServices {
-    std::shared_ptr<const platform::AppleTVService> appleTV;
-    std::shared_ptr<const platform::TheMovieDBService> theMovieDB;
-    std::shared_ptr<const platform::TheTVDBService> theTVDB;
-    std::shared_ptr<const platform::iTunesService> iTunes;
+    std::shared_ptr<const platform::MetadataService> appleTV;
+    std::shared_ptr<const platform::MetadataService> theMovieDB;
+    std::shared_ptr<const platform::MetadataService> theTVDB;
+    std::shared_ptr<const platform::MetadataService> iTunes;
 
     /// The services of the documented hosts, through the connection.
     static CatalogueServices make(const platform::MetadataServiceConnection& connection);

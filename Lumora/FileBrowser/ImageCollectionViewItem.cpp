@@ -57,16 +57,22 @@ void ImageCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewIte
         painter->drawImage(placed, contents);
     }
     painter->setClipping(false);
-
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        const bool focused = option.widget && option.widget->hasFocus();
-        const QColor colour =
-            focused ? option.palette.color(QPalette::Highlight) : option.palette.color(QPalette::PlaceholderText);
-        const qreal half = borderWidth / 2.0;
-        painter->setPen(QPen(colour, borderWidth));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(borderRect(item, *size).adjusted(half, half, -half, -half), borderCornerRadius(),
-                                 borderCornerRadius());
-    }
+    paintSelectionBorder(*painter, option, borderRect(item, *size));
     painter->restore();
+}
+
+void ImageCollectionViewItem::paintSelectionBorder(QPainter& painter, const QStyleOptionViewItem& option,
+                                                   const QRectF& border) const {
+    if (!option.state.testFlag(QStyle::State_Selected))
+        return;
+    const bool focused = option.widget && option.widget->hasFocus();
+    const QColor colour =
+        focused ? option.palette.color(QPalette::Highlight) : option.palette.color(QPalette::PlaceholderText);
+    const qreal half = borderWidth / 2.0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, borderWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(border.adjusted(half, half, -half, -half), borderCornerRadius(), borderCornerRadius());
+    painter.restore();
 }

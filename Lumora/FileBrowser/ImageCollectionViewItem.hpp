@@ -45,4 +45,6 @@ public:
     bool intersectsRect(const QRectF& item, const QModelIndex& index, const QRectF& rect) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// Draws the selection border along `border` when the item is selected.
+    void paintSelectionBorder(QPainter& painter, const QStyleOptionViewItem& option, const QRectF& border) const;
 };

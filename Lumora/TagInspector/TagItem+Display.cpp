@@ -62,9 +62,7 @@ icu::DateFormat::EStyle timeStyle(const TagItem& item) {
                                   : icu::DateFormat::kNone;
 }
 
-std::unique_ptr<icu::DateFormat> dateFormatter(const TagItem& item) {
-    const auto date = dateStyle(item);
-    const auto time = timeStyle(item);
+std::unique_ptr<icu::DateFormat> dateFormatter(icu::DateFormat::EStyle date, icu::DateFormat::EStyle time) {
     if (date == icu::DateFormat::kNone && time == icu::DateFormat::kNone)
         return nullptr;
     std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createDateTimeInstance(date, time, dateLocale()));
@@ -73,16 +71,33 @@ std::unique_ptr<icu::DateFormat> dateFormatter(const TagItem& item) {
     return formatter;
 }
 
+std::unique_ptr<icu::DateFormat> dateFormatter(const TagItem& item) {
+    return dateFormatter(dateStyle(item), timeStyle(item));
+}
+
+namespace {
+
+std::string formatted(const std::unique_ptr<icu::DateFormat>& formatter, const platform::Date& date) {
+    if (!formatter)
+        return {};
+    icu::UnicodeString text;
+    formatter->format(date.unixMilliseconds(), text);
+    std::string result;
+    return text.toUTF8String(result);
+}
+
+} // namespace
+
+std::string userStyleDateDescription(const platform::Date& date) {
+    return formatted(dateFormatter(style(UserDefaultsKeys::generalUserChoiceDateStyle().read()),
+                                   style(UserDefaultsKeys::generalUserChoiceTimeStyle().read())),
+                     date);
+}
+
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<platform::Date>& date) {
     if (!date)
         return std::nullopt;
-    const auto formatter = dateFormatter(item);
-    if (!formatter)
-        return std::string();
-    icu::UnicodeString text;
-    formatter->format(date->unixMilliseconds(), text);
-    std::string result;
-    return text.toUTF8String(result);
+    return formatted(dateFormatter(item), *date);
 }
 
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<std::string>& value) {

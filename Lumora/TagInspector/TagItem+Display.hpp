@@ -30,6 +30,11 @@ icu::DateFormat::EStyle timeStyle(const TagItem& item);
 /// A new formatter of the item's two styles in the user's locale and the system's zone; none when both styles are
 /// none (such a formatter writes nothing).
 std::unique_ptr<icu::DateFormat> dateFormatter(const TagItem& item);
+/// A new formatter of the two styles in the user's locale and the system's zone; none when both are none.
+std::unique_ptr<icu::DateFormat> dateFormatter(icu::DateFormat::EStyle date, icu::DateFormat::EStyle time);
+/// The date in the user's date and time styles ("GeneralUserChoiceDateStyle", "GeneralUserChoiceTimeStyle"), read
+/// now; the empty text when both are none.
+std::string userStyleDateDescription(const platform::Date& date);
 /// The date written by `dateFormatter`: the empty text when both styles are none; none for no date.
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<platform::Date>& date);
 /// The value read as a date by the converter, then written as above; none when it is no date.

@@ -1,5 +1,7 @@
 #include "Lumora/TagInspector/TextRowsTableModel.hpp"
 
+#include "Lumora/TagInspector/TableRowDrags.hpp"
+
 #include <QMimeData>
 
 TextRowsTableModel::TextRowsTableModel(Source source, QObject* parent)
@@ -66,25 +68,11 @@ Qt::DropActions TextRowsTableModel::supportedDropActions() const {
     return Qt::CopyAction | Qt::MoveAction;
 }
 
-std::pair<std::size_t, TableDropOperation> TextRowsTableModel::dropPosition(int row, const QModelIndex& parent) const {
-    if (parent.isValid())
-        return {static_cast<std::size_t>(parent.row()), TableDropOperation::on};
-    return {static_cast<std::size_t>(row < 0 ? rowCount() : row), TableDropOperation::above};
-}
-
-bool TextRowsTableModel::forwardDrop(const Drop& drop, const QMimeData* data, int row,
-                                     const QModelIndex& parent) const {
-    if (!drop || !data)
-        return false;
-    const auto [position, operation] = dropPosition(row, parent);
-    return drop(*data, position, operation);
-}
-
 bool TextRowsTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
                                          const QModelIndex& parent) const {
-    return forwardDrop(source_.validateDrop, data, row, parent);
+    return TableRowDrags::forward(source_.validateDrop, data, row, parent, rowCount());
 }
 
 bool TextRowsTableModel::dropMimeData(const QMimeData* data, Qt::DropAction, int row, int, const QModelIndex& parent) {
-    return forwardDrop(source_.acceptDrop, data, row, parent);
+    return TableRowDrags::forward(source_.acceptDrop, data, row, parent, rowCount());
 }

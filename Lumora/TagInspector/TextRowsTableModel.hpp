@@ -55,9 +55,5 @@ public:
                       const QModelIndex& parent) override;
 
 private:
-    /// The drop's row and operation as the table's drop position gives them.
-    std::pair<std::size_t, TableDropOperation> dropPosition(int row, const QModelIndex& parent) const;
-    bool forwardDrop(const Drop& drop, const QMimeData* data, int row, const QModelIndex& parent) const;
-
     Source source_;
 };

@@ -143,31 +143,12 @@ void KeywordEditionViewController::setShouldShrinkContent(bool shrink) {
 }
 
 void KeywordEditionViewController::startObservations() {
-    const auto self = std::static_pointer_cast<KeywordEditionViewController>(shared_from_this());
-    keywordManagerDidChangeItemsSubscriber_.subscribe<KeywordEditionViewController>(
-        KeywordManager::didChangeItemsNotification(), &KeywordManager::shared(), NoteDelivery::postingThread, self,
-        [](KeywordEditionViewController& editor, const platform::Notification& note) {
-            if (editor.keywordsModel_)
-                editor.keywordsModel_->managerDidChangeItems(note);
-        });
-    keywordItemDidChangeChildrenSubscriber_.subscribe<KeywordEditionViewController>(
-        KeywordItem::didChangeChildrenNotification(), nullptr, NoteDelivery::postingThread, self,
-        [](KeywordEditionViewController& editor, const platform::Notification& note) {
-            if (editor.keywordsModel_)
-                editor.keywordsModel_->itemDidChangeChildren(note);
-        });
-    keywordItemDidChangeInfoSubcriber_.subscribe<KeywordEditionViewController>(
-        KeywordItem::didChangeInfoNotification(), nullptr, NoteDelivery::postingThread, self,
-        [](KeywordEditionViewController& editor, const platform::Notification& note) {
-            if (editor.keywordsModel_)
-                editor.keywordsModel_->itemDidChangeInfo(note);
-        });
+    if (keywordsModel_)
+        keywordsFollower_.start(*keywordsModel_);
 }
 
 void KeywordEditionViewController::stopObservations() {
-    keywordManagerDidChangeItemsSubscriber_.unsubscribe();
-    keywordItemDidChangeChildrenSubscriber_.unsubscribe();
-    keywordItemDidChangeInfoSubcriber_.unsubscribe();
+    keywordsFollower_.stop();
 }
 
 std::optional<std::vector<std::string>>
@@ -189,12 +170,8 @@ void KeywordEditionViewController::addKeyword() {
     if (!canAddKeywords())
         return;
     auto added = words();
-    // The shown rows from the top, so that the names come in row order.
-    const QItemSelectionModel* selection = keywordsOutlineView_->selectionModel();
-    for (QModelIndex row = keywordsModel_->index(0, 0); row.isValid(); row = keywordsOutlineView_->indexBelow(row))
-        if (selection->isSelected(row))
-            if (const auto item = keywordsModel_->keywordItem(row))
-                added.push_back(item->name());
+    const auto names = keywordsModel_->selectedNames(*keywordsOutlineView_);
+    added.insert(added.end(), names.begin(), names.end());
     valueTokenField_->editor()->clear();
     showWords(added);
     propagateEdition();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Lumora/Kestrel/Core/NoteSubscriber.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
+#include "Lumora/ValueEditors/KeywordTreeFollower.hpp"
 #include "Lumora/ValueEditors/KeywordTreeModel.hpp"
 
 #include <QPointer>
@@ -77,7 +77,5 @@ private:
     QPointer<KeywordTreeModel> keywordsModel_;
     QPointer<QPushButton> keywordsAddButton_;
     std::optional<TagItem> tagItem_;
-    NoteSubscriber keywordManagerDidChangeItemsSubscriber_;
-    NoteSubscriber keywordItemDidChangeChildrenSubscriber_;
-    NoteSubscriber keywordItemDidChangeInfoSubcriber_;
+    KeywordTreeFollower keywordsFollower_;
 };

@@ -2,6 +2,8 @@
 
 #include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
+#include <QItemSelectionModel>
+
 #include <functional>
 
 struct KeywordTreeModel::Node {
@@ -65,6 +67,18 @@ QModelIndex KeywordTreeModel::indexOf(const Node& shown) const {
 
 KeywordItem::Pointer KeywordTreeModel::keywordItem(const QModelIndex& index) const {
     return index.isValid() && index.model() == this ? node(index)->item : nullptr;
+}
+
+std::vector<std::string> KeywordTreeModel::selectedNames(const QTreeView& view) const {
+    std::vector<std::string> names;
+    const QItemSelectionModel* selection = view.selectionModel();
+    if (!selection || view.model() != this)
+        return names;
+    for (QModelIndex row = index(0, 0); row.isValid(); row = view.indexBelow(row))
+        if (selection->isSelected(row))
+            if (const auto item = keywordItem(row))
+                names.push_back(item->name());
+    return names;
 }
 
 QModelIndex KeywordTreeModel::index(int row, int column, const QModelIndex& parent) const {

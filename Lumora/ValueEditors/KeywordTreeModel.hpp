@@ -3,8 +3,10 @@
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 
 #include <QAbstractItemModel>
+#include <QTreeView>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 /// The user's keyword tree as an outline model of one column (a subclass may give more), kept in step with the
@@ -19,6 +21,8 @@ public:
 
     /// The node of a row; none for the root or an index of another model.
     KeywordItem::Pointer keywordItem(const QModelIndex& index) const;
+    /// The names of the rows selected in `view` (showing this model), in the order the rows are shown.
+    std::vector<std::string> selectedNames(const QTreeView& view) const;
 
     /// The store's top-level nodes changed.
     void managerDidChangeItems(const platform::Notification& note);

@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagValue/TagSyncPair.hpp"
 #include "Lumora/Kestrel/Views/RowsReloadingModel.hpp"
 #include "Lumora/SharedViews/FileTableRowView.hpp"
-#include "Lumora/TagInspector/TextRowsTableModel.hpp"
+#include "Lumora/TagInspector/RowDraggingModel.hpp"
 
 #include <functional>
 #include <memory>
@@ -12,31 +12,16 @@
 /// The four columns of the tag copy rules: the source tag's name, ">", the destination tag's name, and the row's
 /// ellipsis button (its object value is the row index). Rows are dragged and dropped through the controller's
 /// callbacks.
-class TagValueSyncTableModel : public RowsReloadingModel<FileItemTableModel> {
+class TagValueSyncTableModel : public RowDraggingModel<RowsReloadingModel<FileItemTableModel>> {
 public:
-    struct Source {
-        std::function<const std::vector<TagSyncPair>&()> rules;
-        std::function<std::unique_ptr<QMimeData>(const platform::IndexSet& rows)> writeRows;
-        QString dragType;
-        TextRowsTableModel::Drop validateDrop;
-        TextRowsTableModel::Drop acceptDrop;
-    };
+    using Rules = std::function<const std::vector<TagSyncPair>&()>;
 
-    TagValueSyncTableModel(std::vector<TableColumn> columns, Source source, QObject* parent = nullptr);
+    TagValueSyncTableModel(std::vector<TableColumn> columns, Rules rules, TableRowDrags drags,
+                           QObject* parent = nullptr);
 
     QVariant objectValue(int row, int column) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QStringList mimeTypes() const override;
-    QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
-    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
 
 private:
-    bool forward(const TextRowsTableModel::Drop& drop, const QMimeData* data, int row, const QModelIndex& parent) const;
-
-    Source source_;
+    Rules rules_;
 };

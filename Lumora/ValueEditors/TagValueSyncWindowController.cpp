@@ -43,17 +43,16 @@ QWidget* TagValueSyncWindowController::makeWindow() {
                 shown->deletePair(row);
         })};
     valueTableView_ = new QTableView;
-    model_ = new TagValueSyncTableModel(FileTableRowView::columns(types),
-                                        {[this]() -> const std::vector<TagSyncPair>& { return tagCopies_; },
-                                         [this](const platform::IndexSet& rows) { return writeRows(rows); },
-                                         pairsTableViewRowPBType(),
-                                         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
-                                             return validateDrop(data, row, operation);
-                                         },
-                                         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
-                                             return acceptDrop(data, row, operation);
-                                         }},
-                                        valueTableView_);
+    model_ = new TagValueSyncTableModel(
+        FileTableRowView::columns(types), [this]() -> const std::vector<TagSyncPair>& { return tagCopies_; },
+        {[this](const platform::IndexSet& rows) { return writeRows(rows); }, pairsTableViewRowPBType(),
+         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
+             return validateDrop(data, row, operation);
+         },
+         [this](const QMimeData& data, std::size_t row, TableDropOperation operation) {
+             return acceptDrop(data, row, operation);
+         }},
+        valueTableView_);
     valueTableView_->setModel(model_);
     FileTableRowView::install(*valueTableView_, types);
     valueTableView_->setObjectName("TagValueSyncTableView");

@@ -13,6 +13,7 @@ public:
 
     const std::vector<std::string>& languages() const override;
     std::string languageTitle(const std::string& language) const override;
+    bool isAvailable() const override { return false; }
 
     MetadataOutcome<MetadataResults> searchMovie(const std::string& name, const std::string& language) const override;
     MetadataOutcome<std::shared_ptr<const MetadataResult>> loadMovie(const MetadataResult& result,

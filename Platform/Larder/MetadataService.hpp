@@ -18,6 +18,8 @@ public:
     virtual const std::vector<std::string>& languages() const = 0;
     /// The menu title of one of `languages()`, in the user's language.
     virtual std::string languageTitle(const std::string& language) const = 0;
+    /// Whether the service can search at all; one that cannot answers every search with "unavailable".
+    virtual bool isAvailable() const { return true; }
 
 protected:
     MetadataService(std::string identifier, std::string displayName, std::string defaultLanguage)

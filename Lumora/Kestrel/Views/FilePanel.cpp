@@ -3,19 +3,75 @@
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/ViewTexts.hpp"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QPushButton>
 
 #include <algorithm>
 
 namespace {
 
+// Qt's file dialog that confirms only while its owner lets it: its confirming button stays disabled meanwhile
+// (whatever the dialog itself decides for it, which is kept for when the owner lets it again).
+class ConfirmingDialog : public QFileDialog {
+public:
+    std::function<bool()> canConfirm;
+
+    bool refusesConfirmation() const { return canConfirm && !canConfirm(); }
+
+    void accept() override {
+        if (!refusesConfirmation())
+            QFileDialog::accept();
+    }
+
+    // Watches the confirming button once the dialog has made it.
+    void watchConfirmButton() {
+        const auto* box = findChild<QDialogButtonBox*>();
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                confirmButton_ = button;
+                wanted_ = button->isEnabled();
+                button->installEventFilter(this);
+            }
+        validate();
+    }
+
+    void validate() {
+        if (!confirmButton_)
+            return;
+        adjusting_ = true;
+        confirmButton_->setEnabled(wanted_ && !refusesConfirmation());
+        adjusting_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == confirmButton_ && event->type() == QEvent::EnabledChange && !adjusting_) {
+            wanted_ = confirmButton_->isEnabled();
+            if (wanted_ && refusesConfirmation())
+                validate();
+        }
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAbstractButton> confirmButton_;
+    bool wanted_ = true;
+    bool adjusting_ = false;
+};
+
 // A file dialog whose Open button also takes the chosen folders, as they are, when folders may be chosen beside
 // files (Qt's own dialog would go into the folder). Double-clicking a folder still goes into it.
-class FilesAndFoldersDialog : public QFileDialog {
+class FilesAndFoldersDialog : public ConfirmingDialog {
 public:
     void accept() override {
+        if (refusesConfirmation())
+            return;
         const QStringList chosen = selectedFiles();
         const bool allExist = !chosen.isEmpty() && std::all_of(chosen.begin(), chosen.end(), [](const QString& file) {
             return QFileInfo::exists(file);
@@ -29,11 +85,13 @@ public:
 
 // A save dialog that asks before replacing an existing file in an alert of ours, a sheet on the dialog, instead of
 // Qt's blocking box: Replace takes the file, Cancel (the default button) leaves the dialog open.
-class SaveDialog : public QFileDialog {
+class SaveDialog : public ConfirmingDialog {
 public:
     SaveDialog() { setOption(QFileDialog::DontConfirmOverwrite); }
 
     void accept() override {
+        if (refusesConfirmation())
+            return;
         const QStringList chosen = selectedFiles();
         const QFileInfo file(chosen.isEmpty() ? QString() : chosen.front());
         if (ModalSession::attachedSheet(this))
@@ -76,14 +134,18 @@ std::optional<std::filesystem::path> FilePanel::url() const {
 
 QFileDialog* FilePanel::makeDialog() {
     const bool filesAndFolders = mode_ == Mode::open && canChooseDirectories && canChooseFiles;
-    QFileDialog* dialog = nullptr;
+    ConfirmingDialog* dialog = nullptr;
     if (mode_ == Mode::save)
         dialog = new SaveDialog;
     else if (filesAndFolders)
         dialog = new FilesAndFoldersDialog;
     else
-        dialog = new QFileDialog;
+        dialog = new ConfirmingDialog;
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->canConfirm = [weak = weak_from_this()] {
+        const auto panel = weak.lock();
+        return !panel || !panel->canConfirm || panel->canConfirm();
+    };
     // Without a title of ours the dialog keeps its own ("Open", "Save As").
     if (!title.empty())
         dialog->setWindowTitle(QString::fromStdString(title));
@@ -119,6 +181,7 @@ QFileDialog* FilePanel::makeDialog() {
     if (accessory_)
         if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
             grid->addWidget(accessory_, grid->rowCount(), 0, 1, grid->columnCount());
+    dialog->watchConfirmButton();
     QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog](int result) {
         urls_.clear();
         if (result == QDialog::Accepted)
@@ -127,6 +190,11 @@ QFileDialog* FilePanel::makeDialog() {
         ModalSession::end(dialog, result == QDialog::Accepted && !urls_.empty() ? 1 : 0);
     });
     return dialog;
+}
+
+void FilePanel::validateConfirmation() {
+    if (auto* dialog = dynamic_cast<ConfirmingDialog*>(dialog_.data()))
+        dialog->validate();
 }
 
 void FilePanel::beginSheetModal(QWidget* window, ModalSession::Completion completion) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ public:
 
     /// A widget shown below the file list; the panel owns it.
     void setAccessoryView(QWidget* view);
+    /// Whether the panel may confirm now (none: always): while it answers false, the confirming button is disabled
+    /// and nothing confirms the panel (a double-clicked file included).
+    std::function<bool()> canConfirm;
+    /// Asks `canConfirm` again for the shown panel's confirming button, once its answer may have changed.
+    void validateConfirmation();
 
     /// A sheet on `window`, or modal to the application without one.
     void beginSheetModal(QWidget* window, ModalSession::Completion completion);

@@ -61,3 +61,13 @@ bool SegmentedControl::isSegmentEnabled(int segment) const {
     const auto* button = group_.button(segment);
     return button && button->isEnabled();
 }
+
+void SegmentedControl::setSegmentImage(int segment, const QIcon& image) {
+    auto* button = qobject_cast<QToolButton*>(group_.button(segment));
+    if (!button)
+        return;
+    if (button->toolTip().isEmpty())
+        button->setToolTip(button->text());
+    button->setIcon(image);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}

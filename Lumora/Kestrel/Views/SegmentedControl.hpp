@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,8 @@ public:
     /// A segment that is not enabled takes no clicks; all are enabled at first.
     void setSegmentEnabled(int segment, bool enabled);
     bool isSegmentEnabled(int segment) const;
+    /// A segment shown by an image, its label becoming its tool tip.
+    void setSegmentImage(int segment, const QIcon& image);
     /// Called when the user selects a segment, with its index.
     std::function<void(int)> onSelect;
 

@@ -1,3 +1,5 @@
+#include "LoopbackServices.hpp"
+
 #include "Lumora/CatalogueSearch/CatalogueAccess.hpp"
 #include "Lumora/CatalogueSearch/CatalogueServices.hpp"
 #include "Lumora/CatalogueSearch/StoreSearchTarget+Catalogue.hpp"
@@ -15,26 +17,7 @@
 namespace {
 
 using Server = testsupport::LoopbackHttpServer;
-
-// Points the targets' services at the loopback server, under the standard access, for one test.
-class LoopbackServices {
-public:
-    explicit LoopbackServices(const Server& server) {
-        const platform::MetadataServiceConnection connection{CatalogueAccess::standard(), std::chrono::seconds(10)};
-        auto services = CatalogueServices::make(connection);
-        services.theMovieDB = std::make_shared<platform::TheMovieDBService>(
-            connection, platform::TheMovieDBService::Hosts{server.baseURL(), server.baseURL()});
-        services.theTVDB =
-            std::make_shared<platform::TheTVDBService>(connection, platform::TheTVDBService::Hosts{server.baseURL()});
-        services.iTunes =
-            std::make_shared<platform::iTunesService>(connection, platform::iTunesService::Hosts{server.baseURL()});
-        previous_ = CatalogueServices::install(std::make_shared<const CatalogueServices>(std::move(services)));
-    }
-    ~LoopbackServices() { CatalogueServices::install(previous_); }
-
-private:
-    std::shared_ptr<const CatalogueServices> previous_;
-};
+using cataloguetest::LoopbackServices;
 
 TEST(CatalogueAccess, ServicesStayOffUntilTurnedOn) {
     const auto& access = *CatalogueAccess::standard();

@@ -1,25 +1,16 @@
+#include "ImageBytes.hpp"
+
 #include "Lumora/CatalogueSearch/MetadataArtwork+Image.hpp"
 #include "Support/LoopbackHttpServer.hpp"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QColor>
 
 namespace {
 
 using Server = testsupport::LoopbackHttpServer;
 using platform::MetadataArtwork;
-
-std::string png(int width, int height, QColor color) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 Server::Response image(const std::string& bytes, int status = 200) {
     Server::Response response;
@@ -35,15 +26,15 @@ struct ArtworkServer {
     ArtworkServer() {
         server.setHandler([](const Server::Request& request) {
             if (request.path == "/image.png")
-                return image(png(20, 10, Qt::red));
+                return image(cataloguetest::imageBytes(20, 10, Qt::red));
             if (request.path == "/thumb.png")
-                return image(png(4, 4, Qt::blue));
+                return image(cataloguetest::imageBytes(4, 4, Qt::blue));
             if (request.path == "/accepted.png")
-                return image(png(4, 4, Qt::blue), 203);
+                return image(cataloguetest::imageBytes(4, 4, Qt::blue), 203);
             if (request.path == "/text.png")
                 return image("not an image at all");
             if (request.path == "/huge.png") {
-                auto response = image(png(4, 4, Qt::blue) + std::string(maximumImageBytes, '\0'));
+                auto response = image(cataloguetest::imageBytes(4, 4, Qt::blue) + std::string(maximumImageBytes, '\0'));
                 response.unannounced = true;
                 return response;
             }

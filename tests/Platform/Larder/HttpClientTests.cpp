@@ -1,6 +1,7 @@
 #include "CatalogueWorld.hpp"
 
 #include "Platform/HttpClient.hpp"
+#include "Platform/OperationQueue.hpp"
 #include "Platform/URLQuery.hpp"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,21 @@ TEST(HttpClient, SendsTheRequestAndGivesTheAnswerOfAnyStatus) {
     EXPECT_EQ(requests[0].query.size(), 2u) << "the name's & and = stay inside its value";
     EXPECT_EQ(requests[0].header("x-test"), "yes");
     EXPECT_EQ(requests[0].body, R"({"x":1})");
+}
+
+// The first request of the process, from a worker of a queue that lives to the end of the process (as the grids'
+// shared queues do): the leak checker of the sanitizer builds finds anything the set-up left with that worker.
+TEST(HttpClient, AFirstRequestFromALongLivedWorkerLeavesNothingBehind) {
+    Server server;
+    server.setHandler([](const Server::Request&) { return Server::Response::json("{}", 200); });
+    static platform::OperationQueue workers(1, "HttpClientTests");
+    std::variant<HttpResponse, HttpFailure> answer = HttpFailure{HttpFailure::Kind::network, "not sent"};
+    workers.addOperation([&] {
+        answer = HttpClient().send({HttpRequest::Method::get, server.baseURL() + "/", {}, {}});
+    });
+    workers.waitUntilAllOperationsAreFinished();
+    ASSERT_TRUE(std::holds_alternative<HttpResponse>(answer)) << std::get<HttpFailure>(answer).message;
+    EXPECT_EQ(std::get<HttpResponse>(answer).status, 200);
 }
 
 TEST(HttpClient, FollowsARedirectToAnotherWebAddress) {

@@ -1,0 +1,130 @@
+#include "Lumora/Map/LocationSearchEngine.hpp"
+
+#include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
+#include "Lumora/Kestrel/Core/Collections.hpp"
+#include "Lumora/Map/Geocoder.hpp"
+#include "Lumora/Map/LookupLocation.hpp"
+#include "Platform/MainQueue.hpp"
+#include "Platform/OperationQueue.hpp"
+
+#include <cmath>
+
+namespace {
+
+/// The coordinate a text reads as, when it lies on the globe; a text of numbers beyond it is searched as a name.
+std::optional<Coordinate> coordinateOf(const std::string& text) {
+    const auto coordinate = CoordinateParser::coordinate(text);
+    if (!coordinate)
+        return std::nullopt;
+    const double latitude = coordinate->latitude.value, longitude = coordinate->longitude.value;
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 || std::abs(longitude) > 180)
+        return std::nullopt;
+    return coordinate;
+}
+
+} // namespace
+
+struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
+    bool privateIsSearching = false;
+    std::optional<std::string> privateUserInput;
+    std::optional<platform::Placemark> privatePlacemark;
+    std::optional<Coordinate> privateCoordinate;
+    Callback privateOnStateChange;
+    Callback privateOnPlacemarkChange;
+    platform::OperationQueue privateQueue{1, "LocationSearchEngine"};
+    /// Counts the searches; a result of any but the newest is dropped.
+    std::uint64_t generation = 0;
+    std::shared_ptr<GeocodeRequest> request;
+
+    void start(std::uint64_t search, const std::string& text, const std::optional<Coordinate>& coordinate) {
+        if (search != generation)
+            return;
+        auto completion = [weak = weak_from_this(), search, coordinate](const GeocodeResult& result) {
+            if (const auto state = weak.lock(); state && search == state->generation)
+                state->deliver(result.placemarks.empty() ? std::nullopt : std::optional(result.placemarks.front()),
+                               coordinate);
+        };
+        const auto geocoder = Geocoder::shared();
+        request = coordinate ? geocoder->reverseGeocode(coordinate->locationCoordinate2D(), std::move(completion))
+                             : geocoder->search(text, std::move(completion));
+    }
+
+    void deliver(std::optional<platform::Placemark> placemark, std::optional<Coordinate> coordinate) {
+        request.reset();
+        privateIsSearching = false;
+        if (privateOnStateChange)
+            privateOnStateChange();
+        privatePlacemark = std::move(placemark);
+        privateCoordinate = std::move(coordinate);
+        if (privateOnPlacemarkChange)
+            privateOnPlacemarkChange();
+    }
+};
+
+LocationSearchEngine::LocationSearchEngine()
+    : state_(std::make_shared<State>()) {}
+
+LocationSearchEngine::~LocationSearchEngine() {
+    if (state_->request)
+        state_->request->cancel();
+}
+
+const std::optional<std::string>& LocationSearchEngine::userInput() const {
+    return state_->privateUserInput;
+}
+
+const std::optional<platform::Placemark>& LocationSearchEngine::placemark() const {
+    return state_->privatePlacemark;
+}
+
+const std::optional<Coordinate>& LocationSearchEngine::searchedCoordinate() const {
+    return state_->privateCoordinate;
+}
+
+bool LocationSearchEngine::isSearching() const {
+    return state_->privateIsSearching;
+}
+
+std::optional<Location> LocationSearchEngine::foundLocation() const {
+    const auto& coordinate = state_->privateCoordinate;
+    if (state_->privatePlacemark)
+        if (auto found = lookupLocation(*state_->privatePlacemark,
+                                        coordinate ? std::optional(coordinate->locationCoordinate2D()) : std::nullopt))
+            return found;
+    if (coordinate)
+        return Location(*coordinate);
+    return std::nullopt;
+}
+
+void LocationSearchEngine::registerOnStateChange(Callback callback) {
+    state_->privateOnStateChange = std::move(callback);
+}
+
+void LocationSearchEngine::registerOnPlacemarkChange(Callback callback) {
+    state_->privateOnPlacemarkChange = std::move(callback);
+}
+
+void LocationSearchEngine::reloadPlacemark(const std::string& search) {
+    if (!nonBlank(search))
+        return;
+    auto& state = *state_;
+    if (state.privateUserInput == search)
+        return;
+    state.privateQueue.cancelAllOperations();
+    if (state.request)
+        state.request->cancel();
+    state.request.reset();
+    const auto generation = ++state.generation;
+    state.privateUserInput = search;
+    state.privateIsSearching = true;
+    if (state.privateOnStateChange)
+        state.privateOnStateChange();
+    // The text is read on the queue; the geocoder is asked on the main thread, as it wants.
+    state.privateQueue.addOperation([weak = std::weak_ptr(state_), generation, search] {
+        auto coordinate = coordinateOf(search);
+        platform::MainQueue::async([weak, generation, search, coordinate = std::move(coordinate)] {
+            if (const auto strong = weak.lock())
+                strong->start(generation, search, coordinate);
+        });
+    });
+}

@@ -1,0 +1,25 @@
+#include "Lumora/Photos/RCEditProfileDescriptionWindowController.hpp"
+
+#include "Lumora/Photos/RCViewParts.hpp"
+
+RCEditProfileDescriptionWindowController::RCEditProfileDescriptionWindowController()
+    : RCEditPropertyWindowController("RemoteProfileProfileDescription") {}
+
+QWidget* RCEditProfileDescriptionWindowController::makeContentView() {
+    valueTextView_ = makeDescriptionTextView("valueTextView");
+    return valueTextView_;
+}
+
+void RCEditProfileDescriptionWindowController::setupComponents() {
+    setupDescriptionTextView(*valueTextView_);
+}
+
+void RCEditProfileDescriptionWindowController::reloadPropertyComponents() {
+    if (valueTextView_)
+        valueTextView_->setPlainText(profile() ? QString::fromStdString(profile()->description()) : QString());
+}
+
+void RCEditProfileDescriptionWindowController::applyPropertyEdition() {
+    if (profile() && valueTextView_)
+        profile()->setDescription(valueTextView_->toPlainText().toStdString());
+}
