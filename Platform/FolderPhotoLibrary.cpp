@@ -1,5 +1,7 @@
 #include "Platform/FolderPhotoLibrary.hpp"
 
+#include "Platform/FolderTreeWalk.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,10 +19,6 @@ constexpr auto gathering = std::chrono::milliseconds(300);
 void removeQuietly(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
-}
-
-bool isHiddenName(const std::filesystem::path& path) {
-    return path.filename().string().starts_with('.');
 }
 
 PhotoAssetMediaType mediaTypeOf(PhotoItemDescriber::Kind kind) {
@@ -323,32 +321,16 @@ FolderPhotoLibrary::scan(const Catalogue& previous, FolderPhotoLibraryRecords::R
         FileStamp stamp;
     };
     std::map<std::string, Found> found;
-    std::error_code error;
-    std::filesystem::recursive_directory_iterator entries(
-        folder_, std::filesystem::directory_options::skip_permission_denied, error);
-    for (; !error && entries != std::filesystem::recursive_directory_iterator(); entries.increment(error)) {
-        const auto& entry = *entries;
-        std::error_code statusError;
-        if (isHiddenName(entry.path()) || entry.is_symlink(statusError)) {
-            entries.disable_recursion_pending();
-            continue;
-        }
-        if (entry.is_directory(statusError)) {
-            if (entries.depth() + 1 > maximumDepth)
-                entries.disable_recursion_pending();
-            continue;
-        }
-        if (!entry.is_regular_file(statusError))
-            continue;
-        const auto kind = describer_->kind(entry.path());
+    walkFolderTree(folder_, maximumDepth, [&](const std::filesystem::directory_entry& entry, bool isFolder) {
         struct stat status {};
+        const auto kind = isFolder ? std::nullopt : describer_->kind(entry.path());
         if (!kind || ::lstat(entry.path().c_str(), &status) != 0)
-            continue;
+            return;
         const FileStamp stamp{static_cast<std::uintmax_t>(status.st_size),
                               static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
                               static_cast<std::uintmax_t>(status.st_ino)};
         found.emplace(entry.path().lexically_relative(folder_).generic_string(), Found{entry.path(), *kind, stamp});
-    }
+    });
 
     auto next = std::make_shared<Catalogue>();
     std::map<std::filesystem::path, CachedMetadata> cache = atomic_.read([&] { return nonAtomicMetadata_; });

@@ -1,5 +1,7 @@
 #include "Platform/FolderWatcher.hpp"
 
+#include "Platform/FolderTreeWalk.hpp"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -88,20 +90,10 @@ void FolderWatcher::run(std::stop_token stop) {
 
 void FolderWatcher::watchTree() {
     ::inotify_add_watch(inotify_, root_.c_str(), watchedEvents);
-    std::error_code error;
-    std::filesystem::recursive_directory_iterator entries(
-        root_, std::filesystem::directory_options::skip_permission_denied, error);
-    for (; !error && entries != std::filesystem::recursive_directory_iterator(); entries.increment(error)) {
-        const auto& entry = *entries;
-        std::error_code statusError;
-        if (!entry.is_directory(statusError) || entry.is_symlink(statusError))
-            continue;
-        if (entry.path().filename().string().starts_with('.') || entries.depth() + 1 > maximumDepth_) {
-            entries.disable_recursion_pending();
-            continue;
-        }
-        ::inotify_add_watch(inotify_, entry.path().c_str(), watchedEvents);
-    }
+    walkFolderTree(root_, maximumDepth_, [&](const std::filesystem::directory_entry& entry, bool isFolder) {
+        if (isFolder)
+            ::inotify_add_watch(inotify_, entry.path().c_str(), watchedEvents);
+    });
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "Lumora/Kestrel/Core/QtClipboardPasteboard.hpp"
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
+#include "Lumora/Shared/PhotoLibraryFolder.hpp"
 #include "Lumora/Shell/InstanceChannel.hpp"
 #include "Platform/BundleInfo.hpp"
 #include "Platform/MainQueue.hpp"
@@ -64,6 +65,10 @@ std::vector<std::filesystem::path> ApplicationLauncher::documentArguments(const 
         const auto& argument = arguments[index];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument == PhotoLibraryFolder::option) {
+            ++index;
             continue;
         }
         if (!optionsEnded && argument.size() > 1 && argument.front() == '-')
