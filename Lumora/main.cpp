@@ -9,6 +9,7 @@
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
 #include "Lumora/Photos/RCWindowController.hpp"
 #include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
+#include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/Shared/AuxiliaryWindows.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     DownloadInfoWindowController::registerAsDownloadInfoSheet();
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::keywordManager,
                                      [] { return KeywordManagerWindowController::shared(); });
+    AuxiliaryWindows::registerWindow(AuxiliaryWindow::presetManager,
+                                     [] { return PresetManagerWindowController::shared(); });
     const int status =
         ApplicationMain(argc, argv, std::make_shared<AppController>(std::vector<std::string>(argv, argv + argc)));
     FileThumbnailSource::install(nullptr);

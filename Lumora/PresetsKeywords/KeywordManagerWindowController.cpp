@@ -5,8 +5,6 @@
 #include "Corvane/Kit/Sources/KeywordSupport/ThesaurusWriter.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
-#include "Lumora/Kestrel/Views/Alert.hpp"
-#include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/ViewAnimation.hpp"
@@ -16,57 +14,22 @@
 #include "Lumora/PresetsKeywords/ThesaurusFileText.hpp"
 #include "Lumora/Scrim/ProgressOverlay.hpp"
 #include "Lumora/Shared/ApplicationTermination.hpp"
-#include "Lumora/Shared/MainMenu.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/SharedViews/ManagerWindows.hpp"
+#include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Platform/MainQueue.hpp"
 
-#include <QLabel>
 #include <QMenu>
 #include <QToolBar>
-#include <QVBoxLayout>
 
-#include <map>
 #include <optional>
 
 namespace {
 
 constexpr std::chrono::milliseconds placeholderAnimation{300};
 
-std::map<const QWidget*, std::weak_ptr<KeywordManagerWindowController>>& controllers() {
-    static std::map<const QWidget*, std::weak_ptr<KeywordManagerWindowController>> made;
-    return made;
-}
-
 QString text(const char* key) {
     return QString::fromStdString(TL(key));
-}
-
-QMenu* applicationHelpMenu() {
-    const MainMenu* application = MainMenu::current();
-    QMenu* help = application ? application->toolbarItemHelpMenu : nullptr;
-    return help ? menuCopy(*help) : nullptr;
-}
-
-// "No Keywords" and what to do about it, over the empty outline.
-QWidget* makePlaceholderView() {
-    auto* view = new QWidget;
-    view->setObjectName("KeywordManagerPlaceholderView");
-    view->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* layout = new QVBoxLayout(view);
-    layout->addStretch(1);
-    auto* title = new QLabel(text("KeywordManagerPlaceholderTitle"));
-    QFont large = title->font();
-    large.setPointSizeF(large.pointSizeF() * 1.5);
-    large.setBold(true);
-    title->setFont(large);
-    title->setAlignment(Qt::AlignCenter);
-    auto* message = new QLabel(text("KeywordManagerPlaceholderMessage"));
-    message->setAlignment(Qt::AlignCenter);
-    message->setWordWrap(true);
-    layout->addWidget(title);
-    layout->addWidget(message);
-    layout->addStretch(1);
-    return view;
 }
 
 } // namespace
@@ -79,8 +42,7 @@ const std::shared_ptr<KeywordManagerWindowController>& KeywordManagerWindowContr
 }
 
 std::shared_ptr<KeywordManagerWindowController> KeywordManagerWindowController::controllerOf(const QWidget* window) {
-    const auto found = controllers().find(window);
-    return found == controllers().end() ? nullptr : found->second.lock();
+    return ManagerWindows::Index<KeywordManagerWindowController>::find(window);
 }
 
 KeywordManagerWindowController::KeywordManagerWindowController()
@@ -128,7 +90,8 @@ QWidget* KeywordManagerWindowController::makeWindow() {
     window_->setCentralWidget(content);
     mainContainerView_ = new QWidget;
     addFilledSubview(*content, mainContainerView_);
-    placeholderView_ = makePlaceholderView();
+    placeholderView_ = ManagerWindows::makePlaceholderView(
+        "KeywordManagerPlaceholderView", "KeywordManagerPlaceholderTitle", "KeywordManagerPlaceholderMessage");
     addFilledSubview(*content, placeholderView_);
     toolbarItemFileMenu_ = new QMenu(window_);
     toolbarItemFileMenu_->setObjectName("KeywordManagerFileMenu");
@@ -138,24 +101,17 @@ QWidget* KeywordManagerWindowController::makeWindow() {
     toolbarItemFileMenu_->addAction(
         registry.makeAction(text("KeywordManagerMenuExport"), "exportKeywords:", toolbarItemFileMenu_));
 
-    const auto action = [weak](void (KeywordManagerWindowController::*command)()) {
-        return [weak, command](QObject*) {
-            if (const auto controller = weak.lock())
-                ((*controller).*command)();
-        };
-    };
-    responder_->addAction("createKeyword:", action(&KeywordManagerWindowController::createKeyword));
-    responder_->addAction("editKeyword:", action(&KeywordManagerWindowController::editKeyword));
-    responder_->addAction("deleteKeywords:", action(&KeywordManagerWindowController::deleteKeywords));
-    responder_->addAction("importKeywords:", action(&KeywordManagerWindowController::importKeywords));
-    responder_->addAction("exportKeywords:", action(&KeywordManagerWindowController::exportKeywords));
+    addSheetAction(*responder_, self(), "createKeyword:", &KeywordManagerWindowController::createKeyword);
+    addSheetAction(*responder_, self(), "editKeyword:", &KeywordManagerWindowController::editKeyword);
+    addSheetAction(*responder_, self(), "deleteKeywords:", &KeywordManagerWindowController::deleteKeywords);
+    addSheetAction(*responder_, self(), "importKeywords:", &KeywordManagerWindowController::importKeywords);
+    addSheetAction(*responder_, self(), "exportKeywords:", &KeywordManagerWindowController::exportKeywords);
     responder_->addValidator([weak](ValidatedItem& item) -> std::optional<bool> {
         const auto controller = weak.lock();
         return controller && controller->validateUserInterfaceItem(item);
     });
     ActionRegistry::shared().attach(window_, responder_);
-    controllers()[window_] = weak;
-    QObject::connect(window_, &QObject::destroyed, [window = window_.data()] { controllers().erase(window); });
+    ManagerWindows::Index<KeywordManagerWindowController>::add(window_, self());
     return window_;
 }
 
@@ -206,7 +162,7 @@ void KeywordManagerWindowController::setupToolbar() {
     files.menu = toolbarItemFileMenu_ ? menuCopy(*toolbarItemFileMenu_) : nullptr;
     toolbarItemSet_->addMenuButton(std::move(files), alwaysEnabled);
     auto help = button("KeywordManagerWindowToolbarHelp", "questionmark.circle", "");
-    help.menu = applicationHelpMenu();
+    help.menu = ManagerWindows::applicationHelpMenu();
     toolbarItemSet_->addMenuButton(std::move(help), alwaysEnabled);
     dynamicToolbar_.itemSetProvider = [set = toolbarItemSet_] { return std::vector{set}; };
 }
@@ -333,33 +289,21 @@ void KeywordManagerWindowController::deleteKeywords() {
 }
 
 void KeywordManagerWindowController::importKeywords() {
-    QWidget* window = windowIfLoaded();
-    if (!window)
-        return;
-    auto panel = FilePanel::openPanel();
-    panel->canChooseFiles = true;
-    panel->canChooseDirectories = false;
-    panel->allowsMultipleSelection = false;
-    panel->allowedFileTypes = {"txt"};
-    panel->beginSheetModal(window, [weak = std::weak_ptr(self()), panel](int response) {
-        const auto controller = weak.lock();
-        if (const auto url = panel->url(); controller && response == 1 && url)
-            controller->importKeywords(*url);
-    });
+    ManagerWindows::chooseFileToOpen(windowIfLoaded(), "txt",
+                                     [weak = std::weak_ptr(self())](const std::filesystem::path& url) {
+                                         if (const auto controller = weak.lock())
+                                             controller->importKeywords(url);
+                                     });
 }
 
 void KeywordManagerWindowController::exportKeywords() {
-    QWidget* window = windowIfLoaded();
-    if (!window || !canExportKeywords())
+    if (!canExportKeywords())
         return;
-    auto panel = FilePanel::savePanel();
-    panel->nameFieldStringValue = TL("KeywordDefaultExportFilename");
-    panel->allowedFileTypes = {"txt"};
-    panel->beginSheetModal(window, [weak = std::weak_ptr(self()), panel](int response) {
-        const auto controller = weak.lock();
-        if (const auto url = panel->url(); controller && response == 1 && url)
-            controller->exportKeywords(*url);
-    });
+    ManagerWindows::chooseFileToSave(windowIfLoaded(), TL("KeywordDefaultExportFilename"), "txt",
+                                     [weak = std::weak_ptr(self())](const std::filesystem::path& url) {
+                                         if (const auto controller = weak.lock())
+                                             controller->exportKeywords(url);
+                                     });
 }
 
 bool KeywordManagerWindowController::validateUserInterfaceItem(ValidatedItem& item) const {
@@ -405,14 +349,7 @@ void KeywordManagerWindowController::saveItemsIfNeeded() {
 
 void KeywordManagerWindowController::showFailure(const char* messageKey, const char* informativeKey,
                                                  const char* buttonKey, const std::string& description) {
-    QWidget* window = windowIfLoaded();
-    if (!window)
-        return;
-    auto alert = Alert::make();
-    alert->messageText = TL(messageKey);
-    alert->informativeText = TL(informativeKey, description);
-    alert->addButton(TL(buttonKey));
-    alert->safeBeginSheetModal(window);
+    ManagerWindows::showFailure(windowIfLoaded(), messageKey, informativeKey, buttonKey, description);
 }
 
 void KeywordManagerWindowController::runFileOperation(

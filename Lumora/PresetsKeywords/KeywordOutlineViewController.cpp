@@ -3,7 +3,6 @@
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/KeyInterceptor.hpp"
-#include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/PresetsKeywords/KeywordHeaderTableCellView.hpp"
 #include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/KeywordMoreTableCellView.hpp"
@@ -13,6 +12,7 @@
 #include "Lumora/PresetsKeywords/KeywordSynonymsTableCellView.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/FileTableRowView.hpp"
+#include "Lumora/SharedViews/OutlineRows.hpp"
 #include "Lumora/TagInspector/PrivateDragType.hpp"
 
 #include <QHeaderView>
@@ -50,18 +50,8 @@ QWidget* KeywordOutlineViewController::makeView() {
                                       }},
                                      outline);
     outline->setModel(model_);
-    QHeaderView& header = *outline->header();
-    header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header.setStretchLastSection(false);
-    for (std::size_t column = 0; column < types.size(); ++column) {
-        FileItemTableCellView* type = types[column];
-        const TableColumn shown = type->makeTableColumn();
-        const int section = static_cast<int>(column);
-        type->setParent(outline);
-        outline->setItemDelegateForColumn(section, type);
-        header.resizeSection(section, shown.width);
-        header.setSectionResizeMode(section, shown.isFixedWidth() ? QHeaderView::Fixed : QHeaderView::Stretch);
-    }
+    outline->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    OutlineRows::installColumns(*outline, types);
     return outline;
 }
 
@@ -129,12 +119,7 @@ void KeywordOutlineViewController::setupComponents() {
 }
 
 std::vector<QModelIndex> KeywordOutlineViewController::shownRows() const {
-    std::vector<QModelIndex> rows;
-    if (!outlineView_ || !model_)
-        return rows;
-    for (QModelIndex row = model_->index(0, 0); row.isValid(); row = outlineView_->indexBelow(row))
-        rows.push_back(row);
-    return rows;
+    return outlineView_ && model_ ? OutlineRows::shownRows(*outlineView_) : std::vector<QModelIndex>();
 }
 
 void KeywordOutlineViewController::reloadSelection() {
@@ -203,22 +188,17 @@ void KeywordOutlineViewController::deleteBackward() {
 }
 
 std::unique_ptr<QMimeData> KeywordOutlineViewController::writeRow(const QModelIndex& row) const {
-    const auto rows = shownRows();
-    const auto found = std::find(rows.begin(), rows.end(), row.siblingAtColumn(0));
-    if (found == rows.end())
-        return nullptr;
-    return RowDragArchive::archive({static_cast<std::size_t>(found - rows.begin())}, keywordOutlineViewRowPBType());
+    return outlineView_ ? OutlineRows::writeRow(*outlineView_, row, keywordOutlineViewRowPBType()) : nullptr;
 }
 
 KeywordItem::Pointer KeywordOutlineViewController::draggedKeyword(const QMimeData& data, QModelIndex* row) const {
-    const auto rows = shownRows();
-    const auto dragged = RowDragArchive::unarchive(data, keywordOutlineViewRowPBType(), rows.size());
-    if (!dragged || dragged->empty())
+    const auto shown =
+        outlineView_ ? OutlineRows::draggedRow(*outlineView_, data, keywordOutlineViewRowPBType()) : std::nullopt;
+    if (!shown)
         return nullptr;
-    const QModelIndex& shown = rows[*dragged->begin()];
     if (row)
-        *row = shown;
-    return model_->keywordItem(shown);
+        *row = *shown;
+    return model_->keywordItem(*shown);
 }
 
 bool KeywordOutlineViewController::validateDrop(const QMimeData& data, const QModelIndex& parent, int) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,6 +25,34 @@ std::string box(const std::string& type, const std::string& payload) {
     return bigEndian32(static_cast<uint32_t>(8 + payload.size())) + type + payload;
 }
 
+std::string bigEndian16(uint32_t value) {
+    return bytes({static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF)});
+}
+
+constexpr uint32_t asciiType = 2, longType = 4, undefinedType = 7;
+
+struct IfdEntry {
+    uint32_t tag, type;
+    std::string value; // an ASCII value holds its NUL
+};
+
+// A big-endian TIFF directory at `offset` from the TIFF header, values over four bytes stored right after it.
+std::string directory(const std::vector<IfdEntry>& entries, uint32_t offset) {
+    std::string head = bigEndian16(static_cast<uint32_t>(entries.size())), data;
+    const auto dataStart = offset + 2 + 12 * static_cast<uint32_t>(entries.size()) + 4;
+    for (const auto& [tag, type, value] : entries) {
+        const auto count = type == longType ? value.size() / 4 : value.size();
+        head += bigEndian16(tag) + bigEndian16(type) + bigEndian32(static_cast<uint32_t>(count));
+        if (value.size() <= 4) {
+            head += value + std::string(4 - value.size(), '\0');
+        } else {
+            head += bigEndian32(dataStart + static_cast<uint32_t>(data.size()));
+            data += value + std::string(value.size() % 2, '\0');
+        }
+    }
+    return head + bigEndian32(0) + data;
+}
+
 } // namespace
 
 std::string tinyJpeg() {
@@ -35,6 +64,25 @@ std::string tinyJpeg() {
                   0x12, 0x13, 0x12, 0x10, 0x13, 0x0F, 0x10, 0x10, 0x10, 0xFF, 0xC9, 0x00, 0x0B, 0x08, 0x00, 0x01,
                   0x00, 0x01, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xCC, 0x00, 0x06, 0x00, 0x10, 0x10, 0x05, 0xFF, 0xDA,
                   0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xD2, 0xCF, 0x20, 0xFF, 0xD9});
+}
+
+std::string makerNoteJpeg() {
+    const std::string make("RICOH\0", 6);
+    const uint32_t exifOffset = 8 + 2 + 2 * 12 + 4 + static_cast<uint32_t>(make.size());
+    const uint32_t makerNoteOffset = exifOffset + 2 + 12 + 4;
+    // Ricoh's layout: an 8-byte header, then a directory whose offsets count from the TIFF header.
+    const std::string makerNote =
+        std::string("Ricoh\0\0\0", 8) + directory({{0x0001, asciiType, std::string("Rdc\0\0\0\0\0", 8)},
+                                                   {0x0002, undefinedType, "0113"},
+                                                   {0x0005, undefinedType, "0123456789ABCDEF"}},
+                                                  makerNoteOffset + 8);
+    const std::string tiff = "MM" + bigEndian16(42) + bigEndian32(8) +
+                             directory({{0x010F, asciiType, make}, {0x8769, longType, bigEndian32(exifOffset)}}, 8) +
+                             directory({{0x927C, undefinedType, makerNote}}, exifOffset);
+    const std::string exif = "Exif" + std::string(2, '\0') + tiff;
+    const std::string jpeg = tinyJpeg();
+    return jpeg.substr(0, 2) + bytes({0xFF, 0xE1}) + bigEndian16(static_cast<uint32_t>(exif.size() + 2)) + exif +
+           jpeg.substr(2);
 }
 
 std::string tinyMp4(uint32_t durationMilliseconds) {

@@ -10,6 +10,10 @@ namespace testsupport {
 /// The bytes of a valid 1x1 JPEG (JFIF, no metadata): a fixture to write tags into with exiftool.
 std::string tinyJpeg();
 
+/// A 1x1 JPEG whose EXIF block holds RICOH maker notes stored as cameras write them: their values sit at offsets
+/// counted from the TIFF header, so moving the block without rewriting them breaks them.
+std::string makerNoteJpeg();
+
 /// The bytes of a minimal MP4 (ftyp, moov with a movie header, empty mdat) that exiftool and AtomicParsley accept;
 /// its duration is given in thousandths of a second.
 std::string tinyMp4(uint32_t durationMilliseconds = 0);

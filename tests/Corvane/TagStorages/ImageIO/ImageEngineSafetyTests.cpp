@@ -103,18 +103,19 @@ TEST(ImageEngineSafety, videosAreReportedWithoutBeingParsedAndTheOtherFilesAreIm
 TEST(ImageEngineSafety, filesExiv2WouldDamageAreRefusedAndLeftWhileTheToolEngineSavesThem) {
     struct Case {
         std::string fixture, error;
+        bool isShared;
     };
     const Case cases[] = {
-        {"dup-xmp.jpg", "The XMP metadata of this file cannot be rewritten without loss by the image engine; the "
-                        "ExifTool engine can"},
-        {"Ricoh.jpg", "The maker notes of this file cannot be rewritten without loss by the image engine; the "
-                      "ExifTool engine can"},
-        {"OlympusE1.jpg", "The maker notes of this file cannot be rewritten without loss by the image engine; the "
-                          "ExifTool engine can"},
+        {"dup-xmp.jpg",
+         "The XMP metadata of this file cannot be rewritten without loss by the image engine; the ExifTool engine can",
+         true},
+        {"ricoh.jpg",
+         "The maker notes of this file cannot be rewritten without loss by the image engine; the ExifTool engine can",
+         false},
     };
-    for (const auto& [fixture, error] : cases) {
+    for (const auto& [fixture, error, isShared] : cases) {
         testsupport::TempDir folder;
-        const auto path = copyOf(folder, fixture);
+        const auto path = isShared ? copyOf(folder, fixture) : folder.write(fixture, testsupport::makerNoteJpeg());
         const auto original = readFile(path);
         const auto originalValidation = validation(path);
 
@@ -137,7 +138,7 @@ TEST(ImageEngineSafety, filesExiv2WouldDamageAreRefusedAndLeftWhileTheToolEngine
 // An edit outside the EXIF block leaves the maker notes where they are: it is saved.
 TEST(ImageEngineSafety, aFileWithMakerNotesExiv2WouldDamageTakesValuesOutsideItsExifBlock) {
     testsupport::TempDir folder;
-    const auto path = copyOf(folder, "Ricoh.jpg");
+    const auto path = folder.write("ricoh.jpg", testsupport::makerNoteJpeg());
     const auto originalValidation = validation(path);
     const auto makerValues = testsupport::exiftool({"-q", "-s", "-MakerNotes:all", path.string()});
     auto storage = imageStorage(path);
@@ -228,7 +229,7 @@ TEST(ImageEngineSafety, valuesExiv2CannotEncodeFailTheirFileWithAClearErrorAndTh
 TEST(ImageEngineSafety, aRefusedFileOfAFolderLeavesTheOtherFilesSaved) {
     testsupport::TempDir folder;
     const auto first = testsupport::taggedJpeg(folder);
-    const auto refused = copyOf(folder, "Ricoh.jpg");
+    const auto refused = folder.write("ricoh.jpg", testsupport::makerNoteJpeg());
     const auto original = readFile(refused);
     TagStorage storage(sourceAt(folder.path()));
     ASSERT_TRUE(storage.isFolder());

@@ -1,0 +1,147 @@
+#include "PresetManagerFixture.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Support/TempDir.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using presettest::describe;
+using presettest::shapeOf;
+using presettest::storedShape;
+using presettest::StoreShape;
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class PresetFiles : public presettest::PresetManagerTest {
+protected:
+    /// Runs the import through its open panel.
+    void importThroughPanel(const std::filesystem::path& path) {
+        testsupport::ModalScript::current().openPanel({path});
+        window->importPresets();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
+        testsupport::pumpEvents();
+    }
+    /// Waits until the scripted alert was answered.
+    static void waitForAlert() {
+        ASSERT_TRUE(testsupport::pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
+        testsupport::pumpEvents();
+    }
+
+    testsupport::TempDir folder;
+};
+
+TEST_F(PresetFiles, ImportAppendsTheGroupsOfEveryAcceptedFormKeepingRepeatedNames) {
+    const std::string preset = R"({"name": "Trip", "detail": "", "entries": []})";
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"a preset document",
+         R"({"description": "mine", "groups": [{"name": "Travel", "detail": "", "presets": [)" + preset +
+             R"(]}, {"name": "Home", "detail": "", "presets": []}]})",
+         "Travel[Trip] Work[] Home[] Travel[Trip] Home[]"},
+        {"a bare list of groups", R"([{"name": "Travel", "detail": "", "presets": []}])",
+         "Travel[Trip] Work[] Home[] Travel[]"},
+        {"a bare list of presets: one unnamed group", "[" + preset + "]", "Travel[Trip] Work[] Home[] [Trip]"},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        store({{"Travel", {"Trip"}}, {"Work", {}}, {"Home", {}}});
+        select({group("Work")});
+        const auto selection = PresetManager::shared().selectedItems();
+        importThroughPanel(folder.write("import.lupresets", shown.json));
+        EXPECT_EQ(describe(shapeOf(PresetManager::shared().groups())), shown.expected);
+        EXPECT_EQ(describe(storedShape()), shown.expected) << "saved";
+        EXPECT_EQ(PresetManager::shared().selectedItems(), selection) << "the selection stays";
+    }
+}
+
+TEST_F(PresetFiles, AFileInNoAcceptedFormOrTooLargeShowsTheAlertAndAddsNothing) {
+    store({{"Travel", {"Trip"}}});
+    PresetManager::shared().saveToDefaults();
+    const auto large = folder / "large.lupresets";
+    std::ofstream(large).put('[');
+    std::filesystem::resize_file(large, PresetManagerWindowController::maximumImportSize + 1);
+    for (const auto& path : {folder.write("other.lupresets", R"({"title": "not presets"})"),
+                             folder.write("broken.lupresets", "[{"), large, folder / "missing.lupresets"}) {
+        SCOPED_TRACE(path.filename().string());
+        testsupport::ModalScript::current().alert(1000, "A preset document could not be imported");
+        window->importPresets(path);
+        waitForAlert();
+        EXPECT_EQ(describe(shapeOf(PresetManager::shared().groups())), "Travel[Trip]");
+        EXPECT_EQ(describe(storedShape()), "Travel[Trip]");
+    }
+}
+
+TEST_F(PresetFiles, ExportWritesTheSelectedGroupsOrElseTheSelectedPresetsInOneUnnamedGroup) {
+    store({{"Travel", {"Trip", "City"}}, {"Work", {"Desk"}}});
+    const auto written = folder / "out.lupresets";
+    select({group("Work"), preset("Trip")});
+    testsupport::ModalScript::current().savePanel(written);
+    window->exportPresets();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return std::filesystem::exists(written); }));
+    EXPECT_EQ(describe(shapeOf(PresetFile::from(written).groups)), "Work[Desk]") << "presets of other groups left out";
+
+    select({preset("Desk"), preset("City")});
+    window->exportPresets(written);
+    EXPECT_EQ(describe(shapeOf(PresetFile::from(written).groups)), "[City,Desk]") << "in selection (row) order";
+    EXPECT_EQ(contentsOf(written).find("\n  "), contentsOf(written).find('\n')) << "pretty-printed";
+    EXPECT_EQ(describe(storedShape()), "") << "exporting saves nothing";
+}
+
+TEST_F(PresetFiles, AFailedExportShowsTheAlertAndLeavesTheEarlierFile) {
+    store({{"Travel", {"Trip"}}});
+    const auto earlier = folder.write("out.lupresets", "earlier");
+    window->presetWriter = [](const PresetFile&, const std::filesystem::path&) {
+        throw std::runtime_error("The disk is full.");
+    };
+    select({group("Travel")});
+    testsupport::ModalScript::current().alert(1000, "The disk is full.");
+    window->exportPresets(earlier);
+    waitForAlert();
+    EXPECT_EQ(contentsOf(earlier), "earlier");
+}
+
+TEST_F(PresetFiles, PastedTagLinesBecomeEntriesOfTheFirstSelectedPreset) {
+    store({{"Travel", {"Trip"}}});
+    const auto trip = preset("Trip");
+    trip->insertEntries(
+        {std::make_shared<const PresetItem::Entry>(TagItems::itemEXIFArtist().name, PresetEdition::keepCurrentValue())},
+        0);
+    TagPasteboard::shared().writeStringValueToPasteboard(
+        "EXIF:Artist: \"Jane Doe\"\nXMP:NoSuchTagAnywhere: \"x\"\nXMP:Title: \"Harbour\"");
+    select({group("Travel")});
+    EXPECT_FALSE(window->canPasteMultipleTags()) << "a group takes no entries";
+    select({trip});
+    ASSERT_TRUE(window->canPasteMultipleTags());
+    window->pasteMultipleTags();
+    const auto entries = trip->entries();
+    ASSERT_EQ(entries.size(), 3u) << "the unknown tag is skipped";
+    EXPECT_EQ(entries[1]->tagName(), TagItems::itemEXIFArtist().name) << "added again after the existing entries";
+    EXPECT_EQ(entries[1]->edition(),
+              PresetEdition::useCustomValue({"Jane Doe", PresetEdition::UseCustomValueSettings::Insertion::replace}));
+    EXPECT_EQ(entries[2]->tagName(), TagItems::itemXMPTitle().name);
+    PresetManager stored;
+    stored.loadFromDefaults();
+    EXPECT_EQ(stored.groups().at(0)->presets().at(0)->entries().size(), 3u) << "saved";
+
+    TagPasteboard::shared().writeStringValueToPasteboard("no tag here");
+    EXPECT_FALSE(window->canPasteMultipleTags());
+}
+
+} // namespace
