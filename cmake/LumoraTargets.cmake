@@ -67,6 +67,8 @@ function(lumora_test_suite target)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} lumora_test_support GTest::gtest GTest::gmock ${ARG_MAIN})
     lumora_warnings(${target})
+    # A test program only drives the code under test: light optimisation and line tables keep it quick to build.
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_PREFIX}"
         PROPERTIES TIMEOUT 300 ENVIRONMENT "LUMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
         ENVIRONMENT_MODIFICATION "LUMORA_BINARY_DIR=set:${PROJECT_BINARY_DIR}")

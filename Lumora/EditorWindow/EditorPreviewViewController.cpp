@@ -22,11 +22,6 @@
 
 namespace {
 
-bool supportsKind(MediaKind kind) {
-    const auto& kinds = LU_SUPPORTED_KINDS();
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 const MenuEntry* findEntry(const std::vector<MenuEntry>& entries, const char* titleKey) {
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const MenuEntry& entry) {
         return entry.titleKey && std::strcmp(entry.titleKey, titleKey) == 0;

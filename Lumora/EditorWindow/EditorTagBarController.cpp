@@ -9,7 +9,6 @@
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
-#include "Lumora/TagInspector/ContentTableRowView.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
 #include "Platform/UserDefaults.hpp"
@@ -116,13 +115,8 @@ QWidget* EditorTagBarController::loadBarView() {
     stack->setContentsMargins(0, 0, 0, 0);
     valueTableView_ = new TagValueTableView;
     valueTableView_->setObjectName("TagValueTableView");
-    tableModel_ = new TagValueTableModel(valueTableView_);
-    valueTableView_->setModel(tableModel_);
-    ContentTableRowView::install(*valueTableView_);
-    valueTableView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    valueTableView_->setFrameShape(QFrame::NoFrame);
+    tableModel_ = valueTableView_->installContentModel();
     valueTableView_->keyDown = [this](QKeyEvent& event) { return keyDown(event); };
-    valueTableView_->widthDidChange = [this] { noteHeightOfAllRowsChanged(*valueTableView_); };
     QObject::connect(valueTableView_->selectionModel(), &QItemSelectionModel::selectionChanged, valueTableView_,
                      [this] { selectionDidChange(); });
     QScrollBar* scrollBar = valueTableView_->verticalScrollBar();
@@ -162,17 +156,19 @@ void EditorTagBarController::setupActions() {
     responder_->addAction(
         "deselectAll:", [this](QObject*) { valueTableView_->clearSelection(); }, validator);
     // The others are the window's actions on the table's values and tags.
-    for (const auto& [own, windowAction] :
-         std::initializer_list<std::pair<const char*, const char*>>{{"deleteBackward:", "clearSelectedTags:"},
-                                                                    {"deleteForward:", "restoreSelectedTags:"},
-                                                                    {"moveLeft:", "restoreSelectedTableValue:"},
-                                                                    {"moveRight:", "editSelectedTableValue:"},
-                                                                    {"copy:", "copySelectedTableValue:"},
-                                                                    {"cut:", "cutSelectedTableValue:"},
-                                                                    {"paste:", "pasteSelectedTableValue:"}})
+    for (const auto& [own, windowAction] : windowActions())
         responder_->addAction(
-            own, [this, windowAction = Selector(windowAction)](QObject* sender) { sendToWindow(windowAction, sender); },
+            own, [this, windowAction = windowAction](QObject* sender) { sendToWindow(windowAction, sender); },
             validator);
+}
+
+const std::vector<std::pair<Selector, Selector>>& EditorTagBarController::windowActions() {
+    static const std::vector<std::pair<Selector, Selector>> actions{
+        {"deleteBackward:", "clearSelectedTags:"},   {"deleteForward:", "restoreSelectedTags:"},
+        {"moveLeft:", "restoreSelectedTableValue:"}, {"moveRight:", "editSelectedTableValue:"},
+        {"copy:", "copySelectedTableValue:"},        {"cut:", "cutSelectedTableValue:"},
+        {"paste:", "pasteSelectedTableValue:"}};
+    return actions;
 }
 
 void EditorTagBarController::sendToWindow(const Selector& selector, QObject* sender) const {
@@ -255,16 +251,8 @@ void EditorTagBarController::fullReload() {
 }
 
 void EditorTagBarController::reloadValues(const platform::IndexSet& rows) {
-    const auto content = tagValueTable()->content();
-    if (content->entries.size() != static_cast<std::size_t>(tableModel_->rowCount())) {
-        // A snapshot with other rows than the ones shown cannot be patched.
+    if (!valueTableView_->reloadValueRows(tagValueTable()->content(), rows))
         fullReload();
-        return;
-    }
-    tableModel_->reloadRows(content, rows);
-    for (const std::size_t row : rows)
-        if (row < content->entries.size())
-            valueTableView_->resizeRowToContents(static_cast<int>(row));
 }
 
 void EditorTagBarController::selectionDidChange() {

@@ -48,6 +48,8 @@ public:
     const QIcon& desactivatedFilterImage() const { return desactivatedFilterImage_; }
     /// The bar's actions, answering for its table.
     const std::shared_ptr<Responder>& responder() const { return responder_; }
+    /// The bar's own commands (its keys and the Edit menu's) that send a window action, with that action.
+    static const std::vector<std::pair<Selector, Selector>>& windowActions();
     /// True while a did-reload notice of the table is applied.
     bool isReloadingTable() const { return isReloadingTable_; }
     /// How many requests the bar has handed to the table (one per selection by the user).

@@ -36,11 +36,6 @@ bool hasSelection(const EditorWindowController& window) {
     return !window.metadataFileList()->isFileSelectionEmpty();
 }
 
-bool supportsMovies() {
-    const auto& kinds = LU_SUPPORTED_KINDS();
-    return std::find(kinds.begin(), kinds.end(), MediaKind::movie) != kinds.end();
-}
-
 QMenu* applicationHelpMenu() {
     const MainMenu* application = MainMenu::current();
     QMenu* help = application ? application->toolbarItemHelpMenu : nullptr;
@@ -197,14 +192,14 @@ DynamicToolbarItem& EditorViewController::addEditCoverArtToolbarItem() {
     return addWindowButton(
         "EditorWindowToolbarEditCovertArt", "photo.artframe", "editQuicktimeCovertArt:",
         [](const EditorWindowController& window) { return editsMetadata(window) && hasSelection(window); },
-        !supportsMovies());
+        !supportsKind(MediaKind::movie));
 }
 
 DynamicToolbarItem& EditorViewController::addDownloadInfoToolbarItem() {
     return addWindowButton(
         "EditorWindowToolbarDownloadInfo", "popcorn", "downloadVideoInfo:",
         [](const EditorWindowController& window) { return editsMetadata(window) && hasSelection(window); },
-        !supportsMovies());
+        !supportsKind(MediaKind::movie));
 }
 
 DynamicToolbarItem& EditorViewController::addPresetsItem() {

@@ -17,6 +17,7 @@
 #include "Lumora/Scrim/MessageOverlay.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/MainQueue.hpp"
+#include "Platform/OperationQueue.hpp"
 #include "Platform/UserDefaults.hpp"
 
 #include <QCoreApplication>
@@ -327,18 +328,21 @@ void EditorWindowController::addAction(const Selector& selector,
     });
 }
 
+void EditorWindowController::addFamily(
+    ActionFamily family, std::function<std::optional<bool>(EditorWindowController&, ValidatedItem&)> validator) {
+    setFamilyValidator(family, [weak = weak_from_this(), validator = std::move(validator)](ValidatedItem& item) {
+        const auto controller = std::static_pointer_cast<EditorWindowController>(weak.lock());
+        return controller ? validator(*controller, item) : std::nullopt;
+    });
+}
+
 void EditorWindowController::setupActions() {
     const std::weak_ptr<EditorWindowController> weak = self();
     responder_->addValidator([weak](ValidatedItem& item) -> std::optional<bool> {
         const auto controller = weak.lock();
         return controller ? std::optional(controller->validateUserInterfaceItem(item)) : std::nullopt;
     });
-    const auto family = [this, weak](ActionFamily kind, auto validator) {
-        setFamilyValidator(kind, [weak, validator](ValidatedItem& item) -> std::optional<bool> {
-            const auto controller = weak.lock();
-            return controller ? validator(*controller, item) : std::nullopt;
-        });
-    };
+    const auto family = [this](ActionFamily kind, auto validator) { addFamily(kind, validator); };
     family(ActionFamily::editCommands, [](EditorWindowController& window, ValidatedItem& item) -> std::optional<bool> {
         const EditorViewController* section = window.editorViewController_.get();
         if (item.action == "copy:")
@@ -353,6 +357,11 @@ void EditorWindowController::setupActions() {
            [](EditorWindowController& window, ValidatedItem& item) { return window.validateFileAction(item); });
     family(ActionFamily::view,
            [](EditorWindowController& window, ValidatedItem& item) { return window.validateViewAction(item); });
+    setupFileListActions();
+    setupTagActions();
+    setupDateAndImageActions();
+    setupPresetActions();
+    setupLocationActions();
 
     addAction("copy:", [](EditorWindowController& window, QObject*) { window.copy(); });
     addAction("cut:", [](EditorWindowController& window, QObject*) { window.cut(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/PresetSupport/PresetItem.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 #include "Lumora/FileBrowser/FileListHost.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
@@ -31,9 +32,13 @@ class QuickLookWindowHost;
 class TagEditor;
 class TagItem;
 class TagStorageSource;
+struct TagStream;
 class TagValueTable;
+struct TagSyncPair;
+struct TagValueTableValueSet;
 
 namespace platform {
+class OperationQueue;
 class UserDefaults;
 } // namespace platform
 
@@ -149,6 +154,32 @@ public:
     bool canSelectTags() const;
     /// Tags section and some file listed.
     bool hasFilesInTagsSection() const;
+    /// Not the raw section, and some file selected.
+    bool canEditSelectedFiles() const;
+    /// Tags section, the table's editors and its rows are not empty.
+    bool hasDisplayedTags() const;
+    /// Tags section, not reloading, some row selected.
+    bool canEditTableValue() const;
+    /// As clearing, and some selected value is edited.
+    bool canRestoreTableValue() const;
+    /// Tags section, not reloading, some row selected and the values can be edited.
+    bool canClearTableValue() const;
+    /// Tags section, the table has editors and some selected (or some) row is a date or time tag.
+    bool canSyncSelectedDateTags() const;
+    bool canSyncDisplayedDateTags() const;
+    /// Not raw, some file selected, and the pasteboard holds tag lines.
+    bool canPasteTags() const;
+    /// Tags section and the table has rows.
+    bool hasTableEntries() const;
+    /// Not raw and some selected item is a folder.
+    bool canSyncFolderTags() const;
+    /// Not raw and some selected item is a file.
+    bool canDeleteItunMoviPlist() const;
+    /// The tag bar's delete keys: as `hasSelectedTags()`.
+    bool canDeleteForward() const { return hasSelectedTags(); }
+    bool canDeleteBackward() const { return hasSelectedTags(); }
+    /// The tags link of the validation chain: the table, tag group, stream and file tag actions.
+    std::optional<bool> validateTagAction(ValidatedItem& item) const;
 
     // View actions.
 
@@ -287,6 +318,144 @@ public:
     void removeSelectedFiles();
     /// Shows the selected files in the file manager.
     void revealSelectedFilesInFinder();
+    void invertFileSelection();
+    void removeAllFiles();
+    void sortFilesByName(bool descending);
+    void sortFilesByPath(bool descending);
+    /// The sheets that select files by a filter, sort them, and set a folder item's reading.
+    void showFileSelectPanel();
+    void showFileSortPanel();
+    void showFolderSettingsPanel();
+    /// The raw section for at most 20 selected files, else the limit alert.
+    void inspectSelectedFiles();
+    /// Back to the preferred section from the raw one.
+    void uninspectSelectedFiles();
+    /// Reads the selected files again into their editors.
+    void reloadSelectedFiles();
+    /// Every edited value of the selected files back to the file's.
+    void restoreSelectedFiles();
+    /// The source locations of the files at the indexes, in index order.
+    std::vector<std::filesystem::path> urlsOfFiles(const platform::IndexSet& indexes) const;
+    /// The files among these that are still listed, in their order.
+    MetadataFileList::Files stillListed(const MetadataFileList::Files& files) const;
+    /// Some selected item is no folder (a file of any name).
+    bool hasSelectedFileItems() const;
+    /// Adds the selected files (not folders) to the Photos library, as they are stored.
+    void exportFilesToPhotosApp();
+    /// Opens the selected files (not folders) in Wrenlow and takes them out of the window.
+    void transferFilesToWrenlow();
+
+    // Values of the tag table's selection; each reads the table's content once.
+
+    void copySelectedTableValue();
+    void cutSelectedTableValue();
+    void pasteSelectedTableValue();
+    void restoreSelectedTableValue();
+    void clearSelectedTableValue();
+    void forceSelectedTableValue();
+
+    // Editing launches: the shown sidebar, or the tag editing window as a sheet.
+
+    void editSelectedTableValue();
+    void quickActionSelectedTableValue();
+    void rawEditSelectedTableValue();
+    void syncSelectedDateTags();
+    void syncDisplayedDateTags();
+    /// The tag editing window as a sheet, at the value set's first step.
+    void openTagEditingWindow(const TagValueTableValueSet& valueSet);
+
+    // Tag groups: restore, clear or copy one scope of tags, and paste copied tags.
+
+    enum class TagGroupOperation { restore, clear, copy };
+    /// The selected, or all, rows of the table over its editors.
+    void applyToSelectedTags(TagGroupOperation operation);
+    void applyToDisplayedTags(TagGroupOperation operation);
+    /// Streams of the selected files.
+    void applyToStreams(TagGroupOperation operation, const std::vector<TagStream>& streams);
+    /// The section of a section menu's item (`sender`, or the item whose submenu it is in).
+    void applyToChosenSection(TagGroupOperation operation, QObject* sender);
+    /// Streams chosen in the stream picker, remembered per operation.
+    void applyToChosenStreams(TagGroupOperation operation);
+    void pasteTags(bool clearOther);
+
+    // Selection of the tag table's rows and the sheets that shape the table.
+
+    void selectPreviousTags();
+    void selectNextTags();
+    void selectAllTags();
+    void deselectAllTags();
+    void invertTagSelection();
+    void selectDateTags();
+    void showTagSelectPanel();
+    void showTagFilterPanel();
+    void showTagManagePanel();
+    /// Gives the tag table the keyboard and centres its first selected row (tags section only).
+    void revealSelectedTableTags();
+
+    // Actions that change the files at once, and the catalogue sheet.
+
+    /// The confirmation of an action that changes files at once; `action` runs on its first button.
+    void showImmediateActionAlert(std::function<void()> action);
+    /// Deletes the streams (none: every tag) from the files of the editors.
+    void queueCleanTagValuesTask(const std::vector<std::shared_ptr<TagEditor>>& editors,
+                                 const std::vector<TagStream>& streams);
+    /// Copies tag values within the files of the folders among the editors.
+    void queueSyncTagValuesTask(const std::vector<std::shared_ptr<TagEditor>>& editors,
+                                const std::vector<TagSyncPair>& tagCopies);
+    /// Asks, then deletes the streams from the selected files (none: every tag).
+    void deleteStreamBlocks(const std::vector<TagStream>& streams);
+    void deleteChosenStreamBlock();
+    void showSyncFolderTagsPanel();
+    void deleteItunMoviPlist();
+    void downloadVideoInfo();
+    /// Enabled as `canEditSelectedFiles()` while a catalogue sheet is registered; its menu item is hidden in a
+    /// build without movies.
+    std::optional<bool> validateDownloadVideoInfo(ValidatedItem& item) const;
+
+    // Dates, orientation and embedded images of the selected files.
+
+    void updateAllDates();
+    void syncAllDates();
+    /// One edition task applying the operation to every selected editor; nothing without one.
+    void editSelectedEditors(std::function<void(TagEditor&)> operation);
+    void exportEXIFThumbnail();
+    void exportJPGFromRaw();
+    void editQuicktimeCovertArt();
+    std::optional<bool> validateDateAndImageAction(ValidatedItem& item) const;
+
+    // Presets.
+
+    /// Applies the preset of a presets menu's item (`sender`, in the menu or in one of its group submenus) to the
+    /// selected files.
+    void applyPreset(QObject* sender);
+    /// Saves the values the selected rows agree on over the table's files as a new preset, named in a sheet.
+    void savePreset();
+    /// Not the raw section, and some file selected.
+    bool canApplyPreset() const;
+    /// The tags section, the table has editors and some row selected.
+    bool canSavePreset() const;
+    std::optional<bool> validatePresetAction(const ValidatedItem& item) const;
+
+    // Locations: tag groups, coordinates, lookups, GPS time stamps and geotags of the selected files. Tests that
+    // read values look at the selected files only when 1 to 99 are selected, and answer true from 100.
+
+    /// Not raw and some file selected (the same test for both).
+    bool canImportLocation() const;
+    bool canSearchLocation() const;
+    /// Not raw, some file selected, and the pasteboard holds a line of some location tag.
+    bool canPasteLocation() const;
+    /// Some selected file has an edited location tag (sampled; no section test).
+    bool canRestoreLocation() const;
+    /// Some selected file has a location value (sampled; no section test).
+    bool canClearLocation() const;
+    /// Not raw, some file selected, and the pasteboard text reads as a coordinate.
+    bool canPasteCoordinate() const;
+    std::optional<bool> validateLocationAction(ValidatedItem& item) const;
+    /// False without a selection, true from 100 selected files without looking, else the test over the selected
+    /// editors.
+    bool sampledSelectionTest(const std::function<bool(const std::vector<std::shared_ptr<TagEditor>>&)>& test) const;
+    /// Where the location imports read the chosen file, off the main thread (made on first use).
+    platform::OperationQueue& locationReadQueue();
 
 protected:
     EditorWindowController();
@@ -298,9 +467,25 @@ private:
 
     /// Registers the window's own actions and its links of the validation chain.
     void setupActions();
-    /// The file link of the validation chain for the selection, removal and reveal actions.
+    /// The file link of the validation chain for the actions on the list (selection, sorts, sheets, removal …).
     std::optional<bool> validateFileSelectionAction(const ValidatedItem& item) const;
+    /// Each family's actions and its link of the validation chain, from its own file.
+    void setupFileListActions();
+    void setupTagActions();
+    void setupDateAndImageActions();
+    void setupPresetActions();
+    void setupLocationActions();
+    void setupLocationLookupActions();
+    void setupGeotagActions();
+    /// One "use_custom_value" entry (insertion `replace`) per selected row whose files agree on its value.
+    PresetItem::Entries agreeingEntries() const;
+    /// A sheet on the window made anew (null: nothing); `completion` runs with the window alive.
+    void presentSheet(const std::shared_ptr<WindowController>& sheet,
+                      std::function<void(EditorWindowController&, int)> completion);
     void addAction(const Selector& selector, std::function<void(EditorWindowController&, QObject*)> action);
+    /// Sets the family's validator, asked while the window lives.
+    void addFamily(ActionFamily family,
+                   std::function<std::optional<bool>(EditorWindowController&, ValidatedItem&)> validator);
     /// The window told that a sheet on it has ended.
     void windowDidEndSheet();
     void windowWillStartLiveResize();
@@ -335,4 +520,5 @@ private:
     NoteSubscriber taskManagerDidRemoveTaskSubscriber_;
     NoteSubscriber fileListDidChangeFilesSubscriber_;
     NoteSubscriber windowDidEndSheetSubscriber_;
+    std::unique_ptr<platform::OperationQueue> locationReadQueue_;
 };

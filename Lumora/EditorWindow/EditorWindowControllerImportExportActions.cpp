@@ -1,4 +1,3 @@
-#include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportCSVTableTask.hpp"
@@ -7,6 +6,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/PanelFileTypes.hpp"
 #include "Lumora/Kestrel/Core/CommonDirectoryURL.hpp"
 #include "Lumora/Kestrel/Core/FolderAccess.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <set>
-#include <unordered_set>
 
 // The actions that copy the values of another file into the selected files, write sidecars of the selected files
 // into a folder, read and write CSV tables of all the files, and move tags between the selected files and their
@@ -69,16 +68,6 @@ const std::set<Selector>& csvActions() {
     static const std::set<Selector> actions{
         "importCSVTable:", "exportCSVTableWithAllTags:", "exportCSVTableWithSection:", "exportCSVTableWithOptions:"};
     return actions;
-}
-
-// The panel's patterns of the media types: each format as a lower-case extension, which the panel matches in any
-// letter case.
-std::vector<std::string> panelFileTypes(const std::unordered_set<MediaType>& types) {
-    std::set<std::string> extensions;
-    for (const auto& type : types)
-        if (!type.format().empty())
-            extensions.insert(UnicodeText::lowercased(type.format()));
-    return {extensions.begin(), extensions.end()};
 }
 
 std::shared_ptr<FilePanel> folderPanel(const std::string& promptKey) {

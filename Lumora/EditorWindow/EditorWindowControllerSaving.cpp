@@ -105,14 +105,9 @@ void EditorWindowController::confirmPhotosAssets(const std::vector<std::shared_p
 void EditorWindowController::confirmUnsavedFiles(const MetadataFileList::Files& files, UnsavedFilesAlert alert,
                                                  FilesConfirmation completion) {
     // The answer goes with the asked files that are still listed when it comes.
-    const auto listed = [weak = std::weak_ptr<MetadataFileList>(metadataFileList_), files] {
-        MetadataFileList::Files still;
-        if (const auto list = weak.lock())
-            std::copy_if(files.begin(), files.end(), std::back_inserter(still), [&](const auto& file) {
-                const auto& current = list->files();
-                return std::find(current.begin(), current.end(), file) != current.end();
-            });
-        return still;
+    const auto listed = [weak = std::weak_ptr<EditorWindowController>(self()), files] {
+        const auto controller = weak.lock();
+        return controller ? controller->stillListed(files) : MetadataFileList::Files();
     };
     if (!anyEdited(files)) {
         completion(true, listed());

@@ -275,6 +275,7 @@ const std::vector<MenuEntry>& MainMenuEntries::location() {
                     item("MainMenuCopyCoordinatesDDddddd", "copyCoordinatesDDddddd:"),
                     item("MainMenuCopyCoordinatesPreDDMMmmm", "copyCoordinatesPreDDMMmmm:"),
                     item("MainMenuCopyCoordinatesPostDDMMSSs", "copyCoordinatesPostDDMMSSs:"),
+                    item("MainMenuCopyCoordinatesISO6709", "copyCoordinatesISO6709:"),
                     item("MainMenuPasteCoordinates", "pasteCoordinates:"),
                 }),
         submenu("MainMenuStreamLocations",

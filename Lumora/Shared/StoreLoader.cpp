@@ -15,14 +15,6 @@
 
 namespace {
 
-// The set the application's tag tables show until the user makes one: the images' when the build supports images.
-TagSet builtInTagSet() {
-    for (const MediaKind kind : LU_SUPPORTED_KINDS())
-        if (rawValue(kind) == "image")
-            return TagSet::forImages();
-    return TagSet::forVideos();
-}
-
 template <class Body> void dropErrors(Body body) {
     try {
         body();
@@ -57,6 +49,13 @@ void loadFrom(std::shared_ptr<std::vector<StoreLoader>> loaders, std::size_t ind
 }
 
 } // namespace
+
+TagSet StoreLoader::builtInTagSet() {
+    for (const MediaKind kind : LU_SUPPORTED_KINDS())
+        if (rawValue(kind) == "image")
+            return TagSet::forImages();
+    return TagSet::forVideos();
+}
 
 std::vector<StoreLoader> StoreLoader::launchLoaders() {
     using Domain = TagSetManager::Domain;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/TagSet/TagSet.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,10 @@ struct StoreLoader {
     std::string quitTitle;
     std::string resetTitle;
     std::function<void()> reset;
+
+    /// The set a domain's tag tables show until the user makes one: the images' when the build supports images,
+    /// else the videos'.
+    static TagSet builtInTagSet();
 
     /// The stores in launch order: tag sets, presets, keywords, Photos remote profiles, locations.
     static std::vector<StoreLoader> launchLoaders();

@@ -11,6 +11,10 @@ std::string localizeApplicationKey(std::string_view key, const std::vector<platf
         std::fputs("TextLocalizer requires less than 4 arguments.\n", stderr);
         std::abort();
     }
-    LocalizerRequest request{&mainBundle(), std::nullopt, LocalizerString(std::string(key)), "", "", arguments};
+    const platform::ResourceBundle& bundle = programBundle();
+    // A key the program's own tables lack falls back to the application's text.
+    std::string fallback = &bundle == &mainBundle() ? std::string() : mainBundle().localizedString(std::string(key));
+    LocalizerRequest request{&bundle, std::nullopt, LocalizerString(std::string(key)), std::move(fallback), "",
+                             arguments};
     return TL(request);
 }

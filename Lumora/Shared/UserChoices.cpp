@@ -194,6 +194,11 @@ bool supportsImages() {
     return std::any_of(kinds.begin(), kinds.end(), [](MediaKind kind) { return rawValue(kind) == "image"; });
 }
 
+bool supportsKind(MediaKind kind) {
+    const auto& kinds = LU_SUPPORTED_KINDS();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
 GPSFormatGeneralUserChoice defaultFormat() {
     return supportsImages() ? GPSFormatGeneralUserChoice::formatPostDDMMSSs : GPSFormatGeneralUserChoice::formatISO6709;
 }

@@ -82,6 +82,8 @@ icu::DateFormat::EStyle style(TimeStyleGeneralUserChoice choice);
 const std::vector<MediaKind>& LU_SUPPORTED_KINDS();
 /// True when the build supports the kind whose raw text is "image".
 bool supportsImages();
+/// True when the kind is one of `LU_SUPPORTED_KINDS()`.
+bool supportsKind(MediaKind kind);
 
 /// `formatPostDDMMSSs` when the build supports images, else `formatISO6709`.
 GPSFormatGeneralUserChoice defaultFormat();

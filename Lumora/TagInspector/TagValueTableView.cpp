@@ -1,5 +1,10 @@
 #include "Lumora/TagInspector/TagValueTableView.hpp"
 
+#include "Corvane/Kit/Sources/TagTable/TagValueTableContent.hpp"
+#include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/TagInspector/ContentTableRowView.hpp"
+#include "Lumora/TagInspector/TagValueTableModel.hpp"
+
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QTimer>
@@ -39,6 +44,27 @@ private:
 
 TagValueTableView::TagValueTableView(QWidget* parent)
     : RightClickTableView(parent) {}
+
+TagValueTableModel* TagValueTableView::installContentModel() {
+    contentModel_ = new TagValueTableModel(this);
+    setModel(contentModel_);
+    ContentTableRowView::install(*this);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setFrameShape(QFrame::NoFrame);
+    widthDidChange = [this] { noteHeightOfAllRowsChanged(*this); };
+    return contentModel_;
+}
+
+bool TagValueTableView::reloadValueRows(const std::shared_ptr<const TagValueTableContent>& content,
+                                        const platform::IndexSet& rows) {
+    if (!contentModel_ || content->entries.size() != static_cast<std::size_t>(contentModel_->rowCount()))
+        return false;
+    contentModel_->reloadRows(content, rows);
+    for (const std::size_t row : rows)
+        if (row < content->entries.size())
+            resizeRowToContents(static_cast<int>(row));
+    return true;
+}
 
 bool TagValueTableView::viewportEvent(QEvent* event) {
     if (!isUserInput(event->type()))

@@ -2,9 +2,14 @@
 
 #include "Lumora/SharedViews/RightClickViews.hpp"
 
+#include "Platform/IndexSet.hpp"
+
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
+class TagValueTableModel;
+struct TagValueTableContent;
 
 /// The table view of the tag bar: a right-click table that tells whether it is handling an event of the user (a
 /// click, a drag, a key), hands each key press to its owner first and leaves rows that cannot be selected
@@ -18,6 +23,13 @@ public:
     /// Called once on the main queue's next turn after the rows' width has changed (heights follow the width).
     std::function<void()> widthDidChange;
 
+    /// Shows the rows of a new model it owns, drawn in the tag rows' views, several selectable, without a frame;
+    /// the heights follow the width. Gives the model.
+    TagValueTableModel* installContentModel();
+    /// Takes the values of the rows from a snapshot of the rows shown and fits their heights; false, with nothing
+    /// done, for a snapshot of other rows (which needs a full reload).
+    bool reloadValueRows(const std::shared_ptr<const TagValueTableContent>& content, const platform::IndexSet& rows);
+
     /// Whether an input event of the user is being handled now (a selection changing now is the user's).
     bool isHandlingUserEvent() const { return userEvents_ > 0; }
 
@@ -29,6 +41,7 @@ protected:
                                                          const QEvent* event = nullptr) const override;
 
 private:
+    TagValueTableModel* contentModel_ = nullptr;
     int userEvents_ = 0;
     int measuredWidth_ = -1;
     bool widthChangePending_ = false;

@@ -122,13 +122,15 @@ QAction* ActionRegistry::makeAction(const QString& title, const Selector& select
     return action;
 }
 
-void ActionRegistry::validateMenu(QMenu& menu) const {
+void ActionRegistry::validateMenu(QMenu& menu, QWidget* from) const {
     for (QAction* action : menu.actions()) {
         const QString selector = action->property(selectorProperty).toString();
         if (selector.isEmpty())
             continue;
         ValidatedItem item{selector.toStdString(), action->data().toInt()};
-        action->setEnabled(validate(item));
+        action->setEnabled(validate(item, from));
+        if (item.hidden)
+            action->setVisible(!*item.hidden);
         if (item.checked) {
             action->setCheckable(true);
             action->setChecked(*item.checked);

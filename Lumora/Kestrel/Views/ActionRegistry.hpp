@@ -43,8 +43,9 @@ public:
 
     /// An action that sends `selector` through the chain of the focus when triggered.
     QAction* makeAction(const QString& title, const Selector& selector, QObject* parent) const;
-    /// Enables (and checks) each action of the menu that carries a selector, for the chain of the focus.
-    void validateMenu(QMenu& menu) const;
+    /// Enables (and checks) each action of the menu that carries a selector, for the chain from `from` (null: of
+    /// the focus).
+    void validateMenu(QMenu& menu, QWidget* from = nullptr) const;
     /// Validates the menu each time it is about to show (installed once, however often asked).
     void installMenuValidation(QMenu& menu) const;
 

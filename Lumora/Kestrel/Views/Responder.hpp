@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -14,11 +15,18 @@ class QAction;
 /// The name of an action, as menus and buttons send it ("copy:", "saveAllEditedFiles:").
 using Selector = std::string;
 
-/// A menu item or toolbar item being validated: its action and tag; a validator may also set its check mark.
+/// A menu item or toolbar item being validated: its action and tag; a validator may also set its check mark, and
+/// whether a menu item is hidden (other items ignore it).
 struct ValidatedItem {
+    ValidatedItem(Selector action_, int tag_ = 0, std::optional<bool> checked_ = std::nullopt)
+        : action(std::move(action_))
+        , tag(tag_)
+        , checked(checked_) {}
+
     Selector action;
     int tag = 0;
     std::optional<bool> checked;
+    std::optional<bool> hidden;
 };
 
 /// Something that answers actions: a controller registers a handler per selector, optionally with the test that

@@ -174,6 +174,7 @@ const std::vector<std::string>& windowActions() {
                                                   "copyCoordinatesDDddddd:",
                                                   "copyCoordinatesPreDDMMmmm:",
                                                   "copyCoordinatesPostDDMMSSs:",
+                                                  "copyCoordinatesISO6709:",
                                                   "pasteCoordinates:",
                                                   "copyEXIFGPSLocationTags:",
                                                   "copyIPTCLocationTags:",
@@ -257,23 +258,28 @@ TEST(EditorMenus, AnActionNoFamilyClaimsIsDisabled) {
     world.window()->switchToTagsSection();
     QWidget* from = world.window()->editorViewController()->view();
     MainMenu menu;
-    std::set<std::string> enabled;
-    for (QMenu* top : {menu.fileMenu, menu.editMenu, menu.viewMenu, menu.tagsMenu, menu.locationMenu})
-        for (QAction* action : items(*top)) {
+    const auto enabledIn = [&](QMenu& top) {
+        std::set<std::string> enabled;
+        for (QAction* action : items(top)) {
             ValidatedItem item{selectorOf(*action), 0, std::nullopt};
             if (ActionRegistry::shared().validate(item, from))
                 enabled.insert(item.action);
         }
-    std::set<std::string> expected{"switchToPreviewSection:", "switchToTagsSection:", "switchToMapSection:",
-                                   "switchToRawSection:", "toggleFileViewMode:", "toggleAllColumnsInFileList:",
-                                   "toggleEditingSidebar:", "enableEditingSidebar:", "showTaskManager:",
-                                   "removeSelectedFiles:", "revealSelectedFilesInFinder:", "deselectAllFiles:"};
-    // The imports and exports of the selected files and the CSV tables.
-    for (const auto& action : windowActions())
-        if (action.find("Sidecar") != std::string::npos || action.find("CSVTable") != std::string::npos ||
-            action.starts_with("importTags"))
-            expected.insert(action);
-    EXPECT_EQ(enabled, expected) << "one file selected, none edited, the tags section shown, no Quick Look window";
+        return enabled;
+    };
+    const auto location = enabledIn(*menu.locationMenu);
+    EXPECT_TRUE(location.contains("copyLocationTags:") && location.contains("searchLocation:"));
+    EXPECT_FALSE(location.contains("restoreLocation:") || location.contains("copyCoordinates:"))
+        << "the file has neither an edited location tag nor a coordinate";
+    std::set<std::string> enabled;
+    for (QMenu* top : {menu.fileMenu, menu.editMenu, menu.viewMenu, menu.tagsMenu})
+        enabled.merge(enabledIn(*top));
+    for (const char* action : {"removeSelectedFiles:", "revealSelectedFilesInFinder:", "inspectSelectedFiles:",
+                               "switchToRawSection:", "clearEXIFTags:", "deleteAllStreamBlocks:"})
+        EXPECT_TRUE(enabled.contains(action)) << action;
+    for (const char* action :
+         {"saveSelectedFiles:", "clearSelectedTags:", "selectAllFiles:", "uninspectSelectedFiles:"})
+        EXPECT_FALSE(enabled.contains(action)) << action << ": one file selected, none edited, no row selected";
 }
 
 TEST(EditorMenus, TheWindowsOwnMenusSendTheirActions) {

@@ -138,16 +138,10 @@ TEST(EditorToolbar, ButtonsFollowTheFilesTheSelectionAndTheSection) {
     window.switchToTagsSection();
     world.files().deselectAllFiles();
     testsupport::pumpEvents();
-    EXPECT_FALSE(itemTitled(window, "EditorWindowToolbarRemoveFiles")->isEnabled())
-        << "the window performs no removal yet";
-    // Stand-ins of the file actions' owner.
-    for (const char* action : {"removeAllFiles:", "inspectSelectedFiles:"})
-        window.responder()->addAction(action, [](QObject*) {});
-    window.reloadWindowState();
     EXPECT_TRUE(itemTitled(window, "EditorWindowToolbarRemoveFiles")->isEnabled()) << "files are listed";
     EXPECT_FALSE(itemTitled(window, "EditorWindowToolbarInspectFiles")->isEnabled()) << "none is selected";
     EXPECT_FALSE(itemTitled(window, "EditorWindowToolbarSaveAllFiles")->isEnabled()) << "none is edited";
-    EXPECT_FALSE(itemTitled(window, "EditorWindowToolbarEditTags")->isEnabled()) << "no tag action claims it yet";
+    EXPECT_FALSE(itemTitled(window, "EditorWindowToolbarEditTags")->isEnabled()) << "no row is selected";
     EXPECT_TRUE(itemTitled(window, "EditorWindowToolbarOpenFiles")->isEnabled());
     world.files().selectFirstFile();
     testsupport::pumpEvents();

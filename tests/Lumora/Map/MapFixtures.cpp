@@ -1,7 +1,5 @@
 #include "MapFixtures.hpp"
 
-#include "Lumora/Map/BaseMapLoader.hpp"
-#include "Lumora/Support/Pump.hpp"
 
 namespace testsupport {
 
@@ -20,11 +18,6 @@ std::optional<MapAnnotationView> RecordingDelegate::viewFor(MapView&, const MapA
 void RecordingDelegate::didSelect(MapView&, const std::shared_ptr<MapAnnotation>& annotation,
                                   Qt::KeyboardModifiers modifiers) {
     selections.push_back({annotation, modifiers});
-}
-
-void waitForBaseMap() {
-    BaseMapLoader::shared().wait();
-    pumpEvents();
 }
 
 } // namespace testsupport

@@ -44,7 +44,4 @@ public:
                    Qt::KeyboardModifiers modifiers) override;
 };
 
-/// Waits until the program's base map is read, and has the shown maps redraw.
-void waitForBaseMap();
-
 } // namespace testsupport

@@ -2,6 +2,7 @@
 #include "Lumora/Map/DirectionMapAnnotation.hpp"
 #include "Lumora/Map/MapView.hpp"
 #include "Lumora/Map/PointMapAnnotation.hpp"
+#include "Lumora/Support/BaseMapWait.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "MapFixtures.hpp"

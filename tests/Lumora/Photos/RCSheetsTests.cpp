@@ -3,7 +3,6 @@
 #include "Corvane/Kit/Sources/KeywordSupport/KeywordManager.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Map/BaseMapLoader.hpp"
 #include "Lumora/Map/FakeGeocoder.hpp"
 #include "Lumora/Photos/RCEditImageDateTimeWindowController.hpp"
 #include "Lumora/Photos/RCEditImageDescriptionWindowController.hpp"
@@ -14,6 +13,7 @@
 #include "Lumora/Photos/RCEditProfileNameWindowController.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/BaseMapWait.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
@@ -424,8 +424,7 @@ TEST_F(RemoteLocationSheet, TheSheetFillsFromTheProfileAndWritesTheFieldAsTyped)
                 EXPECT_TRUE(sheet.useCoordinateSwitch()->isChecked()) << "a typed coordinate turns the switch on";
                 EXPECT_EQ(sheet.coordinateTextField()->text(), written(48.858333, 2.294444));
                 EXPECT_EQ(pins(sheet), 1u);
-                BaseMapLoader::shared().wait();
-                testsupport::pumpEvents();
+                testsupport::waitForBaseMap();
                 testsupport::Screenshot::write(*sheet.window(), "photos-remote-sheet-imageLocation");
             }
             if (c.switchOff)

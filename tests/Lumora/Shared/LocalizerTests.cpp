@@ -1,5 +1,6 @@
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/Support/SourceLiterals.hpp"
 #include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <regex>
 #include <set>
 
 namespace {
@@ -17,20 +17,8 @@ std::filesystem::path sourceFolder() {
     return std::filesystem::path(source ? source : "..") / "Lumora";
 }
 
-// Every literal passed to `call` in the sources of Lumora (keys of TL, names of symbol images).
 std::set<std::string> literalsPassedTo(const std::string& call) {
-    const std::regex pattern("\\b" + call + "\\(\\s*\"([^\"]+)\"");
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder())) {
-        const auto extension = entry.path().extension();
-        if (extension != ".cpp" && extension != ".hpp")
-            continue;
-        std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
-            found.insert((*it)[1].str());
-    }
-    return found;
+    return testsupport::literalsPassedTo(sourceFolder(), call);
 }
 
 TEST(Localizer, FormatsWithZeroToFourArgumentsInTheUsersLocale) {

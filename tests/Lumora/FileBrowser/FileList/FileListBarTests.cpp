@@ -183,7 +183,7 @@ TEST(FileListBar, KeysFollowTheListsRulesAndSpaceOnlyTogglesQuickLook) {
     EXPECT_EQ(names(world), "a.jpg c.jpg e.jpg") << "none edited: removed without asking";
 }
 
-TEST(FileListBar, DeletingEditedFilesAsksFirstAndRemovesWhatIsSelectedAtTheAnswer) {
+TEST(FileListBar, DeletingEditedFilesAsksFirstAndRemovesTheFilesAskedAbout) {
     EditorWorld world;
     ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));
     QTableView& table = *barOf(world).fileTableView();
@@ -203,8 +203,9 @@ TEST(FileListBar, DeletingEditedFilesAsksFirstAndRemovesWhatIsSelectedAtTheAnswe
     testsupport::ModalScript::current().alert(Alert::firstButtonResponse, TL("RemovingUnsavedFilesMessageText"));
     QTest::keyClick(&table, Qt::Key_Delete);
     world.files().setSelection({1, 2});
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files().size() == 1; }));
-    EXPECT_EQ(names(world), "a.jpg") << "the selection when the question was answered";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files().size() == 2; }));
+    testsupport::pumpEvents();
+    EXPECT_EQ(names(world), "a.jpg c.jpg") << "the file asked about, whatever is selected at the answer";
 }
 
 TEST(FileListBar, AClickSelectsOnceAndHeaderClicksChangeNothing) {

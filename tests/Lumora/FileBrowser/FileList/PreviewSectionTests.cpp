@@ -82,7 +82,7 @@ TEST(PreviewSection, ListsTheFilesInItsColumnsAndCountsThemAll) {
     testsupport::Screenshot::write(shown, "preview-section");
 }
 
-TEST(PreviewSection, ItsToolbarMenusSendTheMainMenusActionsDisabledWhileNobodyPerformsThem) {
+TEST(PreviewSection, ItsToolbarMenusSendTheMainMenusActionsEnabledOnlyWhereSomebodyPerformsThem) {
     EditorWorld world;
     ASSERT_TRUE(world.openJpegs({"one.jpg"}));
     auto& preview = previewOf(world);
@@ -100,7 +100,7 @@ TEST(PreviewSection, ItsToolbarMenusSendTheMainMenusActionsDisabledWhileNobodyPe
     const auto sidecars = itemsOf(*preview.sidecarToolbarMenu());
     EXPECT_EQ(sidecars.first.front(), "importEXIFSidecar:");
     for (const auto* menu : {&tags, &dates, &location})
-        EXPECT_EQ(menu->second, 0) << "no responder performs these actions yet";
+        EXPECT_GT(menu->second, 0) << "the window performs the tag, date and location actions";
     EXPECT_EQ(sidecars.second, static_cast<int>(sidecars.first.size())) << "the window syncs the selected file";
     for (QMenu* menu : {preview.tagToolbarMenu(), preview.gpsToolbarMenu()})
         for (QAction* action : menu->findChildren<QAction*>())

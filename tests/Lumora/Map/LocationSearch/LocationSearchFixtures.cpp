@@ -5,6 +5,7 @@
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/Map/MapView.hpp"
 #include "Lumora/Shared/ApplicationGroup.hpp"
+#include "Lumora/Support/BaseMapWait.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "MapFixtures.hpp"
 #include "Platform/Date.hpp"

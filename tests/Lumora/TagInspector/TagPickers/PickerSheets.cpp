@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <memory>
+
 namespace pickertest {
 
 namespace {
@@ -57,10 +59,13 @@ SheetHost::SheetHost() {
 std::optional<int> SheetHost::present(const std::shared_ptr<WindowController>& sheet, int code,
                                       const std::function<void(QWidget&)>& during) {
     testsupport::ModalScript::current().sheet(code, during);
-    std::optional<int> answer;
-    host_->beginSheet(sheet, [&](int ended) { answer = ended; });
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return answer.has_value(); })) << "the sheet did not end";
-    return answer;
+    // Shared with the completion, which may still come after a wait that gave up.
+    auto answer = std::make_shared<std::optional<int>>();
+    host_->beginSheet(sheet, [answer](int ended) { *answer = ended; });
+    // `during` runs inside this wait and may wait for searches itself.
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return answer->has_value(); }, std::chrono::seconds(120)))
+        << "the sheet did not end";
+    return *answer;
 }
 
 std::vector<std::string> rowTexts(const QTableView& table) {

@@ -1,0 +1,309 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETCoordinateReader.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/LocationActionTable.hpp"
+#include "Lumora/EditorWindow/PanelFileTypes.hpp"
+#include "Lumora/Kestrel/Views/FilePanel.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Platform/OperationQueue.hpp"
+
+#include <QMainWindow>
+
+#include <algorithm>
+#include <map>
+
+// The location actions on groups of location tags and on GPS coordinates: copies to the pasteboard, pastes from
+// it, restores, clears, and the imports of another file's location or coordinate. Every change is an edit of the
+// selected files' editors, reaching the files with a later save.
+
+namespace {
+
+using Editors = std::vector<std::shared_ptr<TagEditor>>;
+using Window = EditorWindowController;
+
+constexpr std::size_t sampledSelectionLimit = 100;
+
+void queueEdition(std::function<void()> edition) {
+    TaskManager::shared().addTask(std::make_shared<EditionTask>(std::nullopt, std::move(edition)));
+}
+
+using CoordinateFormat = std::string (*)(const Coordinate&);
+
+std::string userFormat(const Coordinate& coordinate) {
+    return format(UserDefaultsKeys::generalUserChoiceGPSFormat().read(), coordinate);
+}
+std::string ddddddFormat(const Coordinate& coordinate) {
+    return CoordinateWriter().DDddddd(coordinate);
+}
+std::string preDDMMmmmFormat(const Coordinate& coordinate) {
+    return CoordinateWriter().preDDMMmmm(coordinate);
+}
+std::string postDDMMSSsFormat(const Coordinate& coordinate) {
+    return CoordinateWriter().postDDMMSSs(coordinate);
+}
+std::string iso6709Format(const Coordinate& coordinate) {
+    return CoordinateWriter().iso6709(coordinate);
+}
+
+const std::map<Selector, CoordinateFormat>& coordinateCopies() {
+    static const std::map<Selector, CoordinateFormat> copies{
+        {"copyCoordinates:", &userFormat},
+        {"copyCoordinatesDDddddd:", &ddddddFormat},
+        {"copyCoordinatesPreDDMMmmm:", &preDDMMmmmFormat},
+        {"copyCoordinatesPostDDMMSSs:", &postDDMMSSsFormat},
+        {"copyCoordinatesISO6709:", &iso6709Format},
+    };
+    return copies;
+}
+
+using CoordinateSetter = void (*)(const TagEditorList&, const TypedTagValue<Coordinate>&);
+
+// A stream's coordinate: its reading, and its setter.
+struct StreamCoordinate {
+    std::optional<Coordinate> (*read)(const TagEditorList&);
+    CoordinateSetter set;
+};
+
+const StreamCoordinate exifCoordinate{&exifGPSCoordinate, &setExifGPSCoordinate};
+const StreamCoordinate xmpCoordinate{&xmpGPSCoordinate, &setXmpGPSCoordinate};
+const StreamCoordinate quicktimeCoordinate{&quicktimeGPSCoordinate, &setQuicktimeGPSCoordinate};
+
+const std::map<Selector, StreamCoordinate>& streamCoordinateCopies() {
+    static const std::map<Selector, StreamCoordinate> copies{{"copyEXIFGPSCoordinate:", exifCoordinate},
+                                                             {"copyXMPCoordinate:", xmpCoordinate},
+                                                             {"copyQuicktimeCoordinate:", quicktimeCoordinate}};
+    return copies;
+}
+
+const std::map<Selector, StreamCoordinate>& streamCoordinatePastes() {
+    static const std::map<Selector, StreamCoordinate> pastes{{"pasteEXIFGPSCoordinate:", exifCoordinate},
+                                                             {"pasteXMPCoordinate:", xmpCoordinate},
+                                                             {"pasteQuicktimeCoordinate:", quicktimeCoordinate}};
+    return pastes;
+}
+
+const std::map<Selector, StreamCoordinate>& streamCoordinateImports() {
+    static const std::map<Selector, StreamCoordinate> imports{{"importEXIFGPSCoordinate:", exifCoordinate},
+                                                              {"importXMPCoordinate:", xmpCoordinate},
+                                                              {"importQuicktimeCoordinate:", quicktimeCoordinate}};
+    return imports;
+}
+
+// The open panel of the location imports: one file of a type the window opens. `read` gets the chosen file and
+// the editors selected when the panel opened, on the window's read queue.
+void chooseLocationSource(Window& window, std::function<void(const std::filesystem::path&, const Editors&)> read) {
+    auto editors = window.metadataFileList()->selectedEditors();
+    QMainWindow* shown = window.mainWindow();
+    if (!window.canImportLocation() || !shown || editors.empty())
+        return;
+    auto panel = FilePanel::openPanel();
+    panel->canChooseFiles = true;
+    panel->canChooseDirectories = false;
+    panel->allowsMultipleSelection = false;
+    panel->allowedFileTypes = panelFileTypes(ImportTagEditorsTask::supportedTypes());
+    platform::OperationQueue* queue = &window.locationReadQueue();
+    panel->beginSheetModal(shown, [panel, queue, editors = std::move(editors), read = std::move(read)](int response) {
+        const auto url = panel->url();
+        if (response != 1 || !url)
+            return;
+        queue->addOperation([url = *url, editors, read] { read(url, editors); });
+    });
+}
+
+// The location tags of the file, or none when the tool cannot read it.
+std::optional<TagStorage> readLocationStorage(const std::filesystem::path& url) {
+    ETTagStorageReader::Settings settings({TagStorageSource(url, nullptr, std::nullopt)});
+    settings.setupDefaultBannedValues();
+    settings.enableRawValues = true;
+    settings.enableShortTags = true;
+    settings.disableComposite = true;
+    settings.ignoreMinorErrors = true;
+    try {
+        ETTagStorageReader reader(std::move(settings));
+        auto storages = reader.readStorages();
+        if (storages.empty())
+            return std::nullopt;
+        return std::move(storages.begin()->second);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Takes every location tag of the file; an unreadable file changes nothing (its read error would otherwise undo
+// the selection's unsaved location edits).
+void importLocationTags(const std::filesystem::path& url, const Editors& editors) {
+    const auto storage = readLocationStorage(url);
+    if (!storage)
+        return;
+    queueEdition([editors, storage = *storage] {
+        for (const auto& name : TagNameLocationTagNames()) {
+            const auto value = storage.currentValue(name);
+            setValue(editors, value ? value : TagValueRestore(), name);
+        }
+    });
+}
+
+void importCoordinate(const std::filesystem::path& url, const Editors& editors, CoordinateSetter set) {
+    ETCoordinateReader reader;
+    reader.ignoreMinorErrors = true;
+    reader.storageSources = {TagStorageSource(url, nullptr, std::nullopt)};
+    std::optional<Coordinate> coordinate;
+    try {
+        const auto coordinates = reader.read();
+        if (!coordinates.empty())
+            coordinate = coordinates.front();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!coordinate)
+        return;
+    queueEdition(
+        [editors, set, coordinate = *coordinate] { set(editors, TypedTagValue<Coordinate>::value(coordinate)); });
+}
+
+} // namespace
+
+platform::OperationQueue& EditorWindowController::locationReadQueue() {
+    if (!locationReadQueue_)
+        locationReadQueue_ = std::make_unique<platform::OperationQueue>(1, "LocationReadQueue");
+    return *locationReadQueue_;
+}
+
+// Predicates.
+
+bool EditorWindowController::canImportLocation() const {
+    return sectionSupportsMetadataEditing(effectiveSection_) && !metadataFileList_->isFileSelectionEmpty();
+}
+
+bool EditorWindowController::canSearchLocation() const {
+    return canImportLocation();
+}
+
+bool EditorWindowController::canPasteLocation() const {
+    return LocationActionTable::canPasteGroup(*this, LocationActionTable::groups().front());
+}
+
+bool EditorWindowController::canRestoreLocation() const {
+    return sampledSelectionTest(
+        [](const Editors& editors) { return haveWrittenValues(editors, TagNameLocationTagNames()); });
+}
+
+bool EditorWindowController::canClearLocation() const {
+    return sampledSelectionTest([](const Editors& editors) { return haveValues(editors, TagNameLocationTagNames()); });
+}
+
+bool EditorWindowController::canPasteCoordinate() const {
+    return canImportLocation() && TagPasteboard::shared().readGPSCoordinate().has_value();
+}
+
+bool EditorWindowController::sampledSelectionTest(const std::function<bool(const Editors&)>& test) const {
+    const std::size_t count = metadataFileList_->selection().size();
+    if (count == 0)
+        return false;
+    if (count >= sampledSelectionLimit)
+        return true;
+    return test(metadataFileList_->selectedEditors());
+}
+
+// Validation.
+
+std::optional<bool> EditorWindowController::validateLocationAction(ValidatedItem& item) const {
+    if (const auto* rule = LocationActionTable::shared().rule(item.action))
+        return (*rule)(*this);
+    return std::nullopt;
+}
+
+// Actions.
+
+void EditorWindowController::setupLocationActions() {
+    addFamily(ActionFamily::locations,
+              [](Window& window, ValidatedItem& item) { return window.validateLocationAction(item); });
+
+    for (const auto& group : LocationActionTable::groups()) {
+        const auto names = group.names;
+        addAction(group.copy, [names, stamp = group.copyNeedsStamp](Window& window, QObject*) {
+            auto editors = window.metadataFileList()->selectedEditors();
+            if (editors.empty())
+                return;
+            if (stamp && !window.sampledSelectionTest([](const Editors& all) { return exifGPSStamp(all).has_value(); }))
+                return;
+            queueEdition([editors = std::move(editors), names] { copyTags(editors, names()); });
+        });
+        addAction(group.paste, [&group](Window& window, QObject*) {
+            if (!LocationActionTable::canPasteGroup(window, group))
+                return;
+            ::pasteTags(window.metadataFileList()->selectedEditors(), group.names());
+        });
+        const auto restoreOrClear = [names, whole = group.names == &TagNameLocationTagNames](bool restore) {
+            return [names, whole, restore](Window& window, QObject*) {
+                auto editors = window.metadataFileList()->selectedEditors();
+                if (!window.canImportLocation() || editors.empty())
+                    return;
+                if (whole && !(restore ? window.canRestoreLocation() : window.canClearLocation()))
+                    return;
+                queueEdition([editors = std::move(editors), names, restore] {
+                    setValue(editors, restore ? TagValueRestore() : TagValueClear(), names());
+                });
+            };
+        };
+        addAction(group.restore, restoreOrClear(true));
+        addAction(group.clear, restoreOrClear(false));
+    }
+    addAction("cutLocationTags:", [](Window& window, QObject* sender) {
+        window.responder()->perform("copyLocationTags:", sender);
+        window.responder()->perform("clearLocation:", sender);
+    });
+    addAction("importLocation:", [](Window& window, QObject*) { chooseLocationSource(window, &importLocationTags); });
+
+    for (const auto& [selector, write] : coordinateCopies())
+        addAction(selector, [write = write](Window& window, QObject*) {
+            const auto editors = window.metadataFileList()->selectedEditors();
+            if (editors.empty())
+                return;
+            if (const auto coordinate = gpsCoordinate(editors))
+                TagPasteboard::shared().writeSingleSwiftValue(write(*coordinate));
+        });
+    for (const auto& [selector, stream] : streamCoordinateCopies())
+        addAction(selector, [read = stream.read](Window& window, QObject*) {
+            const auto editors = window.metadataFileList()->selectedEditors();
+            if (editors.empty())
+                return;
+            if (const auto coordinate = read(editors))
+                TagPasteboard::shared().writeGPSCoordinate(*coordinate);
+        });
+    addAction("pasteCoordinates:", [](Window& window, QObject*) {
+        auto editors = window.metadataFileList()->selectedEditors();
+        const auto coordinate = TagPasteboard::shared().readGPSCoordinate();
+        if (editors.empty() || !coordinate)
+            return;
+        queueEdition([editors = std::move(editors), coordinate = *coordinate] {
+            setGPSCoordinate(editors, TypedTagValue<Coordinate>::value(coordinate));
+        });
+    });
+    for (const auto& [selector, stream] : streamCoordinatePastes())
+        addAction(selector, [set = stream.set](Window& window, QObject*) {
+            const auto editors = window.metadataFileList()->selectedEditors();
+            if (!window.canPasteCoordinate() || editors.empty())
+                return;
+            if (const auto coordinate = TagPasteboard::shared().readGPSCoordinate())
+                set(editors, TypedTagValue<Coordinate>::value(*coordinate));
+        });
+    for (const auto& [selector, stream] : streamCoordinateImports())
+        addAction(selector, [set = stream.set](Window& window, QObject*) {
+            chooseLocationSource(window, [set](const std::filesystem::path& url, const Editors& editors) {
+                importCoordinate(url, editors, set);
+            });
+        });
+    setupLocationLookupActions();
+    setupGeotagActions();
+}

@@ -1,0 +1,159 @@
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/SyncDateTimePicker.hpp"
+#include "Lumora/Map/FindLocationWindowController.hpp"
+#include "Lumora/Map/Geocoder.hpp"
+#include "Lumora/Map/LookupLocation.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/TagInspector/TagNamePickerWindowController.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/TagItems/TagType.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+// The location actions that fill in the selected files' location from elsewhere: the find-location sheet, the
+// geocoder (from the files' coordinate or address), and the GPS time stamps from one of the files' dates; and the
+// copy of the IPTC address as one line.
+
+namespace {
+
+using Editors = std::vector<std::shared_ptr<TagEditor>>;
+using Window = EditorWindowController;
+
+void queueSetLocation(Editors editors, Location location) {
+    TaskManager::shared().addTask(
+        std::make_shared<EditionTask>(std::nullopt, [editors = std::move(editors), location = std::move(location)] {
+            setLocation(editors, TypedTagValue<Location>::value(location));
+        }));
+}
+
+// The first place of a geocoder's answer as a location (at the asked coordinate after a reverse lookup), written
+// into the editors; nothing without one.
+Geocoder::Completion settingFirstPlace(Editors editors, std::optional<platform::LocationCoordinate2D> queried) {
+    return [editors = std::move(editors), queried](const GeocodeResult& result) {
+        if (result.placemarks.empty())
+            return;
+        if (auto location = lookupLocation(result.placemarks.front(), queried))
+            queueSetLocation(editors, std::move(*location));
+    };
+}
+
+using CoordinateReading = std::optional<Coordinate> (*)(const TagEditorList&);
+using AddressReading = std::optional<TextLocation> (*)(const TagEditorList&);
+
+const std::map<Selector, CoordinateReading>& coordinateAutocompletes() {
+    static const std::map<Selector, CoordinateReading> actions{
+        {"autocompleteUsingEXIFCoordinate:", &exifGPSCoordinate},
+        {"autocompleteUsingXMPCoordinate:", &xmpGPSCoordinate},
+        {"autocompleteUsingQuickTimeCoordinate:", &quicktimeGPSCoordinate},
+    };
+    return actions;
+}
+
+const std::map<Selector, AddressReading>& addressAutocompletes() {
+    static const std::map<Selector, AddressReading> actions{
+        {"autocompleteUsingIPTCAddress:", &iptcTextLocation},
+        {"autocompleteUsingXMPAddress:", &xmpTextLocation},
+    };
+    return actions;
+}
+
+bool isFullDate(TagType type) {
+    return type == TagType::date || type == TagType::datetime || type == TagType::datetimez;
+}
+
+// The EXIF GPS stamps of a full date: the UTC day and time of its instant (the date's own zone when its text has
+// one, else the local zone). Other date kinds are copied as they are.
+void syncGPSStamp(TagEditor& editor, const TagItem& source) {
+    const auto date = isFullDate(source.type) ? TagEditorRules::date(editor, source) : std::nullopt;
+    if (!date) {
+        copyDate(editor, source, TagItems::itemEXIFGPSDateStamp());
+        copyDate(editor, source, TagItems::itemEXIFGPSTimeStamp());
+        return;
+    }
+    const auto seconds = static_cast<std::time_t>(std::floor(date->unixTime()));
+    std::tm utc{};
+    if (gmtime_r(&seconds, &utc) == nullptr)
+        return;
+    char day[16];
+    char time[16];
+    std::snprintf(day, sizeof day, "%04d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", utc.tm_hour, utc.tm_min, utc.tm_sec);
+    editor.setValue(std::string(day), TagItems::itemEXIFGPSDateStamp().name);
+    editor.setValue(std::string(time), TagItems::itemEXIFGPSTimeStamp().name);
+}
+
+} // namespace
+
+void EditorWindowController::setupLocationLookupActions() {
+    addAction("searchLocation:", [](Window& window, QObject*) {
+        auto editors = window.metadataFileList()->selectedEditors();
+        if (!window.canSearchLocation() || editors.empty())
+            return;
+        auto sheet = std::make_shared<FindLocationWindowController>();
+        sheet->setLocation(location(editors));
+        if (sheet->isWindowLoaded()) {
+            sheet->reloadMapAnnotation(false);
+            sheet->reloadComponents();
+        }
+        window.presentSheet(sheet, [sheet, editors = std::move(editors)](Window&, int response) {
+            if (response != 1 || !sheet->location())
+                return;
+            queueSetLocation(editors, *sheet->location());
+        });
+    });
+    for (const auto& [selector, reading] : coordinateAutocompletes())
+        addAction(selector, [reading = reading](Window& window, QObject*) {
+            auto editors = window.metadataFileList()->selectedEditors();
+            if (!window.canImportLocation() || editors.empty())
+                return;
+            const auto coordinate = reading(editors);
+            if (!coordinate)
+                return;
+            const auto asked = coordinate->locationCoordinate2D();
+            Geocoder::shared()->reverseGeocode(asked, settingFirstPlace(std::move(editors), asked));
+        });
+    for (const auto& [selector, reading] : addressAutocompletes())
+        addAction(selector, [reading = reading](Window& window, QObject*) {
+            auto editors = window.metadataFileList()->selectedEditors();
+            if (!window.canImportLocation() || editors.empty())
+                return;
+            const auto address = reading(editors);
+            if (!address)
+                return;
+            Geocoder::shared()->search(address->formattedAddress(),
+                                       settingFirstPlace(std::move(editors), std::nullopt));
+        });
+    addAction("copyIPTCLocationAddress:", [](Window& window, QObject*) {
+        const auto editors = window.metadataFileList()->selectedEditors();
+        if (editors.empty())
+            return;
+        if (const auto address = iptcTextLocation(editors))
+            TagPasteboard::shared().writeSingleSwiftValue(address->formattedAddress());
+    });
+    addAction("syncEXIFGPSStamp:", [](Window& window, QObject*) {
+        auto editors = window.metadataFileList()->selectedEditors();
+        if (!window.canImportLocation() || editors.empty())
+            return;
+        auto picker = makeSyncDateTimePicker();
+        window.presentSheet(picker, [picker, editors = std::move(editors)](Window&, int response) {
+            const auto& chosen = picker->selectedTagItem();
+            if (response != 1 || !chosen)
+                return;
+            UserDefaultsKeys::syncDateTimeChosenName().write(chosen->name);
+            TaskManager::shared().addTask(
+                std::make_shared<EditionTask>(editors, [source = *chosen](const std::shared_ptr<TagEditor>& editor) {
+                    syncGPSStamp(*editor, source);
+                }));
+        });
+    });
+}

@@ -1,0 +1,191 @@
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/Kestrel/Views/Editing.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/TagInspector/SectionPopUpMenu.hpp"
+#include "Lumora/TagInspector/TagStreamsPickerWindowController.hpp"
+
+#include <QMainWindow>
+
+// The tag family of the window's actions (its registration), and the tag group actions: restore, clear or copy the
+// selected or displayed rows, one stream, a section of the tag set, chosen streams or all streams, and the pastes of
+// copied tags. Every edit is one untitled edition task; nothing reaches the files before a save.
+
+namespace {
+
+using Operation = EditorWindowController::TagGroupOperation;
+
+void queueEdition(std::function<void()> edition) {
+    TaskManager::shared().addTask(std::make_shared<EditionTask>(std::nullopt, std::move(edition)));
+}
+
+void queueOnNames(Operation operation, TagEditorList editors, std::vector<TagName> names) {
+    queueEdition([operation, editors = std::move(editors), names = std::move(names)] {
+        switch (operation) {
+        case Operation::restore:
+            setValue(editors, TagValueRestore(), names);
+            break;
+        case Operation::clear:
+            setValue(editors, TagValueClear(), names);
+            break;
+        case Operation::copy:
+            copyTags(editors, names);
+            break;
+        }
+    });
+}
+
+void queueOnStreams(Operation operation, TagEditorList editors, std::vector<TagStream> streams) {
+    queueEdition([operation, editors = std::move(editors), streams = std::move(streams)] {
+        switch (operation) {
+        case Operation::restore:
+            restoreValues(editors, streams);
+            break;
+        case Operation::clear:
+            clearValues(editors, streams);
+            break;
+        case Operation::copy:
+            copyTags(editors, streams);
+            break;
+        }
+    });
+}
+
+const UserDefaultsKeys::Key<JSONCodableUDC<std::vector<TagStream>>>& chosenStreamsKey(Operation operation) {
+    switch (operation) {
+    case Operation::restore:
+        return UserDefaultsKeys::restoreTagsChosenStreams();
+    case Operation::clear:
+        return UserDefaultsKeys::eraseTagsChosenStreams();
+    case Operation::copy:
+        break;
+    }
+    return UserDefaultsKeys::copyTagsChosenStreams();
+}
+
+} // namespace
+
+void EditorWindowController::setupTagActions() {
+    addFamily(ActionFamily::tags,
+              [](EditorWindowController& window, ValidatedItem& item) { return window.validateTagAction(item); });
+    using Window = EditorWindowController;
+    using Action = std::function<void(Window&, QObject*)>;
+    const auto add = [this](const Selector& selector, Action action) { addAction(selector, std::move(action)); };
+
+    add("copySelectedTableValue:", [](Window& window, QObject*) { window.copySelectedTableValue(); });
+    add("cutSelectedTableValue:", [](Window& window, QObject*) { window.cutSelectedTableValue(); });
+    add("pasteSelectedTableValue:", [](Window& window, QObject*) { window.pasteSelectedTableValue(); });
+    add("restoreSelectedTableValue:", [](Window& window, QObject*) { window.restoreSelectedTableValue(); });
+    add("clearSelectedTableValue:", [](Window& window, QObject*) { window.clearSelectedTableValue(); });
+    add("forceSelectedTableValue:", [](Window& window, QObject*) { window.forceSelectedTableValue(); });
+
+    add("editSelectedTableValue:", [](Window& window, QObject*) { window.editSelectedTableValue(); });
+    add("quickActionSelectedTableValue:", [](Window& window, QObject*) { window.quickActionSelectedTableValue(); });
+    add("rawEditSelectedTableValue:", [](Window& window, QObject*) { window.rawEditSelectedTableValue(); });
+    add("syncSelectedDateTags:", [](Window& window, QObject*) { window.syncSelectedDateTags(); });
+    add("syncDisplayedDateTags:", [](Window& window, QObject*) { window.syncDisplayedDateTags(); });
+
+    // The 27 group actions: three operations over seven scopes.
+    static const std::pair<const char*, Operation> operations[] = {
+        {"restore", Operation::restore}, {"clear", Operation::clear}, {"copy", Operation::copy}};
+    static const std::pair<const char*, const TagStream& (*)()> streams[] = {
+        {"EXIF", &TagStream::streamEXIF},
+        {"IPTC", &TagStream::streamIPTC},
+        {"XMP", &TagStream::streamXMP},
+        {"Quicktime", &TagStream::streamQuickTime}};
+    for (const auto& [verb, operation] : operations) {
+        const std::string prefix = verb;
+        add(prefix + "SelectedTags:", [operation](Window& window, QObject*) { window.applyToSelectedTags(operation); });
+        add(prefix + "DisplayedTags:",
+            [operation](Window& window, QObject*) { window.applyToDisplayedTags(operation); });
+        for (const auto& [name, stream] : streams)
+            add(prefix + name + "Tags:", [operation, stream = stream](Window& window, QObject*) {
+                window.applyToStreams(operation, {stream()});
+            });
+        add(prefix + "ChosenSection:",
+            [operation](Window& window, QObject* sender) { window.applyToChosenSection(operation, sender); });
+        add(prefix + "ChosenStreams:",
+            [operation](Window& window, QObject*) { window.applyToChosenStreams(operation); });
+        add(prefix + "AllStreams:",
+            [operation](Window& window, QObject*) { window.applyToStreams(operation, TagStream::allCases()); });
+    }
+    add("pasteAndMergeTags:", [](Window& window, QObject*) { window.pasteTags(false); });
+    add("clearAndPasteTags:", [](Window& window, QObject*) { window.pasteTags(true); });
+
+    add("selectPreviousTags:", [](Window& window, QObject*) { window.selectPreviousTags(); });
+    add("selectNextTags:", [](Window& window, QObject*) { window.selectNextTags(); });
+    add("selectAllTags:", [](Window& window, QObject*) { window.selectAllTags(); });
+    add("deselectAllTags:", [](Window& window, QObject*) { window.deselectAllTags(); });
+    add("invertTagSelection:", [](Window& window, QObject*) { window.invertTagSelection(); });
+    add("selectDateTags:", [](Window& window, QObject*) { window.selectDateTags(); });
+    add("showTagSelectPanel:", [](Window& window, QObject*) { window.showTagSelectPanel(); });
+    add("showTagFilterPanel:", [](Window& window, QObject*) { window.showTagFilterPanel(); });
+    add("showTagManagePanel:", [](Window& window, QObject*) { window.showTagManagePanel(); });
+
+    add("deleteAllStreamBlocks:", [](Window& window, QObject*) { window.deleteStreamBlocks({}); });
+    for (const auto& [name, stream] : streams)
+        add(std::string("delete") + name + "StreamBlock:",
+            [stream = stream](Window& window, QObject*) { window.deleteStreamBlocks({stream()}); });
+    add("deleteChosenStreamBlock:", [](Window& window, QObject*) { window.deleteChosenStreamBlock(); });
+    add("showSyncFolderTagsPanel:", [](Window& window, QObject*) { window.showSyncFolderTagsPanel(); });
+    add("deleteItunMoviPlist:", [](Window& window, QObject*) { window.deleteItunMoviPlist(); });
+    add("downloadVideoInfo:", [](Window& window, QObject*) { window.downloadVideoInfo(); });
+}
+
+// Tag groups.
+
+void EditorWindowController::applyToSelectedTags(TagGroupOperation operation) {
+    if (!hasSelectedTags())
+        return;
+    const auto content = tagValueTable_->content();
+    queueOnNames(operation, content->request.editors, content->names(content->selection));
+}
+
+void EditorWindowController::applyToDisplayedTags(TagGroupOperation operation) {
+    if (!hasDisplayedTags())
+        return;
+    const auto content = tagValueTable_->content();
+    queueOnNames(operation, content->request.editors, content->names(platform::indexRange(0, content->entries.size())));
+}
+
+void EditorWindowController::applyToStreams(TagGroupOperation operation, const std::vector<TagStream>& streams) {
+    if (!canEditSelectedFiles())
+        return;
+    queueOnStreams(operation, metadataFileList_->selectedEditors(), streams);
+}
+
+void EditorWindowController::applyToChosenSection(TagGroupOperation operation, QObject* sender) {
+    if (!canEditSelectedFiles() || !mainWindow_ || !endEditing(mainWindow_))
+        return;
+    const auto names = SectionPopUpMenu::sectionNames(sender);
+    if (!names || names->empty())
+        return;
+    queueOnNames(operation, metadataFileList_->selectedEditors(), *names);
+}
+
+void EditorWindowController::applyToChosenStreams(TagGroupOperation operation) {
+    if (!canEditSelectedFiles())
+        return;
+    auto picker = std::make_shared<TagStreamsPickerWindowController>();
+    picker->setSelectedTagStreams(chosenStreamsKey(operation).read());
+    picker->setInstructions(TL("SelectSeveralTagStreamsPickerTitle"));
+    presentSheet(picker, [picker, operation](EditorWindowController& window, int response) {
+        if (response != 1)
+            return;
+        const auto& chosen = picker->selectedTagStreams();
+        chosenStreamsKey(operation).write(chosen);
+        if (!chosen.empty())
+            queueOnStreams(operation, window.metadataFileList_->selectedEditors(), chosen);
+    });
+}
+
+void EditorWindowController::pasteTags(bool clearOther) {
+    if (!canPasteTags())
+        return;
+    queueEdition([editors = metadataFileList_->selectedEditors(), clearOther] { ::pasteTags(editors, clearOther); });
+}

@@ -1,0 +1,111 @@
+#include "Lumora/EditorWindow/LocationActionTable.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using Window = EditorWindowController;
+using Editors = std::vector<std::shared_ptr<TagEditor>>;
+using Rule = LocationActionTable::Rule;
+
+bool hasSelection(const Window& window) {
+    return !window.metadataFileList()->isFileSelectionEmpty();
+}
+
+bool isNotRaw(const Window& window) {
+    return sectionSupportsMetadataEditing(window.effectiveSection());
+}
+
+// The sampled test of a reading of the selection being present.
+template <class Reading> Rule present(Reading reading) {
+    return [reading](const Window& window) {
+        return window.sampledSelectionTest([reading](const Editors& editors) { return reading(editors).has_value(); });
+    };
+}
+
+template <class Reading> Rule presentNotRaw(Reading reading) {
+    return [test = present(reading)](const Window& window) { return isNotRaw(window) && test(window); };
+}
+
+} // namespace
+
+const LocationActionTable& LocationActionTable::shared() {
+    static const LocationActionTable table;
+    return table;
+}
+
+const std::vector<LocationActionTable::Group>& LocationActionTable::groups() {
+    static const std::vector<Group> groups{
+        {&TagNameLocationTagNames, "copyLocationTags:", "pasteLocationTags:", "restoreLocation:", "clearLocation:"},
+        {&TagNameExifLocationTagNames,
+         "copyEXIFGPSLocationTags:", "pasteEXIFGPSLocationTags:", "restoreEXIFGPSLocation:", "clearEXIFGPSLocation:"},
+        {&TagNameExifGPSDateStampTagNames,
+         "copyEXIFGPSStampTags:", "pasteEXIFGPSStampTags:", "restoreEXIFGPSStamp:", "clearEXIFGPSStamp:", true},
+        {&TagNameIptcLocationTagNames,
+         "copyIPTCLocationTags:", "pasteIPTCLocationTags:", "restoreIPTCLocation:", "clearIPTCLocation:"},
+        {&TagNameXmpLocationTagNames,
+         "copyXMPLocationTags:", "pasteXMPLocationTags:", "restoreXMPLocation:", "clearXMPLocation:"},
+        {&TagNameQuicktimeLocationTagNames, "copyQuicktimeLocationTags:", "pasteQuicktimeLocationTags:",
+         "restoreQuicktimeLocation:", "clearQuicktimeLocation:"},
+    };
+    return groups;
+}
+
+bool LocationActionTable::canPasteGroup(const EditorWindowController& window, const Group& group) {
+    if (!window.canImportLocation())
+        return false;
+    const auto& names = group.names();
+    const auto pairs = TagPasteboard::shared().readMultipleValues();
+    return std::any_of(pairs.begin(), pairs.end(), [&](const TagPair& pair) {
+        return std::find(names.begin(), names.end(), pair.name) != names.end();
+    });
+}
+
+const LocationActionTable::Rule* LocationActionTable::rule(const Selector& action) const {
+    const auto found = rules_.find(action);
+    return found == rules_.end() ? nullptr : &found->second;
+}
+
+LocationActionTable::LocationActionTable() {
+    const Rule importing = [](const Window& window) { return window.canImportLocation(); };
+    for (const auto& group : groups()) {
+        rules_[group.copy] = hasSelection;
+        rules_[group.paste] = [&group](const Window& window) { return canPasteGroup(window, group); };
+        rules_[group.restore] = importing;
+        rules_[group.clear] = importing;
+    }
+    rules_["copyEXIFGPSStampTags:"] = present(&exifGPSStamp);
+    rules_["restoreLocation:"] = [](const Window& window) { return isNotRaw(window) && window.canRestoreLocation(); };
+    rules_["clearLocation:"] = [](const Window& window) { return isNotRaw(window) && window.canClearLocation(); };
+    rules_["cutLocationTags:"] = hasSelection;
+    for (const char* action : {"importLocation:", "searchLocation:", "syncEXIFGPSStamp:", "importEXIFGPSCoordinate:",
+                               "importXMPCoordinate:", "importQuicktimeCoordinate:"})
+        rules_[action] = importing;
+    rules_["copyEXIFGPSCoordinate:"] = present(&exifGPSCoordinate);
+    rules_["copyXMPCoordinate:"] = present(&xmpGPSCoordinate);
+    rules_["copyQuicktimeCoordinate:"] = present(&quicktimeGPSCoordinate);
+    for (const char* action : {"copyCoordinates:", "copyCoordinatesDDddddd:", "copyCoordinatesPreDDMMmmm:",
+                               "copyCoordinatesPostDDMMSSs:", "copyCoordinatesISO6709:"})
+        rules_[action] = present(&gpsCoordinate);
+    for (const char* action : {"pasteEXIFGPSCoordinate:", "pasteXMPCoordinate:", "pasteQuicktimeCoordinate:"})
+        rules_[action] = [](const Window& window) { return window.canPasteCoordinate(); };
+    rules_["pasteCoordinates:"] = [](const Window& window) {
+        return hasSelection(window) && TagPasteboard::shared().readGPSCoordinate().has_value();
+    };
+    rules_["copyIPTCLocationAddress:"] = present(&iptcTextLocation);
+    rules_["autocompleteUsingEXIFCoordinate:"] = presentNotRaw(&exifGPSCoordinate);
+    rules_["autocompleteUsingXMPCoordinate:"] = presentNotRaw(&xmpGPSCoordinate);
+    rules_["autocompleteUsingQuickTimeCoordinate:"] = presentNotRaw(&quicktimeGPSCoordinate);
+    rules_["autocompleteUsingIPTCAddress:"] = presentNotRaw(&iptcTextLocation);
+    rules_["autocompleteUsingXMPAddress:"] = presentNotRaw(&xmpTextLocation);
+    rules_["importGeotags:"] = [](const Window& window) {
+        return isNotRaw(window) && window.selectionContainsFolder();
+    };
+    for (const char* action : {"exportKMLGeotags:", "exportGPXGeotags:"})
+        rules_[action] = [](const Window& window) { return window.selectionContainsFolder(); };
+}

@@ -1,0 +1,103 @@
+#include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/FileBrowser/FilePreviewer.hpp"
+#include "Lumora/Kestrel/Core/QtClipboardPasteboard.hpp"
+#include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
+#include "Lumora/Shared/MainBundle.hpp"
+#include "Vellum/PhotoEditingViewController.hpp"
+#include "Vellum/PhotoEditingWindowController.hpp"
+#include "Vellum/VellumBundle.hpp"
+
+#include "Platform/BundleInfo.hpp"
+#include "Platform/MainQueue.hpp"
+#include "Platform/Pasteboard.hpp"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int usageStatus = 2;
+
+int usage() {
+    std::fputs("usage: vellum FILE\nShows the metadata, the place and the picture of one file, without changing it.\n",
+               stderr);
+    return usageStatus;
+}
+
+// The one file named, once "--" or any option is set aside; none for no file or more than one.
+std::optional<std::filesystem::path> fileArgument(int argc, char** argv) {
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.size() > 1 && argument.front() == '-')
+            continue;
+        files.push_back(argument);
+    }
+    if (files.size() != 1)
+        return std::nullopt;
+    return std::filesystem::absolute(files.front()).lexically_normal();
+}
+
+// A read, copy or export still running, or a table reload, ends on the main queue: it is given ten seconds to.
+void finishWork(const PhotoEditingViewController& viewer) {
+    const auto isIdle = [&viewer] {
+        return !viewer.tagValueTable()->isReloading() && TaskManager::shared().tasks().empty();
+    };
+    if (isIdle())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (isIdle())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Checked before the display is opened: a wrong call needs none.
+    if (!fileArgument(argc, argv))
+        return usage();
+    QApplication application(argc, argv);
+    // QApplication has taken its own options out of argv.
+    const auto file = fileArgument(argc, argv);
+    if (!file)
+        return usage();
+
+    platform::MainQueue::installBackend(std::make_shared<QtMainQueueBackend>(&application));
+    platform::Pasteboard::installGeneral(std::make_shared<QtClipboardPasteboard>());
+    installVellumBundle();
+    installMainBundleInViews();
+    const auto info = platform::BundleInfo::main();
+    if (const auto name = info.find("CFBundleName"); name != info.end() && !name->second.empty())
+        QGuiApplication::setApplicationDisplayName(QString::fromStdString(name->second));
+    FilePreviewer::raiseAllocationLimit();
+
+    auto window = std::make_shared<PhotoEditingWindowController>(*file);
+    window->didFinish = [] { QCoreApplication::quit(); };
+    PhotoEditingViewController::loadTagSets([] { QCoreApplication::quit(); }, [window] { window->open(); });
+    const int status = application.exec();
+    finishWork(*window->contentController());
+    window.reset();
+    platform::MainQueue::installBackend(nullptr);
+    return status;
+}

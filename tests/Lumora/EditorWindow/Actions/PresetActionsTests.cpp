@@ -1,0 +1,98 @@
+#include "ActionsWorld.hpp"
+
+#include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
+#include "Lumora/PresetsKeywords/SavePresetWindowController.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/SheetHost.hpp"
+#include "Platform/UserDefaults.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+namespace {
+
+using actionstest::ActionsWorld;
+using testsupport::ModalScript;
+
+const TagName headline("IPTC", "Headline");
+const TagName artist("EXIF", "Artist");
+
+class WindowActionsPresets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PresetManager::shared().setGroups({});
+        platform::UserDefaults::standard()->setString("GeneralUserChoicePresetGroups", "show_groups");
+    }
+    void TearDown() override { PresetManager::shared().setGroups({}); }
+
+    ActionsWorld world;
+};
+
+TEST_F(WindowActionsPresets, TheAgreeingRowIsSavedAndAppliedFromAGroupSubmenuToAnotherFile) {
+    ASSERT_TRUE(world.open({{"one.jpg", {"-IPTC:Headline=Harbour", "-EXIF:Artist=Ana"}},
+                            {"two.jpg", {"-IPTC:Headline=Pier", "-EXIF:Artist=Ana"}},
+                            {"three.jpg", {}}}));
+    // Listed by name: one, three, two.
+    world.files().setSelection({0, 2});
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    EXPECT_TRUE(world.validates("applyPreset:"));
+    EXPECT_FALSE(world.validates("savePreset:")) << "the tags section only";
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    EXPECT_FALSE(world.validates("savePreset:")) << "no row selected";
+    ASSERT_TRUE(world.selectRows({*world.row(headline), *world.row(artist)}));
+    ASSERT_TRUE(world.validates("savePreset:"));
+
+    ModalScript::current().sheet(1, [](QWidget& sheet) {
+        auto* name = sheet.findChild<QLineEdit*>();
+        ASSERT_TRUE(name);
+        testsupport::retype(*name, "Signed");
+    });
+    EXPECT_TRUE(world.window().perform("savePreset:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PresetManager::shared().groups().empty(); }));
+    const auto& groups = PresetManager::shared().groups();
+    ASSERT_EQ(groups.back()->presets().size(), 1u);
+    const auto preset = groups.back()->presets().back();
+    EXPECT_EQ(preset->name(), "Signed");
+    const auto entries = preset->entries();
+    ASSERT_EQ(entries.size(), 1u) << "the headlines differ: left out";
+    using Settings = PresetEdition::UseCustomValueSettings;
+    EXPECT_EQ(*entries[0],
+              PresetItem::Entry(artist, PresetEdition::useCustomValue(Settings("Ana", Settings::Insertion::replace))));
+    EXPECT_NE(entries[0]->edition().toJSON().dump().find("use_custom_value"), std::string::npos);
+
+    PresetPopUpMenu menu;
+    menu.applyPresetTarget = world.window().responder();
+    menu.applyPresetAction = "applyPreset:";
+    menu.reloadPresetItems();
+    QAction* item = nullptr;
+    for (QAction* group : menu.actions())
+        if (QMenu* submenu = group->menu())
+            for (QAction* inner : submenu->actions())
+                if (PresetPopUpMenu::presetItem(inner) == preset)
+                    item = inner;
+    ASSERT_TRUE(item) << "the preset sits in its group's submenu";
+    world.files().setSelection({1});
+    ASSERT_TRUE(world.waitForTable());
+    item->trigger();
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(world.files().files()[1]->editor()->currentValue(artist), "Ana");
+    EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(actionstest::storedValue(world.folder() / "three.jpg", "EXIF:Artist"), "Ana");
+}
+
+TEST_F(WindowActionsPresets, AnItemOutsideAPresetsMenuAppliesNothing) {
+    ASSERT_TRUE(world.open({{"one.jpg", {}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    QAction stray;
+    stray.setData(0);
+    world.window().applyPreset(&stray);
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(world.files().files()[0]->editor()->isEdited());
+}
+
+} // namespace

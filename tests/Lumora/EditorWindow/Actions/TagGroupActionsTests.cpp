@@ -1,0 +1,144 @@
+#include "ActionsWorld.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Lumora/EditorWindow/EditorTagBarController.hpp"
+#include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/TagInspector/SectionPopUpMenu.hpp"
+#include "Lumora/TagInspector/TagValueTableView.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace {
+
+using actionstest::ActionsWorld;
+using testsupport::ModalScript;
+
+const TagName headline("IPTC", "Headline");
+const TagName artist("EXIF", "Artist");
+const TagName rating("XMP", "Rating");
+
+class WindowActionsTagGroups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.open(
+            {{"one.jpg", {"-IPTC:Headline=Harbour", "-EXIF:Artist=Ana", "-XMP:Rating=3"}}, {"two.jpg", {}}}));
+    }
+
+    TagEditor& editor(std::size_t index) const { return *world.files().files()[index]->editor(); }
+
+    ActionsWorld world;
+};
+
+TEST_F(WindowActionsTagGroups, AStreamIsCopiedAndPastedInEverySectionButRaw) {
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    EXPECT_TRUE(world.window().perform("copyEXIFTags:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_TRUE(TagPasteboard::shared().hasMultipleValues());
+    EXPECT_EQ(TagPasteboard::shared().readStringValueFromPasteboard()->find("IPTC"), std::string::npos)
+        << "only the EXIF stream";
+
+    world.files().setSelection({1});
+    ASSERT_TRUE(world.show(EditorContentSection::raw));
+    EXPECT_FALSE(world.validates("pasteAndMergeTags:"));
+    world.window().pasteTags(false);
+    ASSERT_TRUE(world.show(EditorContentSection::map));
+    EXPECT_TRUE(world.validates("pasteAndMergeTags:"));
+    EXPECT_TRUE(world.window().perform("pasteAndMergeTags:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(editor(1).currentValue(artist), "Ana");
+    EXPECT_FALSE(editor(1).currentValue(headline));
+
+    EXPECT_TRUE(world.window().perform("clearAllStreams:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(editor(1).currentValue(artist).value_or(""), "") << "cleared until saved";
+    EXPECT_TRUE(editor(1).isEdited());
+    EXPECT_TRUE(world.window().perform("restoreAllStreams:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(editor(1).isEdited()) << "back to the file's values";
+}
+
+TEST_F(WindowActionsTagGroups, TheTagBarsDeleteKeysClearAndRestoreTheSelectedTagsAsTheMenusDo) {
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    const auto row = world.row(headline);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(world.selectRows({*row}));
+    auto& section = dynamic_cast<EditorTagsViewController&>(*world.window().editorViewController());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return section.tagBarController()->valueTableView(); }));
+    EXPECT_TRUE(world.window().canDeleteBackward());
+    TagValueTableView& table = *section.tagBarController()->valueTableView();
+    QTest::keyClick(&table, Qt::Key_Delete);
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(editor(0).isEdited()) << "forward delete restores: nothing was edited";
+    EXPECT_TRUE(world.window().perform("clearSelectedTags:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(editor(0).currentValue(headline), "");
+    QTest::keyClick(&table, Qt::Key_Delete);
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(editor(0).currentValue(headline), "Harbour");
+
+    EXPECT_TRUE(world.window().perform("copyDisplayedTags:"));
+    ASSERT_TRUE(world.settle());
+    const auto pasted = TagPasteboard::shared().readStringValueFromPasteboard();
+    ASSERT_TRUE(pasted);
+    EXPECT_NE(pasted->find("IPTC:Headline: \"Harbour\""), std::string::npos) << *pasted;
+}
+
+TEST_F(WindowActionsTagGroups, AChosenSectionComesFromItsMenuAndABadItemDoesNothing) {
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    SectionPopUpMenu menu;
+    menu.applySectionAction = "clearChosenSection:";
+    menu.applySectionTarget = world.window().responder();
+    menu.reloadSectionItems();
+    // The section that holds the headline.
+    QAction* holding = nullptr;
+    for (QAction* item : menu.actions()) {
+        const auto names = SectionPopUpMenu::sectionNames(item);
+        if (names && std::find(names->begin(), names->end(), headline) != names->end())
+            holding = item;
+    }
+    ASSERT_TRUE(holding);
+    QAction outside;
+    outside.setData(500);
+    menu.addAction(&outside);
+    world.window().applyToChosenSection(EditorWindowController::TagGroupOperation::clear, &outside);
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(editor(0).isEdited()) << "a tag past the sections";
+    menu.removeAction(&outside);
+
+    holding->trigger();
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(editor(0).currentValue(headline), "") << "through the menu and the window's validation";
+    EXPECT_EQ(editor(0).currentValue(rating), "3") << "another section";
+}
+
+TEST_F(WindowActionsTagGroups, ChosenStreamsAreRememberedPerOperationAndACancelKeepsThem) {
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    UserDefaultsKeys::eraseTagsChosenStreams().write(std::vector<TagStream>{TagStream::streamXMP()});
+    ModalScript::current().sheet(0);
+    EXPECT_TRUE(world.window().perform("clearChosenStreams:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(editor(0).isEdited());
+    EXPECT_EQ(UserDefaultsKeys::eraseTagsChosenStreams().read(), std::vector<TagStream>{TagStream::streamXMP()});
+
+    ModalScript::current().sheet(1);
+    EXPECT_TRUE(world.window().perform("clearChosenStreams:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(editor(0).currentValue(rating), "") << "the XMP stream picked last time";
+    EXPECT_EQ(editor(0).currentValue(headline), "Harbour");
+    EXPECT_TRUE(UserDefaultsKeys::restoreTagsChosenStreams().read().empty()) << "each operation has its own";
+}
+
+} // namespace

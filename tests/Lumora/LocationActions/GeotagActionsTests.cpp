@@ -1,0 +1,100 @@
+#include "LocationFixtures.hpp"
+
+#include "Corvane/Kit/Sources/TaskSupport/FolderExportGeotagTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
+#include "FileFixtures.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Support/Command.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using actionstest::ActionsWorld;
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream stream(path);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// Lists the folders in the window (which takes what the import task reads) and selects them all.
+void openFolders(ActionsWorld& world, const std::vector<std::filesystem::path>& folders) {
+    editortest::importFiles(folders);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files().size() == folders.size(); }));
+    world.files().selectAllFiles();
+    ASSERT_TRUE(world.waitForTable());
+}
+
+TEST(LocationGeotags, AFolderIsGeotaggedFromATrackWithTheDefaultOffset) {
+    const testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    ActionsWorld world;
+    testsupport::TempDir tracks;
+    // One fix, at the instant of the photo's local time.
+    const auto track = tracks.write("track.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"lumora\" "
+                                                 "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
+                                                 "<trkpt lat=\"43.25\" lon=\"5.375\"><time>2026-07-01T10:00:00Z</time>"
+                                                 "</trkpt></trkseg></trk></gpx>\n");
+    const auto photos = world.folder() / "photos";
+    const auto photo = editortest::makeJpeg(photos / "noon.jpg", {"-DateTimeOriginal=2026:07:01 12:00:00"});
+    openFolders(world, {photos});
+    editortest::TaskSpy<FolderImportGeotagTask> spy;
+    testsupport::ModalScript::current().openPanel({track}, [&](QWidget& panel) {
+        // The panel lists the track's folder before the script chooses in it, as a user would see it.
+        auto& dialog = static_cast<QFileDialog&>(panel);
+        dialog.setDirectory(QString::fromStdString(track.parent_path().string()));
+        dialog.selectFile(QString::fromStdString(track.string()));
+        testsupport::pumpEvents();
+        panel.resize(900, 560);
+        testsupport::Screenshot::write(panel, "geotag-import-panel");
+    });
+    ASSERT_TRUE(world.window().perform("importGeotags:"));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !spy.tasks.empty(); }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    ASSERT_EQ(spy.tasks.size(), 1u);
+    EXPECT_EQ(spy.tasks[0]->settings().geoSyncString, "00:00:00");
+    EXPECT_EQ(spy.tasks[0]->settings().ignoreMinorErrors, true);
+    for (const auto& error : spy.tasks[0]->errors())
+        ADD_FAILURE() << AbstractTask::localizedDescription(error);
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-n", "-GPSLatitude", "-GPSLongitude", photo.string()}), "43.25\n5.375\n")
+        << "12:00 in Paris in July is 10:00Z";
+}
+
+TEST(LocationGeotags, EachFolderIsExportedToAFileOfItsOwn) {
+    ActionsWorld world;
+    testsupport::TempDir out;
+    editortest::makeJpeg(world.folder() / "A" / "a.jpg",
+                         {"-GPSLatitude=45.25", "-GPSLatitudeRef=N", "-GPSLongitude=6.25", "-GPSLongitudeRef=E",
+                          "-DateTimeOriginal=2026:07:01 12:00:00"});
+    editortest::makeJpeg(world.folder() / "B" / "b.jpg",
+                         {"-GPSLatitude=12.75", "-GPSLatitudeRef=N", "-GPSLongitude=3.75", "-GPSLongitudeRef=E",
+                          "-DateTimeOriginal=2026:07:02 12:00:00"});
+    openFolders(world, {world.folder() / "A", world.folder() / "B"});
+    editortest::TaskSpy<FolderExportGeotagTask> spy;
+    testsupport::ModalScript::current().savePanel(out / "geotags.gpx");
+    ASSERT_TRUE(world.window().perform("exportGPXGeotags:"));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return spy.tasks.size() == 2; }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    for (const auto& task : spy.tasks)
+        for (const auto& error : task->errors())
+            ADD_FAILURE() << AbstractTask::localizedDescription(error);
+    EXPECT_FALSE(std::filesystem::exists(out / "geotags.gpx"));
+    const auto a = contents(out / "geotags-A.gpx");
+    const auto b = contents(out / "geotags-B.gpx");
+    EXPECT_NE(a.find("45.25"), std::string::npos) << a;
+    EXPECT_EQ(a.find("12.75"), std::string::npos) << a;
+    EXPECT_NE(b.find("12.75"), std::string::npos) << b;
+    EXPECT_EQ(b.find("45.25"), std::string::npos) << b;
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "LocationFixtures.hpp"
+
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Lumora/Map/Geocoder.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/BaseMapWait.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using actionstest::ActionsWorld;
+using locationtest::performOn;
+using locationtest::saveAll;
+using locationtest::storedValues;
+using EditionSpy = editortest::TaskSpy<EditionTask>;
+
+// Waits until the geocoder has answered every question asked so far: it answers one at a time, in order.
+void waitForGeocoder() {
+    bool answered = false;
+    Geocoder::shared()->search("Paris", [&](const GeocodeResult&) { answered = true; });
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answered; }, std::chrono::seconds(60)));
+    testsupport::pumpEvents();
+}
+
+TEST(LocationLookups, TheAddressAtACoordinateIsFilledInWithoutMovingIt) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"tower.jpg", locationtest::eiffelTowerArguments()}}));
+    performOn(world, 0, "autocompleteUsingEXIFCoordinate:");
+    waitForGeocoder();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    const auto stored =
+        storedValues(world.folder() / "tower.jpg", {"IPTC:City", "XMP:City", "EXIF:GPSLatitude", "EXIF:GPSLongitude",
+                                                    "EXIF:GPSAltitude", "XMP:GPSAltitude", "EXIF:GPSDateStamp"});
+    EXPECT_EQ(stored, (std::vector<std::string>{"Paris", "Paris", "48.8583", "2.2945", "", "", ""}));
+}
+
+TEST(LocationLookups, AnAddressIsLookedUpInTheGazetteer) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"city.jpg", {"-IPTC:City=Paris", "-IPTC:Country-PrimaryLocationName=France"}}}));
+    performOn(world, 0, "autocompleteUsingIPTCAddress:");
+    waitForGeocoder();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    const auto stored = storedValues(world.folder() / "city.jpg", {"EXIF:GPSLatitude", "EXIF:GPSLongitude"});
+    ASSERT_FALSE(stored[0].empty());
+    EXPECT_NEAR(std::stod(stored[0]), 48.853, 0.01) << "the gazetteer's Paris";
+    EXPECT_NEAR(std::stod(stored[1]), 2.349, 0.01);
+}
+
+TEST(LocationLookups, APlaceOutAtSeaChangesNothing) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open(
+        {{"sea.jpg",
+          {"-EXIF:GPSLatitude=30", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=40", "-EXIF:GPSLongitudeRef=W"}}}));
+    EditionSpy spy;
+    performOn(world, 0, "autocompleteUsingEXIFCoordinate:");
+    waitForGeocoder();
+    ASSERT_TRUE(world.settle());
+    EXPECT_TRUE(spy.tasks.empty());
+    EXPECT_FALSE(world.files().selectedEditors().front()->isEdited());
+}
+
+TEST(LocationLookups, TheFoundLocationIsWrittenToEverySelectedFile) {
+    ActionsWorld world;
+    ASSERT_TRUE(
+        world.open({{"a.jpg", locationtest::eiffelTowerArguments()}, {"b.jpg", locationtest::eiffelTowerArguments()}}));
+    world.files().selectAllFiles();
+    ASSERT_TRUE(world.waitForTable());
+    testsupport::ModalScript::current().sheet(1, [](QWidget& sheet) {
+        testsupport::waitForBaseMap();
+        testsupport::Screenshot::write(sheet, "location-actions-find-location");
+    });
+    ASSERT_TRUE(world.window().perform("searchLocation:"));
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    for (const char* name : {"a.jpg", "b.jpg"})
+        EXPECT_EQ(storedValues(world.folder() / name, {"XMP:GPSLatitude"}).front(), "48.8583")
+            << name << ": the selection's common location, applied";
+}
+
+// The GPS stamps of the files after the stamp synchronisation answered with `code`.
+class GPSStampSync : public ::testing::Test {
+protected:
+    std::vector<std::string> syncAndRead(int code) {
+        testsupport::ModalScript::current().sheet(code);
+        EXPECT_TRUE(world.window().perform("syncEXIFGPSStamp:"));
+        locationtest::waitUntilAnswered();
+        EXPECT_TRUE(world.settle());
+        saveAll(world);
+        return storedValues(world.folder() / "a.jpg", {"EXIF:GPSDateStamp", "EXIF:GPSTimeStamp"});
+    }
+
+    const testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    ActionsWorld world;
+};
+
+TEST_F(GPSStampSync, TheStampsHoldTheUTCInstantOfTheChosenDate) {
+    ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:DateTimeOriginal=2026:07:01 00:30:00"}}}));
+    EXPECT_EQ(syncAndRead(1), (std::vector<std::string>{"2026:06:30", "22:30:00"}))
+        << "00:30 in Paris in summer is 22:30 UTC the day before";
+    EXPECT_EQ(UserDefaultsKeys::syncDateTimeChosenName().read(), TagItems::itemEXIFDateTimeOriginal().name)
+        << "the preselected choice, stored";
+}
+
+TEST_F(GPSStampSync, TheStoredChoiceIsPreselected) {
+    UserDefaultsKeys::syncDateTimeChosenName().write(TagName("EXIF", "CreateDate"));
+    ASSERT_TRUE(world.open(
+        {{"a.jpg", {"-EXIF:DateTimeOriginal=2026:07:01 00:30:00", "-EXIF:CreateDate=2026:01:15 12:00:00"}}}));
+    EXPECT_EQ(syncAndRead(1), (std::vector<std::string>{"2026:01:15", "11:00:00"}));
+}
+
+TEST_F(GPSStampSync, CancelChangesNothing) {
+    ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:DateTimeOriginal=2026:07:01 00:30:00"}}}));
+    EditionSpy spy;
+    EXPECT_EQ(syncAndRead(0), (std::vector<std::string>{"", ""}));
+    EXPECT_TRUE(spy.tasks.empty());
+    EXPECT_FALSE(world.files().selectedEditors().front()->isEdited());
+}
+
+} // namespace
