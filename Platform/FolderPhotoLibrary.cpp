@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <sys/stat.h>
 #include <system_error>
 #include <unordered_map>
@@ -41,14 +42,18 @@ FolderPhotoLibrary::FolderPhotoLibrary(std::filesystem::path folder,
     : folder_(std::move(folder))
     , describer_(std::move(describer))
     , nonAtomicCatalogue_(std::make_shared<const Catalogue>())
+    , loaded_(loading_.get_future().share())
     , answers_(1, "FolderPhotoLibrary.answers") {
     std::filesystem::create_directories(folder_);
-    {
-        std::lock_guard lock(scanning_);
-        const Catalogue empty;
-        auto first = scan(empty, FolderPhotoLibraryRecords::read(folder_));
-        atomic_.write([&] { nonAtomicCatalogue_ = std::move(first); });
-    }
+    answers_.addOperation([this] {
+        try {
+            std::lock_guard lock(scanning_);
+            replaceCatalogue(FolderPhotoLibraryRecords::read(folder_), {}, false);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "FolderPhotoLibrary: %s could not be read: %s\n", folder_.c_str(), failure.what());
+        }
+        loading_.set_value();
+    });
     try {
         watcher_ = std::make_unique<FolderWatcher>(folder_, maximumDepth, gathering,
                                                    [this] { answers_.addOperation([this] { rescan(); }); });
@@ -58,8 +63,13 @@ FolderPhotoLibrary::FolderPhotoLibrary(std::filesystem::path folder,
 }
 
 FolderPhotoLibrary::~FolderPhotoLibrary() {
+    closing_ = true;
     watcher_.reset();
     answers_.waitUntilAllOperationsAreFinished();
+}
+
+void FolderPhotoLibrary::waitUntilLoaded() const {
+    loaded_.wait();
 }
 
 void FolderPhotoLibrary::setAuthorizationStatus(PhotoAccessLevel level, PhotoAuthorizationStatus status) {
@@ -76,6 +86,7 @@ void FolderPhotoLibrary::failChange(std::size_t succeeding, std::string message)
 
 std::shared_ptr<const PhotoAsset> FolderPhotoLibrary::addAsset(const std::filesystem::path& file,
                                                                PhotoAsset properties) {
+    waitUntilLoaded();
     std::lock_guard lock(scanning_);
     const auto name = freeName(file, {});
     const auto stored = folder_ / name;
@@ -104,6 +115,7 @@ std::shared_ptr<const PhotoAsset> FolderPhotoLibrary::addAsset(const std::filesy
 }
 
 std::vector<std::shared_ptr<const PhotoAsset>> FolderPhotoLibrary::allAssets() const {
+    waitUntilLoaded();
     const auto current = catalogue();
     std::vector<std::shared_ptr<const PhotoAsset>> assets;
     for (const auto& identifier : current->order)
@@ -112,6 +124,7 @@ std::vector<std::shared_ptr<const PhotoAsset>> FolderPhotoLibrary::allAssets() c
 }
 
 std::optional<std::filesystem::path> FolderPhotoLibrary::fileURL(const std::string& localIdentifier) const {
+    waitUntilLoaded();
     if (!catalogue()->items.contains(localIdentifier))
         return std::nullopt;
     return folder_ / localIdentifier;
@@ -126,6 +139,7 @@ std::size_t FolderPhotoLibrary::authorizationRequestCount() const {
 }
 
 void FolderPhotoLibrary::rescan() {
+    waitUntilLoaded();
     std::lock_guard lock(scanning_);
     replaceCatalogue(FolderPhotoLibraryRecords::read(folder_));
 }
@@ -151,6 +165,7 @@ void FolderPhotoLibrary::requestAuthorization(PhotoAccessLevel level,
 }
 
 void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLibraryChange&)>& block) {
+    waitUntilLoaded();
     std::lock_guard lock(scanning_);
     std::set<std::string> reserved;
     PhotoLibraryChange change([&](const std::filesystem::path& file) {
@@ -226,6 +241,7 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
 
 std::vector<std::shared_ptr<const PhotoAsset>>
 FolderPhotoLibrary::fetchAssets(const std::vector<std::string>& localIdentifiers, bool includeHiddenAssets) const {
+    waitUntilLoaded();
     const auto current = catalogue();
     std::vector<std::shared_ptr<const PhotoAsset>> assets;
     for (const auto& identifier : localIdentifiers) {
@@ -291,7 +307,10 @@ void FolderPhotoLibrary::requestContentEditingInput(
     answers_.addOperation([this, identifier, handler = std::move(handler)] {
         const auto current = catalogue();
         std::optional<PhotoContentEditingInput> input;
-        if (const auto found = current->items.find(identifier); found != current->items.end()) {
+        std::error_code error;
+        // An item whose file went away before the next look at the tree has nothing to edit.
+        if (const auto found = current->items.find(identifier);
+            found != current->items.end() && std::filesystem::is_regular_file(folder_ / identifier, error)) {
             input.emplace();
             if (found->second.asset->mediaType == PhotoAssetMediaType::video)
                 input->audiovisualAssetURL = folder_ / identifier;
@@ -339,7 +358,10 @@ FolderPhotoLibrary::scan(const Catalogue& previous, FolderPhotoLibraryRecords::R
         auto cached = cache.find(file.file);
         if (cached == cache.end() || !(cached->second.stamp == file.stamp))
             cached =
-                cache.insert_or_assign(file.file, CachedMetadata{file.stamp, describer_->metadata(file.file)}).first;
+                cache
+                    .insert_or_assign(file.file, CachedMetadata{file.stamp, closing_ ? PhotoItemDescriber::Metadata()
+                                                                                     : describer_->metadata(file.file)})
+                    .first;
         kept.insert(*cached);
         const auto& metadata = cached->second.metadata;
         const auto record = records.find(identifier);
@@ -382,7 +404,7 @@ FolderPhotoLibrary::scan(const Catalogue& previous, FolderPhotoLibraryRecords::R
 }
 
 void FolderPhotoLibrary::replaceCatalogue(FolderPhotoLibraryRecords::Records records,
-                                          const std::vector<std::string>& arrivals) {
+                                          const std::vector<std::string>& arrivals, bool incremental) {
     const auto before = catalogue();
     const auto after = scan(*before, std::move(records), arrivals);
     atomic_.write([&] { nonAtomicCatalogue_ = after; });
@@ -411,7 +433,7 @@ void FolderPhotoLibrary::replaceCatalogue(FolderPhotoLibraryRecords::Records rec
         [after](const PhotoFetchResult& result) {
             return fetch(*after, result.collectionIdentifier(), result.options());
         },
-        std::move(modified), std::move(renamed));
+        std::move(modified), std::move(renamed), incremental);
     answers_.addOperation([this, notice] {
         std::lock_guard lock(delivering_);
         const auto observers = atomic_.read([&] { return nonAtomicObservers_; });

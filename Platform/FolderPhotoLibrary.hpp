@@ -7,9 +7,11 @@
 #include "Platform/PhotoItemDescriber.hpp"
 #include "Platform/PhotoLibrary.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,15 +28,21 @@ namespace platform {
 /// directly is an album. Flags and what changes set on items live in the root's library file. New items go to the
 /// root under a free name; deleting an item deletes its file. The tree is watched: what others change in it reaches
 /// the observers too. Permissions and the user's answers are set by its owner, and a change can be made to fail;
-/// answers and changes come on the library's own thread.
+/// answers and changes come on the library's own thread. The first look at the tree (which reads every item's
+/// metadata) runs there too: until it is done, album and item fetches find nothing, and its end reaches the
+/// observers as a change without incremental details; every other call waits for it.
 class FolderPhotoLibrary : public PhotoLibrary {
 public:
     static constexpr int maximumDepth = 16;
 
-    /// The folder is created when missing; the describer tells which files are items and what they hold.
+    /// The folder is created when missing; the describer tells which files are items and what they hold. The
+    /// first look at the tree starts on the library's thread.
     FolderPhotoLibrary(std::filesystem::path folder, std::shared_ptr<const PhotoItemDescriber> describer);
-    /// Waits for the answers not delivered yet.
+    /// Waits for the answers not delivered yet; a first look still running stops reading metadata.
     ~FolderPhotoLibrary() override;
+
+    /// Returns once the first look at the tree is done.
+    void waitUntilLoaded() const;
 
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -105,8 +113,10 @@ private:
     /// the old ones, those of `arrivals` first in that order, then the others in path order.
     std::shared_ptr<const Catalogue> scan(const Catalogue& previous, FolderPhotoLibraryRecords::Records records,
                                           const std::vector<std::string>& arrivals = {});
-    /// Replaces the catalogue by a new scan and hands the difference to the observers; call under `scanning_`.
-    void replaceCatalogue(FolderPhotoLibraryRecords::Records records, const std::vector<std::string>& arrivals = {});
+    /// Replaces the catalogue by a new scan and hands the difference to the observers (as a change without
+    /// incremental details unless `incremental`); call under `scanning_`.
+    void replaceCatalogue(FolderPhotoLibraryRecords::Records records, const std::vector<std::string>& arrivals = {},
+                          bool incremental = true);
     /// A name under the root for a new item made from the file, free on disk and among `reserved`.
     std::string freeName(const std::filesystem::path& file, const std::set<std::string>& reserved) const;
     static PhotoFetchResult fetch(const Catalogue& catalogue, const std::optional<std::string>& collection,
@@ -127,6 +137,10 @@ private:
     std::mutex scanning_;
     /// Held while observers are told of a change, so that unregistering waits for it.
     std::recursive_mutex delivering_;
+    std::promise<void> loading_;
+    const std::shared_future<void> loaded_;
+    /// Set by the destructor: a scan still running reads no more metadata.
+    std::atomic<bool> closing_ = false;
     mutable OperationQueue answers_;
     /// Last: stopped first, so that no rescan outlives the library.
     std::unique_ptr<FolderWatcher> watcher_;

@@ -7,10 +7,11 @@
 namespace platform {
 
 PhotoChange::PhotoChange(std::function<PhotoFetchResult(const PhotoFetchResult&)> refetch,
-                         std::set<std::string> modified, std::map<std::string, std::string> renamed)
+                         std::set<std::string> modified, std::map<std::string, std::string> renamed, bool incremental)
     : refetch_(std::move(refetch))
     , modified_(std::move(modified))
-    , renamed_(std::move(renamed)) {}
+    , renamed_(std::move(renamed))
+    , incremental_(incremental) {}
 
 std::optional<PhotoFetchResultChangeDetails> PhotoChange::changeDetails(const PhotoFetchResult& result) const {
     PhotoFetchResultChangeDetails details;
@@ -50,7 +51,7 @@ std::optional<PhotoFetchResultChangeDetails> PhotoChange::changeDetails(const Ph
     if (details.removedIndexes.empty() && details.insertedIndexes.empty() && details.changedIndexes.empty() &&
         !details.hasMoves)
         return std::nullopt;
-    details.hasIncrementalChanges = result.options().wantsIncrementalChangeDetails;
+    details.hasIncrementalChanges = incremental_ && result.options().wantsIncrementalChangeDetails;
     return details;
 }
 

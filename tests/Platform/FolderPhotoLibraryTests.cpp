@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using platform::FolderPhotoLibrary;
@@ -124,6 +126,7 @@ struct Library {
         : describer(std::make_shared<TestDescriber>())
         , library(std::make_unique<FolderPhotoLibrary>(dir / "Library", describer)) {
         library->setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::authorized);
+        library->waitUntilLoaded();
     }
 
     std::shared_ptr<TestDescriber> describer;
@@ -223,6 +226,79 @@ TEST(FolderPhotoLibrary, FlagsLiveInTheLibraryFileAndRawImagesHaveTheirAlbum) {
     EXPECT_FALSE(broken.library->fetchAssets({"a.jpg"}, true).at(0)->isFavorite);
 }
 
+/// Reads no metadata until the test opens the gate.
+class GatedDescriber : public TestDescriber {
+public:
+    Metadata metadata(const std::filesystem::path& file) const override {
+        std::unique_lock lock(gate_);
+        opened_.wait(lock, [&] { return isOpen_; });
+        return TestDescriber::metadata(file);
+    }
+    void open() {
+        std::lock_guard lock(gate_);
+        isOpen_ = true;
+        opened_.notify_all();
+    }
+
+private:
+    mutable std::mutex gate_;
+    mutable std::condition_variable opened_;
+    bool isOpen_ = false;
+};
+
+TEST(FolderPhotoLibrary, TheFirstLookRunsOnTheLibrarysThreadAndReachesTheObserversWhole) {
+    TempDir dir;
+    dir.write("Library/a.jpg", "bytes");
+    dir.write("Library/Trip/b.jpg", "bytes");
+    const auto describer = std::make_shared<GatedDescriber>();
+    describer->setDate("a.jpg", 2000);
+    describer->setDate("b.jpg", 1000);
+    FolderPhotoLibrary library(dir / "Library", describer);
+
+    // The constructor did not wait for the metadata: fetches find nothing yet.
+    const auto before = library.fetchAssets(newestImagesFirst());
+    EXPECT_EQ(before.count(), 0u);
+    EXPECT_TRUE(
+        library.fetchAssetCollections(PhotoAssetCollectionType::album, PhotoAssetCollectionSubtype::any).empty());
+    const auto observer = std::make_shared<Observer>(before);
+    library.registerChangeObserver(observer);
+    describer->open();
+
+    ASSERT_TRUE(observer->waitForChanges(1));
+    const auto received = observer->received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_FALSE(received[0].hasIncrementalChanges);
+    EXPECT_EQ(identifiers(received[0].fetchResultAfterChanges), (Strings{"a.jpg", "Trip/b.jpg"}));
+    // Calls that need the whole library wait for the first look.
+    EXPECT_EQ(library.fetchAssets({"Trip/b.jpg"}, false).size(), 1u);
+    EXPECT_EQ(titles(library.fetchAssetCollections(PhotoAssetCollectionType::album, PhotoAssetCollectionSubtype::any)),
+              Strings{"Trip"});
+}
+
+TEST(FolderPhotoLibrary, ChangesWaitForTheFirstLookAndKeepTheFlagsItFound) {
+    TempDir dir;
+    const auto source = dir.write("import/new.jpg", "bytes");
+    {
+        const Library photos(dir);
+        platform::PhotoAsset properties;
+        properties.isFavorite = true;
+        photos.library->addAsset(dir.write("import/kept.jpg", "bytes"), properties);
+    }
+    const auto describer = std::make_shared<GatedDescriber>();
+    FolderPhotoLibrary library(dir / "Library", describer);
+    library.setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::authorized);
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        describer->open();
+    });
+    // A change made before the first look ends must not write a library file without the flags found.
+    library.addAsset(source, {});
+    opener.join();
+    const auto kept = library.fetchAssets({"kept.jpg", "new.jpg"}, false);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[0]->isFavorite);
+}
+
 TEST(FolderPhotoLibrary, DatesComeFromTheDescriberElseTheFileTime) {
     TempDir dir;
     const auto old = dir.write("Library/old.jpg", "bytes");
@@ -232,6 +308,7 @@ TEST(FolderPhotoLibrary, DatesComeFromTheDescriberElseTheFileTime) {
     const auto describer = std::make_shared<TestDescriber>();
     describer->setDate("dated.jpg", 1620038096.0);
     FolderPhotoLibrary library(dir / "Library", describer);
+    library.waitUntilLoaded();
 
     const auto result = library.fetchAssets(newestImagesFirst());
     EXPECT_EQ(identifiers(result), (Strings{"new.jpg", "old.jpg", "dated.jpg"}));
@@ -253,6 +330,7 @@ TEST(FolderPhotoLibrary, ObserversGetTheDetailsOfAdditionsRemovalsModificationsA
     dir.write("Library/a.jpg", "bytes");
     dir.write("Library/b.jpg", "bytes");
     FolderPhotoLibrary library(dir / "Library", describer);
+    library.waitUntilLoaded();
     const auto observer = std::make_shared<Observer>(library.fetchAssets(newestImagesFirst()));
     library.registerChangeObserver(observer);
 
@@ -349,4 +427,23 @@ TEST(FolderPhotoLibrary, ChangesAddUnderFreeNamesAndDeleteFiles) {
     }),
                  platform::PhotoLibraryError);
     EXPECT_EQ(library.changeCount(), 1u);
+}
+
+TEST(FolderPhotoLibrary, AnItemWhoseFileWentAwayHasNothingToEdit) {
+    TempDir dir;
+    dir.write("Library/kept.jpg", "bytes");
+    dir.write("Library/gone.jpg", "bytes");
+    const Library photos(dir);
+    auto& library = *photos.library;
+    const auto assets = library.fetchAssets({"kept.jpg", "gone.jpg"}, false);
+    ASSERT_EQ(assets.size(), 2u);
+    std::filesystem::remove(dir / "Library/gone.jpg");
+
+    for (const auto& [asset, expected] : {std::pair(assets[0], std::optional(dir / "Library/kept.jpg")),
+                                          std::pair(assets[1], std::optional<std::filesystem::path>())}) {
+        std::promise<std::optional<platform::PhotoContentEditingInput>> answer;
+        library.requestContentEditingInput(asset, false, [&](auto input) { answer.set_value(std::move(input)); });
+        const auto input = answer.get_future().get();
+        EXPECT_EQ(input ? input->fullSizeImageURL : std::nullopt, expected) << asset->localIdentifier;
+    }
 }
