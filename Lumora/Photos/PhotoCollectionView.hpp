@@ -9,8 +9,8 @@
 
 class PhotoCollectionViewItem;
 
-/// The grid of a photo library's items: the shell's image grid laid out as a flow of square items of a set size,
-/// at least the set spacings apart, as many columns as fit `layoutWidth()`; it gives its item the visible items
+/// The grid of a photo library's items: the shell's image grid laid out as a flow of items of a set size, the set
+/// spacings apart (to the pixel), as many columns as fit `layoutWidth()`; it gives its item the visible items
 /// before each drawing, and lets its owner decide what a click selects.
 class PhotoCollectionView : public ImageCollectionView {
 public:

@@ -71,5 +71,5 @@ private:
     std::optional<double> highQualityWidth_;
     std::optional<PhotoImageManager::RequestID> lowQualityImageRequestID_;
     std::optional<PhotoImageManager::RequestID> highQualityImageRequestID_;
-    QSizeF bounds_;
+    QSizeF bounds_{0, 0};
 };

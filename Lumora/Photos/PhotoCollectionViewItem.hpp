@@ -84,6 +84,8 @@ private:
     /// The cells of the visible items, by asset identifier, and cells waiting for reuse.
     std::unordered_map<std::string, std::unique_ptr<PhotoCollectionViewCell>> cells_;
     std::vector<std::unique_ptr<PhotoCollectionViewCell>> spare_;
+    /// While the visible items are given their cells (the view is being drawn).
+    bool showing_ = false;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<const platform::PhotoAsset>)

@@ -71,7 +71,7 @@ public:
 
 private:
     /// What a picture is: the item, the size, the mode and the options.
-    using Key = std::tuple<std::string, int, int, int, int, int>;
+    using Key = std::tuple<std::string, int, int, int, int, int, bool>;
     struct Load;
     struct Kept {
         QImage image;
@@ -84,7 +84,9 @@ private:
     std::shared_ptr<Load> startLoad(const Key& key, const std::shared_ptr<const platform::PhotoAsset>& asset,
                                     QSize targetSize, PhotoImageContentMode contentMode,
                                     const PhotoImageRequestOptions& options);
-    void finishLoad(const std::shared_ptr<Load>& load, QImage image);
+    void finishLoad(const std::shared_ptr<Load>& load, const QImage& image);
+    /// Answers the request on a later turn of the main loop, unless it is cancelled first.
+    void answerLater(RequestID request, ResultHandler handler, QImage image);
     /// Withdraws the load when nothing waits for it any more.
     void releaseLoad(const std::shared_ptr<Load>& load);
     const QImage* kept(const Key& key);
@@ -98,6 +100,10 @@ private:
     std::map<Key, std::shared_ptr<Load>> loads_;
     /// The request each waiting handler belongs to, and the load it waits on.
     std::unordered_map<RequestID, std::shared_ptr<Load>> pending_;
+    /// Requests answered without a load (kept pictures, no item), until their turn comes.
+    std::unordered_map<RequestID, std::pair<ResultHandler, QImage>> answers_;
+    /// Counts the sources set, so that a picture of a previous one is not kept.
+    std::uint64_t sourceGeneration_ = 0;
     std::map<Key, Kept> cache_;
     /// Kept pictures, most recently used first.
     std::list<Key> recency_;

@@ -3,7 +3,7 @@
 /// How an item's picture fills the target size: fitted inside it, or covering it (cut at its edges).
 enum class PhotoImageContentMode { aspectFit = 0, aspectFill = 1 };
 
-/// How a picture of a photo library item is asked for.
+/// How a picture of a photo library item is asked for (always answered asynchronously).
 struct PhotoImageRequestOptions {
     /// Fast: whatever comes quickest (a cached or reduced picture); high quality: one picture of the asked size.
     enum class DeliveryMode { opportunistic = 0, highQualityFormat = 1, fastFormat = 2 };

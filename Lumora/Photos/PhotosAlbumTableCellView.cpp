@@ -1,7 +1,22 @@
 #include "Lumora/Photos/PhotosAlbumTableCellView.hpp"
 
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Kestrel/Views/SystemColors.hpp"
 #include "Lumora/Shared/TL.hpp"
+
+#include <QGuiApplication>
+#include <QPixmap>
+
+namespace {
+
+/// The symbol in the accent colour; empty without the symbol.
+QIcon accentSymbol(const std::string& name) {
+    const QImage image = symbolSilhouette(name, 2 * FileItemTableCellView::symbolSize,
+                                          SystemColors::controlAccent(QGuiApplication::palette()));
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
 
 QVariant PhotosAlbumTableCellView::collectionValue(const platform::PhotoAssetCollection& collection) {
     return QVariant::fromValue(collection);
@@ -14,12 +29,12 @@ std::optional<platform::PhotoAssetCollection> PhotosAlbumTableCellView::collecti
 }
 
 const QIcon& PhotosAlbumTableCellView::userAlbumIcon() {
-    static const QIcon icon = systemOrNamed("rectangle.stack");
+    static const QIcon icon = accentSymbol("rectangle.stack");
     return icon;
 }
 
 const QIcon& PhotosAlbumTableCellView::smartAlbumIcon() {
-    static const QIcon icon = systemOrNamed("photo.stack");
+    static const QIcon icon = accentSymbol("photo.stack");
     return icon;
 }
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 /// A row of the photo library's album table: the album's icon ("rectangle.stack" for the user's albums,
-/// "photo.stack" for the others), not clickable, then its title, or "PhotosAlbumUntitledName" without one. The
-/// object value is the row's platform::PhotoAssetCollection.
+/// "photo.stack" for the others, in the accent colour), not clickable, then its title, or "PhotosAlbumUntitledName"
+/// without one. The object value is the row's platform::PhotoAssetCollection.
 class PhotosAlbumTableCellView : public FileTextTableCellView {
 public:
     /// The height of every album row.
