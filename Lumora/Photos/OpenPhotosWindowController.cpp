@@ -156,7 +156,9 @@ void OpenPhotosWindowController::connectActions() {
                      outlets_.albumsTableView, [this] { reloadCollectionData(); });
     QObject::connect(outlets_.collectionView->selectionModel(), &QItemSelectionModel::selectionChanged,
                      outlets_.collectionView, [this] { reloadComponents(); });
-    new EventWatcher(outlets_.window, QEvent::Resize, [this] {
+    // The grid follows the window's size; watched before it lays itself out again, so that the item at the top
+    // left is still the one the user saw.
+    new EventWatcher(outlets_.collectionView, QEvent::Resize, [this] {
         if (!isLiveResizing_)
             windowWillStartLiveResize();
         liveResizeTimer_.start();
@@ -481,8 +483,7 @@ std::optional<int> OpenPhotosWindowController::topLeftVisibleItem() const {
 }
 
 void OpenPhotosWindowController::rememberTopLeftItem() {
-    if (outlets_.collectionView)
-        outlets_.collectionView->doItemsLayout();
+    // From the layout shown: a resize has not laid the items out again yet.
     saveTopLeftIndexPath_ = topLeftVisibleItem();
 }
 

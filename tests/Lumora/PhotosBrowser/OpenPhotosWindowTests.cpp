@@ -124,6 +124,29 @@ TEST(PhotosBrowser, ZoomButtonsStepByAFifthAndChangeAndWriteNothingAtTheEnds) {
     EXPECT_EQ(browser->currentItemSize(), before);
 }
 
+TEST(PhotosBrowser, TheTopLeftItemStaysInViewAcrossAZoomAndAResize) {
+    BrowserWorld world(manyItems(80));
+    UserDefaultsKeys::photoCollectionZoom().write(1.0);
+    const auto browser = world.present();
+    PhotoCollectionView& grid = *browser->outlets().collectionView;
+    grid.scrollTo(grid.model()->index(20, 0), QAbstractItemView::PositionAtTop);
+    ASSERT_EQ(browser->topLeftVisibleItem(), 20);
+
+    browser->zoomOut(nullptr);
+    EXPECT_EQ(columns(*browser), 5);
+    EXPECT_EQ(browser->topLeftVisibleItem(), 20) << "20 starts a row of 5 as it did one of 4";
+    EXPECT_FALSE(browser->saveTopLeftIndexPath()) << "a zoom step forgets the item once done";
+
+    QWidget& window = *browser->windowIfLoaded();
+    window.resize(window.width() - 150, window.height());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return browser->isLiveResizing(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !browser->isLiveResizing(); }));
+    EXPECT_EQ(columns(*browser), 5);
+    EXPECT_EQ(browser->currentItemSize(), browser->itemSize(OpenPhotosWindowController::ItemSizeMode::regular))
+        << "the end of a resize settles the item size for the new width";
+    EXPECT_EQ(browser->topLeftVisibleItem(), 20);
+}
+
 TEST(PhotosBrowser, ShiftAddsTheRangeToTheSelectionBothWays) {
     struct Case {
         platform::IndexSet proposed;
