@@ -7,6 +7,7 @@
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
+#include "Lumora/Photos/OpenPhotosWindowController.hpp"
 #include "Lumora/Photos/RCWindowController.hpp"
 #include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QuickLookWindowController::installAsQuickLookWindow();
     RCWindowController::registerWindow();
     DownloadInfoWindowController::registerAsDownloadInfoSheet();
+    OpenPhotosWindowController::registerAsOpenPhotosSheet();
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::keywordManager,
                                      [] { return KeywordManagerWindowController::shared(); });
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::presetManager,
