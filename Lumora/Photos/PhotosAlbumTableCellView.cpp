@@ -9,11 +9,18 @@
 
 namespace {
 
-/// The symbol in the accent colour; empty without the symbol.
-QIcon accentSymbol(const std::string& name) {
-    const QImage image = symbolSilhouette(name, 2 * FileItemTableCellView::symbolSize,
-                                          SystemColors::controlAccent(QGuiApplication::palette()));
+/// The symbol in one colour; empty without the symbol.
+QIcon tintedSymbol(const std::string& name, const QColor& colour) {
+    const QImage image = symbolSilhouette(name, 2 * FileItemTableCellView::symbolSize, colour);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+QIcon accentSymbol(const std::string& name) {
+    return tintedSymbol(name, SystemColors::controlAccent(QGuiApplication::palette()));
+}
+
+QIcon selectedSymbol(const std::string& name) {
+    return tintedSymbol(name, QGuiApplication::palette().color(QPalette::HighlightedText));
 }
 
 } // namespace
@@ -38,6 +45,16 @@ const QIcon& PhotosAlbumTableCellView::smartAlbumIcon() {
     return icon;
 }
 
+const QIcon& PhotosAlbumTableCellView::selectedUserAlbumIcon() {
+    static const QIcon icon = selectedSymbol("rectangle.stack");
+    return icon;
+}
+
+const QIcon& PhotosAlbumTableCellView::selectedSmartAlbumIcon() {
+    static const QIcon icon = selectedSymbol("photo.stack");
+    return icon;
+}
+
 QString PhotosAlbumTableCellView::title(const QVariant& objectValue) {
     const auto album = collection(objectValue);
     if (!album || !album->localizedTitle)
@@ -45,10 +62,11 @@ QString PhotosAlbumTableCellView::title(const QVariant& objectValue) {
     return QString::fromStdString(*album->localizedTitle);
 }
 
-const QIcon& PhotosAlbumTableCellView::icon(const QVariant& objectValue) {
+const QIcon& PhotosAlbumTableCellView::icon(const QVariant& objectValue, bool selected) {
     const auto album = collection(objectValue);
-    return album && album->assetCollectionType == platform::PhotoAssetCollectionType::album ? userAlbumIcon()
-                                                                                            : smartAlbumIcon();
+    if (album && album->assetCollectionType == platform::PhotoAssetCollectionType::album)
+        return selected ? selectedUserAlbumIcon() : userAlbumIcon();
+    return selected ? selectedSmartAlbumIcon() : smartAlbumIcon();
 }
 
 int PhotosAlbumTableCellView::height(const QVariant&) const {
@@ -57,5 +75,12 @@ int PhotosAlbumTableCellView::height(const QVariant&) const {
 
 std::vector<FileItemTableCellView::Component> PhotosAlbumTableCellView::components(const QModelIndex& index) const {
     const QVariant value = objectValue(index);
-    return {Component::button(icon(value), false), Component::label(title(value))};
+    return {Component::button(icon(value, drawingSelected_), false), Component::label(title(value))};
+}
+
+void PhotosAlbumTableCellView::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    drawingSelected_ = option.state.testFlag(QStyle::State_Selected);
+    FileTextTableCellView::paint(painter, option, index);
+    drawingSelected_ = false;
 }

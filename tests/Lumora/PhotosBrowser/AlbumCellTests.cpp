@@ -93,7 +93,31 @@ TEST(PhotosAlbumCell, TitleOrUntitledNameAndTheIconOfTheAlbumsKind) {
     table.verticalHeader()->setDefaultSectionSize(28);
     table.horizontalHeader()->setStretchLastSection(true);
     table.resize(260, 28 * static_cast<int>(cases.size()) + 4);
+    table.selectRow(0);
     testsupport::Screenshot::write(table, "photos-album-cells");
+
+    // The icon in the accent colour, and in the selected text colour on the selected row's accent background.
+    const QImage drawn = table.viewport()->grab().toImage();
+    const QPalette palette = table.palette();
+    const auto iconPixels = [&](int row, const QColor& colour) {
+        QStyleOptionViewItem option;
+        option.initFrom(&table);
+        const QModelIndex index = model.index(row, 0);
+        const QRect icon = cell.componentRects(cell.components(index), table.visualRect(index), option).at(0);
+        int count = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                                     std::abs(pixel.blue() - colour.blue()) <
+                                 30
+                             ? 1
+                             : 0;
+            }
+        return count;
+    };
+    EXPECT_GT(iconPixels(0, palette.color(QPalette::HighlightedText)), 20) << "selected row";
+    EXPECT_GT(iconPixels(1, palette.color(QPalette::Highlight)), 20) << "a row not selected";
 }
 
 } // namespace
