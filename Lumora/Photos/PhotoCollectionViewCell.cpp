@@ -36,6 +36,7 @@ void PhotoCollectionViewCell::setRepresentedObject(std::shared_ptr<const platfor
     asset_ = std::move(asset);
     lowQualityImage_.reset();
     highQualityImage_.reset();
+    fadingFrom_.reset();
     if (didChange_)
         didChange_(false);
     requestLowQualityImage();
@@ -69,8 +70,15 @@ void PhotoCollectionViewCell::requestHighQualityImage() {
             PhotoCollectionViewCell* cell = *self;
             if (!cell || !isSameAsset(cell->asset_, requested))
                 return;
+            const auto before = cell->displayedImage();
+            // Two requests sharing one picture bring it twice: the second changes nothing.
+            const bool again = before && !image.isNull() && before->cacheKey() == image.cacheKey();
             cell->highQualityImage_ = image.isNull() ? std::nullopt : std::optional(std::move(image));
             cell->highQualityWidth_ = side;
+            if (!again) {
+                cell->fadingFrom_ = cell->highQualityImage_ ? before : std::nullopt;
+                cell->fadeStart_ = Clock::now();
+            }
             if (cell->didChange_)
                 cell->didChange_(true);
         });
@@ -90,4 +98,13 @@ void PhotoCollectionViewCell::refreshHighQualityImageIfNeeded() {
 
 std::optional<QImage> PhotoCollectionViewCell::displayedImage() const {
     return highQualityImage_ ? highQualityImage_ : lowQualityImage_;
+}
+
+std::optional<std::pair<QImage, double>> PhotoCollectionViewCell::fade(Clock::time_point now) const {
+    if (!fadingFrom_ || !highQualityImage_)
+        return std::nullopt;
+    const double progress = std::chrono::duration<double>(now - fadeStart_) / fadeDuration;
+    if (progress >= 1)
+        return std::nullopt;
+    return std::pair(*fadingFrom_, std::max(0.0, progress));
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSizeF>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,9 @@ public:
     static constexpr int lowQualitySide = 50;
     /// How much larger than the item the sharp image is asked for.
     static constexpr double highQualityMargin = 100;
+    /// How long the sharp image takes to fade in over the image shown before.
+    static constexpr std::chrono::milliseconds fadeDuration{250};
+    using Clock = std::chrono::steady_clock;
 
     /// Requests go to `manager`; `didChange` runs when the image to show changed (`animated`: let it fade in).
     PhotoCollectionViewCell(std::shared_ptr<PhotoImageManager> manager, std::function<void(bool animated)> didChange);
@@ -53,6 +57,9 @@ public:
 
     /// The high-quality image when there is one, else the fast one; none without either.
     std::optional<QImage> displayedImage() const;
+    /// While the sharp image fades in at `now`: the image it replaces and how far the fade is (0 to 1); none
+    /// otherwise.
+    std::optional<std::pair<QImage, double>> fade(Clock::time_point now) const;
 
     /// Whether two snapshots stand for the same showing: one item, unchanged.
     static bool isSameAsset(const std::shared_ptr<const platform::PhotoAsset>& left,
@@ -72,4 +79,7 @@ private:
     std::optional<PhotoImageManager::RequestID> lowQualityImageRequestID_;
     std::optional<PhotoImageManager::RequestID> highQualityImageRequestID_;
     QSizeF bounds_{0, 0};
+    /// The image the sharp one replaced, and when.
+    std::optional<QImage> fadingFrom_;
+    Clock::time_point fadeStart_;
 };

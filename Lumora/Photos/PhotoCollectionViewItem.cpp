@@ -6,7 +6,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -52,7 +52,20 @@ const QImage& PhotoCollectionViewItem::mapPinImage() {
 }
 
 PhotoCollectionViewItem::PhotoCollectionViewItem(std::shared_ptr<PhotoImageManager> manager)
-    : manager_(manager ? std::move(manager) : imageManager()) {}
+    : manager_(manager ? std::move(manager) : imageManager()) {
+    fadeTimer_.setInterval(16);
+    QObject::connect(&fadeTimer_, &QTimer::timeout, this, [this] { stepFades(); });
+}
+
+void PhotoCollectionViewItem::stepFades() {
+    const auto now = PhotoCollectionViewCell::Clock::now();
+    const bool fading = std::any_of(cells_.begin(), cells_.end(),
+                                    [&](const auto& shown) { return shown.second->fade(now).has_value(); });
+    if (view_)
+        view_->viewport()->update();
+    if (!fading)
+        fadeTimer_.stop();
+}
 
 PhotoCollectionViewItem::~PhotoCollectionViewItem() = default;
 
@@ -166,6 +179,15 @@ void PhotoCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewIte
                                     const QModelIndex& index) const {
     ImageCollectionViewItem::paint(painter, option, index);
     const QRectF item = option.rect;
+    const auto* shown = cell(index);
+    if (const auto fading = shown ? shown->fade(PhotoCollectionViewCell::Clock::now()) : std::nullopt) {
+        painter->save();
+        painter->setOpacity(1 - fading->second);
+        paintContents(*painter, item, fading->first);
+        painter->restore();
+        if (!fadeTimer_.isActive())
+            fadeTimer_.start();
+    }
     if (const auto heart = favoriteRect(item, index))
         painter->drawImage(*heart, favoriteImage());
     if (const auto pin = mapPinRect(item, index))

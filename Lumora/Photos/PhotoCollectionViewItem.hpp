@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -21,9 +22,9 @@ class QAbstractItemView;
 /// The items of the photo grid: each asset of the model (its `assetRole`) as a square thumbnail filling the item
 /// less 4 points, first the fast small image, then the sharp one of the item's side plus 100; a white heart at the
 /// top-left corner of the picture (4 points inside) for a favourite and a white map pin at its top-right corner
-/// for an item with a location; the selection border. The grid's visible items each have a PhotoCollectionViewCell
-/// that holds their images; cells of items that scroll away are reused. All requests go to one shared
-/// PhotoImageManager.
+/// for an item with a location; the selection border. The sharp image fades in over the fast one. The grid's visible
+/// items each have a PhotoCollectionViewCell that holds their images; cells of items that scroll away are reused. All
+/// requests go to one shared PhotoImageManager.
 class PhotoCollectionViewItem : public ImageCollectionViewItem {
 public:
     static constexpr const char* defaultIdentifier = "PhotoCollectionViewItem";
@@ -78,6 +79,8 @@ private:
     /// The rectangle inside the drawn picture the badges sit in.
     std::optional<QRectF> innerRect(const QRectF& item, const QModelIndex& index) const;
     std::unique_ptr<PhotoCollectionViewCell> makeCell();
+    /// Draws the fading items again, until none fades.
+    void stepFades();
 
     std::shared_ptr<PhotoImageManager> manager_;
     QPointer<QAbstractItemView> view_;
@@ -86,6 +89,8 @@ private:
     std::vector<std::unique_ptr<PhotoCollectionViewCell>> spare_;
     /// While the visible items are given their cells (the view is being drawn).
     bool showing_ = false;
+    /// Draws the view again while images fade in.
+    mutable QTimer fadeTimer_;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<const platform::PhotoAsset>)

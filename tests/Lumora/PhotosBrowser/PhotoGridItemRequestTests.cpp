@@ -189,3 +189,30 @@ TEST_F(PhotoGridItemRequests, WhicheverSharpResultComesLastStaysShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PhotoGridItemRequests, TheSharpImageFadesInOverTheImageItReplaces) {
+    using Clock = PhotoCollectionViewCell::Clock;
+    cell.setRepresentedObject(item("a"));
+    cell.layout(QSizeF(150, 150));
+    answer(0, Qt::red);
+    EXPECT_FALSE(cell.fade(Clock::now())) << "the fast image comes without a fade";
+    answer(1, Qt::blue);
+    const auto now = Clock::now();
+    const auto fading = cell.fade(now);
+    ASSERT_TRUE(fading);
+    EXPECT_EQ(fading->first.pixelColor(0, 0), QColor(Qt::red)) << "the image replaced";
+    EXPECT_GE(fading->second, 0.0);
+    EXPECT_LT(fading->second, 1.0);
+    EXPECT_EQ(shown(), QColor(Qt::blue)) << "the sharp one is the one shown";
+    EXPECT_FALSE(cell.fade(now + PhotoCollectionViewCell::fadeDuration)) << "over after its duration";
+
+    cell.setRepresentedObject(item("b"));
+    EXPECT_FALSE(cell.fade(now)) << "another asset ends it";
+    answer(2, std::nullopt);
+    answer(3, std::nullopt);
+    EXPECT_FALSE(cell.fade(Clock::now())) << "no sharp picture, nothing to fade in";
+}
+
+} // namespace
