@@ -8,6 +8,7 @@
 #include "Lumora/FileBrowser/FileThumbnailView.hpp"
 #include "Lumora/FileBrowser/QuickLookWindowController.hpp"
 #include "Lumora/MapSection/EditorMapViewController.hpp"
+#include "Lumora/Photos/OpenPhotosWindowController.hpp"
 #include "Lumora/Photos/RCWindowController.hpp"
 #include "Lumora/PresetsKeywords/KeywordManagerWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     QuickLookWindowController::installAsQuickLookWindow();
     RCWindowController::registerWindow();
     DownloadInfoWindowController::registerAsDownloadInfoSheet();
+    OpenPhotosWindowController::registerAsOpenPhotosSheet();
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::keywordManager,
                                      [] { return KeywordManagerWindowController::shared(); });
     AuxiliaryWindows::registerWindow(AuxiliaryWindow::presetManager,

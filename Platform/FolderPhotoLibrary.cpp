@@ -1,27 +1,75 @@
 #include "Platform/FolderPhotoLibrary.hpp"
 
+#include "Platform/FolderTreeWalk.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <sys/stat.h>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
 
 namespace {
 
+constexpr auto gathering = std::chrono::milliseconds(300);
+
 void removeQuietly(const std::filesystem::path& path) {
     std::error_code error;
-    std::filesystem::remove_all(path, error);
+    std::filesystem::remove(path, error);
 }
+
+PhotoAssetMediaType mediaTypeOf(PhotoItemDescriber::Kind kind) {
+    return kind == PhotoItemDescriber::Kind::video ? PhotoAssetMediaType::video : PhotoAssetMediaType::image;
+}
+
+std::string albumOf(const std::string& identifier) {
+    return std::filesystem::path(identifier).parent_path().generic_string();
+}
+
+const std::string libraryIdentifier = "smart-album:library";
+const std::string favoritesIdentifier = "smart-album:favourites";
+const std::string rawIdentifier = "smart-album:raw";
+const std::string albumPrefix = "album:";
 
 } // namespace
 
-FolderPhotoLibrary::FolderPhotoLibrary(std::filesystem::path folder)
+FolderPhotoLibrary::FolderPhotoLibrary(std::filesystem::path folder,
+                                       std::shared_ptr<const PhotoItemDescriber> describer)
     : folder_(std::move(folder))
+    , describer_(std::move(describer))
+    , nonAtomicCatalogue_(std::make_shared<const Catalogue>())
+    , loaded_(loading_.get_future().share())
     , answers_(1, "FolderPhotoLibrary.answers") {
     std::filesystem::create_directories(folder_);
+    answers_.addOperation([this] {
+        try {
+            std::lock_guard lock(scanning_);
+            replaceCatalogue(FolderPhotoLibraryRecords::read(folder_), {}, false);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "FolderPhotoLibrary: %s could not be read: %s\n", folder_.c_str(), failure.what());
+        }
+        loading_.set_value();
+    });
+    try {
+        watcher_ = std::make_unique<FolderWatcher>(folder_, maximumDepth, gathering,
+                                                   [this] { answers_.addOperation([this] { rescan(); }); });
+    } catch (const std::system_error& failure) {
+        std::fprintf(stderr, "FolderPhotoLibrary: %s is not watched: %s\n", folder_.c_str(), failure.what());
+    }
 }
 
 FolderPhotoLibrary::~FolderPhotoLibrary() {
+    closing_ = true;
+    watcher_.reset();
     answers_.waitUntilAllOperationsAreFinished();
+}
+
+void FolderPhotoLibrary::waitUntilLoaded() const {
+    loaded_.wait();
 }
 
 void FolderPhotoLibrary::setAuthorizationStatus(PhotoAccessLevel level, PhotoAuthorizationStatus status) {
@@ -38,32 +86,48 @@ void FolderPhotoLibrary::failChange(std::size_t succeeding, std::string message)
 
 std::shared_ptr<const PhotoAsset> FolderPhotoLibrary::addAsset(const std::filesystem::path& file,
                                                                PhotoAsset properties) {
-    properties.localIdentifier = makeIdentifier();
-    const auto stored = store(properties.localIdentifier, file);
-    auto asset = std::make_shared<const PhotoAsset>(std::move(properties));
-    atomic_.write([&] {
-        nonAtomicItems_[asset->localIdentifier] = Item{asset, stored};
-        nonAtomicOrder_.push_back(asset->localIdentifier);
-    });
-    return asset;
+    waitUntilLoaded();
+    std::lock_guard lock(scanning_);
+    const auto name = freeName(file, {});
+    const auto stored = folder_ / name;
+    std::error_code error;
+    std::filesystem::copy_file(file, stored, error);
+    if (!error && !describer_->kind(stored)) {
+        removeQuietly(stored);
+        error = std::make_error_code(std::errc::invalid_argument);
+    }
+    if (error)
+        throw PhotoLibraryError("The file could not be added to the photo library: " + file.string() + ": " +
+                                error.message());
+    auto records = catalogue()->records;
+    records[name] = {properties.isFavorite, properties.isHidden, properties.creationDate, properties.location};
+    try {
+        FolderPhotoLibraryRecords::write(folder_, records);
+    } catch (const std::system_error& failure) {
+        removeQuietly(stored);
+        throw PhotoLibraryError(std::string("The photo library could not be written: ") + failure.what());
+    }
+    replaceCatalogue(std::move(records));
+    const auto found = fetchAssets({name}, true);
+    if (found.empty())
+        throw PhotoLibraryError("The file is no item of the photo library: " + file.string());
+    return found.front();
 }
 
 std::vector<std::shared_ptr<const PhotoAsset>> FolderPhotoLibrary::allAssets() const {
-    return atomic_.read([&] {
-        std::vector<std::shared_ptr<const PhotoAsset>> assets;
-        for (const auto& identifier : nonAtomicOrder_)
-            assets.push_back(nonAtomicItems_.at(identifier).asset);
-        return assets;
-    });
+    waitUntilLoaded();
+    const auto current = catalogue();
+    std::vector<std::shared_ptr<const PhotoAsset>> assets;
+    for (const auto& identifier : current->order)
+        assets.push_back(current->items.at(identifier).asset);
+    return assets;
 }
 
 std::optional<std::filesystem::path> FolderPhotoLibrary::fileURL(const std::string& localIdentifier) const {
-    return atomic_.read([&]() -> std::optional<std::filesystem::path> {
-        const auto found = nonAtomicItems_.find(localIdentifier);
-        if (found == nonAtomicItems_.end())
-            return std::nullopt;
-        return found->second.file;
-    });
+    waitUntilLoaded();
+    if (!catalogue()->items.contains(localIdentifier))
+        return std::nullopt;
+    return folder_ / localIdentifier;
 }
 
 std::size_t FolderPhotoLibrary::changeCount() const {
@@ -72,6 +136,12 @@ std::size_t FolderPhotoLibrary::changeCount() const {
 
 std::size_t FolderPhotoLibrary::authorizationRequestCount() const {
     return atomic_.read([&] { return nonAtomicRequestCount_; });
+}
+
+void FolderPhotoLibrary::rescan() {
+    waitUntilLoaded();
+    std::lock_guard lock(scanning_);
+    replaceCatalogue(FolderPhotoLibraryRecords::read(folder_));
 }
 
 PhotoAuthorizationStatus FolderPhotoLibrary::authorizationStatus(PhotoAccessLevel level) const {
@@ -95,7 +165,14 @@ void FolderPhotoLibrary::requestAuthorization(PhotoAccessLevel level,
 }
 
 void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLibraryChange&)>& block) {
-    PhotoLibraryChange change([this] { return makeIdentifier(); });
+    waitUntilLoaded();
+    std::lock_guard lock(scanning_);
+    std::set<std::string> reserved;
+    PhotoLibraryChange change([&](const std::filesystem::path& file) {
+        auto name = freeName(file, reserved);
+        reserved.insert(name);
+        return name;
+    });
     block(change);
     const auto failure = atomic_.write([&]() -> std::optional<std::string> {
         if (!nonAtomicFailure_)
@@ -114,54 +191,112 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
     if (!change.deletedLocalIdentifiers().empty() && !isGranted(PhotoAccessLevel::readWrite))
         throw PhotoLibraryError("The application may not delete items of the photo library");
 
-    std::vector<Item> created;
-    try {
-        for (const auto& request : change.creationRequests()) {
-            PhotoAsset asset;
-            asset.localIdentifier = *request.placeholderLocalIdentifier();
-            asset.mediaType = request.mediaType();
-            asset.creationDate = request.creationDate();
-            asset.location = request.location();
-            asset.isFavorite = request.isFavorite();
-            asset.isHidden = request.isHidden();
-            const auto file = store(asset.localIdentifier, request.fileURL());
-            created.push_back(Item{std::make_shared<const PhotoAsset>(std::move(asset)), file});
+    const auto current = catalogue();
+    auto records = current->records;
+    std::vector<std::filesystem::path> created;
+    const auto undo = [&] {
+        for (const auto& file : created)
+            removeQuietly(file);
+    };
+    for (const auto& request : change.creationRequests()) {
+        const auto name = *request.placeholderLocalIdentifier();
+        const auto stored = folder_ / name;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(request.fileURL(), error))
+            std::filesystem::copy_file(request.fileURL(), stored, error);
+        else if (!error)
+            error = std::make_error_code(std::errc::no_such_file_or_directory);
+        if (!error && !describer_->kind(stored))
+            error = std::make_error_code(std::errc::invalid_argument);
+        if (error) {
+            removeQuietly(stored);
+            undo();
+            throw PhotoLibraryError("The file could not be added to the photo library: " + request.fileURL().string() +
+                                    ": " + error.message());
         }
-    } catch (...) {
-        for (const auto& item : created)
-            removeQuietly(item.file.parent_path());
-        throw;
+        created.push_back(stored);
+        records[name] = {request.isFavorite(), request.isHidden(), request.creationDate(), request.location()};
     }
     std::vector<std::filesystem::path> deleted;
-    atomic_.write([&] {
-        for (auto& item : created) {
-            nonAtomicOrder_.push_back(item.asset->localIdentifier);
-            nonAtomicItems_[item.asset->localIdentifier] = std::move(item);
-        }
-        for (const auto& identifier : change.deletedLocalIdentifiers()) {
-            const auto found = nonAtomicItems_.find(identifier);
-            if (found == nonAtomicItems_.end())
-                continue;
-            deleted.push_back(found->second.file.parent_path());
-            nonAtomicItems_.erase(found);
-            std::erase(nonAtomicOrder_, identifier);
-        }
-        ++nonAtomicChangeCount_;
-    });
-    for (const auto& folder : deleted)
-        removeQuietly(folder);
+    for (const auto& identifier : change.deletedLocalIdentifiers()) {
+        if (!current->items.contains(identifier))
+            continue;
+        deleted.push_back(folder_ / identifier);
+        records.erase(identifier);
+    }
+    try {
+        FolderPhotoLibraryRecords::write(folder_, records);
+    } catch (const std::system_error& error) {
+        undo();
+        throw PhotoLibraryError(std::string("The photo library could not be written: ") + error.what());
+    }
+    for (const auto& file : deleted)
+        removeQuietly(file);
+    atomic_.write([&] { ++nonAtomicChangeCount_; });
+    std::vector<std::string> arrivals;
+    for (const auto& request : change.creationRequests())
+        arrivals.push_back(*request.placeholderLocalIdentifier());
+    replaceCatalogue(std::move(records), arrivals);
 }
 
 std::vector<std::shared_ptr<const PhotoAsset>>
 FolderPhotoLibrary::fetchAssets(const std::vector<std::string>& localIdentifiers, bool includeHiddenAssets) const {
-    return atomic_.read([&] {
-        std::vector<std::shared_ptr<const PhotoAsset>> assets;
-        for (const auto& identifier : localIdentifiers) {
-            const auto found = nonAtomicItems_.find(identifier);
-            if (found != nonAtomicItems_.end() && (includeHiddenAssets || !found->second.asset->isHidden))
-                assets.push_back(found->second.asset);
-        }
-        return assets;
+    waitUntilLoaded();
+    const auto current = catalogue();
+    std::vector<std::shared_ptr<const PhotoAsset>> assets;
+    for (const auto& identifier : localIdentifiers) {
+        const auto found = current->items.find(identifier);
+        if (found != current->items.end() && (includeHiddenAssets || !found->second.asset->isHidden))
+            assets.push_back(found->second.asset);
+    }
+    return assets;
+}
+
+std::vector<PhotoAssetCollection> FolderPhotoLibrary::fetchAssetCollections(PhotoAssetCollectionType type,
+                                                                            PhotoAssetCollectionSubtype subtype) const {
+    using Subtype = PhotoAssetCollectionSubtype;
+    const auto wants = [&](Subtype candidate) { return subtype == Subtype::any || subtype == candidate; };
+    std::vector<PhotoAssetCollection> collections;
+    if (type == PhotoAssetCollectionType::smartAlbum) {
+        if (wants(Subtype::smartAlbumUserLibrary))
+            collections.push_back({libraryIdentifier, "Library", type, Subtype::smartAlbumUserLibrary});
+        if (wants(Subtype::smartAlbumFavorites))
+            collections.push_back({favoritesIdentifier, "Favourites", type, Subtype::smartAlbumFavorites});
+        if (wants(Subtype::smartAlbumRAW))
+            collections.push_back({rawIdentifier, "RAW", type, Subtype::smartAlbumRAW});
+        return collections;
+    }
+    if (!wants(Subtype::albumRegular))
+        return collections;
+    std::set<std::string> albums;
+    for (const auto& [identifier, item] : catalogue()->items)
+        if (auto album = albumOf(identifier); !album.empty())
+            albums.insert(std::move(album));
+    for (const auto& album : albums)
+        collections.push_back({albumPrefix + album, album, type, Subtype::albumRegular});
+    return collections;
+}
+
+PhotoFetchResult FolderPhotoLibrary::fetchAssets(const PhotoFetchOptions& options) const {
+    return fetch(*catalogue(), std::nullopt, options);
+}
+
+PhotoFetchResult FolderPhotoLibrary::fetchAssets(const PhotoAssetCollection& collection,
+                                                 const PhotoFetchOptions& options) const {
+    return fetch(*catalogue(), collection.localIdentifier, options);
+}
+
+void FolderPhotoLibrary::registerChangeObserver(const std::shared_ptr<PhotoLibraryChangeObserver>& observer) {
+    atomic_.write([&] { nonAtomicObservers_.push_back(observer); });
+}
+
+void FolderPhotoLibrary::unregisterChangeObserver(const PhotoLibraryChangeObserver* observer) {
+    std::lock_guard lock(delivering_);
+    atomic_.write([&] {
+        std::erase_if(nonAtomicObservers_, [&](const std::weak_ptr<PhotoLibraryChangeObserver>& registered) {
+            const auto held = registered.lock();
+            return !held || held.get() == observer;
+        });
     });
 }
 
@@ -170,24 +305,21 @@ void FolderPhotoLibrary::requestContentEditingInput(
     std::function<void(std::optional<PhotoContentEditingInput>)> handler) {
     const std::string identifier = asset ? asset->localIdentifier : std::string();
     answers_.addOperation([this, identifier, handler = std::move(handler)] {
-        const auto input = atomic_.read([&]() -> std::optional<PhotoContentEditingInput> {
-            const auto found = nonAtomicItems_.find(identifier);
-            if (found == nonAtomicItems_.end())
-                return std::nullopt;
-            PhotoContentEditingInput answer;
+        const auto current = catalogue();
+        std::optional<PhotoContentEditingInput> input;
+        std::error_code error;
+        // An item whose file went away before the next look at the tree has nothing to edit.
+        if (const auto found = current->items.find(identifier);
+            found != current->items.end() && std::filesystem::is_regular_file(folder_ / identifier, error)) {
+            input.emplace();
             if (found->second.asset->mediaType == PhotoAssetMediaType::video)
-                answer.audiovisualAssetURL = found->second.file;
+                input->audiovisualAssetURL = folder_ / identifier;
             else
-                answer.fullSizeImageURL = found->second.file;
-            return answer;
-        });
+                input->fullSizeImageURL = folder_ / identifier;
+        }
         if (handler)
             handler(input);
     });
-}
-
-std::string FolderPhotoLibrary::makeIdentifier() {
-    return atomic_.write([&] { return "item-" + std::to_string(nonAtomicNextIdentifier_++); });
 }
 
 bool FolderPhotoLibrary::isGranted(PhotoAccessLevel level) const {
@@ -195,22 +327,162 @@ bool FolderPhotoLibrary::isGranted(PhotoAccessLevel level) const {
     return status == PhotoAuthorizationStatus::authorized || status == PhotoAuthorizationStatus::limited;
 }
 
-std::filesystem::path FolderPhotoLibrary::store(const std::string& localIdentifier,
-                                                const std::filesystem::path& file) const {
-    const auto itemFolder = folder_ / localIdentifier;
-    const auto stored = itemFolder / file.filename();
-    std::error_code error;
-    std::filesystem::create_directories(itemFolder, error);
-    if (!error && std::filesystem::is_regular_file(file, error))
-        std::filesystem::copy_file(file, stored, std::filesystem::copy_options::overwrite_existing, error);
-    else if (!error)
-        error = std::make_error_code(std::errc::no_such_file_or_directory);
-    if (error) {
-        removeQuietly(itemFolder);
-        throw PhotoLibraryError("The file could not be added to the photo library: " + file.string() + ": " +
-                                error.message());
+std::shared_ptr<const FolderPhotoLibrary::Catalogue> FolderPhotoLibrary::catalogue() const {
+    return atomic_.read([&] { return nonAtomicCatalogue_; });
+}
+
+std::shared_ptr<const FolderPhotoLibrary::Catalogue>
+FolderPhotoLibrary::scan(const Catalogue& previous, FolderPhotoLibraryRecords::Records records,
+                         const std::vector<std::string>& arrivals) {
+    struct Found {
+        std::filesystem::path file;
+        PhotoItemDescriber::Kind kind;
+        FileStamp stamp;
+    };
+    std::map<std::string, Found> found;
+    walkFolderTree(folder_, maximumDepth, [&](const std::filesystem::directory_entry& entry, bool isFolder) {
+        struct stat status {};
+        const auto kind = isFolder ? std::nullopt : describer_->kind(entry.path());
+        if (!kind || ::lstat(entry.path().c_str(), &status) != 0)
+            return;
+        const FileStamp stamp{static_cast<std::uintmax_t>(status.st_size),
+                              static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                              static_cast<std::uintmax_t>(status.st_ino)};
+        found.emplace(entry.path().lexically_relative(folder_).generic_string(), Found{entry.path(), *kind, stamp});
+    });
+
+    auto next = std::make_shared<Catalogue>();
+    std::map<std::filesystem::path, CachedMetadata> cache = atomic_.read([&] { return nonAtomicMetadata_; });
+    std::map<std::filesystem::path, CachedMetadata> kept;
+    for (const auto& [identifier, file] : found) {
+        auto cached = cache.find(file.file);
+        if (cached == cache.end() || !(cached->second.stamp == file.stamp))
+            cached =
+                cache
+                    .insert_or_assign(file.file, CachedMetadata{file.stamp, closing_ ? PhotoItemDescriber::Metadata()
+                                                                                     : describer_->metadata(file.file)})
+                    .first;
+        kept.insert(*cached);
+        const auto& metadata = cached->second.metadata;
+        const auto record = records.find(identifier);
+        const auto* recorded = record == records.end() ? nullptr : &record->second;
+
+        PhotoAsset asset;
+        asset.localIdentifier = identifier;
+        asset.mediaType = mediaTypeOf(file.kind);
+        asset.creationDate = recorded && recorded->creationDate ? recorded->creationDate : metadata.dateTimeOriginal;
+        if (!asset.creationDate)
+            asset.creationDate = Date::fromUnixTime(static_cast<double>(file.stamp.modified) / 1e9);
+        asset.location = recorded && recorded->location ? recorded->location : metadata.location;
+        asset.isFavorite = recorded && recorded->isFavorite;
+        asset.isHidden = recorded && recorded->isHidden;
+
+        // An item that did not change keeps its snapshot, so that equal items stay one object.
+        const auto before = previous.items.find(identifier);
+        if (before != previous.items.end() && before->second.stamp == file.stamp &&
+            before->second.asset->hasSameProperties(asset))
+            next->items.emplace(identifier, before->second);
+        else
+            next->items.emplace(identifier,
+                                Item{std::make_shared<const PhotoAsset>(std::move(asset)), file.kind, file.stamp});
     }
-    return stored;
+    for (const auto& identifier : previous.order)
+        if (next->items.contains(identifier))
+            next->order.push_back(identifier);
+    std::set<std::string> placed;
+    for (const auto& identifier : arrivals)
+        if (next->items.contains(identifier) && !previous.items.contains(identifier) &&
+            placed.insert(identifier).second)
+            next->order.push_back(identifier);
+    for (const auto& [identifier, item] : next->items)
+        if (!previous.items.contains(identifier) && !placed.contains(identifier))
+            next->order.push_back(identifier);
+    std::erase_if(records, [&](const auto& record) { return !next->items.contains(record.first); });
+    next->records = std::move(records);
+    atomic_.write([&] { nonAtomicMetadata_ = std::move(kept); });
+    return next;
+}
+
+void FolderPhotoLibrary::replaceCatalogue(FolderPhotoLibraryRecords::Records records,
+                                          const std::vector<std::string>& arrivals, bool incremental) {
+    const auto before = catalogue();
+    const auto after = scan(*before, std::move(records), arrivals);
+    atomic_.write([&] { nonAtomicCatalogue_ = after; });
+
+    std::set<std::string> modified;
+    std::unordered_map<std::uintmax_t, std::string> removedByInode;
+    for (const auto& [identifier, item] : before->items) {
+        const auto now = after->items.find(identifier);
+        if (now == after->items.end())
+            removedByInode.emplace(item.stamp.inode, identifier);
+        else if (!(now->second.stamp == item.stamp))
+            modified.insert(identifier);
+    }
+    std::map<std::string, std::string> renamed;
+    for (const auto& [identifier, item] : after->items)
+        if (!before->items.contains(identifier))
+            if (const auto old = removedByInode.find(item.stamp.inode); old != removedByInode.end())
+                renamed.emplace(old->second, identifier);
+    const bool changed =
+        before->order != after->order || !modified.empty() || std::ranges::any_of(after->items, [&](const auto& entry) {
+            return before->items.at(entry.first).asset != entry.second.asset;
+        });
+    if (!changed)
+        return;
+    auto notice = std::make_shared<const PhotoChange>(
+        [after](const PhotoFetchResult& result) {
+            return fetch(*after, result.collectionIdentifier(), result.options());
+        },
+        std::move(modified), std::move(renamed), incremental);
+    answers_.addOperation([this, notice] {
+        std::lock_guard lock(delivering_);
+        const auto observers = atomic_.read([&] { return nonAtomicObservers_; });
+        for (const auto& registered : observers)
+            if (const auto observer = registered.lock())
+                observer->photoLibraryDidChange(*notice);
+    });
+}
+
+std::string FolderPhotoLibrary::freeName(const std::filesystem::path& file,
+                                         const std::set<std::string>& reserved) const {
+    const auto stem = file.stem().string();
+    const auto extension = file.extension().string();
+    for (int number = 1;; ++number) {
+        auto name = number == 1 ? stem + extension : stem + "-" + std::to_string(number) + extension;
+        std::error_code error;
+        if (!reserved.contains(name) &&
+            !std::filesystem::exists(std::filesystem::symlink_status(folder_ / name, error)))
+            return name;
+    }
+}
+
+PhotoFetchResult FolderPhotoLibrary::fetch(const Catalogue& catalogue, const std::optional<std::string>& collection,
+                                           const PhotoFetchOptions& options) {
+    const auto belongs = [&](const std::string& identifier, const Item& item) {
+        if (!collection || *collection == libraryIdentifier)
+            return true;
+        if (*collection == favoritesIdentifier)
+            return item.asset->isFavorite;
+        if (*collection == rawIdentifier)
+            return item.kind == PhotoItemDescriber::Kind::rawImage;
+        return collection->starts_with(albumPrefix) && albumOf(identifier) == collection->substr(albumPrefix.size());
+    };
+    PhotoFetchResult::Assets assets;
+    for (const auto& identifier : catalogue.order) {
+        const auto& item = catalogue.items.at(identifier);
+        if (!belongs(identifier, item) || (item.asset->isHidden && !options.includeHiddenAssets) ||
+            (options.mediaType && item.asset->mediaType != *options.mediaType))
+            continue;
+        assets.push_back(item.asset);
+    }
+    if (options.sortsByCreationDateDescending)
+        std::ranges::stable_sort(assets, [](const auto& left, const auto& right) {
+            const auto time = [](const PhotoAsset& asset) {
+                return asset.creationDate ? asset.creationDate->unixTime() : -1e300;
+            };
+            return time(*left) > time(*right);
+        });
+    return PhotoFetchResult(collection, options, std::move(assets));
 }
 
 } // namespace platform

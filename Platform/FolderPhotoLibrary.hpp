@@ -1,28 +1,50 @@
 #pragma once
 
 #include "Platform/AtomicQueue.hpp"
+#include "Platform/FolderPhotoLibraryRecords.hpp"
+#include "Platform/FolderWatcher.hpp"
 #include "Platform/OperationQueue.hpp"
+#include "Platform/PhotoItemDescriber.hpp"
 #include "Platform/PhotoLibrary.hpp"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
-/// A photo library kept in a folder, one subfolder per item holding the item's file; the items' properties live
-/// in memory. Permissions and the user's answers are set by its owner, and a change can be made to fail; answers
-/// come on the library's own thread. For tests and for trying the Photos features where no library exists.
+/// A photo library kept in a folder tree: every image or video file under the root (16 folder levels at most,
+/// links not followed, dot entries skipped) is an item named by its relative path, and every folder holding items
+/// directly is an album. Flags and what changes set on items live in the root's library file. New items go to the
+/// root under a free name; deleting an item deletes its file. The tree is watched: what others change in it reaches
+/// the observers too. Permissions and the user's answers are set by its owner, and a change can be made to fail;
+/// answers and changes come on the library's own thread. The first look at the tree (which reads every item's
+/// metadata) runs there too: until it is done, album and item fetches find nothing, and its end reaches the
+/// observers as a change without incremental details; every other call waits for it.
 class FolderPhotoLibrary : public PhotoLibrary {
 public:
-    /// The folder is created when missing.
-    explicit FolderPhotoLibrary(std::filesystem::path folder);
-    /// Waits for the answers not delivered yet.
+    static constexpr int maximumDepth = 16;
+
+    /// The folder is created when missing; the describer tells which files are items and what they hold. The
+    /// first look at the tree starts on the library's thread.
+    FolderPhotoLibrary(std::filesystem::path folder, std::shared_ptr<const PhotoItemDescriber> describer);
+    /// Waits for the answers not delivered yet; a first look still running stops reading metadata.
     ~FolderPhotoLibrary() override;
+
+    /// Returns once the first look at the tree is done.
+    void waitUntilLoaded() const;
+
+    const std::filesystem::path& folder() const { return folder_; }
 
     void setAuthorizationStatus(PhotoAccessLevel level, PhotoAuthorizationStatus status);
     /// What the user answers to the next requests (the level's status becomes it); `authorized` until set.
@@ -31,9 +53,11 @@ public:
     /// nothing.
     void failChange(std::size_t succeeding, std::string message);
 
-    /// Adds an item as the user would, copying the file; the identifier in `properties` is ignored.
+    /// Adds an item as the user would, copying the file; the identifier and media type in `properties` are
+    /// ignored.
     std::shared_ptr<const PhotoAsset> addAsset(const std::filesystem::path& file, PhotoAsset properties);
-    /// Every item, oldest first, hidden ones included.
+    /// Every item, hidden ones included: those found at the start in path order, then the later ones as they came
+    /// (those of one change in its order).
     std::vector<std::shared_ptr<const PhotoAsset>> allAssets() const;
     /// The item's file; none for an unknown item.
     std::optional<std::filesystem::path> fileURL(const std::string& localIdentifier) const;
@@ -41,38 +65,85 @@ public:
     std::size_t changeCount() const;
     /// Authorisation requests received so far.
     std::size_t authorizationRequestCount() const;
+    /// Looks at the tree now and tells the observers what changed, as the watcher does.
+    void rescan();
 
     PhotoAuthorizationStatus authorizationStatus(PhotoAccessLevel level) const override;
     void requestAuthorization(PhotoAccessLevel level, std::function<void(PhotoAuthorizationStatus)> handler) override;
     void performChangesAndWait(const std::function<void(PhotoLibraryChange&)>& block) override;
     std::vector<std::shared_ptr<const PhotoAsset>> fetchAssets(const std::vector<std::string>& localIdentifiers,
                                                                bool includeHiddenAssets) const override;
+    std::vector<PhotoAssetCollection> fetchAssetCollections(PhotoAssetCollectionType type,
+                                                            PhotoAssetCollectionSubtype subtype) const override;
+    PhotoFetchResult fetchAssets(const PhotoFetchOptions& options) const override;
+    PhotoFetchResult fetchAssets(const PhotoAssetCollection& collection,
+                                 const PhotoFetchOptions& options) const override;
+    void registerChangeObserver(const std::shared_ptr<PhotoLibraryChangeObserver>& observer) override;
+    void unregisterChangeObserver(const PhotoLibraryChangeObserver* observer) override;
     void requestContentEditingInput(const std::shared_ptr<const PhotoAsset>& asset, bool networkAccessAllowed,
                                     std::function<void(std::optional<PhotoContentEditingInput>)> handler) override;
 
 private:
+    /// What identifies a file's content for the caches and the change details.
+    struct FileStamp {
+        std::uintmax_t size = 0;
+        std::int64_t modified = 0;
+        std::uintmax_t inode = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
     struct Item {
         std::shared_ptr<const PhotoAsset> asset;
-        std::filesystem::path file;
+        PhotoItemDescriber::Kind kind = PhotoItemDescriber::Kind::image;
+        FileStamp stamp;
+    };
+    /// One look at the library: immutable once made, shared by the fetches and changes made from it.
+    struct Catalogue {
+        std::map<std::string, Item> items;
+        std::vector<std::string> order;
+        FolderPhotoLibraryRecords::Records records;
+    };
+    struct CachedMetadata {
+        FileStamp stamp;
+        PhotoItemDescriber::Metadata metadata;
     };
 
-    std::string makeIdentifier();
     bool isGranted(PhotoAccessLevel level) const;
-    /// Copies the file into a new item folder; throws PhotoLibraryError.
-    std::filesystem::path store(const std::string& localIdentifier, const std::filesystem::path& file) const;
+    std::shared_ptr<const Catalogue> catalogue() const;
+    /// Walks the tree and makes the catalogue that follows `previous` with the records given; new items come after
+    /// the old ones, those of `arrivals` first in that order, then the others in path order.
+    std::shared_ptr<const Catalogue> scan(const Catalogue& previous, FolderPhotoLibraryRecords::Records records,
+                                          const std::vector<std::string>& arrivals = {});
+    /// Replaces the catalogue by a new scan and hands the difference to the observers (as a change without
+    /// incremental details unless `incremental`); call under `scanning_`.
+    void replaceCatalogue(FolderPhotoLibraryRecords::Records records, const std::vector<std::string>& arrivals = {},
+                          bool incremental = true);
+    /// A name under the root for a new item made from the file, free on disk and among `reserved`.
+    std::string freeName(const std::filesystem::path& file, const std::set<std::string>& reserved) const;
+    static PhotoFetchResult fetch(const Catalogue& catalogue, const std::optional<std::string>& collection,
+                                  const PhotoFetchOptions& options);
 
     const std::filesystem::path folder_;
+    const std::shared_ptr<const PhotoItemDescriber> describer_;
     mutable AtomicQueue atomic_;
-    std::map<std::string, Item> nonAtomicItems_;
-    std::vector<std::string> nonAtomicOrder_;
+    std::shared_ptr<const Catalogue> nonAtomicCatalogue_;
+    std::map<std::filesystem::path, CachedMetadata> nonAtomicMetadata_;
+    std::vector<std::weak_ptr<PhotoLibraryChangeObserver>> nonAtomicObservers_;
     std::map<PhotoAccessLevel, PhotoAuthorizationStatus> nonAtomicStatuses_;
     PhotoAuthorizationStatus nonAtomicAnswer_ = PhotoAuthorizationStatus::authorized;
     std::optional<std::pair<std::size_t, std::string>> nonAtomicFailure_;
-    std::size_t nonAtomicNextIdentifier_ = 1;
     std::size_t nonAtomicChangeCount_ = 0;
     std::size_t nonAtomicRequestCount_ = 0;
-    /// Last: destroyed first, so that no answer outlives the library.
+    /// Held while a change or a scan replaces the catalogue, one at a time.
+    std::mutex scanning_;
+    /// Held while observers are told of a change, so that unregistering waits for it.
+    std::recursive_mutex delivering_;
+    std::promise<void> loading_;
+    const std::shared_future<void> loaded_;
+    /// Set by the destructor: a scan still running reads no more metadata.
+    std::atomic<bool> closing_ = false;
     mutable OperationQueue answers_;
+    /// Last: stopped first, so that no rescan outlives the library.
+    std::unique_ptr<FolderWatcher> watcher_;
 };
 
 } // namespace platform

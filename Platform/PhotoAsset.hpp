@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -19,6 +20,16 @@ struct PhotoAsset {
     std::optional<GeoLocation> location;
     bool isFavorite = false;
     bool isHidden = false;
+
+    /// Whether the two snapshots tell the same (locations by their coordinate and altitude).
+    bool hasSameProperties(const PhotoAsset& other) const {
+        const auto place = [](const std::optional<GeoLocation>& location) {
+            return location ? std::optional(std::pair(location->coordinate, location->altitude)) : std::nullopt;
+        };
+        return localIdentifier == other.localIdentifier && mediaType == other.mediaType &&
+               creationDate == other.creationDate && place(location) == place(other.location) &&
+               isFavorite == other.isFavorite && isHidden == other.isHidden;
+    }
 };
 
 } // namespace platform

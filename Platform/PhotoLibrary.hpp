@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Platform/PhotoAsset.hpp"
+#include "Platform/PhotoAssetCollection.hpp"
 #include "Platform/PhotoContentEditingInput.hpp"
+#include "Platform/PhotoFetchOptions.hpp"
+#include "Platform/PhotoFetchResult.hpp"
 #include "Platform/PhotoLibraryChange.hpp"
+#include "Platform/PhotoLibraryChangeObserver.hpp"
 
 #include <functional>
 #include <memory>
@@ -47,6 +51,21 @@ public:
     /// unless asked for.
     virtual std::vector<std::shared_ptr<const PhotoAsset>> fetchAssets(const std::vector<std::string>& localIdentifiers,
                                                                        bool includeHiddenAssets) const = 0;
+
+    /// The albums of the type and subtype (`any`: every subtype), in the library's order.
+    virtual std::vector<PhotoAssetCollection> fetchAssetCollections(PhotoAssetCollectionType type,
+                                                                    PhotoAssetCollectionSubtype subtype) const = 0;
+    /// The items of the whole library, or of one album, that the options keep, in their order.
+    virtual PhotoFetchResult fetchAssets(const PhotoFetchOptions& options) const = 0;
+    virtual PhotoFetchResult fetchAssets(const PhotoAssetCollection& collection,
+                                         const PhotoFetchOptions& options) const = 0;
+
+    /// The observer, held weakly, receives every later change on the library's thread until it is unregistered or
+    /// gone.
+    virtual void registerChangeObserver(const std::shared_ptr<PhotoLibraryChangeObserver>& observer) = 0;
+    /// Once this returns, the observer receives no change any more (unless one is being delivered on the
+    /// library's thread, which is where an observer must not call it from).
+    virtual void unregisterChangeObserver(const PhotoLibraryChangeObserver* observer) = 0;
 
     /// Asks for what editing the item needs; the answer (none when the item is gone) reaches the handler later.
     virtual void requestContentEditingInput(const std::shared_ptr<const PhotoAsset>& asset, bool networkAccessAllowed,

@@ -16,13 +16,14 @@ namespace platform {
 /// once the block has returned.
 class PhotoLibraryChange {
 public:
-    /// `makeIdentifier` gives the local identifier of each item the change will create.
-    explicit PhotoLibraryChange(std::function<std::string()> makeIdentifier)
+    /// `makeIdentifier` gives the local identifier of each item the change will create from a file.
+    explicit PhotoLibraryChange(std::function<std::string(const std::filesystem::path&)> makeIdentifier)
         : makeIdentifier_(std::move(makeIdentifier)) {}
 
     /// A request to add a new item made from the file; valid for the lifetime of the change.
     PhotoAssetCreationRequest& creationRequest(PhotoAssetMediaType mediaType, std::filesystem::path fileURL) {
-        return creations_.emplace_back(mediaType, std::move(fileURL), makeIdentifier_());
+        auto identifier = makeIdentifier_(fileURL);
+        return creations_.emplace_back(mediaType, std::move(fileURL), std::move(identifier));
     }
     /// Deletes the items.
     void deleteAssets(const std::vector<std::shared_ptr<const PhotoAsset>>& assets) {
@@ -35,7 +36,7 @@ public:
     const std::vector<std::string>& deletedLocalIdentifiers() const { return deletions_; }
 
 private:
-    std::function<std::string()> makeIdentifier_;
+    std::function<std::string(const std::filesystem::path&)> makeIdentifier_;
     std::deque<PhotoAssetCreationRequest> creations_;
     std::vector<std::string> deletions_;
 };

@@ -21,6 +21,24 @@ std::vector<std::shared_ptr<const PhotoAsset>> UnavailablePhotoLibrary::fetchAss
     return {};
 }
 
+std::vector<PhotoAssetCollection> UnavailablePhotoLibrary::fetchAssetCollections(PhotoAssetCollectionType,
+                                                                                 PhotoAssetCollectionSubtype) const {
+    return {};
+}
+
+PhotoFetchResult UnavailablePhotoLibrary::fetchAssets(const PhotoFetchOptions& options) const {
+    return PhotoFetchResult(std::nullopt, options, {});
+}
+
+PhotoFetchResult UnavailablePhotoLibrary::fetchAssets(const PhotoAssetCollection& collection,
+                                                      const PhotoFetchOptions& options) const {
+    return PhotoFetchResult(collection.localIdentifier, options, {});
+}
+
+void UnavailablePhotoLibrary::registerChangeObserver(const std::shared_ptr<PhotoLibraryChangeObserver>&) {}
+
+void UnavailablePhotoLibrary::unregisterChangeObserver(const PhotoLibraryChangeObserver*) {}
+
 void UnavailablePhotoLibrary::requestContentEditingInput(
     const std::shared_ptr<const PhotoAsset>&, bool,
     std::function<void(std::optional<PhotoContentEditingInput>)> handler) {

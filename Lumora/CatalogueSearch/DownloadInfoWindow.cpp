@@ -3,6 +3,7 @@
 #include "Lumora/CatalogueSearch/ArtworkCollectionViewItem.hpp"
 #include "Lumora/CatalogueSearch/StoreMediaSearchTableCellView.hpp"
 #include "Lumora/FileBrowser/ImageCollectionView.hpp"
+#include "Lumora/Kestrel/Views/CancellingDialog.hpp"
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Shared/TL.hpp"
 
@@ -24,18 +25,6 @@ namespace {
 QString text(const char* key) {
     return QString::fromStdString(TL(key));
 }
-
-// A dialog whose Escape asks the sheet to cancel instead of closing it.
-class SearchDialog : public QDialog {
-public:
-    explicit SearchDialog(std::function<void()> cancel)
-        : cancel_(std::move(cancel)) {}
-
-    void reject() override { cancel_(); }
-
-private:
-    std::function<void()> cancel_;
-};
 
 QPushButton* makeButton(const char* key) {
     auto* button = new QPushButton(text(key));
@@ -71,7 +60,7 @@ QTableView* makeTable(const char* objectName) {
 
 DownloadInfoWindow DownloadInfoWindow::make(std::function<void()> cancel) {
     DownloadInfoWindow made;
-    made.window = new SearchDialog(std::move(cancel));
+    made.window = new CancellingDialog(std::move(cancel));
     made.window->setObjectName("DownloadInfoWindow");
     made.window->setWindowTitle(text("StoreImporterWindowTitle"));
     made.window->resize(820, 560);

@@ -6,6 +6,7 @@
 #include "Lumora/FileBrowser/FileCollectionView.hpp"
 #include "Lumora/FileBrowser/FileThumbnailTableCellView.hpp"
 #include "Lumora/FileBrowser/GridSliderView.hpp"
+#include "Lumora/FileBrowser/ImageGridLayout.hpp"
 #include "Lumora/FileBrowser/MetadataFileTableModel.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Kestrel/Views/EventWatcher.hpp"
@@ -51,8 +52,7 @@ QSizeF EditorFileGridBarController::itemSize(double z, double width, SizeMode mo
     if (mode != SizeMode::sliding)
         columns = std::floor(columns);
     const double available = width - spacing * (columns - 1);
-    const double itemWidth =
-        mode == SizeMode::liveResizing ? available / (columns + 0.5) : available / columns - 0.1;
+    const double itemWidth = mode == SizeMode::liveResizing ? available / (columns + 0.5) : available / columns - 0.1;
     return {itemWidth, 0.75 * itemWidth + 14};
 }
 
@@ -121,15 +121,15 @@ void EditorFileGridBarController::setupView() {
 
 double EditorFileGridBarController::storedZoom() const {
     const auto window = editorWindowController();
-    const auto* key = UserDefaultsKeys::fileCollectionZoom(window ? window->effectiveSection()
-                                                                  : editorViewController().section());
+    const auto* key =
+        UserDefaultsKeys::fileCollectionZoom(window ? window->effectiveSection() : editorViewController().section());
     return key ? key->read(userDefaults()) : unstoredZoom;
 }
 
 void EditorFileGridBarController::storeZoom(double zoom) const {
     const auto window = editorWindowController();
     if (const auto* key = UserDefaultsKeys::fileCollectionZoom(window ? window->effectiveSection()
-                                                                        : editorViewController().section()))
+                                                                      : editorViewController().section()))
         key->write(zoom, userDefaults());
 }
 
@@ -171,21 +171,7 @@ void EditorFileGridBarController::relayout() {
 std::optional<int> EditorFileGridBarController::topLeftVisibleItem() const {
     if (!fileCollectionView_ || !model_)
         return std::nullopt;
-    const QRect visible = fileCollectionView_->viewport()->rect();
-    std::optional<int> chosen;
-    QRect chosenFrame;
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        const QRect frame = fileCollectionView_->visualRect(model_->index(row, 0));
-        const QRect shown = frame.intersected(visible);
-        const double area = double(frame.width()) * frame.height();
-        if (shown.isEmpty() || (shown != frame && double(shown.width()) * shown.height() <= 0.4 * area))
-            continue;
-        if (!chosen || (frame.x() <= chosenFrame.x() && frame.y() <= chosenFrame.y())) {
-            chosen = row;
-            chosenFrame = frame;
-        }
-    }
-    return chosen;
+    return ImageGridLayout::topLeftVisibleItem(*fileCollectionView_);
 }
 
 void EditorFileGridBarController::keepTopLeftItem() {
@@ -196,10 +182,8 @@ void EditorFileGridBarController::keepTopLeftItem() {
 }
 
 void EditorFileGridBarController::restoreTopLeftItem() {
-    if (saveTopLeftIndexPath_ && model_ && *saveTopLeftIndexPath_ < model_->rowCount()) {
-        fileCollectionView_->doItemsLayout();
-        fileCollectionView_->scrollTo(model_->index(*saveTopLeftIndexPath_, 0), QAbstractItemView::PositionAtTop);
-    }
+    if (fileCollectionView_ && model_)
+        ImageGridLayout::scrollToTop(*fileCollectionView_, saveTopLeftIndexPath_);
 }
 
 void EditorFileGridBarController::sliderZoomClick(GridSliderView& slider) {
@@ -248,17 +232,8 @@ void EditorFileGridBarController::endLiveResize() {
 
 platform::IndexSet EditorFileGridBarController::shouldSelectItems(const platform::IndexSet& proposed) const {
     const platform::IndexSet selected = fileCollectionView_ ? selectedRows(*fileCollectionView_) : platform::IndexSet();
-    platform::IndexSet chosen = proposed;
-    chosen.insert(selected.begin(), selected.end());
-    if (!CurrentEvent::modifierFlags().testFlag(Qt::ShiftModifier) || selected.empty() || proposed.empty())
-        return chosen;
-    const std::size_t lastProposed = *proposed.rbegin();
-    const std::size_t firstSelected = *selected.begin();
-    const auto [from, to] = lastProposed < firstSelected ? std::pair(lastProposed, firstSelected)
-                                                         : std::pair(*proposed.begin(), *selected.rbegin());
-    for (std::size_t index = std::min(from, to); index <= std::max(from, to); ++index)
-        chosen.insert(index);
-    return chosen;
+    return ImageGridLayout::shouldSelectItems(proposed, selected,
+                                              CurrentEvent::modifierFlags().testFlag(Qt::ShiftModifier));
 }
 
 std::unique_ptr<QMimeData> EditorFileGridBarController::writeSelectedItems() const {

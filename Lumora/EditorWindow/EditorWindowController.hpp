@@ -241,7 +241,11 @@ public:
     /// Puts imported editors in the list, sorted by name, at the insertion index, and selects the first of them.
     void insertImportedEditors(const std::vector<std::shared_ptr<TagEditor>>& editors);
     void openFilesFromFinder(QObject* sender) override;
+    /// The photo library browser; while no library is in use, a folder panel first asks for its folder.
     void openFilesFromPhotos(QObject* sender) override;
+    /// The browser as a sheet; on a choice, imports the chosen items that are not open yet.
+    void presentPhotosBrowser();
+    void showPhotosLibraryUnavailable();
 
     // Imports and exports: the values of another file, sidecars and CSV tables. The selected editors (all the
     // files' for CSV tables) are taken when the first panel opens; every refusal before a panel is silent.

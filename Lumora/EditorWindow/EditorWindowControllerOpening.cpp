@@ -10,10 +10,13 @@
 #include "Lumora/FileBrowser/FileNameOrder.hpp"
 #include "Lumora/Kestrel/Core/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
+#include "Lumora/Shared/OpenPhotosSheet.hpp"
+#include "Lumora/Shared/PhotoLibraryFolder.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 #include <QMainWindow>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
@@ -143,9 +146,45 @@ void EditorWindowController::openFilesFromFinder(QObject*) {
 }
 
 void EditorWindowController::openFilesFromPhotos(QObject*) {
-    if (!mainWindow())
+    QMainWindow* window = mainWindow();
+    if (!window)
         return;
-    // Linux has no Photos library to browse.
+    if (!OpenPhotosSheet::isRegistered()) {
+        showPhotosLibraryUnavailable();
+        return;
+    }
+    if (PhotoLibraryFolder::current()) {
+        presentPhotosBrowser();
+        return;
+    }
+    auto panel = FilePanel::openPanel();
+    panel->canChooseDirectories = true;
+    panel->canChooseFiles = false;
+    panel->directoryURL = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString();
+    panel->message = TL("PhotosLibraryFolderPanelMessage");
+    panel->prompt = TL("PhotosLibraryFolderPanelPrompt");
+    panel->beginSheetModal(window, [weak = std::weak_ptr<EditorWindowController>(self()), panel](int response) {
+        const auto controller = weak.lock();
+        if (!controller || response != 1 || !panel->url())
+            return;
+        if (PhotoLibraryFolder::use(*panel->url()))
+            controller->presentPhotosBrowser();
+        else
+            controller->showPhotosLibraryUnavailable();
+    });
+}
+
+void EditorWindowController::presentPhotosBrowser() {
+    auto sheet = OpenPhotosSheet::make();
+    if (!sheet)
+        return;
+    presentSheet(sheet, [sheet](EditorWindowController& window, int response) {
+        if (response == 1)
+            window.importFiles(window.newSources(sheet->sources()));
+    });
+}
+
+void EditorWindowController::showPhotosLibraryUnavailable() {
     showWindowAlert(Alert::Style::informational, TL("PhotosLibraryUnavailableMessageText"),
                     TL("PhotosLibraryUnavailableInformativeText"), {});
 }

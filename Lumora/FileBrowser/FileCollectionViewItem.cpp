@@ -17,16 +17,7 @@ namespace {
 
 /// The pin symbol as a white silhouette.
 const QImage& pinImage() {
-    static const QImage image = [] {
-        QImage drawn = systemOrNamed("mappin.and.ellipse")
-                           .pixmap(QSize(FileCollectionViewItem::pinSide, FileCollectionViewItem::pinSide))
-                           .toImage()
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&drawn);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(drawn.rect(), Qt::white);
-        return drawn;
-    }();
+    static const QImage image = symbolSilhouette("mappin.and.ellipse", FileCollectionViewItem::pinSide, Qt::white);
     return image;
 }
 

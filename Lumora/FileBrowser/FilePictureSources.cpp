@@ -4,8 +4,12 @@
 #include "Lumora/FileBrowser/FileTypeIcon.hpp"
 #include "Lumora/FileBrowser/FreedesktopThumbnailCache.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
+#include "Lumora/Kestrel/Core/ImageMetadata.hpp"
 #include "Lumora/Kestrel/Core/ImageThumbailer.hpp"
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,4 +61,24 @@ std::optional<FileContent> FilePictureSources::imageChain(const MetadataFile& fi
     if (auto content = rawPicture(file, scale))
         return content;
     return iconPicture(file);
+}
+
+std::optional<QImage> FilePictureSources::uprightPicture(const std::filesystem::path& file, int minimumSide,
+                                                         RawFilePicture::Scale scale) {
+    auto cached = FreedesktopThumbnailCache::thumbnail(file);
+    if (cached && cached->isNull())
+        cached.reset();
+    if (cached && std::min(cached->width(), cached->height()) >= minimumSide)
+        return cached;
+    if (const auto header = ImageMetadata::read(file)) {
+        const QSize size = header->pixelSize;
+        const int shorter = std::max(1, std::min(size.width(), size.height()));
+        const int longer = std::max(size.width(), size.height());
+        const int maxPixelSize = static_cast<int>(std::ceil(static_cast<double>(minimumSide) * longer / shorter));
+        if (auto image = KestrelImage::thumbnail(file, {std::max(1, maxPixelSize)}))
+            return image;
+    }
+    if (auto image = RawFilePicture::picture(file, scale); image && !image->isNull())
+        return image;
+    return cached;
 }

@@ -29,4 +29,10 @@ public:
     /// The chain of an image or sidecar file: the cache, the reader, the raw decoder, the icon.
     static std::optional<FileContent> imageChain(const MetadataFile& file, int maxPixelSize,
                                                  RawFilePicture::Scale scale);
+
+    /// The chain of an image file that is not in a list, upright, at least `minimumSide` pixels on its shorter side
+    /// where the file has that many: the cache's picture when it is that large, the image reader's (turned by the
+    /// file's orientation), the raw decoder's, else the cache's smaller one; none when all fail.
+    static std::optional<QImage> uprightPicture(const std::filesystem::path& file, int minimumSide,
+                                                RawFilePicture::Scale scale);
 };

@@ -39,26 +39,31 @@ void ImageCollectionViewItem::paint(QPainter* painter, const QStyleOptionViewIte
     if (!size)
         return;
     const QRectF item = option.rect;
-    const QRectF image = imageRect(item, *size);
     painter->save();
+    paintContents(*painter, item, displayedContents(index));
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-
-    QPainterPath clip;
-    clip.addRoundedRect(image, defaultCornerRadius(), defaultCornerRadius());
-    painter->setClipPath(clip);
-    const QImage contents = displayedContents(index);
-    if (!contents.isNull()) {
-        // The whole image scaled into the placed rectangle around the drawn one (a filled image overflows it).
-        QRectF placed(QPointF(),
-                      size->scaled(drawRect(imageArea(item)).size(),
-                                   imageShouldFillContent() ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
-        placed.moveCenter(image.center());
-        painter->drawImage(placed, contents);
-    }
-    painter->setClipping(false);
     paintSelectionBorder(*painter, option, borderRect(item, *size));
     painter->restore();
+}
+
+void ImageCollectionViewItem::paintContents(QPainter& painter, const QRectF& item, const QImage& contents) const {
+    if (contents.isNull())
+        return;
+    const QSizeF size(contents.size());
+    const QRectF image = imageRect(item, size);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(image, defaultCornerRadius(), defaultCornerRadius());
+    painter.setClipPath(clip);
+    // The whole image scaled into the placed rectangle around the drawn one (a filled image overflows it).
+    QRectF placed(QPointF(),
+                  size.scaled(drawRect(imageArea(item)).size(),
+                              imageShouldFillContent() ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    placed.moveCenter(image.center());
+    painter.drawImage(placed, contents);
+    painter.restore();
 }
 
 void ImageCollectionViewItem::paintSelectionBorder(QPainter& painter, const QStyleOptionViewItem& option,

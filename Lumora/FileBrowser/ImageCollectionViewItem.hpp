@@ -45,6 +45,8 @@ public:
     bool intersectsRect(const QRectF& item, const QModelIndex& index, const QRectF& rect) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// Draws an image as an item at `item` draws its contents (its own size placing it).
+    void paintContents(QPainter& painter, const QRectF& item, const QImage& contents) const;
     /// Draws the selection border along `border` when the item is selected.
     void paintSelectionBorder(QPainter& painter, const QStyleOptionViewItem& option, const QRectF& border) const;
 };

@@ -251,6 +251,11 @@ const UserDefaultsKeys::Key<CGFloatUDC>& UserDefaultsKeys::photoCollectionZoom()
     return key;
 }
 
+const UserDefaultsKeys::Key<StringUDC>& UserDefaultsKeys::photoLibraryFolder() {
+    static const Key<StringUDC> key("PhotoLibraryFolder", std::string());
+    return key;
+}
+
 const UserDefaultsKeys::Key<BoolUDC>& UserDefaultsKeys::quickLookIsPinned() {
     static const Key<BoolUDC> key("QuickLookIsPinned", true);
     return key;

@@ -69,6 +69,8 @@ public:
     static const Key<JSONCodableUDC<std::vector<TagName>>>& tagsImportCSVTableNames();
     static const Key<JSONCodableUDC<TagName>>& syncDateTimeChosenName();
     static const Key<CGFloatUDC>& photoCollectionZoom();
+    /// The folder the folder photo library is kept in; empty while the user has chosen none.
+    static const Key<StringUDC>& photoLibraryFolder();
     static const Key<BoolUDC>& quickLookIsPinned();
     static const Key<EnumStringUDC<StoreSearchTarget>>& lastVideoSearchTarget();
     static const Key<JSONCodableUDC<TagValueTableFilter>>& lastTagSelection();

@@ -8,6 +8,7 @@
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Shared/ApplicationTermination.hpp"
 #include "Lumora/Shared/MenuSources.hpp"
+#include "Lumora/Shared/PhotoLibraryFolder.hpp"
 #include "Lumora/Shared/Question.hpp"
 #include "Lumora/Shared/SharedSettings.hpp"
 #include "Lumora/Shared/StoreLoader.hpp"
@@ -126,6 +127,7 @@ void AppController::applicationWillFinishLaunching(std::function<void()> finishe
     setupActions();
     setupAppMenu();
     ::setupSharedSettings();
+    PhotoLibraryFolder::useAtLaunch(arguments_);
     StoreLoader::loadAll(
         StoreLoader::launchLoaders(),
         [weak = weak_from_this()] {

@@ -22,7 +22,8 @@ public:
     /// Posted on the default centre, with the controller as sender, just before the application quits.
     static const std::string& willTerminateNotification();
 
-    /// `arguments`: the program's command line; "--debug-log" switches the debugging log on at launch.
+    /// `arguments`: the program's command line; "--debug-log" switches the debugging log on at launch,
+    /// "--photo-library FOLDER" keeps the photo library in the folder from then on.
     explicit AppController(std::vector<std::string> arguments = {});
     ~AppController() override;
     AppController(const AppController&) = delete;

@@ -3,6 +3,7 @@
 #include "Lumora/Kestrel/Core/QtClipboardPasteboard.hpp"
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
+#include "Lumora/Shared/PhotoLibraryFolder.hpp"
 #include "Lumora/Shell/InstanceChannel.hpp"
 #include "Platform/BundleInfo.hpp"
 #include "Platform/MainQueue.hpp"
@@ -66,6 +67,10 @@ std::vector<std::filesystem::path> ApplicationLauncher::documentArguments(const 
             optionsEnded = true;
             continue;
         }
+        if (!optionsEnded && argument == PhotoLibraryFolder::option) {
+            ++index;
+            continue;
+        }
         if (!optionsEnded && argument.size() > 1 && argument.front() == '-')
             continue;
         documents.push_back(std::filesystem::absolute(argument).lexically_normal());
@@ -82,11 +87,15 @@ int ApplicationMain(int argc, char** argv, std::shared_ptr<ApplicationDelegate> 
     ApplicationLauncher launcher(std::move(delegate));
     InstanceChannel channel(
         InstanceChannel::socketPath(platform::BundleInfo::mainBundleIdentifier().value_or("com.orvelle.lumora")));
-    switch (channel.start(documents, [&launcher](const std::vector<std::filesystem::path>& handed) {
-        if (handed.empty())
+    const InstanceChannel::Request request{documents,
+                                           PhotoLibraryFolder::argument(std::vector<std::string>(argv, argv + argc))};
+    switch (channel.start(request, [&launcher](const InstanceChannel::Request& handed) {
+        if (handed.photoLibrary)
+            PhotoLibraryFolder::use(*handed.photoLibrary);
+        if (handed.documents.empty())
             launcher.reopen();
         else
-            launcher.openFiles(handed);
+            launcher.openFiles(handed.documents);
     })) {
     case InstanceChannel::Role::handedOver:
         return 0;

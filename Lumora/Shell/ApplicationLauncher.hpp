@@ -23,8 +23,8 @@ public:
     /// A later launch without documents: the delegate shows its main window (once launched; launch shows it).
     void reopen();
 
-    /// The documents named by the command line's arguments after the program (options are left out), absolute and
-    /// lexically normal.
+    /// The documents named by the command line's arguments after the program (options, and the folder after
+    /// "--photo-library", are left out), absolute and lexically normal.
     static std::vector<std::filesystem::path> documentArguments(const std::vector<std::string>& arguments);
 
 private:

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr quint32 magic = 0x4C4D4931; // "LMI1"
+constexpr quint32 magic = 0x4C4D4932; // "LMI2"
 constexpr quint32 maximumDocuments = 65536;
 constexpr quint32 maximumPathBytes = 4096;
 constexpr qint64 maximumRequestBytes = 16 * 1024 * 1024;
@@ -39,30 +39,35 @@ std::optional<std::filesystem::path> privateRuntimeFolder(const std::string& ide
     return isPrivateFolder(folder) ? std::optional(folder) : std::nullopt;
 }
 
-QByteArray encodeRequest(const std::vector<std::filesystem::path>& documents) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << magic << static_cast<quint32>(documents.size());
-    for (const auto& document : documents) {
-        const std::string& text = document.native();
+void encodePaths(QDataStream& out, const std::vector<std::filesystem::path>& paths) {
+    out << static_cast<quint32>(paths.size());
+    for (const auto& path : paths) {
+        const std::string& text = path.native();
         out << static_cast<quint32>(text.size());
         out.writeRawData(text.data(), static_cast<int>(text.size()));
     }
+}
+
+// The documents, then the photo library folder as a list of none or one.
+QByteArray encodeRequest(const InstanceChannel::Request& request) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << magic;
+    encodePaths(out, request.documents);
+    encodePaths(out, request.photoLibrary ? std::vector{*request.photoLibrary} : std::vector<std::filesystem::path>());
     return bytes;
 }
 
-// The documents of a whole request; none while it is incomplete; throws for a malformed one.
+// A list of at most `maximum` absolute paths; none while it is incomplete; throws for a malformed one.
 struct MalformedRequest {};
-std::optional<std::vector<std::filesystem::path>> decodeRequest(const QByteArray& bytes) {
-    QDataStream in(bytes);
-    quint32 head = 0;
+std::optional<std::vector<std::filesystem::path>> decodePaths(QDataStream& in, quint32 maximum) {
     quint32 count = 0;
-    in >> head >> count;
+    in >> count;
     if (in.status() != QDataStream::Ok)
         return std::nullopt;
-    if (head != magic || count > maximumDocuments)
+    if (count > maximum)
         throw MalformedRequest{};
-    std::vector<std::filesystem::path> documents;
+    std::vector<std::filesystem::path> paths;
     for (quint32 index = 0; index < count; ++index) {
         quint32 size = 0;
         in >> size;
@@ -75,11 +80,32 @@ std::optional<std::vector<std::filesystem::path>> decodeRequest(const QByteArray
             return std::nullopt;
         if (text.front() != '/' || text.find('\0') != std::string::npos)
             throw MalformedRequest{};
-        documents.emplace_back(std::move(text));
+        paths.emplace_back(std::move(text));
     }
+    return paths;
+}
+
+// A whole request; none while it is incomplete; throws for a malformed one.
+std::optional<InstanceChannel::Request> decodeRequest(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    quint32 head = 0;
+    in >> head;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    if (head != magic)
+        throw MalformedRequest{};
+    auto documents = decodePaths(in, maximumDocuments);
+    if (!documents)
+        return std::nullopt;
+    auto library = decodePaths(in, 1);
+    if (!library)
+        return std::nullopt;
     if (!in.atEnd())
         throw MalformedRequest{};
-    return documents;
+    InstanceChannel::Request request{std::move(*documents), std::nullopt};
+    if (!library->empty())
+        request.photoLibrary = library->front();
+    return request;
 }
 
 bool peerIsThisUser(const QLocalSocket& socket) {
@@ -104,7 +130,7 @@ InstanceChannel::InstanceChannel(std::optional<std::filesystem::path> socketPath
 
 InstanceChannel::~InstanceChannel() = default;
 
-InstanceChannel::Role InstanceChannel::start(const std::vector<std::filesystem::path>& documents, Handler handler) {
+InstanceChannel::Role InstanceChannel::start(const Request& request, Handler handler) {
     if (!socketPath_)
         return Role::alone;
     handler_ = std::move(handler);
@@ -112,7 +138,7 @@ InstanceChannel::Role InstanceChannel::start(const std::vector<std::filesystem::
         // Two launches at once: the second waits until the first listens, then hands over to it.
         const platform::FileLock lock(socketPath_->string() + ".lock");
         bool answered = false;
-        if (handOver(documents, answered))
+        if (handOver(request, answered))
             return answered ? Role::handedOver : Role::unanswered;
         return listen() ? Role::listening : Role::alone;
     } catch (const std::system_error&) {
@@ -120,12 +146,12 @@ InstanceChannel::Role InstanceChannel::start(const std::vector<std::filesystem::
     }
 }
 
-bool InstanceChannel::handOver(const std::vector<std::filesystem::path>& documents, bool& answered) const {
+bool InstanceChannel::handOver(const Request& request, bool& answered) const {
     QLocalSocket socket;
     socket.connectToServer(QString::fromStdString(socketPath_->string()));
     if (!socket.waitForConnected(2000))
         return false;
-    socket.write(encodeRequest(documents));
+    socket.write(encodeRequest(request));
     socket.flush();
     answered = socket.waitForReadyRead(answerTimeoutMilliseconds) && socket.read(1) == QByteArray(1, answer);
     socket.disconnectFromServer();
@@ -162,14 +188,14 @@ void InstanceChannel::accept() {
             try {
                 if (buffer->size() > maximumRequestBytes)
                     throw MalformedRequest{};
-                const auto documents = decodeRequest(*buffer);
-                if (!documents)
+                const auto request = decodeRequest(*buffer);
+                if (!request)
                     return;
                 socket->write(QByteArray(1, answer));
                 socket->flush();
                 socket->disconnectFromServer();
                 if (handler_)
-                    handler_(*documents);
+                    handler_(*request);
             } catch (const MalformedRequest&) {
                 socket->abort();
             }

@@ -12,12 +12,20 @@ class QLocalServer;
 class QLocalSocket;
 
 /// Keeps one running instance per user: a later launch hands its documents (none: a request to show the main
-/// window) to the running instance over a local socket in a folder only the user can enter, and ends. The running
-/// instance takes requests from processes of the same user only, and drops malformed or oversized ones.
+/// window) and the photo library folder it names to the running instance over a local socket in a folder only the
+/// user can enter, and ends. The running instance takes requests from processes of the same user only, and drops
+/// malformed or oversized ones.
 class InstanceChannel : public QObject {
 public:
-    /// Documents handed over by a later launch, absolute; empty: show the main window.
-    using Handler = std::function<void(const std::vector<std::filesystem::path>& documents)>;
+    /// What a later launch hands over, all absolute.
+    struct Request {
+        /// Empty: show the main window.
+        std::vector<std::filesystem::path> documents;
+        std::optional<std::filesystem::path> photoLibrary;
+
+        bool operator==(const Request&) const = default;
+    };
+    using Handler = std::function<void(const Request& request)>;
 
     enum class Role {
         /// A running instance took the documents: this launch ends.
@@ -37,14 +45,14 @@ public:
     explicit InstanceChannel(std::optional<std::filesystem::path> socketPath, QObject* parent = nullptr);
     ~InstanceChannel() override;
 
-    /// Hands `documents` over to the running instance, or becomes it and calls `handler` for each later launch.
-    Role start(const std::vector<std::filesystem::path>& documents, Handler handler);
+    /// Hands the request over to the running instance, or becomes it and calls `handler` for each later launch.
+    Role start(const Request& request, Handler handler);
 
     /// How long a later launch waits for the running instance's answer.
     static constexpr int answerTimeoutMilliseconds = 10000;
 
 private:
-    bool handOver(const std::vector<std::filesystem::path>& documents, bool& answered) const;
+    bool handOver(const Request& request, bool& answered) const;
     bool listen();
     void accept();
 

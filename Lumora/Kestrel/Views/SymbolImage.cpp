@@ -1,6 +1,8 @@
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 
 #include <QFile>
+#include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -21,4 +23,17 @@ QIcon systemOrNamed(const std::string& name) {
         std::filesystem::is_regular_file(file))
         return QIcon(QFile::decodeName(QByteArray(file.c_str())));
     return QIcon::fromTheme(QString::fromStdString(name));
+}
+
+QImage symbolSilhouette(const std::string& name, int side, const QColor& colour) {
+    const QIcon icon = systemOrNamed(name);
+    if (icon.isNull())
+        return {};
+    QImage drawn = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (drawn.isNull())
+        return {};
+    QPainter painter(&drawn);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(drawn.rect(), colour);
+    return drawn;
 }

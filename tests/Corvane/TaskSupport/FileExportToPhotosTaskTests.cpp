@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/FileExportToPhotosTask.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
 #include "Platform/FolderPhotoLibrary.hpp"
 
 #include "Corvane/TaskSupport/ScopedPhotoLibrary.hpp"
@@ -24,7 +25,8 @@ namespace {
 /// A library in the test's folder, made the shared one.
 struct Photos {
     explicit Photos(const testsupport::TempDir& dir)
-        : library(std::make_shared<FolderPhotoLibrary>(dir / "Library"))
+        : library(std::make_shared<FolderPhotoLibrary>(dir / "Library",
+                                                       std::make_shared<const ImageSourcePhotoItemDescriber>()))
         , scoped(library) {}
 
     std::shared_ptr<FolderPhotoLibrary> library;

@@ -1,3 +1,4 @@
+#include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
 #include "Corvane/Kit/Sources/Helpers/PhotoAssetChangeRequest+Core.hpp"
 #include "Corvane/Kit/Sources/Helpers/PhotoLibrary+Core.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
@@ -33,7 +34,8 @@ const TagName xmpTitle("XMP", "Title");
 /// A library in the test's folder, made the shared one, with read-write access granted unless a test says otherwise.
 struct Library {
     explicit Library(const testsupport::TempDir& dir)
-        : library(std::make_shared<FolderPhotoLibrary>(dir / "Library"))
+        : library(std::make_shared<FolderPhotoLibrary>(dir / "Library",
+                                                       std::make_shared<const ImageSourcePhotoItemDescriber>()))
         , scoped(library) {
         library->setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::authorized);
     }
@@ -225,7 +227,7 @@ TEST(PhotoAssetHelpers, CreationRequestsFollowTheMediaKindOfTheExtension) {
                                      {"a.xmp", std::nullopt},
                                      {"a.unknownextension", std::nullopt},
                                      {"folder", std::nullopt}};
-    platform::PhotoLibraryChange change([] { return std::string("new"); });
+    platform::PhotoLibraryChange change([](const std::filesystem::path&) { return std::string("new"); });
     for (const Case& test : cases) {
         const auto* request = creationRequestForAssetFromURL(change, test.name);
         ASSERT_EQ(request != nullptr, test.expected.has_value()) << test.name;
@@ -237,7 +239,7 @@ TEST(PhotoAssetHelpers, CreationRequestsFollowTheMediaKindOfTheExtension) {
 
 TEST(PhotoAssetHelpers, AskingWaitsForTheAnswerAndTheUnavailableLibraryRefusesChanges) {
     testsupport::TempDir dir;
-    FolderPhotoLibrary library(dir / "Library");
+    FolderPhotoLibrary library(dir / "Library", std::make_shared<const ImageSourcePhotoItemDescriber>());
     library.setAuthorizationAnswer(PhotoAuthorizationStatus::limited);
     EXPECT_EQ(askAutorizationIfNeeded(library, PhotoAccessLevel::addOnly), PhotoAuthorizationStatus::limited);
     EXPECT_EQ(askAutorizationIfNeeded(library, PhotoAccessLevel::addOnly), PhotoAuthorizationStatus::limited);
@@ -248,4 +250,29 @@ TEST(PhotoAssetHelpers, AskingWaitsForTheAnswerAndTheUnavailableLibraryRefusesCh
     EXPECT_THROW(
         performChangesAndWait(unavailable, Strings{"a"}, [](platform::PhotoLibraryChange&, const std::string&) {}),
         platform::PhotoLibraryError);
+}
+
+TEST(PhotoAssetHelpers, ASavedItemKeepsItsFileNameAndFlags) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("Library/Trip/harbour.jpg", testsupport::tinyJpeg());
+    Library photos(dir);
+    const auto trip = photos.library->fetchAssets({"Trip/harbour.jpg"}, true);
+    ASSERT_EQ(trip.size(), 1u);
+    const auto item = photos.addJpeg(dir, "quay.jpg", {}, true);
+    const Editors editors = photos.editors({trip[0], item});
+    for (const auto& editor : editors)
+        editor->setValue("Saved", xmpTitle);
+
+    EXPECT_EQ(save(editors), Strings{});
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const auto& moved = *editors[0]->source().asset();
+    EXPECT_EQ(moved.localIdentifier, "harbour.jpg");
+    EXPECT_EQ(editors[0]->source().url(), dir / "Library/harbour.jpg");
+    // The new item is made while the old one is still there: the first free name.
+    const auto& resaved = *editors[1]->source().asset();
+    EXPECT_EQ(resaved.localIdentifier, "quay-2.jpg");
+    EXPECT_TRUE(resaved.isFavorite);
+    EXPECT_TRUE(photos.library->fetchAssets({"quay-2.jpg"}, false).at(0)->isFavorite);
+    EXPECT_EQ(tasktest::toolValue(dir / "Library/quay-2.jpg", "XMP:Title"), "Saved");
+    EXPECT_EQ(photos.library->allAssets().size(), 2u);
 }

@@ -1,6 +1,7 @@
 #include "TaskFixtures.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 
@@ -35,7 +36,8 @@ std::shared_ptr<TagEditor> folderEditor(const std::filesystem::path& folder, boo
 }
 
 SharedFolderLibrary::SharedFolderLibrary(const std::filesystem::path& folder)
-    : library(std::make_shared<platform::FolderPhotoLibrary>(folder))
+    : library(std::make_shared<platform::FolderPhotoLibrary>(folder,
+                                                             std::make_shared<const ImageSourcePhotoItemDescriber>()))
     , scoped(library) {
     library->setAuthorizationStatus(platform::PhotoAccessLevel::readWrite,
                                     platform::PhotoAuthorizationStatus::authorized);

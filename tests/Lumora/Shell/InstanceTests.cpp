@@ -24,6 +24,7 @@ namespace {
 
 using Paths = std::vector<std::filesystem::path>;
 using Role = InstanceChannel::Role;
+using Request = InstanceChannel::Request;
 
 /// A private runtime folder for the test, and the real program run as a later launch in it.
 struct Runtime {
@@ -63,8 +64,8 @@ struct Runtime {
 TEST(Instance, ALaterLaunchHandsItsDocumentsAndReopensToTheRunningOne) {
     Runtime runtime;
     InstanceChannel channel(runtime.socket());
-    std::vector<Paths> requests;
-    ASSERT_EQ(channel.start({}, [&](const Paths& documents) { requests.push_back(documents); }), Role::listening);
+    std::vector<Request> requests;
+    ASSERT_EQ(channel.start({}, [&](const Request& request) { requests.push_back(request); }), Role::listening);
     struct stat info {};
     ASSERT_EQ(stat(runtime.socket().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 077, 0u) << "only the user may connect";
@@ -73,11 +74,18 @@ TEST(Instance, ALaterLaunchHandsItsDocumentsAndReopensToTheRunningOne) {
                   {"photo one.jpg", "/abs/é.png", "photos/./Nikon.jpg", "../up/../x.jpg", "--", "-dash.jpg"}),
               0);
     EXPECT_EQ(runtime.launchProgram({}), 0);
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0], (Paths{runtime.folder / "photo one.jpg", "/abs/é.png", runtime.folder / "photos/Nikon.jpg",
-                                  runtime.folder.path().parent_path() / "x.jpg", runtime.folder / "-dash.jpg"}))
+    EXPECT_EQ(runtime.launchProgram({"--photo-library", "Pictures/Library", "a.jpg"}), 0);
+    EXPECT_EQ(runtime.launchProgram({"--photo-library", "/pictures"}), 0);
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].documents,
+              (Paths{runtime.folder / "photo one.jpg", "/abs/é.png", runtime.folder / "photos/Nikon.jpg",
+                     runtime.folder.path().parent_path() / "x.jpg", runtime.folder / "-dash.jpg"}))
         << "relative paths are made absolute in the later launch's folder, and lexically normal";
-    EXPECT_TRUE(requests[1].empty()) << "no document: a request to show the window";
+    EXPECT_FALSE(requests[0].photoLibrary);
+    EXPECT_TRUE(requests[1].documents.empty()) << "no document: a request to show the window";
+    EXPECT_EQ(requests[2], (Request{{runtime.folder / "a.jpg"}, runtime.folder / "Pictures/Library"}))
+        << "the photo library folder goes along, absolute, and is no document";
+    EXPECT_EQ(requests[3], (Request{{}, std::filesystem::path("/pictures")}));
 }
 
 TEST(Instance, TheHandedPathReachesTheMainWindowOfTheRunningApplication) {
@@ -87,11 +95,11 @@ TEST(Instance, TheHandedPathReachesTheMainWindowOfTheRunningApplication) {
     ApplicationLauncher launcher(controller);
     InstanceChannel channel(runtime.socket());
     ASSERT_EQ(channel.start({},
-                            [&](const Paths& documents) {
-                                if (documents.empty())
+                            [&](const Request& request) {
+                                if (request.documents.empty())
                                     launcher.reopen();
                                 else
-                                    launcher.openFiles(documents);
+                                    launcher.openFiles(request.documents);
                             }),
               Role::listening);
     launcher.launch();
@@ -112,25 +120,36 @@ TEST(Instance, MalformedRequestsAreDroppedAndTheChannelGoesOn) {
     Runtime runtime;
     InstanceChannel channel(runtime.socket());
     std::vector<Paths> requests;
-    ASSERT_EQ(channel.start({}, [&](const Paths& documents) { requests.push_back(documents); }), Role::listening);
+    ASSERT_EQ(channel.start({}, [&](const Request& request) { requests.push_back(request.documents); }),
+              Role::listening);
 
-    const auto request = [](quint32 magic, const std::vector<std::string>& paths, std::optional<quint32> count = {}) {
+    // A list of paths, as the documents and the photo library folder go.
+    const auto list = [](const std::vector<std::string>& paths, std::optional<quint32> count = {}) {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << magic << count.value_or(static_cast<quint32>(paths.size()));
+        out << count.value_or(static_cast<quint32>(paths.size()));
         for (const auto& path : paths) {
             out << static_cast<quint32>(path.size());
             out.writeRawData(path.data(), static_cast<int>(path.size()));
         }
         return bytes;
     };
-    const quint32 magic = 0x4C4D4931;
+    const auto request = [&](quint32 magic, const std::vector<std::string>& paths, std::optional<quint32> count = {}) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << magic;
+        return bytes + list(paths, count);
+    };
+    const quint32 magic = 0x4C4D4932;
     const std::vector<QByteArray> malformed{
         request(0x12345678, {"/a.jpg"}),
         request(magic, {"relative.jpg"}),
         request(magic, {std::string("/nul\0.jpg", 9)}),
         request(magic, {}, 1u << 30),
         request(magic, {"/a.jpg"}) + "trailing",
+        request(magic, {"/a.jpg"}) + list({"/one", "/two"}),
+        request(magic, {"/a.jpg"}) + list({"relative"}),
+        request(magic, {"/a.jpg"}) + list({}) + "trailing",
     };
     for (const QByteArray& bytes : malformed) {
         QLocalSocket socket;
@@ -186,7 +205,7 @@ TEST(Instance, ASocketLeftByAnEndedInstanceIsTakenOver) {
     { std::ofstream(runtime.socket()) << "left over"; }
     InstanceChannel channel(runtime.socket());
     int requests = 0;
-    EXPECT_EQ(channel.start({}, [&](const Paths&) { ++requests; }), Role::listening);
+    EXPECT_EQ(channel.start({}, [&](const Request&) { ++requests; }), Role::listening);
     EXPECT_EQ(runtime.launchProgram({"/x.jpg"}), 0);
     EXPECT_EQ(requests, 1);
 }

@@ -21,6 +21,13 @@ void removeQuietly(const std::filesystem::path& url) {
     std::filesystem::remove(url, error);
 }
 
+/// Removes a temporary copy and the folder of its own that keeps its name.
+void removeCopy(const std::filesystem::path& url) {
+    removeQuietly(url);
+    if (url.parent_path().filename().string().starts_with("storage-"))
+        removeQuietly(url.parent_path());
+}
+
 /// The date the new item of an edited one is created with.
 std::optional<platform::Date> creationDate(const TagEditor& editor) {
     if (auto date = exifDateTimeOriginal(editor))
@@ -47,7 +54,7 @@ public:
     }
     ~TemporaryCopies() {
         for (const auto& url : urls_)
-            removeQuietly(url);
+            removeCopy(url);
     }
     TemporaryCopies(const TemporaryCopies&) = delete;
     TemporaryCopies& operator=(const TemporaryCopies&) = delete;
@@ -82,6 +89,7 @@ void prepareAssetsForUpdate(platform::PhotoLibrary&, const std::vector<std::shar
         const auto copy = editor->temporaryURL();
         removeQuietly(copy);
         std::error_code error;
+        std::filesystem::create_directories(copy.parent_path(), error);
         std::filesystem::copy_file(editor->source().url(), copy, error);
     }
 }

@@ -13,15 +13,21 @@
 
 namespace {
 
-std::filesystem::path freshTemporaryURL(const std::string& extension) {
+/// A name in the private temporary folder that nothing uses yet. A Photos item's copy keeps the item's file name
+/// inside a folder of its own, so that the item made from it is named as the item was.
+std::filesystem::path freshTemporaryURL(const TagStorageSource& source) {
     static thread_local std::mt19937_64 generator(std::random_device{}());
     const auto& folder = platform::privateTemporaryFolder();
+    const auto extension = MediaType::pathExtension(source.url());
     for (;;) {
         char name[40];
         std::snprintf(name, sizeof name, "storage-%016llx", static_cast<unsigned long long>(generator()));
-        auto url = folder / (extension.empty() ? std::string(name) : std::string(name) + "." + extension);
+        auto url = source.asset()
+                       ? folder / name / source.url().filename()
+                       : folder / (extension.empty() ? std::string(name) : std::string(name) + "." + extension);
         std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(url, error)))
+        if (!std::filesystem::exists(std::filesystem::symlink_status(folder / name, error)) &&
+            !std::filesystem::exists(std::filesystem::symlink_status(url, error)))
             return url;
     }
 }
@@ -52,7 +58,7 @@ std::optional<MediaType> mediaTypeOf(const TagStorageSource& source) {
 TagStorage::TagStorage(TagStorageSource source)
     : source_(std::move(source))
     , mediaType_(mediaTypeOf(source_))
-    , temporaryURL_(freshTemporaryURL(MediaType::pathExtension(source_.url()))) {}
+    , temporaryURL_(freshTemporaryURL(source_)) {}
 
 void TagStorage::setSource(TagStorageSource source) {
     source_ = std::move(source);

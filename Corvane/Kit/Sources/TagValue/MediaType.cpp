@@ -42,6 +42,10 @@ bool MediaType::isFormatAt(const std::filesystem::path& path) const {
     return isFormat(pathExtension(path));
 }
 
+bool MediaType::isCameraRaw() const {
+    return MediaTypeTable::cameraRawFormats().contains(format_);
+}
+
 std::vector<MediaType> MediaType::allCases() {
     return MediaTypeTable::rows();
 }

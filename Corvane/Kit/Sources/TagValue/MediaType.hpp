@@ -52,6 +52,9 @@ public:
     /// Every row whose kind is one of the kinds.
     static std::unordered_set<MediaType> types(const std::vector<MediaKind>& kinds);
 
+    /// Whether the format is a camera's raw image format.
+    bool isCameraRaw() const;
+
     /// The folder row: empty format, kind other, RWC for every stream of `TagStream::allCases()`.
     static const MediaType& typeFolder();
     static const MediaType& typeCSV();

@@ -406,3 +406,10 @@ std::vector<MediaType> MediaTypeTable::rows() {
     static const std::vector<MediaType> rows = buildRows();
     return rows;
 }
+
+const std::unordered_set<std::string>& MediaTypeTable::cameraRawFormats() {
+    static const std::unordered_set<std::string> formats = {
+        "3FR", "ARQ", "ARW", "CR2", "CR3", "CRW", "CIFF", "DCR", "DNG", "ERF", "FFF", "GPR", "IIQ", "KDC", "MEF",
+        "MOS", "MRW", "NEF", "NRW", "ORF", "ORI", "PEF",  "RAF", "RAW", "RW2", "RWL", "SR2", "SRF", "SRW", "X3F"};
+    return formats;
+}

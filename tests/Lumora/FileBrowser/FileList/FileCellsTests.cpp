@@ -1,6 +1,7 @@
 #include "FileFixtures.hpp"
 #include "FileTable.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Location.hpp"
@@ -171,7 +172,8 @@ protected:
         files = editortest::importFiles({photo, plain, movie});
         ASSERT_EQ(files.size(), 3u);
 
-        platform::FolderPhotoLibrary library(folder / "Library");
+        platform::FolderPhotoLibrary library(folder / "Library",
+                                             std::make_shared<const ImageSourcePhotoItemDescriber>());
         const auto asset = library.addAsset(plain, platform::PhotoAsset{});
         const auto url = library.fileURL(asset->localIdentifier);
         ASSERT_TRUE(url);

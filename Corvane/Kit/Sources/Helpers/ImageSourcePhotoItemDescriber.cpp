@@ -1,0 +1,85 @@
+#include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
+
+#include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+std::optional<double> numberOf(const NativeValue& value) {
+    if (const auto* number = value.get<double>())
+        return *number;
+    if (const auto* number = value.get<int64_t>())
+        return static_cast<double>(*number);
+    if (const auto* number = value.get<uint64_t>())
+        return static_cast<double>(*number);
+    if (const auto* text = value.get<std::string>()) {
+        double number = 0;
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+        if (error == std::errc() && end == text->data() + text->size())
+            return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> textOf(const ImagePropertyDictionary& dictionary, const std::string& key) {
+    const auto found = dictionary.find(key);
+    const auto* text = found == dictionary.end() ? nullptr : found->second.get<std::string>();
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::optional<double> numberOf(const ImagePropertyDictionary& dictionary, const std::string& key) {
+    const auto found = dictionary.find(key);
+    return found == dictionary.end() ? std::nullopt : numberOf(found->second);
+}
+
+std::optional<platform::GeoLocation> locationOf(const ImagePropertyDictionary& gps) {
+    auto latitude = numberOf(gps, "Latitude");
+    auto longitude = numberOf(gps, "Longitude");
+    if (!latitude || !longitude)
+        return std::nullopt;
+    if (textOf(gps, "LatitudeRef").value_or("N") == "S")
+        latitude = -*latitude;
+    if (textOf(gps, "LongitudeRef").value_or("E") == "W")
+        longitude = -*longitude;
+    platform::GeoLocation location;
+    location.coordinate.latitude = *latitude;
+    location.coordinate.longitude = *longitude;
+    location.altitude = numberOf(gps, "Altitude").value_or(0);
+    if (numberOf(gps, "AltitudeRef").value_or(0) == 1)
+        location.altitude = -location.altitude;
+    return location;
+}
+
+} // namespace
+
+std::optional<platform::PhotoItemDescriber::Kind>
+ImageSourcePhotoItemDescriber::kind(const std::filesystem::path& file) const {
+    const auto type = MediaType::typeAt(file);
+    if (!type || type->format().empty())
+        return std::nullopt;
+    if (type->kind() == MediaKind::movie)
+        return Kind::video;
+    if (type->kind() != MediaKind::image)
+        return std::nullopt;
+    return type->isCameraRaw() ? Kind::rawImage : Kind::image;
+}
+
+platform::PhotoItemDescriber::Metadata
+ImageSourcePhotoItemDescriber::metadata(const std::filesystem::path& file) const {
+    Metadata metadata;
+    const auto source = ImageSource::create(file);
+    const auto properties = source ? source->copyProperties() : std::nullopt;
+    if (!properties)
+        return metadata;
+    if (const auto exif = properties->dictionaries.find("{Exif}"); exif != properties->dictionaries.end())
+        metadata.dateTimeOriginal =
+            TagEditorRules::dateOf(TagItems::itemEXIFDateTimeOriginal(), textOf(exif->second, "DateTimeOriginal"));
+    if (const auto gps = properties->dictionaries.find("{GPS}"); gps != properties->dictionaries.end())
+        metadata.location = locationOf(gps->second);
+    return metadata;
+}

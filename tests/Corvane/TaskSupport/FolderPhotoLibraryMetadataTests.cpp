@@ -1,0 +1,52 @@
+#include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
+#include "Platform/FolderPhotoLibrary.hpp"
+
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using platform::PhotoItemDescriber;
+
+TEST(FolderPhotoLibrary, DatesAndPlacesComeFromTheImageMetadataElseTheFileTime) {
+    testsupport::TempDir dir;
+    const auto dated = dir.write("Library/dated.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2021:05:03 10:34:56",
+                           "-EXIF:CreateDate=2000:01:01 00:00:00", "-GPSLatitude=33.8568", "-GPSLatitudeRef=S",
+                           "-GPSLongitude=151.2153", "-GPSLongitudeRef=E", "-GPSAltitude=12", "-GPSAltitudeRef#=1",
+                           dated.string()});
+    const auto plain = dir.write("Library/plain.jpg", testsupport::tinyJpeg());
+    const auto modified = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1500000000)));
+    std::filesystem::last_write_time(plain, modified);
+    dir.write("Library/clip.mp4", testsupport::tinyMp4());
+    dir.write("Library/raw/shot.NEF", testsupport::tinyJpeg());
+    dir.write("Library/notes.txt", "text");
+    dir.write("Library/side.xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>");
+
+    platform::FolderPhotoLibrary library(dir / "Library", std::make_shared<const ImageSourcePhotoItemDescriber>());
+    const auto assets =
+        library.fetchAssets({"dated.jpg", "plain.jpg", "clip.mp4", "raw/shot.NEF", "notes.txt", "side.xmp"}, true);
+    ASSERT_EQ(assets.size(), 4u);
+    ASSERT_TRUE(assets[0]->creationDate);
+    EXPECT_EQ(assets[0]->creationDate->unixTime(), 1620038096.0);
+    ASSERT_TRUE(assets[0]->location);
+    EXPECT_NEAR(assets[0]->location->coordinate.latitude, -33.8568, 1e-6);
+    EXPECT_NEAR(assets[0]->location->coordinate.longitude, 151.2153, 1e-6);
+    EXPECT_NEAR(assets[0]->location->altitude, -12, 1e-6);
+    ASSERT_TRUE(assets[1]->creationDate);
+    EXPECT_EQ(assets[1]->creationDate->unixTime(), 1500000000.0);
+    EXPECT_FALSE(assets[1]->location);
+    EXPECT_EQ(assets[2]->mediaType, platform::PhotoAssetMediaType::video);
+
+    const auto raw = library.fetchAssetCollections(platform::PhotoAssetCollectionType::smartAlbum,
+                                                   platform::PhotoAssetCollectionSubtype::smartAlbumRAW);
+    ASSERT_EQ(raw.size(), 1u);
+    const auto rawItems = library.fetchAssets(raw[0], platform::PhotoFetchOptions());
+    ASSERT_EQ(rawItems.count(), 1u);
+    EXPECT_EQ(rawItems.object(0)->localIdentifier, "raw/shot.NEF");
+}

@@ -1,0 +1,449 @@
+#include "Platform/FolderPhotoLibrary.hpp"
+
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using platform::FolderPhotoLibrary;
+using platform::PhotoAccessLevel;
+using platform::PhotoAssetCollection;
+using platform::PhotoAssetCollectionSubtype;
+using platform::PhotoAssetCollectionType;
+using platform::PhotoAssetMediaType;
+using platform::PhotoAuthorizationStatus;
+using platform::PhotoFetchOptions;
+using platform::PhotoFetchResult;
+using platform::PhotoItemDescriber;
+using testsupport::TempDir;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+/// Items by extension; dates and places as the test sets them, by file name.
+class TestDescriber : public PhotoItemDescriber {
+public:
+    std::optional<Kind> kind(const std::filesystem::path& file) const override {
+        const auto extension = file.extension().string();
+        if (extension == ".jpg" || extension == ".png")
+            return Kind::image;
+        if (extension == ".nef")
+            return Kind::rawImage;
+        if (extension == ".mp4")
+            return Kind::video;
+        return std::nullopt;
+    }
+    Metadata metadata(const std::filesystem::path& file) const override {
+        std::lock_guard lock(mutex_);
+        ++reads_[file.filename().string()];
+        const auto found = dates_.find(file.filename().string());
+        Metadata metadata;
+        if (found != dates_.end())
+            metadata.dateTimeOriginal = platform::Date::fromUnixTime(found->second);
+        return metadata;
+    }
+
+    void setDate(const std::string& name, double unixTime) {
+        std::lock_guard lock(mutex_);
+        dates_[name] = unixTime;
+    }
+    int reads(const std::string& name) const {
+        std::lock_guard lock(mutex_);
+        const auto found = reads_.find(name);
+        return found == reads_.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, double> dates_;
+    mutable std::map<std::string, int> reads_;
+};
+
+/// Keeps the change details of one fetch result as the library delivers them.
+class Observer : public platform::PhotoLibraryChangeObserver {
+public:
+    explicit Observer(PhotoFetchResult observed)
+        : observed_(std::move(observed)) {}
+
+    void photoLibraryDidChange(const platform::PhotoChange& change) override {
+        std::lock_guard lock(mutex_);
+        const auto details = change.changeDetails(observed_);
+        ++changes_;
+        if (details) {
+            received_.push_back(*details);
+            observed_ = details->fetchResultAfterChanges;
+        }
+        arrived_.notify_all();
+    }
+
+    /// Waits for the count of changes delivered; false when they did not come in time.
+    bool waitForChanges(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, timeout, [&] { return changes_ >= count; });
+    }
+    std::vector<platform::PhotoFetchResultChangeDetails> received() {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    PhotoFetchResult observed_;
+    std::size_t changes_ = 0;
+    std::vector<platform::PhotoFetchResultChangeDetails> received_;
+};
+
+Strings identifiers(const PhotoFetchResult& result) {
+    Strings names;
+    for (const auto& asset : result.objects())
+        names.push_back(asset->localIdentifier);
+    return names;
+}
+
+Strings titles(const std::vector<PhotoAssetCollection>& collections) {
+    Strings names;
+    for (const auto& collection : collections)
+        names.push_back(collection.localizedTitle.value_or("?"));
+    return names;
+}
+
+std::vector<std::size_t> positions(const platform::IndexSet& indexes) {
+    return {indexes.begin(), indexes.end()};
+}
+
+struct Library {
+    explicit Library(const TempDir& dir)
+        : describer(std::make_shared<TestDescriber>())
+        , library(std::make_unique<FolderPhotoLibrary>(dir / "Library", describer)) {
+        library->setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::authorized);
+        library->waitUntilLoaded();
+    }
+
+    std::shared_ptr<TestDescriber> describer;
+    std::unique_ptr<FolderPhotoLibrary> library;
+};
+
+PhotoFetchOptions newestImagesFirst() {
+    PhotoFetchOptions options;
+    options.mediaType = PhotoAssetMediaType::image;
+    options.sortsByCreationDateDescending = true;
+    return options;
+}
+
+} // namespace
+
+TEST(FolderPhotoLibrary, FoldersHoldingItemsAreAlbumsInPathOrder) {
+    TempDir dir;
+    for (const auto* name :
+         {"Library/top.jpg", "Library/Trip/b.jpg", "Library/Trip/Day 2/c.png", "Library/Trip/.hidden.jpg",
+          "Library/.cache/d.jpg", "Library/Docs/readme.txt", "Library/Archive/Old/e.jpg", "Library/Alps/clip.mp4"})
+        dir.write(name, "bytes");
+    std::filesystem::create_directories(dir / "Library/Empty");
+    std::filesystem::create_directory_symlink(dir / "Library/Trip", dir / "Library/Link");
+    std::filesystem::create_symlink(dir / "Library/top.jpg", dir / "Library/linked.jpg");
+    const Library photos(dir);
+    const auto& library = *photos.library;
+
+    const auto albums =
+        library.fetchAssetCollections(PhotoAssetCollectionType::album, PhotoAssetCollectionSubtype::any);
+    EXPECT_EQ(titles(albums), (Strings{"Alps", "Archive/Old", "Trip", "Trip/Day 2"}));
+    EXPECT_EQ(
+        titles(library.fetchAssetCollections(PhotoAssetCollectionType::smartAlbum, PhotoAssetCollectionSubtype::any)),
+        (Strings{"Library", "Favourites", "RAW"}));
+    const auto favourites = library.fetchAssetCollections(PhotoAssetCollectionType::smartAlbum,
+                                                          PhotoAssetCollectionSubtype::smartAlbumFavorites);
+    ASSERT_EQ(favourites.size(), 1u);
+    EXPECT_EQ(favourites[0].assetCollectionSubtype, PhotoAssetCollectionSubtype::smartAlbumFavorites);
+
+    EXPECT_EQ(identifiers(library.fetchAssets(PhotoFetchOptions())),
+              (Strings{"Alps/clip.mp4", "Archive/Old/e.jpg", "Trip/Day 2/c.png", "Trip/b.jpg", "top.jpg"}));
+    EXPECT_EQ(identifiers(library.fetchAssets(albums[2], PhotoFetchOptions())), Strings{"Trip/b.jpg"});
+    // An album of videos holds no image.
+    EXPECT_EQ(library.fetchAssets(albums[0], newestImagesFirst()).count(), 0u);
+    EXPECT_EQ(library.fileURL("Trip/Day 2/c.png"), dir / "Library/Trip/Day 2/c.png");
+    EXPECT_FALSE(library.fileURL("Link/b.jpg"));
+}
+
+TEST(FolderPhotoLibrary, ItemsLieAtMostSixteenFoldersDeep) {
+    TempDir dir;
+    std::string deepest = "Library";
+    for (int level = 1; level <= FolderPhotoLibrary::maximumDepth; ++level)
+        deepest += "/" + std::to_string(level);
+    dir.write(deepest + "/kept.jpg", "bytes");
+    dir.write(deepest + "/17/lost.jpg", "bytes");
+    const Library photos(dir);
+
+    const auto found = identifiers(photos.library->fetchAssets(PhotoFetchOptions()));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].ends_with("/16/kept.jpg")) << found[0];
+}
+
+TEST(FolderPhotoLibrary, FlagsLiveInTheLibraryFileAndRawImagesHaveTheirAlbum) {
+    TempDir dir;
+    const auto source = dir.write("import/a.jpg", "bytes");
+    dir.write("Library/Raw/shot.nef", "bytes");
+    dir.write("Library/shot.jpg", "bytes");
+    {
+        const Library photos(dir);
+        platform::PhotoAsset properties;
+        properties.isFavorite = true;
+        EXPECT_EQ(photos.library->addAsset(source, properties)->localIdentifier, "a.jpg");
+        properties.isFavorite = false;
+        properties.isHidden = true;
+        EXPECT_EQ(photos.library->addAsset(source, properties)->localIdentifier, "a-2.jpg");
+    }
+    ASSERT_TRUE(std::filesystem::exists(dir / "Library/.lumora-library.json"));
+
+    const Library reopened(dir);
+    const auto& library = *reopened.library;
+    const auto smart =
+        library.fetchAssetCollections(PhotoAssetCollectionType::smartAlbum, PhotoAssetCollectionSubtype::any);
+    ASSERT_EQ(smart.size(), 3u);
+    EXPECT_EQ(identifiers(library.fetchAssets(smart[1], PhotoFetchOptions())), Strings{"a.jpg"});
+    EXPECT_EQ(identifiers(library.fetchAssets(smart[2], PhotoFetchOptions())), Strings{"Raw/shot.nef"});
+    PhotoFetchOptions withHidden;
+    withHidden.includeHiddenAssets = true;
+    EXPECT_EQ(library.fetchAssets(smart[0], PhotoFetchOptions()).count(), 3u);
+    EXPECT_EQ(library.fetchAssets(smart[0], withHidden).count(), 4u);
+    EXPECT_TRUE(library.fetchAssets({"a-2.jpg"}, false).empty());
+    EXPECT_TRUE(library.fetchAssets({"a-2.jpg"}, true).at(0)->isHidden);
+
+    // A library file that does not decode counts as empty.
+    testsupport::TempDir other;
+    other.write("Library/.lumora-library.json", "{\"items\": [1, 2");
+    other.write("Library/a.jpg", "bytes");
+    const Library broken(other);
+    EXPECT_FALSE(broken.library->fetchAssets({"a.jpg"}, true).at(0)->isFavorite);
+}
+
+/// Reads no metadata until the test opens the gate.
+class GatedDescriber : public TestDescriber {
+public:
+    Metadata metadata(const std::filesystem::path& file) const override {
+        std::unique_lock lock(gate_);
+        opened_.wait(lock, [&] { return isOpen_; });
+        return TestDescriber::metadata(file);
+    }
+    void open() {
+        std::lock_guard lock(gate_);
+        isOpen_ = true;
+        opened_.notify_all();
+    }
+
+private:
+    mutable std::mutex gate_;
+    mutable std::condition_variable opened_;
+    bool isOpen_ = false;
+};
+
+TEST(FolderPhotoLibrary, TheFirstLookRunsOnTheLibrarysThreadAndReachesTheObserversWhole) {
+    TempDir dir;
+    dir.write("Library/a.jpg", "bytes");
+    dir.write("Library/Trip/b.jpg", "bytes");
+    const auto describer = std::make_shared<GatedDescriber>();
+    describer->setDate("a.jpg", 2000);
+    describer->setDate("b.jpg", 1000);
+    FolderPhotoLibrary library(dir / "Library", describer);
+
+    // The constructor did not wait for the metadata: fetches find nothing yet.
+    const auto before = library.fetchAssets(newestImagesFirst());
+    EXPECT_EQ(before.count(), 0u);
+    EXPECT_TRUE(
+        library.fetchAssetCollections(PhotoAssetCollectionType::album, PhotoAssetCollectionSubtype::any).empty());
+    const auto observer = std::make_shared<Observer>(before);
+    library.registerChangeObserver(observer);
+    describer->open();
+
+    ASSERT_TRUE(observer->waitForChanges(1));
+    const auto received = observer->received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_FALSE(received[0].hasIncrementalChanges);
+    EXPECT_EQ(identifiers(received[0].fetchResultAfterChanges), (Strings{"a.jpg", "Trip/b.jpg"}));
+    // Calls that need the whole library wait for the first look.
+    EXPECT_EQ(library.fetchAssets({"Trip/b.jpg"}, false).size(), 1u);
+    EXPECT_EQ(titles(library.fetchAssetCollections(PhotoAssetCollectionType::album, PhotoAssetCollectionSubtype::any)),
+              Strings{"Trip"});
+}
+
+TEST(FolderPhotoLibrary, ChangesWaitForTheFirstLookAndKeepTheFlagsItFound) {
+    TempDir dir;
+    const auto source = dir.write("import/new.jpg", "bytes");
+    {
+        const Library photos(dir);
+        platform::PhotoAsset properties;
+        properties.isFavorite = true;
+        photos.library->addAsset(dir.write("import/kept.jpg", "bytes"), properties);
+    }
+    const auto describer = std::make_shared<GatedDescriber>();
+    FolderPhotoLibrary library(dir / "Library", describer);
+    library.setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::authorized);
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        describer->open();
+    });
+    // A change made before the first look ends must not write a library file without the flags found.
+    library.addAsset(source, {});
+    opener.join();
+    const auto kept = library.fetchAssets({"kept.jpg", "new.jpg"}, false);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[0]->isFavorite);
+}
+
+TEST(FolderPhotoLibrary, DatesComeFromTheDescriberElseTheFileTime) {
+    TempDir dir;
+    const auto old = dir.write("Library/old.jpg", "bytes");
+    dir.write("Library/new.jpg", "bytes");
+    dir.write("Library/dated.jpg", "bytes");
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    const auto describer = std::make_shared<TestDescriber>();
+    describer->setDate("dated.jpg", 1620038096.0);
+    FolderPhotoLibrary library(dir / "Library", describer);
+    library.waitUntilLoaded();
+
+    const auto result = library.fetchAssets(newestImagesFirst());
+    EXPECT_EQ(identifiers(result), (Strings{"new.jpg", "old.jpg", "dated.jpg"}));
+    EXPECT_EQ(result.object(2)->creationDate->unixTime(), 1620038096.0);
+    EXPECT_NEAR(result.object(0)->creationDate->unixTime(), platform::Date::now().unixTime(), 60);
+
+    // Unchanged files are not read again.
+    library.rescan();
+    EXPECT_EQ(describer->reads("dated.jpg"), 1);
+}
+
+TEST(FolderPhotoLibrary, ObserversGetTheDetailsOfAdditionsRemovalsModificationsAndRenames) {
+    TempDir dir;
+    const auto describer = std::make_shared<TestDescriber>();
+    describer->setDate("a.jpg", 1000);
+    describer->setDate("b.jpg", 3000);
+    describer->setDate("c.jpg", 2000);
+    describer->setDate("d.jpg", 500);
+    dir.write("Library/a.jpg", "bytes");
+    dir.write("Library/b.jpg", "bytes");
+    FolderPhotoLibrary library(dir / "Library", describer);
+    library.waitUntilLoaded();
+    const auto observer = std::make_shared<Observer>(library.fetchAssets(newestImagesFirst()));
+    library.registerChangeObserver(observer);
+
+    dir.write("Library/c.jpg", "bytes");
+    library.rescan();
+    ASSERT_TRUE(observer->waitForChanges(1));
+    std::filesystem::remove(dir / "Library/b.jpg");
+    library.rescan();
+    ASSERT_TRUE(observer->waitForChanges(2));
+    dir.write("Library/a.jpg", "other bytes");
+    library.rescan();
+    ASSERT_TRUE(observer->waitForChanges(3));
+    std::filesystem::rename(dir / "Library/a.jpg", dir / "Library/d.jpg");
+    library.rescan();
+    ASSERT_TRUE(observer->waitForChanges(4));
+    // Nothing changed: nobody is told.
+    library.rescan();
+
+    const auto received = observer->received();
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(positions(received[0].insertedIndexes), std::vector<std::size_t>{1});
+    EXPECT_TRUE(received[0].removedIndexes.empty());
+    EXPECT_EQ(identifiers(received[0].fetchResultAfterChanges), (Strings{"b.jpg", "c.jpg", "a.jpg"}));
+    EXPECT_EQ(positions(received[1].removedIndexes), std::vector<std::size_t>{0});
+    EXPECT_TRUE(received[1].insertedIndexes.empty());
+    EXPECT_EQ(positions(received[2].changedIndexes), std::vector<std::size_t>{1});
+    EXPECT_FALSE(received[2].hasMoves);
+    for (std::size_t index = 0; index < 3; ++index)
+        EXPECT_TRUE(received[index].hasIncrementalChanges);
+    EXPECT_TRUE(received[3].hasMoves);
+    EXPECT_EQ(identifiers(received[3].fetchResultAfterChanges), (Strings{"c.jpg", "d.jpg"}));
+
+    library.unregisterChangeObserver(observer.get());
+    dir.write("Library/e.jpg", "bytes");
+    library.rescan();
+    EXPECT_FALSE(observer->waitForChanges(5, std::chrono::milliseconds(400)));
+}
+
+TEST(FolderPhotoLibrary, TheWatcherNoticesWhatOthersChange) {
+    TempDir dir;
+    const Library photos(dir);
+    const auto observer = std::make_shared<Observer>(photos.library->fetchAssets(PhotoFetchOptions()));
+    photos.library->registerChangeObserver(observer);
+
+    dir.write("Library/Trip/new.jpg", "bytes");
+    ASSERT_TRUE(observer->waitForChanges(1));
+    const auto received = observer->received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(identifiers(received[0].fetchResultAfterChanges), Strings{"Trip/new.jpg"});
+    EXPECT_EQ(positions(received[0].insertedIndexes), std::vector<std::size_t>{0});
+}
+
+TEST(FolderPhotoLibrary, ChangesAddUnderFreeNamesAndDeleteFiles) {
+    TempDir dir;
+    dir.write("Library/a.jpg", "old");
+    dir.write("Library/Trip/t.jpg", "trip");
+    const auto first = dir.write("one/a.jpg", "first");
+    const auto second = dir.write("two/a.jpg", "second");
+    const Library photos(dir);
+    auto& library = *photos.library;
+    const auto trip = library.fetchAssets({"Trip/t.jpg"}, false);
+
+    Strings placeholders;
+    library.performChangesAndWait([&](platform::PhotoLibraryChange& change) {
+        for (const auto& file : {first, second}) {
+            auto& request = change.creationRequest(PhotoAssetMediaType::image, file);
+            request.setFavorite(true);
+            request.setCreationDate(platform::Date::fromUnixTime(42));
+            placeholders.push_back(*request.placeholderLocalIdentifier());
+        }
+        change.deleteAssets(trip);
+    });
+    EXPECT_EQ(placeholders, (Strings{"a-2.jpg", "a-3.jpg"}));
+    EXPECT_EQ(testsupport::readFile(dir / "Library/a-3.jpg"), "second");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Library/Trip/t.jpg"));
+    const auto created = library.fetchAssets(placeholders, false);
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_TRUE(created[0]->isFavorite);
+    EXPECT_EQ(created[0]->creationDate->unixTime(), 42.0);
+    EXPECT_TRUE(
+        library.fetchAssetCollections(PhotoAssetCollectionType::album, PhotoAssetCollectionSubtype::any).empty());
+
+    // A change that fails leaves files and flags as they were.
+    library.failChange(0, "busy");
+    EXPECT_THROW(library.performChangesAndWait([&](platform::PhotoLibraryChange& change) {
+        change.creationRequest(PhotoAssetMediaType::image, first);
+        change.deleteAssets(created);
+    }),
+                 platform::PhotoLibraryError);
+    EXPECT_EQ(library.allAssets().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Library/a-4.jpg"));
+    EXPECT_THROW(library.performChangesAndWait([&](platform::PhotoLibraryChange& change) {
+        change.creationRequest(PhotoAssetMediaType::image, dir / "missing.jpg");
+    }),
+                 platform::PhotoLibraryError);
+    EXPECT_EQ(library.changeCount(), 1u);
+}
+
+TEST(FolderPhotoLibrary, AnItemWhoseFileWentAwayHasNothingToEdit) {
+    TempDir dir;
+    dir.write("Library/kept.jpg", "bytes");
+    dir.write("Library/gone.jpg", "bytes");
+    const Library photos(dir);
+    auto& library = *photos.library;
+    const auto assets = library.fetchAssets({"kept.jpg", "gone.jpg"}, false);
+    ASSERT_EQ(assets.size(), 2u);
+    std::filesystem::remove(dir / "Library/gone.jpg");
+
+    for (const auto& [asset, expected] : {std::pair(assets[0], std::optional(dir / "Library/kept.jpg")),
+                                          std::pair(assets[1], std::optional<std::filesystem::path>())}) {
+        std::promise<std::optional<platform::PhotoContentEditingInput>> answer;
+        library.requestContentEditingInput(asset, false, [&](auto input) { answer.set_value(std::move(input)); });
+        const auto input = answer.get_future().get();
+        EXPECT_EQ(input ? input->fullSizeImageURL : std::nullopt, expected) << asset->localIdentifier;
+    }
+}
