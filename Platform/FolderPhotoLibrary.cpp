@@ -434,12 +434,16 @@ void FolderPhotoLibrary::replaceCatalogue(FolderPhotoLibraryRecords::Records rec
             return fetch(*after, result.collectionIdentifier(), result.options());
         },
         std::move(modified), std::move(renamed), incremental);
-    answers_.addOperation([this, notice] {
+    // Told: the observers registered when the change was made that are still registered when it is delivered.
+    const auto observersThen = atomic_.read([&] { return nonAtomicObservers_; });
+    answers_.addOperation([this, notice, observersThen] {
         std::lock_guard lock(delivering_);
-        const auto observers = atomic_.read([&] { return nonAtomicObservers_; });
-        for (const auto& registered : observers)
-            if (const auto observer = registered.lock())
+        const auto observersNow = atomic_.read([&] { return nonAtomicObservers_; });
+        for (const auto& registered : observersThen) {
+            const auto observer = registered.lock();
+            if (observer && std::ranges::any_of(observersNow, [&](const auto& now) { return now.lock() == observer; }))
                 observer->photoLibraryDidChange(*notice);
+        }
     });
 }
 
