@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
-#include "Lumora/EditorWindow/SidebarPlaceholder.hpp"
+#include "Lumora/EditorWindow/SidebarFrame.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -27,19 +27,10 @@ std::shared_ptr<EditorEditValuesInterfaceController> EditorTagSidebarController:
 QWidget* EditorTagSidebarController::loadBarView() {
     const auto self = std::static_pointer_cast<EditorTagSidebarController>(shared_from_this());
     const auto weak = std::weak_ptr(self);
-    auto* view = new QWidget;
-    view->setObjectName("EditorTagSidebar");
-    view->setMinimumWidth(380);
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(12, 12, 12, 12);
-
-    QLabel* placeholder = makeSidebarPlaceholder("EditorTagSidebarPlaceholder");
-    layout->addWidget(placeholder, 1);
-    placeholderView_ = placeholder;
-
-    editionView_ = new QWidget;
-    auto* edition = new QVBoxLayout(editionView_);
-    edition->setContentsMargins(0, 0, 0, 0);
+    const SidebarFrame frame("EditorTagSidebar", 380, "EditorTagSidebarPlaceholder");
+    placeholderView_ = frame.placeholderView;
+    editionView_ = frame.editionView;
+    auto* edition = frame.edition;
     actionsContainerView_ = new QWidget;
     auto* actions = new QVBoxLayout(actionsContainerView_);
     actions->setContentsMargins(0, 0, 0, 0);
@@ -69,9 +60,8 @@ QWidget* EditorTagSidebarController::loadBarView() {
     buttons->addStretch(1);
     buttons->addWidget(editionContinueButton_);
     edition->addLayout(buttons);
-    layout->addWidget(editionView_, 1);
 
-    responder_ = makeSheetResponder(self, *view);
+    responder_ = makeSheetResponder(self, *frame.view);
     const auto run = [&](const Selector& selector, std::function<void(EditorTagSidebarController&)> action) {
         responder_->addAction(selector, [weak, action = std::move(action)](QObject*) {
             if (const auto shown = weak.lock())
@@ -91,7 +81,7 @@ QWidget* EditorTagSidebarController::loadBarView() {
         {"rawEditValues:", Command::rawEdit}, {"forceValues:", Command::force}};
     for (const auto& [selector, which] : commands)
         run(selector, [which](EditorTagSidebarController& bar) { bar.perform(which); });
-    return view;
+    return frame.view;
 }
 
 void EditorTagSidebarController::setupView() {

@@ -4,7 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
-#include "Lumora/EditorWindow/SidebarPlaceholder.hpp"
+#include "Lumora/EditorWindow/SidebarFrame.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
@@ -66,19 +66,10 @@ EditorMapSidebarController::~EditorMapSidebarController() = default;
 
 QWidget* EditorMapSidebarController::loadBarView() {
     const auto weak = std::weak_ptr(std::static_pointer_cast<EditorMapSidebarController>(shared_from_this()));
-    auto* view = new QWidget;
-    view->setObjectName("EditorMapSidebar");
-    view->setMinimumWidth(340);
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(12, 12, 12, 12);
-
-    QLabel* placeholder = makeSidebarPlaceholder("EditorMapSidebarPlaceholder");
-    layout->addWidget(placeholder, 1);
-    placeholderView_ = placeholder;
-
-    editionView_ = new QWidget;
-    auto* edition = new QVBoxLayout(editionView_);
-    edition->setContentsMargins(0, 0, 0, 0);
+    const SidebarFrame frame("EditorMapSidebar", 340, "EditorMapSidebarPlaceholder");
+    placeholderView_ = frame.placeholderView;
+    editionView_ = frame.editionView;
+    auto* edition = frame.edition;
     std::vector<std::string> titles;
     for (const auto& each : commands())
         titles.push_back(TL(each.segmentKey));
@@ -120,7 +111,6 @@ QWidget* EditorMapSidebarController::loadBarView() {
     buttons->addStretch(1);
     edition->addLayout(buttons);
     edition->addStretch(1);
-    layout->addWidget(editionView_, 1);
 
     responder_ = std::make_shared<Responder>();
     responder_->addValidator([weak](ValidatedItem& item) -> std::optional<bool> {
@@ -136,8 +126,8 @@ QWidget* EditorMapSidebarController::loadBarView() {
         if (const auto shown = weak.lock())
             shown->segmentActions(sender);
     });
-    ActionRegistry::shared().attach(view, responder_);
-    return view;
+    ActionRegistry::shared().attach(frame.view, responder_);
+    return frame.view;
 }
 
 void EditorMapSidebarController::setupView() {
