@@ -536,9 +536,10 @@ void EditorMapBarController::startObservations() {
     const auto self = std::static_pointer_cast<EditorMapBarController>(shared_from_this());
     using Handler = std::function<void(EditorMapBarController&, const platform::Notification&)>;
     userDefaultsDidSetKeySubscriber_.subscribe(
-        platform::UserDefaults::didSetKeyNotification(), nullptr, NoteDelivery::mainThread, self,
-        Handler(
-            [](EditorMapBarController& bar, const platform::Notification& note) { bar.userDefaultsDidSetKey(note); }));
+        platform::UserDefaults::didSetKeyNotification(), platform::UserDefaults::standard().get(),
+        NoteDelivery::mainThread, self, Handler([](EditorMapBarController& bar, const platform::Notification& note) {
+            bar.userDefaultsDidSetKey(note);
+        }));
     editionsManagerDidFlushHistorySubscriber_.subscribe(
         EditionManager::didFlushHistoryNotification, nullptr, NoteDelivery::mainQueue, self,
         Handler([](EditorMapBarController& bar, const platform::Notification& note) { bar.historyDidFlush(note); }));
@@ -570,8 +571,6 @@ void EditorMapBarController::filesDidChange() {
 }
 
 void EditorMapBarController::userDefaultsDidSetKey(const platform::Notification& note) {
-    if (note.sender != platform::UserDefaults::standard().get())
-        return;
     const auto key = platform::UserDefaults::editedKeyName(note);
     if (key && (*key == UserDefaultsKeys::mapDisplayFilename().name() ||
                 *key == UserDefaultsKeys::mapDisplayOtherItems().name() ||

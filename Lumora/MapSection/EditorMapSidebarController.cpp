@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/LocationActionTable.hpp"
 #include "Lumora/EditorWindow/SidebarFrame.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
@@ -20,27 +21,24 @@
 namespace {
 
 using Segment = EditorMapSidebarController::Segment;
-using Window = EditorWindowController;
 
-// A command of the sidebar: its own action, the window's action it sends, the segment's title and the window's
-// test (none: a selection is enough).
+// A command of the sidebar: its own action, the window's action it sends (enabled by the window's rule of that
+// action) and the segment's title.
 struct Command {
     Selector action;
     Selector windowAction;
     const char* segmentKey;
-    bool (Window::*test)() const;
-    bool outsideRaw;
 };
 
 const std::array<Command, 7>& commands() {
     static const std::array<Command, 7> table{{
-        {"copyLocation:", "copyLocationTags:", "EditorEditCopySegment", nullptr, false},
-        {"cutLocation:", "cutLocationTags:", "EditorEditCutSegment", nullptr, false},
-        {"pasteLocation:", "pasteLocationTags:", "EditorEditPasteSegment", &Window::canPasteLocation, false},
-        {"clearLocation:", "clearLocation:", "EditorEditClearSegment", &Window::canClearLocation, true},
-        {"restoreLocation:", "restoreLocation:", "EditorEditRestoreSegment", &Window::canRestoreLocation, true},
-        {"importLocation:", "importLocation:", "EditorMapSidebarImportSegment", &Window::canImportLocation, false},
-        {"searchLocation:", "searchLocation:", "EditorMapSidebarSearchSegment", &Window::canSearchLocation, false},
+        {"copyLocation:", "copyLocationTags:", "EditorEditCopySegment"},
+        {"cutLocation:", "cutLocationTags:", "EditorEditCutSegment"},
+        {"pasteLocation:", "pasteLocationTags:", "EditorEditPasteSegment"},
+        {"clearLocation:", "clearLocation:", "EditorEditClearSegment"},
+        {"restoreLocation:", "restoreLocation:", "EditorEditRestoreSegment"},
+        {"importLocation:", "importLocation:", "EditorMapSidebarImportSegment"},
+        {"searchLocation:", "searchLocation:", "EditorMapSidebarSearchSegment"},
     }};
     return table;
 }
@@ -209,10 +207,8 @@ bool EditorMapSidebarController::canPerform(Segment segment) const {
     const auto window = editorWindowController();
     if (!window || window->metadataFileList()->isFileSelectionEmpty())
         return false;
-    const Command& asked = command(segment);
-    if (asked.outsideRaw && window->effectiveSection() == EditorContentSection::raw)
-        return false;
-    return !asked.test || ((*window).*asked.test)();
+    const auto* rule = LocationActionTable::shared().rule(command(segment).windowAction);
+    return rule && (*rule)(*window);
 }
 
 void EditorMapSidebarController::perform(Segment segment, QObject* sender) {

@@ -46,8 +46,7 @@ void EditorMapViewController::setupActions() {
 void EditorMapViewController::installContentBar() {
     mapBarController_ = EditorBarController::make<EditorMapBarController>(*this);
     mapBarController_->forceLoadIfNeeded();
-    QWidget* view = mapBarController_->view();
-    setFilledSubview(*mapContainerView(), view ? view : new QWidget);
+    setFilledSubview(*mapContainerView(), mapBarController_->view());
 }
 
 EditorBarController* EditorMapViewController::contentBarController() const {
