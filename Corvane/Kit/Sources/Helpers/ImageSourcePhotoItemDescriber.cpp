@@ -1,30 +1,14 @@
 #include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
-#include <charconv>
 #include <string>
 
 namespace {
-
-std::optional<double> numberOf(const NativeValue& value) {
-    if (const auto* number = value.get<double>())
-        return *number;
-    if (const auto* number = value.get<int64_t>())
-        return static_cast<double>(*number);
-    if (const auto* number = value.get<uint64_t>())
-        return static_cast<double>(*number);
-    if (const auto* text = value.get<std::string>()) {
-        double number = 0;
-        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-        if (error == std::errc() && end == text->data() + text->size())
-            return number;
-    }
-    return std::nullopt;
-}
 
 std::optional<std::string> textOf(const ImagePropertyDictionary& dictionary, const std::string& key) {
     const auto found = dictionary.find(key);
@@ -34,7 +18,7 @@ std::optional<std::string> textOf(const ImagePropertyDictionary& dictionary, con
 
 std::optional<double> numberOf(const ImagePropertyDictionary& dictionary, const std::string& key) {
     const auto found = dictionary.find(key);
-    return found == dictionary.end() ? std::nullopt : numberOf(found->second);
+    return found == dictionary.end() ? std::nullopt : ::numberOf(found->second);
 }
 
 std::optional<platform::GeoLocation> locationOf(const ImagePropertyDictionary& gps) {
@@ -60,7 +44,7 @@ std::optional<platform::GeoLocation> locationOf(const ImagePropertyDictionary& g
 std::optional<platform::PhotoItemDescriber::Kind>
 ImageSourcePhotoItemDescriber::kind(const std::filesystem::path& file) const {
     const auto type = MediaType::typeAt(file);
-    if (!type || type->format().empty())
+    if (!type)
         return std::nullopt;
     if (type->kind() == MediaKind::movie)
         return Kind::video;
