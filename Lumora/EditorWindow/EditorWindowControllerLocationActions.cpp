@@ -7,7 +7,6 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/EditorWindow/LocationActionTable.hpp"
@@ -32,10 +31,6 @@ using Editors = std::vector<std::shared_ptr<TagEditor>>;
 using Window = EditorWindowController;
 
 constexpr std::size_t sampledSelectionLimit = 100;
-
-void queueEdition(std::function<void()> edition) {
-    TaskManager::shared().addTask(std::make_shared<EditionTask>(std::nullopt, std::move(edition)));
-}
 
 using CoordinateFormat = std::string (*)(const Coordinate&);
 
@@ -145,7 +140,7 @@ void importLocationTags(const std::filesystem::path& url, const Editors& editors
     const auto storage = readLocationStorage(url);
     if (!storage)
         return;
-    queueEdition([editors, storage = *storage] {
+    EditionTask::queue([editors, storage = *storage] {
         for (const auto& name : TagNameLocationTagNames()) {
             const auto value = storage.currentValue(name);
             setValue(editors, value ? value : TagValueRestore(), name);
@@ -167,7 +162,7 @@ void importCoordinate(const std::filesystem::path& url, const Editors& editors, 
     }
     if (!coordinate)
         return;
-    queueEdition(
+    EditionTask::queue(
         [editors, set, coordinate = *coordinate] { set(editors, TypedTagValue<Coordinate>::value(coordinate)); });
 }
 
@@ -237,7 +232,7 @@ void EditorWindowController::setupLocationActions() {
                 return;
             if (stamp && !window.sampledSelectionTest([](const Editors& all) { return exifGPSStamp(all).has_value(); }))
                 return;
-            queueEdition([editors = std::move(editors), names] { copyTags(editors, names()); });
+            EditionTask::queue([editors = std::move(editors), names] { copyTags(editors, names()); });
         });
         addAction(group.paste, [&group](Window& window, QObject*) {
             if (!LocationActionTable::canPasteGroup(window, group))
@@ -251,7 +246,7 @@ void EditorWindowController::setupLocationActions() {
                     return;
                 if (whole && !(restore ? window.canRestoreLocation() : window.canClearLocation()))
                     return;
-                queueEdition([editors = std::move(editors), names, restore] {
+                EditionTask::queue([editors = std::move(editors), names, restore] {
                     setValue(editors, restore ? TagValueRestore() : TagValueClear(), names());
                 });
             };
@@ -286,7 +281,7 @@ void EditorWindowController::setupLocationActions() {
         const auto coordinate = TagPasteboard::shared().readGPSCoordinate();
         if (editors.empty() || !coordinate)
             return;
-        queueEdition([editors = std::move(editors), coordinate = *coordinate] {
+        EditionTask::queue([editors = std::move(editors), coordinate = *coordinate] {
             setGPSCoordinate(editors, TypedTagValue<Coordinate>::value(coordinate));
         });
     });

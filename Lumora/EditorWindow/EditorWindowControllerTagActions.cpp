@@ -2,7 +2,6 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -20,12 +19,8 @@ namespace {
 
 using Operation = EditorWindowController::TagGroupOperation;
 
-void queueEdition(std::function<void()> edition) {
-    TaskManager::shared().addTask(std::make_shared<EditionTask>(std::nullopt, std::move(edition)));
-}
-
 void queueOnNames(Operation operation, TagEditorList editors, std::vector<TagName> names) {
-    queueEdition([operation, editors = std::move(editors), names = std::move(names)] {
+    EditionTask::queue([operation, editors = std::move(editors), names = std::move(names)] {
         switch (operation) {
         case Operation::restore:
             setValue(editors, TagValueRestore(), names);
@@ -41,7 +36,7 @@ void queueOnNames(Operation operation, TagEditorList editors, std::vector<TagNam
 }
 
 void queueOnStreams(Operation operation, TagEditorList editors, std::vector<TagStream> streams) {
-    queueEdition([operation, editors = std::move(editors), streams = std::move(streams)] {
+    EditionTask::queue([operation, editors = std::move(editors), streams = std::move(streams)] {
         switch (operation) {
         case Operation::restore:
             restoreValues(editors, streams);
@@ -187,5 +182,6 @@ void EditorWindowController::applyToChosenStreams(TagGroupOperation operation) {
 void EditorWindowController::pasteTags(bool clearOther) {
     if (!canPasteTags())
         return;
-    queueEdition([editors = metadataFileList_->selectedEditors(), clearOther] { ::pasteTags(editors, clearOther); });
+    EditionTask::queue(
+        [editors = metadataFileList_->selectedEditors(), clearOther] { ::pasteTags(editors, clearOther); });
 }

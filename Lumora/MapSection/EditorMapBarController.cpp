@@ -3,7 +3,6 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionManager.hpp"
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorBarButton.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
 #include "Lumora/FileBrowser/MetadataFileList.hpp"
@@ -69,10 +68,6 @@ public:
                 map->setParent(nullptr);
     }
 };
-
-void queueEdition(std::function<void()> edition) {
-    TaskManager::shared().addTask(std::make_shared<EditionTask>(std::nullopt, std::move(edition)));
-}
 
 } // namespace
 
@@ -404,11 +399,11 @@ void EditorMapBarController::clickLocation() {
         // The place gives the address; the files go where the user clicked, not to the place's centre.
         auto location = result.placemarks.empty() ? std::nullopt : lookupLocation(result.placemarks.front(), clicked);
         if (location)
-            queueEdition([editors, location = std::move(*location)] {
+            EditionTask::queue([editors, location = std::move(*location)] {
                 setLocation(editors, TypedTagValue<Location>::value(location));
             });
         else
-            queueEdition([editors, clicked] {
+            EditionTask::queue([editors, clicked] {
                 setGPSCoordinate(editors, TypedTagValue<Coordinate>::value(Coordinate(clicked)));
             });
     });

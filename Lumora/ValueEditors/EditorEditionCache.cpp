@@ -4,7 +4,6 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/ValueEditors/EditorChoice.hpp"
 
 #include <functional>
@@ -12,10 +11,6 @@
 #include <memory>
 
 namespace {
-
-void queueEdition(std::function<void()> edition) {
-    TaskManager::shared().addTask(std::make_shared<EditionTask>(std::nullopt, std::move(edition)));
-}
 
 std::vector<TagName> tagNames(const TagValueTableValueSet& valueSet) {
     std::vector<TagName> names;
@@ -78,21 +73,21 @@ bool EditorEditionCache::hasDateTags() const {
 bool EditorEditionCache::restoreValues() const {
     if (!canBeEdited())
         return false;
-    queueEdition([set = *currentValueSet()] { setValues(set.editors, marked(set, TagValueRestore())); });
+    EditionTask::queue([set = *currentValueSet()] { setValues(set.editors, marked(set, TagValueRestore())); });
     return true;
 }
 
 bool EditorEditionCache::clearValues() const {
     if (!canBeEdited())
         return false;
-    queueEdition([set = *currentValueSet()] { setValues(set.editors, marked(set, TagValueClear())); });
+    EditionTask::queue([set = *currentValueSet()] { setValues(set.editors, marked(set, TagValueClear())); });
     return true;
 }
 
 bool EditorEditionCache::forceChanges() const {
     if (!canBeEdited())
         return false;
-    queueEdition([set = *currentValueSet()] { forceValues(set.editors, tagNames(set)); });
+    EditionTask::queue([set = *currentValueSet()] { forceValues(set.editors, tagNames(set)); });
     return true;
 }
 
@@ -108,7 +103,7 @@ bool EditorEditionCache::cutValues() const {
     if (!canCutValues())
         return false;
     copyValues();
-    queueEdition([set = *currentValueSet()] { setValue(set.editors, TagValueClear(), tagNames(set)); });
+    EditionTask::queue([set = *currentValueSet()] { setValue(set.editors, TagValueClear(), tagNames(set)); });
     return true;
 }
 
@@ -125,7 +120,7 @@ bool EditorEditionCache::pasteValues() const {
 void EditorEditionCache::setStringValue(const std::optional<std::string>& value) const {
     if (!currentValueSet())
         return;
-    queueEdition([set = *currentValueSet(), value] {
+    EditionTask::queue([set = *currentValueSet(), value] {
         for (const auto& item : set.tagItems) {
             const auto text = converter(item)->stringValueFromStringValue(value);
             // A list converter drops the elements it cannot read: a typed text of which nothing is left is refused,
@@ -139,7 +134,7 @@ void EditorEditionCache::setStringValue(const std::optional<std::string>& value)
 void EditorEditionCache::setRawValue(const std::optional<std::string>& value) const {
     if (!currentValueSet())
         return;
-    queueEdition([set = *currentValueSet(), value] {
+    EditionTask::queue([set = *currentValueSet(), value] {
         for (const auto& item : set.tagItems)
             setValue(set.editors, value, item.name);
     });

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Platform/ConcurrentLoop.hpp"
 
 #include <utility>
@@ -16,6 +17,10 @@ EditionTask::EditionTask(std::vector<std::shared_ptr<TagEditor>> editors,
         EditionSession session;
         platform::parallelFor(editors.size(), 0, [&](std::size_t index) { edition(editors[index]); });
     }) {}
+
+void EditionTask::queue(std::function<void()> edition) {
+    TaskManager::shared().addTask(std::make_shared<EditionTask>(std::nullopt, std::move(edition)));
+}
 
 std::string EditionTask::title() const {
     return label_ ? *label_ : TL("UntitledEditionTask");

@@ -19,6 +19,9 @@ public:
     EditionTask(std::vector<std::shared_ptr<TagEditor>> editors,
                 std::function<void(const std::shared_ptr<TagEditor>&)> edition);
 
+    /// Adds an untitled task running `edition` to the shared task manager.
+    static void queue(std::function<void()> edition);
+
     const std::optional<std::string>& label() const { return label_; }
     const std::function<void()>& edition() const { return edition_; }
 
