@@ -13,6 +13,7 @@
 #include "Lumora/Photos/OpenPhotosGridModel.hpp"
 #include "Lumora/Photos/PhotoCollectionView.hpp"
 #include "Lumora/Photos/PhotoCollectionViewItem.hpp"
+#include "Lumora/Photos/PhotoImageManager.hpp"
 #include "Lumora/Photos/PhotosAlbumTableCellView.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
@@ -96,6 +97,8 @@ OpenPhotosWindowController::OpenPhotosWindowController() {
 OpenPhotosWindowController::~OpenPhotosWindowController() {
     if (library_ && observer_)
         library_->unregisterChangeObserver(observer_.get());
+    // The kept pictures are named by the items' identifiers, which the next library may give to other files.
+    PhotoCollectionViewItem::imageManager()->stopCachingImagesForAllAssets();
 }
 
 void OpenPhotosWindowController::registerAsOpenPhotosSheet() {

@@ -282,3 +282,47 @@ TEST(PhotosBrowser, CancelEndsWithNothingAndAFullScreenTransitionHidesTheItems) 
     EXPECT_EQ(world.response(), 0);
     EXPECT_TRUE(browser->sources().empty());
 }
+
+namespace {
+
+/// The colour at the middle of the first grid item's sharp picture, once the browser over the world shows it.
+std::optional<QColor> firstPictureColour(BrowserWorld& world) {
+    const auto browser = world.present();
+    const PhotoCollectionView& grid = *browser->outlets().collectionView;
+    const PhotoCollectionViewCell* cell = nullptr;
+    if (!testsupport::pumpUntil([&] {
+            cell = browser->outlets().collectionItem->cell(grid.model()->index(0, 0));
+            return cell && cell->highQualityImage();
+        }))
+        return std::nullopt;
+    const QImage& picture = *cell->highQualityImage();
+    const QColor colour = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    browser->cancel(nullptr);
+    testsupport::pumpUntil([&] { return world.response().has_value(); });
+    return colour;
+}
+
+} // namespace
+
+// Two libraries holding an item of the same name: the second browser shows the second library's picture, not the
+// one the first browser had kept.
+TEST(PhotosBrowser, AnotherLibraryShowsItsOwnPicturesForTheSameNames) {
+    std::optional<QColor> first;
+    {
+        BrowserWorld world({});
+        QImage red(64, 64, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(QString::fromStdString((world.root() / "same.jpg").string()), "JPEG"));
+        world.library().rescan();
+        first = firstPictureColour(world);
+    }
+    BrowserWorld world({});
+    QImage blue(64, 64, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(QString::fromStdString((world.root() / "same.jpg").string()), "JPEG"));
+    world.library().rescan();
+    const auto second = firstPictureColour(world);
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->red(), 200);
+    EXPECT_GT(second->blue(), 200) << "red " << second->red();
+}
