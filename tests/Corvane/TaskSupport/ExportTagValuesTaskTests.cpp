@@ -182,6 +182,12 @@ TEST(ExportTagValuesTask, ToolSidecarsHoldTheFilesBlocksAsTheyAreWithTheEdits) {
     EXPECT_EQ(task->progress(), 1.0);
     EXPECT_EQ(testsupport::readFile(out / "IMG_1.icc"), colourProfile()) << "the profile is written as one block";
     EXPECT_EQ(testsupport::readFile(out / "IMG_1.icc"), toolLines(source, {"-b", "-ICC_Profile"}));
+
+    // A camera's picture: its EXIF block, maker notes and thumbnail included, byte for byte.
+    const auto camera = dir.write("Ricoh.jpg", testsupport::readFile(testsupport::sharedFixture("Ricoh.jpg")));
+    EXPECT_TRUE(
+        errorTexts(*performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({camera}), "exif", out))).empty());
+    EXPECT_EQ(testsupport::readFile(out / "Ricoh.exif"), toolLines(camera, {"-b", "-EXIF"}));
 }
 
 TEST(ExportTagValuesTask, AFileThatCannotBeExportedIsNamedAloneAndTheOthersAreWritten) {

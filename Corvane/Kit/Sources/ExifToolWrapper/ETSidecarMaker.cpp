@@ -10,7 +10,6 @@
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
-#include <algorithm>
 #include <system_error>
 
 namespace {
@@ -34,12 +33,28 @@ struct ETSidecarMaker::Copy {
     const Sidecar* sidecar = nullptr;
     std::filesystem::path scratch;
     bool failed = false;
+    /// The file has no block of the kind: the sidecar is made of the values of the kind's streams.
+    bool fromValues = false;
 };
 
 ETSidecarMaker::ETSidecarMaker(MediaType type, std::vector<Sidecar> sidecars, ProgressHandler onProgress)
     : type_(std::move(type))
     , sidecars_(std::move(sidecars))
     , onProgress_(std::move(onProgress)) {}
+
+std::vector<std::string> ETSidecarMaker::blockArguments(const MediaType& type) {
+    static const std::map<std::string, std::vector<std::string>> blocks{
+        {"EXIF", {"-exif"}},
+        {"ICC", {"-icc_profile"}},
+        {"XMP", {"-xmp"}},
+        {"VRD", {"-canonvrd"}},
+        {"MIE", {"-exif", "-iptc", "-xmp", "-icc_profile"}},
+        // An EXV file takes no EXIF block: its tags are copied into the groups they come from.
+        {"EXV", {"-all:all", "-icc_profile"}},
+    };
+    const auto found = blocks.find(type.format());
+    return found == blocks.end() ? std::vector<std::string>{"-all:all"} : found->second;
+}
 
 bool ETSidecarMaker::isCopied(const TagStorage& storage) {
     std::error_code error;
@@ -50,6 +65,16 @@ std::string ETSidecarMaker::holdsNothing(const Sidecar& sidecar) const {
     return TL("SidecarHoldsNothing", sidecar.storage.source().url().string(), type_.format());
 }
 
+std::map<TagName, std::string> ETSidecarMaker::keptValues(const TagStorage& storage,
+                                                          const std::vector<TagName>& names) const {
+    std::map<TagName, std::string> kept;
+    for (const auto& name : names)
+        if (name.stream != TagStream::streamFile() && canBeEdited(type_.access(name.stream)))
+            if (auto value = storage.currentValue(name))
+                kept.emplace(name, std::move(*value));
+    return kept;
+}
+
 std::vector<std::string> ETSidecarMaker::write() {
     std::vector<std::string> messages;
     platform::ScratchFiles scratch;
@@ -57,11 +82,8 @@ std::vector<std::string> ETSidecarMaker::write() {
     for (const auto& sidecar : sidecars_) {
         if (!isCopied(sidecar.storage))
             continue;
-        const auto& storage = sidecar.storage;
-        const auto names = storage.currentTagNames();
-        if (std::all_of(names.begin(), names.end(),
-                        [](const TagName& name) { return name.stream == TagStream::streamFile(); })) {
-            // A file the tool read nothing from (a plain XML file named .xmp) has nothing to export.
+        if (keptValues(sidecar.storage, sidecar.storage.currentTagNames()).empty()) {
+            // A file the tool read nothing of the kind from (a plain XML file named .xmp) has nothing to export.
             messages.push_back(holdsNothing(sidecar));
             continue;
         }
@@ -96,7 +118,9 @@ void ETSidecarMaker::copyBlocks(std::vector<Copy>& copies, std::vector<std::stri
             maker.ignoreMinorErrors = true;
             maker.enableSeparator = false;
             maker.password = storage.source().password();
-            maker.additional = {"-o", copy.scratch.string()};
+            maker.additional = {"-o", copy.scratch.string(), "-tagsfromfile", "@"};
+            const auto blocks = blockArguments(type_);
+            maker.additional.insert(maker.additional.end(), blocks.begin(), blocks.end());
             maker.sourceURL = storage.source().url();
             maker.forceExecute = true;
         });
@@ -107,13 +131,15 @@ void ETSidecarMaker::copyBlocks(std::vector<Copy>& copies, std::vector<std::stri
         std::error_code error;
         if (std::filesystem::is_regular_file(copy.scratch, error))
             continue;
-        copy.failed = true;
         const auto& source = copy.sidecar->storage.source().url();
         const auto reported = reports.fileErrors().find(source);
         const std::string said = reported == reports.fileErrors().end() ? "" : reported->second;
-        if (said.find("Nothing to write") != std::string::npos)
-            messages.push_back(holdsNothing(*copy.sidecar));
-        else if (!said.empty())
+        if (said.find("Nothing to write") != std::string::npos) {
+            copy.fromValues = true;
+            continue;
+        }
+        copy.failed = true;
+        if (!said.empty())
             messages.push_back(withoutTrailingLineEnds(said));
         else
             messages.push_back(TL("SidecarIsNotWritten", copy.sidecar->url.string(), source.string()));
@@ -128,11 +154,18 @@ void ETSidecarMaker::writeValues(std::vector<Copy>& copies, std::vector<std::str
             continue;
         TagStorage edits(TagStorageSource(copy.scratch, nullptr, std::nullopt));
         const auto& storage = copy.sidecar->storage;
-        for (const auto& [name, value] : storage.writtenValues())
-            if (name.stream != TagStream::streamFile() && canBeEdited(type_.access(name.stream)))
-                edits.unsafeSetValue(value, name);
-        if (!edits.isEdited())
+        const auto values =
+            keptValues(storage, copy.fromValues ? storage.currentTagNames() : storage.writtenTagNames());
+        for (const auto& [name, value] : values)
+            edits.unsafeSetValue(value, name);
+        if (!edits.isEdited()) {
+            // The tool had nothing to copy, and no value of the kind is edited: the file holds nothing for it.
+            if (copy.fromValues) {
+                copy.failed = true;
+                messages.push_back(holdsNothing(*copy.sidecar));
+            }
             continue;
+        }
         storages.push_back(std::move(edits));
         storageCopies.push_back(&copy);
     }
