@@ -85,8 +85,6 @@ public:
     /// As `pathDescription()` with the last path component instead of the path.
     std::string nameDescription() const;
 
-    /// What may be done with the tag here: by the source's media type; read only for a tag the tool cannot write on
-    /// this system (File:FileCreateDate).
     TagAccess access(const TagName& name) const;
     bool canReadValue(const TagName& name) const;
     bool canEditValue(const TagName& name) const;
