@@ -480,9 +480,9 @@ TEST(FolderPhotoLibrary, ANewVersionTakesTheItemsPlaceOnceItIsThere) {
 
     EXPECT_EQ(replace(edited, trip[0]), "Trip/t.jpg");
     EXPECT_EQ(testsupport::readFile(dir / "Library/Trip/t.jpg"), "new");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Library/Trip"),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir / "Library/Trip"), std::filesystem::directory_iterator()),
+        1);
     const auto now = library.fetchAssets({"Trip/t.jpg"}, false);
     ASSERT_EQ(now.size(), 1u);
     EXPECT_TRUE(now[0]->isFavorite);

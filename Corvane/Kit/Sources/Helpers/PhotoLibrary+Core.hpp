@@ -37,7 +37,8 @@ bool mayAccessPhotoLibrary(platform::PhotoLibrary& library, platform::PhotoAcces
 void prepareAssetsForUpdate(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors);
 
 /// Adds the written copies of the Photos items as their new versions in one change, switches each editor to its
-/// new item and deletes the replaced items that are still there in a second change. The editors in `unwritten` (their write failed) keep their
-/// item. Every temporary copy is removed, whatever happens. Throws the library's error of either change.
+/// new item and deletes the replaced items that are still there in a second change. The editors in `unwritten` (their
+/// write failed) keep their item. Every temporary copy is removed, whatever happens. Throws the library's error of
+/// either change.
 void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors,
                             const std::unordered_set<const TagEditor*>& unwritten = {});
