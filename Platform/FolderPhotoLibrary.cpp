@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unordered_map>
@@ -405,11 +406,12 @@ FolderPhotoLibrary::scan(const Catalogue& previous, FolderPhotoLibraryRecords::R
         asset.location = recorded && recorded->location ? recorded->location : metadata.location;
         asset.isFavorite = recorded && recorded->isFavorite;
         asset.isHidden = recorded && recorded->isHidden;
+        asset.contentVersion = std::to_string(file.stamp.size) + ":" + std::to_string(file.stamp.modified) + ":" +
+                               std::to_string(file.stamp.inode);
 
         // An item that did not change keeps its snapshot, so that equal items stay one object.
         const auto before = previous.items.find(identifier);
-        if (before != previous.items.end() && before->second.stamp == file.stamp &&
-            before->second.asset->hasSameProperties(asset))
+        if (before != previous.items.end() && before->second.asset->hasSameProperties(asset))
             next->items.emplace(identifier, before->second);
         else
             next->items.emplace(identifier,

@@ -20,6 +20,9 @@ struct PhotoAsset {
     std::optional<GeoLocation> location;
     bool isFavorite = false;
     bool isHidden = false;
+    /// What identifies the item's content (for a file: its size, modification time and inode); another text means
+    /// another picture, also when nothing else changed.
+    std::string contentVersion;
 
     /// Whether the two snapshots tell the same (locations by their coordinate and altitude).
     bool hasSameProperties(const PhotoAsset& other) const {
@@ -28,7 +31,7 @@ struct PhotoAsset {
         };
         return localIdentifier == other.localIdentifier && mediaType == other.mediaType &&
                creationDate == other.creationDate && place(location) == place(other.location) &&
-               isFavorite == other.isFavorite && isHidden == other.isHidden;
+               isFavorite == other.isFavorite && isHidden == other.isHidden && contentVersion == other.contentVersion;
     }
 };
 

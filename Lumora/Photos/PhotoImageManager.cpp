@@ -42,6 +42,7 @@ PhotoImageManager::Key PhotoImageManager::key(const platform::PhotoAsset& asset,
                                               PhotoImageContentMode contentMode,
                                               const PhotoImageRequestOptions& options) {
     return {asset.localIdentifier,
+            asset.contentVersion,
             targetSize.width(),
             targetSize.height(),
             static_cast<int>(contentMode),
@@ -87,10 +88,10 @@ void PhotoImageManager::answerLater(RequestID request, ResultHandler handler, QI
         const auto found = answers_.find(request);
         if (found == answers_.end())
             return;
-        auto [handler, image] = std::move(found->second);
+        auto [answer, picture] = std::move(found->second);
         answers_.erase(found);
-        if (handler)
-            handler(std::move(image));
+        if (answer)
+            answer(std::move(picture));
     });
 }
 

@@ -340,9 +340,15 @@ TEST(FolderPhotoLibrary, ObserversGetTheDetailsOfAdditionsRemovalsModificationsA
     std::filesystem::remove(dir / "Library/b.jpg");
     library.rescan();
     ASSERT_TRUE(observer->waitForChanges(2));
+    const auto beforeRewrite = library.fetchAssets({"a.jpg"}, false).at(0);
     dir.write("Library/a.jpg", "other bytes");
     library.rescan();
     ASSERT_TRUE(observer->waitForChanges(3));
+    // The same date, place and flags, but another content: another snapshot that says so.
+    const auto afterRewrite = library.fetchAssets({"a.jpg"}, false).at(0);
+    EXPECT_EQ(afterRewrite->creationDate, beforeRewrite->creationDate);
+    EXPECT_NE(afterRewrite->contentVersion, beforeRewrite->contentVersion);
+    EXPECT_FALSE(afterRewrite->hasSameProperties(*beforeRewrite));
     std::filesystem::rename(dir / "Library/a.jpg", dir / "Library/d.jpg");
     library.rescan();
     ASSERT_TRUE(observer->waitForChanges(4));
