@@ -75,8 +75,11 @@ void PhotoCollectionViewItem::setView(QAbstractItemView* view) {
 
 std::unique_ptr<PhotoCollectionViewCell> PhotoCollectionViewItem::makeCell() {
     return std::make_unique<PhotoCollectionViewCell>(manager_, [item = QPointer(this)](bool) {
-        if (item && item->view_ && !item->showing_)
-            item->view_->viewport()->update();
+        const PhotoCollectionViewItem* self = item.data();
+        if (self == nullptr || self->showing_)
+            return;
+        if (QAbstractItemView* view = self->view_.data(); view != nullptr)
+            view->viewport()->update();
     });
 }
 
