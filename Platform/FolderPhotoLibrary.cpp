@@ -399,6 +399,7 @@ FolderPhotoLibrary::scan(const Catalogue& previous, FolderPhotoLibraryRecords::R
 
         PhotoAsset asset;
         asset.localIdentifier = identifier;
+        asset.originalFilename = file.file.filename().string();
         asset.mediaType = mediaTypeOf(file.kind);
         asset.creationDate = recorded && recorded->creationDate ? recorded->creationDate : metadata.dateTimeOriginal;
         if (!asset.creationDate)

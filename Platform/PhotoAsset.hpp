@@ -16,6 +16,8 @@ enum class PhotoAssetMediaType { image, video };
 struct PhotoAsset {
     std::string localIdentifier;
     PhotoAssetMediaType mediaType = PhotoAssetMediaType::image;
+    /// The name of the item's file, as the user knows it.
+    std::string originalFilename;
     std::optional<Date> creationDate;
     std::optional<GeoLocation> location;
     bool isFavorite = false;
@@ -29,9 +31,10 @@ struct PhotoAsset {
         const auto place = [](const std::optional<GeoLocation>& location) {
             return location ? std::optional(std::pair(location->coordinate, location->altitude)) : std::nullopt;
         };
-        return localIdentifier == other.localIdentifier && mediaType == other.mediaType &&
-               creationDate == other.creationDate && place(location) == place(other.location) &&
-               isFavorite == other.isFavorite && isHidden == other.isHidden && contentVersion == other.contentVersion;
+        return localIdentifier == other.localIdentifier && originalFilename == other.originalFilename &&
+               mediaType == other.mediaType && creationDate == other.creationDate &&
+               place(location) == place(other.location) && isFavorite == other.isFavorite &&
+               isHidden == other.isHidden && contentVersion == other.contentVersion;
     }
 };
 
