@@ -190,7 +190,8 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
     if (failure)
         throw PhotoLibraryError(*failure);
     const auto inPlace = [&](const PhotoAssetCreationRequest& request) {
-        return request.replacedLocalIdentifier() == request.placeholderLocalIdentifier();
+        return request.replacedLocalIdentifier() &&
+               request.replacedLocalIdentifier() == request.placeholderLocalIdentifier();
     };
     if (!change.creationRequests().empty() && !isGranted(PhotoAccessLevel::addOnly) &&
         !isGranted(PhotoAccessLevel::readWrite))
