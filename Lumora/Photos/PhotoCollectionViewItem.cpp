@@ -75,11 +75,8 @@ void PhotoCollectionViewItem::setView(QAbstractItemView* view) {
 
 std::unique_ptr<PhotoCollectionViewCell> PhotoCollectionViewItem::makeCell() {
     return std::make_unique<PhotoCollectionViewCell>(manager_, [item = QPointer(this)](bool) {
-        const PhotoCollectionViewItem* self = item.data();
-        if (self == nullptr || self->showing_)
-            return;
-        if (QAbstractItemView* view = self->view_.data(); view != nullptr)
-            view->viewport()->update();
+        if (item && item->view_ && !item->showing_)
+            item->view_->viewport()->update();
     });
 }
 

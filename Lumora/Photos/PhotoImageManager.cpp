@@ -42,7 +42,6 @@ PhotoImageManager::Key PhotoImageManager::key(const platform::PhotoAsset& asset,
                                               PhotoImageContentMode contentMode,
                                               const PhotoImageRequestOptions& options) {
     return {asset.localIdentifier,
-            asset.contentVersion,
             targetSize.width(),
             targetSize.height(),
             static_cast<int>(contentMode),
@@ -88,10 +87,10 @@ void PhotoImageManager::answerLater(RequestID request, ResultHandler handler, QI
         const auto found = answers_.find(request);
         if (found == answers_.end())
             return;
-        auto [answer, picture] = std::move(found->second);
+        auto [waiting, answer] = std::move(found->second);
         answers_.erase(found);
-        if (answer)
-            answer(std::move(picture));
+        if (waiting)
+            waiting(std::move(answer));
     });
 }
 

@@ -95,10 +95,10 @@ std::vector<std::string> BrowserWorld::shownItems(const OpenPhotosWindowControll
     std::vector<std::string> items;
     const QAbstractItemModel* model = browser.outlets().collectionView->model();
     const auto& fetched = browser.fetchedPhotos();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const auto asset = fetched ? fetched->object(static_cast<std::size_t>(row)) : nullptr;
-        items.emplace_back(asset ? std::string_view(asset->localIdentifier) : std::string_view("?"));
-    }
+    for (int row = 0; row < model->rowCount(); ++row)
+        items.push_back(fetched && fetched->object(static_cast<std::size_t>(row))
+                            ? fetched->object(static_cast<std::size_t>(row))->localIdentifier
+                            : "?");
     return items;
 }
 

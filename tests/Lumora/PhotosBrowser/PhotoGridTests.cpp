@@ -27,10 +27,8 @@ std::shared_ptr<const platform::PhotoAsset> item(int number, Flags flags = {}) {
     auto asset = std::make_shared<platform::PhotoAsset>();
     asset->localIdentifier = "item" + std::to_string(number);
     asset->isFavorite = flags.favorite;
-    if (flags.located) {
-        asset->location.emplace();
-        asset->location->coordinate = {48.85, 2.35};
-    }
+    if (flags.located)
+        asset->location = platform::GeoLocation{{48.85, 2.35}};
     return asset;
 }
 
