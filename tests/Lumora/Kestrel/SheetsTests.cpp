@@ -10,10 +10,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -102,6 +104,19 @@ TEST(Sheets, EveryFormAnswersOnALaterTurnAfterTheSheetIsHidden) {
     ASSERT_TRUE(pumpUntil([&] { return codes.size() == 2; }));
     EXPECT_EQ(codes, (std::vector<int>{1, 7}));
     EXPECT_EQ(ModalScript::current().answered(), 4);
+}
+
+TEST(WindowController, AWindowShownOnItsOwnClosesWithTheCloseKeyHoweverOftenShown) {
+    auto host = std::make_shared<PlainWindowController>();
+    for (int shown = 1; shown <= 2; ++shown) {
+        host->showWindow();
+        host->showWindow();
+        QWidget* window = host->window();
+        window->activateWindow();
+        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window; }));
+        QTest::keySequence(window, QKeySequence::Close);
+        EXPECT_TRUE(pumpUntil([&] { return !window->isVisible(); })) << shown;
+    }
 }
 
 TEST(Sheets, AReleasedHostOrAMissingSheetWindowShowsNothingAndNeverAnswers) {
