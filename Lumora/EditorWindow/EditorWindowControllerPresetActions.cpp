@@ -7,6 +7,7 @@
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/PresetsKeywords/SavePresetWindowController.hpp"
+#include "Lumora/PresetsKeywords/SavePresets.hpp"
 
 #include <QMainWindow>
 
@@ -71,8 +72,9 @@ void EditorWindowController::savePreset() {
     // The values as they are now: edits made while the sheet is open are not in the preset.
     auto sheet = std::make_shared<SavePresetWindowController>();
     presentSheet(sheet, [sheet, entries = agreeingEntries()](EditorWindowController&, int response) {
-        if (response == 1)
-            PresetManager::shared().appendPresetItem(
-                std::make_shared<PresetItem>(sheet->name(), sheet->detail(), entries));
+        if (response != 1)
+            return;
+        PresetManager::shared().appendPresetItem(std::make_shared<PresetItem>(sheet->name(), sheet->detail(), entries));
+        savePresets();
     });
 }

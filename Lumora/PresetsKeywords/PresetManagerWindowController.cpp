@@ -1,6 +1,5 @@
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
 
-#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
@@ -13,6 +12,7 @@
 #include "Lumora/PresetsKeywords/PresetEditPropertyWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionsViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetGroupsViewController.hpp"
+#include "Lumora/PresetsKeywords/SavePresets.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/ManagerWindows.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -242,11 +242,7 @@ std::shared_ptr<PresetItem> PresetManagerWindowController::firstSelectedPreset()
 }
 
 void PresetManagerWindowController::saveToDefaults() {
-    try {
-        PresetManager::shared().saveToDefaults();
-    } catch (const std::exception& error) {
-        KitDebugger::shared().log([&] { return std::string("The presets could not be saved: ") + error.what(); });
-    }
+    savePresets();
 }
 
 void PresetManagerWindowController::performCreatePresetGroup() {

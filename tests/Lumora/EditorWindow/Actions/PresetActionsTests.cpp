@@ -25,6 +25,7 @@ class WindowActionsPresets : public ::testing::Test {
 protected:
     void SetUp() override {
         PresetManager::shared().setGroups({});
+        PresetManager::shared().saveToDefaults();
         platform::UserDefaults::standard()->setString("GeneralUserChoicePresetGroups", "show_groups");
     }
     void TearDown() override { PresetManager::shared().setGroups({}); }
@@ -63,6 +64,13 @@ TEST_F(WindowActionsPresets, TheAgreeingRowIsSavedAndAppliedFromAGroupSubmenuToA
     EXPECT_EQ(*entries[0],
               PresetItem::Entry(artist, PresetEdition::useCustomValue(Settings("Ana", Settings::Insertion::replace))));
     EXPECT_NE(entries[0]->edition().toJSON().dump().find("use_custom_value"), std::string::npos);
+
+    PresetManager stored;
+    stored.loadFromDefaults();
+    ASSERT_EQ(stored.groups().size(), 1u) << "the new preset is stored at once, as a new launch reads it";
+    ASSERT_EQ(stored.groups()[0]->presets().size(), 1u);
+    EXPECT_EQ(stored.groups()[0]->presets()[0]->name(), "Signed");
+    EXPECT_EQ(stored.groups()[0]->presets()[0]->entries().size(), 1u);
 
     PresetPopUpMenu menu;
     menu.applyPresetTarget = world.window().responder();
