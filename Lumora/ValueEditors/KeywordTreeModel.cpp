@@ -76,7 +76,7 @@ std::vector<std::string> KeywordTreeModel::selectedNames(const QTreeView& view) 
         return names;
     for (QModelIndex row = index(0, 0); row.isValid(); row = view.indexBelow(row))
         if (selection->isSelected(row))
-            if (const auto item = keywordItem(row))
+            if (const auto item = keywordItem(row); item && !item->isHeader())
                 names.push_back(item->name());
     return names;
 }

@@ -21,7 +21,8 @@ public:
 
     /// The node of a row; none for the root or an index of another model.
     KeywordItem::Pointer keywordItem(const QModelIndex& index) const;
-    /// The names of the rows selected in `view` (showing this model), in the order the rows are shown.
+    /// The names of the keywords selected in `view` (showing this model), in the order the rows are shown; a header
+    /// only groups the keywords inside it and is left out.
     std::vector<std::string> selectedNames(const QTreeView& view) const;
 
     /// The store's top-level nodes changed.

@@ -83,21 +83,30 @@ TEST_F(KeywordEdition, KeywordsTheToolReadKeepTheirCommas) {
     EXPECT_EQ(editor->getEditedStringValue(), "a,x\\, y,b");
 }
 
-TEST_F(KeywordEdition, SelectedKeywordsAreAddedInRowOrder) {
+TEST_F(KeywordEdition, SelectedKeywordsAreAddedInRowOrderAndHeadersAreNot) {
     editor->setTagValueSet(of(MultiValuedString::none()));
     EXPECT_FALSE(editor->canAddKeywords());
+    EXPECT_FALSE(editor->keywordsAddButton()->isEnabled());
     QItemSelectionModel& selection = *outline().selectionModel();
-    for (const int index : {5, 2, 9})
+    selection.select(row(5), QItemSelectionModel::Select);
+    EXPECT_FALSE(editor->canAddKeywords()) << "a header only groups keywords";
+    EXPECT_FALSE(editor->keywordsAddButton()->isEnabled());
+    editor->addKeyword();
+    EXPECT_EQ(tokens(), Words{});
+    EXPECT_FALSE(editor->hasValueChanges());
+    for (const int index : {2, 9})
         selection.select(row(index), QItemSelectionModel::Select);
     ASSERT_TRUE(editor->canAddKeywords());
+    ASSERT_TRUE(editor->keywordsAddButton()->isEnabled());
     editor->keywordsAddButton()->click();
-    EXPECT_EQ(tokens(), (Words{"N2", "N5", "N9"})) << "the header too, and no empty keyword";
-    EXPECT_EQ(editor->getEditedStringValue(), "N2,N5,N9");
+    EXPECT_EQ(tokens(), (Words{"N2", "N9"})) << "not the header, and no empty keyword";
+    EXPECT_EQ(editor->getEditedStringValue(), "N2,N9");
     EXPECT_TRUE(editor->hasValueChanges());
     selection.clearSelection();
+    EXPECT_FALSE(editor->keywordsAddButton()->isEnabled());
     selection.select(row(2), QItemSelectionModel::Select);
     editor->addKeyword();
-    EXPECT_EQ(tokens(), (Words{"N2", "N5", "N9", "N2"})) << "a name already there is added again";
+    EXPECT_EQ(tokens(), (Words{"N2", "N9", "N2"})) << "a name already there is added again";
     EXPECT_EQ(selection.selectedIndexes().size(), 1) << "the selection stays";
     screenshot("keyword");
 }
