@@ -2,10 +2,13 @@
 
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/PresetsKeywords/SavePresetWindowController.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/Support/SheetHost.hpp"
 #include "Platform/UserDefaults.hpp"
 
@@ -91,6 +94,20 @@ TEST_F(WindowActionsPresets, TheAgreeingRowIsSavedAndAppliedFromAGroupSubmenuToA
     EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(actionstest::storedValue(world.folder() / "three.jpg", "EXIF:Artist"), "Ana");
+}
+
+TEST_F(WindowActionsPresets, RowsWithoutOneValueMakeNoPresetAndSaySo) {
+    ASSERT_TRUE(world.open({{"one.jpg", {"-IPTC:Headline=Harbour"}}, {"two.jpg", {"-IPTC:Headline=Pier"}}}));
+    world.files().setSelection({0, 1});
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    ASSERT_TRUE(world.selectRows({*world.row(headline)}));
+    ASSERT_TRUE(world.validates("savePreset:"));
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("SavePresetWithoutCommonValueMessageText"),
+                                 [](QWidget& alert) { testsupport::Screenshot::write(alert, "save-preset-no-value"); });
+    EXPECT_TRUE(world.window().perform("savePreset:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_TRUE(PresetManager::shared().groups().empty()) << "no preset without an entry";
 }
 
 TEST_F(WindowActionsPresets, AnItemOutsideAPresetsMenuAppliesNothing) {
