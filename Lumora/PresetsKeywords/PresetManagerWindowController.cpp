@@ -12,6 +12,7 @@
 #include "Lumora/PresetsKeywords/PresetEditPropertyWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionsViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetGroupsViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetImportFailure.hpp"
 #include "Lumora/PresetsKeywords/SavePresets.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/ManagerWindows.hpp"
@@ -417,8 +418,9 @@ void PresetManagerWindowController::importPresets(const std::filesystem::path& u
             throw std::runtime_error(TL("PresetManagerImportTooLarge", static_cast<long>(maximumImportSize >> 20)));
         file = PresetFile::from(url);
     } catch (const std::exception& error) {
-        showFailure("PresetManagerImportDidFailMessageText", "PresetManagerImportDidFailInformativeText",
-                    "PresetManagerImportDidFailOKButton", error.what());
+        auto failure = PresetImportFailure::of(url, error);
+        ManagerWindows::showFailure(windowIfLoaded(), std::move(failure.messageText),
+                                    std::move(failure.informativeText), TL("PresetManagerImportDidFailOKButton"));
         return;
     }
     auto& manager = PresetManager::shared();
