@@ -100,6 +100,7 @@ TEST_F(PresetFiles, AFileInNoAcceptedFormOrTooLargeShowsTheAlertAndAddsNothing) 
         });
         window->importPresets(path);
         waitForAlert();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !shown.empty(); }));
         EXPECT_NE(shown.find("\n" + message + "\n"), std::string::npos) << "the whole title: " << shown;
         EXPECT_EQ(describe(shapeOf(PresetManager::shared().groups())), "Travel[Trip]");
         EXPECT_EQ(describe(storedShape()), "Travel[Trip]");
