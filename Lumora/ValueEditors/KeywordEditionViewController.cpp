@@ -90,7 +90,8 @@ QWidget* KeywordEditionViewController::makeInterface() {
 }
 
 void KeywordEditionViewController::setupComponents() {
-    valueTokenField_->editor()->setPlaceholderText(localizedText("EditionViewEnterValueHereTitle"));
+    valueTokenField_->editor()->setPlaceholderText(localizedText("KeywordEditionViewPlaceholder"));
+    valueTokenField_->setToolTip(localizedText("KeywordEditionViewToolTip"));
 }
 
 void KeywordEditionViewController::resetComponents() {

@@ -66,6 +66,12 @@ TEST_F(KeywordEdition, TheWordsOfTheValueAreTokensAndComeBackJoinedByCommas) {
     EXPECT_EQ(tokens(), (Words{"a", "b", "c", "d"}));
     EXPECT_EQ(count.calls, 1);
 
+    EXPECT_EQ(typing.placeholderText(), "Keywords (\\, for a comma in one)");
+    EXPECT_EQ(editor->valueTokenField()->toolTip(),
+              "Separate keywords with commas; type \\, for a comma inside a keyword, as in Smith\\, John.");
+    typing.setText("Smith\\, John");
+    EXPECT_EQ(editor->getEditedStringValue(), "a,b,c,d,Smith\\, John") << "one keyword";
+    typing.clear();
     typing.setText("x\\,y , z");
     EXPECT_EQ(editor->getEditedStringValue(), "a,b,c,d,x\\,y,z") << "typed text is a list text";
     QTest::keyClick(&typing, Qt::Key_Return);
