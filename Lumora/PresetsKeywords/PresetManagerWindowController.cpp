@@ -41,6 +41,11 @@ QMenu* makeMenu(QWidget* parent, const char* name,
     return menu;
 }
 
+// The name of a copy: "Trip copy"; an untitled item's copy stays untitled.
+std::string copyName(const std::string& name) {
+    return name.empty() ? name : TL("PresetManagerCopyName", name);
+}
+
 // The position of `item` in `list` (identity), or none.
 template <class List> std::optional<std::size_t> positionOf(const List& list, const EquatableObject* item) {
     for (std::size_t position = 0; position < list.size(); ++position)
@@ -248,7 +253,9 @@ void PresetManagerWindowController::saveToDefaults() {
 
 void PresetManagerWindowController::performCreatePresetGroup() {
     auto& manager = PresetManager::shared();
-    manager.insertGroups({std::make_shared<PresetGroup>("", "", PresetGroup::Presets{})}, manager.groups().size());
+    auto created = std::make_shared<PresetGroup>("", "", PresetGroup::Presets{});
+    manager.insertGroups({created}, manager.groups().size());
+    manager.selectItem(created);
     saveToDefaults();
 }
 
@@ -274,9 +281,12 @@ void PresetManagerWindowController::performCreatePresetItem(const std::shared_pt
 void PresetManagerWindowController::performDuplicatePresetItem(const std::shared_ptr<EquatableObject>& item) {
     auto& manager = PresetManager::shared();
     if (const auto group = std::dynamic_pointer_cast<PresetGroup>(item)) {
-        manager.insertGroups({PresetGroup::copy(*group)}, positionOf(manager.groups(), group.get()).value_or(0));
+        const auto copy = PresetGroup::copy(*group);
+        copy->setName(copyName(group->name()));
+        manager.insertGroups({copy}, positionOf(manager.groups(), group.get()).value_or(0));
     } else if (const auto preset = std::dynamic_pointer_cast<PresetItem>(item)) {
         const auto copy = PresetItem::copy(*preset);
+        copy->setName(copyName(preset->name()));
         for (const auto& holder : manager.groups())
             if (const auto position = positionOf(holder->presets(), preset.get()))
                 holder->insertPresets({copy}, *position);
