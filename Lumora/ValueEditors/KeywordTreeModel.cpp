@@ -104,10 +104,6 @@ int KeywordTreeModel::columnCount(const QModelIndex&) const {
     return 1;
 }
 
-bool KeywordTreeModel::hasChildren(const QModelIndex& parent) const {
-    return !parent.isValid() ? !root_->children.empty() : parent.column() == 0;
-}
-
 QVariant KeywordTreeModel::data(const QModelIndex& index, int role) const {
     const auto item = keywordItem(index);
     if (!item)

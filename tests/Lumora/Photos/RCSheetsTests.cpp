@@ -278,7 +278,8 @@ TEST_F(RemoteKeywordsSheet, TheOutlineFollowsTheKeywordStoreWhileTheSheetIsOpen)
     ASSERT_TRUE(edit<RCEditImageKeywordsWindowController>(P::imageKeywords, [&](auto& sheet) {
         QAbstractItemModel& model = *sheet.keywordsOutlineView()->model();
         ASSERT_EQ(model.rowCount(), 2);
-        EXPECT_TRUE(model.hasChildren(model.index(0, 0))) << "a leaf shows its disclosure triangle too";
+        EXPECT_FALSE(model.hasChildren(model.index(0, 0))) << "a leaf shows no disclosure triangle";
+        EXPECT_TRUE(model.hasChildren(model.index(1, 0)));
         EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
         EXPECT_EQ(model.rowCount(model.index(1, 0)), 2);
 

@@ -146,7 +146,8 @@ TEST_F(KeywordEdition, AValueThatCannotBeEditedDisablesTheFieldAndTheTree) {
 
 TEST_F(KeywordEdition, TheTreeFollowsTheKeywordStoreAtOnce) {
     ASSERT_EQ(outline().model()->rowCount(), 10);
-    EXPECT_TRUE(outline().model()->hasChildren(row(0))) << "every row shows a disclosure triangle";
+    EXPECT_FALSE(outline().model()->hasChildren(row(0))) << "no disclosure triangle without children";
+    EXPECT_TRUE(outline().model()->hasChildren(row(5)));
     EXPECT_EQ(outline().model()->rowCount(row(5)), 1);
     EXPECT_EQ(shownName(row(0, row(5))), "Inner");
 
