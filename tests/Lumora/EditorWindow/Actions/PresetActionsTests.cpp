@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/PresetsKeywords/SavePresetWindowController.hpp"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -118,6 +120,23 @@ TEST_F(WindowActionsPresets, AnItemOutsideAPresetsMenuAppliesNothing) {
     world.window().applyPreset(&stray);
     ASSERT_TRUE(world.settle());
     EXPECT_FALSE(world.files().files()[0]->editor()->isEdited());
+}
+
+TEST_F(WindowActionsPresets, AfterItsSheetTheKeyboardIsBackInTheTableAndTheCommandStaysEnabled) {
+    ASSERT_TRUE(world.open({{"one.jpg", {"-EXIF:Artist=Ana"}}, {"two.jpg", {"-EXIF:Artist=Ana"}}}));
+    world.files().setSelection({0, 1});
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    ASSERT_TRUE(world.selectRows({*world.row(artist)}));
+    world.window().window()->activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return QApplication::focusWidget() != nullptr; }));
+    QWidget* table = QApplication::focusWidget();
+    ModalScript::current().sheet(1);
+    EXPECT_TRUE(world.window().perform("savePreset:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PresetManager::shared().groups().empty(); }));
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(QApplication::activeWindow(), world.window().window());
+    ValidatedItem item{"savePreset:"};
+    EXPECT_TRUE(ActionRegistry::shared().validate(item)) << "as the menu asks, from the keyboard";
 }
 
 } // namespace
