@@ -80,7 +80,10 @@ TEST_F(KeywordThesaurusFiles, AFileThatGivesNoKeywordsShowsTheAlertAndAddsNothin
         ASSERT_TRUE(waitForFiles());
         testsupport::pumpEvents();
         EXPECT_EQ(names(KeywordManager::shared().items()), (Names{"A", "B", "C"}));
-        EXPECT_TRUE(controller->itemsShouldBeSaved()) << "still written at the next save";
+        KeywordManager stored;
+        stored.loadFromDefaults();
+        EXPECT_TRUE(controller->itemsShouldBeSaved() || names(stored.items()) == (Names{"A", "B", "C"}))
+            << "still written at the next save, or written when the alert took the keyboard";
     }
     testsupport::ModalScript::current().cancelPanel();
     controller->importKeywords();
