@@ -8,6 +8,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
@@ -176,14 +177,14 @@ void PhotoEditingViewController::showExportErrors(const std::vector<std::excepti
     QWidget* host = window();
     if (!host || errors.empty())
         return;
-    std::vector<std::string> lines;
-    for (const auto& error : errors)
-        lines.push_back(AbstractTask::localizedDescription(error));
+    // The heading counts the lines listed.
+    auto lines = taskErrorLines(errors);
+    const auto count = lines.size();
     auto alert = StringsAlert::make(std::move(lines));
     alert->alertStyle = Alert::Style::critical;
     alert->messageText = TL("VellumExportErrorsAlertMessageText");
-    alert->informativeText = errors.size() == 1 ? TL("VellumExportErrorsAlertOneErrorText")
-                                                : TL("VellumExportErrorsAlertErrorsText", errors.size());
+    alert->informativeText =
+        count == 1 ? TL("VellumExportErrorsAlertOneErrorText") : TL("VellumExportErrorsAlertErrorsText", count);
     alert->addButton(TL("VellumExportErrorsAlertOKButton"));
     alert->beginSheetModal(host);
 }

@@ -102,6 +102,15 @@ std::filesystem::path sidecarFolder(const TagEditor& editor) {
     return editor.isFolder() ? url : url.parent_path();
 }
 
+// The folder that holds the sidecars of all the editors; also where a folder panel for them opens.
+std::optional<std::filesystem::path> commonSidecarFolder(const Editors& editors) {
+    std::vector<std::filesystem::path> folders;
+    folders.reserve(editors.size());
+    for (const auto& editor : editors)
+        folders.push_back(sidecarFolder(*editor));
+    return commonDirectoryURL(folders);
+}
+
 bool isSameFolder(const std::filesystem::path& first, const std::filesystem::path& second) {
     return commonDirectoryURL({first}) == commonDirectoryURL({second});
 }
@@ -265,6 +274,7 @@ void EditorWindowController::exportTagsToSidecar(const std::string& type) {
     if (!target)
         return;
     auto panel = folderPanel("ExportPanelExportButtonTitle");
+    panel->directoryURL = commonSidecarFolder(target->editors).value_or(std::filesystem::path());
     panel->beginSheetModal(target->window, [panel, editors = std::move(target->editors), type](int response) {
         const auto url = panel->url();
         if (response != 1 || !url)
@@ -434,11 +444,7 @@ void EditorWindowController::authoriseSidecarFolder(std::function<void(const Edi
     auto target = selectedFilesTarget(*this);
     if (!target)
         return;
-    std::vector<std::filesystem::path> folders;
-    folders.reserve(target->editors.size());
-    for (const auto& editor : target->editors)
-        folders.push_back(sidecarFolder(*editor));
-    const auto common = commonDirectoryURL(folders);
+    const auto common = commonSidecarFolder(target->editors);
     if (!common)
         return;
     if (FolderAccess::isWritable(*common)) {
@@ -466,6 +472,7 @@ void EditorWindowController::chooseCopiesFolder() {
         return;
     auto panel = folderPanel("SidecarPanelChooseButtonTitle");
     panel->title = TL("SidecarPanelChooseTitle");
+    panel->directoryURL = commonSidecarFolder(target->editors).value_or(std::filesystem::path());
     panel->beginSheetModal(target->window, [weak = std::weak_ptr<EditorWindowController>(self()), panel,
                                             editors = std::move(target->editors)](int response) {
         const auto url = panel->url();

@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
@@ -46,10 +47,12 @@ bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
         return false;
     if (UserDefaultsKeys::editionUserErrorAlert().read() == ErrorAlertEditionUserChoice::ignore)
         return false;
-    // Every error on a line of its own, each naming its file as it is: the user looks for these files.
+    // Every error on a line of its own, each naming its file as it is: the user looks for these files. The heading
+    // counts the lines listed.
+    const auto listed = taskErrorLines(errors);
     QStringList lines;
-    for (const auto& error : errors)
-        lines << QString::fromStdString(AbstractTask::localizedDescription(error));
+    for (const auto& line : listed)
+        lines << QString::fromStdString(line);
     auto* detail = new QPlainTextEdit(lines.join('\n'));
     detail->setObjectName("TaskErrorAlertDetail");
     detail->setReadOnly(true);
@@ -58,7 +61,7 @@ bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
     alert->alertStyle = Alert::Style::critical;
     alert->messageText = TL("TaskErrorAlertMessageText");
     alert->informativeText =
-        errors.size() == 1 ? TL("TaskErrorAlertOneErrorText") : TL("TaskErrorAlertErrorsText", errors.size());
+        listed.size() == 1 ? TL("TaskErrorAlertOneErrorText") : TL("TaskErrorAlertErrorsText", listed.size());
     alert->addButton(TL("TaskErrorAlertOKButton"));
     alert->setAccessoryView(detail);
     alert->safeBeginSheetModal(mainWindow_);

@@ -46,8 +46,7 @@ QAction* menuAction(QMenu& menu, const std::string& selector) {
 
 TEST(VellumExports, EachSidecarIsWrittenIntoTheChosenFolderUnderTheFilesName) {
     VellumWorld world;
-    // With a colour profile. The tool makes no ICC file from the profile's tags one by one (none of them can be
-    // written alone), so that export ends with an error, which is shown.
+    // With a colour profile, which the ICC sidecar holds as it is.
     const auto profile = world.folder().write("sRGB.icc", QColorSpace(QColorSpace::SRgb).iccProfile().toStdString());
     const auto file = vellumtest::makePicture(
         world.folder() / "IMG_1.jpg", {120, 80},
@@ -65,21 +64,19 @@ TEST(VellumExports, EachSidecarIsWrittenIntoTheChosenFolderUnderTheFilesName) {
         emit menu->aboutToShow();
         EXPECT_TRUE(action->isEnabled()) << selector;
         ModalScript::current().openPanel({folder});
-        if (type == "icc")
-            ModalScript::current().alert(Alert::firstButtonResponse, TL("VellumExportErrorsAlertMessageText"));
         const int answers = ModalScript::current().answered();
         action->trigger();
         ASSERT_TRUE(testsupport::pumpUntil([&] { return ModalScript::current().answered() > answers; })) << selector;
         testsupport::pumpEvents();
         ASSERT_TRUE(testsupport::waitForTasksIdle()) << selector;
         ASSERT_TRUE(world.answered()) << selector;
-        if (type != "icc")
-            expected.push_back("IMG_1." + type);
+        expected.push_back("IMG_1." + type);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(fileNames(folder), expected) << selector;
     }
     const auto json = testsupport::readFile(folder / "IMG_1.json");
     EXPECT_NE(json.find("Paris"), std::string::npos);
+    EXPECT_EQ(testsupport::readFile(folder / "IMG_1.icc"), testsupport::readFile(profile));
     const auto csv = testsupport::readFile(folder / "IMG_1.csv");
     EXPECT_NE(csv.find("Ann"), std::string::npos);
 }

@@ -36,7 +36,6 @@ TEST(CSVParsingState, Rows) {
         {"a,", {{"a"}}},
         {"a,\n", {{"a", ""}}},
         {",", {{""}}},
-        {"\"unterminated,\nstill", {{"unterminated,\nstill"}}},
         {"\u00A0\u3000a", {{"a"}}},
         {"a\u2028b,c", {{"a\u2028b", "c"}}},
         {"e\u0301,\u0301x", {{"e\u0301", "\u0301x"}}},
@@ -60,9 +59,14 @@ TEST(CSVParsingState, QuotationErrors) {
         const char* message;
     };
     const Case cases[] = {
-        {"\"a\"b", "Can't have non-quote here: b"},       {"ab\"c", "Can't have non-quote here: c"},
-        {"ab\",c", "Can't have non-quote here: ,"},       {"ab\"\nc", "Can't have non-quote here: \n"},
+        {"\"a\"b", "Can't have non-quote here: b"},
+        {"ab\"c", "Can't have non-quote here: c"},
+        {"ab\",c", "Can't have non-quote here: ,"},
+        {"ab\"\nc", "Can't have non-quote here: \n"},
         {"ab\"\r\nc", "Can't have non-quote here: \r\n"},
+        {"\"unterminated,\nstill", "The quote opened on line 1 is never closed"},
+        {"a,b\r\n\"x\ny\",z\nc,\"d\n\ne", "The quote opened on line 4 is never closed"},
+        {"\"\"\"", "The quote opened on line 1 is never closed"},
     };
     for (const auto& c : cases) {
         try {
@@ -164,7 +168,10 @@ TEST(CSVParsingState, RandomBytesGiveRowsOrTheQuotationError) {
         try {
             CSVParsingState::array(text, CSVDelimiter::comma());
         } catch (const CSVParseError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind("Can't have non-quote here: ", 0), 0u);
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("Can't have non-quote here: ") ||
+                        (message.starts_with("The quote opened on line ") && message.ends_with(" is never closed")))
+                << message;
         }
     }
 }

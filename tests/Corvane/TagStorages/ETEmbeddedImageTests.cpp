@@ -55,7 +55,7 @@ TEST(ETEmbeddedImage, AThumbnailIsWrittenReadBackUnchangedAndRemoved) {
         thumbnailReader(first).read();
         FAIL() << "the thumbnail is still there";
     } catch (const ETEmbeddedImageReader::ReadError& error) {
-        EXPECT_STREQ(error.what(), "Unreadable image");
+        EXPECT_EQ(error.what(), first.string() + " holds no EXIF thumbnail to export");
     }
 }
 

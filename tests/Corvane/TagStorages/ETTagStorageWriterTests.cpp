@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/Base64.hpp"
 #include "Platform/ExtendedAttributes.hpp"
@@ -204,7 +205,7 @@ TEST(ETTagStorageWriter, FileDatesAndTagsGoThroughTheFileSystem) {
     EXPECT_EQ(readOne(file).originalValue(TagName("File", "MDItemUserTags")), "red,Work");
 
     storage = readOne(file);
-    storage.setValue("2001:01:01 00:00:00", TagName("File", "FileCreateDate"));
+    storage.unsafeSetValue("2001:01:01 00:00:00", TagName("File", "FileCreateDate"));
     ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
     EXPECT_THROW(writer.write(), ETError);
     EXPECT_NE(writer.fileErrors().at(file).find("creation date"), std::string::npos);
@@ -499,4 +500,30 @@ TEST(ETTagStorageWriter, MessagesGoToTheFileTheyNameEvenWithADashInItsName) {
     EXPECT_NE(errors.at(dashed).find("Not a valid JPG"), std::string::npos);
     EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{plain});
     EXPECT_EQ(toolValue(plain, "EXIF:Artist"), "saved\n");
+}
+
+TEST(ETTagStorageWriter, AnEditOfEveryDateLeavesOutTheCreationDateAndIsWritten) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto file = storagetest::richJpeg(dir, "photo.jpg");
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2020:01:02 03:04:05", file.string()});
+    auto storage = readOne(file);
+    const TagName created("File", "FileCreateDate");
+    const TagName modified("File", "FileModifyDate");
+    const TagName original("EXIF", "DateTimeOriginal");
+    ASSERT_TRUE(storage.originalValue(created));
+    EXPECT_FALSE(storage.canEditValue(created)) << "the tool writes it only on Windows and macOS";
+    EXPECT_EQ(storage.access(created), TagAccess::r);
+    EXPECT_TRUE(storage.canEditValue(modified));
+    // As Tags > Dates does: every date of the file gets the edit it can take.
+    for (const auto& name : storage.currentTagNames())
+        if (const auto* dated = item(name); dated && dated->type == TagType::datetime)
+            storage.setValue("2021:05:06 07:08:09", name);
+    EXPECT_FALSE(storage.isValueEdited(created));
+    EXPECT_TRUE(storage.isValueEdited(original));
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+    EXPECT_NO_THROW(writer.write());
+    EXPECT_TRUE(writer.fileErrors().empty());
+    EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
+    EXPECT_EQ(readOne(file).originalValue(original), "2021:05:06 07:08:09");
 }

@@ -54,7 +54,7 @@ TEST(ExportCSVTableTask, OneRowPerEditorWithTheFileColumnsFirst) {
                   first.string() +
                   "\",\"Say \"\"hi\"\"\nthere\",\"k1,k2\",640,new\n"
                   "b.jpg," +
-                  second.string() + ",,,,");
+                  second.string() + ",,,,\n");
 }
 
 TEST(ExportCSVTableTask, NoEditorsGiveTheHeaderAloneAndNoTagsTheFileColumns) {
@@ -62,7 +62,7 @@ TEST(ExportCSVTableTask, NoEditorsGiveTheHeaderAloneAndNoTagsTheFileColumns) {
     ExportCSVTableTask::Settings settings({});
     settings.destinationURL = dir / "table.csv";
     EXPECT_TRUE(exportTable(settings).empty());
-    EXPECT_EQ(testsupport::readFile(dir / "table.csv"), "File:FileName,File:FilePath");
+    EXPECT_EQ(testsupport::readFile(dir / "table.csv"), "File:FileName,File:FilePath\n");
 }
 
 TEST(ExportCSVTableTask, AWrongDestinationLeavesTheOldFileAlone) {

@@ -25,6 +25,25 @@ ExportTagValuesTask::Settings exportOf(std::vector<std::shared_ptr<TagEditor>> e
     return settings;
 }
 
+/// A display profile of one tag, its copyright text: 128 bytes of header, the tag table, the text.
+std::string colourProfile() {
+    const auto big = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const std::string text = std::string("text") + std::string(4, '\0') + "Made for a test" + '\0';
+    std::string header = big(144 + static_cast<uint32_t>(text.size())) + "none" + std::string("\x02\x10\0\0", 4) +
+                         "mntrRGB XYZ " + std::string(12, '\0') + "acsp";
+    header.resize(128, '\0');
+    return header + big(1) + "cprt" + big(144) + big(static_cast<uint32_t>(text.size())) + text;
+}
+
+std::string toolLines(const std::filesystem::path& file, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "exiftool");
+    arguments.push_back(file.string());
+    return testsupport::runCommand(arguments).out;
+}
+
 } // namespace
 
 TEST(ExportTagValuesTask, SidecarsCarryTheCurrentValuesBackIntoOtherFiles) {
@@ -137,4 +156,67 @@ TEST(ExportTagValuesTask, TypesThatCannotBeWritten) {
     EXPECT_EQ(errorTexts(*withoutTool), Strings{"Engine is not available"});
     EXPECT_TRUE(errorTexts(*withoutEditors).empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "a.xmp"));
+}
+
+TEST(ExportTagValuesTask, ToolSidecarsHoldTheFilesBlocksAsTheyAreWithTheEdits) {
+    testsupport::TempDir dir;
+    const auto source = storagetest::richJpeg(dir, "IMG_1.jpg");
+    const auto profile = dir.write("profile.icc", colourProfile());
+    testsupport::exiftool({"-q", "-overwrite_original", "-ICC_Profile<=" + profile.string(), source.string()});
+    const auto editor = tasktest::readEditors({source}).front();
+    editor->setValue("edited artist", artist);
+    const auto out = dir / "out";
+
+    EXPECT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf({editor}, "exif", out))).empty());
+    const auto exif = out / "IMG_1.exif";
+    const auto blocks = toolLines(exif, {"-a", "-G1", "-s", "-s", "-n", "-EXIF:all"});
+    EXPECT_NE(blocks.find("[IFD1] Compression: 6"), std::string::npos) << blocks;
+    EXPECT_EQ(blocks.find("[IFD0] Compression"), std::string::npos) << blocks;
+    EXPECT_EQ(toolLines(exif, {"-b", "-ThumbnailImage"}), toolLines(source, {"-b", "-ThumbnailImage"}))
+        << "the thumbnail stays in IFD1";
+    EXPECT_EQ(tasktest::toolValue(exif, "EXIF:Artist"), "edited artist");
+    EXPECT_EQ(tasktest::toolValue(exif, "EXIF:Copyright"), "old");
+
+    const auto task = performed<ExportTagValuesTask>(exportOf({editor}, "icc", out));
+    EXPECT_TRUE(errorTexts(*task).empty());
+    EXPECT_EQ(task->progress(), 1.0);
+    EXPECT_EQ(testsupport::readFile(out / "IMG_1.icc"), colourProfile()) << "the profile is written as one block";
+    EXPECT_EQ(testsupport::readFile(out / "IMG_1.icc"), toolLines(source, {"-b", "-ICC_Profile"}));
+
+    // A camera's picture: its EXIF block, maker notes and thumbnail included, byte for byte.
+    const auto camera = dir.write("Ricoh.jpg", testsupport::readFile(testsupport::sharedFixture("Ricoh.jpg")));
+    EXPECT_TRUE(
+        errorTexts(*performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({camera}), "exif", out))).empty());
+    EXPECT_EQ(testsupport::readFile(out / "Ricoh.exif"), toolLines(camera, {"-b", "-EXIF"}));
+}
+
+TEST(ExportTagValuesTask, AFileThatCannotBeExportedIsNamedAloneAndTheOthersAreWritten) {
+    testsupport::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    for (int index = 0; index < 4; ++index)
+        files.push_back(storagetest::richJpeg(dir, "IMG_" + std::to_string(index) + ".jpg"));
+    // A plain XML file named .xmp: the tool reads it as XML, and no sidecar can hold anything of it.
+    const auto plain = dir.write("notes.xmp", "<?xml version=\"1.0\"?>\n<note><to>Ann</to><from>Bob</from></note>\n");
+    files.insert(files.begin() + 2, plain);
+    const auto editors = tasktest::readEditors(files);
+    editors[0]->setValue("edited", title);
+    const auto out = dir / "out";
+
+    const auto task = performed<ExportTagValuesTask>(exportOf(editors, "xmp", out));
+    const Strings refused{plain.string() + " is not exported: it holds nothing for the XMP sidecar"};
+    EXPECT_EQ(errorTexts(*task), refused);
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(tasktest::toolValue(out / ("IMG_" + std::to_string(index) + ".xmp"), "XMP:Title"),
+                  index == 0 ? "edited" : "1.10");
+    EXPECT_FALSE(std::filesystem::exists(out / "notes.xmp"));
+    EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(exportOf({editors[2]}, "xmp", out))), refused)
+        << "alone it says so too";
+
+    // A file that holds no profile has no ICC sidecar, and says so; the one that holds one gets it.
+    const auto profile = dir.write("profile.icc", colourProfile());
+    testsupport::exiftool({"-q", "-overwrite_original", "-ICC_Profile<=" + profile.string(), files[1].string()});
+    const auto icc = performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({files[0], files[1]}), "icc", out));
+    EXPECT_EQ(errorTexts(*icc), Strings{files[0].string() + " is not exported: it holds nothing for the ICC sidecar"});
+    EXPECT_EQ(testsupport::readFile(out / "IMG_1.icc"), colourProfile());
+    EXPECT_FALSE(std::filesystem::exists(out / "IMG_0.icc"));
 }

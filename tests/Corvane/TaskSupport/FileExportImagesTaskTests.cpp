@@ -48,7 +48,7 @@ TEST(FileExportImagesTask, ThumbnailsAreWrittenAsEmbeddedIntoANewFolderAndAMissi
     EXPECT_EQ(testsupport::readFile(destination / "first.jpg-Thumbnail.jpg"), embeddedThumbnail(first));
     EXPECT_EQ(testsupport::readFile(destination / "second.JPG-Thumbnail.jpg"), embeddedThumbnail(second));
     EXPECT_FALSE(std::filesystem::exists(destination / "bare.jpg-Thumbnail.jpg"));
-    EXPECT_EQ(tasktest::errorTexts(*task), Strings{"Unreadable image"});
+    EXPECT_EQ(tasktest::errorTexts(*task), Strings{bare.string() + " holds no EXIF thumbnail to export"});
     EXPECT_EQ(task->progress(), 1.0);
     EXPECT_EQ(task->title(), "Exporting embedded images");
 }
@@ -66,7 +66,17 @@ TEST(FileExportImagesTask, WithoutDestinationTheImageReplacesAnOldExportBesideIt
     FileExportImagesTask::Settings preview(tasktest::readEditors({file}));
     EXPECT_EQ(preview.source, ImageSource::jpegFromRaw);
     const auto noRaw = tasktest::performed<FileExportImagesTask>(std::move(preview));
-    EXPECT_EQ(tasktest::errorTexts(*noRaw), Strings{"Unreadable image"});
+    EXPECT_EQ(tasktest::errorTexts(*noRaw),
+              Strings{file.string() + " holds no JPEG image from the raw data to export"});
+
+    // A thumbnail whose bytes are no picture is named as damaged.
+    const auto damaged = dir.write("trip/damaged.jpg", testsupport::tinyJpeg());
+    const auto junk = dir.write("junk.jpg", "\xFF\xD8\xFF\xDBjunk that is no picture");
+    testsupport::exiftool({"-q", "-overwrite_original", "-ThumbnailImage<=" + junk.string(), damaged.string()});
+    FileExportImagesTask::Settings broken(tasktest::readEditors({damaged}));
+    broken.source = ImageSource::thumbnail;
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FileExportImagesTask>(std::move(broken))),
+              Strings{"The EXIF thumbnail of " + damaged.string() + " is damaged: it cannot be read as an image"});
     EXPECT_FALSE(std::filesystem::exists(dir / "trip" / "IMG_0001.jpg-JPEGFromRaw.jpg"));
 }
 

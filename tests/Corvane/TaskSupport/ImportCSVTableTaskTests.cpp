@@ -40,17 +40,29 @@ std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path) {
 
 TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
     testsupport::TempDir dir;
+    const std::string noName = "The table has no File:FileName column: each row names its file by a File:FileName "
+                               "and a File:FilePath column";
+    const std::string noPath = "The table has no File:FilePath column: each row names its file by a File:FileName "
+                               "and a File:FilePath column";
+    const auto malformed = [&](const std::string& name, const std::string& reason) {
+        return "The table " + (dir / name).string() + " is not imported: it is no valid CSV text (" + reason + ")";
+    };
     const auto editor = photoEditor(dir / "a.jpg");
     const std::string row = "\n" + (dir / "a.jpg").string() + ",a.jpg,new";
     const struct {
         std::string name;
         std::string content;
         std::string error;
-    } cases[] = {{"empty.csv", "", "Name tag is missing"},
-                 {"pathOnly.csv", "File:FilePath,x,EXIF:Artist" + row, "Name tag is missing"},
-                 {"nameOnly.csv", "x,File:FileName,EXIF:Artist" + row, "Path tag is missing"},
-                 {"table.txt", "File:FilePath,File:FileName,EXIF:Artist" + row, "Table type is uknown"},
-                 {"broken.csv", "File:FilePath,File:FileName\n\"a\"b,c", "Can't have non-quote here: b"}};
+    } cases[] = {
+        {"empty.csv", "", noName},
+        {"pathOnly.csv", "File:FilePath,x,EXIF:Artist" + row, noName},
+        {"nameOnly.csv", "x,File:FileName,EXIF:Artist" + row, noPath},
+        {"table.txt", "File:FilePath,File:FileName,EXIF:Artist" + row, "Table type is uknown"},
+        {"broken.csv", "File:FilePath,File:FileName\n\"a\"b,c",
+         malformed("broken.csv", "Can't have non-quote here: b")},
+        {"open.csv", "File:FilePath,File:FileName,EXIF:Artist" + row + "\n\"unterminated quote,z,w\n",
+         malformed("open.csv", "The quote opened on line 3 is never closed")},
+    };
     for (const auto& check : cases)
         EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
     // A table that cannot be read says why.
@@ -95,7 +107,9 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
                                                   ",,x,,,\n"
                                                   "d.jpg,x," +
                                                   (dir / "d.jpg").string() + ",nobody,x,nobody,1,1\n");
-    EXPECT_TRUE(importTable({editorA, twinA, editorB, editorC}, table).empty());
+    EXPECT_EQ(importTable({editorA, twinA, editorB, editorC}, table),
+              Strings{"2 rows of the table are skipped: they name no open file"})
+        << "B.jpg is not its path's name, and d.jpg is not open";
 
     for (const auto& editor : {editorA, twinA}) {
         EXPECT_EQ(editor->currentValue(title), "second title");
@@ -140,7 +154,8 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
                          first.string() +
                          ",old title,old artist,\"k1,k2\"\n"
                          "\"second, & more.jpg\",\"" +
-                         second.string() + "\",old title,old artist,\"k1,k2\"");
+                         second.string() + "\",old title,old artist,\"k1,k2\"\n")
+        << "the last row ends with a line end, as a text file does";
 
     // Edited as a user would: a new title for the first file, no artist and one keyword more for the second.
     table.replace(table.find("old title"), 9, "\"new \"\"quoted\"\" title\"");

@@ -67,8 +67,9 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     EXPECT_TRUE(imported.errors.empty());
     ASSERT_EQ(imported.jobs, 1u);
     ASSERT_EQ(imported.commands.size(), 2u);
-    EXPECT_EQ(imported.commands[0], (Strings{"-tagsfromfile", "%d%f.xmp", "-q", "-charset", "UTF8", "-m",
-                                             "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
+    EXPECT_EQ(imported.commands[0],
+              (Strings{"-tagsfromfile", "%d%f.xmp", "-all:all", "-icc_profile", "-q", "-charset", "UTF8", "-m",
+                       "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
     EXPECT_EQ(imported.commands[1][1], "%d%f.XMP");
 
     const auto out = dir / "out";
@@ -159,4 +160,18 @@ TEST(SyncSidecarFilesTask, SidecarsExportedAndImportedByTheTool) {
     EXPECT_EQ(editorA->originalValue(title), "from the sidecar") << "the editors are reread";
     EXPECT_EQ(editorB->originalValue(title), "lower case");
     EXPECT_EQ(editorA->writtenValue(artist), "unsaved") << "edits stay";
+}
+
+TEST(SyncSidecarFilesTask, AnImportedSidecarPutsEachTagInTheGroupItComesFrom) {
+    testsupport::TempDir dir;
+    const auto source = storagetest::richJpeg(dir, "camera.jpg");
+    const auto target = dir.write("target.jpg", testsupport::tinyJpeg());
+    const auto out = dir / "sidecars";
+    std::filesystem::create_directories(out);
+    testsupport::exiftool({"-q", "-tagsfromfile", source.string(), "-exif", (out / "target.exif").string()});
+    const auto editor = tasktest::readEditors({target}).front();
+    EXPECT_TRUE(errorTexts(*performed<SyncSidecarFilesTask>(syncOf({editor}, importing, "exif", out))).empty());
+    const auto groups = testsupport::exiftool({"-a", "-G1", "-s", "-s", "-n", "-Compression", target.string()});
+    EXPECT_EQ(groups, "[IFD1] Compression: 6\n") << "the thumbnail's compression stays the thumbnail's";
+    EXPECT_EQ(tasktest::toolValue(target, "EXIF:Artist"), "me");
 }

@@ -93,10 +93,19 @@ TEST(EditorNotices, TheErrorAlertSaysHowManyAndShowsEveryErrorAsItIs) {
     EXPECT_EQ(detail, expected);
     EXPECT_TRUE(scrolls);
 
+    // One error of a tool job names four files: the heading counts the four lines; a file's failure that two
+    // errors report is listed once.
+    detail.clear();
+    ModalScript::current().alert(Alert::firstButtonResponse, "4 errors, listed below:", keepDetail);
+    window.showTaskErrors({error("Error: a - /p/a.jpg\nError: b - /p/b.jpg\n\nError: c - /p/c.jpg\n"),
+                           error("Error: c - /p/c.jpg"), error("Error: d - /p/d.webp")});
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
+    EXPECT_EQ(detail, "Error: a - /p/a.jpg\nError: b - /p/b.jpg\nError: c - /p/c.jpg\nError: d - /p/d.webp");
+
     UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
     window.showTaskErrors({error("Disque plein")});
     testsupport::pumpEvents();
-    EXPECT_EQ(ModalScript::current().answered(), 3) << "Do not show hides it";
+    EXPECT_EQ(ModalScript::current().answered(), 4) << "Do not show hides it";
 }
 
 TEST(EditorNotices, EachKindOfTaskEndsWithItsOwnNotices) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+
 #include <algorithm>
 
 namespace {
@@ -33,11 +35,17 @@ std::vector<std::string> filesWithExtension(const std::filesystem::path& folder,
 
 void exportInto(EditorWorld& world, const Selector& action, const std::filesystem::path& folder) {
     std::string prompt;
-    ModalScript::current().openPanel({folder}, [&](QWidget& panel) { prompt = importexporttest::panelPrompt(panel); });
+    std::string opensIn;
+    ModalScript::current().openPanel({folder}, [&](QWidget& panel) {
+        prompt = importexporttest::panelPrompt(panel);
+        if (const auto* dialog = qobject_cast<QFileDialog*>(&panel))
+            opensIn = dialog->directory().absolutePath().toStdString();
+    });
     ASSERT_TRUE(world.window()->perform(action));
     ASSERT_TRUE(importexporttest::answerAll(*world.window()));
     ASSERT_TRUE(testsupport::waitForTasksIdle());
     EXPECT_EQ(prompt, TL("ExportPanelExportButtonTitle"));
+    EXPECT_EQ(opensIn, world.folder().path().string()) << "the panel opens in the selected files' folder";
 }
 
 TEST(SidecarExport, XMPSidecarsWrittenBesideTheFilesAndEditedComeBackAsTheFilesOwnValues) {

@@ -109,13 +109,23 @@ void CSVParsingState::enumArray(std::string_view text, const CSVDelimiter& delim
         });
 
     CSVCharacters characters(text, {separator});
+    // The line where the quoted field being read began, for the error of a quote never closed.
+    std::int64_t line = 1;
+    std::int64_t quoteLine = 1;
     while (const auto character = characters.next()) {
         if (reachedMaximum())
             break;
+        const bool wasQuoted = state.state() == State::quotedField;
         state.change(*character);
+        if (!wasQuoted && state.state() == State::quotedField)
+            quoteLine = line;
+        if (CSVCharacters::isLineBreak(*character))
+            ++line;
     }
     if (reachedMaximum())
         return;
+    if (state.state() == State::quotedField)
+        throw CSVParseError::quotation("The quote opened on line " + std::to_string(quoteLine) + " is never closed");
     if (!buffer.empty())
         fields.push_back(std::move(buffer));
     if (!fields.empty())

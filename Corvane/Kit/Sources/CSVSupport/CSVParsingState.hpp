@@ -28,7 +28,7 @@ public:
     State state() const { return state_; }
 
     /// Parses the whole text and calls `rowCallback` for each row from index `startAt` on, at most `rowLimit` rows
-    /// (none or negative: no limit). Throws CSVParseError.
+    /// (none or negative: no limit). Throws CSVParseError, also for a quoted field that the text never closes.
     static void enumArray(std::string_view text, const CSVDelimiter& delimiter, std::int64_t startAt,
                           std::optional<std::int64_t> rowLimit, const std::function<void(Row)>& rowCallback);
 

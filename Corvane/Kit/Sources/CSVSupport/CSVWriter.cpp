@@ -116,6 +116,11 @@ void CSVWriter::beginNewRow() {
     isFirstField_ = true;
 }
 
+void CSVWriter::endLastRow() {
+    if (!isFirstRow_)
+        writeText(newline_);
+}
+
 void CSVWriter::write(std::string_view field, bool quoted) {
     if (isFirstRow_)
         isFirstRow_ = false;

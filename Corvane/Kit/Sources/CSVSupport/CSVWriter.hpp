@@ -43,6 +43,8 @@ public:
 
     /// The next field starts a new row.
     void beginNewRow();
+    /// Ends the last row with the line end, as a text file ends; write nothing after it.
+    void endLastRow();
     /// Writes one field; `quoted` forces quotes. Throws cannotWriteStream; what was written before stays.
     void write(std::string_view field, bool quoted = false);
     /// Starts a new row and writes its fields, forcing quotes where `quotedAtIndex` says so.

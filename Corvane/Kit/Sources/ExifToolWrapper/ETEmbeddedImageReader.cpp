@@ -1,7 +1,33 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETEmbeddedImageReader.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSourceCommands.hpp"
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+
+namespace {
+
+std::string kindName(ETEmbeddedImageReader::ImageSource source) {
+    switch (source) {
+    case ETEmbeddedImageReader::ImageSource::jpegFromRaw:
+        return TL("EmbeddedImageKindJPEGFromRaw");
+    case ETEmbeddedImageReader::ImageSource::previewImage:
+        return TL("EmbeddedImageKindPreview");
+    default:
+        return TL("EmbeddedImageKindThumbnail");
+    }
+}
+
+} // namespace
+
+ETEmbeddedImageReader::ReadError ETEmbeddedImageReader::ReadError::imageIsMissing(const std::filesystem::path& file,
+                                                                                  ImageSource source) {
+    return ReadError(TL("EmbeddedImageIsMissing", file.string(), kindName(source)));
+}
+
+ETEmbeddedImageReader::ReadError ETEmbeddedImageReader::ReadError::unreadableImage(const std::filesystem::path& file,
+                                                                                   ImageSource source) {
+    return ReadError(TL("EmbeddedImageIsUnreadable", kindName(source), file.string()));
+}
 
 std::string ETEmbeddedImageReader::toolOption(ImageSource source) {
     switch (source) {
@@ -34,8 +60,10 @@ std::string ETEmbeddedImageReader::readData() const {
     });
     const auto output = ETProcess::runOnce(input);
     output.throwIfErrors();
+    if (output.binaryData.empty())
+        throw ReadError::imageIsMissing(storageSource->url(), imageSource);
     if (!platform::BitmapImage::fromData(output.binaryData))
-        throw ReadError::unreadableImage();
+        throw ReadError::unreadableImage(storageSource->url(), imageSource);
     return output.binaryData;
 }
 

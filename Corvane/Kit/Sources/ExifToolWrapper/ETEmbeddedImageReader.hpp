@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
 #include "Platform/BitmapImage.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,10 @@ struct ETEmbeddedImageReader {
         static ReadError noFileProvided() { return ReadError("No file provided"); }
         static ReadError emptyOutput() { return ReadError("Empty output"); }
         static ReadError invalidData() { return ReadError("Invalid data"); }
-        static ReadError unreadableImage() { return ReadError("Unreadable image"); }
+        /// The file holds no image of the kind (a picture without an EXIF thumbnail).
+        static ReadError imageIsMissing(const std::filesystem::path& file, ImageSource source);
+        /// The file's image of the kind is not one that can be decoded.
+        static ReadError unreadableImage(const std::filesystem::path& file, ImageSource source);
 
     private:
         using std::runtime_error::runtime_error;
@@ -32,8 +36,8 @@ struct ETEmbeddedImageReader {
     ImageSource imageSource = ImageSource::thumbnail;
     std::optional<TagStorageSource> storageSource;
 
-    /// The image's bytes as the file holds them; throws `noFileProvided`, the tool's errors as an ETError, and
-    /// `unreadableImage` when the bytes are no image.
+    /// The image's bytes as the file holds them; throws `noFileProvided`, the tool's errors as an ETError,
+    /// `imageIsMissing` when the file has none and `unreadableImage` when the bytes are no image.
     std::string readData() const;
     /// The decoded image; throws as `readData()`.
     platform::BitmapImage read() const;

@@ -319,7 +319,10 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
         if (storage.isFolder()) {
             command = &folders.emplace_back();
         } else {
-            const auto [found, isNew] = fileCommands.emplace(commandOptions(storage).make(), files.size());
+            auto options = commandOptions(storage).make();
+            if (settings_.commandPerStorage)
+                options.push_back(std::to_string(files.size()));
+            const auto [found, isNew] = fileCommands.emplace(std::move(options), files.size());
             command = isNew ? &files.emplace_back() : &files[found->second];
         }
         command->storages.push_back(&storage);

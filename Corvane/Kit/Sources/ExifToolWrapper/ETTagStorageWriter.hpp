@@ -41,6 +41,9 @@ public:
         bool ignoreMinorErrors = false;
         /// The files are written by as many tool processes at once as `ETBatchShares::processCount` gives.
         bool spreadOverProcesses = false;
+        /// Each storage gets a command (and a JSON file) of its own: what the tool makes of one storage's values
+        /// cannot reach another's.
+        bool commandPerStorage = false;
 
         explicit Settings(std::vector<TagStorage> storages_)
             : storages(std::move(storages_)) {}

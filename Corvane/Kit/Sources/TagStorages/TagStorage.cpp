@@ -106,6 +106,10 @@ std::string TagStorage::nameDescription() const {
 }
 
 TagAccess TagStorage::access(const TagName& name) const {
+    // The tool sets a file's creation date only on Windows and macOS: here the date is read only, and left out of
+    // every edit.
+    if (name == TagItems::itemFileFileCreateDate().name)
+        return TagAccess::r;
     if (isFolder() || name.stream == TagStream::streamFile())
         return TagAccess::rwc;
     const auto& type = mediaType_;

@@ -56,5 +56,6 @@ void ExportCSVTableTask::internProcess() {
         for (const std::string& cell : cells)
             writer.write(cell);
     }
+    writer.endLastRow();
     stream->commit();
 }

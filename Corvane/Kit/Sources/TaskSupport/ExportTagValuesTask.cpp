@@ -1,12 +1,12 @@
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
-#include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarWriter.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarWriter.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
 
 #include <algorithm>
 #include <map>
@@ -113,20 +113,14 @@ void ExportTagValuesTask::exportSidecarWithExifTool(const MediaType& type) {
         return;
     if (!engineOption().contains(EngineOption::exifTool()))
         throw ProcessError::engineIsNotAvailable();
-    std::vector<TagStorage> storages;
-    for (const auto& target : targets(type)) {
-        // The tool makes a new sidecar, not the folders above it.
-        createIntermediateDirectories(target.url.parent_path());
-        TagStorage storage(TagStorageSource(target.url, nullptr, std::nullopt));
-        storage.unsafeSetValues(target.editor->storage());
-        storage.cleanStorage({TagStream::streamFile()});
-        storages.push_back(std::move(storage));
-    }
-    ETTagStorageWriter::Settings writerSettings(std::move(storages));
+    std::vector<ETSidecarMaker::Sidecar> sidecars;
+    for (const auto& target : targets(type))
+        sidecars.push_back({target.editor->storage(), target.url});
     const std::weak_ptr<AbstractTask> weakTask = weak_from_this();
-    writerSettings.onProgressHandler = [weakTask](ETTagStorageWriter& writer) {
+    ETSidecarMaker maker(type, std::move(sidecars), [weakTask](double progress) {
         if (const auto task = weakTask.lock())
-            task->setProgress(writer.progress());
-    };
-    ETTagStorageWriter(std::move(writerSettings)).write();
+            task->setProgress(progress);
+    });
+    for (const auto& message : maker.write())
+        failable([&] { throw ETError(message); });
 }

@@ -15,8 +15,9 @@ class TagEditor;
 
 /// Writes one sidecar per editor with the editor's current values, saved or not, named after its source file
 /// ("IMG_1.csv"), in a destination folder or beside the file: JSON and CSV sidecars by the sidecar writers, up to
-/// eight at a time; the tool's sidecar kinds (EXIF, EXV, ICC, MIE, VRD, XMP) in one tool job, without file-system
-/// tags. The media files are never touched. When two editors map to one sidecar, the first writes it and each
+/// eight at a time; the tool's sidecar kinds (EXIF, EXV, ICC, MIE, VRD, XMP) by `ETSidecarMaker`: the file's own
+/// blocks with its pending edits, without file-system tags, each sidecar's failure named alone. The media files are
+/// never touched. When two editors map to one sidecar, the first writes it and each
 /// later one is skipped with an error naming both sources.
 class ExportTagValuesTask : public AbstractTask {
 public:

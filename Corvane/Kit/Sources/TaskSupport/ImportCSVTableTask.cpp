@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
 
+#include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/CSVReader.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/EnumeratedCSVView.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
@@ -11,6 +12,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -27,6 +29,23 @@ std::optional<std::size_t> firstColumn(const std::vector<const TagItem*>& items,
 }
 
 } // namespace
+
+ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::nameTagIsMissing() {
+    return ProcessError(TL("ImportCSVTableNameColumnIsMissing"));
+}
+
+ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::pathTagIsMissing() {
+    return ProcessError(TL("ImportCSVTablePathColumnIsMissing"));
+}
+
+ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::tableIsMalformed(const std::filesystem::path& table,
+                                                                                    const std::string& reason) {
+    return ProcessError(TL("ImportCSVTableIsMalformed", table.string(), reason));
+}
+
+ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::rowsAreSkipped(std::size_t count) {
+    return ProcessError(count == 1 ? TL("ImportCSVTableOneRowIsSkipped") : TL("ImportCSVTableRowsAreSkipped", count));
+}
 
 bool ImportCSVTableTask::canImportSource(const std::filesystem::path& url) {
     return uppercased(MediaType::pathExtension(url)) == MediaType::typeCSV().format();
@@ -53,7 +72,13 @@ void ImportCSVTableTask::internProcess() {
         throw ProcessError::sourceIsMissing();
     if (!canImportSource(*settings.sourceURL))
         throw ProcessError::tableTypeIsUnknown();
-    const auto reader = CSVReader<EnumeratedCSVView>::fromFile(*settings.sourceURL, std::nullopt, "UTF-8", false, true);
+    const auto reader = [&] {
+        try {
+            return CSVReader<EnumeratedCSVView>::fromFile(*settings.sourceURL, std::nullopt, "UTF-8", false, true);
+        } catch (const CSVParseError& error) {
+            throw ProcessError::tableIsMalformed(*settings.sourceURL, error.what());
+        }
+    }();
 
     std::vector<const TagItem*> items;
     for (const std::string& cell : reader.header()) {
@@ -68,13 +93,20 @@ void ImportCSVTableTask::internProcess() {
         throw ProcessError::pathTagIsMissing();
 
     std::map<std::filesystem::path, RowValues> valuesByFile;
+    std::map<std::filesystem::path, std::size_t> rowsOfFile;
+    std::size_t skipped = 0;
     for (const auto& row : reader.rows()) {
         // A row too short to hold its file's name and path names no file.
-        if (row.size() <= std::max(*nameColumn, *pathColumn) || row[*pathColumn].empty())
+        if (row.size() <= std::max(*nameColumn, *pathColumn) || row[*pathColumn].empty()) {
+            ++skipped;
             continue;
+        }
         const std::filesystem::path url = std::filesystem::absolute(row[*pathColumn]);
-        if (url.filename().string() != row[*nameColumn])
+        if (url.filename().string() != row[*nameColumn]) {
+            ++skipped;
             continue;
+        }
+        ++rowsOfFile[url];
         RowValues values;
         for (std::size_t index = 0; index < row.size() && index < items.size(); ++index) {
             if (index == *nameColumn || index == *pathColumn || !items[index])
@@ -96,4 +128,12 @@ void ImportCSVTableTask::internProcess() {
             if (isImportableName(name) && editor.canEditValue(name))
                 editor.setValue(value, name);
     });
+    for (const auto& [url, rows] : rowsOfFile) {
+        const auto& editors = settings.editors;
+        if (std::none_of(editors.begin(), editors.end(),
+                         [&](const auto& editor) { return editor->source().url() == url; }))
+            skipped += rows;
+    }
+    if (skipped > 0)
+        throw ProcessError::rowsAreSkipped(skipped);
 }

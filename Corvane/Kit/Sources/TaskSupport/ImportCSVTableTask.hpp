@@ -10,7 +10,8 @@
 
 /// Reads a CSV table of tag values (as the CSV table export writes it), finds the file of each row among the
 /// editors by its File:FilePath and File:FileName cells, and sets the row's values in that editor as unsaved edits.
-/// Only tags the editor can edit are set, and of the File stream only the modification date and the file tags.
+/// Only tags the editor can edit are set, and of the File stream only the modification date and the file tags. A
+/// malformed table sets nothing; the rows that find no editor are counted in an error.
 class ImportCSVTableTask : public AbstractTask {
 public:
     struct Settings {
@@ -27,8 +28,12 @@ public:
         static ProcessError sourceIsMissing() { return ProcessError("Source is missing"); }
         static ProcessError tableTypeIsUnknown() { return ProcessError("Table type is uknown"); }
         static ProcessError inputStreamIsMissing() { return ProcessError("Input stream is missing"); }
-        static ProcessError nameTagIsMissing() { return ProcessError("Name tag is missing"); }
-        static ProcessError pathTagIsMissing() { return ProcessError("Path tag is missing"); }
+        static ProcessError nameTagIsMissing();
+        static ProcessError pathTagIsMissing();
+        /// The table is no valid CSV text (a quote never closed); the reason names the line.
+        static ProcessError tableIsMalformed(const std::filesystem::path& table, const std::string& reason);
+        /// Rows that name no open file (or whose name is not their path's) set nothing.
+        static ProcessError rowsAreSkipped(std::size_t count);
 
     private:
         using TaskProcessError::TaskProcessError;

@@ -182,6 +182,10 @@ void SyncSidecarFilesTask::internProcess() {
         maker.password = command.storage.source().password();
         maker.overwriteInPlace = !isExport;
         maker.additional = {isExport ? "-o" : "-tagsfromfile", command.pattern};
+        // Each tag goes into the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP),
+        // and a colour profile as the block it is.
+        if (!isExport)
+            maker.additional.insert(maker.additional.end(), {"-all:all", "-icc_profile"});
         maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);
         maker.forceExecute = true;
     });

@@ -2,7 +2,6 @@
 
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
-#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
@@ -31,17 +30,22 @@ protected:
         ASSERT_TRUE(world.show(EditorContentSection::preview));
     }
 
-    // The sheet answered, the edits done and saved. Every date includes the file's creation date, which this
-    // system's file systems cannot set: the save reports that one error and writes the rest.
+    // The sheet answered, the edits done and saved. The file's creation date, which the tool sets only on other
+    // systems, is left out of the dates: the save writes the others without an alert and leaves the file saved.
     void saveWhenEdited() {
         ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files()[0]->editor()->isEdited(); }));
+        const auto editor = world.files().files()[0]->editor();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor->isEdited(); }));
         ASSERT_TRUE(world.settle());
-        ModalScript::current().alert(Alert::firstButtonResponse, "creation date");
+        EXPECT_FALSE(editor->isValueEdited(TagName("File", "FileCreateDate")));
         EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
-        ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
         ASSERT_TRUE(world.settle());
+        testsupport::pumpEvents();
+        EXPECT_EQ(ModalScript::current().answered(), answeredBefore + 1) << "no error alert";
+        EXPECT_FALSE(editor->isEdited()) << "the date edit is written and done";
     }
+
+    int answeredBefore = 0;
 
     std::filesystem::path file() const { return world.folder() / "one.jpg"; }
 
@@ -64,6 +68,7 @@ TEST_F(WindowActionsDates, UpdatingAllDatesByTwoHoursMovesThem) {
     testsupport::pumpEvents();
     EXPECT_FALSE(world.files().files()[0]->editor()->isEdited()) << "cancelled: nothing queued";
 
+    answeredBefore = ModalScript::current().answered();
     ModalScript::current().sheet(1, [](QWidget& sheet) {
         QToolButton* shift = nullptr;
         for (auto* segment : sheet.findChildren<QToolButton*>())
@@ -84,6 +89,7 @@ TEST_F(WindowActionsDates, UpdatingAllDatesByTwoHoursMovesThem) {
 
 TEST_F(WindowActionsDates, SynchronisingFromTheChosenTagCopiesItIntoEveryDate) {
     UserDefaultsKeys::syncDateTimeChosenName().write(dateTimeOriginal);
+    answeredBefore = ModalScript::current().answered();
     ModalScript::current().sheet(1);
     EXPECT_TRUE(world.window().perform("syncAllDates:"));
     saveWhenEdited();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+/// Writes sidecars of one of the tool's kinds (EXIF, EXV, ICC, MIE, VRD, XMP), each by tool commands of its own, so
+/// that what goes wrong with one file is reported for that file alone. The sidecar of a file on disk is the tool's
+/// copy of the file's blocks that the kind holds, as they are, with the storage's pending edits of the streams
+/// the kind holds written over it (of a file with no such block, those streams' values), and replaces the sidecar at
+/// once when it is complete. Any other storage (a
+/// folder, a Photos item, a file not on disk) writes its current values into the sidecar, made or updated in place.
+/// Nothing of the File stream is written.
+class ETSidecarMaker {
+public:
+    struct Sidecar {
+        TagStorage storage;
+        std::filesystem::path url;
+    };
+    /// The share of the work done, from 0 to 1.
+    using ProgressHandler = std::function<void(double)>;
+
+    ETSidecarMaker(MediaType type, std::vector<Sidecar> sidecars, ProgressHandler onProgress);
+
+    /// Writes the sidecars; one message for each that was not written, naming its file.
+    std::vector<std::string> write();
+
+private:
+    struct Copy;
+
+    /// What the tool copies from a file into a sidecar of the kind: its blocks, as they are.
+    static std::vector<std::string> blockArguments(const MediaType& type);
+    /// Whether the sidecar comes from its file's blocks.
+    static bool isCopied(const TagStorage& storage);
+    /// Copies the blocks of each file; the message of each copy that failed.
+    void copyBlocks(std::vector<Copy>& copies, std::vector<std::string>& messages) const;
+    /// Writes the edits of the copies and the values of the other sidecars.
+    void writeValues(std::vector<Copy>& copies, std::vector<std::string>& messages) const;
+    void putInPlace(const std::vector<Copy>& copies, std::vector<std::string>& messages) const;
+    std::string holdsNothing(const Sidecar& sidecar) const;
+    /// The current values of the names in the streams the kind holds, the File stream left out.
+    std::map<TagName, std::string> keptValues(const TagStorage& storage, const std::vector<TagName>& names) const;
+
+    MediaType type_;
+    std::vector<Sidecar> sidecars_;
+    ProgressHandler onProgress_;
+};
