@@ -181,6 +181,30 @@ TEST(Alerts, AnswerWithThePressedButtonAsSheetOrAppModal) {
     EXPECT_FALSE(pumpUntil([&] { return called; }, std::chrono::milliseconds(100)));
 }
 
+TEST(Alerts, TheWindowBelowGetsTheKeyboardBackWhereItWasAfterASheetOrAnAppModalAlert) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    second->setFocus();
+    ASSERT_TRUE(pumpUntil([&] { return second->hasFocus(); }));
+    for (QWidget* host : {&window, static_cast<QWidget*>(nullptr)}) {
+        SCOPED_TRACE(host ? "sheet" : "app-modal");
+        auto alert = Alert::make();
+        alert->messageText = "The keywords could not be imported";
+        std::optional<int> response;
+        ModalScript::current().alert(1000);
+        alert->safeBeginSheetModal(host, [&](int code) { response = code; });
+        ASSERT_TRUE(pumpUntil([&] { return response.has_value(); }));
+        EXPECT_EQ(QApplication::activeWindow(), &window) << "active again, with or without a window manager";
+        EXPECT_EQ(QApplication::focusWidget(), second) << "not the first field of the window";
+    }
+}
+
 TEST(Alerts, AWindowDestroyedWithItsAlertOpenLetsTheAlertGoUnanswered) {
     auto host = std::make_shared<PlainWindowController>();
     host->showWindow();
