@@ -183,12 +183,19 @@ std::size_t OperationQueue::operationCount() const {
 
 bool finishAllOperationQueues(std::chrono::milliseconds bound, const std::function<void()>& runMainQueue) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    for (;;) {
-        bool idle = true;
+    const auto idle = [] {
+        bool all = true;
         for (const auto& state : listedQueues())
-            idle = dropPending(*state) && idle;
-        if (idle)
-            return true;
+            all = dropPending(*state) && all;
+        return all;
+    };
+    for (;;) {
+        if (idle()) {
+            // What the last operations announced on the main queue is delivered, and may queue more work.
+            runMainQueue();
+            if (idle())
+                return true;
+        }
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
         runMainQueue();

@@ -190,6 +190,16 @@ TEST(OperationQueueConcurrency, FinishingAllDropsWhatWaitsAndRunsTheMainQueueUnt
     EXPECT_FALSE(laterRan) << "what waited was dropped";
 }
 
+TEST(OperationQueueConcurrency, FinishingAllDeliversWhatTheLastOperationAnnouncedOnTheMainQueue) {
+    platform::ManualMainQueue main;
+    OperationQueue queue(1, "announcing");
+    bool announced = false;
+    queue.addOperation([&] { platform::MainQueue::async([&] { announced = true; }); });
+    queue.waitUntilAllOperationsAreFinished();
+    EXPECT_TRUE(platform::finishAllOperationQueues(std::chrono::seconds(30), [&] { main.drain(); }));
+    EXPECT_TRUE(announced);
+}
+
 TEST(OperationQueueConcurrency, FinishingAllGivesUpAtItsBoundOnWorkThatDoesNotEnd) {
     Gate gate;
     OperationQueue queue(1, "stuck");

@@ -53,6 +53,8 @@ TEST(QuittingDuringAReload, DISABLED_ReturnsWhileAReloadRuns) {
             return {};
         });
     table->reload(request);
+    // Started, not only queued: a reload that has not started is dropped at the end, and rightly so.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return table->isReloading() || reloadEnded; }, std::chrono::seconds(60)));
 }
 
 TEST(QuittingDuringAReload, TheProgramEndsTheReloadBeforeMainReturns) {
