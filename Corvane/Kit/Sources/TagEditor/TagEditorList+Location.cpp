@@ -106,6 +106,10 @@ void setLocation(const TagEditorList& editors, const TypedTagValue<Location>& va
     editEach(editors, setLocation, value);
 }
 
+void setAddress(const TagEditorList& editors, const TypedTagValue<TextLocation>& value) {
+    editEach(editors, setAddress, value);
+}
+
 void setGPSCoordinate(const TagEditorList& editors, const TypedTagValue<Coordinate>& value) {
     editEach(editors, setGPSCoordinate, value);
 }

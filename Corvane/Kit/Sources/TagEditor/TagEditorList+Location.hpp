@@ -32,6 +32,7 @@ std::optional<TextLocation> xmpTextLocation(const TagEditorList& editors);
 std::optional<std::string> quicktimeLocationName(const TagEditorList& editors);
 
 void setLocation(const TagEditorList& editors, const TypedTagValue<Location>& value);
+void setAddress(const TagEditorList& editors, const TypedTagValue<TextLocation>& value);
 /// Into the EXIF, XMP and QuickTime families, in this order.
 void setGPSCoordinate(const TagEditorList& editors, const TypedTagValue<Coordinate>& value);
 void setExifGPSCoordinate(const TagEditorList& editors, const TypedTagValue<Coordinate>& value);
