@@ -46,9 +46,12 @@ TEST(FolderExportGeotagTask, OneJobPrintsTheFolderThroughTheFormatResource) {
     const RecordedRun run(exportTask(settings), output);
     ASSERT_EQ(run.jobs.size(), 1u);
     const auto kml = std::filesystem::absolute(ZuzUdovizi::bundle().resourceFolder() / "kml.fmt");
-    EXPECT_EQ(run.jobs.front(),
-              (Strings{"-p", kml.string(), "-q", "-charset", "UTF8", "-sep", ",", "-overwrite_original", "-P", "-r",
-                       "-ee", "-b", "-ext", "jpg", "-password", "secret", dir.path().string(), "-execute"}));
+    EXPECT_EQ(
+        run.jobs.front(),
+        (Strings{
+            "-fileOrder",          "GPSDateTime", "-p", kml.string(), "-q", "-charset", "UTF8", "-sep",      ",",
+            "-overwrite_original", "-P",          "-r", "-ee",        "-b", "-ext",     "jpg",  "-password", "secret",
+            dir.path().string(),   "-execute"}));
     EXPECT_TRUE(run.errors.empty());
     EXPECT_EQ(testsupport::readFile(dir / "geotags.kml"), "<kml/>");
 }
@@ -123,7 +126,7 @@ TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
         EXPECT_EQ(tasktest::textsOf(*kml, "Placemark").size(), 3u);
         auto coordinates = tasktest::textsOf(*kml, "coordinates");
         std::sort(coordinates.begin(), coordinates.end());
-        EXPECT_EQ(coordinates, (Strings{"-2.25,48.5", "20,-10.5", "20,-10.5"}));
+        EXPECT_EQ(coordinates, (Strings{"-2.25,48.5,35", "20,-10.5", "20,-10.5"})) << "with the altitude there is";
         EXPECT_EQ(tasktest::textsOf(*kml, "when"), Strings{"2026-03-01T09:00:00Z"});
     }
 }
@@ -181,7 +184,31 @@ TEST(FolderExportGeotagTask, RealToolWritesPositionsNearZeroAsPlainDecimals) {
     EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(kmlSettings)).empty());
     const auto kml = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.kml"));
     ASSERT_TRUE(kml) << testsupport::readFile(dir / "geotags.kml");
-    EXPECT_EQ(tasktest::textsOf(*kml, "coordinates"), Strings{"-0.00005,0.00001"});
+    EXPECT_EQ(tasktest::textsOf(*kml, "coordinates"), Strings{"-0.00005,0.00001,-0.5"});
+}
+
+TEST(FolderExportGeotagTask, RealToolWritesThePositionsInTheOrderOfTheirTime) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto folder = dir / "photos";
+    tasktest::writePhotos(folder, {"a.jpg", "b.jpg", "c.jpg"});
+    const std::pair<const char*, const char*> stamps[] = {
+        {"a.jpg", "12:00:00"}, {"b.jpg", "08:30:00"}, {"c.jpg", "10:15:00"}};
+    for (const auto& [name, time] : stamps)
+        testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
+                               "-GPSLongitudeRef=E", "-GPSDateStamp=2026:03:01", std::string("-GPSTimeStamp=") + time,
+                               (folder / name).string()});
+    for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml}) {
+        FolderExportGeotagTask::Settings settings(tasktest::folderToolEditor(folder));
+        settings.outputURL = dir / "geotags.xml";
+        settings.format = format;
+        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(settings)).empty());
+        const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
+        ASSERT_TRUE(document) << testsupport::readFile(dir / "geotags.xml");
+        auto names = tasktest::textsOf(*document, "name");
+        std::erase(names, "Lumora geotags");
+        EXPECT_EQ(names, (Strings{"b.jpg", "c.jpg", "a.jpg"}));
+    }
 }
 
 TEST(FolderExportGeotagTask, RealToolLeavesOutAnInvalidSatelliteTime) {

@@ -56,7 +56,7 @@ void copyExifGPSCoordinate(const TagEditorList& editors);
 void copyXmpGPSCoordinate(const TagEditorList& editors);
 void copyQuicktimeGPSCoordinate(const TagEditorList& editors);
 /// Sets the pasteboard's coordinate into every family (or one) of every editor; nothing, and no session, when
-/// the pasteboard holds no coordinate.
+/// the pasteboard holds no coordinate or one off the globe.
 void pasteGPSCoordinate(const TagEditorList& editors);
 void pasteExifGPSCoordinate(const TagEditorList& editors);
 void pasteXmpGPSCoordinate(const TagEditorList& editors);
