@@ -32,6 +32,23 @@ std::filesystem::path geotaggedFolder(const testsupport::TempDir& dir) {
     return folder;
 }
 
+// The file names in the document that the real tool exports of the folder, in document order.
+Strings exportedNames(const testsupport::TempDir& dir, const std::filesystem::path& folder,
+                      FolderExportGeotagTask::Format format) {
+    FolderExportGeotagTask::Settings settings(tasktest::folderToolEditor(folder));
+    settings.outputURL = dir / "geotags.xml";
+    settings.format = format;
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(settings)).empty());
+    const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
+    if (!document) {
+        ADD_FAILURE() << testsupport::readFile(dir / "geotags.xml");
+        return {};
+    }
+    auto names = tasktest::textsOf(*document, "name");
+    std::erase(names, "Lumora geotags");
+    return names;
+}
+
 } // namespace
 
 TEST(FolderExportGeotagTask, OneJobPrintsTheFolderThroughTheFormatResource) {
@@ -140,17 +157,8 @@ TEST(FolderExportGeotagTask, RealToolWritesWellFormedDocumentsForNamesThatAreNoU
     testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
                            "-GPSLongitudeRef=E", (folder / latin1).string(),
                            (folder / "\xC3\xA9t\xC3\xA9.jpg").string()});
-    const auto editor = tasktest::folderToolEditor(folder);
-
     for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml}) {
-        FolderExportGeotagTask::Settings settings(editor);
-        settings.outputURL = dir / "geotags.xml";
-        settings.format = format;
-        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(settings)).empty());
-        const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
-        ASSERT_TRUE(document) << testsupport::readFile(dir / "geotags.xml");
-        auto names = tasktest::textsOf(*document, "name");
-        std::erase(names, "Lumora geotags");
+        auto names = exportedNames(dir, folder, format);
         std::sort(names.begin(), names.end());
         // The byte that is no UTF-8 becomes the replacement character; the rest of the name is kept.
         EXPECT_EQ(names, (Strings{"caf\xEF\xBF\xBD.jpg", "\xC3\xA9t\xC3\xA9.jpg"}));
@@ -198,17 +206,8 @@ TEST(FolderExportGeotagTask, RealToolWritesThePositionsInTheOrderOfTheirTime) {
         testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
                                "-GPSLongitudeRef=E", "-GPSDateStamp=2026:03:01", std::string("-GPSTimeStamp=") + time,
                                (folder / name).string()});
-    for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml}) {
-        FolderExportGeotagTask::Settings settings(tasktest::folderToolEditor(folder));
-        settings.outputURL = dir / "geotags.xml";
-        settings.format = format;
-        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(settings)).empty());
-        const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
-        ASSERT_TRUE(document) << testsupport::readFile(dir / "geotags.xml");
-        auto names = tasktest::textsOf(*document, "name");
-        std::erase(names, "Lumora geotags");
-        EXPECT_EQ(names, (Strings{"b.jpg", "c.jpg", "a.jpg"}));
-    }
+    for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml})
+        EXPECT_EQ(exportedNames(dir, folder, format), (Strings{"b.jpg", "c.jpg", "a.jpg"}));
 }
 
 TEST(FolderExportGeotagTask, RealToolLeavesOutAnInvalidSatelliteTime) {
