@@ -11,7 +11,7 @@ struct GeoLocation {
     double altitude = 0;
     double horizontalAccuracy = 0;
     double verticalAccuracy = 0;
-    Date timestamp;
+    Date timestamp{};
 };
 
 } // namespace platform

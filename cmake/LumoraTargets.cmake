@@ -1,7 +1,9 @@
 # Shared build settings and the helpers that define the project's libraries and test suites.
 
+# Warnings are errors in our own code, so that a new one fails the build. -Wnull-dereference is left out: with the
+# optimiser's jump threading it reports inlined Qt and standard library code on paths that cannot run.
 set(LUMORA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
 
 if(LUMORA_SANITIZE)
     set(LUMORA_SANITIZER_FLAGS -fsanitize=${LUMORA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)

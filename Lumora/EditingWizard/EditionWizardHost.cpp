@@ -141,6 +141,13 @@ void EditionWizardHost::showRawEditingStep() {
     reloadEditionComponents();
 }
 
+bool EditionWizardHost::showsTagStep() const {
+    if (!currentViewController_)
+        return false;
+    const auto step = currentViewController_->currentEditorEditionStep();
+    return step == Step::tagSelection || step == Step::tagEdition;
+}
+
 bool EditionWizardHost::canGoBackEdition() const {
     return currentViewController_ && currentViewController_->previousEditorEditionStep();
 }

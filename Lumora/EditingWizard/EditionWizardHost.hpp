@@ -44,6 +44,8 @@ public:
     void showQuickActionSelection();
     void showRawEditingStep();
 
+    /// Whether the step shown picks or edits tags, the steps the actions segments show with.
+    bool showsTagStep() const;
     bool canGoBackEdition() const;
     bool canContinueEdition() const;
     bool canRestoreValues() const { return cache_.canRestoreValues(); }

@@ -61,11 +61,10 @@ void TagEditingWindowController::reloadEditionComponents() {
     if (!isWindowLoaded() || !continueButton_)
         return;
     const auto& step = currentViewController();
-    const auto current = step ? step->currentEditorEditionStep() : std::nullopt;
     const auto next = step ? step->nextEditorEditionStep() : std::nullopt;
     continueButton_->setText(
         QString::fromStdString(TL(next ? "PresetManagerContinueAction" : "EditorPanelApplyTouchButton")));
-    actionsSegmentControl_->setVisible(current == Step::tagSelection || current == Step::tagEdition);
+    actionsSegmentControl_->setVisible(showsTagStep());
     reloadSegments(*actionsSegmentControl_);
     cancelButton_->setEnabled(true);
     continueButton_->setEnabled(canContinueEdition());

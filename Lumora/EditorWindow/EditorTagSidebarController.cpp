@@ -123,9 +123,8 @@ void EditorTagSidebarController::reloadEditionComponents() {
     if (!viewIfLoaded() || !editionContinueButton_)
         return;
     const auto& step = currentViewController();
-    const auto current = step ? step->currentEditorEditionStep() : std::nullopt;
     const auto next = step ? step->nextEditorEditionStep() : std::nullopt;
-    actionsContainerView_->setVisible(current == Step::tagSelection || current == Step::tagEdition);
+    actionsContainerView_->setVisible(showsTagStep());
     reloadSegments(*actionsSegmentControl_);
     editionContinueButton_->setEnabled(canContinueEdition());
     editionGoBackButton_->setEnabled(canGoBackEdition());

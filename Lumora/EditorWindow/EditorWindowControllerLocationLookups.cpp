@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <map>
 
@@ -108,12 +107,12 @@ void syncGPSStamp(TagEditor& editor, const TagItem& source) {
     std::tm utc{};
     if (gmtime_r(&seconds, &utc) == nullptr)
         return;
-    char day[48];
-    char time[48];
-    std::snprintf(day, sizeof day, "%04d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d", utc.tm_hour, utc.tm_min, utc.tm_sec);
-    editor.setValue(std::string(day), TagItems::itemEXIFGPSDateStamp().name);
-    editor.setValue(std::string(time), TagItems::itemEXIFGPSTimeStamp().name);
+    const auto formatted = [&utc](const char* format) {
+        char text[32];
+        return std::string(text, std::strftime(text, sizeof text, format, &utc));
+    };
+    editor.setValue(formatted("%Y:%m:%d"), TagItems::itemEXIFGPSDateStamp().name);
+    editor.setValue(formatted("%H:%M:%S"), TagItems::itemEXIFGPSTimeStamp().name);
 }
 
 } // namespace

@@ -87,10 +87,10 @@ void PhotoImageManager::answerLater(RequestID request, ResultHandler handler, QI
         const auto found = answers_.find(request);
         if (found == answers_.end())
             return;
-        auto [handler, image] = std::move(found->second);
+        auto [waiting, answer] = std::move(found->second);
         answers_.erase(found);
-        if (handler)
-            handler(std::move(image));
+        if (waiting)
+            waiting(std::move(answer));
     });
 }
 

@@ -18,6 +18,7 @@ public:
     const std::vector<FlatPresetEdition>& presetEditions() const { return presetEditions_; }
     const std::optional<FlatPresetEdition>& flatPresetEdition() const { return flatPresetEdition_; }
 
+    using PresetEditStepViewController::setup;
     void setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet) override;
     std::optional<Step> currentPresetEditionStep() const override { return Step::actionSelection; }
     std::optional<Step> previousPresetEditionStep() const override { return Step::tagSelection; }

@@ -12,6 +12,7 @@ public:
     const std::shared_ptr<PresetTagSearchList>& tagList() const { return tagList_; }
     const std::optional<TagName>& selectedTagName() const { return selectedTagName_; }
 
+    using PresetEditStepViewController::setup;
     void setup(const std::shared_ptr<PresetEditEditionWindowController>& sheet) override;
     std::optional<Step> currentPresetEditionStep() const override { return Step::tagSelection; }
     std::optional<Step> nextPresetEditionStep() const override { return Step::actionSelection; }

@@ -68,7 +68,7 @@ QWidget* TagValueSyncWindowController::makeWindow() {
     QObject::connect(deleteItem, &QAction::triggered, valueTableView_,
                      weakAction(self, &TagValueSyncWindowController::deletePairs));
     valueTableView_->addAction(deleteItem);
-    for (const auto key : {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete)})
+    for (const auto& key : {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete)})
         QObject::connect(new QShortcut(key, valueTableView_, nullptr, nullptr, Qt::WidgetShortcut),
                          &QShortcut::activated, valueTableView_,
                          weakAction(self, &TagValueSyncWindowController::deleteBackward));

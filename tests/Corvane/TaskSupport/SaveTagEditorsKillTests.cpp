@@ -139,15 +139,18 @@ void killTrials(size_t processes) {
             int warnings = -1;
             EXPECT_TRUE(platform::BitmapImage::fromData(bytes, &warnings)) << files[i];
             EXPECT_EQ(warnings, 0) << files[i];
-            if (!editors[i]->isEdited())
+            if (!editors[i]->isEdited()) {
                 EXPECT_TRUE(isNew) << files[i] << " reported saved";
-            if (!isNew)
+            }
+            if (!isNew) {
                 EXPECT_TRUE(editors[i]->isEdited()) << files[i] << " lost its edit";
+            }
             savedFiles += isNew && !editors[i]->isEdited();
         }
         // One file a process: a kill stops one file's write at most.
-        if (processes == files.size())
+        if (processes == files.size()) {
             EXPECT_GE(savedFiles, files.size() - 1);
+        }
 
         const auto again = tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
         EXPECT_EQ(tasktest::errorTexts(*again), tasktest::Strings{});

@@ -287,12 +287,14 @@ TEST(EditorMapBar, TheSettingsMenuChecksTheSettingsInForce) {
     std::vector<std::string> checked;
     const auto collect = [&](QMenu& shown) {
         emit shown.aboutToShow();
-        for (QAction* item : shown.actions())
-            if (item->isChecked())
+        for (QAction* item : shown.actions()) {
+            if (item->isChecked()) {
                 checked.push_back(item->text().toStdString());
-            else if (!item->isSeparator() && !item->menu() &&
-                     item->property(ActionRegistry::selectorProperty).isValid())
+            } else if (!item->isSeparator() && !item->menu() &&
+                       item->property(ActionRegistry::selectorProperty).isValid()) {
                 EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+            }
+        }
     };
     collect(menu);
     collect(*menu.actions().front()->menu());

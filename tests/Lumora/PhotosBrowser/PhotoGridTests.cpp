@@ -101,10 +101,12 @@ TEST_F(PhotoGrid, BadgesAreWhiteSymbolsAtTheTopCornersOfThePictureForFavouritesA
         ASSERT_EQ(pin.has_value(), cases[row].located);
         const QRectF topLeft(inner.topLeft(), side);
         const QRectF topRight(QPointF(inner.right() - side.width(), inner.top()), side);
-        if (heart)
+        if (heart) {
             EXPECT_EQ(*heart, topLeft);
-        if (pin)
+        }
+        if (pin) {
             EXPECT_EQ(*pin, topRight);
+        }
         EXPECT_EQ(whiteShare(drawn, topLeft) > 0.2, cases[row].favorite) << whiteShare(drawn, topLeft);
         EXPECT_EQ(whiteShare(drawn, topRight) > 0.1, cases[row].located) << whiteShare(drawn, topRight);
         EXPECT_EQ(whiteShare(drawn, QRectF(inner.center(), side)), 0.0) << "nothing white elsewhere";
@@ -226,8 +228,9 @@ TEST_F(PhotoGrid, TheOwnerDecidesWhatAClickSelectsWithTheClicksModifiers) {
             continue;
         EXPECT_EQ(asked.back().proposed, std::vector<int>{click.row});
         EXPECT_EQ(asked.back().modifiers, click.modifiers);
-        if (click.modifiers == Qt::NoModifier)
+        if (click.modifiers == Qt::NoModifier) {
             EXPECT_TRUE(asked.back().selectedBefore.empty()) << "a plain click empties the selection first";
+        }
     }
     grid.setSelectionMode(QAbstractItemView::NoSelection);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, rect(5).center());

@@ -154,8 +154,9 @@ TEST(UserChoices, EveryLabelHasEnglish) {
     const auto check = [](auto cases) {
         for (const auto value : cases) {
             const auto& entry = rawCase(value);
-            if (!entry.labelKey.empty())
+            if (!entry.labelKey.empty()) {
                 EXPECT_NE(localizedDescription(value), entry.labelKey);
+            }
         }
     };
     check(enumAllCases<EditingSidebarState>());

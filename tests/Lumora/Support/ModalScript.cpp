@@ -71,9 +71,10 @@ ModalScript& ModalScript::alert(int response, std::string message, std::function
     return add(ModalKind::alert, "alert answered " + std::to_string(response), [=](QWidget& window) {
         if (before)
             before(window);
-        if (!message.empty())
+        if (!message.empty()) {
             EXPECT_NE(textsOf(window).find(message), std::string::npos)
                 << "the alert shows \"" << textsOf(window) << "\", not \"" << message << "\"";
+        }
         for (auto* button : window.findChildren<QPushButton*>())
             if (button->property(Alert::responseProperty).toInt() == response) {
                 button->click();

@@ -45,8 +45,9 @@ TEST_F(RowContentConcurrency, RowsAreBuiltOnManyThreadsAtOnce) {
 
     const TagValueTableContent content(request);
     for (const auto& entry : content.entries)
-        if (const auto* row = entry.asValue(); row && row->tagItem == TagItems::itemEXIFExposureTime())
+        if (const auto* row = entry.asValue(); row && row->tagItem == TagItems::itemEXIFExposureTime()) {
             EXPECT_EQ(std::any_cast<ContentValue>(row->objectValue).item, ContentValue::Item::text("1 / 250"));
+        }
 }
 
 } // namespace

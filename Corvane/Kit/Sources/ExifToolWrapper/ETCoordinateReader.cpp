@@ -82,19 +82,20 @@ std::vector<std::optional<Coordinate>> ETCoordinateReader::read() const {
         throw ReadError::emptyOutput();
 
     std::vector<std::optional<Coordinate>> coordinates(storageSources.size());
-    std::optional<size_t> current;
+    // The entry the next line of values fills.
+    std::optional<Coordinate>* current = nullptr;
     for (const auto& line : lines(*text)) {
         if (line.starts_with(marker)) {
             size_t entry = 0;
             const auto digits = std::string_view(line).substr(marker.size());
             const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), entry);
-            current = parsed.ec == std::errc() && entry < coordinates.size() ? std::optional(entry) : std::nullopt;
+            current = parsed.ec == std::errc() && entry < coordinates.size() ? &coordinates[entry] : nullptr;
             continue;
         }
         if (!current || line.empty())
             continue;
-        coordinates[*current] = coordinate(line);
-        current.reset();
+        *current = coordinate(line);
+        current = nullptr;
     }
     return coordinates;
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/ConcurrentLoop.hpp"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -117,21 +118,18 @@ std::vector<TagName> TagValueTableContent::names(const platform::IndexSet& index
 }
 
 platform::IndexSet TagValueTableContent::indexes(const TagSection& tagSection) const {
-    std::optional<std::size_t> start;
-    std::optional<std::size_t> end;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const auto* section = entries[index].asSection();
-        if (!section)
-            continue;
-        if (*section == tagSection) {
-            start = index + 1;
-            end.reset();
-        } else if (start && !end) {
-            end = index;
-        }
-    }
-    if (!start)
+    // The rows between the section's last heading and the next heading.
+    const auto heading = std::find_if(entries.rbegin(), entries.rend(), [&tagSection](const auto& entry) {
+        const auto* section = entry.asSection();
+        return section && *section == tagSection;
+    });
+    if (heading == entries.rend())
         return {};
-    const std::size_t stop = end.value_or(entries.size());
-    return stop > *start ? platform::indexRange(*start, stop - *start) : platform::IndexSet();
+    const auto first = heading.base();
+    const auto last =
+        std::find_if(first, entries.end(), [](const auto& entry) { return entry.asSection() != nullptr; });
+    if (first == last)
+        return {};
+    return platform::indexRange(static_cast<std::size_t>(first - entries.begin()),
+                                static_cast<std::size_t>(last - first));
 }

@@ -22,7 +22,7 @@ namespace {
 /// The tool's message without its kind, its file (when one is given) and the tag that carried the geotag option:
 /// "Time is too far beyond track" for "Warning: Time is too far beyond track in File:Geotime (ValueConvInv) - /a.jpg".
 std::string reasonText(std::string message, const std::string& file) {
-    for (const std::string ending : {" - " + file, " from " + file})
+    for (const std::string& ending : {" - " + file, " from " + file})
         if (!file.empty() && message.size() > ending.size() && message.ends_with(ending))
             message.erase(message.size() - ending.size());
     static const auto& kind = RegularExpression::constant(R"(^(Warning|Error): (\[minor\] )?)");

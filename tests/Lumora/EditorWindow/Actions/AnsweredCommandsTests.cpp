@@ -144,8 +144,9 @@ TEST(WindowActions, EveryEnabledCommandIsAnswered) {
         std::vector<std::pair<std::string, std::vector<std::string>>> jpegs;
         for (std::size_t index = 0; index < situation.files; ++index)
             jpegs.push_back({"IMG_" + std::to_string(index) + ".jpg", {"-IPTC:Headline=Pier"}});
-        if (!jpegs.empty())
+        if (!jpegs.empty()) {
             ASSERT_TRUE(world.open(jpegs)) << situation.name;
+        }
         if (situation.folder) {
             const auto trip = world.folder() / "Trip";
             editortest::makeJpeg(trip / "inside.jpg");
@@ -155,8 +156,9 @@ TEST(WindowActions, EveryEnabledCommandIsAnswered) {
         ASSERT_TRUE(world.show(situation.section)) << situation.name;
         if (situation.section == EditorContentSection::tags) {
             const auto row = world.row(TagName("IPTC", "Headline"));
-            if (row)
+            if (row) {
                 ASSERT_TRUE(world.selectRows({*row}));
+            }
         }
         std::size_t enabled = 0;
         for (const auto& command : reachableCommands(world.window())) {

@@ -31,8 +31,9 @@ void arrange(ActionsWorld& world, const Scenario& scenario) {
     world.listEmptyItems(scenario.folders, scenario.files);
     world.files().setSelection(platform::indexRange(0, scenario.selected));
     ASSERT_TRUE(world.show(scenario.section)) << scenario.name;
-    if (!scenario.rows.empty())
+    if (!scenario.rows.empty()) {
         ASSERT_TRUE(world.selectRows(scenario.rows)) << scenario.name;
+    }
 }
 
 const std::set<std::string> sorts{"sortFilesUsingAscendingFilename:", "sortFilesUsingDescendingFilename:",

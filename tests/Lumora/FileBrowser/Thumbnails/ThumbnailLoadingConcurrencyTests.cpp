@@ -75,9 +75,9 @@ protected:
                                                                      QColor::fromHsv(index % 360, 200, 220));
             files.push_back(editortest::emptyFile(path));
         }
-        previousDecoder = RawFilePicture::setDecoder([this](std::string_view data, RawFilePicture::Scale scale) {
+        previousDecoder = RawFilePicture::setDecoder([this](std::string_view data, RawFilePicture::Scale decoded) {
             decodes.enter();
-            auto bitmap = scale == RawFilePicture::Scale::half ? LibRawUtility::preview2FromData(data)
+            auto bitmap = decoded == RawFilePicture::Scale::half ? LibRawUtility::preview2FromData(data)
                                                                : LibRawUtility::preview4FromData(data);
             decodes.leave();
             return bitmap;

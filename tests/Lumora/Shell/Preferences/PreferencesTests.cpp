@@ -111,7 +111,7 @@ TEST(Preferences, EscapeAndControlWCloseTheWindowFromAnyControl) {
     QWidget& window = *preferences.controller->window();
     auto& edition = preferences.pane<EditionPreferencesViewController>();
     preferences.controller->selectPanel(1);
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == &window; }));
