@@ -211,8 +211,9 @@ TEST(EditorMapBar, TheAutomaticZoomFollowsItsSetting) {
             EXPECT_NEAR(center.latitude, 48.8583, 1e-3) << "on the selected pin";
             EXPECT_NEAR(center.longitude, 2.2945, 1e-3);
         }
-        if (choice == MapAutomaticZoomUserChoice::zoom)
+        if (choice == MapAutomaticZoomUserChoice::zoom) {
             EXPECT_LT(world.map().region().span.latitudeDelta, 1) << "zoomed in onto the pin, as the button does";
+        }
     }
 }
 

@@ -72,8 +72,9 @@ TEST_F(PresetFoundPlace, APlaceChosenInTheSheetBecomesEntriesThatPlaceAPhotoWith
         const auto* custom = std::get_if<PresetEdition::UseCustomValueSettings>(&entry->edition().value);
         ASSERT_TRUE(custom) << entry->tagName().description();
         EXPECT_EQ(custom->insertion, PresetEdition::UseCustomValueSettings::Insertion::replace);
-        if (entry->tagName().key.rawValue.starts_with("GPS"))
+        if (entry->tagName().key.rawValue.starts_with("GPS")) {
             EXPECT_FALSE(custom->value.empty()) << entry->tagName().description() << ": a place clears no position tag";
+        }
         values[entry->tagName().description()] = custom->value;
     }
     EXPECT_TRUE(values.count("EXIF:GPSLatitude"));
