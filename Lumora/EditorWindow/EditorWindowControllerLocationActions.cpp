@@ -7,13 +7,16 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateRange.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/EditorWindow/LocationActionTable.hpp"
 #include "Lumora/EditorWindow/PanelFileTypes.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Platform/MainQueue.hpp"
 #include "Platform/OperationQueue.hpp"
 
 #include <QMainWindow>
@@ -94,9 +97,13 @@ const std::map<Selector, StreamCoordinate>& streamCoordinateImports() {
     return imports;
 }
 
+using Unreadable = std::function<void(const std::filesystem::path&)>;
+
 // The open panel of the location imports: one file of a type the window opens. `read` gets the chosen file and
-// the editors selected when the panel opened, on the window's read queue.
-void chooseLocationSource(Window& window, std::function<void(const std::filesystem::path&, const Editors&)> read) {
+// the editors selected when the panel opened, on the window's read queue; when it finds nothing to take,
+// `unreadable` gets the file on the main queue.
+void chooseLocationSource(Window& window, std::function<bool(const std::filesystem::path&, const Editors&)> read,
+                          Unreadable unreadable) {
     auto editors = window.metadataFileList()->selectedEditors();
     QMainWindow* shown = window.mainWindow();
     if (!window.canImportLocation() || !shown || editors.empty())
@@ -107,11 +114,15 @@ void chooseLocationSource(Window& window, std::function<void(const std::filesyst
     panel->allowsMultipleSelection = false;
     panel->allowedFileTypes = panelFileTypes(ImportTagEditorsTask::supportedTypes());
     platform::OperationQueue* queue = &window.locationReadQueue();
-    panel->beginSheetModal(shown, [panel, queue, editors = std::move(editors), read = std::move(read)](int response) {
+    panel->beginSheetModal(shown, [panel, queue, editors = std::move(editors), read = std::move(read),
+                                   unreadable = std::move(unreadable)](int response) {
         const auto url = panel->url();
         if (response != 1 || !url)
             return;
-        queue->addOperation([url = *url, editors, read] { read(url, editors); });
+        queue->addOperation([url = *url, editors, read, unreadable] {
+            if (!read(url, editors))
+                platform::MainQueue::async([url, unreadable] { unreadable(url); });
+        });
     });
 }
 
@@ -136,19 +147,20 @@ std::optional<TagStorage> readLocationStorage(const std::filesystem::path& url) 
 
 // Takes every location tag of the file; an unreadable file changes nothing (its read error would otherwise undo
 // the selection's unsaved location edits).
-void importLocationTags(const std::filesystem::path& url, const Editors& editors) {
+bool importLocationTags(const std::filesystem::path& url, const Editors& editors) {
     const auto storage = readLocationStorage(url);
     if (!storage)
-        return;
+        return false;
     EditionTask::queue([editors, storage = *storage] {
         for (const auto& name : TagNameLocationTagNames()) {
             const auto value = storage.currentValue(name);
             setValue(editors, value ? value : TagValueRestore(), name);
         }
     });
+    return true;
 }
 
-void importCoordinate(const std::filesystem::path& url, const Editors& editors, CoordinateSetter set) {
+bool importCoordinate(const std::filesystem::path& url, const Editors& editors, CoordinateSetter set) {
     ETCoordinateReader reader;
     reader.ignoreMinorErrors = true;
     reader.storageSources = {TagStorageSource(url, nullptr, std::nullopt)};
@@ -158,12 +170,13 @@ void importCoordinate(const std::filesystem::path& url, const Editors& editors, 
         if (!coordinates.empty())
             coordinate = coordinates.front();
     } catch (const std::exception&) {
-        return;
+        return false;
     }
-    if (!coordinate)
-        return;
+    if (!coordinate || !isOnTheGlobe(*coordinate))
+        return false;
     EditionTask::queue(
         [editors, set, coordinate = *coordinate] { set(editors, TypedTagValue<Coordinate>::value(coordinate)); });
+    return true;
 }
 
 } // namespace
@@ -223,6 +236,29 @@ std::optional<bool> EditorWindowController::validateLocationAction(ValidatedItem
 void EditorWindowController::setupLocationActions() {
     addFamily(ActionFamily::locations,
               [](Window& window, ValidatedItem& item) { return window.validateLocationAction(item); });
+    // The alerts that say why a location command changed nothing.
+    const auto unchanged = [](Window& window, const std::string& message, const std::string& informative) {
+        window.showWindowAlert(Alert::Style::informational, message, informative, TL("AlertDefaultOKButton"));
+    };
+    const auto unreadable = [unchanged](Window& window) -> Unreadable {
+        return [unchanged, weak = std::weak_ptr<Window>(window.self())](const std::filesystem::path& url) {
+            if (const auto shown = weak.lock())
+                unchanged(*shown, TL("ImportLocationUnreadableMessageText"),
+                          TL("ImportLocationUnreadableInformativeText", url.filename().string()));
+        };
+    };
+    // The pasteboard's coordinate when it lies on the globe; else none, once the user is told why.
+    const auto pastedCoordinate = [unchanged](Window& window) -> std::optional<Coordinate> {
+        const auto text = TagPasteboard::shared().readStringValueFromPasteboard().value_or("");
+        const auto coordinate = TagPasteboard::shared().readGPSCoordinate();
+        if (!coordinate)
+            unchanged(window, TL("PasteCoordinateNoneMessageText"), TL("PasteCoordinateNoneInformativeText", text));
+        else if (!isOnTheGlobe(*coordinate))
+            unchanged(window, TL("CoordinateOutOfRangeMessageText"), TL("CoordinateOutOfRangeInformativeText", text));
+        else
+            return coordinate;
+        return std::nullopt;
+    };
 
     for (const auto& group : LocationActionTable::groups()) {
         const auto names = group.names;
@@ -258,7 +294,9 @@ void EditorWindowController::setupLocationActions() {
         window.responder()->perform("copyLocationTags:", sender);
         window.responder()->perform("clearLocation:", sender);
     });
-    addAction("importLocation:", [](Window& window, QObject*) { chooseLocationSource(window, &importLocationTags); });
+    addAction("importLocation:", [unreadable](Window& window, QObject*) {
+        chooseLocationSource(window, &importLocationTags, unreadable(window));
+    });
 
     for (const auto& [selector, write] : coordinateCopies())
         addAction(selector, [write = write](Window& window, QObject*) {
@@ -276,28 +314,33 @@ void EditorWindowController::setupLocationActions() {
             if (const auto coordinate = read(editors))
                 TagPasteboard::shared().writeGPSCoordinate(*coordinate);
         });
-    addAction("pasteCoordinates:", [](Window& window, QObject*) {
+    addAction("pasteCoordinates:", [pastedCoordinate](Window& window, QObject*) {
         auto editors = window.metadataFileList()->selectedEditors();
-        const auto coordinate = TagPasteboard::shared().readGPSCoordinate();
-        if (editors.empty() || !coordinate)
+        if (editors.empty())
+            return;
+        const auto coordinate = pastedCoordinate(window);
+        if (!coordinate)
             return;
         EditionTask::queue([editors = std::move(editors), coordinate = *coordinate] {
             setGPSCoordinate(editors, TypedTagValue<Coordinate>::value(coordinate));
         });
     });
     for (const auto& [selector, stream] : streamCoordinatePastes())
-        addAction(selector, [set = stream.set](Window& window, QObject*) {
+        addAction(selector, [set = stream.set, pastedCoordinate](Window& window, QObject*) {
             const auto editors = window.metadataFileList()->selectedEditors();
-            if (!window.canPasteCoordinate() || editors.empty())
+            if (!window.canImportLocation() || editors.empty())
                 return;
-            if (const auto coordinate = TagPasteboard::shared().readGPSCoordinate())
+            if (const auto coordinate = pastedCoordinate(window))
                 set(editors, TypedTagValue<Coordinate>::value(*coordinate));
         });
     for (const auto& [selector, stream] : streamCoordinateImports())
-        addAction(selector, [set = stream.set](Window& window, QObject*) {
-            chooseLocationSource(window, [set](const std::filesystem::path& url, const Editors& editors) {
-                importCoordinate(url, editors, set);
-            });
+        addAction(selector, [set = stream.set, unreadable](Window& window, QObject*) {
+            chooseLocationSource(
+                window,
+                [set](const std::filesystem::path& url, const Editors& editors) {
+                    return importCoordinate(url, editors, set);
+                },
+                unreadable(window));
         });
     setupLocationLookupActions();
     setupGeotagActions();

@@ -7,14 +7,17 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/EditorWindow/SyncDateTimePicker.hpp"
+#include "Lumora/Map/AddressMatch.hpp"
 #include "Lumora/Map/FindLocationWindowController.hpp"
 #include "Lumora/Map/Geocoder.hpp"
 #include "Lumora/Map/LookupLocation.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/TagNamePickerWindowController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/TagItems/TagType.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <map>
@@ -35,14 +38,35 @@ void queueSetLocation(Editors editors, Location location) {
         }));
 }
 
-// The first place of a geocoder's answer as a location (at the asked coordinate after a reverse lookup), written
-// into the editors; nothing without one.
-Geocoder::Completion settingFirstPlace(Editors editors, std::optional<platform::LocationCoordinate2D> queried) {
+// The editors grouped by the value each of them gives alone, in the order of their first editor; editors
+// without a value are left out.
+template <class T>
+std::vector<std::pair<T, Editors>> groupedBy(const Editors& editors,
+                                             std::optional<T> (*reading)(const TagEditorList&)) {
+    std::vector<std::pair<T, Editors>> groups;
+    for (const auto& editor : editors) {
+        const auto value = reading(TagEditorList{editor});
+        if (!value)
+            continue;
+        const auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == *value; });
+        if (group == groups.end())
+            groups.push_back({*value, {editor}});
+        else
+            group->second.push_back(editor);
+    }
+    return groups;
+}
+
+// The address of the town at the asked coordinate, written into the editors (the position stays as it is);
+// nothing without a town.
+Geocoder::Completion settingAddress(Editors editors, platform::LocationCoordinate2D queried) {
     return [editors = std::move(editors), queried](const GeocodeResult& result) {
         if (result.placemarks.empty())
             return;
         if (auto location = lookupLocation(result.placemarks.front(), queried))
-            queueSetLocation(editors, std::move(*location));
+            EditionTask::queue([editors, address = location->textLocation()] {
+                setAddress(editors, TypedTagValue<TextLocation>::value(address));
+            });
     };
 }
 
@@ -110,27 +134,40 @@ void EditorWindowController::setupLocationLookupActions() {
             queueSetLocation(editors, *sheet->location());
         });
     });
+    // Each file is completed from its own coordinate or address.
     for (const auto& [selector, reading] : coordinateAutocompletes())
         addAction(selector, [reading = reading](Window& window, QObject*) {
-            auto editors = window.metadataFileList()->selectedEditors();
+            const auto editors = window.metadataFileList()->selectedEditors();
             if (!window.canImportLocation() || editors.empty())
                 return;
-            const auto coordinate = reading(editors);
-            if (!coordinate)
-                return;
-            const auto asked = coordinate->locationCoordinate2D();
-            Geocoder::shared()->reverseGeocode(asked, settingFirstPlace(std::move(editors), asked));
+            for (auto& [coordinate, group] : groupedBy(editors, reading)) {
+                const auto asked = coordinate.locationCoordinate2D();
+                Geocoder::shared()->reverseGeocode(asked, settingAddress(std::move(group), asked));
+            }
         });
     for (const auto& [selector, reading] : addressAutocompletes())
         addAction(selector, [reading = reading](Window& window, QObject*) {
-            auto editors = window.metadataFileList()->selectedEditors();
+            const auto editors = window.metadataFileList()->selectedEditors();
             if (!window.canImportLocation() || editors.empty())
                 return;
-            const auto address = reading(editors);
-            if (!address)
-                return;
-            Geocoder::shared()->search(address->formattedAddress(),
-                                       settingFirstPlace(std::move(editors), std::nullopt));
+            const std::weak_ptr<Window> weak = window.self();
+            for (auto& [address, group] : groupedBy(editors, reading)) {
+                Geocoder::shared()->search(
+                    address.formattedAddress(),
+                    [weak, group = std::move(group), address = address](const GeocodeResult& result) {
+                        const auto found = std::find_if(
+                            result.placemarks.begin(), result.placemarks.end(),
+                            [&](const auto& placemark) { return placemarkMatchesAddress(placemark, address); });
+                        auto location = found == result.placemarks.end() ? std::nullopt : lookupLocation(*found);
+                        if (location) {
+                            queueSetLocation(group, std::move(*location));
+                        } else if (const auto shown = weak.lock()) {
+                            shown->showWindowAlert(Alert::Style::informational, TL("AutocompleteNoPlaceMessageText"),
+                                                   TL("AutocompleteNoPlaceInformativeText", address.formattedAddress()),
+                                                   TL("AlertDefaultOKButton"));
+                        }
+                    });
+            }
         });
     addAction("copyIPTCLocationAddress:", [](Window& window, QObject*) {
         const auto editors = window.metadataFileList()->selectedEditors();

@@ -28,8 +28,14 @@ template <class Reading> Rule present(Reading reading) {
     };
 }
 
-template <class Reading> Rule presentNotRaw(Reading reading) {
-    return [test = present(reading)](const Window& window) { return isNotRaw(window) && test(window); };
+// Not raw, and the sampled test of some selected file having the reading on its own.
+template <class Reading> Rule presentInSomeNotRaw(Reading reading) {
+    return [reading](const Window& window) {
+        return isNotRaw(window) && window.sampledSelectionTest([reading](const Editors& editors) {
+            return std::any_of(editors.begin(), editors.end(),
+                               [&](const auto& editor) { return reading(TagEditorList{editor}).has_value(); });
+        });
+    };
 }
 
 } // namespace
@@ -98,11 +104,11 @@ LocationActionTable::LocationActionTable() {
         return hasSelection(window) && TagPasteboard::shared().readGPSCoordinate().has_value();
     };
     rules_["copyIPTCLocationAddress:"] = present(&iptcTextLocation);
-    rules_["autocompleteUsingEXIFCoordinate:"] = presentNotRaw(&exifGPSCoordinate);
-    rules_["autocompleteUsingXMPCoordinate:"] = presentNotRaw(&xmpGPSCoordinate);
-    rules_["autocompleteUsingQuickTimeCoordinate:"] = presentNotRaw(&quicktimeGPSCoordinate);
-    rules_["autocompleteUsingIPTCAddress:"] = presentNotRaw(&iptcTextLocation);
-    rules_["autocompleteUsingXMPAddress:"] = presentNotRaw(&xmpTextLocation);
+    rules_["autocompleteUsingEXIFCoordinate:"] = presentInSomeNotRaw(&exifGPSCoordinate);
+    rules_["autocompleteUsingXMPCoordinate:"] = presentInSomeNotRaw(&xmpGPSCoordinate);
+    rules_["autocompleteUsingQuickTimeCoordinate:"] = presentInSomeNotRaw(&quicktimeGPSCoordinate);
+    rules_["autocompleteUsingIPTCAddress:"] = presentInSomeNotRaw(&iptcTextLocation);
+    rules_["autocompleteUsingXMPAddress:"] = presentInSomeNotRaw(&xmpTextLocation);
     rules_["importGeotags:"] = [](const Window& window) {
         return isNotRaw(window) && window.selectionContainsFolder();
     };

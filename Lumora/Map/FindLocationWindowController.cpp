@@ -386,7 +386,9 @@ void FindLocationWindowController::reloadComponents() {
         if (const auto address = location_->textLocation().shortFormattedAddress(); !address.empty())
             shown += " " + address;
     }
-    coordinatesTextField_->setText(text(nonBlank(shown) ? shown : TL("TagMapNoResultsTitle")));
+    if (!nonBlank(shown))
+        shown = TL(searchEngine_.isOutOfRange() ? "FindLocationOutOfRangeTitle" : "TagMapNoResultsTitle");
+    coordinatesTextField_->setText(text(shown));
     dynamicTouchBar_.reloadDisplayedItems();
 }
 
@@ -525,8 +527,9 @@ void FindLocationWindowController::addToFavorites() {
     if (!location_)
         return;
     auto& manager = LocationManager::shared();
-    manager.insertItems({std::make_shared<LocationItem>(location_->placeName.value_or(""), *location_)},
-                        manager.items().size());
+    manager.insertItems(
+        {std::make_shared<LocationItem>(location_->placeName.value_or(location_->city.value_or("")), *location_)},
+        manager.items().size());
     saveFavoriteLocations();
 }
 

@@ -1,28 +1,12 @@
 #include "Lumora/Map/LocationSearchEngine.hpp"
 
 #include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateRange.hpp"
 #include "Lumora/Kestrel/Core/Collections.hpp"
 #include "Lumora/Map/Geocoder.hpp"
 #include "Lumora/Map/LookupLocation.hpp"
 #include "Platform/MainQueue.hpp"
 #include "Platform/OperationQueue.hpp"
-
-#include <cmath>
-
-namespace {
-
-/// The coordinate a text reads as, when it lies on the globe; a text of numbers beyond it is searched as a name.
-std::optional<Coordinate> coordinateOf(const std::string& text) {
-    const auto coordinate = CoordinateParser::coordinate(text);
-    if (!coordinate)
-        return std::nullopt;
-    const double latitude = coordinate->latitude.value, longitude = coordinate->longitude.value;
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 || std::abs(longitude) > 180)
-        return std::nullopt;
-    return coordinate;
-}
-
-} // namespace
 
 struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
     bool privateIsSearching = false;
@@ -36,9 +20,16 @@ struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
     std::uint64_t generation = 0;
     std::shared_ptr<GeocodeRequest> request;
 
+    bool privateIsOutOfRange = false;
+
     void start(std::uint64_t search, const std::string& text, const std::optional<Coordinate>& coordinate) {
         if (search != generation)
             return;
+        privateIsOutOfRange = coordinate && !isOnTheGlobe(*coordinate);
+        if (privateIsOutOfRange) {
+            deliver(std::nullopt, std::nullopt);
+            return;
+        }
         auto completion = [weak = weak_from_this(), search, coordinate](const GeocodeResult& result) {
             if (const auto state = weak.lock(); state && search == state->generation)
                 state->deliver(result.placemarks.empty() ? std::nullopt : std::optional(result.placemarks.front()),
@@ -85,6 +76,10 @@ bool LocationSearchEngine::isSearching() const {
     return state_->privateIsSearching;
 }
 
+bool LocationSearchEngine::isOutOfRange() const {
+    return state_->privateIsOutOfRange;
+}
+
 std::optional<Location> LocationSearchEngine::foundLocation() const {
     const auto& coordinate = state_->privateCoordinate;
     if (state_->privatePlacemark)
@@ -121,7 +116,7 @@ void LocationSearchEngine::reloadPlacemark(const std::string& search) {
         state.privateOnStateChange();
     // The text is read on the queue; the geocoder is asked on the main thread, as it wants.
     state.privateQueue.addOperation([weak = std::weak_ptr(state_), generation, search] {
-        auto coordinate = coordinateOf(search);
+        auto coordinate = CoordinateParser::coordinate(search);
         platform::MainQueue::async([weak, generation, search, coordinate = std::move(coordinate)] {
             if (const auto strong = weak.lock())
                 strong->start(generation, search, coordinate);

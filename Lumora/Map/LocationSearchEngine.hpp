@@ -10,11 +10,11 @@
 #include <string>
 
 /// Turns a typed text into a place through the program's geocoder: a text that reads as a coordinate (ISO 6709,
-/// decimal degrees, degrees and minutes, degrees minutes seconds) asks for the place there, any other text is
-/// searched by name. It keeps the last text, whether a search runs and what it found, and tells its owner through
-/// two callbacks: the state one, then the placemark one, when a result comes. Only the newest search's result is
-/// delivered; an older one that answers later is dropped. Main thread only; the searches start from a queue of
-/// the engine's own.
+/// decimal degrees, degrees and minutes, degrees minutes seconds) asks for the place there, or finds nothing when
+/// it lies beyond the globe; any other text is searched by name. It keeps the last text, whether a search runs and what
+/// it found, and tells its owner through two callbacks: the state one, then the placemark one, when a result comes.
+/// Only the newest search's result is delivered; an older one that answers later is dropped. Main thread only; the
+/// searches start from a queue of the engine's own.
 class LocationSearchEngine {
 public:
     using Callback = std::function<void()>;
@@ -32,6 +32,8 @@ public:
     const std::optional<Coordinate>& searchedCoordinate() const;
     /// True from the start of a search until its result is delivered.
     bool isSearching() const;
+    /// True when the text of the last result reads as a coordinate beyond ±90° of latitude or ±180° of longitude.
+    bool isOutOfRange() const;
 
     /// The location the last result stands for: the place found (its address; after a coordinate, at that
     /// coordinate), else the searched coordinate alone, else none.

@@ -7,6 +7,9 @@ std::optional<Location> lookupLocation(const platform::Placemark& placemark,
         return std::nullopt;
     Location found = location->withNoStamp();
     found.altitude.reset();
+    // A town's own name names no finer place (IPTC Sub-location, XMP Location).
+    if (canonicallyEqual(found.placeName, found.city))
+        found.placeName.reset();
     if (queried) {
         found.latitude = queried->latitude;
         found.longitude = queried->longitude;

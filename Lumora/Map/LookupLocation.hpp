@@ -6,7 +6,8 @@
 
 #include <optional>
 
-/// The location a geocoder's place gives: its address, no altitude and no time stamp. After a reverse lookup pass
+/// The location a geocoder's place gives: its address (without a place name that only repeats the city), no
+/// altitude and no time stamp. After a reverse lookup pass
 /// the coordinate that was asked about: it is kept (the place is a town centre); a place found by name keeps its
 /// own. None when the place has no position.
 std::optional<Location> lookupLocation(const platform::Placemark& placemark,

@@ -352,7 +352,8 @@ void EditorMapBarController::applyAutomaticZoom(SyncRegionMapView& map, bool ani
     case MapAutomaticZoomUserChoice::none:
         break;
     case MapAutomaticZoomUserChoice::zoom:
-        map.fitAnnotations(selectedAnnotations(), animated);
+        // Onto the pins, in or out, as the button does.
+        map.zoomAnnotations(selectedAnnotations(), animated);
         break;
     case MapAutomaticZoomUserChoice::center:
         map.centerAnnotations(selectedAnnotations(), animated);
@@ -403,8 +404,10 @@ void EditorMapBarController::clickLocation() {
                 setLocation(editors, TypedTagValue<Location>::value(location));
             });
         else
+            // No town near the point: the old address would contradict the new position.
             EditionTask::queue([editors, clicked] {
                 setGPSCoordinate(editors, TypedTagValue<Coordinate>::value(Coordinate(clicked)));
+                setAddress(editors, TypedTagValue<TextLocation>::clear());
             });
     });
 }

@@ -8,7 +8,10 @@
 #include "Corvane/Kit/Sources/Converters/UDoubleValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/UIntValueConverter.hpp"
 
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Support/ScopedProcessLocale.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 #include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
@@ -150,6 +153,19 @@ TEST(ValueConverter, BooleansTextsNoneAndCountries) {
     EXPECT_EQ(c.formattedValueFromStringValue("fr"), "France (FR, FRA, 250)");
     EXPECT_EQ(c.stringValueFromNativeValue(NativeValue(Country::germany())), "DE");
     EXPECT_EQ(c.exifToolValueFromStringValue("deu"), nlohmann::json("DE"));
+}
+
+TEST(ValueConverter, CountryFieldsTakeTheirStandardsForm) {
+    const std::pair<const TagItem*, const char*> cases[] = {
+        {&TagItems::itemIPTCCountry_PrimaryLocationCode(), "GBR"},
+        {&TagItems::itemXMPCountryCode(), "GB"},
+    };
+    for (const auto& [field, code] : cases) {
+        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("gb"), nlohmann::json(code)) << field->name.key.rawValue;
+        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("GBR"), nlohmann::json(code)) << field->name.key.rawValue;
+    }
+    EXPECT_EQ(converter(TagItems::itemIPTCContentLocationCode())->exifToolValueFromStringValue("fr,de"),
+              nlohmann::json::array({"FRA", "DEU"}));
 }
 
 TEST(ValueConverter, CSVCellsAreToolTexts) {

@@ -114,8 +114,8 @@ TEST_F(FamilyRulesTest, ExifGPSWriting) {
         EXPECT_EQ(current(*editor, name), text) << name;
     setExifGPSLocation(*editor, TypedTagValue<GPSLocation>::value(
                                     GPSLocation(Coordinate(1, 2), std::nullopt, std::nullopt, std::nullopt)));
-    EXPECT_EQ(current(*editor, "EXIF:GPSAltitude"), "") << "cleared for the save";
-    EXPECT_EQ(current(*editor, "EXIF:GPSImgDirectionRef"), std::nullopt) << "an edit the file never had is dropped";
+    EXPECT_EQ(current(*editor, "EXIF:GPSAltitude"), "10.00000000") << "a location without altitude keeps the file's";
+    EXPECT_EQ(current(*editor, "EXIF:GPSImgDirection"), "270.00000000") << "and its direction";
     EXPECT_EQ(current(*editor, "EXIF:GPSDateStamp"), "2024:01:01") << "stamps are left alone";
     setExifGPSLocation(*editor, TypedTagValue<GPSLocation>::clear());
     EXPECT_TRUE(hasOneOrMoreExifLocationValues(*editor));

@@ -50,7 +50,7 @@ TEST_F(LocationRoundTripTest, JpegCarriesEveryFamilyWithTheRightSigns) {
     EXPECT_NEAR(tags.at("XMP-exif:GPSLatitude").get<double>(), -33.8688, 1e-6);
     EXPECT_NEAR(tags.at("XMP-exif:GPSLongitude").get<double>(), 151.2093, 1e-6);
     EXPECT_EQ(tags.at("IPTC:City"), "Sydney");
-    EXPECT_EQ(tags.at("IPTC:Country-PrimaryLocationCode"), "AU ") << "the tool pads the code to its three places";
+    EXPECT_EQ(tags.at("IPTC:Country-PrimaryLocationCode"), "AUS") << "the IIM field holds the three-letter code";
     EXPECT_EQ(tags.at("XMP-photoshop:City"), "Sydney");
     EXPECT_FALSE(editor->isEdited());
 

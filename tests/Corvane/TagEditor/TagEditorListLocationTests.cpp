@@ -132,8 +132,11 @@ TEST_F(TagEditorListLocationTest, CoordinatesThroughThePasteboard) {
 
     mainQueue.drain();
     recorder.clear();
-    pasteboard.setText("not a place");
-    pasteGPSCoordinate({third});
-    mainQueue.drain();
-    EXPECT_TRUE(recorder.names.empty()) << "nothing pasted, no session";
+    for (const char* text : {"not a place", "91.5, 200.0", "-95.25, 10.5", "12.5 N, 400 E"}) {
+        pasteboard.setText(text);
+        pasteGPSCoordinate({third});
+        pasteExifGPSCoordinate({third});
+        mainQueue.drain();
+        EXPECT_TRUE(recorder.names.empty()) << text << ": nothing pasted, no session";
+    }
 }

@@ -32,6 +32,23 @@ std::filesystem::path geotaggedFolder(const testsupport::TempDir& dir) {
     return folder;
 }
 
+// The file names in the document that the real tool exports of the folder, in document order.
+Strings exportedNames(const testsupport::TempDir& dir, const std::filesystem::path& folder,
+                      FolderExportGeotagTask::Format format) {
+    FolderExportGeotagTask::Settings settings(tasktest::folderToolEditor(folder));
+    settings.outputURL = dir / "geotags.xml";
+    settings.format = format;
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(settings)).empty());
+    const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
+    if (!document) {
+        ADD_FAILURE() << testsupport::readFile(dir / "geotags.xml");
+        return {};
+    }
+    auto names = tasktest::textsOf(*document, "name");
+    std::erase(names, "Lumora geotags");
+    return names;
+}
+
 } // namespace
 
 TEST(FolderExportGeotagTask, OneJobPrintsTheFolderThroughTheFormatResource) {
@@ -46,9 +63,12 @@ TEST(FolderExportGeotagTask, OneJobPrintsTheFolderThroughTheFormatResource) {
     const RecordedRun run(exportTask(settings), output);
     ASSERT_EQ(run.jobs.size(), 1u);
     const auto kml = std::filesystem::absolute(ZuzUdovizi::bundle().resourceFolder() / "kml.fmt");
-    EXPECT_EQ(run.jobs.front(),
-              (Strings{"-p", kml.string(), "-q", "-charset", "UTF8", "-sep", ",", "-overwrite_original", "-P", "-r",
-                       "-ee", "-b", "-ext", "jpg", "-password", "secret", dir.path().string(), "-execute"}));
+    EXPECT_EQ(
+        run.jobs.front(),
+        (Strings{
+            "-fileOrder",          "GPSDateTime", "-p", kml.string(), "-q", "-charset", "UTF8", "-sep",      ",",
+            "-overwrite_original", "-P",          "-r", "-ee",        "-b", "-ext",     "jpg",  "-password", "secret",
+            dir.path().string(),   "-execute"}));
     EXPECT_TRUE(run.errors.empty());
     EXPECT_EQ(testsupport::readFile(dir / "geotags.kml"), "<kml/>");
 }
@@ -123,7 +143,7 @@ TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
         EXPECT_EQ(tasktest::textsOf(*kml, "Placemark").size(), 3u);
         auto coordinates = tasktest::textsOf(*kml, "coordinates");
         std::sort(coordinates.begin(), coordinates.end());
-        EXPECT_EQ(coordinates, (Strings{"-2.25,48.5", "20,-10.5", "20,-10.5"}));
+        EXPECT_EQ(coordinates, (Strings{"-2.25,48.5,35", "20,-10.5", "20,-10.5"})) << "with the altitude there is";
         EXPECT_EQ(tasktest::textsOf(*kml, "when"), Strings{"2026-03-01T09:00:00Z"});
     }
 }
@@ -137,17 +157,8 @@ TEST(FolderExportGeotagTask, RealToolWritesWellFormedDocumentsForNamesThatAreNoU
     testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
                            "-GPSLongitudeRef=E", (folder / latin1).string(),
                            (folder / "\xC3\xA9t\xC3\xA9.jpg").string()});
-    const auto editor = tasktest::folderToolEditor(folder);
-
     for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml}) {
-        FolderExportGeotagTask::Settings settings(editor);
-        settings.outputURL = dir / "geotags.xml";
-        settings.format = format;
-        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(settings)).empty());
-        const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
-        ASSERT_TRUE(document) << testsupport::readFile(dir / "geotags.xml");
-        auto names = tasktest::textsOf(*document, "name");
-        std::erase(names, "Lumora geotags");
+        auto names = exportedNames(dir, folder, format);
         std::sort(names.begin(), names.end());
         // The byte that is no UTF-8 becomes the replacement character; the rest of the name is kept.
         EXPECT_EQ(names, (Strings{"caf\xEF\xBF\xBD.jpg", "\xC3\xA9t\xC3\xA9.jpg"}));
@@ -181,7 +192,22 @@ TEST(FolderExportGeotagTask, RealToolWritesPositionsNearZeroAsPlainDecimals) {
     EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderExportGeotagTask>(kmlSettings)).empty());
     const auto kml = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.kml"));
     ASSERT_TRUE(kml) << testsupport::readFile(dir / "geotags.kml");
-    EXPECT_EQ(tasktest::textsOf(*kml, "coordinates"), Strings{"-0.00005,0.00001"});
+    EXPECT_EQ(tasktest::textsOf(*kml, "coordinates"), Strings{"-0.00005,0.00001,-0.5"});
+}
+
+TEST(FolderExportGeotagTask, RealToolWritesThePositionsInTheOrderOfTheirTime) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto folder = dir / "photos";
+    tasktest::writePhotos(folder, {"a.jpg", "b.jpg", "c.jpg"});
+    const std::pair<const char*, const char*> stamps[] = {
+        {"a.jpg", "12:00:00"}, {"b.jpg", "08:30:00"}, {"c.jpg", "10:15:00"}};
+    for (const auto& [name, time] : stamps)
+        testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
+                               "-GPSLongitudeRef=E", "-GPSDateStamp=2026:03:01", std::string("-GPSTimeStamp=") + time,
+                               (folder / name).string()});
+    for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml})
+        EXPECT_EQ(exportedNames(dir, folder, format), (Strings{"b.jpg", "c.jpg", "a.jpg"}));
 }
 
 TEST(FolderExportGeotagTask, RealToolLeavesOutAnInvalidSatelliteTime) {

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "FileFixtures.hpp"
+#include "Lumora/Support/ModalScript.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -33,15 +34,31 @@ TEST(LocationCoordinates, AnISO6709CopyPastedIntoTheXMPOfAnotherFileLeavesItsEXI
     EXPECT_EQ(stored[3], "");
 }
 
-TEST(LocationCoordinates, TextThatIsNoCoordinatePastesNothing) {
+TEST(LocationCoordinates, TextThatIsNoCoordinateOrOneBeyondTheGlobePastesNothingAndSaysWhy) {
     ActionsWorld world;
     ASSERT_TRUE(world.open({{"a.jpg", {}}}));
-    TagPasteboard::shared().writeSingleSwiftValue("Harbour 12");
-    EXPECT_FALSE(world.validates("pasteCoordinates:"));
-    EXPECT_FALSE(world.validates("pasteEXIFGPSCoordinate:"));
-    world.window().responder()->perform("pasteCoordinates:", nullptr);
-    ASSERT_TRUE(world.settle());
-    EXPECT_FALSE(world.files().selectedEditors().front()->isEdited());
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.waitForTable());
+    const struct {
+        const char* text;
+        bool enabled;
+        const char* message;
+    } cases[] = {
+        {"Harbour 12", false, "No coordinate to paste"},
+        {"91.5, 200.0", true, "The coordinate is out of range"},
+        {"-95.25, 10.5", true, "The coordinate is out of range"},
+    };
+    for (const auto& paste : cases) {
+        TagPasteboard::shared().writeSingleSwiftValue(paste.text);
+        for (const char* action : {"pasteCoordinates:", "pasteEXIFGPSCoordinate:"}) {
+            EXPECT_EQ(world.validates(action), paste.enabled) << paste.text << " " << action;
+            testsupport::ModalScript::current().alert(1000, paste.message);
+            world.window().responder()->perform(action, nullptr);
+            locationtest::waitUntilAnswered();
+            ASSERT_TRUE(world.settle());
+            EXPECT_FALSE(world.files().selectedEditors().front()->isEdited()) << paste.text << " " << action;
+        }
+    }
 }
 
 TEST(LocationCoordinates, TheCoordinateOfAnotherFileGoesIntoTheChosenStreamOnly) {

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "FileFixtures.hpp"
+#include "Lumora/Support/ModalScript.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST(LocationGroups, TheLocationOfAnotherFileIsTakenAndSaved) {
         << "the source's location tags; the others back to the file's own values";
 }
 
-TEST(LocationGroups, AFileTheToolCannotReadLeavesThePendingEditsAlone) {
+TEST(LocationGroups, AFileTheToolCannotReadLeavesThePendingEditsAloneAndSaysSo) {
     ActionsWorld world;
     testsupport::TempDir sources;
     // Text would do for the other platform's reader, but the tool reads a text file as one, whatever its name.
@@ -88,7 +89,11 @@ TEST(LocationGroups, AFileTheToolCannotReadLeavesThePendingEditsAlone) {
     ASSERT_TRUE(world.waitForTable());
     const auto editors = world.files().selectedEditors();
     setValue(editors, std::string("Oslo"), TagName("IPTC", "City"));
-    locationtest::importFrom(world, bad, "importLocation:");
+    testsupport::ModalScript::current().openPanel({bad}).alert(1000,
+                                                               "“bad.jpg” cannot be read as a picture with a location");
+    ASSERT_TRUE(world.window().perform("importLocation:"));
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
     EXPECT_EQ(editors.front()->currentValue(TagName("IPTC", "City")), "Oslo");
 }
 

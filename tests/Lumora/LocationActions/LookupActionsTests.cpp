@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
 namespace {
 
 using actionstest::ActionsWorld;
@@ -39,6 +43,54 @@ TEST(LocationLookups, TheAddressAtACoordinateIsFilledInWithoutMovingIt) {
         storedValues(world.folder() / "tower.jpg", {"IPTC:City", "XMP:City", "EXIF:GPSLatitude", "EXIF:GPSLongitude",
                                                     "EXIF:GPSAltitude", "XMP:GPSAltitude", "EXIF:GPSDateStamp"});
     EXPECT_EQ(stored, (std::vector<std::string>{"Paris", "Paris", "48.8583", "2.2945", "", "", ""}));
+}
+
+TEST(LocationLookups, CompletingFromACoordinateWritesTheAddressAndNothingElse) {
+    ActionsWorld world;
+    auto phone = locationtest::eiffelTowerArguments();
+    phone.insert(phone.end(), {"-GPS:GPSAltitude=72.37", "-GPS:GPSAltitudeRef=0", "-GPS:GPSImgDirection=342.05",
+                               "-GPS:GPSImgDirectionRef=M", "-XMP-exif:GPSAltitude=72.37"});
+    ASSERT_TRUE(world.open({{"phone.jpg", phone}}));
+    performOn(world, 0, "autocompleteUsingEXIFCoordinate:");
+    waitForGeocoder();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    const auto stored = storedValues(world.folder() / "phone.jpg",
+                                     {"IPTC:City", "EXIF:GPSLatitude", "EXIF:GPSAltitude", "EXIF:GPSAltitudeRef",
+                                      "EXIF:GPSImgDirection", "EXIF:GPSImgDirectionRef", "XMP:GPSAltitude",
+                                      "IPTC:Sub-location", "XMP:Location"});
+    EXPECT_EQ(stored, (std::vector<std::string>{"Paris", "48.8583", "72.37", "0", "342.05", "M", "72.37", "", ""}))
+        << "a town has no finer place for Sub-location";
+}
+
+TEST(LocationLookups, EachFileIsCompletedFromItsOwnCoordinate) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"a.jpg", locationtest::eiffelTowerArguments()},
+                            {"b.jpg",
+                             {"-EXIF:GPSLatitude=51.5007", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=0.1246",
+                              "-EXIF:GPSLongitudeRef=W"}}}));
+    world.files().selectAllFiles();
+    ASSERT_TRUE(world.waitForTable());
+    ASSERT_TRUE(world.window().perform("autocompleteUsingEXIFCoordinate:"));
+    waitForGeocoder();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    EXPECT_EQ(storedValues(world.folder() / "a.jpg", {"IPTC:City"}).front(), "Paris");
+    EXPECT_EQ(storedValues(world.folder() / "b.jpg", {"IPTC:City"}).front(), "London");
+}
+
+TEST(LocationLookups, AnAddressNoTownMatchesChangesNothingAndSaysSo) {
+    ActionsWorld world;
+    ASSERT_TRUE(
+        world.open({{"nowhere.jpg", {"-IPTC:City=Nowhereville", "-IPTC:Country-PrimaryLocationName=Atlantis"}}}));
+    EditionSpy spy;
+    testsupport::ModalScript::current().alert(1000, "No town matches the address");
+    performOn(world, 0, "autocompleteUsingIPTCAddress:");
+    waitForGeocoder();
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    EXPECT_TRUE(spy.tasks.empty());
+    EXPECT_FALSE(world.files().selectedEditors().front()->isEdited());
 }
 
 TEST(LocationLookups, AnAddressIsLookedUpInTheGazetteer) {
@@ -84,6 +136,36 @@ TEST(LocationLookups, TheFoundLocationIsWrittenToEverySelectedFile) {
     for (const char* name : {"a.jpg", "b.jpg"})
         EXPECT_EQ(storedValues(world.folder() / name, {"XMP:GPSLatitude"}).front(), "48.8583")
             << name << ": the selection's common location, applied";
+}
+
+TEST(LocationLookups, TheFindLocationSheetOpensOnTheFilesDirectionAndAPlaceKeepsHeightAndDirection) {
+    ActionsWorld world;
+    auto camera = locationtest::eiffelTowerArguments();
+    camera.insert(camera.end(), {"-GPS:GPSAltitude=634", "-GPS:GPSAltitudeRef=0", "-GPS:GPSImgDirection=164",
+                                 "-GPS:GPSImgDirectionRef=M"});
+    ASSERT_TRUE(world.open({{"camera.jpg", camera}}));
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.waitForTable());
+    int opened = -1;
+    testsupport::ModalScript::current().sheet(1, [&](QWidget& sheet) {
+        const auto* slider = sheet.findChild<QSlider*>("FindLocationDirectionSlider");
+        auto* search = sheet.findChild<QLineEdit*>("FindLocationSearchField");
+        const auto* shown = sheet.findChild<QLineEdit*>("FindLocationCoordinatesField");
+        ASSERT_TRUE(slider && search && shown);
+        opened = slider->value() * 360 / slider->maximum();
+        search->setText("Toledo Spain");
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return shown->text().contains("Toledo"); }, std::chrono::seconds(60)));
+    });
+    ASSERT_TRUE(world.window().perform("searchLocation:"));
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    EXPECT_EQ(opened, 164) << "the sheet opens on the file's direction";
+    const auto stored = storedValues(world.folder() / "camera.jpg",
+                                     {"IPTC:City", "IPTC:Country-PrimaryLocationCode", "EXIF:GPSAltitude",
+                                      "EXIF:GPSAltitudeRef", "EXIF:GPSImgDirection", "EXIF:GPSImgDirectionRef"});
+    EXPECT_EQ(stored, (std::vector<std::string>{"Toledo", "ESP", "634", "0", "164", "M"}));
 }
 
 // The GPS stamps of the files after the stamp synchronisation answered with `code`.

@@ -211,6 +211,9 @@ TEST(EditorMapBar, TheAutomaticZoomFollowsItsSetting) {
             EXPECT_NEAR(center.latitude, 48.8583, 1e-3) << "on the selected pin";
             EXPECT_NEAR(center.longitude, 2.2945, 1e-3);
         }
+        if (choice == MapAutomaticZoomUserChoice::zoom) {
+            EXPECT_LT(world.map().region().span.latitudeDelta, 1) << "zoomed in onto the pin, as the button does";
+        }
     }
 }
 
@@ -346,12 +349,13 @@ std::vector<std::string> placeAndSave(MapBarWorld& world, const platform::Locati
 TEST(EditorMapBar, ADoubleClickPlacesTheSelectedFileAtThePointWithTheAddressThere) {
     MapBarWorld world;
     UserDefaultsKeys::mapAutomaticZoom().write(MapAutomaticZoomUserChoice::none);
-    ASSERT_TRUE(world.open({{"tower.jpg", {}}}));
+    ASSERT_TRUE(world.open({{"tower.jpg", {"-GPS:GPSImgDirection=164", "-GPS:GPSImgDirectionRef=M"}}}));
     ASSERT_TRUE(world.select({0}));
     const platform::LocationCoordinate2D tower{48.8583, 2.2945};
-    const auto stored = placeAndSave(
-        world, tower,
-        {"EXIF:GPSLatitude", "EXIF:GPSLongitude", "IPTC:City", "XMP:City", "EXIF:GPSAltitude", "XMP:GPSAltitude"});
+    const auto stored =
+        placeAndSave(world, tower,
+                     {"EXIF:GPSLatitude", "EXIF:GPSLongitude", "IPTC:City", "XMP:City", "EXIF:GPSAltitude",
+                      "XMP:GPSAltitude", "EXIF:GPSImgDirection", "EXIF:GPSImgDirectionRef"});
     // A pixel of the map spans this many degrees.
     const double pixel = world.map().region().span.longitudeDelta / world.map().width();
     ASSERT_FALSE(stored[0].empty());
@@ -361,12 +365,15 @@ TEST(EditorMapBar, ADoubleClickPlacesTheSelectedFileAtThePointWithTheAddressTher
     EXPECT_EQ(stored[3], "Paris");
     EXPECT_EQ(stored[4], "") << "no altitude from the place";
     EXPECT_EQ(stored[5], "");
+    EXPECT_EQ(stored[6], "164") << "the file's direction stays";
+    EXPECT_EQ(stored[7], "M");
 }
 
-TEST(EditorMapBar, ADoubleClickOutAtSeaWritesOnlyTheCoordinate) {
+TEST(EditorMapBar, ADoubleClickOutAtSeaWritesTheCoordinateAndDropsTheOldAddress) {
     MapBarWorld world;
     UserDefaultsKeys::mapAutomaticZoom().write(MapAutomaticZoomUserChoice::none);
-    ASSERT_TRUE(world.open({{"sea.jpg", {}}}));
+    ASSERT_TRUE(
+        world.open({{"sea.jpg", {"-IPTC:City=Lyon", "-XMP:City=Lyon", "-IPTC:Country-PrimaryLocationName=France"}}}));
     ASSERT_TRUE(world.select({0}));
     const auto stored = placeAndSave(world, {45, -30},
                                      {"EXIF:GPSLatitude", "EXIF:GPSLongitudeRef", "XMP:GPSLongitude", "IPTC:City",
@@ -377,7 +384,7 @@ TEST(EditorMapBar, ADoubleClickOutAtSeaWritesOnlyTheCoordinate) {
     ASSERT_FALSE(stored[2].empty());
     EXPECT_NEAR(std::stod(stored[2]), -30, 0.001);
     EXPECT_EQ((std::vector<std::string>(stored.begin() + 3, stored.end())), (std::vector<std::string>{"", "", ""}))
-        << "no address";
+        << "no address: Lyon is not at sea";
 }
 
 TEST(EditorMapBar, DoubleClicksInTheControlsCornerOrWithoutASelectionPlaceNothing) {

@@ -15,7 +15,9 @@ std::optional<Country> CountryValueConverter::typedValueFromNativeValue(const Op
 }
 
 OptionalText CountryValueConverter::stringValueFromTypedValue(const std::optional<Country>& value) const {
-    return value ? OptionalText(value->alpha2()) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    return threeLetters_ ? value->alpha3() : value->alpha2();
 }
 
 OptionalValue CountryValueConverter::objectValueFromStringValue(const OptionalText& text) const {

@@ -182,9 +182,12 @@ void setExifGPSAltitude(TagEditor& editor, const TypedTagValue<Altitude>& value)
 }
 
 void setExifGPSImgDirection(TagEditor& editor, const TypedTagValue<double>& value) {
+    // A direction keeps the file's magnetic reference; true north otherwise.
+    const auto& refItem = TagItems::itemEXIFGPSImgDirectionRef();
+    const char* north = editor.currentValue(refItem.name) == "M" ? "M" : "T";
     setSigned<double>(
-        editor, value, TagItems::itemEXIFGPSImgDirection(), TagItems::itemEXIFGPSImgDirectionRef(),
-        [](const double& direction) { return std::fabs(direction); }, "T", "T");
+        editor, value, TagItems::itemEXIFGPSImgDirection(), refItem,
+        [](const double& direction) { return std::fabs(direction); }, north, north);
 }
 
 void setExifGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& value) {
@@ -212,10 +215,10 @@ void setExifGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& val
     if (const auto* location = value.valueIfPresent()) {
         setExifGPSLatitude(editor, TypedTagValue<Latitude>::value(location->coordinate.latitude));
         setExifGPSLongitude(editor, TypedTagValue<Longitude>::value(location->coordinate.longitude));
-        setExifGPSAltitude(editor, location->altitude ? TypedTagValue<Altitude>::value(*location->altitude)
-                                                      : TypedTagValue<Altitude>::clear());
-        setExifGPSImgDirection(editor, location->direction ? TypedTagValue<double>::value(*location->direction)
-                                                           : TypedTagValue<double>::clear());
+        if (location->altitude)
+            setExifGPSAltitude(editor, TypedTagValue<Altitude>::value(*location->altitude));
+        if (location->direction)
+            setExifGPSImgDirection(editor, TypedTagValue<double>::value(*location->direction));
     } else {
         std::vector<const TagItem*> items;
         for (const auto& name : TagNameExifGPSCoordinatesTagNames())

@@ -48,10 +48,12 @@ std::optional<GPSLocation> exifGPSLocation(const TagEditor& editor);
 void setExifGPSLatitude(TagEditor& editor, const TypedTagValue<Latitude>& value);
 void setExifGPSLongitude(TagEditor& editor, const TypedTagValue<Longitude>& value);
 void setExifGPSAltitude(TagEditor& editor, const TypedTagValue<Altitude>& value);
+/// The direction with the file's reference when it is magnetic ("M"), else true north ("T").
 void setExifGPSImgDirection(TagEditor& editor, const TypedTagValue<double>& value);
 void setExifGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& value);
 void setExifGPSCoordinateFrom(TagEditor& editor, const TypedTagValue<GPSLocation>& value);
-/// Latitude, longitude, altitude and direction (cleared when the location has none); never the stamps.
+/// Latitude, longitude, and the altitude and direction the location has (the file keeps its own otherwise); never
+/// the stamps. Clear and restore take all eight tags.
 void setExifGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& value);
 void setExifGPSStamp(TagEditor& editor, const TypedTagValue<DateTime>& value);
 void setExifGPSDateStamp(TagEditor& editor, const TypedTagValue<PartialDate>& value);

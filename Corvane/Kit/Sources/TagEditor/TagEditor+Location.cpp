@@ -25,11 +25,15 @@ void setLocation(TagEditor& editor, const TypedTagValue<Location>& value) {
                          location->state, location->zipCode, location->countryName, location->countryCode));
     }
     setExifGPSLocation(editor, gps);
-    setIptcTextLocation(editor, text);
     setXmpGPSLocation(editor, gps);
-    setXmpTextLocation(editor, text);
     setQuicktimeGPSLocation(editor, gps);
-    setQuicktimeLocationNameFrom(editor, text);
+    setAddress(editor, text);
+}
+
+void setAddress(TagEditor& editor, const TypedTagValue<TextLocation>& value) {
+    setIptcTextLocation(editor, value);
+    setXmpTextLocation(editor, value);
+    setQuicktimeLocationNameFrom(editor, value);
 }
 
 std::optional<Coordinate> gpsCoordinate(const TagEditor& editor) {

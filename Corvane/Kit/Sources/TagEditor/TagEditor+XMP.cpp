@@ -152,8 +152,8 @@ void setXmpGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& valu
     if (const auto* location = value.valueIfPresent()) {
         setXmpGPSLatitude(editor, TypedTagValue<Latitude>::value(location->coordinate.latitude));
         setXmpGPSLongitude(editor, TypedTagValue<Longitude>::value(location->coordinate.longitude));
-        setXmpGPSAltitude(editor, location->altitude ? TypedTagValue<Altitude>::value(*location->altitude)
-                                                     : TypedTagValue<Altitude>::clear());
+        if (location->altitude)
+            setXmpGPSAltitude(editor, TypedTagValue<Altitude>::value(*location->altitude));
     } else {
         setMarker(editor, value.isClear(),
                   {&TagItems::itemXMPGPSLatitude(), &TagItems::itemXMPGPSLatitudeRef(),

@@ -34,7 +34,8 @@ void setXmpGPSLongitude(TagEditor& editor, const TypedTagValue<Longitude>& value
 void setXmpGPSAltitude(TagEditor& editor, const TypedTagValue<Altitude>& value);
 void setXmpGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& value);
 void setXmpGPSCoordinateFrom(TagEditor& editor, const TypedTagValue<GPSLocation>& value);
-/// Latitude, longitude and altitude (cleared when the location has none); never the direction or the stamp.
+/// Latitude, longitude, and the altitude when the location has one (the file keeps its own otherwise); never the
+/// direction or the stamp.
 void setXmpGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& value);
 void setXmpGPSDateTime(TagEditor& editor, const TypedTagValue<DateTime>& value);
 /// The five place tags; absent parts clear theirs.

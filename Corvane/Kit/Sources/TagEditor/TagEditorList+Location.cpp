@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Location.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+QuickTime.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+XMP.hpp"
+#include "Corvane/Kit/Sources/ValueModels/CoordinateRange.hpp"
 #include "Platform/ConcurrentLoop.hpp"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void copyCoordinate(const std::optional<Coordinate>& coordinate) {
 }
 
 void pasteCoordinate(const TagEditorList& editors, void (*setter)(TagEditor&, const TypedTagValue<Coordinate>&)) {
-    if (const auto coordinate = TagPasteboard::shared().readGPSCoordinate())
+    if (const auto coordinate = TagPasteboard::shared().readGPSCoordinate(); coordinate && isOnTheGlobe(*coordinate))
         editEach(editors, setter, TypedTagValue<Coordinate>::value(*coordinate));
 }
 
@@ -104,6 +105,10 @@ std::optional<std::string> quicktimeLocationName(const TagEditorList& editors) {
 
 void setLocation(const TagEditorList& editors, const TypedTagValue<Location>& value) {
     editEach(editors, setLocation, value);
+}
+
+void setAddress(const TagEditorList& editors, const TypedTagValue<TextLocation>& value) {
+    editEach(editors, setAddress, value);
 }
 
 void setGPSCoordinate(const TagEditorList& editors, const TypedTagValue<Coordinate>& value) {

@@ -32,6 +32,7 @@ std::optional<TextLocation> xmpTextLocation(const TagEditorList& editors);
 std::optional<std::string> quicktimeLocationName(const TagEditorList& editors);
 
 void setLocation(const TagEditorList& editors, const TypedTagValue<Location>& value);
+void setAddress(const TagEditorList& editors, const TypedTagValue<TextLocation>& value);
 /// Into the EXIF, XMP and QuickTime families, in this order.
 void setGPSCoordinate(const TagEditorList& editors, const TypedTagValue<Coordinate>& value);
 void setExifGPSCoordinate(const TagEditorList& editors, const TypedTagValue<Coordinate>& value);
@@ -55,7 +56,7 @@ void copyExifGPSCoordinate(const TagEditorList& editors);
 void copyXmpGPSCoordinate(const TagEditorList& editors);
 void copyQuicktimeGPSCoordinate(const TagEditorList& editors);
 /// Sets the pasteboard's coordinate into every family (or one) of every editor; nothing, and no session, when
-/// the pasteboard holds no coordinate.
+/// the pasteboard holds no coordinate or one off the globe.
 void pasteGPSCoordinate(const TagEditorList& editors);
 void pasteExifGPSCoordinate(const TagEditorList& editors);
 void pasteXmpGPSCoordinate(const TagEditorList& editors);

@@ -12,6 +12,7 @@
 #include "Platform/ConcurrentLoop.hpp"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -45,6 +46,24 @@ std::optional<std::pair<TagName, std::optional<std::string>>> pastedValue(const 
     if (tagItem == nullptr)
         return std::nullopt;
     return std::make_pair(tagItem->name, converter(*tagItem)->stringValueFromNativeValue(NativeValue(text)));
+}
+
+// Drops each value tag with its reference tag ("GPSAltitude" and "GPSAltitudeRef") when the value is not pasted
+// (empty, or refused by the tag): a reference never changes without its value.
+void keepUnpastedPairs(std::map<TagName, std::string>& toSet) {
+    std::vector<TagName> dropped;
+    for (const auto& [name, text] : toSet) {
+        const TagName ref(name.stream, TagKey(name.key.rawValue + "Ref"));
+        if (!toSet.contains(ref))
+            continue;
+        const auto value = text.empty() ? std::nullopt : pastedValue(name, text);
+        if (!value || !value->second) {
+            dropped.push_back(name);
+            dropped.push_back(ref);
+        }
+    }
+    for (const auto& name : dropped)
+        toSet.erase(name);
 }
 
 std::vector<TagPair> pastedPairs() {
@@ -202,6 +221,7 @@ void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagName
         const auto found = pasted.find(name);
         toSet[name] = found == pasted.end() ? std::string() : found->second;
     }
+    keepUnpastedPairs(toSet);
     editConcurrently(editors, [&](TagEditor& editor) {
         for (const auto& [name, text] : toSet)
             if (const auto value = pastedValue(name, text))

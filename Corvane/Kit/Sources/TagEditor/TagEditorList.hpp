@@ -57,5 +57,7 @@ void copyTags(const TagEditorList& editors, const std::vector<TagStream>& stream
 /// Sets every pasted tag into every editor; with `clearOther`, first clears the editors' tags of the pasted
 /// streams. Nothing happens for a pasteboard without tags.
 void pasteTags(const TagEditorList& editors, bool clearOther);
-/// Sets each named tag from the pasteboard, from the empty text where the pasteboard lacks it.
+/// Sets each named tag from the pasteboard, from the empty text where the pasteboard lacks it. A value tag named
+/// with its reference tag ("GPSAltitude", "GPSAltitudeRef") is set with it, or, when its value is empty or refused,
+/// neither is touched.
 void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagNames);

@@ -1,18 +1,30 @@
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 
 #include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
+#include "Corvane/Kit/Sources/Converters/CountryValueConverter.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
+
+namespace {
+
+// The converter of one value of the item: IPTC's country fields of three places hold the three-letter code.
+std::shared_ptr<const ValueConverter> elementConverter(const TagItem& item) {
+    if (item.type == TagType::country3166a3)
+        return std::make_shared<CountryValueConverter>(item.count == 3);
+    return converter(item.type);
+}
+
+} // namespace
 
 std::shared_ptr<const ValueConverter> converter(const TagItem& item) {
     switch (arrangement(item)) {
     case TagItemArrangement::dynamicSequence:
-        return std::make_shared<ArrayValueConverter>(converter(item.type), ",");
+        return std::make_shared<ArrayValueConverter>(elementConverter(item), ",");
     case TagItemArrangement::staticSequence:
-        return std::make_shared<ArrayValueConverter>(converter(item.type), " ");
+        return std::make_shared<ArrayValueConverter>(elementConverter(item), " ");
     case TagItemArrangement::singleValue:
         break;
     }
-    return converter(item.type);
+    return elementConverter(item);
 }
 
 OptionalValue nativeValueFromStringValue(const TagItem& item, const OptionalText& text) {

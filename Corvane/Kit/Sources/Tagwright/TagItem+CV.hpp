@@ -10,7 +10,8 @@
 enum class TagItemArrangement { singleValue, dynamicSequence, staticSequence };
 
 /// A new converter for the item's values: for lists and items of any count, a list converter over the type's
-/// converter joined by ","; for number types of a count above 1, the same joined by " "; else the type's converter.
+/// converter joined by ","; for number types of a count above 1, the same joined by " "; for a country field of three
+/// places, the three-letter country converter; else the type's converter.
 std::shared_ptr<const ValueConverter> converter(const TagItem& item);
 /// The typed value of a tool text, through a new `converter(item)`.
 OptionalValue nativeValueFromStringValue(const TagItem& item, const OptionalText& text);

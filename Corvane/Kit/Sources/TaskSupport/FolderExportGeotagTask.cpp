@@ -44,7 +44,9 @@ void FolderExportGeotagTask::internProcess() {
 
     const TagStorage folder = settings_.editor->storage();
     ETFileReplacement replacement({ETFileReplacement::target(folder)});
-    const FolderToolJob job{{"-p", formatFile->string()}, settings_.ignoreMinorErrors.value_or(true)};
+    // The positions in the order of their GPS time, as a track is read.
+    const FolderToolJob job{{"-fileOrder", "GPSDateTime", "-p", formatFile->string()},
+                            settings_.ignoreMinorErrors.value_or(true)};
     const ETOutput output = job.run(*this, folder, replacement);
     failable([&] { output.throwIfErrors(); });
     // Written also after the tool's complaints: the document holds what it printed for the other files.

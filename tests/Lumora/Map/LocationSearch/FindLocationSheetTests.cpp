@@ -120,6 +120,13 @@ TEST_F(FindLocationSheet, ACoordinateWithoutTownIsKeptAndANameWithoutPlaceClears
     EXPECT_TRUE(touchBarApplyEnabled(*sheet));
     EXPECT_EQ(sheet->mapView()->annotations().size(), 1u);
 
+    for (const char* beyond : {"95, 10", "12.5 N, 400 E"}) {
+        search(beyond);
+        EXPECT_FALSE(sheet->location()) << beyond;
+        EXPECT_TRUE(sheet->coordinatesTextField()->text().startsWith("Out of Range")) << beyond;
+        EXPECT_FALSE(sheet->applyButton()->isEnabled()) << beyond;
+    }
+
     search("Xyzzy");
     EXPECT_FALSE(sheet->location());
     EXPECT_TRUE(sheet->mapView()->annotations().empty());

@@ -51,7 +51,6 @@ TEST(LocationSearchEngine, ACoordinateIsLookedUpAndANameSearched) {
         {"+45.5+006.5/", platform::LocationCoordinate2D{45.5, 6.5}},
         {"N 48° 30' 00.0\", W 2° 15' 00.0\"", platform::LocationCoordinate2D{48.5, -2.25}},
         {"Paris", std::nullopt},
-        {"95, 200", std::nullopt}, // numbers beyond the globe name no place there
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& check = cases[index];
@@ -69,6 +68,22 @@ TEST(LocationSearchEngine, ACoordinateIsLookedUpAndANameSearched) {
         }
         EXPECT_EQ(recorded.engine.userInput(), check.text);
     }
+}
+
+TEST(LocationSearchEngine, ACoordinateBeyondTheGlobeIsOutOfRangeAndAsksNothing) {
+    locationtest::ScopedFakeGeocoder fake;
+    RecordedEngine recorded;
+    for (const char* text : {"95, 10", "12.5 N, 400 E", "91.5, 200.0", "-95.25, 10.5"}) {
+        recorded.events.clear();
+        recorded.search(text);
+        EXPECT_TRUE(recorded.engine.isOutOfRange()) << text;
+        EXPECT_FALSE(recorded.engine.foundLocation()) << text;
+        EXPECT_EQ(recorded.events, (Strings{"searching", "idle", "no place"})) << text;
+    }
+    EXPECT_TRUE(fake->calls().empty());
+    recorded.search("48.8583, 2.2945");
+    EXPECT_FALSE(recorded.engine.isOutOfRange());
+    EXPECT_EQ(fake->calls().size(), 1u);
 }
 
 TEST(LocationSearchEngine, BlankTextsAndTheSameTextAgainSearchNothing) {

@@ -72,6 +72,9 @@ TEST_F(PresetFoundPlace, APlaceChosenInTheSheetBecomesEntriesThatPlaceAPhotoWith
         const auto* custom = std::get_if<PresetEdition::UseCustomValueSettings>(&entry->edition().value);
         ASSERT_TRUE(custom) << entry->tagName().description();
         EXPECT_EQ(custom->insertion, PresetEdition::UseCustomValueSettings::Insertion::replace);
+        if (entry->tagName().key.rawValue.starts_with("GPS")) {
+            EXPECT_FALSE(custom->value.empty()) << entry->tagName().description() << ": a place clears no position tag";
+        }
         values[entry->tagName().description()] = custom->value;
     }
     EXPECT_TRUE(values.count("EXIF:GPSLatitude"));
@@ -83,7 +86,10 @@ TEST_F(PresetFoundPlace, APlaceChosenInTheSheetBecomesEntriesThatPlaceAPhotoWith
 
     // Applied to a photo and saved as the program saves, the tool reads the place back.
     testsupport::TempDir folder;
-    const auto photo = editortest::makeJpeg(folder / "photo.jpg", {"-EXIF:GPSTimeStamp=", "-EXIF:GPSDateStamp="});
+    const auto photo = editortest::makeJpeg(folder / "photo.jpg",
+                                            {"-EXIF:GPSTimeStamp=", "-EXIF:GPSDateStamp=", "-GPS:GPSAltitude=634",
+                                             "-GPS:GPSAltitudeRef=0", "-GPS:GPSImgDirection=164",
+                                             "-GPS:GPSImgDirectionRef=M", "-XMP-exif:GPSAltitude=634"});
     const auto files = editortest::importFiles({photo});
     ASSERT_EQ(files.size(), 1u);
     const auto& editor = files.front()->editor();
@@ -96,6 +102,11 @@ TEST_F(PresetFoundPlace, APlaceChosenInTheSheetBecomesEntriesThatPlaceAPhotoWith
     EXPECT_NEAR(std::stod(readTag(photo, "EXIF:GPSLongitude")), 4.8467, 1e-4);
     EXPECT_EQ(readTag(photo, "XMP:City"), "Lyon");
     EXPECT_EQ(readTag(photo, "EXIF:GPSTimeStamp"), "");
+    EXPECT_EQ(readTag(photo, "EXIF:GPSAltitude"), "634") << "the photo keeps what the place does not carry";
+    EXPECT_EQ(readTag(photo, "EXIF:GPSAltitudeRef"), "0");
+    EXPECT_EQ(readTag(photo, "EXIF:GPSImgDirection"), "164");
+    EXPECT_EQ(readTag(photo, "EXIF:GPSImgDirectionRef"), "M");
+    EXPECT_EQ(readTag(photo, "XMP:GPSAltitude"), "634");
 }
 
 TEST_F(PresetFoundPlace, CancelOrNoPresetChangesNothing) {
