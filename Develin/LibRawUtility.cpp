@@ -33,7 +33,8 @@ template <typename Body> void forEachRowBand(std::size_t rows, std::size_t pixel
 
 /// Develops the opened file; the processed image, or nothing when a step fails.
 ProcessedImage develop(const LibRawProcessor& processor) {
-    if (processor->unpack() != LIBRAW_SUCCESS || processor->dcraw_process() != LIBRAW_SUCCESS || processor.truncated())
+    if (!processor.holdsImageData() || processor->unpack() != LIBRAW_SUCCESS ||
+        processor->dcraw_process() != LIBRAW_SUCCESS || processor.truncated())
         return nullptr;
     int status = LIBRAW_SUCCESS;
     ProcessedImage image(processor->dcraw_make_mem_image(&status));

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unordered_map>
@@ -167,9 +168,12 @@ void FolderPhotoLibrary::requestAuthorization(PhotoAccessLevel level,
 void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLibraryChange&)>& block) {
     waitUntilLoaded();
     std::lock_guard lock(scanning_);
+    const auto current = catalogue();
     std::set<std::string> reserved;
-    PhotoLibraryChange change([&](const std::filesystem::path& file) {
-        auto name = freeName(file, reserved);
+    PhotoLibraryChange change([&](const std::filesystem::path& file, const std::optional<std::string>& replaced) {
+        auto name = replaced && current->items.contains(*replaced) && !reserved.contains(*replaced)
+                        ? *replaced
+                        : freeName(file, reserved);
         reserved.insert(name);
         return name;
     });
@@ -185,28 +189,40 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
     });
     if (failure)
         throw PhotoLibraryError(*failure);
+    const auto inPlace = [&](const PhotoAssetCreationRequest& request) {
+        return request.replacedLocalIdentifier() &&
+               request.replacedLocalIdentifier() == request.placeholderLocalIdentifier();
+    };
     if (!change.creationRequests().empty() && !isGranted(PhotoAccessLevel::addOnly) &&
         !isGranted(PhotoAccessLevel::readWrite))
         throw PhotoLibraryError("The application may not add items to the photo library");
-    if (!change.deletedLocalIdentifiers().empty() && !isGranted(PhotoAccessLevel::readWrite))
-        throw PhotoLibraryError("The application may not delete items of the photo library");
+    if ((!change.deletedLocalIdentifiers().empty() || std::ranges::any_of(change.creationRequests(), inPlace)) &&
+        !isGranted(PhotoAccessLevel::readWrite))
+        throw PhotoLibraryError("The application may not change items of the photo library");
 
-    const auto current = catalogue();
     auto records = current->records;
     std::vector<std::filesystem::path> created;
+    // New versions are written beside the items they replace, hidden, and renamed over them once all are there.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged;
     const auto undo = [&] {
         for (const auto& file : created)
+            removeQuietly(file);
+        for (const auto& [file, item] : staged)
             removeQuietly(file);
     };
     for (const auto& request : change.creationRequests()) {
         const auto name = *request.placeholderLocalIdentifier();
-        const auto stored = folder_ / name;
+        const auto item = folder_ / name;
+        const auto stored = inPlace(request) ? item.parent_path() / (".lumora-new-" + item.filename().string()) : item;
         std::error_code error;
         if (std::filesystem::is_regular_file(request.fileURL(), error))
-            std::filesystem::copy_file(request.fileURL(), stored, error);
+            std::filesystem::copy_file(request.fileURL(), stored,
+                                       inPlace(request) ? std::filesystem::copy_options::overwrite_existing
+                                                        : std::filesystem::copy_options::none,
+                                       error);
         else if (!error)
             error = std::make_error_code(std::errc::no_such_file_or_directory);
-        if (!error && !describer_->kind(stored))
+        if (!error && !describer_->kind(item))
             error = std::make_error_code(std::errc::invalid_argument);
         if (error) {
             removeQuietly(stored);
@@ -214,7 +230,10 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
             throw PhotoLibraryError("The file could not be added to the photo library: " + request.fileURL().string() +
                                     ": " + error.message());
         }
-        created.push_back(stored);
+        if (inPlace(request))
+            staged.emplace_back(stored, item);
+        else
+            created.push_back(stored);
         records[name] = {request.isFavorite(), request.isHidden(), request.creationDate(), request.location()};
     }
     std::vector<std::filesystem::path> deleted;
@@ -229,6 +248,18 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
     } catch (const std::system_error& error) {
         undo();
         throw PhotoLibraryError(std::string("The photo library could not be written: ") + error.what());
+    }
+    for (auto next = staged.begin(); next != staged.end(); ++next) {
+        std::error_code error;
+        std::filesystem::rename(next->first, next->second, error);
+        if (error) {
+            const auto item = next->second;
+            for (; next != staged.end(); ++next)
+                removeQuietly(next->first);
+            replaceCatalogue(FolderPhotoLibraryRecords::read(folder_));
+            throw PhotoLibraryError("The item could not be replaced in the photo library: " + item.string() + ": " +
+                                    error.message());
+        }
     }
     for (const auto& file : deleted)
         removeQuietly(file);
@@ -369,6 +400,7 @@ FolderPhotoLibrary::scan(const Catalogue& previous, FolderPhotoLibraryRecords::R
 
         PhotoAsset asset;
         asset.localIdentifier = identifier;
+        asset.originalFilename = file.file.filename().string();
         asset.mediaType = mediaTypeOf(file.kind);
         asset.creationDate = recorded && recorded->creationDate ? recorded->creationDate : metadata.dateTimeOriginal;
         if (!asset.creationDate)
@@ -376,11 +408,12 @@ FolderPhotoLibrary::scan(const Catalogue& previous, FolderPhotoLibraryRecords::R
         asset.location = recorded && recorded->location ? recorded->location : metadata.location;
         asset.isFavorite = recorded && recorded->isFavorite;
         asset.isHidden = recorded && recorded->isHidden;
+        asset.contentVersion = std::to_string(file.stamp.size) + ":" + std::to_string(file.stamp.modified) + ":" +
+                               std::to_string(file.stamp.inode);
 
         // An item that did not change keeps its snapshot, so that equal items stay one object.
         const auto before = previous.items.find(identifier);
-        if (before != previous.items.end() && before->second.stamp == file.stamp &&
-            before->second.asset->hasSameProperties(asset))
+        if (before != previous.items.end() && before->second.asset->hasSameProperties(asset))
             next->items.emplace(identifier, before->second);
         else
             next->items.emplace(identifier,

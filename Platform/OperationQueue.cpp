@@ -1,6 +1,9 @@
 #include "Platform/OperationQueue.hpp"
 
+#include "Platform/OperationQueueEnd.hpp"
+
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -33,6 +36,45 @@ struct OperationQueue::State {
 namespace {
 
 thread_local const OperationQueue::State* currentQueue = nullptr;
+
+// The queues alive now, for finishAll().
+struct LiveQueues {
+    std::mutex mutex;
+    std::vector<std::weak_ptr<OperationQueue::State>> states;
+};
+
+LiveQueues& liveQueues() {
+    static auto* instance = new LiveQueues; // never destroyed: queues may still come and go while the process exits
+    return *instance;
+}
+
+void enlist(const std::shared_ptr<OperationQueue::State>& state) {
+    auto& live = liveQueues();
+    std::lock_guard lock(live.mutex);
+    std::erase_if(live.states, [](const auto& listed) { return listed.expired(); });
+    live.states.push_back(state);
+}
+
+std::vector<std::shared_ptr<OperationQueue::State>> listedQueues() {
+    auto& live = liveQueues();
+    std::lock_guard lock(live.mutex);
+    std::vector<std::shared_ptr<OperationQueue::State>> states;
+    for (const auto& listed : live.states)
+        if (auto state = listed.lock())
+            states.push_back(std::move(state));
+    return states;
+}
+
+// Drops what waits on the queue; true when nothing runs on it either.
+bool dropPending(OperationQueue::State& state) {
+    std::deque<std::function<void()>> dropped;
+    std::lock_guard lock(state.mutex);
+    dropped.swap(state.pending);
+    if (state.running > 0)
+        return false;
+    state.allFinished.notify_all();
+    return true;
+}
 
 void report(const std::string& queueName, const char* what) {
     std::fprintf(stderr, "OperationQueue%s%s: an operation threw: %s\n", queueName.empty() ? "" : " ",
@@ -74,7 +116,9 @@ void work(const std::shared_ptr<OperationQueue::State>& state) {
 } // namespace
 
 OperationQueue::OperationQueue(std::size_t maxConcurrentOperationCount, std::string name)
-    : state_(std::make_shared<State>(maxConcurrentOperationCount, std::move(name))) {}
+    : state_(std::make_shared<State>(maxConcurrentOperationCount, std::move(name))) {
+    enlist(state_);
+}
 
 OperationQueue::~OperationQueue() {
     const bool onOwnWorker = currentQueue == state_.get();
@@ -135,6 +179,21 @@ void OperationQueue::waitUntilAllOperationsAreFinished() {
 std::size_t OperationQueue::operationCount() const {
     std::lock_guard lock(state_->mutex);
     return state_->pending.size() + state_->running;
+}
+
+bool finishAllOperationQueues(std::chrono::milliseconds bound, const std::function<void()>& runMainQueue) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        bool idle = true;
+        for (const auto& state : listedQueues())
+            idle = dropPending(*state) && idle;
+        if (idle)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        runMainQueue();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 std::size_t OperationQueue::maxConcurrentOperationCount() const {

@@ -10,17 +10,22 @@
 
 namespace platform {
 
-/// The request, inside one library change, to add a new item made from a file, with the properties it gets.
+/// The request, inside one library change, to add a new item made from a file, with the properties it gets; the
+/// new item may be the new version of an item of the library.
 class PhotoAssetCreationRequest {
 public:
     PhotoAssetCreationRequest(PhotoAssetMediaType mediaType, std::filesystem::path fileURL,
-                              std::string placeholderLocalIdentifier)
+                              std::string placeholderLocalIdentifier,
+                              std::optional<std::string> replacedLocalIdentifier = std::nullopt)
         : mediaType_(mediaType)
         , fileURL_(std::move(fileURL))
-        , placeholderLocalIdentifier_(std::move(placeholderLocalIdentifier)) {}
+        , placeholderLocalIdentifier_(std::move(placeholderLocalIdentifier))
+        , replacedLocalIdentifier_(std::move(replacedLocalIdentifier)) {}
 
     PhotoAssetMediaType mediaType() const { return mediaType_; }
     const std::filesystem::path& fileURL() const { return fileURL_; }
+    /// The item the new one is the new version of; none for an item of its own.
+    const std::optional<std::string>& replacedLocalIdentifier() const { return replacedLocalIdentifier_; }
     /// The local identifier the item will have once the change is applied; none when the library gives none.
     std::optional<std::string> placeholderLocalIdentifier() const {
         if (placeholderLocalIdentifier_.empty())
@@ -41,6 +46,7 @@ private:
     PhotoAssetMediaType mediaType_;
     std::filesystem::path fileURL_;
     std::string placeholderLocalIdentifier_;
+    std::optional<std::string> replacedLocalIdentifier_;
     std::optional<Date> creationDate_;
     std::optional<GeoLocation> location_;
     bool isFavorite_ = false;

@@ -32,10 +32,15 @@ int run(const std::filesystem::path& corpus, const std::filesystem::path& work, 
         {"save", &bench::Benchmarks::save},
         {"import", &bench::Benchmarks::import},
     };
-    for (const auto& [name, step] : steps) {
-        std::cerr << "bench: " << name << "...\n";
-        (benchmarks.*step)();
-        std::cerr << benchmarks.report().text();
+    // The table is printed once, at the end; a step that fails still shows the rows measured before it.
+    try {
+        for (const auto& [name, step] : steps) {
+            std::cerr << "bench: " << name << "...\n";
+            (benchmarks.*step)();
+        }
+    } catch (...) {
+        std::cout << benchmarks.report().text();
+        throw;
     }
     std::cout << benchmarks.report().text();
     return 0;

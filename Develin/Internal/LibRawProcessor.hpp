@@ -26,13 +26,17 @@ public:
     bool truncated() const { return truncated_; }
     /// Whether the thumbnail that open() found lies wholly inside the data (LibRaw reads it unchecked).
     bool thumbnailInsideData() const;
+    /// Whether the raw image that open() found can have a picture: false when the bytes the file stores for it (its
+    /// strips or tiles, else what LibRaw's data size claims past the end of the data) are far too few for its pixels,
+    /// which LibRaw develops without a word into a flat picture.
+    bool holdsImageData() const;
 
 private:
     class Decoder;
     static void noteDataError(void* processor, const char* file, int offset);
 
     std::unique_ptr<Decoder> raw_;
-    std::size_t size_ = 0;
+    std::string_view data_;
     bool truncated_ = false;
 };
 

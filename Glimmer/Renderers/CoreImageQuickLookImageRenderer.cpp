@@ -1,26 +1,32 @@
 #include "Glimmer/Renderers/CoreImageQuickLookImageRenderer.hpp"
 
-#include "Lumora/Kestrel/Core/KestrelImage.hpp"
+#include "Lumora/Kestrel/Core/ImageFile.hpp"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-/// The file's full oriented size; none when its header gives none.
-std::optional<QSizeF> orientedSize(const std::filesystem::path& path) {
-    const std::optional<QSize> size = KestrelImage::orientedImageSize(KestrelImage::metadata(path));
-    if (!size)
+/// The file opened for one reply, with its full oriented size; none when its header gives none.
+struct SizedFile {
+    std::shared_ptr<ImageFile> file;
+    QSizeF size;
+};
+
+std::optional<SizedFile> sized(const std::filesystem::path& path) {
+    auto file = std::make_shared<ImageFile>(path);
+    if (!file->header())
         return std::nullopt;
-    return QSizeF(*size);
+    const QSizeF size(file->header()->orientedSize());
+    return SizedFile{std::move(file), size};
 }
 
 /// Draws the upright image of the file over the whole context; false when there is none. The image is decoded at
 /// the size the context's pixels need, where the format allows, instead of at full size.
-bool drawUpright(const std::filesystem::path& path, DrawingContext& context, QSizeF size) {
+bool drawUpright(ImageFile& file, DrawingContext& context, QSizeF size) {
     const QRectF rect(QPointF(0, 0), size);
     const QSize pixels = context.pixelRect(rect).size();
-    const std::optional<QImage> picture =
-        KestrelImage::thumbnail(path, ThumbnailOptions{std::max(pixels.width(), pixels.height())});
+    const std::optional<QImage> picture = file.upright(ThumbnailOptions{std::max(pixels.width(), pixels.height())});
     return picture && context.draw(*picture, rect);
 }
 
@@ -28,20 +34,20 @@ bool drawUpright(const std::filesystem::path& path, DrawingContext& context, QSi
 
 std::optional<QLThumbnailReply>
 CoreImageQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailRequest& request) const {
-    const auto size = orientedSize(request.fileURL);
-    if (!size)
+    auto opened = sized(request.fileURL);
+    if (!opened)
         return std::nullopt;
-    return QLThumbnailReply::replyWithContextSize(*size, [request, size = *size](DrawingContext& context) {
-        return drawUpright(request.fileURL, context, size);
+    return QLThumbnailReply::replyWithContextSize(opened->size, [opened = *opened](DrawingContext& context) {
+        return drawUpright(*opened.file, context, opened.size);
     });
 }
 
 std::optional<QLPreviewReply>
 CoreImageQuickLookImageRenderer::makePreviewReply(const QLFilePreviewRequest& request) const {
-    const auto size = orientedSize(request.fileURL);
-    if (!size)
+    auto opened = sized(request.fileURL);
+    if (!opened)
         return std::nullopt;
-    return QLPreviewReply(*size, true, [request, size = *size](DrawingContext& context, const QLPreviewReply&) {
-        drawUpright(request.fileURL, context, size);
+    return QLPreviewReply(opened->size, true, [opened = *opened](DrawingContext& context, const QLPreviewReply&) {
+        drawUpright(*opened.file, context, opened.size);
     });
 }

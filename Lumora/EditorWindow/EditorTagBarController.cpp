@@ -143,10 +143,13 @@ QWidget* EditorTagBarController::loadBarView() {
 void EditorTagBarController::setupActions() {
     // The responder goes with the bar: its actions never outlive it.
     const auto validator = [this](ValidatedItem& item) { return validateUserInterfaceItem(item); };
+    // Commands of the user: the new selection goes to the table as a click's does.
     responder_->addAction(
-        "selectAll:", [this](QObject*) { valueTableView_->selectAll(); }, validator);
+        "selectAll:", [this](QObject*) { valueTableView_->performAsUser([this] { valueTableView_->selectAll(); }); },
+        validator);
     responder_->addAction(
-        "deselectAll:", [this](QObject*) { valueTableView_->clearSelection(); }, validator);
+        "deselectAll:",
+        [this](QObject*) { valueTableView_->performAsUser([this] { valueTableView_->clearSelection(); }); }, validator);
     // The others are the window's actions on the table's values and tags.
     for (const auto& [own, windowAction] : windowActions())
         responder_->addAction(
@@ -182,7 +185,7 @@ void EditorTagBarController::setupView() {
         return;
     const auto content = table->content();
     tableModel_->resetContent(content);
-    selectOnlyRows(*valueTableView_, content->selection);
+    valueTableView_->selectRowsKeepingCurrent(content->selection, -1);
     noteHeightOfAllRowsChanged(*valueTableView_);
     selectDatesButton_->setIcon(selectDateTagsImage_);
     reloadJumpMenu();
@@ -227,7 +230,7 @@ void EditorTagBarController::reloadTable(const platform::Notification& note) {
     } else {
         const auto content = table->content();
         tableModel_->reloadRows(content, {});
-        selectOnlyRows(*valueTableView_, content->selection);
+        valueTableView_->selectRowsKeepingCurrent(content->selection, valueTableView_->currentIndex().row());
     }
     reloadInterfaceState();
     isReloadingTable_ = false;
@@ -235,9 +238,11 @@ void EditorTagBarController::reloadTable(const platform::Notification& note) {
 
 void EditorTagBarController::fullReload() {
     const auto content = tagValueTable()->content();
+    // The reset forgets the current row: the arrow keys go on from where they were.
+    const int current = valueTableView_->currentIndex().row();
     tableModel_->resetContent(content);
     reloadJumpMenu();
-    selectOnlyRows(*valueTableView_, content->selection);
+    valueTableView_->selectRowsKeepingCurrent(content->selection, current);
     noteHeightOfAllRowsChanged(*valueTableView_);
     updateContentInsets();
 }

@@ -3,7 +3,6 @@
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 
 #include <QKeyEvent>
-#include <QShortcut>
 
 EditorWindow::EditorWindow(const std::shared_ptr<EditorWindowController>& owner)
     : controller_(owner) {
@@ -14,7 +13,6 @@ EditorWindow::EditorWindow(const std::shared_ptr<EditorWindowController>& owner)
         if (const auto controller = controller_.lock())
             controller->windowDidEndLiveResize();
     });
-    QObject::connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent* event) {

@@ -7,11 +7,13 @@
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/PresetsKeywords/SavePresetWindowController.hpp"
+#include "Lumora/PresetsKeywords/SavePresets.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QMainWindow>
 
 // The preset family of the window's actions: apply the preset of a presets menu's item to the selected files, and
-// save the values the selected rows agree on as a new preset.
+// save the values the selected rows agree on as a new preset (an alert says so when no selected row has one value).
 
 void EditorWindowController::setupPresetActions() {
     addFamily(ActionFamily::presets,
@@ -69,10 +71,17 @@ void EditorWindowController::savePreset() {
     if (!canSavePreset() || !mainWindow_ || !endEditing(mainWindow_))
         return;
     // The values as they are now: edits made while the sheet is open are not in the preset.
+    auto entries = agreeingEntries();
+    if (entries.empty()) {
+        showWindowAlert(Alert::Style::informational, TL("SavePresetWithoutCommonValueMessageText"),
+                        TL("SavePresetWithoutCommonValueInformativeText"), TL("SavePresetWithoutCommonValueOKButton"));
+        return;
+    }
     auto sheet = std::make_shared<SavePresetWindowController>();
-    presentSheet(sheet, [sheet, entries = agreeingEntries()](EditorWindowController&, int response) {
-        if (response == 1)
-            PresetManager::shared().appendPresetItem(
-                std::make_shared<PresetItem>(sheet->name(), sheet->detail(), entries));
+    presentSheet(sheet, [sheet, entries = std::move(entries)](EditorWindowController&, int response) {
+        if (response != 1)
+            return;
+        PresetManager::shared().appendPresetItem(std::make_shared<PresetItem>(sheet->name(), sheet->detail(), entries));
+        savePresets();
     });
 }

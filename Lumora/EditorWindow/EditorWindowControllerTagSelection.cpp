@@ -20,10 +20,22 @@ namespace {
 constexpr int revealDelayMilliseconds = 300;
 
 bool isValueRow(const TagValueTableContent& content, std::size_t row) {
-    return content.entries[row].asValue() != nullptr;
+    return row < content.entries.size() && content.entries[row].asValue() != nullptr;
 }
 
-void reloadSelection(TagValueTable& table, TagValueTableRequest request, platform::IndexSet selection) {
+// The rows the latest request selects, as the table shows them: its value rows. Commands given while the table
+// still reloads for an earlier one go on from it, so each one counts (the snapshot would lag behind), and a
+// change of the request still on its way (new files, a filter) is kept.
+platform::IndexSet requestedRows(const TagValueTableContent& content, const TagValueTableRequest& latest) {
+    platform::IndexSet rows;
+    for (const std::size_t row : latest.selection)
+        if (isValueRow(content, row))
+            rows.insert(row);
+    return rows;
+}
+
+void reloadSelection(TagValueTable& table, platform::IndexSet selection) {
+    auto request = table.latestRequest();
     request.selection = std::move(selection);
     table.reload(request);
 }
@@ -42,44 +54,45 @@ void EditorWindowController::selectPreviousTags() {
     if (!hasTableEntries())
         return;
     const auto content = tagValueTable_->content();
-    std::size_t row = content->selection.empty() ? 0 : *content->selection.begin();
+    const auto selection = requestedRows(*content, tagValueTable_->latestRequest());
+    std::size_t row = selection.empty() ? 0 : *selection.begin();
     while (row > 0 && !isValueRow(*content, row - 1))
         --row;
-    reloadSelection(*tagValueTable_, content->request, {row > 0 ? row - 1 : 0});
+    reloadSelection(*tagValueTable_, {row > 0 ? row - 1 : 0});
 }
 
 void EditorWindowController::selectNextTags() {
     if (!hasTableEntries())
         return;
     const auto content = tagValueTable_->content();
+    const auto selection = requestedRows(*content, tagValueTable_->latestRequest());
     const std::size_t count = content->entries.size();
-    std::size_t row = content->selection.empty() ? 1 : *content->selection.rbegin() + 1;
+    std::size_t row = selection.empty() ? 1 : *selection.rbegin() + 1;
     while (row < count && !isValueRow(*content, row))
         ++row;
-    reloadSelection(*tagValueTable_, content->request, {row < count ? row : count - 1});
+    reloadSelection(*tagValueTable_, {row < count ? row : count - 1});
 }
 
 void EditorWindowController::selectAllTags() {
-    if (!hasTableEntries())
-        return;
-    const auto content = tagValueTable_->content();
-    reloadSelection(*tagValueTable_, content->request, platform::indexRange(0, content->entries.size()));
+    if (hasTableEntries())
+        reloadSelection(*tagValueTable_, platform::indexRange(0, tagValueTable_->content()->entries.size()));
 }
 
 void EditorWindowController::deselectAllTags() {
     if (hasTableEntries())
-        reloadSelection(*tagValueTable_, tagValueTable_->content()->request, {});
+        reloadSelection(*tagValueTable_, {});
 }
 
 void EditorWindowController::invertTagSelection() {
     if (!hasTableEntries())
         return;
     const auto content = tagValueTable_->content();
+    const auto selection = requestedRows(*content, tagValueTable_->latestRequest());
     platform::IndexSet inverted;
     for (std::size_t row = 0; row < content->entries.size(); ++row)
-        if (!content->selection.count(row))
+        if (!selection.count(row))
             inverted.insert(row);
-    reloadSelection(*tagValueTable_, content->request, std::move(inverted));
+    reloadSelection(*tagValueTable_, std::move(inverted));
 }
 
 namespace {
@@ -97,7 +110,7 @@ void EditorWindowController::selectDateTags() {
     if (!hasTableEntries())
         return;
     const auto content = tagValueTable_->content();
-    reloadSelection(*tagValueTable_, content->request, valueRows(*content, [](const TagValueTableRowValue& value) {
+    reloadSelection(*tagValueTable_, valueRows(*content, [](const TagValueTableRowValue& value) {
         return isDateTimeOrPartial(value.tagItem.type);
     }));
     revealLater(self());
@@ -123,7 +136,7 @@ void EditorWindowController::showTagSelectPanel() {
         const auto& filter = sheet->tagFilter();
         UserDefaultsKeys::lastTagSelection().write(filter);
         const auto content = window.tagValueTable_->content();
-        reloadSelection(*window.tagValueTable_, window.tagValueTable_->latestRequest(),
+        reloadSelection(*window.tagValueTable_,
                         valueRows(*content, [&](const TagValueTableRowValue& value) { return filter.filter(value); }));
         revealLater(window.self());
     });

@@ -4,7 +4,7 @@
 #include "Lumora/FileBrowser/FileTypeIcon.hpp"
 #include "Lumora/FileBrowser/FreedesktopThumbnailCache.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
-#include "Lumora/Kestrel/Core/ImageMetadata.hpp"
+#include "Lumora/Kestrel/Core/ImageFile.hpp"
 #include "Lumora/Kestrel/Core/ImageThumbailer.hpp"
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 
@@ -70,12 +70,13 @@ std::optional<QImage> FilePictureSources::uprightPicture(const std::filesystem::
         cached.reset();
     if (cached && std::min(cached->width(), cached->height()) >= minimumSide)
         return cached;
-    if (const auto header = ImageMetadata::read(file)) {
+    ImageFile picture(file);
+    if (const auto& header = picture.header()) {
         const QSize size = header->pixelSize;
         const int shorter = std::max(1, std::min(size.width(), size.height()));
         const int longer = std::max(size.width(), size.height());
         const int maxPixelSize = static_cast<int>(std::ceil(static_cast<double>(minimumSide) * longer / shorter));
-        if (auto image = KestrelImage::thumbnail(file, {std::max(1, maxPixelSize)}))
+        if (auto image = picture.upright({std::max(1, maxPixelSize)}))
             return image;
     }
     if (auto image = RawFilePicture::picture(file, scale); image && !image->isNull())

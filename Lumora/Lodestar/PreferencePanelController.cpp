@@ -28,8 +28,8 @@ QWidget* PreferencePanelController::makeWindow() {
     window->addToolBar(toolbar_);
     stack_ = new QStackedWidget;
     window->setCentralWidget(stack_);
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
-        QObject::connect(new QShortcut(key, window), &QShortcut::activated, window, &QWidget::close);
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, window,
+                     &QWidget::close);
 
     if (showToolbarAsControl)
         toolbar_->addWidget(flexibleSpace());

@@ -9,9 +9,15 @@ OpenPhotosGridModel::OpenPhotosGridModel(AssetAt assetAt, QObject* parent)
     , assetAt_(std::move(assetAt)) {}
 
 QVariant OpenPhotosGridModel::data(const QModelIndex& index, int role) const {
-    if (role != PhotoCollectionViewItem::assetRole || !index.isValid() || index.row() >= rows_)
+    if (!index.isValid() || index.row() >= rows_)
         return {};
-    return PhotoCollectionViewItem::assetValue(assetAt_(index.row()));
+    if (role == PhotoCollectionViewItem::assetRole)
+        return PhotoCollectionViewItem::assetValue(assetAt_(index.row()));
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
+        const auto asset = assetAt_(index.row());
+        return asset ? QString::fromStdString(asset->originalFilename) : QString();
+    }
+    return {};
 }
 
 void OpenPhotosGridModel::reloadData(std::size_t count) {

@@ -18,7 +18,8 @@ public:
     OpenPhotosGridModel(AssetAt assetAt, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-    /// The asset under the grid items' role.
+    /// The asset under the grid items' role; its file name as the tooltip and the accessible text (the picture
+    /// alone is drawn).
     QVariant data(const QModelIndex& index, int role) const override;
 
     /// Every row may show something else, and there are `count` of them now.

@@ -42,6 +42,7 @@ PhotoImageManager::Key PhotoImageManager::key(const platform::PhotoAsset& asset,
                                               PhotoImageContentMode contentMode,
                                               const PhotoImageRequestOptions& options) {
     return {asset.localIdentifier,
+            asset.contentVersion,
             targetSize.width(),
             targetSize.height(),
             static_cast<int>(contentMode),

@@ -70,8 +70,8 @@ public:
     std::size_t loadCount() const { return loads_.size(); }
 
 private:
-    /// What a picture is: the item, the size, the mode and the options.
-    using Key = std::tuple<std::string, int, int, int, int, int, bool>;
+    /// What a picture is: the item and its content, the size, the mode and the options.
+    using Key = std::tuple<std::string, std::string, int, int, int, int, int, bool>;
     struct Load;
     struct Kept {
         QImage image;

@@ -83,12 +83,14 @@ void RCEditImageKeywordsWindowController::changeKeywordsValue() {
 }
 
 void RCEditImageKeywordsWindowController::addKeyword() {
-    if (!keywordsOutlineView_ || !keywordsOutlineView_->isEnabled() ||
-        !keywordsOutlineView_->selectionModel()->hasSelection())
+    if (!keywordsOutlineView_ || !keywordsOutlineView_->isEnabled())
+        return;
+    auto names = keywordsModel_->selectedNames(*keywordsOutlineView_);
+    if (names.empty())
         return;
     keywordsTokenField_->commitEditor();
     auto tokens = keywordsTokenField_->tokens();
-    for (auto& name : keywordsModel_->selectedNames(*keywordsOutlineView_))
+    for (auto& name : names)
         tokens.push_back(std::move(name));
     keywordsTokenField_->setTokens(std::move(tokens));
     changeKeywordsValue();

@@ -32,6 +32,17 @@ QString text(const char* key) {
     return QString::fromStdString(TL(key));
 }
 
+// The first names in quotes, then how many more there are.
+std::string listedNames(const std::vector<std::string>& names) {
+    constexpr std::size_t shown = 5;
+    std::string list;
+    for (std::size_t index = 0; index < names.size() && index < shown; ++index)
+        list += (index ? ", “" : "“") + names[index] + "”";
+    if (names.size() > shown)
+        list += TL("KeywordImportInlineSynonymsMoreNames", static_cast<long>(names.size() - shown));
+    return list;
+}
+
 } // namespace
 
 const std::shared_ptr<KeywordManagerWindowController>& KeywordManagerWindowController::shared() {
@@ -377,16 +388,23 @@ void KeywordManagerWindowController::importKeywords(const std::filesystem::path&
     runFileOperation("KeywordImportOverlayTitle", "KeywordImportOverlaySubtitle", [url] {
         KeywordItem::Items items;
         std::optional<std::string> failure;
+        std::vector<std::string> bracedNames;
         try {
             items = ThesaurusReader().read(ThesaurusFileText::read(url));
+            bracedNames = ThesaurusReader::namesWithInlineSynonyms(items);
         } catch (const std::exception& error) {
             failure = error.what();
         }
         return std::function<void(KeywordManagerWindowController&)>(
-            [items = std::move(items), failure = std::move(failure)](KeywordManagerWindowController& controller) {
+            [items = std::move(items), failure = std::move(failure),
+             bracedNames = std::move(bracedNames)](KeywordManagerWindowController& controller) {
                 if (failure)
                     controller.showFailure("KeywordImportDidFailMessageText", "KeywordImportDidFailInformativeText",
                                            "KeywordImportDidFailOKButton", *failure);
+                else if (!bracedNames.empty())
+                    controller.showFailure("KeywordImportInlineSynonymsMessageText",
+                                           "KeywordImportInlineSynonymsInformativeText",
+                                           "KeywordImportInlineSynonymsOKButton", listedNames(bracedNames));
                 auto& manager = KeywordManager::shared();
                 manager.insertItems(items, manager.items().size());
                 controller.itemsShouldBeSaved_ = true;

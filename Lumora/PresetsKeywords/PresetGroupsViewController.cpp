@@ -234,6 +234,8 @@ bool PresetGroupsViewController::acceptDrop(const QMimeData& data, const QModelI
         newParent->insertPresets({std::static_pointer_cast<PresetItem>(dragged)}, position);
     else
         manager.insertGroups({std::static_pointer_cast<PresetGroup>(dragged)}, position);
+    // Taken out, the item left the selection; the moved item is the one to go on with.
+    manager.selectItem(dragged);
     if (const auto window = windowController_.lock())
         window->saveToDefaults();
     return true;

@@ -1,6 +1,5 @@
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
 
-#include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
@@ -13,6 +12,8 @@
 #include "Lumora/PresetsKeywords/PresetEditPropertyWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionsViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetGroupsViewController.hpp"
+#include "Lumora/PresetsKeywords/PresetImportFailure.hpp"
+#include "Lumora/PresetsKeywords/SavePresets.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/ManagerWindows.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -38,6 +39,11 @@ QMenu* makeMenu(QWidget* parent, const char* name,
     for (const auto& [key, selector] : commands)
         menu->addAction(registry.makeAction(text(key), selector, menu));
     return menu;
+}
+
+// The name of a copy: "Trip copy"; an untitled item's copy stays untitled.
+std::string copyName(const std::string& name) {
+    return name.empty() ? name : TL("PresetManagerCopyName", name);
 }
 
 // The position of `item` in `list` (identity), or none.
@@ -242,16 +248,14 @@ std::shared_ptr<PresetItem> PresetManagerWindowController::firstSelectedPreset()
 }
 
 void PresetManagerWindowController::saveToDefaults() {
-    try {
-        PresetManager::shared().saveToDefaults();
-    } catch (const std::exception& error) {
-        KitDebugger::shared().log([&] { return std::string("The presets could not be saved: ") + error.what(); });
-    }
+    savePresets();
 }
 
 void PresetManagerWindowController::performCreatePresetGroup() {
     auto& manager = PresetManager::shared();
-    manager.insertGroups({std::make_shared<PresetGroup>("", "", PresetGroup::Presets{})}, manager.groups().size());
+    auto created = std::make_shared<PresetGroup>("", "", PresetGroup::Presets{});
+    manager.insertGroups({created}, manager.groups().size());
+    manager.selectItem(created);
     saveToDefaults();
 }
 
@@ -277,9 +281,12 @@ void PresetManagerWindowController::performCreatePresetItem(const std::shared_pt
 void PresetManagerWindowController::performDuplicatePresetItem(const std::shared_ptr<EquatableObject>& item) {
     auto& manager = PresetManager::shared();
     if (const auto group = std::dynamic_pointer_cast<PresetGroup>(item)) {
-        manager.insertGroups({PresetGroup::copy(*group)}, positionOf(manager.groups(), group.get()).value_or(0));
+        const auto copy = PresetGroup::copy(*group);
+        copy->setName(copyName(group->name()));
+        manager.insertGroups({copy}, positionOf(manager.groups(), group.get()).value_or(0));
     } else if (const auto preset = std::dynamic_pointer_cast<PresetItem>(item)) {
         const auto copy = PresetItem::copy(*preset);
+        copy->setName(copyName(preset->name()));
         for (const auto& holder : manager.groups())
             if (const auto position = positionOf(holder->presets(), preset.get()))
                 holder->insertPresets({copy}, *position);
@@ -421,8 +428,9 @@ void PresetManagerWindowController::importPresets(const std::filesystem::path& u
             throw std::runtime_error(TL("PresetManagerImportTooLarge", static_cast<long>(maximumImportSize >> 20)));
         file = PresetFile::from(url);
     } catch (const std::exception& error) {
-        showFailure("PresetManagerImportDidFailMessageText", "PresetManagerImportDidFailInformativeText",
-                    "PresetManagerImportDidFailOKButton", error.what());
+        auto failure = PresetImportFailure::of(url, error);
+        ManagerWindows::showFailure(windowIfLoaded(), std::move(failure.messageText),
+                                    std::move(failure.informativeText), TL("PresetManagerImportDidFailOKButton"));
         return;
     }
     auto& manager = PresetManager::shared();

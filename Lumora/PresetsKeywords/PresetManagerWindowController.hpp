@@ -125,7 +125,7 @@ public:
     void editEntries();
     bool validateUserInterfaceItem(ValidatedItem& item) const;
 
-    /// Writes the presets to the defaults; a failure is ignored.
+    /// Writes the presets to the defaults; a failure is logged.
     void saveToDefaults();
 
 protected:

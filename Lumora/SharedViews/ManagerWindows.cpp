@@ -39,12 +39,17 @@ QMenu* ManagerWindows::applicationHelpMenu() {
 
 void ManagerWindows::showFailure(QWidget* window, const char* messageKey, const char* informativeKey,
                                  const char* buttonKey, const std::string& description) {
+    showFailure(window, TL(messageKey), TL(informativeKey, description), TL(buttonKey));
+}
+
+void ManagerWindows::showFailure(QWidget* window, std::string messageText, std::string informativeText,
+                                 const std::string& buttonTitle) {
     if (!window)
         return;
     auto alert = Alert::make();
-    alert->messageText = TL(messageKey);
-    alert->informativeText = TL(informativeKey, description);
-    alert->addButton(TL(buttonKey));
+    alert->messageText = std::move(messageText);
+    alert->informativeText = std::move(informativeText);
+    alert->addButton(buttonTitle);
     alert->safeBeginSheetModal(window);
 }
 

@@ -25,6 +25,9 @@ public:
     /// An alert sheet on the window: the message, the informative text made of the description, one button.
     static void showFailure(QWidget* window, const char* messageKey, const char* informativeKey, const char* buttonKey,
                             const std::string& description);
+    /// An alert sheet on the window with these texts and one button.
+    static void showFailure(QWidget* window, std::string messageText, std::string informativeText,
+                            const std::string& buttonTitle);
 
     /// An open panel for one file of the type as a sheet of the window; `chosen` gets it after OK.
     static void chooseFileToOpen(QWidget* window, const std::string& fileType,

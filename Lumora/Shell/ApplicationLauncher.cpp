@@ -4,6 +4,7 @@
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shared/PhotoLibraryFolder.hpp"
+#include "Lumora/Shared/ProgramEnd.hpp"
 #include "Lumora/Shell/InstanceChannel.hpp"
 #include "Platform/BundleInfo.hpp"
 #include "Platform/MainQueue.hpp"
@@ -109,7 +110,5 @@ int ApplicationMain(int argc, char** argv, std::shared_ptr<ApplicationDelegate> 
 
     launcher.launch();
     launcher.openFiles(documents);
-    const int status = application.exec();
-    platform::MainQueue::installBackend(nullptr);
-    return status;
+    return ProgramEnd::finish(application.exec());
 }

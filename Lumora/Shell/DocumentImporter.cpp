@@ -6,6 +6,8 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/PresetsKeywords/PresetImportFailure.hpp"
+#include "Lumora/PresetsKeywords/SavePresets.hpp"
 #include "Lumora/Shared/Question.hpp"
 #include "Lumora/Shared/TL.hpp"
 
@@ -17,20 +19,19 @@ namespace {
 using Paths = std::vector<std::filesystem::path>;
 
 void importPresetsFrom(std::shared_ptr<const Paths> urls, std::size_t index, std::function<void()> next,
-                       const std::function<void(const std::string&, std::function<void()>)>& failure) {
+                       const std::function<void(const PresetImportFailure&, std::function<void()>)>& failure) {
     for (; index < urls->size(); ++index) {
+        PresetFile file;
         try {
-            const auto file = PresetFile::from((*urls)[index]);
-            auto& manager = PresetManager::shared();
-            manager.insertGroups(file.groups, manager.groups().size());
-            try {
-                manager.saveToDefaults();
-            } catch (const std::exception&) {
-            }
+            file = PresetFile::from((*urls)[index]);
         } catch (const std::exception& error) {
-            failure(error.what(), [urls, index, next, failure] { importPresetsFrom(urls, index + 1, next, failure); });
+            failure(PresetImportFailure::of((*urls)[index], error),
+                    [urls, index, next, failure] { importPresetsFrom(urls, index + 1, next, failure); });
             return;
         }
+        auto& manager = PresetManager::shared();
+        manager.insertGroups(file.groups, manager.groups().size());
+        savePresets();
     }
     next();
 }
@@ -85,11 +86,11 @@ void DocumentImporter::importPresetFiles(std::vector<std::filesystem::path> urls
                         next();
                         return;
                     }
-                    importPresetsFrom(urls, 0, next, [](const std::string& description, std::function<void()> then) {
-                        showImportFailure(TL("PresetManagerImportDidFailMessageText"),
-                                          TL("PresetManagerImportDidFailInformativeText", description),
-                                          TL("PresetManagerImportDidFailOKButton"), std::move(then));
-                    });
+                    importPresetsFrom(urls, 0, next,
+                                      [](const PresetImportFailure& failure, std::function<void()> then) {
+                                          showImportFailure(failure.messageText, failure.informativeText,
+                                                            TL("PresetManagerImportDidFailOKButton"), std::move(then));
+                                      });
                 });
 }
 

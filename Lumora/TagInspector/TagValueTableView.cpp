@@ -66,6 +66,26 @@ bool TagValueTableView::reloadValueRows(const std::shared_ptr<const TagValueTabl
     return true;
 }
 
+void TagValueTableView::performAsUser(const std::function<void()>& command) {
+    const UserEventScope scope(userEvents_);
+    command();
+}
+
+void TagValueTableView::selectRowsKeepingCurrent(const platform::IndexSet& rows, int previousCurrentRow) {
+    selectOnlyRows(*this, rows);
+    const int count = model() ? model()->rowCount() : 0;
+    int current = previousCurrentRow;
+    if (!rows.empty() && (current < 0 || !rows.count(static_cast<std::size_t>(current))))
+        current = static_cast<int>(*rows.begin());
+    if (current < 0 || current >= count || current == currentIndex().row())
+        return;
+    // Moving the current index scrolls to it unless told not to.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+    setAutoScroll(scrolls);
+}
+
 bool TagValueTableView::viewportEvent(QEvent* event) {
     if (!isUserInput(event->type()))
         return RightClickTableView::viewportEvent(event);

@@ -32,6 +32,12 @@ public:
 
     /// Whether an input event of the user is being handled now (a selection changing now is the user's).
     bool isHandlingUserEvent() const { return userEvents_ > 0; }
+    /// Runs a command of the user (the Edit menu's select all, for one) as an input event of the user.
+    void performAsUser(const std::function<void()>& command);
+    /// Selects exactly the rows. The current row, which the arrow keys move from, stays where it was when it is
+    /// selected or nothing is (`previousCurrentRow`: where it was before a reset of the model), else it becomes the
+    /// first selected row; nothing scrolls.
+    void selectRowsKeepingCurrent(const platform::IndexSet& rows, int previousCurrentRow);
 
 protected:
     bool viewportEvent(QEvent* event) override;

@@ -83,11 +83,15 @@ QWidget* KeywordEditionViewController::makeInterface() {
                      send(&KeywordEditionViewController::controlTextDidChange));
     QObject::connect(keywordsAddButton_, &QPushButton::clicked, keywordsAddButton_,
                      send(&KeywordEditionViewController::addKeyword));
+    QObject::connect(keywordsOutlineView_->selectionModel(), &QItemSelectionModel::selectionChanged, keywordsAddButton_,
+                     send(&KeywordEditionViewController::reloadAddButton));
+    reloadAddButton();
     return view;
 }
 
 void KeywordEditionViewController::setupComponents() {
-    valueTokenField_->editor()->setPlaceholderText(localizedText("EditionViewEnterValueHereTitle"));
+    valueTokenField_->editor()->setPlaceholderText(localizedText("KeywordEditionViewPlaceholder"));
+    valueTokenField_->setToolTip(localizedText("KeywordEditionViewToolTip"));
 }
 
 void KeywordEditionViewController::resetComponents() {
@@ -100,6 +104,7 @@ void KeywordEditionViewController::resetComponents() {
     valueTokenField_->setEnabled(true);
     keywordsOutlineView_->setEnabled(true);
     selectOnlyRows(*keywordsOutlineView_, {});
+    reloadAddButton();
 }
 
 void KeywordEditionViewController::focusComponents() {
@@ -132,6 +137,7 @@ void KeywordEditionViewController::setTagValueSet(const std::optional<TagValueTa
         return;
     valueTokenField_->setEnabled(valueSet->canBeEdited);
     keywordsOutlineView_->setEnabled(valueSet->canBeEdited);
+    reloadAddButton();
     valueTokenField_->asyncUnselectAll();
     if (const auto* value = singleValue(valueSet))
         showWords(keywordsFromString(*value).value_or(std::vector<std::string>{}));
@@ -163,7 +169,12 @@ KeywordEditionViewController::stringFromKeywords(const std::vector<std::string>&
 
 bool KeywordEditionViewController::canAddKeywords() const {
     return keywordsOutlineView_ && keywordsOutlineView_->isEnabled() &&
-           keywordsOutlineView_->selectionModel()->hasSelection();
+           !keywordsModel_->selectedNames(*keywordsOutlineView_).empty();
+}
+
+void KeywordEditionViewController::reloadAddButton() {
+    if (keywordsAddButton_)
+        keywordsAddButton_->setEnabled(canAddKeywords());
 }
 
 void KeywordEditionViewController::addKeyword() {

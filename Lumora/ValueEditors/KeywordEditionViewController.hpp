@@ -55,9 +55,9 @@ public:
     std::optional<std::vector<std::string>> keywordsFromString(const std::string& text) const;
     /// The converter's value of words; none without a tag.
     std::optional<std::string> stringFromKeywords(const std::vector<std::string>& keywords) const;
-    /// The outline is enabled and has a selected row.
+    /// The outline is enabled and a keyword (not a header) is selected in it.
     bool canAddKeywords() const;
-    /// Adds the names of the selected keywords, in row order, after the tokens.
+    /// Adds the names of the selected keywords (headers left out), in row order, after the tokens.
     void addKeyword();
     /// The user changed the tokens or the word being typed.
     void controlTextDidChange();
@@ -70,6 +70,8 @@ private:
     std::vector<std::string> words() const;
     /// Shows the non-empty words as tokens.
     void showWords(const std::vector<std::string>& words);
+    /// Enables the add button as `canAddKeywords` says.
+    void reloadAddButton();
 
     QBoxLayout* layoutStackView_ = nullptr;
     QPointer<TokenField> valueTokenField_;

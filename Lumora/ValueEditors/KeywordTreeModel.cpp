@@ -76,7 +76,7 @@ std::vector<std::string> KeywordTreeModel::selectedNames(const QTreeView& view) 
         return names;
     for (QModelIndex row = index(0, 0); row.isValid(); row = view.indexBelow(row))
         if (selection->isSelected(row))
-            if (const auto item = keywordItem(row))
+            if (const auto item = keywordItem(row); item && !item->isHeader())
                 names.push_back(item->name());
     return names;
 }
@@ -102,10 +102,6 @@ int KeywordTreeModel::rowCount(const QModelIndex& parent) const {
 
 int KeywordTreeModel::columnCount(const QModelIndex&) const {
     return 1;
-}
-
-bool KeywordTreeModel::hasChildren(const QModelIndex& parent) const {
-    return !parent.isValid() ? !root_->children.empty() : parent.column() == 0;
 }
 
 QVariant KeywordTreeModel::data(const QModelIndex& index, int role) const {

@@ -11,8 +11,8 @@
 
 /// The user's keyword tree as an outline model of one column (a subclass may give more), kept in step with the
 /// keyword store by the store's and the nodes' announcements (handed over by its owner): rows are inserted and removed
-/// where the tree changed, a node shown in several places changes in each. Every row may be expanded, leaves
-/// included. The cell value of every cell of a row, under the family's object-value role, is its node (a
+/// where the tree changed, a node shown in several places changes in each. A row shows a disclosure only when its
+/// keyword has children. The cell value of every cell of a row, under the family's object-value role, is its node (a
 /// KeywordItem::Pointer); the first column's text is its name. Main thread only.
 class KeywordTreeModel : public QAbstractItemModel {
 public:
@@ -21,7 +21,8 @@ public:
 
     /// The node of a row; none for the root or an index of another model.
     KeywordItem::Pointer keywordItem(const QModelIndex& index) const;
-    /// The names of the rows selected in `view` (showing this model), in the order the rows are shown.
+    /// The names of the keywords selected in `view` (showing this model), in the order the rows are shown; a header
+    /// only groups the keywords inside it and is left out.
     std::vector<std::string> selectedNames(const QTreeView& view) const;
 
     /// The store's top-level nodes changed.
@@ -35,7 +36,6 @@ public:
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    bool hasChildren(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:

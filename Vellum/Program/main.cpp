@@ -1,9 +1,8 @@
-#include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/Kestrel/Core/QtClipboardPasteboard.hpp"
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
+#include "Lumora/Shared/ProgramEnd.hpp"
 #include "Vellum/PhotoEditingViewController.hpp"
 #include "Vellum/PhotoEditingWindowController.hpp"
 #include "Vellum/VellumBundle.hpp"
@@ -13,8 +12,6 @@
 #include "Platform/Pasteboard.hpp"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -53,24 +50,6 @@ std::optional<std::filesystem::path> fileArgument(int argc, char** argv) {
     return std::filesystem::absolute(files.front()).lexically_normal();
 }
 
-// A read, copy or export still running, or a table reload, ends on the main queue: it is given ten seconds to.
-void finishWork(const PhotoEditingViewController& viewer) {
-    const auto isIdle = [&viewer] {
-        return !viewer.tagValueTable()->isReloading() && TaskManager::shared().tasks().empty();
-    };
-    if (isIdle())
-        return;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (isIdle())
-            loop.quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,8 +75,6 @@ int main(int argc, char** argv) {
     window->didFinish = [] { QCoreApplication::quit(); };
     PhotoEditingViewController::loadTagSets([] { QCoreApplication::quit(); }, [window] { window->open(); });
     const int status = application.exec();
-    finishWork(*window->contentController());
     window.reset();
-    platform::MainQueue::installBackend(nullptr);
-    return status;
+    return ProgramEnd::finish(status);
 }

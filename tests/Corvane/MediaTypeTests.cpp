@@ -69,9 +69,9 @@ TEST(MediaType, KindsOfTheRows) {
     }
     EXPECT_EQ(counts[MediaKind::audio], 24);
     EXPECT_EQ(counts[MediaKind::image], 128);
-    EXPECT_EQ(counts[MediaKind::movie], 46);
+    EXPECT_EQ(counts[MediaKind::movie], 48);
     EXPECT_EQ(counts[MediaKind::sidecar], 6);
-    EXPECT_EQ(counts[MediaKind::other], 85);
+    EXPECT_EQ(counts[MediaKind::other], 83);
     EXPECT_EQ(sidecars, (std::vector<std::string>{"EXIF", "EXV", "ICC", "MIE", "VRD", "XMP"}));
 
     struct Case {
@@ -89,6 +89,10 @@ TEST(MediaType, KindsOfTheRows) {
                                                         {"ACR", MediaKind::other},
                                                         {"CRM", MediaKind::movie},
                                                         {"WV", MediaKind::movie},
+                                                        // Video containers: a build that opens no videos leaves
+                                                        // them out.
+                                                        {"ASF", MediaKind::movie},
+                                                        {"MXF", MediaKind::movie},
                                                         {"CSV", MediaKind::other},
                                                         {"BMP", MediaKind::image}})
         EXPECT_EQ(row(format).kind(), kind) << format;

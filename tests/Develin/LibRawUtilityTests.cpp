@@ -269,3 +269,52 @@ TEST(LibRawUtility, VersionSymbols) {
 }
 
 } // namespace
+
+TEST(LibRawUtility, ARawStoringFarTooFewBytesForItsPixelsHasNoPictureButItsPreview) {
+    // What a lossless JPEG stream of a few bytes begins with: start of image, a frame header, end of image.
+    const std::string tinyLosslessJpeg("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9\0\0\0\0\0",
+                                       22);
+    const std::string jpeg = develintest::encodeJpeg(40, 24, testsupport::quadrants(40, 24));
+    struct Case {
+        const char* name;
+        std::string raw;
+        PixelSize size;
+        bool hasPreview;
+    };
+    DngFixture tile = mosaic(3516, 2328);
+    tile.compression = 7;
+    tile.tiled = true;
+    tile.storedData = tinyLosslessJpeg;
+    DngFixture strip = withJpegThumbnail(jpeg, 40, 24);
+    strip.width = 3516;
+    strip.height = 2328;
+    strip.compression = 7;
+    strip.storedData = tinyLosslessJpeg;
+    const std::vector<Case> cases = {
+        {"a DNG whose one tile ends the file", makeDng(tile), {3516, 2328}, false},
+        {"a DNG with a tiny strip and a preview after it", makeDng(strip), {3516, 2328}, true},
+        {"a NEF with a tiny strip and more data after it",
+         testsupport::makeNikonRaw(std::string(18, '\x55'), 70000),
+         {3039, 2014},
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(LibRawUtility::imageDimensionFromData(test.raw), test.size);
+        EXPECT_FALSE(LibRawUtility::imageFromData(test.raw).has_value());
+        EXPECT_FALSE(LibRawUtility::preview8FromData(test.raw).has_value());
+        const auto preview = LibRawUtility::embeddedPreviewFromData(test.raw);
+        ASSERT_EQ(preview.has_value(), test.hasPreview);
+        if (preview) {
+            EXPECT_TRUE(near(rgb(*preview, 3, 3), red));
+        }
+    }
+
+    // A picture that is flat indeed stores its samples, and is developed.
+    DngFixture flat = mosaic(64, 48);
+    for (std::size_t sample = 0; sample < 64 * 48; ++sample)
+        flat.storedData += "\x08\x04"s;
+    const auto developed = LibRawUtility::imageFromData(makeDng(flat));
+    ASSERT_TRUE(developed.has_value());
+    EXPECT_EQ(rgb(*developed, 10, 10), rgb(*developed, 50, 40));
+}

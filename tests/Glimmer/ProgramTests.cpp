@@ -179,6 +179,44 @@ TEST(Program, NeedsNoHomeNoSettingsAndNoDisplay) {
     EXPECT_EQ(readPng(output).size(), QSize(80, 60));
 }
 
+TEST(Program, ARawStoringFarTooFewBytesForItsPixelsGivesItsPreviewElseNothing) {
+    TempDir folder;
+    testsupport::DngFixture stripped;
+    stripped.width = 3516;
+    stripped.height = 2328;
+    stripped.compression = 7;
+    stripped.storedData = std::string("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9", 17);
+    const auto bare = folder.write("bare.dng", testsupport::makeDng(stripped));
+    const auto nikon = folder.write("bare.nef", testsupport::makeNikonRaw(std::string(18, '\x55'), 70000));
+    stripped.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
+    stripped.thumbnailWidth = 160;
+    stripped.thumbnailHeight = 120;
+    const auto previewed = folder.write("previewed.dng", testsupport::makeDng(stripped));
+    QImage grey(64, 48, QImage::Format_RGB888);
+    grey.fill(QColor(90, 90, 90));
+    const auto flat = folder / "flat.jpg";
+    ASSERT_TRUE(grey.save(QString::fromStdString(flat.string()), "JPEG", 95));
+
+    struct Case {
+        std::filesystem::path input;
+        int status;
+        std::string shown;
+    };
+    for (const Case& test :
+         {Case{bare, 2, ""}, Case{nikon, 2, ""}, Case{previewed, 0, "RGBW"}, Case{flat, 0, "????"}}) {
+        SCOPED_TRACE(test.input.filename().string());
+        const auto output = folder / "out.png";
+        std::filesystem::remove(output);
+        const auto result = runThumbnailer({"-s", "128", test.input.string(), output.string()});
+        EXPECT_EQ(result.status, test.status) << result.err;
+        EXPECT_EQ(std::filesystem::exists(output), test.status == 0);
+        if (test.status == 0) {
+            EXPECT_EQ(glimmertest::corners(readPng(output)), test.shown);
+        }
+    }
+    EXPECT_EQ(readPng(folder / "out.png").pixelColor(32, 24), QColor(90, 90, 90));
+}
+
 TEST(Program, WritesTheThumbnailOfADngForPeopleToLookAt) {
     TempDir folder;
     const char* binary = std::getenv("LUMORA_BINARY_DIR");

@@ -3,6 +3,7 @@
 #include "Glimmer/Renderers/CoreImageQuickLookImageRenderer.hpp"
 #include "Glimmer/Renderers/DevelinQuickLookImageRenderer.hpp"
 #include "Glimmer/ThumbnailerFixtures.hpp"
+#include "Support/OpenCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,29 @@ TEST(Renderers, ARawReplyDrawsTheDevelopedPictureStretchedOverTheContext) {
         EXPECT_EQ(image.pixelColor(corner).alpha(), 255) << corner.x() << "," << corner.y();
     EXPECT_GT(image.pixelColor(150, 60).red(), image.pixelColor(10, 60).red() + 60);
     EXPECT_GT(image.pixelColor(80, 110).blue(), image.pixelColor(80, 10).blue() + 60);
+}
+
+TEST(Renderers, AnImageReplyOpensTheFileOnceAndDrawsItUpright) {
+    TempDir folder;
+    const auto path = glimmertest::writeQuadrantJpeg(folder, "turned.jpg", 64, 48, 6);
+    const CoreImageQuickLookImageRenderer renderer;
+    {
+        testsupport::OpenCounter opens(path);
+        const auto reply = renderer.makeThumbnailReply(thumbnailRequest(path));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->contextSize(), QSizeF(48, 64));
+        DrawingContext context(reply->contextSize(), QSize(48, 64));
+        ASSERT_TRUE(reply->draw(context));
+        EXPECT_EQ(glimmertest::corners(context.image()), "BRWG");
+        EXPECT_EQ(opens.count(), 1u);
+    }
+    testsupport::OpenCounter opens(path);
+    const auto reply = renderer.makePreviewReply({path});
+    ASSERT_TRUE(reply);
+    DrawingContext context(reply->contextSize(), QSize(48, 64));
+    reply->draw(context);
+    EXPECT_EQ(glimmertest::corners(context.image()), "BRWG");
+    EXPECT_EQ(opens.count(), 1u);
 }
 
 TEST(Providers, TheRawReplyComesFirstThenTheImageReplyElseUnsupported) {

@@ -106,7 +106,10 @@ TEST(ChildProcess, LinesFlushedOneByOneArriveInFewChunks) {
 }
 
 TEST(ChildProcess, TheChildGetsNoHostDescriptorsAndNoIgnoredSignals) {
-    const int stray = open("/dev/null", O_RDONLY); // deliberately without close-on-exec
+    // Deliberately without close-on-exec, and above the numbers the child's own ls opens (the lowest free ones).
+    const int opened = open("/dev/null", O_RDONLY);
+    const int stray = fcntl(opened, F_DUPFD, 64);
+    close(opened);
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
     const auto finished = runShell("ls /proc/self/fd; grep SigIgn /proc/self/status");
     std::signal(SIGPIPE, previous);

@@ -340,9 +340,15 @@ TEST(FolderPhotoLibrary, ObserversGetTheDetailsOfAdditionsRemovalsModificationsA
     std::filesystem::remove(dir / "Library/b.jpg");
     library.rescan();
     ASSERT_TRUE(observer->waitForChanges(2));
+    const auto beforeRewrite = library.fetchAssets({"a.jpg"}, false).at(0);
     dir.write("Library/a.jpg", "other bytes");
     library.rescan();
     ASSERT_TRUE(observer->waitForChanges(3));
+    // The same date, place and flags, but another content: another snapshot that says so.
+    const auto afterRewrite = library.fetchAssets({"a.jpg"}, false).at(0);
+    EXPECT_EQ(afterRewrite->creationDate, beforeRewrite->creationDate);
+    EXPECT_NE(afterRewrite->contentVersion, beforeRewrite->contentVersion);
+    EXPECT_FALSE(afterRewrite->hasSameProperties(*beforeRewrite));
     std::filesystem::rename(dir / "Library/a.jpg", dir / "Library/d.jpg");
     library.rescan();
     ASSERT_TRUE(observer->waitForChanges(4));
@@ -446,4 +452,57 @@ TEST(FolderPhotoLibrary, AnItemWhoseFileWentAwayHasNothingToEdit) {
         const auto input = answer.get_future().get();
         EXPECT_EQ(input ? input->fullSizeImageURL : std::nullopt, expected) << asset->localIdentifier;
     }
+}
+
+TEST(FolderPhotoLibrary, ANewVersionTakesTheItemsPlaceOnceItIsThere) {
+    TempDir dir;
+    dir.write("Library/Trip/t.jpg", "old");
+    dir.write("Library/a.jpg", "a");
+    const auto edited = dir.write("edits/t.jpg", "new");
+    Library photos(dir);
+    auto& library = *photos.library;
+    const auto trip = library.fetchAssets({"Trip/t.jpg"}, false);
+    ASSERT_EQ(trip.size(), 1u);
+    const auto observer = std::make_shared<Observer>(library.fetchAssets(PhotoFetchOptions()));
+    library.registerChangeObserver(observer);
+
+    // Replacing needs the right to change items, not only to add them.
+    library.setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::denied);
+    library.setAuthorizationStatus(PhotoAccessLevel::addOnly, PhotoAuthorizationStatus::authorized);
+    const auto replace = [&](const std::filesystem::path& file, const auto& replaced) {
+        std::string placeholder;
+        library.performChangesAndWait([&](platform::PhotoLibraryChange& change) {
+            auto& request = change.creationRequest(PhotoAssetMediaType::image, file, replaced);
+            request.setFavorite(true);
+            placeholder = *request.placeholderLocalIdentifier();
+        });
+        return placeholder;
+    };
+    EXPECT_THROW(replace(edited, trip[0]), platform::PhotoLibraryError);
+    library.setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::authorized);
+    // A new version that cannot be made leaves the item as it was.
+    EXPECT_THROW(replace(dir / "edits/missing.jpg", trip[0]), platform::PhotoLibraryError);
+    EXPECT_EQ(testsupport::readFile(dir / "Library/Trip/t.jpg"), "old");
+
+    EXPECT_EQ(replace(edited, trip[0]), "Trip/t.jpg");
+    EXPECT_EQ(testsupport::readFile(dir / "Library/Trip/t.jpg"), "new");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir / "Library/Trip"), std::filesystem::directory_iterator()),
+        1);
+    const auto now = library.fetchAssets({"Trip/t.jpg"}, false);
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_TRUE(now[0]->isFavorite);
+    EXPECT_EQ(identifiers(library.fetchAssets(PhotoFetchOptions())), (Strings{"Trip/t.jpg", "a.jpg"}));
+    ASSERT_TRUE(observer->waitForChanges(1));
+    const auto received = observer->received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(positions(received[0].changedIndexes), std::vector<std::size_t>{0});
+    EXPECT_TRUE(received[0].insertedIndexes.empty());
+    EXPECT_TRUE(received[0].removedIndexes.empty());
+
+    // The new version of an item that is gone is an item of its own.
+    std::filesystem::remove(dir / "Library/Trip/t.jpg");
+    library.rescan();
+    EXPECT_EQ(replace(dir / "Library/a.jpg", trip[0]), "a-2.jpg");
+    EXPECT_EQ(testsupport::readFile(dir / "Library/a.jpg"), "a");
 }

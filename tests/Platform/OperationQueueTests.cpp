@@ -1,10 +1,15 @@
 #include "Platform/OperationQueue.hpp"
 
+#include "Platform/MainQueue.hpp"
+#include "Platform/ManualMainQueue.hpp"
+#include "Platform/OperationQueueEnd.hpp"
+
 #include "Support/Gate.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -154,4 +159,44 @@ TEST(OperationQueueConcurrency, AQueueReleasedByItsOwnOperationEndsCleanly) {
     });
     ASSERT_TRUE(cv.wait_for(adding, std::chrono::seconds(10), [&] { return released; }));
     EXPECT_EQ(others, 4);
+}
+
+TEST(OperationQueueConcurrency, FinishingAllDropsWhatWaitsAndRunsTheMainQueueUntilNothingRuns) {
+    platform::ManualMainQueue main;
+    OperationQueue queue(1, "ending");
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool started = false;
+    std::atomic<bool> ranOnMain{false}, ended{false}, laterRan{false};
+    queue.addOperation([&] {
+        {
+            std::lock_guard lock(mutex);
+            started = true;
+        }
+        cv.notify_all();
+        platform::MainQueue::sync([&] { ranOnMain = true; }); // the main loop has ended: no one drains it
+        ended = true;
+    });
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return started; }));
+    }
+    queue.addOperation([&] { laterRan = true; });
+
+    EXPECT_TRUE(platform::finishAllOperationQueues(std::chrono::seconds(30), [&] { main.drain(); }));
+    EXPECT_TRUE(ranOnMain);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(queue.operationCount(), 0u);
+    EXPECT_FALSE(laterRan) << "what waited was dropped";
+}
+
+TEST(OperationQueueConcurrency, FinishingAllGivesUpAtItsBoundOnWorkThatDoesNotEnd) {
+    Gate gate;
+    OperationQueue queue(1, "stuck");
+    queue.addOperation([&] { gate.pass(); });
+    ASSERT_TRUE(gate.waitForWaiting(1));
+    EXPECT_FALSE(platform::finishAllOperationQueues(std::chrono::milliseconds(20), [] {}));
+    gate.open();
+    queue.waitUntilAllOperationsAreFinished();
+    EXPECT_TRUE(platform::finishAllOperationQueues(std::chrono::seconds(30), [] {}));
 }

@@ -43,13 +43,16 @@ TiffDirectory mosaic(const DngFixture& fixture) {
     raw.longs(tagImageWidth, {fixture.width});
     raw.longs(tagImageLength, {fixture.height});
     raw.shorts(tagBitsPerSample, {16});
-    raw.shorts(tagCompression, {1});
+    raw.shorts(tagCompression, {fixture.compression});
     raw.shorts(tagPhotometric, {static_cast<std::uint16_t>(fixture.monochrome ? 34892 : 32803)});
     raw.ascii(tagMake, "Lumora");
     raw.ascii(tagModel, "Test Mosaic");
     raw.shorts(tagOrientation, {fixture.orientation});
     raw.shorts(tagSamplesPerPixel, {1});
-    raw.longs(tagRowsPerStrip, {fixture.height});
+    if (fixture.tiled)
+        raw.tile.emplace(fixture.width, fixture.height);
+    else
+        raw.longs(tagRowsPerStrip, {fixture.height});
     raw.shorts(tagPlanarConfiguration, {1});
     if (!fixture.monochrome) {
         raw.shorts(tagCfaRepeatPatternDim, {2, 2});
@@ -65,6 +68,10 @@ TiffDirectory mosaic(const DngFixture& fixture) {
         raw.rationals(tagAsShotNeutral, {{1, 1}, {1, 1}, {1, 1}});
     }
 
+    if (!fixture.storedData.empty()) {
+        raw.strip = fixture.storedData;
+        return raw;
+    }
     const std::uint32_t rows = fixture.writtenRows ? fixture.writtenRows : fixture.height;
     raw.strip.reserve(static_cast<std::size_t>(fixture.width) * rows * 2);
     for (std::uint32_t y = 0; y < rows; ++y)
@@ -104,6 +111,24 @@ TiffDirectory thumbnail(const DngFixture& fixture) {
 }
 
 } // namespace
+
+std::string makeNikonRaw(const std::string& data, std::size_t padding) {
+    TiffDirectory raw;
+    raw.longs(tagNewSubfileType, {0});
+    raw.longs(tagImageWidth, {3040});
+    raw.longs(tagImageLength, {2014});
+    raw.shorts(tagBitsPerSample, {12});
+    raw.shorts(tagCompression, {34713});
+    raw.shorts(tagPhotometric, {32803});
+    raw.ascii(tagMake, "NIKON CORPORATION");
+    raw.ascii(tagModel, "NIKON D70");
+    raw.shorts(tagSamplesPerPixel, {1});
+    raw.longs(tagRowsPerStrip, {2014});
+    raw.shorts(tagCfaRepeatPatternDim, {2, 2});
+    raw.bytes(tagCfaPattern, {0, 1, 1, 2});
+    raw.strip = data;
+    return writeTiff({raw}) + std::string(padding, '\0');
+}
 
 std::string makeDng(const DngFixture& fixture) {
     std::vector<TiffDirectory> directories{mosaic(fixture)};

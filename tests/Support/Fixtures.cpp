@@ -97,6 +97,19 @@ std::string tinyMp4(uint32_t durationMilliseconds) {
     return ftyp + box("moov", box("mvhd", header)) + box("mdat", "");
 }
 
+std::string bareHeic() {
+    return box("ftyp", "heic" + bigEndian32(0) + "mif1heic");
+}
+
+std::string oversizedMetaHeic() {
+    std::string bytes = bareHeic() + bigEndian32(0xffffffffu) + "meta";
+    return bytes + std::string(100 - bytes.size(), '\0');
+}
+
+std::string mp4WithGarbageAtTheEnd() {
+    return tinyMp4() + bigEndian32(2000) + "free" + std::string(40, '\x01');
+}
+
 std::filesystem::path sharedFixture(const std::string& name) {
     if (const char* folder = std::getenv("LUMORA_FIXTURES_DIR"))
         return std::filesystem::path(folder) / name;

@@ -18,6 +18,17 @@ std::string makerNoteJpeg();
 /// its duration is given in thousandths of a second.
 std::string tinyMp4(uint32_t durationMilliseconds = 0);
 
+/// The bytes of a 100-byte HEIC: an "ftyp" box, then a "meta" box whose size field says 0xffffffff, filled with
+/// zeros. The tool can write it only by cutting the "meta" box off.
+std::string oversizedMetaHeic();
+
+/// The bytes of an HEIC of its "ftyp" box alone: the tool reports it written but keeps none of the values.
+std::string bareHeic();
+
+/// A minimal MP4 (`tinyMp4`) followed by a box header that claims 2,000 bytes of which 40 follow: the tool takes
+/// them for garbage and writes the file only by leaving them out.
+std::string mp4WithGarbageAtTheEnd();
+
 /// The path of a file of the fixtures shared from outside the project: in $LUMORA_FIXTURES_DIR when set, else in
 /// "shared/fixtures" beside the checkout (or beside a folder above it). Never written: a test works on a copy.
 std::filesystem::path sharedFixture(const std::string& name);

@@ -7,7 +7,14 @@ namespace testsupport {
 namespace {
 
 enum : std::uint16_t { typeByte = 1, typeAscii = 2, typeShort = 3, typeLong = 4, typeRational = 5, typeSRational = 10 };
-enum : std::uint16_t { tagStripOffsets = 273, tagStripByteCounts = 279 };
+enum : std::uint16_t {
+    tagStripOffsets = 273,
+    tagStripByteCounts = 279,
+    tagTileWidth = 322,
+    tagTileLength = 323,
+    tagTileOffsets = 324,
+    tagTileByteCounts = 325
+};
 
 void put16(std::string& out, std::uint16_t value) {
     out += static_cast<char>(value & 0xff);
@@ -94,9 +101,18 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPla
 
     for (const auto& directory : directories) {
         auto entries = directory.entries_;
+        const std::uint16_t offsetsTag = directory.tile ? tagTileOffsets : tagStripOffsets;
         if (!directory.strip.empty()) {
-            entries.push_back({tagStripOffsets, typeLong, 1, std::string(4, '\0')});
-            entries.push_back({tagStripByteCounts, typeLong, 1, std::string(4, '\0')});
+            if (directory.tile) {
+                std::string width, length;
+                put32(width, directory.tile->first);
+                put32(length, directory.tile->second);
+                entries.push_back({tagTileWidth, typeLong, 1, width});
+                entries.push_back({tagTileLength, typeLong, 1, length});
+            }
+            entries.push_back({offsetsTag, typeLong, 1, std::string(4, '\0')});
+            entries.push_back(
+                {directory.tile ? tagTileByteCounts : tagStripByteCounts, typeLong, 1, std::string(4, '\0')});
             patch32(entries.back().value, 0, static_cast<std::uint32_t>(directory.strip.size()));
         }
         std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.tag < b.tag; });
@@ -114,7 +130,7 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPla
             put16(out, entry.type);
             put32(out, entry.count);
             valueFields.push_back(out.size());
-            if (entry.tag == tagStripOffsets)
+            if (entry.tag == offsetsTag)
                 stripOffsetField = out.size();
             std::string field = entry.value.size() <= 4 ? entry.value : std::string(4, '\0');
             field.resize(4, '\0');

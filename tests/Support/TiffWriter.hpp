@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,10 @@ public:
     void rationals(std::uint16_t tag, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& values);
     void signedRationals(std::uint16_t tag, const std::vector<std::pair<std::int32_t, std::int32_t>>& values);
 
-    /// The image data; StripOffsets and StripByteCounts are added by the writer.
+    /// The image data; StripOffsets and StripByteCounts are added by the writer, or, with a tile size, TileWidth,
+    /// TileLength, TileOffsets and TileByteCounts: the data is then the one tile.
     std::string strip;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> tile;
 
 private:
     friend std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPlacement placement);

@@ -67,7 +67,7 @@ VellumWorld::~VellumWorld() {
     window_->close();
     // As the program does before it ends: the tasks and the table's reload end on the main queue.
     testsupport::waitForTasksIdle();
-    testsupport::pumpUntil([this] { return !viewer().tagValueTable()->isReloading(); });
+    testsupport::pumpUntil([this] { return !viewer().tagValueTable()->hasPendingReloads(); });
     testsupport::pumpEvents();
 }
 
@@ -91,7 +91,7 @@ bool VellumWorld::waitForTable() const {
         const auto content = table->content();
         return content->request.editors == table->latestRequest().editors &&
                content->request.selection == table->latestRequest().selection &&
-               content->request.filter == table->latestRequest().filter && !table->isReloading() &&
+               content->request.filter == table->latestRequest().filter && !table->hasPendingReloads() &&
                viewer().tableModel()->content() == content;
     });
 }

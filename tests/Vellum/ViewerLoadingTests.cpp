@@ -27,8 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <optional>
@@ -217,11 +219,14 @@ TEST(VellumLoading, TheLibraryIsToldNothingWasEditedAndNothingIsHandedBack) {
     });
     EXPECT_EQ(completions, 1) << "at once";
 
-    // Closing the window finishes the editing once; the file is left as it was.
+    // Ctrl+W closes the window, which finishes the editing once; the file is left as it was.
     const auto before = testsupport::readFile(file);
     bool finished = false;
     world.window().didFinish = [&] { finished = true; };
-    world.window().window()->close();
+    QWidget* window = world.window().window();
+    window->activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window; }));
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(pumpUntil([&] { return finished; }));
     EXPECT_TRUE(world.window().hasFinished());
     EXPECT_EQ(testsupport::readFile(file), before);

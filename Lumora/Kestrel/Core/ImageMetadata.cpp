@@ -33,6 +33,10 @@ int exifOrientation(QImageIOHandler::Transformations transformation) {
 std::optional<ImageMetadata> ImageMetadata::read(const std::filesystem::path& path) {
     QImageReader reader;
     openStoredOrientation(reader, path);
+    return read(reader);
+}
+
+std::optional<ImageMetadata> ImageMetadata::read(QImageReader& reader) {
     if (!reader.canRead())
         return std::nullopt;
     const QSize size = reader.size();

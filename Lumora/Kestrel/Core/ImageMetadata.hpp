@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+class QImageReader;
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +17,8 @@ struct ImageMetadata {
 
     /// The header of the file at `path`; none when no image reader knows the file or it holds no size.
     static std::optional<ImageMetadata> read(const std::filesystem::path& path);
+    /// The header as the reader reads it, which can then still read the image.
+    static std::optional<ImageMetadata> read(QImageReader& reader);
 
     /// The size as displayed: width and height exchanged for the orientations that turn by a quarter (5 to 8).
     QSize orientedSize() const;

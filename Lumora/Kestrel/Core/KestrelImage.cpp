@@ -1,5 +1,6 @@
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 
+#include "Lumora/Kestrel/Core/ImageFile.hpp"
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 
 #include <QBuffer>
@@ -32,16 +33,7 @@ std::optional<QSize> KestrelImage::orientedImageSize(const std::optional<ImageMe
 }
 
 std::optional<QImage> KestrelImage::thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options) {
-    QImageReader reader;
-    openStoredOrientation(reader, path);
-    const int orientation = ImageMetadata::read(path).value_or(ImageMetadata{}).orientation;
-    const QSize size = reader.size();
-    if (options.maxPixelSize && size.isValid() && !size.isEmpty())
-        reader.setScaledSize(fittedSize(size, *options.maxPixelSize));
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return oriented(image, orientation);
+    return ImageFile(path).upright(options);
 }
 
 std::optional<QImage> KestrelImage::image(const std::string& data) {

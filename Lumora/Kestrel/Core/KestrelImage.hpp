@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/Kestrel/Core/ImageMetadata.hpp"
+#include "Lumora/Kestrel/Core/ThumbnailOptions.hpp"
 
 #include <QImage>
 
@@ -9,11 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-
-/// How `KestrelImage::thumbnail` sizes its image: no maximum gives the full size.
-struct ThumbnailOptions {
-    std::optional<int> maxPixelSize;
-};
 
 /// Image operations shared by the windows and the thumbnailer, on Qt's image readers and writers.
 class KestrelImage {
@@ -26,7 +22,7 @@ public:
     static std::optional<QSize> orientedImageSize(const std::optional<ImageMetadata>& metadata);
 
     /// An upright image of the file (its EXIF orientation applied), scaled down to fit the options' maximum;
-    /// none when the file cannot be decoded.
+    /// none when the file cannot be decoded (`ImageFile::upright`).
     static std::optional<QImage> thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options = {});
     /// The image encoded in `data`, none when no reader decodes it (or it would take more memory than Qt's
     /// allocation limit).

@@ -3,6 +3,7 @@
 #include "Platform/MainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 
@@ -15,6 +16,9 @@ struct Session {
     std::shared_ptr<void> keepAlive;
     ModalSession::Completion completion;
     QObject* hideWatcher = nullptr;
+    /// The window that was active and the widget that had the keyboard when the modal window was shown.
+    QPointer<QWidget> activeBefore;
+    QPointer<QWidget> focusBefore;
 };
 
 std::map<const QWidget*, Session>& sessions() {
@@ -62,7 +66,9 @@ bool ModalSession::begin(QWidget* host, QWidget* window, ModalKind kind, std::sh
         window->setWindowFlag(Qt::Dialog);
     window->setWindowModality(host ? Qt::WindowModal : Qt::ApplicationModal);
     auto* watcher = new HideWatcher(window);
-    sessions()[window] = Session{host, std::move(keepAlive), std::move(completion), watcher};
+    QWidget* activeBefore = host ? host->window() : QApplication::activeWindow();
+    QWidget* focusBefore = activeBefore ? activeBefore->focusWidget() : nullptr;
+    sessions()[window] = Session{host, std::move(keepAlive), std::move(completion), watcher, activeBefore, focusBefore};
     // A window destroyed while shown (its host went first) ends without an answer. What kept it alive is let go on
     // a later turn: its owner may be the one deleting it, and the window is not fully gone yet.
     QObject::connect(window, &QObject::destroyed, [window] {
@@ -88,6 +94,12 @@ void ModalSession::end(QWidget* window, int code) {
     sessions().erase(found);
     delete session.hideWatcher;
     window->hide();
+    // The window below gets the keyboard back where it was, as a window manager would give it (none may run).
+    if (session.activeBefore && session.activeBefore->isVisible()) {
+        session.activeBefore->activateWindow();
+        if (session.focusBefore && session.focusBefore->isVisible() && session.focusBefore->isEnabled())
+            session.focusBefore->setFocus(Qt::OtherFocusReason);
+    }
     platform::MainQueue::async([completion = std::move(session.completion), keepAlive = std::move(session.keepAlive),
                                 host = session.host, code] {
         if (completion)

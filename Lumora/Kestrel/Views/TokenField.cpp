@@ -13,19 +13,29 @@ namespace {
 
 constexpr QChar tokenizingCharacter = ',';
 
-// Turns Backspace in an empty editor into the removal of the last token.
-class BackspaceFilter : public QObject {
+// Return in an editor holding text turns it into tokens and goes no further, so that a sheet's default button
+// waits for a Return in an empty editor; Backspace in an empty editor removes the last token.
+class EditorKeyFilter : public QObject {
 public:
-    BackspaceFilter(QLineEdit* editor, std::function<void()> removeLast)
+    EditorKeyFilter(QLineEdit* editor, std::function<void()> commit, std::function<void()> removeLast)
         : QObject(editor)
         , editor_(editor)
+        , commit_(std::move(commit))
         , removeLast_(std::move(removeLast)) {
         editor->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == editor_ && event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace && editor_->text().isEmpty()) {
+        if (watched != editor_ || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool typed = !editor_->text().trimmed().isEmpty();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && typed &&
+            (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            commit_();
+            return true;
+        }
+        if (key == Qt::Key_Backspace && editor_->text().isEmpty()) {
             removeLast_();
             return true;
         }
@@ -34,6 +44,7 @@ public:
 
 private:
     QLineEdit* editor_;
+    std::function<void()> commit_;
     std::function<void()> removeLast_;
 };
 
@@ -52,18 +63,21 @@ TokenField::TokenField(QWidget* parent)
     editor_->setMinimumWidth(60);
     flow_->addGrowingWidget(editor_);
     QObject::connect(editor_, &QLineEdit::returnPressed, this, [this] { commitEditor(); });
+    // A tokenizing character the tokenizer keeps inside a piece (an escaped one) does not end the token.
     QObject::connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.contains(tokenizingCharacter))
+        if (text.contains(tokenizingCharacter) && tokenize(text.toStdString()).size() > 1)
             commitEditor();
     });
-    new BackspaceFilter(editor_, [this] {
-        if (tokens_.empty())
-            return;
-        tokens_.pop_back();
-        rebuild();
-        if (onChange)
-            onChange();
-    });
+    new EditorKeyFilter(
+        editor_, [this] { commitEditor(); },
+        [this] {
+            if (tokens_.empty())
+                return;
+            tokens_.pop_back();
+            rebuild();
+            if (onChange)
+                onChange();
+        });
 }
 
 void TokenField::setTokens(std::vector<std::string> tokens) {

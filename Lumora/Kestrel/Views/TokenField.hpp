@@ -10,8 +10,9 @@
 class FlowLayout;
 
 /// A field of tokens (keywords, names) shown as rounded labels, followed by an editor for the next one: Return or
-/// the tokenizing character (a comma) turns the typed text into a token, and so does the window ending its editing
-/// (`endEditing`); Backspace in an empty editor removes the last token. Blank texts never become tokens. The tokens
+/// the tokenizing character (a comma, unless the tokenizer keeps it inside a token) turns the typed text into a
+/// token, and so does the window ending its editing (`endEditing`); a Return that made a token goes no further (a
+/// sheet's default button needs a Return in an empty editor); Backspace in an empty editor removes the last token. Blank texts never become tokens. The tokens
 /// flow onto further rows when the field is too narrow; the field keeps the height of one row unless a subclass lets
 /// it grow.
 class TokenField : public QWidget {

@@ -1,6 +1,22 @@
 #include "Lumora/Kestrel/Views/WindowController.hpp"
 
+#include <QShortcut>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* closeShortcutName = "CloseWindowShortcut";
+
+/// The desktop's Close key (Ctrl+W) closes a window shown on its own, once given to it.
+void addCloseShortcut(QWidget& window) {
+    if (window.findChild<QShortcut*>(closeShortcutName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* shortcut = new QShortcut(QKeySequence::Close, &window);
+    shortcut->setObjectName(closeShortcutName);
+    QObject::connect(shortcut, &QShortcut::activated, &window, &QWidget::close);
+}
+
+} // namespace
 
 WindowController::~WindowController() {
     delete window_.data();
@@ -16,8 +32,10 @@ QWidget* WindowController::window() {
     return window_.data();
 }
 
+// A window shown on its own closes with the desktop's Close key.
 void WindowController::showWindow() {
     if (QWidget* shown = window()) {
+        addCloseShortcut(*shown);
         shown->show();
         shown->raise();
         shown->activateWindow();

@@ -54,6 +54,17 @@ TEST(ThesaurusReader, LinesBecomeATree) {
         EXPECT_EQ(read(test.text), test.tree) << test.text;
 }
 
+TEST(ThesaurusReader, SynonymsOnTheKeywordsOwnLineStayInTheNameAndAreFound) {
+    const auto items = ThesaurusReader().read(std::string("Animals\n\tCat {Feline}{Kitty}\n\t\t{Moggy}\n"
+                                                          "Dog {Canine}  \n[Places {Spots}]\n{x}\n{}\n"
+                                                          "Set {}\nA {b} c\n{left} {right}\n"));
+    EXPECT_EQ(outline(items), "Animals(Cat {Feline}{Kitty}{Moggy}) Dog {Canine}   [Places {Spots}] {} Set {} A {b} c")
+        << "the line format keeps braces in names; a line in braces is a synonym";
+    EXPECT_EQ(ThesaurusReader::namesWithInlineSynonyms(items),
+              (std::vector<std::string>{"Cat {Feline}{Kitty}", "Dog {Canine}  ", "Places {Spots}"}));
+    EXPECT_TRUE(ThesaurusReader::namesWithInlineSynonyms({}).empty());
+}
+
 TEST(ThesaurusReader, BadLinesFailTheWholeText) {
     for (const std::string& text : std::vector<std::string>{std::string("A\n\tB\rC\n"), std::string("A\n\xE2\x80\xA8"
                                                                                                     "B\n")}) {

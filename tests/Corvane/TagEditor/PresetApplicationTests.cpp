@@ -122,6 +122,11 @@ TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
          R"(Paris\, France,Tower)"},
         {"append to a list of elements with commas", "XMP:Subject", custom("Eiffel", ValueInsertion::append),
          R"(Tower,Paris\, France, Eiffel)"},
+        {"append keywords held already", "IPTC:Keywords", custom("a,C", ValueInsertion::append), "b,a,C"},
+        {"prepend only the keywords not held", "IPTC:Keywords", custom("X,b,X", ValueInsertion::prepend), "X, b,a,C"},
+        {"append an element with a comma held already", "XMP:Subject",
+         custom(R"(Paris\, France)", ValueInsertion::append), R"(Tower,Paris\, France)"},
+        {"append to a list of numbers held already", "EXIF:ISO", custom("100", ValueInsertion::append), "100, 100"},
         {"copy a list into a list", "IPTC:Keywords", copy("XMP:Subject", CopyInsertion::replace, Formatter::pretty),
          R"(Tower,Paris\, France)"},
         {"copy a list pretty into a text", "EXIF:Artist",
@@ -170,6 +175,22 @@ TEST_F(PresetApplicationTest, LaterEntriesSeeEarlierOnesInOneSession) {
     applyPresetEntries(*editor, {});
     mainQueue.drain();
     EXPECT_EQ(recorder.names, oneSession) << "no entries still make one session";
+}
+
+TEST_F(PresetApplicationTest, AKeywordHeldAlreadyIsNotAddedAgainInTheFile) {
+    const auto path = dir.write("photo.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-overwrite_original", "-XMP:Subject=studio", "-XMP:Subject=Paris, France",
+                           "-IPTC:Keywords=studio", path.string()});
+    const auto editor = testsupport::readToolEditor(path);
+    applyPresetEntries(*editor, {entry("XMP:Subject", custom("studio", ValueInsertion::append)),
+                                 entry("XMP:Subject", custom(R"(night,Paris\, France)", ValueInsertion::prepend)),
+                                 entry("IPTC:Keywords", custom("studio", ValueInsertion::prepend))});
+    EXPECT_FALSE(editor->isValueEdited(tag("IPTC:Keywords"))) << "nothing to add";
+    testsupport::saveWithTool(*editor);
+
+    const auto tags = testsupport::toolTags(path);
+    EXPECT_EQ(tags.value("XMP-dc:Subject", nlohmann::json()), (nlohmann::json{"night", "studio", "Paris, France"}));
+    EXPECT_EQ(tags.value("IPTC:Keywords", nlohmann::json()), nlohmann::json("studio"));
 }
 
 TEST_F(PresetApplicationTest, EveryEditionKindIsSavedByTheTool) {

@@ -190,6 +190,45 @@ TEST(ETTagStorageWriter, ARefusedWriteIsReportedForItsFileOnly) {
     EXPECT_EQ(toolValue(good, "EXIF:Artist"), "saved\n");
 }
 
+TEST(ETTagStorageWriter, AFileTheToolCouldWriteOnlyByCuttingItStaysAsItWasWithItsError) {
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string reason;
+    };
+    // With minor errors ignored the tool says it wrote each: the bare HEIC holds none of the values, the other one
+    // loses its "meta" box and the values, the MP4 keeps the title but loses its last bytes.
+    const std::vector<Case> cases = {
+        {"bare.heic", testsupport::bareHeic(), "does not hold what ExifTool was given (EXIF:Artist, XMP:Title) - "},
+        {"cut.heic", testsupport::oversizedMetaHeic(), "Deleted garbage at end of file (76 bytes) - "},
+        {"tail.mp4", testsupport::mp4WithGarbageAtTheEnd(), "Deleted garbage at end of file (48 bytes) - "},
+    };
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(fault.name);
+        testsupport::TempDir dir;
+        const auto good = storagetest::richJpeg(dir, "good.jpg");
+        const auto bad = dir.write(fault.name, fault.bytes);
+        auto goodStorage = readOne(good);
+        goodStorage.setValue("saved", artist);
+        auto badStorage = readOne(bad);
+        badStorage.setValue("lost", artist);
+        badStorage.setValue("lost", TagName("XMP", "Title"));
+
+        ETTagStorageWriter::Settings settings({badStorage, goodStorage});
+        settings.ignoreMinorErrors = true;
+        settings.checksWrittenValues = true;
+        ETTagStorageWriter writer(std::move(settings));
+        EXPECT_THROW(writer.write(), ETError);
+        const auto errors = writer.fileErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors.at(bad).find(fault.reason + bad.string()), std::string::npos) << errors.at(bad);
+        EXPECT_EQ(testsupport::readFile(bad), fault.bytes);
+        EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{good});
+        EXPECT_EQ(toolValue(good, "EXIF:Artist"), "saved\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+    }
+}
+
 TEST(ETTagStorageWriter, FileDatesAndTagsGoThroughTheFileSystem) {
     storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;

@@ -134,7 +134,7 @@ TEST(CleanTagValuesTask, NothingIsCleanedWithoutTheToolEngineOrWithoutAValidStre
     EXPECT_EQ(tool.jobs, std::vector<Strings>{Strings{}}); // no editor: a job without files
 }
 
-TEST(CleanTagValuesTask, APhotosItemIsCleanedOnACopyThatReplacesIt) {
+TEST(CleanTagValuesTask, APhotosItemIsCleanedOnACopyThatTakesItsPlace) {
     testsupport::TempDir dir;
     tasktest::SharedFolderLibrary photos(dir / "Library");
     const auto editor = photos.addedEditor(taggedPhoto(dir, "IMG_1.jpg"));
@@ -147,8 +147,9 @@ TEST(CleanTagValuesTask, APhotosItemIsCleanedOnACopyThatReplacesIt) {
     EXPECT_TRUE(tasktest::errorTexts(*task).empty()) << tasktest::errorTexts(*task).front();
     const auto items = photos.library->allAssets();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_NE(items[0]->localIdentifier, original->localIdentifier);
-    EXPECT_EQ(editor->source().asset()->localIdentifier, items[0]->localIdentifier);
+    EXPECT_EQ(items[0]->localIdentifier, original->localIdentifier);
+    EXPECT_NE(items[0], original) << "a new version";
+    EXPECT_EQ(editor->source().asset(), items[0]);
     const auto file = *photos.library->fileURL(items[0]->localIdentifier);
     EXPECT_EQ(tasktest::toolValue(file, "EXIF:Artist"), "");
     EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "Dawn");

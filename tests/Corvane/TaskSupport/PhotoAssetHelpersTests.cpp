@@ -76,13 +76,20 @@ struct Library {
     tasktest::ScopedPhotoLibrary scoped;
 };
 
+Strings identifiersOf(const std::vector<std::shared_ptr<const PhotoAsset>>& assets) {
+    Strings identifiers;
+    for (const auto& asset : assets)
+        identifiers.push_back(asset->localIdentifier);
+    return identifiers;
+}
+
 Strings save(const Editors& editors) {
     return tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors)));
 }
 
 } // namespace
 
-TEST(PhotoAssetHelpers, ASaveReplacesEachWrittenItemByANewOneWithItsPropertiesAndKeepsTheOthers) {
+TEST(PhotoAssetHelpers, ASavePutsEachWrittenItemsNewVersionInItsPlaceWithItsPropertiesAndKeepsTheOthers) {
     const storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;
     Library photos(dir);
@@ -101,16 +108,17 @@ TEST(PhotoAssetHelpers, ASaveReplacesEachWrittenItemByANewOneWithItsPropertiesAn
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find(editors[2]->temporaryURL().filename().string()), std::string::npos) << errors.front();
 
-    // Two changes: the new items, then the deletion of the replaced ones.
-    EXPECT_EQ(photos.library->changeCount(), 2u);
+    // One change: the new versions took the old ones' places, so that nothing is left to delete.
+    EXPECT_EQ(photos.library->changeCount(), 1u);
     const auto items = photos.library->allAssets();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0]->localIdentifier, refused->localIdentifier);
-    EXPECT_FALSE(photos.library->fileURL(dated->localIdentifier));
-    EXPECT_FALSE(photos.library->fileURL(created->localIdentifier));
+    EXPECT_EQ(items[0]->localIdentifier, dated->localIdentifier);
+    EXPECT_EQ(items[1]->localIdentifier, created->localIdentifier);
+    EXPECT_EQ(items[2], refused);
 
     const auto& newDated = *editors[0]->source().asset();
-    EXPECT_EQ(newDated.localIdentifier, items[1]->localIdentifier);
+    EXPECT_EQ(editors[0]->source().asset(), items[0]);
+    EXPECT_NE(editors[0]->source().asset(), dated);
     EXPECT_TRUE(newDated.isFavorite);
     EXPECT_TRUE(newDated.isHidden);
     ASSERT_TRUE(newDated.creationDate);
@@ -121,7 +129,7 @@ TEST(PhotoAssetHelpers, ASaveReplacesEachWrittenItemByANewOneWithItsPropertiesAn
     EXPECT_NEAR(newDated.location->altitude, 35, 1e-6);
 
     const auto& newCreated = *editors[1]->source().asset();
-    EXPECT_EQ(newCreated.localIdentifier, items[2]->localIdentifier);
+    EXPECT_EQ(editors[1]->source().asset(), items[1]);
     EXPECT_FALSE(newCreated.isFavorite);
     EXPECT_FALSE(newCreated.isHidden);
     ASSERT_TRUE(newCreated.creationDate);
@@ -153,7 +161,7 @@ TEST(PhotoAssetHelpers, AMovieItemKeepsItsQuickTimePosition) {
 
     EXPECT_EQ(save(editors), Strings{});
     const auto& replaced = *editors[0]->source().asset();
-    EXPECT_NE(replaced.localIdentifier, item->localIdentifier);
+    EXPECT_EQ(replaced.localIdentifier, item->localIdentifier);
     EXPECT_EQ(replaced.mediaType, platform::PhotoAssetMediaType::video);
     ASSERT_TRUE(replaced.location);
     EXPECT_NEAR(replaced.location->coordinate.latitude, 40.6892, 1e-4);
@@ -185,24 +193,27 @@ TEST(PhotoAssetHelpers, ASaveOfItemsWaitsForPermission) {
     EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "Later");
 }
 
-TEST(PhotoAssetHelpers, TemporaryCopiesGoAlsoWhenTheDeletionFails) {
+TEST(PhotoAssetHelpers, TemporaryCopiesGoAndItemsStayWhenTheChangeFails) {
     testsupport::TempDir dir;
     Library photos(dir);
     const auto item = photos.addJpeg(dir, "a.jpg", {});
+    const auto file = *photos.library->fileURL(item->localIdentifier);
     const Editors editors = photos.editors({item});
     prepareAssetsForUpdate(*photos.library, editors);
     ASSERT_TRUE(std::filesystem::exists(editors[0]->temporaryURL()));
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=Unsaved", editors[0]->temporaryURL().string()});
 
-    photos.library->failChange(1, "Deletion refused");
+    photos.library->failChange(0, "Replacement refused");
     try {
         updateAndReplaceAssets(*photos.library, editors);
-        ADD_FAILURE() << "the deletion's failure was not passed on";
+        ADD_FAILURE() << "the change's failure was not passed on";
     } catch (const platform::PhotoLibraryError& error) {
-        EXPECT_STREQ(error.what(), "Deletion refused");
+        EXPECT_STREQ(error.what(), "Replacement refused");
     }
     EXPECT_FALSE(std::filesystem::exists(editors[0]->temporaryURL()));
-    EXPECT_NE(editors[0]->source().asset(), item);
-    EXPECT_EQ(photos.library->allAssets().size(), 2u);
+    EXPECT_EQ(editors[0]->source().asset(), item);
+    EXPECT_EQ(photos.library->allAssets(), (std::vector{item}));
+    EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "");
 }
 
 TEST(PhotoAssetHelpers, EditorsWithoutItemsLeaveTheLibraryAlone) {
@@ -227,7 +238,8 @@ TEST(PhotoAssetHelpers, CreationRequestsFollowTheMediaKindOfTheExtension) {
                                      {"a.xmp", std::nullopt},
                                      {"a.unknownextension", std::nullopt},
                                      {"folder", std::nullopt}};
-    platform::PhotoLibraryChange change([](const std::filesystem::path&) { return std::string("new"); });
+    platform::PhotoLibraryChange change(
+        [](const std::filesystem::path&, const std::optional<std::string>&) { return std::string("new"); });
     for (const Case& test : cases) {
         const auto* request = creationRequestForAssetFromURL(change, test.name);
         ASSERT_EQ(request != nullptr, test.expected.has_value()) << test.name;
@@ -252,27 +264,32 @@ TEST(PhotoAssetHelpers, AskingWaitsForTheAnswerAndTheUnavailableLibraryRefusesCh
         platform::PhotoLibraryError);
 }
 
-TEST(PhotoAssetHelpers, ASavedItemKeepsItsFileNameAndFlags) {
+TEST(PhotoAssetHelpers, ASavedItemKeepsItsPathAndFlags) {
     testsupport::TempDir dir;
     const auto file = dir.write("Library/Trip/harbour.jpg", testsupport::tinyJpeg());
     Library photos(dir);
     const auto trip = photos.library->fetchAssets({"Trip/harbour.jpg"}, true);
     ASSERT_EQ(trip.size(), 1u);
     const auto item = photos.addJpeg(dir, "quay.jpg", {}, true);
+    const auto albums = photos.library->fetchAssetCollections(platform::PhotoAssetCollectionType::album,
+                                                              platform::PhotoAssetCollectionSubtype::any);
+    ASSERT_EQ(albums.size(), 1u);
     const Editors editors = photos.editors({trip[0], item});
     for (const auto& editor : editors)
         editor->setValue("Saved", xmpTitle);
 
     EXPECT_EQ(save(editors), Strings{});
-    EXPECT_FALSE(std::filesystem::exists(file));
-    const auto& moved = *editors[0]->source().asset();
-    EXPECT_EQ(moved.localIdentifier, "harbour.jpg");
-    EXPECT_EQ(editors[0]->source().url(), dir / "Library/harbour.jpg");
-    // The new item is made while the old one is still there: the first free name.
+    EXPECT_EQ(editors[0]->source().asset()->localIdentifier, "Trip/harbour.jpg");
+    EXPECT_EQ(editors[0]->source().url(), file);
+    EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "Saved");
+    const auto album = photos.library->fetchAssets(albums[0], platform::PhotoFetchOptions());
+    ASSERT_EQ(album.count(), 1u);
+    EXPECT_EQ(album.object(0)->localIdentifier, "Trip/harbour.jpg");
     const auto& resaved = *editors[1]->source().asset();
-    EXPECT_EQ(resaved.localIdentifier, "quay-2.jpg");
+    EXPECT_EQ(resaved.localIdentifier, "quay.jpg");
     EXPECT_TRUE(resaved.isFavorite);
-    EXPECT_TRUE(photos.library->fetchAssets({"quay-2.jpg"}, false).at(0)->isFavorite);
-    EXPECT_EQ(tasktest::toolValue(dir / "Library/quay-2.jpg", "XMP:Title"), "Saved");
-    EXPECT_EQ(photos.library->allAssets().size(), 2u);
+    EXPECT_EQ(tasktest::toolValue(dir / "Library/quay.jpg", "XMP:Title"), "Saved");
+    EXPECT_EQ(identifiersOf(photos.library->allAssets()), (Strings{"Trip/harbour.jpg", "quay.jpg"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Library/harbour.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Library/quay-2.jpg"));
 }

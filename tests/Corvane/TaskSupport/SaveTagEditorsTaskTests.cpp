@@ -113,6 +113,29 @@ TEST(SaveTagEditorsTask, AFileTheToolRefusesKeepsItsEditsPendingWithOneError) {
     EXPECT_FALSE(editors[1]->originalValue(xmpTitle));
 }
 
+TEST(SaveTagEditorsTask, AFileTheToolWouldCutIsAnErrorAndStaysAsItWas) {
+    testsupport::TempDir dir;
+    const auto good = dir.write("good.jpg", testsupport::tinyJpeg());
+    const auto cut = dir.write("cut.heic", testsupport::oversizedMetaHeic());
+    const Editors editors = importEditors({good, cut});
+    const TagName artist("EXIF", "Artist");
+    const TagName description("EXIF", "ImageDescription");
+    for (const auto& editor : editors) {
+        editor->setValue("Test", artist);
+        editor->setValue("About", description);
+    }
+
+    const Strings errors = save(editors);
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_NE(errors.front().find("Deleted garbage at end of file (76 bytes) - " + cut.string()), std::string::npos)
+        << errors.front();
+    EXPECT_EQ(testsupport::readFile(cut), testsupport::oversizedMetaHeic());
+    EXPECT_TRUE(editors[1]->isEdited());
+    EXPECT_EQ(editors[1]->writtenValue(artist), "Test");
+    EXPECT_EQ(tasktest::toolValue(good, "EXIF:Artist"), "Test");
+    EXPECT_FALSE(editors[0]->isEdited());
+}
+
 TEST(SaveTagEditorsTask, ImageEngineEditorsAreWrittenOneByOne) {
     testsupport::TempDir dir;
     const auto first = dir.write("first.jpg", testsupport::tinyJpeg());

@@ -122,6 +122,39 @@ TEST_F(EditorTagSidebar, AValueAppliedReachesEveryFileAndTheSidebarStartsAgain) 
     EXPECT_EQ(continueTitle(), "Edit");
 }
 
+TEST_F(EditorTagSidebar, AMixedSelectionNamesTheFilesThatKeepATagFromBeingEdited) {
+    // Without EXIF in their rows, the GIF files cannot take the description they do not hold.
+    ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour"}},
+                            {"b.gif", {}},
+                            {"c.jpg", {}},
+                            {"d.gif", {}},
+                            {"e.gif", {}},
+                            {"f.gif", {}},
+                            {"g.gif", {}}}));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    const auto title = [&] {
+        const auto value =
+            std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+        return value ? value->tagTitleTextField()->text().toStdString() : std::string();
+    };
+    const TagName description = TagItems::itemEXIFImageDescription().name;
+    struct Case {
+        platform::IndexSet files;
+        std::string title;
+    };
+    for (const auto& [files, expected] : std::vector<Case>{
+             {{0, 1}, "EXIF:ImageDescription cannot be edited in b.gif"},
+             {{0, 1, 2, 3, 4, 5, 6}, "EXIF:ImageDescription cannot be edited in b.gif, d.gif, e.gif and 2 more"},
+             {{1}, "EXIF:ImageDescription cannot be edited"},
+             {{0, 2}, "Edit EXIF:ImageDescription"},
+         }) {
+        ASSERT_TRUE(world.selectFiles(files));
+        ASSERT_TRUE(selectTags({description}));
+        EXPECT_TRUE(pumpUntil([&] { return title() == expected; })) << title();
+    }
+    testsupport::Screenshot::write(*world.window().mainWindow(), "Sidebar-MixedSelectionRefusingFiles");
+}
+
 TEST_F(EditorTagSidebar, ReloadsLeaveTheKeyboardWhereTheUserIs) {
     ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:ImageDescription=Harbour"}},
                             {"b.jpg", {"-EXIF:ImageDescription=Quay"}},

@@ -214,11 +214,12 @@ TEST(EditorOpening, FilesOfTypesThisBuildDoesNotOpenAreNamedInOneMessage) {
     const auto song = world.folder().write("song.wav", "not read");
     editortest::makeJpeg(world.folder() / "Trip/b.jpg");
     world.folder().write("Trip/movie.mp4", "not read");
+    world.folder().write("Trip/movie.asf", "not read");
     world.folder().write("Trip/notes.xyz", "no media type: left out silently");
     UserDefaultsKeys::useUnfoldFoldersImport().write(true);
 
     std::string informative;
-    ModalScript::current().sheet(1).alert(Alert::firstButtonResponse, "3 files were not opened", [&](QWidget& alert) {
+    ModalScript::current().sheet(1).alert(Alert::firstButtonResponse, "4 files were not opened", [&](QWidget& alert) {
         for (const auto* label : alert.findChildren<QLabel*>())
             if (label->text().contains("clip.mov"))
                 informative = label->text().toStdString();
@@ -227,7 +228,7 @@ TEST(EditorOpening, FilesOfTypesThisBuildDoesNotOpenAreNamedInOneMessage) {
     world.window()->openFiles({clip, picture, song, world.folder() / "Trip"});
     ASSERT_TRUE(pumpUntil([&] { return !informative.empty(); }));
     EXPECT_EQ(names(world.files()), "a.jpg b.jpg");
-    EXPECT_NE(informative.find(": clip.mov, song.wav, movie.mp4."), std::string::npos) << informative;
+    EXPECT_NE(informative.find(": clip.mov, song.wav, movie.asf, movie.mp4."), std::string::npos) << informative;
 
     std::vector<std::filesystem::path> sounds;
     for (int index = 1; index <= 7; ++index)

@@ -24,10 +24,37 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <string>
+#include <unordered_set>
+
 namespace {
 
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
+
+/// What a launch sets for the whole process, put back as it was when the launched application goes, so that the
+/// tests after it in the same process start as before it.
+class LaunchedSettings {
+public:
+    ~LaunchedSettings() {
+        QGuiApplication::setApplicationDisplayName(displayName_);
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed_);
+        platform::BundleInfo::setMain(bundle_);
+        auto& kit = KitSettings::shared();
+        kit.setUserDefaults(nullptr);
+        kit.setSupportedFileTypes(supportedFileTypes_);
+        kit.setEngineOption(engineOption_);
+        kit.setXmpToolkit(xmpToolkit_);
+    }
+
+private:
+    const QString displayName_ = QGuiApplication::applicationDisplayName();
+    const bool quitOnLastWindowClosed_ = QGuiApplication::quitOnLastWindowClosed();
+    const platform::BundleInfo::Dictionary bundle_ = platform::BundleInfo::main();
+    const std::unordered_set<MediaType> supportedFileTypes_ = KitSettings::shared().supportedFileTypes();
+    const EngineOption engineOption_ = KitSettings::shared().engineOption();
+    const std::string xmpToolkit_ = KitSettings::shared().xmpToolkit();
+};
 
 /// The application launched in this process as the program launches it, with the command line's documents, over an
 /// editor window of the test's own.
@@ -49,7 +76,6 @@ public:
         launcher_.reset();
         controller_.reset();
         MainWindowHost::setFactory(nullptr);
-        KitSettings::shared().setUserDefaults(nullptr);
         window_.reset();
         testsupport::pumpEvents();
     }
@@ -62,6 +88,7 @@ public:
     int terminations() const { return terminations_; }
 
 private:
+    LaunchedSettings launched_;
     testsupport::TempDir data_;
     testsupport::ScopedEnvironment xdgData_;
     std::shared_ptr<EditorWindowController> window_;

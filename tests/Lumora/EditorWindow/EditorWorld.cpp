@@ -70,8 +70,9 @@ std::shared_ptr<FakeQuickLook> EditorWorld::provideQuickLook() {
 
 bool waitForTable(const EditorWindowController& window) {
     const auto& table = window.tagValueTable();
-    return testsupport::pumpUntil(
-        [&] { return table->content()->request.editors == table->latestRequest().editors && !table->isReloading(); });
+    return testsupport::pumpUntil([&] {
+        return table->content()->request.editors == table->latestRequest().editors && !table->hasPendingReloads();
+    });
 }
 
 std::vector<std::string> toolbarItems(EditorWindowController& window) {

@@ -10,10 +10,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -104,6 +106,19 @@ TEST(Sheets, EveryFormAnswersOnALaterTurnAfterTheSheetIsHidden) {
     EXPECT_EQ(ModalScript::current().answered(), 4);
 }
 
+TEST(WindowController, AWindowShownOnItsOwnClosesWithTheCloseKeyHoweverOftenShown) {
+    auto host = std::make_shared<PlainWindowController>();
+    for (int shown = 1; shown <= 2; ++shown) {
+        host->showWindow();
+        host->showWindow();
+        QWidget* window = host->window();
+        window->activateWindow();
+        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window; }));
+        QTest::keySequence(window, QKeySequence::Close);
+        EXPECT_TRUE(pumpUntil([&] { return !window->isVisible(); })) << shown;
+    }
+}
+
 TEST(Sheets, AReleasedHostOrAMissingSheetWindowShowsNothingAndNeverAnswers) {
     auto host = std::make_shared<PlainWindowController>();
     host->showWindow();
@@ -164,6 +179,30 @@ TEST(Alerts, AnswerWithThePressedButtonAsSheetOrAppModal) {
     bool called = false;
     Alert::make()->beginSheetModal(nullptr, [&](int) { called = true; });
     EXPECT_FALSE(pumpUntil([&] { return called; }, std::chrono::milliseconds(100)));
+}
+
+TEST(Alerts, TheWindowBelowGetsTheKeyboardBackWhereItWasAfterASheetOrAnAppModalAlert) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    second->setFocus();
+    ASSERT_TRUE(pumpUntil([&] { return second->hasFocus(); }));
+    for (QWidget* host : {&window, static_cast<QWidget*>(nullptr)}) {
+        SCOPED_TRACE(host ? "sheet" : "app-modal");
+        auto alert = Alert::make();
+        alert->messageText = "The keywords could not be imported";
+        std::optional<int> response;
+        ModalScript::current().alert(1000);
+        alert->safeBeginSheetModal(host, [&](int code) { response = code; });
+        ASSERT_TRUE(pumpUntil([&] { return response.has_value(); }));
+        EXPECT_EQ(QApplication::activeWindow(), &window) << "active again, with or without a window manager";
+        EXPECT_EQ(QApplication::focusWidget(), second) << "not the first field of the window";
+    }
 }
 
 TEST(Alerts, AWindowDestroyedWithItsAlertOpenLetsTheAlertGoUnanswered) {

@@ -240,12 +240,17 @@ TEST_F(RemoteKeywordsSheet, KeywordsFillAsTokensAndAddedKeywordsComeInRowOrderEv
     EXPECT_EQ(profile->keywordsValue(), Value::KeywordsValue::keywords({"Sea", "Anna", "Places", "Anna", "Ben"}));
 }
 
-TEST_F(RemoteKeywordsSheet, AddDoesNothingWithoutASelectionOrWhileTheOutlineIsDisabled) {
+TEST_F(RemoteKeywordsSheet, AddDoesNothingWithoutASelectedKeywordOrWhileTheOutlineIsDisabled) {
     ASSERT_TRUE(edit<RCEditImageKeywordsWindowController>(P::imageKeywords, [&](auto& sheet) {
         EXPECT_FALSE(sheet.useEditionSwitch()->isChecked());
         sheet.addKeyword();
         EXPECT_TRUE(sheet.keywordsTokenField()->tokens().empty());
         EXPECT_FALSE(sheet.useEditionSwitch()->isChecked()) << "the switch stays as it was";
+        places->setIsHeader(true);
+        selectNamed(sheet, {"Places"});
+        sheet.addKeyword();
+        EXPECT_TRUE(sheet.keywordsTokenField()->tokens().empty()) << "a header only groups keywords";
+        EXPECT_FALSE(sheet.useEditionSwitch()->isChecked());
         selectNamed(sheet, {"People"});
         sheet.keywordsOutlineView()->setEnabled(false);
         sheet.addKeyword();
@@ -273,7 +278,8 @@ TEST_F(RemoteKeywordsSheet, TheOutlineFollowsTheKeywordStoreWhileTheSheetIsOpen)
     ASSERT_TRUE(edit<RCEditImageKeywordsWindowController>(P::imageKeywords, [&](auto& sheet) {
         QAbstractItemModel& model = *sheet.keywordsOutlineView()->model();
         ASSERT_EQ(model.rowCount(), 2);
-        EXPECT_TRUE(model.hasChildren(model.index(0, 0))) << "a leaf shows its disclosure triangle too";
+        EXPECT_FALSE(model.hasChildren(model.index(0, 0))) << "a leaf shows no disclosure triangle";
+        EXPECT_TRUE(model.hasChildren(model.index(1, 0)));
         EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
         EXPECT_EQ(model.rowCount(model.index(1, 0)), 2);
 

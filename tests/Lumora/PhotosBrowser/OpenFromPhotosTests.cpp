@@ -105,7 +105,7 @@ TEST(PhotosBrowser, WithoutALibraryOpenFromPhotosAsksForAPictureFolderInThePictu
     EXPECT_FALSE(PhotoLibraryFolder::current());
 }
 
-TEST(PhotosBrowser, ItemsChosenFromTheLibraryOpenAndAnEditSavedKeepsTheirNameAndFavourite) {
+TEST(PhotosBrowser, ItemsChosenFromTheLibraryOpenAndAnEditSavedKeepsTheirPathAndFavourite) {
     const MadeBrowsers made;
     testsupport::TempDir tree;
     const auto root = tree / "Library";
@@ -151,12 +151,11 @@ TEST(PhotosBrowser, ItemsChosenFromTheLibraryOpenAndAnEditSavedKeepsTheirNameAnd
     ASSERT_TRUE(pumpUntil([&] { return !world.window()->hasUnsavedChanges(); }));
     ASSERT_TRUE(testsupport::waitForTasksIdle());
 
-    const auto saved = root / "a.jpg";
-    ASSERT_TRUE(std::filesystem::exists(saved)) << "the saved item keeps its name, at the top level";
-    EXPECT_FALSE(std::filesystem::exists(root / "Trip/a.jpg"));
+    const auto saved = root / "Trip/a.jpg";
+    EXPECT_FALSE(std::filesystem::exists(root / "a.jpg")) << "the saved item stays in its folder";
     const auto json = nlohmann::json::parse(testsupport::exiftool({"-j", "-G1", "-IPTC:Headline", saved.string()}));
     EXPECT_EQ(json.at(0).value("IPTC:Headline", ""), "Harbour at dawn");
-    const auto kept = library->fetchAssets({"a.jpg"}, false);
+    const auto kept = library->fetchAssets({"Trip/a.jpg"}, false);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0]->isFavorite);
     EXPECT_EQ(favourite->get()->editor()->source().url(), saved);

@@ -59,6 +59,13 @@ TEST(PhotosBrowser, AlbumsAreLibraryFavouritesRawThenTheFoldersAndTheGridShowsSt
               (Strings{"Library", "Favourites", "RAW", "Clips", "Trip", "Trip/Day 2"}));
     EXPECT_EQ(selectedRows(*browser->outlets().albumsTableView), platform::IndexSet{0});
     EXPECT_EQ(BrowserWorld::shownItems(*browser), (Strings{"Trip/b.jpg", "Trip/a.jpg", "top.jpg", "Trip/Day 2/c.jpg"}));
+    // The grid draws pictures alone; each item tells its file's name to those who point at it or read it out.
+    const QAbstractItemModel& grid = *browser->outlets().collectionView->model();
+    for (const int role : {int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)}) {
+        EXPECT_EQ(grid.index(0, 0).data(role).toString(), "b.jpg");
+        EXPECT_EQ(grid.index(3, 0).data(role).toString(), "c.jpg");
+        EXPECT_FALSE(grid.index(0, 0).data(Qt::DisplayRole).isValid());
+    }
     EXPECT_TRUE(browser->outlets().emptyLibraryLabel->isHidden());
     EXPECT_TRUE(browser->outlets().albumsPlaceholderView->isHidden());
 

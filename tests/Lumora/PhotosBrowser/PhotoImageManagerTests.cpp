@@ -17,9 +17,10 @@ using photostest::ScriptedImageSource;
 using testsupport::pumpEvents;
 using testsupport::pumpUntil;
 
-std::shared_ptr<const platform::PhotoAsset> item(const std::string& identifier) {
+std::shared_ptr<const platform::PhotoAsset> item(const std::string& identifier, const std::string& content = "") {
     auto asset = std::make_shared<platform::PhotoAsset>();
     asset->localIdentifier = identifier;
+    asset->contentVersion = content;
     return asset;
 }
 
@@ -127,6 +128,9 @@ TEST_F(PhotoImages, AKeptPictureAnswersWithoutTheSourceButStillLaterAndCanBeCanc
         manager.requestImage(item("a"), other.size, other.mode, other.options, {});
         EXPECT_EQ(source->asked().size(), before + 1) << other.what << " is another picture";
     }
+    const auto before = source->asked().size();
+    manager.requestImage(item("a", "rewritten"), small, fill, options, {});
+    EXPECT_EQ(source->asked().size(), before + 1) << "another content is another picture";
 }
 
 TEST_F(PhotoImages, CachingMakesThePicturesAheadAndStoppingForgetsThemOrWithdrawsTheirMaking) {

@@ -6,6 +6,7 @@
 #include "Lumora/Support/Screenshot.hpp"
 #include "Platform/FolderPhotoLibrary.hpp"
 #include "Support/Command.hpp"
+#include "Support/OpenCounter.hpp"
 #include "Support/TempDir.hpp"
 
 #include <QPainter>
@@ -130,6 +131,17 @@ TEST_F(PhotoThumbnailFiles, PicturesComeUprightAtTheAskedSizeFromTheItemsFiles) 
     });
     ASSERT_TRUE(pumpUntil([&] { return answered; }));
     EXPECT_TRUE(none.isNull()) << "an item without a file has no picture";
+}
+
+TEST_F(PhotoThumbnailFiles, APictureOpensTheItemsFileOnce) {
+    const auto images = manager();
+    testsupport::OpenCounter opens(folder / "Library/Trips/turned.jpg");
+    QImage answer;
+    images->requestImage(assets.at("Trips/turned.jpg"), QSize(360, 360), PhotoImageContentMode::aspectFill,
+                         PhotoImageRequestOptions::highQuality(), [&](QImage image) { answer = std::move(image); });
+    ASSERT_TRUE(pumpUntil([&] { return !answer.isNull(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(corners(answer), "BRWG");
+    EXPECT_EQ(opens.count(), 1u);
 }
 
 TEST_F(PhotoThumbnailFiles, TheGridShowsTheItemsPicturesWithTheirBadges) {

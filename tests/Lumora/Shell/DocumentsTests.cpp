@@ -130,8 +130,8 @@ TEST(Documents, AnUnreadablePresetDocumentIsReportedAndTheOthersAreImported) {
     const auto good = opening.folder.write("good.lupresets", presetDocument({"Good"}));
     ModalScript::current()
         .alert(continueButton, TL("ImportingPresetFilesAlertMessageText"))
-        .alert(Alert::firstButtonResponse, TL("PresetManagerImportDidFailMessageText"))
-        .alert(Alert::firstButtonResponse, "missing.lupresets");
+        .alert(Alert::firstButtonResponse, "“broken.lupreset” is not a preset file")
+        .alert(Alert::firstButtonResponse, "“missing.lupresets” could not be read");
     opening.open({broken, missing, good});
     EXPECT_EQ(groupNames(), (std::vector<std::string>{"Mine", "Good"}));
 }

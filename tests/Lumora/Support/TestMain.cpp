@@ -1,5 +1,6 @@
 #include "Lumora/Kestrel/Core/QtMainQueueBackend.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
+#include "Lumora/Shared/ProgramEnd.hpp"
 #include "Lumora/Support/TestSettings.hpp"
 #include "Platform/MainQueue.hpp"
 
@@ -19,7 +20,5 @@ int main(int argc, char** argv) {
     platform::MainQueue::installBackend(std::make_shared<QtMainQueueBackend>(&application));
     installMainBundleInViews();
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::TestSettings);
-    const int status = RUN_ALL_TESTS();
-    platform::MainQueue::installBackend(nullptr);
-    return status;
+    return ProgramEnd::finish(RUN_ALL_TESTS());
 }

@@ -1,5 +1,6 @@
 #include "Lumora/Support/TestSettings.hpp"
 
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Lumora/Kestrel/Core/MemorySecretStore.hpp"
 #include "Lumora/Kestrel/Core/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
@@ -17,6 +18,8 @@ TestSettings::~TestSettings() = default;
 void TestSettings::OnTestStart(const ::testing::TestInfo&) {
     folder_ = std::make_unique<TempDir>();
     platform::UserDefaults::setDefaultFolder(folder_->path() / "settings");
+    // The frameworks keep the settings object they were given: the one of this test's folder.
+    KitSettings::shared().setUserDefaults(nullptr);
     platform::Pasteboard::installGeneral(std::make_shared<platform::MemoryPasteboard>());
     UserKeychain::standard().installStore(std::make_shared<MemorySecretStore>());
     ModalScript::current().reset();

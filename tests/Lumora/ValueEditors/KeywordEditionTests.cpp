@@ -66,6 +66,12 @@ TEST_F(KeywordEdition, TheWordsOfTheValueAreTokensAndComeBackJoinedByCommas) {
     EXPECT_EQ(tokens(), (Words{"a", "b", "c", "d"}));
     EXPECT_EQ(count.calls, 1);
 
+    EXPECT_EQ(typing.placeholderText(), "Keywords (\\, for a comma in one)");
+    EXPECT_EQ(editor->valueTokenField()->toolTip(),
+              "Separate keywords with commas; type \\, for a comma inside a keyword, as in Smith\\, John.");
+    typing.setText("Smith\\, John");
+    EXPECT_EQ(editor->getEditedStringValue(), "a,b,c,d,Smith\\, John") << "one keyword";
+    typing.clear();
     typing.setText("x\\,y , z");
     EXPECT_EQ(editor->getEditedStringValue(), "a,b,c,d,x\\,y,z") << "typed text is a list text";
     QTest::keyClick(&typing, Qt::Key_Return);
@@ -83,21 +89,30 @@ TEST_F(KeywordEdition, KeywordsTheToolReadKeepTheirCommas) {
     EXPECT_EQ(editor->getEditedStringValue(), "a,x\\, y,b");
 }
 
-TEST_F(KeywordEdition, SelectedKeywordsAreAddedInRowOrder) {
+TEST_F(KeywordEdition, SelectedKeywordsAreAddedInRowOrderAndHeadersAreNot) {
     editor->setTagValueSet(of(MultiValuedString::none()));
     EXPECT_FALSE(editor->canAddKeywords());
+    EXPECT_FALSE(editor->keywordsAddButton()->isEnabled());
     QItemSelectionModel& selection = *outline().selectionModel();
-    for (const int index : {5, 2, 9})
+    selection.select(row(5), QItemSelectionModel::Select);
+    EXPECT_FALSE(editor->canAddKeywords()) << "a header only groups keywords";
+    EXPECT_FALSE(editor->keywordsAddButton()->isEnabled());
+    editor->addKeyword();
+    EXPECT_EQ(tokens(), Words{});
+    EXPECT_FALSE(editor->hasValueChanges());
+    for (const int index : {2, 9})
         selection.select(row(index), QItemSelectionModel::Select);
     ASSERT_TRUE(editor->canAddKeywords());
+    ASSERT_TRUE(editor->keywordsAddButton()->isEnabled());
     editor->keywordsAddButton()->click();
-    EXPECT_EQ(tokens(), (Words{"N2", "N5", "N9"})) << "the header too, and no empty keyword";
-    EXPECT_EQ(editor->getEditedStringValue(), "N2,N5,N9");
+    EXPECT_EQ(tokens(), (Words{"N2", "N9"})) << "not the header, and no empty keyword";
+    EXPECT_EQ(editor->getEditedStringValue(), "N2,N9");
     EXPECT_TRUE(editor->hasValueChanges());
     selection.clearSelection();
+    EXPECT_FALSE(editor->keywordsAddButton()->isEnabled());
     selection.select(row(2), QItemSelectionModel::Select);
     editor->addKeyword();
-    EXPECT_EQ(tokens(), (Words{"N2", "N5", "N9", "N2"})) << "a name already there is added again";
+    EXPECT_EQ(tokens(), (Words{"N2", "N9", "N2"})) << "a name already there is added again";
     EXPECT_EQ(selection.selectedIndexes().size(), 1) << "the selection stays";
     screenshot("keyword");
 }
@@ -131,7 +146,8 @@ TEST_F(KeywordEdition, AValueThatCannotBeEditedDisablesTheFieldAndTheTree) {
 
 TEST_F(KeywordEdition, TheTreeFollowsTheKeywordStoreAtOnce) {
     ASSERT_EQ(outline().model()->rowCount(), 10);
-    EXPECT_TRUE(outline().model()->hasChildren(row(0))) << "every row shows a disclosure triangle";
+    EXPECT_FALSE(outline().model()->hasChildren(row(0))) << "no disclosure triangle without children";
+    EXPECT_TRUE(outline().model()->hasChildren(row(5)));
     EXPECT_EQ(outline().model()->rowCount(row(5)), 1);
     EXPECT_EQ(shownName(row(0, row(5))), "Inner");
 

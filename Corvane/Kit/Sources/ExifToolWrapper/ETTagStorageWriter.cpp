@@ -4,7 +4,9 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
@@ -64,6 +66,41 @@ nlohmann::json literalElements(nlohmann::json list) {
         if (element.is_string())
             element = literalElement(element.get<std::string>());
     return list;
+}
+
+/// A written value the tool is given: a catalogued tool name outside the File stream.
+bool goesToTool(const TagName& name) {
+    return name.stream != TagStream::streamFile() && isToolName(name) && item(name);
+}
+
+/// The tool's warnings and its other lines apart: a warning alone does not make a write fail.
+std::pair<ETOutput, ETOutput> splitWarnings(const ETOutput& output) {
+    ETOutput others = output;
+    ETOutput warnings;
+    others.processLogs.clear();
+    for (const auto& log : output.processLogs) {
+        const auto* line = log.as<ETOutput::ProcessLog::UnknownLog>();
+        (line && line->for_.starts_with("Warning: ") ? warnings : others).processLogs.push_back(log);
+    }
+    return {std::move(others), std::move(warnings)};
+}
+
+/// The warnings of a file that say the tool left out part of it to write it: what it took for garbage, a
+/// directory it could not read, an IFD it could not follow.
+std::string droppedParts(const std::string& warnings) {
+    std::string dropped;
+    size_t start = 0;
+    while (start < warnings.size()) {
+        const size_t end = std::min(warnings.find('\n', start), warnings.size());
+        std::string_view line(warnings.data() + start, end - start);
+        start = end + 1;
+        line.remove_prefix(std::string_view("Warning: ").size());
+        if (line.starts_with("[minor] "))
+            line.remove_prefix(std::string_view("[minor] ").size());
+        if (line.starts_with("Deleted ") || line.starts_with("Ignored bad "))
+            dropped += "Error: Not written, ExifTool would leave out part of the file: " + std::string(line) + "\n";
+    }
+    return dropped;
 }
 
 std::string completionMarker(size_t command) {
@@ -126,6 +163,8 @@ struct ETTagStorageWriter::Outcome {
     std::vector<const TagStorage*> withoutCommand;
     bool stopped = false;
     std::string jobErrors;
+    /// The tool's warnings about each file, told with its failure.
+    std::map<std::filesystem::path, std::string> warnings;
 
     void fail(const TagStorage& storage, const std::string& message) { failures[storage.source().url()] += message; }
 };
@@ -168,13 +207,9 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     nlohmann::json object = nlohmann::json::object();
     object["SourceFile"] = sourceFile(storage);
     for (const auto& [name, text] : storage.writtenValues()) {
-        if (name.stream == TagStream::streamFile())
-            continue;
-        if (!isToolName(name))
+        if (!goesToTool(name))
             continue;
         const TagItem* catalogued = item(name);
-        if (!catalogued)
-            continue;
         if (text.find('\0') != std::string::npos)
             throw WriteError::textHoldsNUL(name);
         if (!isValidUTF8(text))
@@ -238,6 +273,12 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         for (const auto* storage : command.storages)
             targets.push_back(ETFileReplacement::target(*storage));
     ETFileReplacement replacement(targets);
+    std::vector<std::filesystem::path> files;
+    for (const auto& command : commands)
+        for (const auto* storage : command.storages)
+            if (!storage->isFolder())
+                files.push_back(replacement.toolURL(*storage));
+    ETOriginalFiles originals(files);
     platform::ScratchFiles scratch;
     auto jobs = makeJobs(std::move(commands), replacement);
     std::vector<size_t> sizes;
@@ -279,6 +320,16 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         atomic_.write([&] { nonAtomicProgress_ = 1.0; });
         for (const auto& job : jobs)
             confirm(job.output, job.commands, replacement, outcome);
+        if (settings_.checksWrittenValues)
+            verify(jobs, replacement, outcome);
+        for (const auto& job : jobs)
+            for (const auto& command : job.commands)
+                for (const auto* storage : command.storages) {
+                    const auto path = replacement.toolURL(*storage);
+                    if (!storage->isFolder() && outcome.failures.contains(storage->source().url()) &&
+                        replacement.wasReplaced(path))
+                        originals.putBack(path);
+                }
     }
     writeFileResources(storages, replacement, outcome);
 
@@ -411,6 +462,8 @@ void ETTagStorageWriter::addCommand(ETInput& input, size_t index, const Command&
                                     const std::filesystem::path& jsonFile, const ETFileReplacement& replacement) const {
     input.addArguments([&](ETInput::ArgumentsMaker& maker) {
         maker = commandOptions(*command.storages.front());
+        // Its warnings say what the tool left out of a file to write it.
+        maker.showsWarnings = true;
         // The tool lists the files it could not write and those it left unchanged, and says when it is done.
         maker.additional = {"-G",
                             "-s",
@@ -436,8 +489,12 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
     for (const auto& command : commands)
         for (const auto* storage : command.storages)
             sources.push_back({replacement.toolURL(*storage), storage->source().url(), storage->isFolder()});
-    const ETFileReports reports(output, sources, true);
+    const auto [others, warningLines] = splitWarnings(output);
+    const ETFileReports reports(others, sources, true);
+    const ETFileReports warnings(warningLines, sources, false);
     outcome.jobErrors += reports.jobErrors().value_or("");
+    for (const auto& [url, lines] : warnings.fileErrors())
+        outcome.warnings[url] += lines;
     const auto completed = completedCommands(output.binaryData);
     for (size_t index = 0; index < commands.size(); ++index) {
         const auto& command = commands[index];
@@ -465,11 +522,61 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
                 else
                     message = "Error: ExifTool did not write the file - " + path + "\n";
             }
+            const auto warned = outcome.warnings.find(storage->source().url());
+            if (message.empty() && !storage->isFolder() && warned != outcome.warnings.end())
+                message = droppedParts(warned->second);
             if (message.empty())
                 outcome.saved.push_back(storage->source().url());
             else
                 outcome.fail(*storage, message);
         }
+    }
+}
+
+void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement,
+                                Outcome& outcome) const {
+    std::vector<const TagStorage*> written;
+    std::vector<TagStorageSource> sources;
+    for (const auto& job : jobs)
+        for (const auto& command : job.commands)
+            for (const auto* storage : command.storages)
+                if (!storage->isFolder() && std::find(outcome.saved.begin(), outcome.saved.end(),
+                                                      storage->source().url()) != outcome.saved.end()) {
+                    written.push_back(storage);
+                    sources.push_back(storage->source().with(replacement.toolURL(*storage)));
+                }
+    if (written.empty())
+        return;
+    ETTagStorageReader::Settings settings(sources);
+    settings.enableRawValues = true;
+    settings.enableShortTags = true;
+    settings.ignoreMinorErrors = true;
+    settings.spreadOverProcesses = settings_.spreadOverProcesses;
+    ETTagStorageReader reader(std::move(settings));
+    TagStorageReader::Storages read;
+    try {
+        read = reader.readStorages();
+    } catch (const std::exception& error) {
+        outcome.jobErrors += std::string("Error: The written files could not be read again: ") + error.what() + "\n";
+    }
+    for (const auto* storage : written) {
+        const auto path = replacement.toolURL(*storage);
+        const auto found = read.find(path);
+        std::string missing;
+        for (const auto& [name, text] : storage->writtenValues()) {
+            if (text.empty() || !goesToTool(name))
+                continue;
+            if (found == read.end() || !found->second.originalValues().contains(name))
+                missing += (missing.empty() ? "" : ", ") + name.rawValue();
+        }
+        if (missing.empty())
+            continue;
+        std::string message =
+            "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
+        if (const auto warned = outcome.warnings.find(storage->source().url()); warned != outcome.warnings.end())
+            message += warned->second;
+        std::erase(outcome.saved, storage->source().url());
+        outcome.fail(*storage, message);
     }
 }
 

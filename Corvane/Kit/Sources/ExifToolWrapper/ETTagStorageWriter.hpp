@@ -20,11 +20,12 @@
 /// (password, path filter) and one per folder, each importing a private temporary JSON file of its own objects
 /// ("SourceFile" "*" for a folder) with "-json="; the file dates and tags follow through the file system. Each file
 /// is replaced by the tool's complete new copy, never rewritten in place, and counts as saved only once the job
-/// shows that copy in its place with no error reported for it. Every other storage is named in `fileErrors()`, with
-/// the reason, and makes `write()` throw at its end. The job runs through `ToolJobRunner`. With
-/// `spreadOverProcesses`, the files of a large batch are written in consecutive shares by several jobs at once, one
-/// process each (`ETBatchShares`), and the folders' commands by one job after them; each share is confirmed by its own
-/// job's output.
+/// shows that copy in its place with no error reported for it, the tool dropped no part of the file to write it, and
+/// (with `checksWrittenValues`) every value it was given reads back from the file. A file that does not count as
+/// saved is put back as it was before the job. Every other storage is named in `fileErrors()`, with the reason, and
+/// makes `write()` throw at its end. The job runs through `ToolJobRunner`. With `spreadOverProcesses`, the files of a
+/// large batch are written in consecutive shares by several jobs at once, one process each (`ETBatchShares`), and the
+/// folders' commands by one job after them; each share is confirmed by its own job's output.
 class ETTagStorageWriter : public TagStorageWriter {
 public:
     using Handler = std::function<void(ETTagStorageWriter&)>;
@@ -39,6 +40,9 @@ public:
         bool forceIPTCUTF8 = true;
         IPTCDigestUpdate forceIPTCDigest = IPTCDigestUpdate::ignore;
         bool ignoreMinorErrors = false;
+        /// The files are read again after the job: a file lacking one of its values is not saved. Off where a file
+        /// of another kind takes what it can hold (a sidecar).
+        bool checksWrittenValues = false;
         /// The files are written by as many tool processes at once as `ETBatchShares::processCount` gives.
         bool spreadOverProcesses = false;
         /// Each storage gets a command (and a JSON file) of its own: what the tool makes of one storage's values
@@ -102,6 +106,8 @@ private:
     /// Decides, storage by storage, whether the tool's job wrote it.
     void confirm(const ETOutput& output, const std::vector<Command>& commands, const ETFileReplacement& replacement,
                  Outcome& outcome) const;
+    /// Reads the files the jobs wrote again: a file that lacks a value it was given is not saved.
+    void verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement, Outcome& outcome) const;
     void writeFileResources(const std::vector<TagStorage>& storages, const ETFileReplacement& replacement,
                             Outcome& outcome) const;
     ETInput::ArgumentsMaker commandOptions(const TagStorage& storage) const;

@@ -118,7 +118,7 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
 
     std::map<std::string, std::string> replacements;
     performChangesAndWait(library, written, [&](platform::PhotoLibraryChange& change, const Replaced& item) {
-        auto* request = creationRequestForAssetFromURL(change, item.editor->temporaryURL());
+        auto* request = creationRequestForAssetFromURL(change, item.editor->temporaryURL(), item.original);
         const auto placeholder = request ? request->placeholderLocalIdentifier() : std::nullopt;
         if (!request || !placeholder) {
             replacements.erase(item.original->localIdentifier);
@@ -150,7 +150,9 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
         if (asset == createdAssets.end() || file == files.end())
             continue;
         item.editor->updateSource(TagStorageSource(file->second, asset->second, std::nullopt));
-        replacedAssets.push_back(item.original);
+        // A new version that took the old one's place left nothing to delete.
+        if (replacement->second != item.original->localIdentifier)
+            replacedAssets.push_back(item.original);
     }
     if (replacedAssets.empty())
         return;

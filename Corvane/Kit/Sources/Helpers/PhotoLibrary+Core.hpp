@@ -9,8 +9,9 @@
 class TagEditor;
 
 // How the tasks edit Photos items: each item's file is copied to its editor's temporary location, the copy is
-// written, and the written copy is then added as a new item carrying the old one's date, location, favourite and
-// hidden state; the editor is switched to the new item and the old item is deleted. All of these block the calling
+// written, and the written copy is then added as the item's new version carrying the old one's date, location,
+// favourite and hidden state; the editor is switched to the new item and the old item is deleted, unless the library
+// put the new version in its place. All of these block the calling
 // thread (a task's thread, never the main thread).
 
 /// Runs the block on every element, in order, inside one change that the library applies as a whole; throws the
@@ -35,8 +36,9 @@ bool mayAccessPhotoLibrary(platform::PhotoLibrary& library, platform::PhotoAcces
 /// write of a missing copy then fails on its own).
 void prepareAssetsForUpdate(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors);
 
-/// Adds the written copies of the Photos items as new items in one change, switches each editor to its new item
-/// and deletes the replaced items in a second change. The editors in `unwritten` (their write failed) keep their
-/// item. Every temporary copy is removed, whatever happens. Throws the library's error of either change.
+/// Adds the written copies of the Photos items as their new versions in one change, switches each editor to its
+/// new item and deletes the replaced items that are still there in a second change. The editors in `unwritten` (their
+/// write failed) keep their item. Every temporary copy is removed, whatever happens. Throws the library's error of
+/// either change.
 void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors,
                             const std::unordered_set<const TagEditor*>& unwritten = {});

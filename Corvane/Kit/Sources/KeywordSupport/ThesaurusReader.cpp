@@ -31,6 +31,29 @@ bool isBlank(const std::string& line) {
     return UnicodeText::trimmingWhitespaceAndNewlines(line).empty();
 }
 
+// "Cat {Feline}", "Cat {Feline}{Kitty}": a group in braces ends the name, after text that is not blank.
+bool endsInSynonym(const std::string& name) {
+    const auto trimmed = UnicodeText::trimmingWhitespace(name);
+    if (trimmed.empty() || trimmed.back() != '}')
+        return false;
+    const auto opening = trimmed.rfind('{');
+    return opening != std::string::npos && opening + 2 < trimmed.size() && !isBlank(trimmed.substr(0, opening)) &&
+           trimmed.front() != '{';
+}
+
+void collectNamesWithInlineSynonyms(const std::vector<KeywordItem::Pointer>& items, std::size_t depth,
+                                    std::vector<std::string>& names) {
+    if (depth > ThesaurusReader::maximumDepth)
+        return;
+    for (const auto& item : items) {
+        if (!item)
+            continue;
+        if (endsInSynonym(item->name()))
+            names.push_back(item->name());
+        collectNamesWithInlineSynonyms(item->children(), depth + 1, names);
+    }
+}
+
 } // namespace
 
 const std::string& ThesaurusReader::linePattern() {
@@ -80,4 +103,10 @@ std::vector<KeywordItem::Pointer> ThesaurusReader::read(const std::filesystem::p
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         text.erase(0, 3);
     return read(text);
+}
+
+std::vector<std::string> ThesaurusReader::namesWithInlineSynonyms(const std::vector<KeywordItem::Pointer>& items) {
+    std::vector<std::string> names;
+    collectNamesWithInlineSynonyms(items, 0, names);
+    return names;
 }

@@ -32,4 +32,9 @@ struct ThesaurusReader {
     /// Reads the file as text (a UTF-8 byte-order mark is dropped), then as `read`. Throws
     /// std::filesystem::filesystem_error when it cannot be read.
     std::vector<KeywordItem::Pointer> read(const std::filesystem::path& url) const;
+
+    /// The names in the trees that end in "{…}" after other text, as some programs write synonyms on the keyword's
+    /// own line ("Cat {Feline}"): this format keeps them in the name. In tree order, nodes deeper than maximumDepth
+    /// left out.
+    static std::vector<std::string> namesWithInlineSynonyms(const std::vector<KeywordItem::Pointer>& items);
 };

@@ -16,3 +16,7 @@ void SingleOperationQueue::addOperation(std::function<void()> operation) {
 void SingleOperationQueue::waitUntilAllOperationsAreFinished() {
     queue_.waitUntilAllOperationsAreFinished();
 }
+
+std::size_t SingleOperationQueue::operationCount() const {
+    return queue_.operationCount();
+}

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Preset.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
@@ -10,6 +11,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <algorithm>
 #include <type_traits>
 #include <variant>
 
@@ -38,10 +40,23 @@ bool isCombinable(const TagItem& tagItem) {
     return isShortString(tagItem.type) || tagItem.type == TagType::longstring || isNumber(tagItem.type);
 }
 
-std::string inserted(const TagEditor& editor, const TagItem& tagItem, const std::string& text, Insertion how) {
+// A list is a set to its users: the elements of `text` that the current list holds already are left out.
+std::string newElements(const std::string& text, const std::string& current) {
+    auto held = ListText::elements(current);
+    std::vector<std::string> added;
+    for (auto& element : ListText::elements(text))
+        if (std::find(held.begin(), held.end(), element) == held.end()) {
+            held.push_back(element);
+            added.push_back(std::move(element));
+        }
+    return ListText::joined(added);
+}
+
+std::string inserted(const TagEditor& editor, const TagItem& tagItem, const std::string& given, Insertion how) {
     if (how == Insertion::replace || !isCombinable(tagItem))
-        return text;
+        return given;
     const auto current = editor.currentValue(tagItem.name).value_or(std::string());
+    const auto text = tagItem.isList && !given.empty() ? newElements(given, current) : given;
     if (text.empty())
         return current;
     if (current.empty())

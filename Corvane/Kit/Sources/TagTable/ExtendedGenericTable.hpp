@@ -61,6 +61,8 @@ public:
     }
     /// Between a cycle's will-reload and did-reload notifications; main thread only.
     bool isReloading() const { return processCount > 0; }
+    /// Whether a reload is queued or still running (its snapshot may be stored already); from any thread.
+    bool hasPendingReloads() const { return queue.operationCount() > 0; }
 
     /// The user-information key of the reload kind in both notifications.
     static const std::string& reloadTypeKey() {

@@ -83,6 +83,7 @@ void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagE
     writerSettings.forceIPTCUTF8 = settings_.forceIPTCUTF8.value_or(true);
     writerSettings.forceIPTCDigest = settings_.forceIPTCDigest;
     writerSettings.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+    writerSettings.checksWrittenValues = true;
     writerSettings.spreadOverProcesses = true;
     writerSettings.onProgressHandler = [weak = weak_from_this(), share](ETTagStorageWriter& writer) {
         if (const auto task = weak.lock())

@@ -69,7 +69,7 @@ bool ActionsWorld::waitForTable() const {
         const auto latest = table->latestRequest();
         const auto content = table->content();
         return content->request.editors == latest.editors && content->request.selection == latest.selection &&
-               content->request.filter == latest.filter && !table->isReloading();
+               content->request.filter == latest.filter && !table->hasPendingReloads();
     });
 }
 

@@ -2,15 +2,20 @@
 
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/PresetsKeywords/PresetPopUpMenu.hpp"
 #include "Lumora/PresetsKeywords/SavePresetWindowController.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/Support/SheetHost.hpp"
 #include "Platform/UserDefaults.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -25,6 +30,7 @@ class WindowActionsPresets : public ::testing::Test {
 protected:
     void SetUp() override {
         PresetManager::shared().setGroups({});
+        PresetManager::shared().saveToDefaults();
         platform::UserDefaults::standard()->setString("GeneralUserChoicePresetGroups", "show_groups");
     }
     void TearDown() override { PresetManager::shared().setGroups({}); }
@@ -64,6 +70,13 @@ TEST_F(WindowActionsPresets, TheAgreeingRowIsSavedAndAppliedFromAGroupSubmenuToA
               PresetItem::Entry(artist, PresetEdition::useCustomValue(Settings("Ana", Settings::Insertion::replace))));
     EXPECT_NE(entries[0]->edition().toJSON().dump().find("use_custom_value"), std::string::npos);
 
+    PresetManager stored;
+    stored.loadFromDefaults();
+    ASSERT_EQ(stored.groups().size(), 1u) << "the new preset is stored at once, as a new launch reads it";
+    ASSERT_EQ(stored.groups()[0]->presets().size(), 1u);
+    EXPECT_EQ(stored.groups()[0]->presets()[0]->name(), "Signed");
+    EXPECT_EQ(stored.groups()[0]->presets()[0]->entries().size(), 1u);
+
     PresetPopUpMenu menu;
     menu.applyPresetTarget = world.window().responder();
     menu.applyPresetAction = "applyPreset:";
@@ -85,6 +98,20 @@ TEST_F(WindowActionsPresets, TheAgreeingRowIsSavedAndAppliedFromAGroupSubmenuToA
     EXPECT_EQ(actionstest::storedValue(world.folder() / "three.jpg", "EXIF:Artist"), "Ana");
 }
 
+TEST_F(WindowActionsPresets, RowsWithoutOneValueMakeNoPresetAndSaySo) {
+    ASSERT_TRUE(world.open({{"one.jpg", {"-IPTC:Headline=Harbour"}}, {"two.jpg", {"-IPTC:Headline=Pier"}}}));
+    world.files().setSelection({0, 1});
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    ASSERT_TRUE(world.selectRows({*world.row(headline)}));
+    ASSERT_TRUE(world.validates("savePreset:"));
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("SavePresetWithoutCommonValueMessageText"),
+                                 [](QWidget& alert) { testsupport::Screenshot::write(alert, "save-preset-no-value"); });
+    EXPECT_TRUE(world.window().perform("savePreset:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_TRUE(PresetManager::shared().groups().empty()) << "no preset without an entry";
+}
+
 TEST_F(WindowActionsPresets, AnItemOutsideAPresetsMenuAppliesNothing) {
     ASSERT_TRUE(world.open({{"one.jpg", {}}}));
     ASSERT_TRUE(world.show(EditorContentSection::preview));
@@ -93,6 +120,23 @@ TEST_F(WindowActionsPresets, AnItemOutsideAPresetsMenuAppliesNothing) {
     world.window().applyPreset(&stray);
     ASSERT_TRUE(world.settle());
     EXPECT_FALSE(world.files().files()[0]->editor()->isEdited());
+}
+
+TEST_F(WindowActionsPresets, AfterItsSheetTheKeyboardIsBackInTheTableAndTheCommandStaysEnabled) {
+    ASSERT_TRUE(world.open({{"one.jpg", {"-EXIF:Artist=Ana"}}, {"two.jpg", {"-EXIF:Artist=Ana"}}}));
+    world.files().setSelection({0, 1});
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    ASSERT_TRUE(world.selectRows({*world.row(artist)}));
+    world.window().window()->activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return QApplication::focusWidget() != nullptr; }));
+    QWidget* table = QApplication::focusWidget();
+    ModalScript::current().sheet(1);
+    EXPECT_TRUE(world.window().perform("savePreset:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PresetManager::shared().groups().empty(); }));
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(QApplication::activeWindow(), world.window().window());
+    ValidatedItem item{"savePreset:"};
+    EXPECT_TRUE(ActionRegistry::shared().validate(item)) << "as the menu asks, from the keyboard";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 namespace keywordtest {
@@ -154,13 +155,25 @@ TEST_F(KeywordOutline, TheStoresSelectionAndTheOutlinesFollowEachOther) {
     EXPECT_TRUE(selection.isRowSelected(rowOf(named("R")).row(), {}));
 }
 
-TEST_F(KeywordOutline, AKeywordWithoutChildrenShowsADisclosureThatShowsNothing) {
-    const QModelIndex leaf = rowOf(named("Q"));
-    EXPECT_TRUE(model().hasChildren(leaf));
-    outline().outlineView()->expand(leaf);
-    EXPECT_TRUE(outline().outlineView()->isExpanded(leaf));
-    EXPECT_EQ(model().rowCount(leaf), 0);
-    EXPECT_FALSE(model().hasChildren(leaf.siblingAtColumn(1))) << "only the first column holds the tree";
+TEST_F(KeywordOutline, OnlyAKeywordWithChildrenShowsADisclosure) {
+    EXPECT_FALSE(model().hasChildren(rowOf(named("Q")))) << "nothing to disclose";
+    EXPECT_TRUE(model().hasChildren(rowOf(named("P"))));
+    EXPECT_FALSE(model().hasChildren(rowOf(named("P")).siblingAtColumn(1))) << "only the first column holds the tree";
+    named("Q")->insertChildren({keyword("Inner")}, 0);
+    EXPECT_TRUE(model().hasChildren(rowOf(named("Q")))) << "a first child brings it";
+}
+
+TEST_F(KeywordOutline, AClickBelowTheKeywordsClearsTheSelectionSoThatANewKeywordIsTopLevel) {
+    QTreeView& view = *outline().outlineView();
+    select(named("B"));
+    const QRect last = view.visualRect(rowOf(named("R")));
+    ASSERT_LT(last.bottom() + 20, view.viewport()->height()) << "room below the last row";
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 10));
+    EXPECT_EQ(KeywordManager::shared().selectedItem(), nullptr);
+    EXPECT_FALSE(view.selectionModel()->hasSelection()) << "+ now makes a top-level keyword";
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(rowOf(named("Q"))).center());
+    EXPECT_EQ(KeywordManager::shared().selectedItem(), named("Q")) << "a click on a row still selects it";
 }
 
 TEST_F(KeywordOutline, CellsShowTheKeywordsValuesAndFollowItsChangesWithoutAReload) {

@@ -5,8 +5,10 @@
 #include "Lumora/Scrim/ProgressOverlay.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 #include "Platform/MainQueue.hpp"
 
+#include <QLabel>
 #include <QStringEncoder>
 
 #include <stdexcept>
@@ -78,12 +80,47 @@ TEST_F(KeywordThesaurusFiles, AFileThatGivesNoKeywordsShowsTheAlertAndAddsNothin
         ASSERT_TRUE(waitForFiles());
         testsupport::pumpEvents();
         EXPECT_EQ(names(KeywordManager::shared().items()), (Names{"A", "B", "C"}));
-        EXPECT_TRUE(controller->itemsShouldBeSaved()) << "still written at the next save";
+        KeywordManager stored;
+        stored.loadFromDefaults();
+        EXPECT_TRUE(controller->itemsShouldBeSaved() || names(stored.items()) == (Names{"A", "B", "C"}))
+            << "still written at the next save, or written when the alert took the keyboard";
     }
     testsupport::ModalScript::current().cancelPanel();
     controller->importKeywords();
     testsupport::pumpEvents();
     EXPECT_FALSE(controller->progressOverlay().isShown()) << "a cancelled panel reads nothing";
+}
+
+TEST_F(KeywordThesaurusFiles, SynonymsOnAKeywordsOwnLineAreImportedAsWrittenWithAWarning) {
+    std::string text = "Animals\n\tCat {Feline}{Kitty}\n\tDog\n\t\t{Canine}\n";
+    for (int index = 1; index <= 6; ++index)
+        text += "K" + std::to_string(index) + " {s}\n";
+    const auto file = files.write("keywords.txt", text);
+    std::string shown;
+    testsupport::ModalScript::current().alert(1000, "Some imported keywords have braces in their names",
+                                              [&](QWidget& alert) {
+                                                  for (const auto* label : alert.findChildren<QLabel*>())
+                                                      shown += label->text().toStdString();
+                                                  testsupport::Screenshot::write(alert, "keyword-import-braces");
+                                              });
+    controller->importKeywords(file);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !shown.empty(); }));
+    ASSERT_TRUE(waitForFiles());
+    EXPECT_NE(shown.find("“Cat {Feline}{Kitty}”, “K1 {s}”, “K2 {s}”, “K3 {s}”, “K4 {s}” and 2 more."),
+              std::string::npos)
+        << shown;
+    const auto& roots = KeywordManager::shared().items();
+    ASSERT_EQ(roots.size(), 3u + 7u) << "imported all the same";
+    EXPECT_EQ(names(roots[3]->children()), (Names{"Cat {Feline}{Kitty}", "Dog"}));
+    EXPECT_EQ(roots[3]->children()[1]->synonyms(), Names{"Canine"});
+
+    setTree({keyword("A")});
+    const auto plain = files.write("plain.txt", thesaurus);
+    controller->importKeywords(plain);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return KeywordManager::shared().items().size() > 1; }));
+    ASSERT_TRUE(waitForFiles());
+    testsupport::pumpEvents();
+    EXPECT_EQ(testsupport::ModalScript::current().answered(), 1) << "no warning without braces";
 }
 
 TEST_F(KeywordThesaurusFiles, FilesThatAreTooLargeOrNoFilesAreRefused) {

@@ -3,9 +3,13 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
+
+#include <QLabel>
 
 #include <fstream>
 #include <sstream>
@@ -76,12 +80,28 @@ TEST_F(PresetFiles, AFileInNoAcceptedFormOrTooLargeShowsTheAlertAndAddsNothing) 
     const auto large = folder / "large.lupresets";
     std::ofstream(large).put('[');
     std::filesystem::resize_file(large, PresetManagerWindowController::maximumImportSize + 1);
-    for (const auto& path : {folder.write("other.lupresets", R"({"title": "not presets"})"),
-                             folder.write("broken.lupresets", "[{"), large, folder / "missing.lupresets"}) {
+    const std::string randomBytes{'\x93', '\xff', '\x00', '\x17', '\xc3', '\x28'};
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder.write("other.lupresets", R"({"title": "not presets"})"), "“other.lupresets” is not a preset file"},
+        {folder.write("foo.lupresets", R"({"foo": 1})"), "“foo.lupresets” is not a preset file"},
+        {folder.write("broken.lupresets", "[{"), "“broken.lupresets” is not a preset file"},
+        {folder.write("random.lupresets", randomBytes), "“random.lupresets” is not a preset file"},
+        {folder.write("photo.lupresets", testsupport::tinyJpeg()), "“photo.lupresets” is not a preset file"},
+        {large, "“large.lupresets” is not a preset file"},
+        {folder / "missing.lupresets", "“missing.lupresets” could not be read"},
+    };
+    for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path.filename().string());
-        testsupport::ModalScript::current().alert(1000, "A preset document could not be imported");
+        std::string shown;
+        testsupport::ModalScript::current().alert(1000, message, [&](QWidget& alert) {
+            for (const auto* label : alert.findChildren<QLabel*>())
+                shown += "\n" + label->text().toStdString() + "\n";
+            testsupport::Screenshot::write(alert, "preset-import-" + path.stem().string());
+        });
         window->importPresets(path);
         waitForAlert();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !shown.empty(); }));
+        EXPECT_NE(shown.find("\n" + message + "\n"), std::string::npos) << "the whole title: " << shown;
         EXPECT_EQ(describe(shapeOf(PresetManager::shared().groups())), "Travel[Trip]");
         EXPECT_EQ(describe(storedShape()), "Travel[Trip]");
     }

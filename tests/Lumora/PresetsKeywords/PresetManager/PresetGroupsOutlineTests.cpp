@@ -87,7 +87,14 @@ TEST_F(PresetGroupsOutline, DropsMoveOneGroupOrPresetAndRefuseEverythingElse) {
                                           ? static_cast<const EquatableObject*>(group(dragged).get())
                                           : preset(dragged).get();
         const EquatableObject* parent = shown.parent ? group(shown.parent).get() : nullptr;
+        const auto selected = group("Work");
+        select({selected});
         EXPECT_EQ(drop(*this, outline, item, parent, shown.childIndex), shown.taken);
+        ASSERT_EQ(PresetManager::shared().selectedItems().size(), 1u);
+        EXPECT_EQ(PresetManager::shared().selectedItems().front().get(), shown.taken ? item : selected.get())
+            << "the moved item is selected; a refused drop keeps the selection";
+        EXPECT_TRUE(outline.outlineView()->selectionModel()->isSelected(
+            rowOf(PresetManager::shared().selectedItems().front().get())));
         EXPECT_EQ(describe(presettest::shapeOf(PresetManager::shared().groups())), shown.expected);
         EXPECT_EQ(describe(storedShape()), shown.expected) << "a move is saved at once";
         EXPECT_EQ(outline.shownRows().size(), 7u) << "every row still shown";

@@ -91,13 +91,16 @@ TEST_F(PresetManagerWindow, CreatingAPresetPutsItLastInTheTargetGroupSelectsItAn
     }
 }
 
-TEST_F(PresetManagerWindow, CreatingAGroupAppendsAnUnnamedOneAndKeepsTheSelection) {
+TEST_F(PresetManagerWindow, CreatingAGroupAppendsAnUnnamedOneAndSelectsIt) {
     store({{"Travel", {"Trip"}}});
     select({preset("Trip")});
     window->createGroup();
     EXPECT_EQ(describe(storedShape()), "Travel[Trip] []");
-    ASSERT_EQ(PresetManager::shared().selectedItems().size(), 1u);
-    EXPECT_EQ(PresetManager::shared().selectedItems().front(), preset("Trip"));
+    const auto created = PresetManager::shared().groups().back();
+    EXPECT_EQ(PresetManager::shared().selectedItems(), PresetManager::Selection{created}) << "as a new preset is";
+    EXPECT_EQ(window->editionsViewController()->selectedItem(), created) << "shown on the right";
+    const auto& outline = *window->groupsViewController()->outlineView();
+    EXPECT_TRUE(outline.selectionModel()->isSelected(rowOf(created.get()))) << "its row is selected";
 }
 
 TEST_F(PresetManagerWindow, DuplicatingCopiesTheFirstSelectedItemInItsPlace) {
@@ -106,7 +109,7 @@ TEST_F(PresetManagerWindow, DuplicatingCopiesTheFirstSelectedItemInItsPlace) {
     select({preset("Desk"), work});
     EXPECT_EQ(PresetManager::shared().selectedItems().front(), work) << "the selection is kept in row order";
     window->duplicateItem();
-    EXPECT_EQ(describe(storedShape()), "Travel[Trip,City] Work[Desk] Work[Desk]") << "only the first is copied";
+    EXPECT_EQ(describe(storedShape()), "Travel[Trip,City] Work copy[Desk] Work[Desk]") << "only the first is copied";
     const auto& groups = PresetManager::shared().groups();
     EXPECT_NE(groups[1], work) << "the copy takes the place";
     EXPECT_EQ(groups[2], work) << "the copied group moves down";
@@ -117,11 +120,16 @@ TEST_F(PresetManagerWindow, DuplicatingCopiesTheFirstSelectedItemInItsPlace) {
         {std::make_shared<const PresetItem::Entry>(TagName("XMP", "Title"), PresetEdition::keepCurrentValue())}, 0);
     select({trip});
     window->duplicateItem();
-    EXPECT_EQ(describe(storedShape()), "Travel[Trip,Trip,City] Work[Desk] Work[Desk]");
+    EXPECT_EQ(describe(storedShape()), "Travel[Trip copy,Trip,City] Work copy[Desk] Work[Desk]");
     const auto copy = group("Travel")->presets()[0];
     EXPECT_NE(copy, trip);
     EXPECT_EQ(copy->entries(), trip->entries()) << "the same entries";
     EXPECT_EQ(PresetManager::shared().selectedItems().front(), trip) << "the selection stays";
+
+    store({{"", {""}}});
+    select({preset("")});
+    window->duplicateItem();
+    EXPECT_EQ(describe(storedShape()), "[,]") << "an untitled copy stays untitled";
 }
 
 TEST_F(PresetManagerWindow, DeletingRemovesEverySelectedItemWithoutAskingAndTheSelectionDropsThem) {

@@ -112,7 +112,7 @@ TEST(Preferences, EscapeAndControlWCloseTheWindowFromAnyControl) {
     auto& edition = preferences.pane<EditionPreferencesViewController>();
     preferences.controller->selectPanel(1);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
-        window.show();
+        preferences.controller->showWindow();
         window.activateWindow();
         ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == &window; }));
         QWidget* field = edition.panelView()->findChild<QLineEdit*>();

@@ -365,3 +365,88 @@ TEST(TagBar, KeysReachTheirActionsThroughTheWindowAndTheBarsValidation) {
 }
 
 } // namespace
+
+namespace {
+
+platform::IndexSet valueRows(const TagValueTableContent& content) {
+    platform::IndexSet rows;
+    for (std::size_t row = 0; row < content.entries.size(); ++row)
+        if (content.entries[row].asValue())
+            rows.insert(row);
+    return rows;
+}
+
+TEST(TagBar, SelectAllThenInvertTwiceSelectsEveryValueRowHoweverFastTheCommandsCome) {
+    TagsWorld world;
+    ASSERT_TRUE(world.open({threeCameras[0]}));
+    auto& window = world.window();
+    const auto& table = window.tagValueTable();
+    world.click(*world.row(make));
+    ASSERT_TRUE(world.waitForTable());
+    world.table().setFocus();
+    const auto everyValueRow = valueRows(*table->content());
+    const auto selected = [&] {
+        EXPECT_TRUE(world.waitForTable());
+        EXPECT_EQ(selectedRows(world.table()), table->content()->selection) << "the view shows the table's rows";
+        return table->content()->selection;
+    };
+
+    // The Edit menu's commands (Ctrl+A is its shortcut) reach the table as the user's selection.
+    ASSERT_TRUE(ActionRegistry::shared().perform("selectAll:", &world.table()));
+    EXPECT_EQ(selected(), everyValueRow);
+    ASSERT_TRUE(window.perform("invertTagSelection:"));
+    EXPECT_EQ(selected(), platform::IndexSet{});
+    ASSERT_TRUE(window.perform("invertTagSelection:"));
+    EXPECT_EQ(selected(), everyValueRow);
+    ASSERT_TRUE(ActionRegistry::shared().perform("deselectAll:", &world.table()));
+    EXPECT_EQ(selected(), platform::IndexSet{});
+
+    // Commands faster than the reloads: each goes on from the one before.
+    for (const Selector action : {"selectAllTags:", "invertTagSelection:", "invertTagSelection:"})
+        ASSERT_TRUE(window.perform(action)) << action;
+    EXPECT_EQ(selected(), everyValueRow);
+    for (const Selector action : {"deselectAllTags:", "selectNextTags:", "selectNextTags:"})
+        ASSERT_TRUE(window.perform(action)) << action;
+    EXPECT_EQ(selected(), platform::IndexSet{*std::next(everyValueRow.begin())}) << "the second value row";
+}
+
+TEST(TagBar, DownGoesOnFromTheSelectedRowAfterTheTableReloads) {
+    TagsWorld world;
+    ASSERT_TRUE(world.open({threeCameras[0]}));
+    auto& window = world.window();
+    const auto& table = window.tagValueTable();
+    const auto nextValueRow = [&](std::size_t row) {
+        const auto rows = valueRows(*table->content());
+        return *rows.upper_bound(row);
+    };
+    struct Case {
+        const char* reload;
+        std::function<void()> perform;
+    };
+    for (const Case& reload : {
+             Case{"an applied edit",
+                  [&] {
+                      TaskManager::shared().addTask(std::make_shared<EditionTask>(
+                          world.files().selectedEditors(),
+                          [](const std::shared_ptr<TagEditor>& editor) { editor->setValue("Sony", make); }));
+                      ASSERT_TRUE(testsupport::waitForTasksIdle());
+                  }},
+             Case{"a rebuild of every row (a new time style)",
+                  [] { UserDefaultsKeys::generalUserChoiceTimeStyle().write(TimeStyleGeneralUserChoice::full); }},
+             Case{"the next tag command", [&] { ASSERT_TRUE(window.perform("selectNextTags:")); }},
+         }) {
+        SCOPED_TRACE(reload.reload);
+        world.click(*world.row(make));
+        ASSERT_TRUE(world.waitForTable());
+        world.table().setFocus();
+        reload.perform();
+        ASSERT_TRUE(world.waitForTable());
+        ASSERT_EQ(table->content()->selection.size(), 1u);
+        const std::size_t selected = *table->content()->selection.begin();
+        QTest::keyClick(&world.table(), Qt::Key_Down);
+        ASSERT_TRUE(world.waitForTable());
+        EXPECT_EQ(table->content()->selection, platform::IndexSet{nextValueRow(selected)});
+    }
+}
+
+} // namespace

@@ -48,8 +48,8 @@ bool TagsWorld::waitForTable() const {
     return testsupport::pumpUntil([&] {
         const auto content = table->content();
         const auto* section = dynamic_cast<EditorTagsViewController*>(window().editorViewController());
-        return content->request.editors == table->latestRequest().editors && !table->isReloading() && section &&
-               section->tagBarController() && section->tagBarController()->tableModel()->content() == content;
+        return !table->hasPendingReloads() && section && section->tagBarController() &&
+               section->tagBarController()->tableModel()->content() == content;
     });
 }
 

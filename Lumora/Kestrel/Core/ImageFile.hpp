@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Lumora/Kestrel/Core/ImageMetadata.hpp"
+#include "Lumora/Kestrel/Core/ThumbnailOptions.hpp"
+
+#include <QImage>
+#include <QImageReader>
+
+#include <filesystem>
+#include <optional>
+
+/// An image file read through one image reader: the file is opened and its header read once, when the object is
+/// made; its picture can then be decoded once. Not for several threads at once.
+class ImageFile {
+public:
+    explicit ImageFile(const std::filesystem::path& path);
+    ImageFile(const ImageFile&) = delete;
+    ImageFile& operator=(const ImageFile&) = delete;
+
+    /// The header; none when no image reader knows the file or it holds no size.
+    const std::optional<ImageMetadata>& header() const { return header_; }
+    /// The picture upright (its EXIF orientation applied), scaled down to fit the options' maximum; none when it
+    /// cannot be decoded, or was decoded already.
+    std::optional<QImage> upright(const ThumbnailOptions& options);
+
+private:
+    QImageReader reader_;
+    std::optional<ImageMetadata> header_;
+};
