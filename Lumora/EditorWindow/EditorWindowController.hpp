@@ -412,6 +412,8 @@ public:
     void showSyncFolderTagsPanel();
     void deleteItunMoviPlist();
     void downloadVideoInfo();
+    /// Hides the menu item of a movie-only command in a build that opens no movies.
+    static void hideWithoutMovies(ValidatedItem& item);
     /// Enabled as `canEditSelectedFiles()` while a catalogue sheet is registered; its menu item is hidden in a
     /// build without movies.
     std::optional<bool> validateDownloadVideoInfo(ValidatedItem& item) const;

@@ -60,6 +60,12 @@ const std::map<Selector, Operation>& editorOperations() {
     return operations;
 }
 
+// The orientation actions that only a movie keeps.
+bool isQuicktimeOrientation(const Selector& action) {
+    return action == "quicktimeHorizontalFlip:" || action == "quicktimeVerticalFlip:" ||
+           action == "quicktimeRotateLeft:" || action == "quicktimeRotateRight:";
+}
+
 bool isDateItem(const TagItem& item) {
     return isDateTimeOrPartial(item.type);
 }
@@ -85,6 +91,8 @@ void EditorWindowController::setupDateAndImageActions() {
 std::optional<bool> EditorWindowController::validateDateAndImageAction(ValidatedItem& item) const {
     const auto& action = item.action;
     const bool editing = sectionSupportsMetadataEditing(effectiveSection_);
+    if (isQuicktimeOrientation(action))
+        hideWithoutMovies(item);
     if (action == "updateAllDates:" || action == "syncAllDates:" || action == "editQuicktimeCovertArt:" ||
         editorOperations().count(action))
         return editing && !metadataFileList_->isFileSelectionEmpty();

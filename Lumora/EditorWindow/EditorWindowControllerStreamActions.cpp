@@ -145,8 +145,12 @@ void EditorWindowController::deleteItunMoviPlist() {
     TaskManager::shared().addTask(std::make_shared<DeleteItunMoviTask>(std::move(settings)));
 }
 
-std::optional<bool> EditorWindowController::validateDownloadVideoInfo(ValidatedItem& item) const {
+void EditorWindowController::hideWithoutMovies(ValidatedItem& item) {
     item.hidden = !supportsKind(MediaKind::movie);
+}
+
+std::optional<bool> EditorWindowController::validateDownloadVideoInfo(ValidatedItem& item) const {
+    hideWithoutMovies(item);
     return canEditSelectedFiles() && DownloadInfoSheet::isRegistered();
 }
 

@@ -189,13 +189,16 @@ std::optional<bool> EditorWindowController::validateTagAction(ValidatedItem& ite
         add({"showTagSelectPanel:"}, &EditorWindowController::canSelectTags);
         add({"showTagFilterPanel:"}, &EditorWindowController::hasFilesInTagsSection);
         add({"showSyncFolderTagsPanel:"}, &EditorWindowController::canSyncFolderTags);
-        add({"deleteItunMoviPlist:"}, &EditorWindowController::canDeleteItunMoviPlist);
         return table;
     }();
     if (item.action == "showTagManagePanel:")
         return true;
     if (item.action == "downloadVideoInfo:")
         return validateDownloadVideoInfo(item);
+    if (item.action == "deleteItunMoviPlist:") {
+        hideWithoutMovies(item);
+        return canDeleteItunMoviPlist();
+    }
     const auto found = tests.find(item.action);
     if (found == tests.end())
         return std::nullopt;

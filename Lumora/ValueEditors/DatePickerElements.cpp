@@ -5,20 +5,28 @@
 
 #include <cmath>
 
-void setElements(QDateTimeEdit& picker, DatePickerElements elements) {
+namespace {
+
+const char* displayFormat(DatePickerElements elements) {
     switch (elements) {
     case DatePickerElements::all:
-        picker.setDisplayFormat("yyyy-MM-dd HH:mm:ss");
-        break;
+        return "yyyy-MM-dd HH:mm:ss";
     case DatePickerElements::yearMonthDay:
-        picker.setDisplayFormat("yyyy-MM-dd");
-        break;
+        return "yyyy-MM-dd";
     case DatePickerElements::hourMinuteSecond:
-        picker.setDisplayFormat("HH:mm:ss");
-        break;
+        return "HH:mm:ss";
     case DatePickerElements::none:
         break;
     }
+    return nullptr;
+}
+
+} // namespace
+
+void setElements(QDateTimeEdit& picker, DatePickerElements elements) {
+    // Setting a format, even the same one, moves the typing back to the first part.
+    if (const char* format = displayFormat(elements); format && picker.displayFormat() != QLatin1String(format))
+        picker.setDisplayFormat(format);
     picker.setVisible(elements != DatePickerElements::none);
 }
 

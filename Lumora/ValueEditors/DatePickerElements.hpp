@@ -13,7 +13,8 @@ class QDateTimeEdit;
 /// neither (the flags of the pickers of the other platform).
 enum class DatePickerElements { none = 0, hourMinuteSecond = 0x0E, yearMonthDay = 0xE0, all = 0xEE };
 
-/// Shows the elements in a text picker (a hidden picker for none).
+/// Shows the elements in a text picker (a hidden picker for none); the part being typed stays when they are
+/// already shown.
 void setElements(QDateTimeEdit& picker, DatePickerElements elements);
 /// Shows a calendar for elements with a date, hides it otherwise.
 void setElements(QCalendarWidget& calendar, DatePickerElements elements);

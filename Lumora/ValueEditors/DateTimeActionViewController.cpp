@@ -189,7 +189,9 @@ void DateTimeActionViewController::reloadComponents() {
     std::optional<platform::Date> selected;
     if (const auto* values = defaultSelectEdition_.values(); values && !values->isEmpty())
         selected = values->date();
-    selectDatePicker_->setDateTime(dateTimeOf(selected.value_or(platform::Date::now())));
+    if (const QDateTime shown = dateTimeOf(selected.value_or(platform::Date::now()));
+        selectDatePicker_->dateTime() != shown)
+        selectDatePicker_->setDateTime(shown);
     for (const Component component : components) {
         const bool enabled = isTimeComponent(component) ? time : date;
         modifyDateButton(component)->setEnabled(enabled);

@@ -32,6 +32,7 @@ QWidget* UpdateDatesWindowController::makeWindow() {
     layout->addLayout(buttons);
 
     setFilledSubview(*containerView_, actionViewController_->view());
+    actionViewController_->forceShiftDateEdition();
     actionViewController_->editionTypeChangeHandler = [weak = std::weak_ptr(self)] {
         if (const auto shown = weak.lock())
             shown->fitContainer();

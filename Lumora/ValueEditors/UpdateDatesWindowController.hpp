@@ -8,7 +8,8 @@
 #include <QPushButton>
 
 /// The sheet in which the user changes every date of the selected files at once: a date action editor without
-/// tags (select a moment, update components, or shift by amounts), its height following the editor's. It writes
+/// tags (select a moment, update components, or shift by amounts; it opens on shifting), its height following the
+/// editor's. It writes
 /// nothing: after Apply (1) the host reads `actionViewController()->getSelectedDateEdition()`; Cancel is 0.
 class UpdateDatesWindowController : public WindowController {
 public:

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QTableView>
@@ -31,6 +32,7 @@ TEST_F(UpdateDatesSheet, ShiftingByTwoHoursIsYieldedOnApplyAndTheSheetFollowsThe
     present(sheet);
     const auto& editor = *sheet->actionViewController();
     EXPECT_TRUE(editor.tagItems().empty());
+    QTest::mouseClick(editor.editionSegControl()->findChildren<QToolButton*>()[0], Qt::LeftButton);
     const int selectHeight = sheet->heightConstrant();
     QTest::mouseClick(editor.editionSegControl()->findChildren<QToolButton*>()[2], Qt::LeftButton);
     EXPECT_GT(sheet->heightConstrant(), selectHeight) << "the six component rows";
@@ -45,6 +47,47 @@ TEST_F(UpdateDatesSheet, ShiftingByTwoHoursIsYieldedOnApplyAndTheSheetFollowsThe
     const auto edition = editor.getSelectedDateEdition();
     ASSERT_TRUE(edition);
     EXPECT_EQ(edition->description(), "SHIFT(hh: 2)");
+}
+
+TEST_F(UpdateDatesSheet, OpensOnShiftingAndFitsEachKindWithItsDateTypedPartByPart) {
+    using Component = DateTimeActionViewController::Component;
+    const auto sheet = std::make_shared<UpdateDatesWindowController>();
+    present(sheet);
+    const auto& editor = *sheet->actionViewController();
+    EXPECT_EQ(editor.editionSegControl()->selectedSegment(), 2) << "the sheet of Shift All Dates";
+    const auto buttons = editor.editionSegControl()->findChildren<QToolButton*>();
+    QWidget& window = *sheet->window();
+    const auto fits = [&] {
+        for (const Component component : {Component::day, Component::year, Component::hour, Component::second}) {
+            const QWidget* row = editor.modifyDateField(component);
+            if (row->height() < row->sizeHint().height())
+                return false;
+        }
+        return window.height() >= window.minimumSizeHint().height();
+    };
+    EXPECT_TRUE(testsupport::pumpUntil(fits)) << "shifting";
+    for (const int segment : {0, 1, 2, 0}) {
+        QTest::mouseClick(buttons[segment], Qt::LeftButton);
+        if (segment > 0) {
+            EXPECT_TRUE(testsupport::pumpUntil(fits)) << "segment " << segment << ": the rows at their height";
+        } else {
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return window.height() >= window.minimumSizeHint().height(); }));
+        }
+    }
+    picture(window, "update-dates-select");
+
+    QDateTimeEdit& picker = *editor.selectDatePicker();
+    picker.setFocus(Qt::OtherFocusReason);
+    picker.setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(&picker, "20240315");
+    EXPECT_EQ(picker.date(), QDate(2024, 3, 15)) << picker.text().toStdString();
+    QTest::mouseClick(sheet->applyButton(), Qt::LeftButton);
+    EXPECT_EQ(waitForEnd(), 1);
+    const auto edition = editor.getSelectedDateEdition();
+    ASSERT_TRUE(edition);
+    const auto* values = edition->values();
+    ASSERT_TRUE(values && values->year && values->month && values->day) << edition->description();
+    EXPECT_EQ(std::tuple(*values->year, *values->month, *values->day), std::tuple(2024, 3, 15));
 }
 
 TEST_F(UpdateDatesSheet, CancelEndsWithZero) {

@@ -306,3 +306,34 @@ TEST(EditorMenus, TheWindowsOwnMenusSendTheirActions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditorMenus, TheMovieCommandsAreHiddenInABuildThatOpensNoMovies) {
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"one.jpg"}));
+    world.window()->switchToTagsSection();
+    QWidget* from = world.window()->editorViewController()->view();
+    MainMenu menu;
+    const std::set<std::string> movieOnly{"deleteItunMoviPlist:",    "quicktimeRotateLeft:",   "quicktimeRotateRight:",
+                                          "quicktimeHorizontalFlip:", "quicktimeVerticalFlip:", "downloadVideoInfo:"};
+    std::set<std::string> seen;
+    for (QMenu* each : recursiveListSubmenus(*menu.tagsMenu)) {
+        ActionRegistry::shared().validateMenu(*each, from);
+        for (QAction* action : each->actions()) {
+            const auto selector = selectorOf(*action);
+            if (!movieOnly.contains(selector))
+                continue;
+            seen.insert(selector);
+            EXPECT_FALSE(action->isVisible()) << selector;
+        }
+    }
+    EXPECT_EQ(seen, movieOnly);
+    for (QAction* action : items(*menu.tagsMenu)) {
+        if (!movieOnly.contains(selectorOf(*action))) {
+            EXPECT_TRUE(action->isVisible()) << selectorOf(*action);
+        }
+    }
+}
+
+} // namespace
