@@ -94,6 +94,8 @@ std::string droppedParts(const std::string& warnings) {
         const size_t end = std::min(warnings.find('\n', start), warnings.size());
         std::string_view line(warnings.data() + start, end - start);
         start = end + 1;
+        if (!line.starts_with("Warning: "))
+            continue;
         line.remove_prefix(std::string_view("Warning: ").size());
         if (line.starts_with("[minor] "))
             line.remove_prefix(std::string_view("[minor] ").size());
