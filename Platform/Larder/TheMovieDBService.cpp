@@ -1,6 +1,7 @@
 #include "Platform/Larder/TheMovieDBService.hpp"
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
+#include "Platform/Larder/MetadataMediaKind.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace {
 using Key = MetadataResultKey;
 using F = MetadataFields;
 
-constexpr std::int64_t movieKind = 9;
-constexpr std::int64_t showKind = 10;
 
 // The region of an "en-US" form, the US without one.
 std::string region(const std::string& language) {
@@ -52,7 +51,7 @@ std::optional<std::string> showRating(const nlohmann::json& series, const std::s
 }
 
 MetadataResult::Values movieValues(const nlohmann::json& movie) {
-    MetadataResult::Values values{{Key::mediaKind, movieKind}};
+    MetadataResult::Values values{{Key::mediaKind, movieMediaKindCode}};
     F::put(values, Key::name, F::text(movie, "title"));
     F::put(values, Key::releaseDate, F::date(movie, "release_date"));
     F::put(values, Key::description, F::text(movie, "overview"));
@@ -61,7 +60,7 @@ MetadataResult::Values movieValues(const nlohmann::json& movie) {
 }
 
 MetadataResult::Values seriesValues(const nlohmann::json& series) {
-    MetadataResult::Values values{{Key::mediaKind, showKind}};
+    MetadataResult::Values values{{Key::mediaKind, showMediaKindCode}};
     F::put(values, Key::seriesName, F::text(series, "name"));
     F::put(values, Key::seriesDescription, F::text(series, "overview"));
     F::put(values, Key::releaseDate, F::date(series, "first_air_date"));

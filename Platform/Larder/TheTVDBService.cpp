@@ -1,6 +1,7 @@
 #include "Platform/Larder/TheTVDBService.hpp"
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
+#include "Platform/Larder/MetadataMediaKind.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace {
 using Key = MetadataResultKey;
 using F = MetadataFields;
 
-constexpr std::int64_t showKind = 10;
 
 std::vector<std::string> people(const nlohmann::json& record, std::initializer_list<std::string_view> types) {
     return F::names(record, "characters", "personName", [types](const nlohmann::json& character) {
@@ -57,7 +57,7 @@ void append(std::vector<MetadataArtwork>& artworks, const std::optional<Metadata
 }
 
 MetadataResult::Values searchedSeries(const nlohmann::json& series, const std::string& language) {
-    MetadataResult::Values values{{Key::mediaKind, showKind}};
+    MetadataResult::Values values{{Key::mediaKind, showMediaKindCode}};
     const auto name = inLanguage(series, "translations", language);
     const auto overview = inLanguage(series, "overviews", language);
     F::put(values, Key::seriesName, name ? name : F::text(series, "name"));

@@ -1,6 +1,7 @@
 #include "Platform/Larder/iTunesService.hpp"
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
+#include "Platform/Larder/MetadataMediaKind.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace {
 using Key = MetadataResultKey;
 using F = MetadataFields;
 
-constexpr std::int64_t movieKind = 9;
-constexpr std::int64_t showKind = 10;
 
 std::optional<std::int64_t> advisory(const nlohmann::json& item) {
     auto explicitness = F::text(item, "trackExplicitness");
@@ -47,7 +46,7 @@ MetadataResult::Values itemValues(const nlohmann::json& item, std::int64_t media
 }
 
 MetadataResult::Values movieValues(const nlohmann::json& movie, const std::string& country) {
-    auto values = itemValues(movie, movieKind, country);
+    auto values = itemValues(movie, movieMediaKindCode, country);
     F::put(values, Key::name, F::text(movie, "trackName"));
     F::put(values, Key::director, F::text(movie, "artistName"));
     F::put(values, Key::contentID, F::integer(movie, "trackId"));
@@ -57,7 +56,7 @@ MetadataResult::Values movieValues(const nlohmann::json& movie, const std::strin
 }
 
 MetadataResult::Values seasonValues(const nlohmann::json& season, const std::string& country) {
-    auto values = itemValues(season, showKind, country);
+    auto values = itemValues(season, showMediaKindCode, country);
     values.erase(Key::description);
     values.erase(Key::longDescription);
     F::put(values, Key::name, F::text(season, "collectionName"));
@@ -70,7 +69,7 @@ MetadataResult::Values seasonValues(const nlohmann::json& season, const std::str
 }
 
 MetadataResult::Values episodeValues(const nlohmann::json& episode, const std::string& country) {
-    auto values = itemValues(episode, showKind, country);
+    auto values = itemValues(episode, showMediaKindCode, country);
     F::put(values, Key::name, F::text(episode, "trackName"));
     F::put(values, Key::seriesName, F::text(episode, "artistName"));
     F::put(values, Key::episodeNumber, F::integer(episode, "trackNumber"));

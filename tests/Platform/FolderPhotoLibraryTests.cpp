@@ -226,6 +226,8 @@ TEST(FolderPhotoLibrary, FlagsLiveInTheLibraryFileAndRawImagesHaveTheirAlbum) {
     EXPECT_FALSE(broken.library->fetchAssets({"a.jpg"}, true).at(0)->isFavorite);
 }
 
+namespace {
+
 /// Reads no metadata until the test opens the gate.
 class GatedDescriber : public TestDescriber {
 public:
@@ -245,6 +247,8 @@ private:
     mutable std::condition_variable opened_;
     bool isOpen_ = false;
 };
+
+} // namespace
 
 TEST(FolderPhotoLibrary, TheFirstLookRunsOnTheLibrarysThreadAndReachesTheObserversWhole) {
     TempDir dir;

@@ -1,5 +1,6 @@
 #include "Platform/UserDefaults.hpp"
 
+#include "GroupSuite.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@ using testsupport::TempDir;
 
 namespace {
 
-const char* const groupSuite = "QH7W2RX9LN.group.com.orvelle.lumora";
 
 /// Runs `body` in a forked child and gives its exit status (the body's answer: 0 for success).
 template <class F> pid_t startChild(F body) {

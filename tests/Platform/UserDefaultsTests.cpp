@@ -3,6 +3,7 @@
 
 #include "ScopedEnvironment.hpp"
 
+#include "GroupSuite.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@ using testsupport::TempDir;
 
 namespace {
 
-const char* const groupSuite = "QH7W2RX9LN.group.com.orvelle.lumora";
 
 std::string everyByte() {
     std::string bytes;

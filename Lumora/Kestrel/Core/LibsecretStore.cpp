@@ -1,6 +1,10 @@
 #include "Lumora/Kestrel/Core/LibsecretStore.hpp"
 
+// GLib names struct fields "signals", a word Qt defines as a macro.
+#pragma push_macro("signals")
+#undef signals
 #include <libsecret/secret.h>
+#pragma pop_macro("signals")
 
 namespace {
 

@@ -1,7 +1,11 @@
 #include "Lumora/Kestrel/Views/DesktopEntryLaunch.hpp"
 
 // GIO's headers name members "signals": no Qt header may come before them in this file.
+// GLib names struct fields "signals", a word Qt defines as a macro.
+#pragma push_macro("signals")
+#undef signals
 #include <gio/gdesktopappinfo.h>
+#pragma pop_macro("signals")
 
 #include <memory>
 
