@@ -26,21 +26,21 @@ using nlohmann::json;
 
 const char* const dataMarker = "$data";
 
-struct Registry {
+struct DefaultsRegistry {
     std::mutex mutex;
     std::filesystem::path folderOverride;
     std::string standardName = program_invocation_short_name;
     std::map<std::filesystem::path, std::shared_ptr<UserDefaults>> suites; // by file path
 };
 
-Registry& registry() {
-    static auto* instance = new Registry; // never destroyed, like the suites it hands out
+DefaultsRegistry& defaultsRegistry() {
+    static auto* instance = new DefaultsRegistry; // never destroyed, like the suites it hands out
     return *instance;
 }
 
 std::shared_ptr<UserDefaults> shared(const std::string& name) {
     const auto folder = UserDefaults::defaultFolder();
-    auto& r = registry();
+    auto& r = defaultsRegistry();
     std::lock_guard lock(r.mutex);
     auto& suite = r.suites[folder / (name + ".json")];
     if (!suite)
@@ -75,7 +75,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void report(const std::string& what) {
+void reportDefaultsProblem(const std::string& what) {
     std::fprintf(stderr, "UserDefaults: %s\n", what.c_str());
 }
 
@@ -101,7 +101,7 @@ std::optional<std::string> UserDefaults::editedKeyName(const Notification& notif
 
 std::filesystem::path UserDefaults::defaultFolder() {
     {
-        auto& r = registry();
+        auto& r = defaultsRegistry();
         std::lock_guard lock(r.mutex);
         if (!r.folderOverride.empty())
             return r.folderOverride;
@@ -110,7 +110,7 @@ std::filesystem::path UserDefaults::defaultFolder() {
 }
 
 void UserDefaults::setDefaultFolder(std::filesystem::path folder) {
-    auto& r = registry();
+    auto& r = defaultsRegistry();
     std::lock_guard lock(r.mutex);
     r.folderOverride = std::move(folder);
 }
@@ -118,7 +118,7 @@ void UserDefaults::setDefaultFolder(std::filesystem::path folder) {
 void UserDefaults::setStandardSuiteName(std::string name) {
     if (!isValidSuiteName(name))
         throw std::invalid_argument("not a settings suite name: " + name);
-    auto& r = registry();
+    auto& r = defaultsRegistry();
     std::lock_guard lock(r.mutex);
     r.standardName = std::move(name);
 }
@@ -126,7 +126,7 @@ void UserDefaults::setStandardSuiteName(std::string name) {
 std::shared_ptr<UserDefaults> UserDefaults::standard() {
     std::string name;
     {
-        auto& r = registry();
+        auto& r = defaultsRegistry();
         std::lock_guard lock(r.mutex);
         name = r.standardName;
     }
@@ -178,7 +178,8 @@ json UserDefaults::loadFile(bool setAsideWhenDamaged) const {
         damaged += ".damaged";
         std::error_code ignored;
         std::filesystem::rename(file_, damaged, ignored);
-        report("the settings file " + file_.string() + " was not a JSON object; moved to " + damaged.string());
+        reportDefaultsProblem("the settings file " + file_.string() + " was not a JSON object; moved to " +
+                              damaged.string());
     }
     return json::object();
 }
@@ -195,7 +196,7 @@ void UserDefaults::refreshIfChanged() const {
         try {
             values_ = loadFile(false);
         } catch (const std::exception& error) {
-            report(error.what()); // keeps what it had
+            reportDefaultsProblem(error.what()); // keeps what it had
         }
         signature_ = now;
     });
@@ -325,7 +326,7 @@ bool UserDefaults::store(const std::string& key, const std::optional<json>& valu
             signature_ = currentSignature(); // still under the lock: no other writer in between
             return true;
         } catch (const std::exception& error) {
-            report("cannot store \"" + key + "\" in " + file_.string() + ": " + error.what());
+            reportDefaultsProblem("cannot store \"" + key + "\" in " + file_.string() + ": " + error.what());
             return false;
         }
     });

@@ -8,12 +8,14 @@
 #include "Lumora/Kestrel/Views/ViewAnimation.hpp"
 #include "Lumora/Map/FindLocationWindowController.hpp"
 #include "Lumora/PresetsKeywords/FoundPlaceEntries.hpp"
+#include "Lumora/PresetsKeywords/ListPosition.hpp"
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditPropertyWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionsViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetGroupsViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetImportFailure.hpp"
 #include "Lumora/PresetsKeywords/SavePresets.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/ManagerWindows.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -25,33 +27,19 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds placeholderAnimation{300};
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
 QMenu* makeMenu(QWidget* parent, const char* name,
                 std::initializer_list<std::pair<const char*, const char*>> commands) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(name);
     const ActionRegistry& registry = ActionRegistry::shared();
     for (const auto& [key, selector] : commands)
-        menu->addAction(registry.makeAction(text(key), selector, menu));
+        menu->addAction(registry.makeAction(localizedText(key), selector, menu));
     return menu;
 }
 
 // The name of a copy: "Trip copy"; an untitled item's copy stays untitled.
 std::string copyName(const std::string& name) {
     return name.empty() ? name : TL("PresetManagerCopyName", name);
-}
-
-// The position of `item` in `list` (identity), or none.
-template <class List> std::optional<std::size_t> positionOf(const List& list, const EquatableObject* item) {
-    for (std::size_t position = 0; position < list.size(); ++position)
-        if (list[position].get() == item)
-            return position;
-    return std::nullopt;
 }
 
 } // namespace
@@ -156,7 +144,7 @@ void PresetManagerWindowController::setupComponents() {
     window_->addToolBar(toolbar);
     window_->setUnifiedTitleAndToolBarOnMac(true);
     window_->setContextMenuPolicy(Qt::NoContextMenu);
-    window_->setWindowTitle(text("PresetManagerWindowTitle"));
+    window_->setWindowTitle(localizedText("PresetManagerWindowTitle"));
     setFilledSubview(*mainLeftContainerView_, groupsViewController()->view());
     addFilledSubview(*mainLeftContainerView_, placeholderView_);
     setFilledSubview(*mainRightContainerView_, editionsViewController()->view());
@@ -214,12 +202,12 @@ void PresetManagerWindowController::reloadComponents() {
         total += static_cast<long>(group->presets().size());
     subtitle_ = TL("PresetManagerPresetCount", total);
     if (window_)
-        window_->setWindowTitle(text("PresetManagerWindowTitle") + QString::fromUtf8(" \u2014 ") +
+        window_->setWindowTitle(localizedText("PresetManagerWindowTitle") + QString::fromUtf8(" \u2014 ") +
                                 QString::fromStdString(subtitle_));
     if (placeholderView_) {
         const bool hidden = !groups.empty();
         if (window_ && window_->isVisible())
-            setWithAnimation(*placeholderView_, placeholderAnimation, hidden);
+            setWithAnimation(*placeholderView_, viewFadeDuration, hidden);
         else
             placeholderView_->setHidden(hidden);
     }

@@ -1,8 +1,8 @@
 #include "Platform/Larder/TheMovieDBService.hpp"
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
-#include "Platform/Larder/MetadataMediaKind.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
+#include "Platform/Larder/MetadataMediaKind.hpp"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@ namespace {
 
 using Key = MetadataResultKey;
 using F = MetadataFields;
-
 
 // The region of an "en-US" form, the US without one.
 std::string region(const std::string& language) {
@@ -50,7 +49,7 @@ std::optional<std::string> showRating(const nlohmann::json& series, const std::s
     return std::nullopt;
 }
 
-MetadataResult::Values movieValues(const nlohmann::json& movie) {
+MetadataResult::Values movieDBMovieValues(const nlohmann::json& movie) {
     MetadataResult::Values values{{Key::mediaKind, movieMediaKindCode}};
     F::put(values, Key::name, F::text(movie, "title"));
     F::put(values, Key::releaseDate, F::date(movie, "release_date"));
@@ -68,7 +67,7 @@ MetadataResult::Values seriesValues(const nlohmann::json& series) {
     return values;
 }
 
-void putEpisode(MetadataResult::Values& values, const nlohmann::json& episode) {
+void putMovieDBEpisode(MetadataResult::Values& values, const nlohmann::json& episode) {
     F::put(values, Key::name, F::text(episode, "name"));
     F::put(values, Key::description, F::text(episode, "overview"));
     F::put(values, Key::releaseDate, F::date(episode, "air_date"));
@@ -143,7 +142,7 @@ MetadataOutcome<MetadataResults> TheMovieDBService::searchMovie(const std::strin
     for (const auto& movie : F::array(std::get<nlohmann::json>(answer), "results"))
         if (F::integer(movie, "id"))
             results.push_back(
-                std::make_shared<MetadataResult>(MetadataMediaKind::movie, movieValues(movie), artworks(movie)));
+                std::make_shared<MetadataResult>(MetadataMediaKind::movie, movieDBMovieValues(movie), artworks(movie)));
     return results;
 }
 
@@ -157,7 +156,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadMo
     if (const auto* error = std::get_if<MetadataSearchError>(&answer))
         return *error;
     const auto& movie = std::get<nlohmann::json>(answer);
-    auto values = movieValues(movie);
+    auto values = movieDBMovieValues(movie);
     F::put(values, Key::longDescription, F::text(movie, "overview"));
     F::put(values, Key::genre, F::names(movie, "genres"));
     F::put(values, Key::studio, F::names(movie, "production_companies"));
@@ -204,7 +203,7 @@ MetadataOutcome<MetadataResults> TheMovieDBService::searchShow(const std::string
                 continue;
             auto values = seriesValues(series);
             values.erase(Key::releaseDate);
-            putEpisode(values, entry);
+            putMovieDBEpisode(values, entry);
             std::vector<MetadataArtwork> list;
             addArtwork(list, entry, "still_path", MetadataArtwork::Kind::episode);
             addArtwork(list, seasonObject, "poster_path", MetadataArtwork::Kind::season);
@@ -242,7 +241,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadSh
         if (const auto* error = std::get_if<MetadataSearchError>(&episodeAnswer))
             return *error;
         const auto& details = std::get<nlohmann::json>(episodeAnswer);
-        putEpisode(values, details);
+        putMovieDBEpisode(values, details);
         F::put(values, Key::longDescription, F::text(details, "overview"));
         putCrew(values, details);
         if (const auto* credits = F::member(details, "credits")) {
