@@ -13,7 +13,7 @@
 
 namespace testsupport {
 
-/// The name of its text form ("Stream:Key"), which must be valid.
+/// The tag name written as "Stream:Key", which must be valid.
 TagName tag(const std::string& raw);
 /// The editor's current value of the tag named by its text form.
 std::optional<std::string> current(const TagEditor& editor, const std::string& name);
