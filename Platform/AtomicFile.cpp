@@ -1,5 +1,7 @@
 #include "Platform/AtomicFile.hpp"
 
+#include "Platform/FileReplacementSupport.hpp"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -12,10 +14,6 @@
 namespace platform {
 
 namespace {
-
-[[noreturn]] void fail(int error, const std::string& what, const std::filesystem::path& path) {
-    throw std::system_error(error, std::generic_category(), what + " " + path.string());
-}
 
 mode_t currentUmask() {
     const mode_t mask = umask(0);
@@ -38,17 +36,9 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            fail(errno, "cannot write", path);
+            throwFileError(errno, "cannot write", path);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd); // best effort: the rename itself has happened
-        close(fd);
     }
 }
 
@@ -62,19 +52,19 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     name.push_back('\0');
     int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        fail(errno, "cannot create a temporary file next to", path);
+        throwFileError(errno, "cannot create a temporary file next to", path);
     const std::filesystem::path temporary(name.data());
     try {
         if (fchmod(fd, permissions) != 0)
-            fail(errno, "cannot set the permissions of", temporary);
+            throwFileError(errno, "cannot set the permissions of", temporary);
         writeAll(fd, bytes, temporary);
         if (fsync(fd) != 0)
-            fail(errno, "cannot flush", temporary);
+            throwFileError(errno, "cannot flush", temporary);
         const int closed = close(std::exchange(fd, -1));
         if (closed != 0)
-            fail(errno, "cannot close", temporary);
+            throwFileError(errno, "cannot close", temporary);
         if (rename(temporary.c_str(), path.c_str()) != 0)
-            fail(errno, "cannot replace", path);
+            throwFileError(errno, "cannot replace", path);
     } catch (...) {
         if (fd >= 0)
             close(fd);

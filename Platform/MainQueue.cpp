@@ -9,19 +9,19 @@ namespace platform {
 
 namespace {
 
-struct Registry {
+struct MainQueueRegistry {
     std::mutex mutex;
     std::shared_ptr<MainQueueBackend> backend;
     std::vector<std::function<void()>> kept; // posted while no backend was installed
 };
 
-Registry& registry() {
-    static auto* instance = new Registry; // never destroyed: workers may still post while the process exits
+MainQueueRegistry& mainQueueRegistry() {
+    static auto* instance = new MainQueueRegistry; // never destroyed: workers may still post while the process exits
     return *instance;
 }
 
 std::shared_ptr<MainQueueBackend> currentBackend() {
-    auto& r = registry();
+    auto& r = mainQueueRegistry();
     std::lock_guard lock(r.mutex);
     return r.backend;
 }
@@ -60,7 +60,7 @@ struct SyncTicket {
 } // namespace
 
 std::shared_ptr<MainQueueBackend> MainQueue::installBackend(std::shared_ptr<MainQueueBackend> backend) {
-    auto& r = registry();
+    auto& r = mainQueueRegistry();
     std::lock_guard lock(r.mutex);
     auto previous = std::exchange(r.backend, backend);
     if (backend) {
@@ -80,7 +80,7 @@ bool MainQueue::isMain() {
 void MainQueue::async(std::function<void()> function) {
     if (!function)
         return;
-    auto& r = registry();
+    auto& r = mainQueueRegistry();
     std::shared_ptr<MainQueueBackend> backend;
     {
         std::lock_guard lock(r.mutex);

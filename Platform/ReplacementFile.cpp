@@ -1,5 +1,7 @@
 #include "Platform/ReplacementFile.hpp"
 
+#include "Platform/FileReplacementSupport.hpp"
+
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
@@ -20,10 +22,6 @@ constexpr std::string_view uniqueMark = "XXXXXX";
 // Leaves room for the kind and the unique part within the 255 bytes of a file name.
 constexpr std::size_t longestBase = 200;
 
-[[noreturn]] void fail(int error, const std::string& what, const std::filesystem::path& path) {
-    throw std::system_error(error, std::generic_category(), what + " " + path.string());
-}
-
 std::string shortenedBase(std::string base) {
     if (base.size() <= longestBase)
         return base;
@@ -39,14 +37,6 @@ bool isSameFile(int fd, const std::filesystem::path& path) {
     }, named{};
     return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd); // best effort: the rename itself has happened
-        close(fd);
-    }
 }
 
 // A temporary is stale when nobody holds its lock; it is removed while we hold it, so that a writer that made it
@@ -86,14 +76,14 @@ ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view 
         name.push_back('\0');
         const int fd = mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0)
-            fail(errno, "cannot create a temporary file next to", target_);
+            throwFileError(errno, "cannot create a temporary file next to", target_);
         if (flock(fd, LOCK_EX) == 0 && isSameFile(fd, name.data())) {
             fd_ = fd;
             temporary_ = name.data();
         } else {
             close(fd);
             if (attempt == 10)
-                fail(EAGAIN, "cannot keep a temporary file next to", target_);
+                throwFileError(EAGAIN, "cannot keep a temporary file next to", target_);
         }
     }
     struct stat existing {};
@@ -103,7 +93,7 @@ ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view 
         const int error = errno;
         unlink(temporary_.c_str());
         close(std::exchange(fd_, -1));
-        fail(error, "cannot set the permissions of", temporary_);
+        throwFileError(error, "cannot set the permissions of", temporary_);
     }
 }
 
@@ -120,18 +110,18 @@ void ReplacementFile::write(std::string_view bytes) {
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            fail(errno, "cannot write", temporary_);
+            throwFileError(errno, "cannot write", temporary_);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     if (fsync(fd_) != 0)
-        fail(errno, "cannot flush", temporary_);
+        throwFileError(errno, "cannot flush", temporary_);
 }
 
 void ReplacementFile::commit() {
     // The lock is held until the temporary has its final name.
     if (rename(temporary_.c_str(), target_.c_str()) != 0)
-        fail(errno, "cannot replace", target_);
+        throwFileError(errno, "cannot replace", target_);
     committed_ = true;
     close(std::exchange(fd_, -1));
     syncFolder(target_.has_parent_path() ? target_.parent_path() : std::filesystem::path("."));

@@ -26,21 +26,21 @@ using nlohmann::json;
 
 const char* const dataMarker = "$data";
 
-struct Registry {
+struct DefaultsRegistry {
     std::mutex mutex;
     std::filesystem::path folderOverride;
     std::string standardName = program_invocation_short_name;
     std::map<std::filesystem::path, std::shared_ptr<UserDefaults>> suites; // by file path
 };
 
-Registry& registry() {
-    static auto* instance = new Registry; // never destroyed, like the suites it hands out
+DefaultsRegistry& defaultsRegistry() {
+    static auto* instance = new DefaultsRegistry; // never destroyed, like the suites it hands out
     return *instance;
 }
 
 std::shared_ptr<UserDefaults> shared(const std::string& name) {
     const auto folder = UserDefaults::defaultFolder();
-    auto& r = registry();
+    auto& r = defaultsRegistry();
     std::lock_guard lock(r.mutex);
     auto& suite = r.suites[folder / (name + ".json")];
     if (!suite)
@@ -101,7 +101,7 @@ std::optional<std::string> UserDefaults::editedKeyName(const Notification& notif
 
 std::filesystem::path UserDefaults::defaultFolder() {
     {
-        auto& r = registry();
+        auto& r = defaultsRegistry();
         std::lock_guard lock(r.mutex);
         if (!r.folderOverride.empty())
             return r.folderOverride;
@@ -110,7 +110,7 @@ std::filesystem::path UserDefaults::defaultFolder() {
 }
 
 void UserDefaults::setDefaultFolder(std::filesystem::path folder) {
-    auto& r = registry();
+    auto& r = defaultsRegistry();
     std::lock_guard lock(r.mutex);
     r.folderOverride = std::move(folder);
 }
@@ -118,7 +118,7 @@ void UserDefaults::setDefaultFolder(std::filesystem::path folder) {
 void UserDefaults::setStandardSuiteName(std::string name) {
     if (!isValidSuiteName(name))
         throw std::invalid_argument("not a settings suite name: " + name);
-    auto& r = registry();
+    auto& r = defaultsRegistry();
     std::lock_guard lock(r.mutex);
     r.standardName = std::move(name);
 }
@@ -126,7 +126,7 @@ void UserDefaults::setStandardSuiteName(std::string name) {
 std::shared_ptr<UserDefaults> UserDefaults::standard() {
     std::string name;
     {
-        auto& r = registry();
+        auto& r = defaultsRegistry();
         std::lock_guard lock(r.mutex);
         name = r.standardName;
     }

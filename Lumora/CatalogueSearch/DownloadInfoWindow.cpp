@@ -5,7 +5,7 @@
 #include "Lumora/FileBrowser/ImageCollectionView.hpp"
 #include "Lumora/Kestrel/Views/CancellingDialog.hpp"
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 
 #include <QComboBox>
 #include <QDialog>
@@ -22,18 +22,14 @@
 
 namespace {
 
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
 QPushButton* makeButton(const char* key) {
-    auto* button = new QPushButton(text(key));
+    auto* button = new QPushButton(localizedText(key));
     button->setAutoDefault(false);
     return button;
 }
 
 QLabel* makeLabel(const char* key) {
-    auto* label = new QLabel(text(key));
+    auto* label = new QLabel(localizedText(key));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -62,7 +58,7 @@ DownloadInfoWindow DownloadInfoWindow::make(std::function<void()> cancel) {
     DownloadInfoWindow made;
     made.window = new CancellingDialog(std::move(cancel));
     made.window->setObjectName("DownloadInfoWindow");
-    made.window->setWindowTitle(text("StoreImporterWindowTitle"));
+    made.window->setWindowTitle(localizedText("StoreImporterWindowTitle"));
     made.window->resize(820, 560);
     auto* layout = new QVBoxLayout(made.window);
     layout->setContentsMargins(20, 16, 20, 16);
@@ -100,7 +96,7 @@ DownloadInfoWindow DownloadInfoWindow::make(std::function<void()> cancel) {
     form->addWidget(made.languagePopUpButton, 1, 1);
     made.nameSearchField = new QLineEdit;
     made.nameSearchField->setObjectName("nameSearchField");
-    made.nameSearchField->setPlaceholderText(text("StoreImporterNamePlaceholder"));
+    made.nameSearchField->setPlaceholderText(localizedText("StoreImporterNamePlaceholder"));
     made.searchButton = makeButton("StoreImporterSearchAction");
     form->addWidget(makeLabel("StoreImporterNameLabel"), 2, 0);
     form->addWidget(made.nameSearchField, 2, 1);

@@ -18,6 +18,7 @@
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/Base64.hpp"
@@ -45,10 +46,6 @@ using LoadOutcome = platform::MetadataOutcome<std::shared_ptr<const platform::Me
 
 constexpr int rowHeight = 28;
 constexpr auto liveResizeEnd = std::chrono::milliseconds(250);
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
 
 bool isMovie(StoreSearchTarget target) {
     return mediaKind(target) == platform::MetadataMediaKind::movie;
@@ -344,7 +341,8 @@ void DownloadInfoWindowController::reloadComponents() {
     const bool artworks = isShowingArtworks();
     busy ? outlets_.progressIndicator->startAnimation() : outlets_.progressIndicator->stopAnimation();
     outlets_.progressIndicator->setVisible(busy);
-    outlets_.titleTextField->setText(text(artworks ? "StoreImporterChooseArtwork" : "StoreImporterSearchMovie"));
+    outlets_.titleTextField->setText(
+        localizedText(artworks ? "StoreImporterChooseArtwork" : "StoreImporterSearchMovie"));
 
     outlets_.cancelButton->setEnabled(!busy && !artworks);
     outlets_.cancelButton->setHidden(artworks);
@@ -386,9 +384,9 @@ void DownloadInfoWindowController::reloadPlaceholder() {
         shown = QString::fromStdString(TL("StoreImporterServiceOff", service->displayName()));
         offersAccess = true;
     } else if (lastSearch_) {
-        shown = text("StoreImporterNoResults");
+        shown = localizedText("StoreImporterNoResults");
     } else {
-        shown = text("StoreImporterSearchHint");
+        shown = localizedText("StoreImporterSearchHint");
     }
     outlets_.placeholderTextField->setText(shown);
     outlets_.placeholderAccessButton->setVisible(offersAccess);

@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/ValueEditors/DatePickerElements.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
@@ -28,10 +28,6 @@ QDateTimeEdit* makePicker() {
     picker->setDisplayFormat("yyyy-MM-dd HH:mm:ss");
     picker->setCalendarPopup(true);
     return picker;
-}
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
 }
 
 } // namespace
@@ -60,8 +56,8 @@ QWidget* EditorEditStepDateDistributionViewController::makeInterface() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeStepInfoField("DateDistributionInfo"));
     methodPopUpButton_ = new QComboBox;
-    methodPopUpButton_->addItem(text("DateDistributionSplitMethod"), 0);
-    methodPopUpButton_->addItem(text("DateDistributionIncrementMethod"), 1);
+    methodPopUpButton_->addItem(localizedText("DateDistributionSplitMethod"), 0);
+    methodPopUpButton_->addItem(localizedText("DateDistributionIncrementMethod"), 1);
     layout->addWidget(methodPopUpButton_, 0, Qt::AlignLeft);
 
     splitMethodContainer_ = new QWidget;
@@ -69,20 +65,20 @@ QWidget* EditorEditStepDateDistributionViewController::makeInterface() {
     split->setContentsMargins(0, 0, 0, 0);
     distributeStartPicker_ = makePicker();
     distributeEndPicker_ = makePicker();
-    split->addRow(text("DateDistributionStartLabel"), distributeStartPicker_);
-    split->addRow(text("DateDistributionEndLabel"), distributeEndPicker_);
+    split->addRow(localizedText("DateDistributionStartLabel"), distributeStartPicker_);
+    split->addRow(localizedText("DateDistributionEndLabel"), distributeEndPicker_);
     layout->addWidget(splitMethodContainer_);
 
     incrementMethodContainer_ = new QWidget;
     auto* increment = new QGridLayout(incrementMethodContainer_);
     increment->setContentsMargins(0, 0, 0, 0);
     incrementStartPicker_ = makePicker();
-    increment->addWidget(new QLabel(text("DateDistributionStartLabel")), 0, 0);
+    increment->addWidget(new QLabel(localizedText("DateDistributionStartLabel")), 0, 0);
     increment->addWidget(incrementStartPicker_, 0, 1);
     const auto self = std::static_pointer_cast<EditorEditStepDateDistributionViewController>(shared_from_this());
     const auto weak = std::weak_ptr(self);
     for (std::size_t unit = 0; unit < unitCount; ++unit) {
-        modifyDateButtons_[unit] = new QCheckBox(text(unitKeys[unit]));
+        modifyDateButtons_[unit] = new QCheckBox(localizedText(unitKeys[unit]));
         auto* field = new QDoubleSpinBox;
         field->setRange(-1e9, 1e9);
         field->setDecimals(3);

@@ -11,6 +11,7 @@
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/SharedViews/FrozenColumnView.hpp"
@@ -50,10 +51,6 @@ constexpr qreal minimumRowHeight = 22;
 platform::OperationQueue& buildQueue() {
     static platform::OperationQueue queue(2, "Lumora.Comparisons");
     return queue;
-}
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
 }
 
 const char* exportSelector(Format format) {
@@ -146,7 +143,7 @@ QWidget* EditorRawViewController::loadSectionView() {
 
     placeholderView_ = new QWidget;
     auto* placeholderLayout = new QVBoxLayout(placeholderView_);
-    noValueTextField_ = new QLabel(text("EditorRawNoValueText"));
+    noValueTextField_ = new QLabel(localizedText("EditorRawNoValueText"));
     noValueTextField_->setAlignment(Qt::AlignCenter);
     noValueTextField_->setWordWrap(true);
     noValueTextField_->setForegroundRole(QPalette::PlaceholderText);
@@ -430,7 +427,7 @@ bool EditorRawViewController::canRightClickAt(QAbstractItemView&, const QModelIn
 }
 
 void EditorRawViewController::addMenuItem(QMenu& menu, const char* titleKey, const Selector& selector) {
-    QAction* item = menu.addAction(text(titleKey));
+    QAction* item = menu.addAction(localizedText(titleKey));
     const std::weak_ptr<Responder> target = responder();
     QObject::connect(item, &QAction::triggered, item, [target, selector] {
         if (const auto shown = target.lock()) {
@@ -460,7 +457,7 @@ void EditorRawViewController::addGoBackItem() {
             button->setObjectName("EditorRawGoBackButton");
             button->setAutoRaise(true);
             button->setIcon(systemOrNamed("chevron.left"));
-            button->setText(text("EditorWindowToolbarGoBackTitle"));
+            button->setText(localizedText("EditorWindowToolbarGoBackTitle"));
             button->setFont(systemFont(systemFontSize(ControlSize::regular), QFont::Medium));
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             layout->addWidget(button);
@@ -489,8 +486,8 @@ void EditorRawViewController::addSearchItem() {
             const auto self = std::static_pointer_cast<EditorRawViewController>(weak.lock());
             auto* field = new QLineEdit;
             field->setObjectName("EditorRawSearchField");
-            field->setPlaceholderText(text("EditorWindowToolbarSearchValue"));
-            field->setToolTip(text("EditorWindowSearchValueTooltip"));
+            field->setPlaceholderText(localizedText("EditorWindowToolbarSearchValue"));
+            field->setToolTip(localizedText("EditorWindowSearchValueTooltip"));
             field->setClearButtonEnabled(true);
             field->setMinimumWidth(200);
             if (!self)

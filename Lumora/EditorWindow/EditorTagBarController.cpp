@@ -9,7 +9,7 @@
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
@@ -31,21 +31,17 @@
 
 namespace {
 
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
 QWidget* makePlaceholder() {
     auto* placeholder = new QWidget;
     placeholder->setObjectName("TagBarPlaceholder");
     auto* layout = new QVBoxLayout(placeholder);
     layout->addStretch();
-    auto* title = new QLabel(text("EditorTagBarPlaceholderTitle"));
+    auto* title = new QLabel(localizedText("EditorTagBarPlaceholderTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(systemFont(systemFontSize(ControlSize::regular) * 1.5, QFont::DemiBold));
     title->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(title);
-    auto* message = new QLabel(text("EditorTagBarPlaceholderMessage"));
+    auto* message = new QLabel(localizedText("EditorTagBarPlaceholderMessage"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     message->setForegroundRole(QPalette::PlaceholderText);
@@ -127,7 +123,7 @@ QWidget* EditorTagBarController::loadBarView() {
              {"MainMenuPasteSelectedTableValue", "pasteSelectedTableValue:"},
              {"MainMenuRestoreSelectedTableValue", "restoreSelectedTableValue:"},
              {"MainMenuClearSelectedTableValue", "clearSelectedTableValue:"}})
-        tableMenu_->addAction(ActionRegistry::shared().makeAction(text(titleKey), selector, tableMenu_));
+        tableMenu_->addAction(ActionRegistry::shared().makeAction(localizedText(titleKey), selector, tableMenu_));
     ActionRegistry::shared().installMenuValidation(*tableMenu_);
     valueTableView_->menu = tableMenu_;
     tableFrame_ = new QWidget;
@@ -266,7 +262,7 @@ void EditorTagBarController::selectionDidChange() {
 
 void EditorTagBarController::reloadJumpMenu() {
     jumpMenu_->clear();
-    const QString title = text("EditionTagListJumpToSectionTitle");
+    const QString title = localizedText("EditionTagListJumpToSectionTitle");
     jumpPopUpButton_->setText(title);
     jumpPopUpButton_->setFont(systemFont(ControlSize::small));
     QAction* titleItem = jumpMenu_->addAction(title);

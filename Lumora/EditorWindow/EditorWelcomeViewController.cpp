@@ -2,6 +2,7 @@
 
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/SharedViews/DropFilesView.hpp"
@@ -28,10 +29,6 @@ Flavour flavour() {
                 "LUPlaceholder"};
     return {"EditorWelcomeQuillonWindowTitle", "EditorWelcomeQuillonViewTitle", "EditorWelcomeQuillonViewSubtitle",
             "QNPlaceholder"};
-}
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
 }
 
 } // namespace
@@ -91,14 +88,14 @@ QWidget* EditorWelcomeViewController::loadSectionView() {
     auto* openStack = new QVBoxLayout(area);
     openStack->setContentsMargins(24, 20, 24, 20);
     openStack->setSpacing(12);
-    openTextField_ = new QLabel(text("EditorWelcomeOpenText"));
+    openTextField_ = new QLabel(localizedText("EditorWelcomeOpenText"));
     openTextField_->setAlignment(Qt::AlignCenter);
     openTextField_->setWordWrap(true);
     openStack->addWidget(openTextField_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    openFinderButton_ = new QPushButton(text("EditorWelcomeOpenFromFinderButton"));
-    openPhotosButton_ = new QPushButton(text("EditorWelcomeOpenFromPhotosButton"));
+    openFinderButton_ = new QPushButton(localizedText("EditorWelcomeOpenFromFinderButton"));
+    openPhotosButton_ = new QPushButton(localizedText("EditorWelcomeOpenFromPhotosButton"));
     for (QPushButton* button : {openFinderButton_, openPhotosButton_})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -119,8 +116,8 @@ QWidget* EditorWelcomeViewController::loadSectionView() {
 
 void EditorWelcomeViewController::setupView() {
     const Flavour shown = flavour();
-    titleTextField_->setText(text(shown.viewTitle));
-    subtitleTextField_->setText(text(shown.viewSubtitle));
+    titleTextField_->setText(localizedText(shown.viewTitle));
+    subtitleTextField_->setText(localizedText(shown.viewSubtitle));
     placeholderImageView_->setPixmap(systemOrNamed(shown.image).pixmap(128, 128));
     const std::weak_ptr<ViewController> weak = weak_from_this();
     dropFilesView_->canImportHandler = [weak](const std::vector<std::filesystem::path>& urls) {

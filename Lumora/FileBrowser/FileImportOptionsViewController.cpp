@@ -2,7 +2,7 @@
 
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/UserDefaults.hpp"
 
@@ -17,12 +17,8 @@
 
 namespace {
 
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
 QLabel* wrappedLabel(const char* key) {
-    auto* label = new QLabel(text(key));
+    auto* label = new QLabel(localizedText(key));
     label->setWordWrap(true);
     return label;
 }
@@ -47,13 +43,13 @@ QButtonGroup* addChoicePair(QVBoxLayout& layout, QWidget& owner, QRadioButton* o
 QWidget* FileImportOptionsViewController::makeView() {
     auto* view = new QWidget;
     view->setObjectName("FileImportOptionsView");
-    view->setWindowTitle(text("FileImportOptionsTitle"));
+    view->setWindowTitle(localizedText("FileImportOptionsTitle"));
     view->setMinimumWidth(460);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(20, 20, 20, 16);
     layout->setSpacing(8);
 
-    auto* title = new QLabel(text("FileImportOptionsTitle"));
+    auto* title = new QLabel(localizedText("FileImportOptionsTitle"));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -70,12 +66,12 @@ QWidget* FileImportOptionsViewController::makeView() {
         };
     };
 
-    keepFoldersRadioButton_ = new QRadioButton(text("FileImportOptionsKeepFoldersRadio"));
-    unfoldFoldersRadioButton_ = new QRadioButton(text("FileImportOptionsUnfoldFoldersRadio"));
+    keepFoldersRadioButton_ = new QRadioButton(localizedText("FileImportOptionsKeepFoldersRadio"));
+    unfoldFoldersRadioButton_ = new QRadioButton(localizedText("FileImportOptionsUnfoldFoldersRadio"));
     addChoicePair(*layout, *view, keepFoldersRadioButton_, unfoldFoldersRadioButton_, 0,
                   send(&FileImportOptionsViewController::changeUnfoldFolders));
-    topLevelRadioButton_ = new QRadioButton(text("FileImportOptionsTopLevelRadio"));
-    useRecursiveRadioButton_ = new QRadioButton(text("FileImportOptionsRecursiveRadio"));
+    topLevelRadioButton_ = new QRadioButton(localizedText("FileImportOptionsTopLevelRadio"));
+    useRecursiveRadioButton_ = new QRadioButton(localizedText("FileImportOptionsRecursiveRadio"));
     addChoicePair(*layout, *view, topLevelRadioButton_, useRecursiveRadioButton_, 24,
                   send(&FileImportOptionsViewController::changeRecursiveUnfold));
 
@@ -96,14 +92,14 @@ QWidget* FileImportOptionsViewController::makeView() {
     layout->addSpacing(8);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new QPushButton(text("FileImportOptionsCancelButton"));
+    auto* cancel = new QPushButton(localizedText("FileImportOptionsCancelButton"));
     cancel->setAutoDefault(false);
     cancel->setShortcut(Qt::Key_Escape);
     QObject::connect(cancel, &QPushButton::clicked, view, [weak] {
         if (const auto controller = weak.lock())
             controller->closeWithCode(0);
     });
-    auto* proceed = new QPushButton(text("FileImportOptionsContinueButton"));
+    auto* proceed = new QPushButton(localizedText("FileImportOptionsContinueButton"));
     proceed->setDefault(true);
     QObject::connect(proceed, &QPushButton::clicked, view, send(&FileImportOptionsViewController::continueSheetView));
     buttons->addWidget(cancel);

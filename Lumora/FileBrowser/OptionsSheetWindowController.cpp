@@ -3,6 +3,7 @@
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 
 #include <QDialog>
@@ -31,10 +32,6 @@ public:
     }
 };
 
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
 } // namespace
 
 OptionsSheetWindowController::OptionsSheetWindowController(Frame frame)
@@ -57,7 +54,7 @@ void OptionsSheetWindowController::cancelSheet() {
 
 void OptionsSheetWindowController::addRow(QGridLayout& grid, const char* labelKey, QWidget* control, QWidget* second) {
     const int row = grid.rowCount();
-    auto* label = new QLabel(text(labelKey));
+    auto* label = new QLabel(localizedText(labelKey));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid.addWidget(label, row, 0);
     if (second) {
@@ -81,17 +78,17 @@ void OptionsSheetWindowController::confirmSheet() {
 
 QWidget* OptionsSheetWindowController::makeWindow() {
     auto* dialog = new SheetDialog;
-    dialog->setWindowTitle(text(frame_.titleKey));
+    dialog->setWindowTitle(localizedText(frame_.titleKey));
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(20, 20, 20, 16);
     layout->setSpacing(8);
 
-    auto* title = new QLabel(text(frame_.titleKey));
+    auto* title = new QLabel(localizedText(frame_.titleKey));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     layout->addWidget(title);
-    auto* message = new QLabel(text(frame_.messageKey));
+    auto* message = new QLabel(localizedText(frame_.messageKey));
     message->setWordWrap(true);
     layout->addWidget(message);
     layout->addSpacing(6);
@@ -115,16 +112,16 @@ QWidget* OptionsSheetWindowController::makeWindow() {
     };
     auto* buttons = new QHBoxLayout;
     if (frame_.resetButtonKey) {
-        resetButton_ = new QPushButton(text(frame_.resetButtonKey));
+        resetButton_ = new QPushButton(localizedText(frame_.resetButtonKey));
         resetButton_->setAutoDefault(false);
         QObject::connect(resetButton_, &QPushButton::clicked, dialog, send("resetFilter:"));
         buttons->addWidget(resetButton_);
     }
     buttons->addStretch(1);
-    cancelButton_ = new QPushButton(text("EditorPanelCancelButton"));
+    cancelButton_ = new QPushButton(localizedText("EditorPanelCancelButton"));
     cancelButton_->setAutoDefault(false);
     QObject::connect(cancelButton_, &QPushButton::clicked, dialog, send("cancelSheet:"));
-    confirmButton_ = new QPushButton(text(frame_.confirmButtonKey));
+    confirmButton_ = new QPushButton(localizedText(frame_.confirmButtonKey));
     confirmButton_->setAutoDefault(false);
     confirmButton_->setDefault(frame_.confirmsOnReturn);
     QObject::connect(confirmButton_, &QPushButton::clicked, dialog, send(frame_.confirmAction));

@@ -15,7 +15,7 @@
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Kestrel/Views/Workspace.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/MainQueue.hpp"
 #include "Platform/UserDefaults.hpp"
@@ -32,10 +32,6 @@ namespace {
 
 int currentOrientation(const MetadataFile& file) {
     return rawValue(exifOrientation(*file.editor()));
-}
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
 }
 
 } // namespace
@@ -92,7 +88,7 @@ QWidget* QuickLookWindowController::makeWindow() {
     stack->setStackingMode(QStackedLayout::StackAll);
     previewArea_ = stack;
     imageView_ = new QuickLookPictureView(area);
-    noPreviewTextField_ = new QLabel(text("QuickLookWindowNoPreviewTitle"), area);
+    noPreviewTextField_ = new QLabel(localizedText("QuickLookWindowNoPreviewTitle"), area);
     noPreviewTextField_->setAlignment(Qt::AlignCenter);
     noPreviewTextField_->setAttribute(Qt::WA_TransparentForMouseEvents);
     stack->addWidget(noPreviewTextField_);
@@ -104,7 +100,7 @@ QWidget* QuickLookWindowController::makeWindow() {
     bottom->addStretch();
     const auto addAction = [&](const char* title, void (QuickLookWindowController::*action)()) {
         auto* button = new QToolButton(window);
-        button->setText(text(title));
+        button->setText(localizedText(title));
         button->setAutoRaise(true);
         QObject::connect(button, &QToolButton::clicked, [this, action] { (this->*action)(); });
         bottom->addWidget(button);
@@ -126,8 +122,8 @@ void QuickLookWindowController::makeButtons(QWidget& window) {
         made->setAutoRaise(true);
         if (symbol)
             made->setIcon(systemOrNamed(symbol));
-        made->setText(text(title));
-        made->setToolTip(text(title));
+        made->setText(localizedText(title));
+        made->setToolTip(localizedText(title));
         made->setToolButtonStyle(symbol ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
         QObject::connect(made, &QToolButton::clicked, [this, action] { (this->*action)(); });
         return made;
@@ -306,7 +302,7 @@ void QuickLookWindowController::reloadInterface() {
 
     const auto file = fileList_->firstSelectedFile();
     filename_ = file ? QString::fromStdString(file->editor()->source().url().filename().string())
-                     : text("QuickLookWindowNoFileTitle");
+                     : localizedText("QuickLookWindowNoFileTitle");
     fitFilename();
 
     if (processingCount_ != 0) {

@@ -18,7 +18,7 @@
 #include "Lumora/Map/TitledMapAnnotation.hpp"
 #include "Lumora/Map/WebMercator.hpp"
 #include "Lumora/MapSection/MapBarPinLoader.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/UserDefaults.hpp"
@@ -36,10 +36,6 @@
 namespace {
 
 constexpr const char* autosaveName = "EditorMapBarController";
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
 
 // A strip button whose alpha can be lowered.
 QToolButton* makeButton(const char* symbol, const char* tooltipKey) {
@@ -165,7 +161,7 @@ QMenu* EditorMapBarController::makeSettingsMenu(QWidget* parent, QWidget* barVie
     const std::weak_ptr<const Responder> target = responder_;
     // The items go to the bar and are checked by it, wherever the focus is.
     const auto addItem = [target](QMenu& menu, const char* titleKey, const Selector& selector, int tag = 0) {
-        auto* item = new QAction(text(titleKey), &menu);
+        auto* item = new QAction(localizedText(titleKey), &menu);
         item->setProperty(ActionRegistry::selectorProperty, QString::fromStdString(selector));
         item->setData(tag);
         QObject::connect(item, &QAction::triggered, item,
@@ -180,7 +176,7 @@ QMenu* EditorMapBarController::makeSettingsMenu(QWidget* parent, QWidget* barVie
         });
     };
     auto* menu = new QMenu(parent);
-    auto* styles = menu->addMenu(text("EditorMapBarMapStyle"));
+    auto* styles = menu->addMenu(localizedText("EditorMapBarMapStyle"));
     for (const auto& [key, type] : {std::pair{"EditorMapBarMapStandard", MapType::standard},
                                     std::pair{"EditorMapBarMapMuted", MapType::mutedStandard},
                                     std::pair{"EditorMapBarMapSatellite", MapType::satellite},
@@ -191,7 +187,7 @@ QMenu* EditorMapBarController::makeSettingsMenu(QWidget* parent, QWidget* barVie
     addItem(*menu, "EditorMapBarShowOtherItems", "changeShowOtherItems:");
     addItem(*menu, "EditorMapBarShowFilenames", "changeDisplaysFilename:");
     menu->addSeparator();
-    menu->addSection(text("EditorMapBarAutomaticZoom"));
+    menu->addSection(localizedText("EditorMapBarAutomaticZoom"));
     addItem(*menu, "EditorMapBarAutomaticZoomToFit", "enableAutomaticZoomToFit:");
     addItem(*menu, "EditorMapBarAutomaticCenter", "enableAutomaticCenter:");
     addItem(*menu, "EditorMapBarNoAutomaticZoom", "disableAutomaticZoom:");

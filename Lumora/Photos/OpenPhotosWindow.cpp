@@ -7,7 +7,7 @@
 #include "Lumora/Photos/PhotoCollectionView.hpp"
 #include "Lumora/Photos/PhotoCollectionViewItem.hpp"
 #include "Lumora/Photos/PhotosAlbumTableCellView.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -22,12 +22,8 @@
 
 namespace {
 
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
 QLabel* makePlaceholder(const char* key, const char* objectName) {
-    auto* label = new QLabel(text(key));
+    auto* label = new QLabel(localizedText(key));
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignCenter);
     label->setForegroundRole(QPalette::PlaceholderText);
@@ -38,14 +34,14 @@ QLabel* makePlaceholder(const char* key, const char* objectName) {
 QToolButton* makeZoomButton(const char* symbol, const char* key) {
     auto* button = new QToolButton;
     button->setIcon(systemOrNamed(symbol));
-    button->setToolTip(text(key));
-    button->setAccessibleName(text(key));
+    button->setToolTip(localizedText(key));
+    button->setAccessibleName(localizedText(key));
     button->setAutoRaise(true);
     return button;
 }
 
 QPushButton* makeButton(const char* key, const char* objectName) {
-    auto* button = new QPushButton(text(key));
+    auto* button = new QPushButton(localizedText(key));
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     return button;
@@ -57,7 +53,7 @@ OpenPhotosWindow OpenPhotosWindow::make(std::function<void()> cancel) {
     OpenPhotosWindow made;
     made.window = new CancellingDialog(std::move(cancel));
     made.window->setObjectName("OpenPhotosWindow");
-    made.window->setWindowTitle(text("OpenPhotosWindowTitle"));
+    made.window->setWindowTitle(localizedText("OpenPhotosWindowTitle"));
     made.window->resize(900, 600);
     auto* layout = new QVBoxLayout(made.window);
     layout->setContentsMargins(12, 12, 12, 12);

@@ -8,6 +8,7 @@
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/PresetsKeywords/KeywordSynonymTableCellView.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/RightClickViews.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -23,14 +24,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
-} // namespace
 
 const QString& KeywordEditItemWindowController::synonymTableViewRowPBType() {
     static const QString type = QStringLiteral("private.synonymItemTableViewRow");
@@ -50,18 +43,18 @@ QWidget* KeywordEditItemWindowController::makeWindow() {
     auto* form = new QFormLayout;
     valueTextField_ = new QLineEdit;
     valueTextField_->setObjectName("KeywordEditNameField");
-    form->addRow(text("KeywordEditNameLabel"), valueTextField_);
-    isHeaderButton_ = new QCheckBox(text("KeywordEditHeaderButton"));
-    isPersonButton_ = new QCheckBox(text("KeywordEditPersonButton"));
+    form->addRow(localizedText("KeywordEditNameLabel"), valueTextField_);
+    isHeaderButton_ = new QCheckBox(localizedText("KeywordEditHeaderButton"));
+    isPersonButton_ = new QCheckBox(localizedText("KeywordEditPersonButton"));
     form->addRow(QString(), isHeaderButton_);
     form->addRow(QString(), isPersonButton_);
     layout->addLayout(form);
 
-    layout->addWidget(new QLabel(text("KeywordEditSynonymsLabel")));
+    layout->addWidget(new QLabel(localizedText("KeywordEditSynonymsLabel")));
     auto* adding = new QHBoxLayout;
     synonymTextField_ = new QLineEdit;
     synonymTextField_->setObjectName("KeywordEditSynonymField");
-    synonymTextField_->setPlaceholderText(text("KeywordEditSynonymPlaceholder"));
+    synonymTextField_->setPlaceholderText(localizedText("KeywordEditSynonymPlaceholder"));
     synonymAddButton_ =
         makeSheetButton("KeywordEditAddSynonymButton", weakAction(self, &KeywordEditItemWindowController::addSynonym));
     adding->addWidget(synonymTextField_, 1);
@@ -110,7 +103,7 @@ QWidget* KeywordEditItemWindowController::makeWindow() {
     table->setDragDropOverwriteMode(false);
     auto* menu = new QMenu(table);
     menu->addAction(
-        ActionRegistry::shared().makeAction(text("KeywordEditDeleteSynonymMenuItem"), "deleteSynonym:", menu));
+        ActionRegistry::shared().makeAction(localizedText("KeywordEditDeleteSynonymMenuItem"), "deleteSynonym:", menu));
     ActionRegistry::shared().installMenuValidation(*menu);
     table->menu = menu;
     for (const auto& key : {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete)})

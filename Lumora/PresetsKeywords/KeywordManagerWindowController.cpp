@@ -14,6 +14,7 @@
 #include "Lumora/PresetsKeywords/ThesaurusFileText.hpp"
 #include "Lumora/Scrim/ProgressOverlay.hpp"
 #include "Lumora/Shared/ApplicationTermination.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/ManagerWindows.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -27,10 +28,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds placeholderAnimation{300};
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
 
 // The first names in quotes, then how many more there are.
 std::string listedNames(const std::vector<std::string>& names) {
@@ -108,9 +105,9 @@ QWidget* KeywordManagerWindowController::makeWindow() {
     toolbarItemFileMenu_->setObjectName("KeywordManagerFileMenu");
     const ActionRegistry& registry = ActionRegistry::shared();
     toolbarItemFileMenu_->addAction(
-        registry.makeAction(text("KeywordManagerMenuImport"), "importKeywords:", toolbarItemFileMenu_));
+        registry.makeAction(localizedText("KeywordManagerMenuImport"), "importKeywords:", toolbarItemFileMenu_));
     toolbarItemFileMenu_->addAction(
-        registry.makeAction(text("KeywordManagerMenuExport"), "exportKeywords:", toolbarItemFileMenu_));
+        registry.makeAction(localizedText("KeywordManagerMenuExport"), "exportKeywords:", toolbarItemFileMenu_));
 
     addSheetAction(*responder_, self(), "createKeyword:", &KeywordManagerWindowController::createKeyword);
     addSheetAction(*responder_, self(), "editKeyword:", &KeywordManagerWindowController::editKeyword);
@@ -150,7 +147,7 @@ void KeywordManagerWindowController::setupComponents() {
     window_->addToolBar(toolbar);
     window_->setUnifiedTitleAndToolBarOnMac(true);
     window_->setContextMenuPolicy(Qt::NoContextMenu);
-    window_->setWindowTitle(text("KeywordManagerWindowTitle"));
+    window_->setWindowTitle(localizedText("KeywordManagerWindowTitle"));
     setFilledSubview(*mainContainerView_, outlineViewController()->view());
 }
 
@@ -182,7 +179,7 @@ void KeywordManagerWindowController::reloadComponents() {
     const auto& manager = KeywordManager::shared();
     subtitle_ = TL("KeywordManagerWindowSubtitle", static_cast<long>(manager.countItemsAndChildren()));
     if (window_)
-        window_->setWindowTitle(text("KeywordManagerWindowTitle") + QString::fromUtf8(" \u2014 ") +
+        window_->setWindowTitle(localizedText("KeywordManagerWindowTitle") + QString::fromUtf8(" \u2014 ") +
                                 QString::fromStdString(subtitle_));
     if (placeholderView_)
         setWithAnimation(*placeholderView_, placeholderAnimation, !manager.items().empty());

@@ -1,7 +1,7 @@
 #include "Lumora/PresetsKeywords/PresetEditStepSearchAndReplaceViewController.hpp"
 
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include <QCheckBox>
@@ -9,14 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
-} // namespace
 
 QWidget* PresetEditStepSearchAndReplaceViewController::makeInterface() {
     auto* view = new QWidget;
@@ -26,13 +18,13 @@ QWidget* PresetEditStepSearchAndReplaceViewController::makeInterface() {
     auto* form = new QFormLayout;
     findTextField_ = new QLineEdit;
     replaceTextField_ = new QLineEdit;
-    form->addRow(text("PresetEditionFindLabel"), findTextField_);
-    form->addRow(text("PresetEditionReplaceLabel"), replaceTextField_);
+    form->addRow(localizedText("PresetEditionFindLabel"), findTextField_);
+    form->addRow(localizedText("PresetEditionReplaceLabel"), replaceTextField_);
     layout->addLayout(form);
-    ignoreCaseButton_ = new QCheckBox(text("PresetEditionIgnoreCaseButton"));
-    ignoreDiacriticButton_ = new QCheckBox(text("PresetEditionIgnoreDiacriticButton"));
-    ignoreWidthButton_ = new QCheckBox(text("PresetEditionIgnoreWidthButton"));
-    useRegexButton_ = new QCheckBox(text("PresetEditionUseRegexButton"));
+    ignoreCaseButton_ = new QCheckBox(localizedText("PresetEditionIgnoreCaseButton"));
+    ignoreDiacriticButton_ = new QCheckBox(localizedText("PresetEditionIgnoreDiacriticButton"));
+    ignoreWidthButton_ = new QCheckBox(localizedText("PresetEditionIgnoreWidthButton"));
+    useRegexButton_ = new QCheckBox(localizedText("PresetEditionUseRegexButton"));
     const auto weak =
         std::weak_ptr(std::static_pointer_cast<PresetEditStepSearchAndReplaceViewController>(shared_from_this()));
     const auto change = [weak] {

@@ -11,6 +11,7 @@
 #include "Lumora/Kestrel/Views/ViewAnimation.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionsTableModel.hpp"
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/SplitViewTracker.hpp"
 #include "Lumora/TagInspector/ContentTableRowView.hpp"
@@ -30,10 +31,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds fadeDuration{300};
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
 
 // Return, Enter and the right arrow edit, Delete and Backspace remove; a change of the table's width refits the rows.
 class TableEvents : public QObject {
@@ -144,16 +141,16 @@ QWidget* PresetEditionsViewController::makeView() {
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(8, 0, 8, 0);
-    addPresetButton_ = new QPushButton(systemOrNamed("plus"), text("PresetManagerAddPresetButton"));
+    addPresetButton_ = new QPushButton(systemOrNamed("plus"), localizedText("PresetManagerAddPresetButton"));
     addPresetButton_->setObjectName("PresetManagerAddPresetButton");
-    addEditionButton_ = new QPushButton(systemOrNamed("plus"), text("PresetManagerAddEntryButton"));
+    addEditionButton_ = new QPushButton(systemOrNamed("plus"), localizedText("PresetManagerAddEntryButton"));
     addEditionButton_->setObjectName("PresetManagerAddEntryButton");
     entriesMoreMenu_ = new QMenu(view);
     entriesMoreMenu_->setObjectName("PresetEntriesMoreMenu");
     auto* more = new QToolButton;
     more->setObjectName("PresetEntriesMoreButton");
     more->setIcon(systemOrNamed("ellipsis"));
-    more->setToolTip(text("PresetManagerEntriesMoreButton"));
+    more->setToolTip(localizedText("PresetManagerEntriesMoreButton"));
     more->setPopupMode(QToolButton::InstantPopup);
     more->setMenu(entriesMoreMenu_);
     buttons->addWidget(addPresetButton_);
@@ -163,7 +160,7 @@ QWidget* PresetEditionsViewController::makeView() {
     layout->addLayout(buttons);
     addFilledSubview(*view, contentView_);
 
-    auto* placeholder = new QLabel(text("PresetManagerNoSelection"));
+    auto* placeholder = new QLabel(localizedText("PresetManagerNoSelection"));
     placeholder->setObjectName("PresetEditionsPlaceholderView");
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setEnabled(false);
@@ -222,7 +219,7 @@ void PresetEditionsViewController::setupComponents() {
     // The entry commands act on this table whatever has the focus; a disabled Remove is hidden.
     const auto addCommand = [&](const char* key, const char* selector,
                                 void (PresetEditionsViewController::*command)()) {
-        QAction* action = entriesMoreMenu_->addAction(text(key));
+        QAction* action = entriesMoreMenu_->addAction(localizedText(key));
         action->setProperty(ActionRegistry::selectorProperty, QString::fromLatin1(selector));
         QObject::connect(action, &QAction::triggered, entriesMoreMenu_, run(command));
     };

@@ -14,6 +14,7 @@
 #include "Lumora/PresetsKeywords/PresetGroupsViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetImportFailure.hpp"
 #include "Lumora/PresetsKeywords/SavePresets.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/ManagerWindows.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -27,17 +28,13 @@ namespace {
 
 constexpr std::chrono::milliseconds placeholderAnimation{300};
 
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
-
 QMenu* makeMenu(QWidget* parent, const char* name,
                 std::initializer_list<std::pair<const char*, const char*>> commands) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(name);
     const ActionRegistry& registry = ActionRegistry::shared();
     for (const auto& [key, selector] : commands)
-        menu->addAction(registry.makeAction(text(key), selector, menu));
+        menu->addAction(registry.makeAction(localizedText(key), selector, menu));
     return menu;
 }
 
@@ -156,7 +153,7 @@ void PresetManagerWindowController::setupComponents() {
     window_->addToolBar(toolbar);
     window_->setUnifiedTitleAndToolBarOnMac(true);
     window_->setContextMenuPolicy(Qt::NoContextMenu);
-    window_->setWindowTitle(text("PresetManagerWindowTitle"));
+    window_->setWindowTitle(localizedText("PresetManagerWindowTitle"));
     setFilledSubview(*mainLeftContainerView_, groupsViewController()->view());
     addFilledSubview(*mainLeftContainerView_, placeholderView_);
     setFilledSubview(*mainRightContainerView_, editionsViewController()->view());
@@ -214,7 +211,7 @@ void PresetManagerWindowController::reloadComponents() {
         total += static_cast<long>(group->presets().size());
     subtitle_ = TL("PresetManagerPresetCount", total);
     if (window_)
-        window_->setWindowTitle(text("PresetManagerWindowTitle") + QString::fromUtf8(" \u2014 ") +
+        window_->setWindowTitle(localizedText("PresetManagerWindowTitle") + QString::fromUtf8(" \u2014 ") +
                                 QString::fromStdString(subtitle_));
     if (placeholderView_) {
         const bool hidden = !groups.empty();

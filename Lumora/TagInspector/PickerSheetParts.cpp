@@ -2,7 +2,7 @@
 
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/SharedViews/FileTableRowView.hpp"
 #include "Lumora/TagInspector/PickerNameTableCellView.hpp"
 #include "Lumora/TagInspector/PickerTableModel.hpp"
@@ -20,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
 
 // Passes on the arrow keys that no control of the window took.
 class ArrowKeysFilter : public QObject {
@@ -53,7 +49,7 @@ private:
 QDialog* makeSheetWindow(const char* objectName, const char* titleKey, const QSize& size) {
     auto* window = new QDialog;
     window->setObjectName(objectName);
-    window->setWindowTitle(text(titleKey));
+    window->setWindowTitle(localizedText(titleKey));
     window->resize(size);
     return window;
 }
@@ -105,7 +101,7 @@ QLabel* makeInstructionsField() {
 
 QLineEdit* makeSearchField(std::function<void()> search) {
     auto* field = new QLineEdit;
-    field->setPlaceholderText(text("PickerSearchFieldPlaceholder"));
+    field->setPlaceholderText(localizedText("PickerSearchFieldPlaceholder"));
     field->setClearButtonEnabled(true);
     QObject::connect(field, &QLineEdit::textChanged, field, [search = std::move(search)] { search(); });
     return field;
@@ -126,7 +122,7 @@ void showSearching(QProgressBar& indicator, bool searching) {
 }
 
 QPushButton* makeSheetButton(const char* titleKey, std::function<void()> action, bool isDefault) {
-    auto* button = new QPushButton(text(titleKey));
+    auto* button = new QPushButton(localizedText(titleKey));
     button->setAutoDefault(false);
     button->setDefault(isDefault);
     QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });

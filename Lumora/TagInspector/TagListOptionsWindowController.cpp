@@ -8,6 +8,7 @@
 #include "Lumora/Kestrel/Views/KeyInterceptor.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/TagInspector/PrivateDragType.hpp"
@@ -25,10 +26,6 @@
 namespace {
 
 using FlatEntry = TagSet::FlatEntry;
-
-QString text(const char* key) {
-    return QString::fromStdString(TL(key));
-}
 
 const TagSection* sectionOf(const FlatEntry& entry) {
     return std::get_if<TagSection>(&entry.value);
@@ -122,9 +119,9 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     layout->setHorizontalSpacing(20);
     layout->setVerticalSpacing(8);
     auto* availableTitle = makeInstructionsField();
-    availableTitle->setText(text("TagListOptionsAvailableTagsTitle"));
+    availableTitle->setText(localizedText("TagListOptionsAvailableTagsTitle"));
     auto* displayedTitle = makeInstructionsField();
-    displayedTitle->setText(text("TagListOptionsDisplayedTagsTitle"));
+    displayedTitle->setText(localizedText("TagListOptionsDisplayedTagsTitle"));
     layout->addWidget(availableTitle, 0, 0);
     layout->addWidget(displayedTitle, 0, 1);
 
@@ -145,7 +142,7 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     displayedColumn->addWidget(displayedEntriesTableView_, 1);
     auto* sectionRow = spaced(new QHBoxLayout);
     sectionTextField_ = new QLineEdit;
-    sectionTextField_->setPlaceholderText(text("TagListOptionsSectionPlaceholder"));
+    sectionTextField_->setPlaceholderText(localizedText("TagListOptionsSectionPlaceholder"));
     QObject::connect(sectionTextField_, &QLineEdit::textChanged, sectionTextField_,
                      weakAction(self, &Sheet::controlTextDidChange));
     QObject::connect(sectionTextField_, &QLineEdit::editingFinished, sectionTextField_,

@@ -2,9 +2,9 @@
 
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
-#include "Lumora/ValueEditors/EditorViews.hpp"
 
 #include <QComboBox>
 #include <QHBoxLayout>

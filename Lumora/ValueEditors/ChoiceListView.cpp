@@ -2,8 +2,8 @@
 
 #include "Lumora/Kestrel/Views/GuardedItemSelectionModel.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/SharedViews/FileTableRowView.hpp"
-#include "Lumora/ValueEditors/EditorViews.hpp"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/ValueEditors/DatePickerElements.hpp"

@@ -3,8 +3,8 @@
 #include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
 #include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
-#include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Platform/DateFormatter.hpp"
 
 #include <QCalendarWidget>

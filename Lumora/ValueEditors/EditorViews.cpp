@@ -1,15 +1,11 @@
 #include "Lumora/ValueEditors/EditorViews.hpp"
 
-#include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
-
-QString localizedText(const char* key) {
-    return QString::fromStdString(TL(key));
-}
 
 QWidget* makeStackView(QBoxLayout*& layout, bool vertical, int spacing) {
     auto* view = new QWidget;

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QString>
-
 class QBoxLayout;
 class QLabel;
 class QWidget;
 
 // Small pieces the editors' interfaces share.
 
-/// The localized text of an interface key.
-QString localizedText(const char* key);
 /// A view with a box layout of the orientation, no margins, and the given spacing.
 QWidget* makeStackView(QBoxLayout*& layout, bool vertical, int spacing);
 /// A message in the secondary colour, centred and wrapped, filling a new view.

@@ -5,6 +5,7 @@
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/DropFilesView.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"

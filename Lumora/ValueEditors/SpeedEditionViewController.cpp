@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Kestrel/Views/NumberFormatterValidator.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/TagInspector/NumberValues.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"

@@ -1,8 +1,8 @@
 #include "Platform/Larder/TheMovieDBService.hpp"
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
-#include "Platform/Larder/MetadataMediaKind.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
+#include "Platform/Larder/MetadataMediaKind.hpp"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@ namespace {
 
 using Key = MetadataResultKey;
 using F = MetadataFields;
-
 
 // The region of an "en-US" form, the US without one.
 std::string region(const std::string& language) {
@@ -68,7 +67,7 @@ MetadataResult::Values seriesValues(const nlohmann::json& series) {
     return values;
 }
 
-void putEpisode(MetadataResult::Values& values, const nlohmann::json& episode) {
+void putMovieDBEpisode(MetadataResult::Values& values, const nlohmann::json& episode) {
     F::put(values, Key::name, F::text(episode, "name"));
     F::put(values, Key::description, F::text(episode, "overview"));
     F::put(values, Key::releaseDate, F::date(episode, "air_date"));
@@ -204,7 +203,7 @@ MetadataOutcome<MetadataResults> TheMovieDBService::searchShow(const std::string
                 continue;
             auto values = seriesValues(series);
             values.erase(Key::releaseDate);
-            putEpisode(values, entry);
+            putMovieDBEpisode(values, entry);
             std::vector<MetadataArtwork> list;
             addArtwork(list, entry, "still_path", MetadataArtwork::Kind::episode);
             addArtwork(list, seasonObject, "poster_path", MetadataArtwork::Kind::season);
@@ -242,7 +241,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadSh
         if (const auto* error = std::get_if<MetadataSearchError>(&episodeAnswer))
             return *error;
         const auto& details = std::get<nlohmann::json>(episodeAnswer);
-        putEpisode(values, details);
+        putMovieDBEpisode(values, details);
         F::put(values, Key::longDescription, F::text(details, "overview"));
         putCrew(values, details);
         if (const auto* credits = F::member(details, "credits")) {

@@ -1,8 +1,8 @@
 #include "Platform/Larder/TheTVDBService.hpp"
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
-#include "Platform/Larder/MetadataMediaKind.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
+#include "Platform/Larder/MetadataMediaKind.hpp"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@ namespace {
 
 using Key = MetadataResultKey;
 using F = MetadataFields;
-
 
 std::vector<std::string> people(const nlohmann::json& record, std::initializer_list<std::string_view> types) {
     return F::names(record, "characters", "personName", [types](const nlohmann::json& character) {
@@ -68,7 +67,7 @@ MetadataResult::Values searchedSeries(const nlohmann::json& series, const std::s
     return values;
 }
 
-void putEpisode(MetadataResult::Values& values, const nlohmann::json& episode) {
+void putTVDBEpisode(MetadataResult::Values& values, const nlohmann::json& episode) {
     F::put(values, Key::name, F::text(episode, "name"));
     F::put(values, Key::description, F::text(episode, "overview"));
     F::put(values, Key::releaseDate, F::date(episode, "aired"));
@@ -180,7 +179,7 @@ MetadataOutcome<MetadataResults> TheTVDBService::searchShow(const std::string& n
             if (F::integer(entry, "seasonNumber") != *season || (episode && F::integer(entry, "number") != *episode))
                 continue;
             auto values = searchedSeries(series, language);
-            putEpisode(values, entry);
+            putTVDBEpisode(values, entry);
             std::vector<MetadataArtwork> list;
             append(list, artwork(entry, "image", "image", MetadataArtwork::Kind::episode));
             F::append(list, seriesArtworks);
@@ -218,7 +217,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheTVDBService::loadShow(
         if (const auto* error = std::get_if<MetadataSearchError>(&episodeAnswer))
             return *error;
         const auto& details = std::get<nlohmann::json>(episodeAnswer);
-        putEpisode(values, details);
+        putTVDBEpisode(values, details);
         F::put(values, Key::name, translated(details, "nameTranslations", "name", language));
         F::put(values, Key::description, translated(details, "overviewTranslations", "overview", language));
         if (const auto description = values.find(Key::description); description != values.end())

@@ -1,5 +1,7 @@
 #include "Platform/AtomicFile.hpp"
 
+#include "FileMode.hpp"
+
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -15,12 +17,6 @@ using testsupport::readFile;
 using testsupport::TempDir;
 
 namespace {
-
-mode_t modeOf(const std::filesystem::path& path) {
-    struct stat info {};
-    EXPECT_EQ(stat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
-}
 
 std::size_t entriesIn(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));

@@ -1,5 +1,7 @@
 #include "Platform/ReplacementFile.hpp"
 
+#include "FileMode.hpp"
+
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -13,12 +15,6 @@ using testsupport::TempDir;
 namespace {
 
 constexpr const char* kind = "lumora-test";
-
-mode_t modeOf(const std::filesystem::path& path) {
-    struct stat info {};
-    EXPECT_EQ(stat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
-}
 
 } // namespace
 

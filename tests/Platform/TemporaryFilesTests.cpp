@@ -1,6 +1,7 @@
 #include "Platform/TemporaryFiles.hpp"
 
-#include "ScopedEnvironment.hpp"
+#include "FileMode.hpp"
+#include "ScopedEnvironmentVariables.hpp"
 
 #include "Support/Command.hpp"
 #include "Support/TempDir.hpp"
@@ -20,16 +21,6 @@
 
 using namespace platform;
 
-namespace {
-
-mode_t modeOf(const std::filesystem::path& path) {
-    struct stat info {};
-    EXPECT_EQ(stat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
-}
-
-} // namespace
-
 // Run by the tests below as a separate process: prints the folder it made.
 TEST(TemporaryFilesChild, PrintsItsFolder) {
     if (!std::getenv("LUMORA_TEMPORARY_FILES_CHILD"))
@@ -39,7 +30,7 @@ TEST(TemporaryFilesChild, PrintsItsFolder) {
 
 TEST(TemporaryFiles, ThePrivateFolderIsOwnedAndRemovedAtExit) {
     testsupport::TempDir base;
-    ScopedEnvironment environment;
+    ScopedEnvironmentVariables environment;
     environment.set("TMPDIR", base.path());
     environment.set("LUMORA_TEMPORARY_FILES_CHILD", "1");
     std::set<std::string> folders;
@@ -81,7 +72,7 @@ TEST(TemporaryFiles, FoldersLeftByEndedProcessesAreRemovedByTheNextOne) {
     const int lock = open((living / ".lock").c_str(), O_RDONLY);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
 
-    ScopedEnvironment environment;
+    ScopedEnvironmentVariables environment;
     environment.set("TMPDIR", base.path());
     environment.set("LUMORA_TEMPORARY_FILES_CHILD", "1");
     const auto result =

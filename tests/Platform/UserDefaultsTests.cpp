@@ -1,7 +1,7 @@
 #include "Platform/NotificationCenter.hpp"
 #include "Platform/UserDefaults.hpp"
 
-#include "ScopedEnvironment.hpp"
+#include "ScopedEnvironmentVariables.hpp"
 
 #include "GroupSuite.hpp"
 #include "Support/TempDir.hpp"
@@ -173,7 +173,7 @@ TEST(UserDefaults, ADamagedFileIsSetAsideAndTheSuiteStartsAgain) {
 
 TEST(UserDefaults, SharedSuitesLiveInTheDefaultFolder) {
     TempDir dir;
-    ScopedEnvironment environment;
+    ScopedEnvironmentVariables environment;
     environment.set("XDG_CONFIG_HOME", dir.path());
     EXPECT_EQ(UserDefaults::defaultFolder(), dir / "lumora");
 

@@ -1,6 +1,6 @@
 #include "Platform/XdgPaths.hpp"
 
-#include "ScopedEnvironment.hpp"
+#include "ScopedEnvironmentVariables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 using namespace platform;
 
 TEST(XdgPaths, VariablesHoldingAbsolutePathsWinElseTheHomeFolder) {
-    ScopedEnvironment environment;
+    ScopedEnvironmentVariables environment;
     environment.set("HOME", "/home/someone");
     struct Case {
         const char* variable;
@@ -37,7 +37,7 @@ TEST(XdgPaths, VariablesHoldingAbsolutePathsWinElseTheHomeFolder) {
 }
 
 TEST(XdgPaths, WithoutHomeThePasswordDatabaseAnswers) {
-    ScopedEnvironment environment;
+    ScopedEnvironmentVariables environment;
     environment.unset("HOME");
     environment.unset("XDG_CONFIG_HOME");
     const passwd* entry = getpwuid(getuid());
@@ -47,7 +47,7 @@ TEST(XdgPaths, WithoutHomeThePasswordDatabaseAnswers) {
 }
 
 TEST(XdgPaths, ApplicationSupportIsTheBundlesDataFolder) {
-    ScopedEnvironment environment;
+    ScopedEnvironmentVariables environment;
     environment.set("XDG_DATA_HOME", "/data/home");
     EXPECT_EQ(applicationSupportFolder("com.orvelle.lumora"), "/data/home/com.orvelle.lumora");
     for (const char* bad : {"", ".", "..", "../escape", "a/b"})
@@ -55,7 +55,7 @@ TEST(XdgPaths, ApplicationSupportIsTheBundlesDataFolder) {
 }
 
 TEST(XdgPaths, TheHomeFolderAtThePathsStartIsWrittenTilde) {
-    ScopedEnvironment environment;
+    ScopedEnvironmentVariables environment;
     environment.set("HOME", "/home/ann/");
     const std::pair<const char*, const char*> cases[] = {
         {"/home/ann", "~"},

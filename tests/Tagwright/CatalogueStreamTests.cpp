@@ -437,7 +437,7 @@ const std::vector<std::string> geoTiffKeysByIndex{
     "ChartContourInterval",
 };
 
-const TagItem& find(const std::vector<TagItem>& items, const std::string& key) {
+const TagItem& itemWithKey(const std::vector<TagItem>& items, const std::string& key) {
     const auto found =
         std::find_if(items.begin(), items.end(), [&](const TagItem& i) { return i.key().rawValue == key; });
     if (found == items.end())
@@ -660,7 +660,7 @@ TEST(CatalogueGeoTiff, ItemsChoicesAndArray) {
     const auto units = numbers({{9001, 9015}, {9101, 9108}, {32767, 32767}});
     for (const auto* key : {"GeogLinearUnits", "GeogAngularUnits", "GeogAzimuthUnits", "ProjLinearUnits",
                             "VerticalUnits", "ChartDepthUnits"})
-        EXPECT_EQ(find(geo, key).choices, units) << key;
+        EXPECT_EQ(itemWithKey(geo, key).choices, units) << key;
     const auto vertical = numbers({{0, 0}, {5001, 5008}, {5010, 5033}, {5101, 5106}, {32767, 32767}});
     EXPECT_EQ(TagItems::itemGeoTiffVerticalCSType().choices, vertical);
     EXPECT_EQ(TagItems::itemGeoTiffVerticalDatum().choices, vertical);

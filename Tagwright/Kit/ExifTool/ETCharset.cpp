@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 38> rawValues{
+constexpr std::array<const char*, 38> charsetRawValues{
     "UTF8",        "UTF16",      "UCS2",         "UCS4",         "Arabic",      "Baltic",      "Cyrillic",
     "Greek",       "Hebrew",     "JIS",          "Latin",        "Latin2",      "DOSLatinUS",  "DOSLatin1",
     "DOSCyrillic", "MacArabic",  "MacChineseCN", "MacChineseTW", "MacCroatian", "MacCyrillic", "MacGreek",
@@ -26,12 +26,12 @@ bool equalIgnoringASCIICase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::string rawValue(ETCharset charset) {
-    return rawValues[static_cast<size_t>(charset)];
+    return charsetRawValues[static_cast<size_t>(charset)];
 }
 
 std::optional<ETCharset> ETCharsetFromRaw(std::string_view text) {
-    for (size_t i = 0; i < rawValues.size(); ++i)
-        if (text == rawValues[i])
+    for (size_t i = 0; i < charsetRawValues.size(); ++i)
+        if (text == charsetRawValues[i])
             return static_cast<ETCharset>(i);
     return std::nullopt;
 }
@@ -39,7 +39,7 @@ std::optional<ETCharset> ETCharsetFromRaw(std::string_view text) {
 const std::vector<ETCharset>& ETCharsetAllCases() {
     static const std::vector<ETCharset> all = [] {
         std::vector<ETCharset> cases;
-        for (size_t i = 0; i < rawValues.size(); ++i)
+        for (size_t i = 0; i < charsetRawValues.size(); ++i)
             cases.push_back(static_cast<ETCharset>(i));
         return cases;
     }();
@@ -53,7 +53,7 @@ void to_json(nlohmann::json& json, ETCharset charset) {
 void from_json(const nlohmann::json& json, ETCharset& charset) {
     const auto& text = json.get_ref<const std::string&>();
     charset = ETCharset::utf8;
-    for (size_t i = 0; i < rawValues.size(); ++i)
-        if (equalIgnoringASCIICase(text, rawValues[i]))
+    for (size_t i = 0; i < charsetRawValues.size(); ++i)
+        if (equalIgnoringASCIICase(text, charsetRawValues[i]))
             charset = static_cast<ETCharset>(i);
 }

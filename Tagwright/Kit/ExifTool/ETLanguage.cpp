@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<ETLanguage, const char*>, 16> rawValues{{
+constexpr std::array<std::pair<ETLanguage, const char*>, 16> languageRawValues{{
     {ETLanguage::local, "Local"},
     {ETLanguage::czech, "Czech"},
     {ETLanguage::chineseCN, "ChineseCN"},
@@ -28,11 +28,11 @@ constexpr std::array<std::pair<ETLanguage, const char*>, 16> rawValues{{
 } // namespace
 
 std::string rawValue(ETLanguage language) {
-    return rawValues[static_cast<size_t>(language)].second;
+    return languageRawValues[static_cast<size_t>(language)].second;
 }
 
 std::optional<ETLanguage> ETLanguageFromRaw(std::string_view text) {
-    for (const auto& [language, raw] : rawValues)
+    for (const auto& [language, raw] : languageRawValues)
         if (text == raw)
             return language;
     return std::nullopt;
@@ -100,8 +100,8 @@ const std::vector<ETLanguage>& ETLanguageAllCases() {
 }
 
 bool operator<(ETLanguage lhs, ETLanguage rhs) {
-    return std::string_view(rawValues[static_cast<size_t>(lhs)].second) <
-           std::string_view(rawValues[static_cast<size_t>(rhs)].second);
+    return std::string_view(languageRawValues[static_cast<size_t>(lhs)].second) <
+           std::string_view(languageRawValues[static_cast<size_t>(rhs)].second);
 }
 
 bool operator<=(ETLanguage lhs, ETLanguage rhs) {

@@ -37,7 +37,7 @@ using namespace catalogue;
 
 namespace {
 
-const Stream kStreams[] = {
+const Stream kAudioStreams[] = {
     {"ID3", TagItems::allStreamsID3, 111},      {"GoPro", TagItems::allStreamsGoPro, 101},
     {"MISB", TagItems::allStreamsMISB, 133},    {"Real", TagItems::allStreamsReal, 84},
     {"Parrot", TagItems::allStreamsParrot, 55}, {"Vorbis", TagItems::allStreamsVorbis, 37},
@@ -47,7 +47,7 @@ const Stream kStreams[] = {
     {"ITC", TagItems::allStreamsITC, 8},
 };
 
-const Totals kTotals[] = {
+const Totals kAudioTotals[] = {
     {.stream = "ID3",
      .array = TagItems::allStreamsID3,
      .items = 111,
@@ -171,7 +171,7 @@ const Totals kTotals[] = {
      .choiceTexts = 3},
 };
 
-const Item kItems[] = {
+const Item kAudioItems[] = {
     {TagItems::itemID3AdditionalInfo, "ID3", "AdditionalInfo", 7, "string", 0, ""},
     {TagItems::itemID3iTunesU, "ID3", "iTunesU", 35, "string", 0, "B"},
     {TagItems::itemID3Author, "ID3", "Author", 0, "string", 0, ""},
@@ -329,7 +329,7 @@ const Item kItems[] = {
     {TagItems::itemITCImageData, "ITC", "ImageData", 7, "string", 0, ""},
 };
 
-const Order kOrders[] = {
+const Order kAudioOrders[] = {
     {"ID3",
      TagItems::allStreamsID3,
      {"AdditionalInfo"},
@@ -446,15 +446,15 @@ const Order kOrders[] = {
 } // namespace
 
 TEST(AudioStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kAudioStreams);
 }
 
 TEST(AudioStreams, TotalsPerStream) {
-    expectTotals(kTotals);
+    expectTotals(kAudioTotals);
 }
 
 TEST(AudioStreams, NoItemOfTheSliceIsWritableFlattenedOrUnsafe) {
-    const auto slice = tally(kStreams);
+    const auto slice = tally(kAudioStreams);
     EXPECT_EQ(slice.items, 616u);
     EXPECT_EQ(slice.writable, 0u);
     EXPECT_EQ(slice.flattened, 0u);
@@ -462,11 +462,11 @@ TEST(AudioStreams, NoItemOfTheSliceIsWritableFlattenedOrUnsafe) {
 }
 
 TEST(AudioStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kAudioItems);
 }
 
 TEST(AudioStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kAudioOrders);
 }
 
 TEST(AudioStreams, ItemsStandAtTheirIndexOnlyWhereStated) {

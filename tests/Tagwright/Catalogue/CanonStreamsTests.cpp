@@ -18,7 +18,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kCanonTotals[] = {
     {.stream = "Canon",
      .array = TagItems::allStreamsCanon,
      .items = 70,
@@ -110,7 +110,7 @@ const Totals kTotals[] = {
      .countFixed = 15},
 };
 
-const Item kItems[] = {
+const Item kCanonItems[] = {
     {TagItems::itemCanonAEBBracketValue, "Canon", "AEBBracketValue", 456, "int16s", 0, "W"},
     {TagItems::itemCanonAFConfigTool, "Canon", "AFConfigTool", 0, "int32s", 0, "W"},
     {TagItems::itemCanonAFPointsInFocus5D,
@@ -362,7 +362,7 @@ const Item kItems[] = {
      349},
 };
 
-const Order kOrders[] = {
+const Order kCanonOrders[] = {
     {"Canon",
      TagItems::allStreamsCanon,
      {"AEBBracketValue"},
@@ -534,7 +534,7 @@ const Order kOrders[] = {
       {"XMP", 262}}},
 };
 
-const Stream kStreams[] = {
+const Stream kCanonStreams[] = {
     {"Canon", TagItems::allStreamsCanon, 490},
     {"CanonRaw", TagItems::allStreamsCanonRaw, 62},
     {"CanonCustom", TagItems::allStreamsCanonCustom, 179},
@@ -544,19 +544,19 @@ const Stream kStreams[] = {
 } // namespace
 
 TEST(CanonStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kCanonStreams);
 }
 
 TEST(CanonStreams, TotalsPerSlice) {
-    expectTotals(kTotals);
+    expectTotals(kCanonTotals);
 }
 
 TEST(CanonStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kCanonItems);
 }
 
 TEST(CanonStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kCanonOrders);
     EXPECT_EQ(caseBlindMisplacements(TagItems::allStreamsCanonCustom()), 58u);
     EXPECT_EQ(caseBlindMisplacements(TagItems::allStreamsCanonVRD()), 67u);
 }

@@ -34,7 +34,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kConsumerMakerTotals[] = {
     {.stream = "Apple",
      .array = TagItems::allStreamsApple,
      .items = 37,
@@ -72,7 +72,7 @@ const Totals kTotals[] = {
     {.stream = "Nintendo", .array = TagItems::allStreamsNintendo, .items = 5, .writable = 5},
 };
 
-const Layout kLayouts[] = {
+const Layout kConsumerMakerLayouts[] = {
     {"Samsung", TagItems::allStreamsSamsung,
      "int32u: 2, 3, 11, 14, 15, 52-55, 73, 74, 80, 84, 91, 94-100, 107-112; float: 8; rational64u: 9; "
      "rational64s: 10, 16-18, 81; int16u: 19-23, 75, 76, 83, 88, 92, 93, 115-118; int32s: 101-106, "
@@ -102,7 +102,7 @@ const Layout kLayouts[] = {
      "isUnsafe: none"},
 };
 
-const Item kItems[] = {
+const Item kConsumerMakerItems[] = {
     {TagItems::itemAppleAEAverage, "Apple", "AEAverage", 4, "int32s", 0, "W"},
     {TagItems::itemAppleSignalToNoiseRatioType, "Apple", "SignalToNoiseRatioType", 21, "int32s", 0, "W"},
     {TagItems::itemAppleAccelerationVector, "Apple", "AccelerationVector", 6, "rational64s", 3, "W"},
@@ -309,7 +309,7 @@ const Item kItems[] = {
     {TagItems::itemNintendoTimeStamp, "Nintendo", "TimeStamp", 1, "int32u", 0, "W"},
 };
 
-const Order kOrders[] = {
+const Order kConsumerMakerOrders[] = {
     {"Apple",
      TagItems::allStreamsApple,
      {"AEAverage", "AEMatrix", "AEStable"},
@@ -354,7 +354,7 @@ const Order kOrders[] = {
      "WB_RGGBLevels"},
 };
 
-const Stream kStreams[] = {
+const Stream kConsumerMakerStreams[] = {
     {"Apple", TagItems::allStreamsApple, 37},
     {"Samsung", TagItems::allStreamsSamsung, 123},
     {"Ricoh", TagItems::allStreamsRicoh, 78},
@@ -371,23 +371,23 @@ const Stream kStreams[] = {
 } // namespace
 
 TEST(ConsumerMakerStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kConsumerMakerStreams);
 }
 
 TEST(ConsumerMakerStreams, Totals) {
-    expectTotals(kTotals);
+    expectTotals(kConsumerMakerTotals);
 }
 
 TEST(ConsumerMakerStreams, TypesCountsAndFlagsByIndex) {
-    expectLayouts(kLayouts);
+    expectLayouts(kConsumerMakerLayouts);
 }
 
 TEST(ConsumerMakerStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kConsumerMakerItems);
 }
 
 TEST(ConsumerMakerStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kConsumerMakerOrders);
 }
 
 TEST(ConsumerMakerStreams, ChoiceListsKeepTheirStoredOrder) {

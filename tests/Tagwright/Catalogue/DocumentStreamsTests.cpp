@@ -37,7 +37,7 @@ using namespace catalogue;
 
 namespace {
 
-const Stream kStreams[] = {
+const Stream kDocumentStreams[] = {
     {"HTML", TagItems::allStreamsHTML, 102},  {"VCard", TagItems::allStreamsVCard, 95},
     {"XML", TagItems::allStreamsXML, 92},     {"Font", TagItems::allStreamsFont, 64},
     {"JSON", TagItems::allStreamsJSON, 7},    {"Palm", TagItems::allStreamsPalm, 58},
@@ -47,7 +47,7 @@ const Stream kStreams[] = {
     {"RTF", TagItems::allStreamsRTF, 24},
 };
 
-const Totals kTotals[] = {
+const Totals kDocumentTotals[] = {
     {.stream = "HTML",
      .array = TagItems::allStreamsHTML,
      .items = 102,
@@ -183,7 +183,7 @@ const Totals kTotals[] = {
      .countZero = 24},
 };
 
-const Item kItems[] = {
+const Item kDocumentItems[] = {
     {TagItems::itemHTMLAbstract, "HTML", "Abstract", 0, "string", 0, ""},
     {TagItems::itemHTMLWords, "HTML", "Words", 41, "string", 0, ""},
     {TagItems::itemHTMLCacheControl, "HTML", "CacheControl", 54, "string", 0, ""},
@@ -376,7 +376,7 @@ const Item kItems[] = {
     {TagItems::itemRTFPages, "RTF", "Pages", 15, "string", 0, ""},
 };
 
-const Order kOrders[] = {
+const Order kDocumentOrders[] = {
     {"HTML",
      TagItems::allStreamsHTML,
      {"Abstract"},
@@ -463,19 +463,19 @@ const Order kOrders[] = {
 } // namespace
 
 TEST(DocumentStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kDocumentStreams);
 }
 
 TEST(DocumentStreams, TotalsPerStream) {
-    expectTotals(kTotals);
+    expectTotals(kDocumentTotals);
 }
 
 TEST(DocumentStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kDocumentItems);
 }
 
 TEST(DocumentStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kDocumentOrders);
 }
 
 TEST(DocumentStreams, ItemsStandAtTheirIndexOnlyWhereStated) {

@@ -48,7 +48,7 @@ const Totals kSlice = {
     .lastKey = "YResolution",
 };
 
-const Item kItems[] = {
+const Item kFNumberToYResolutionItems[] = {
     {TagItems::itemEXIFFNumber, "EXIF", "FNumber", 152, "rational64u", 0, "W"},
     {TagItems::itemEXIFYResolution, "EXIF", "YResolution", 36, "rational64u", 0, "W"},
     {TagItems::itemEXIFIPTC_NAA, "EXIF", "IPTC-NAA", 168, "int32u", 0, "WBU"},
@@ -294,7 +294,7 @@ TEST(ExifItemsFNumberToYResolution, TheSliceEndsTheArray) {
 }
 
 TEST(ExifItemsFNumberToYResolution, NamedItems) {
-    expectItems(kItems);
+    expectItems(kFNumberToYResolutionItems);
 }
 
 TEST(ExifItemsFNumberToYResolution, FileSourceKeepsItsBackslashes) {

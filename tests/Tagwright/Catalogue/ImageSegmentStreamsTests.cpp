@@ -62,7 +62,7 @@ using namespace catalogue;
 
 namespace {
 
-const Stream kStreams[] = {
+const Stream kImageSegmentStreams[] = {
     {"JPEG", TagItems::allStreamsJPEG, 7},       {"JFIF", TagItems::allStreamsJFIF, 8},
     {"MPF", TagItems::allStreamsMPF, 25},        {"JUMBF", TagItems::allStreamsJUMBF, 14},
     {"Ducky", TagItems::allStreamsDucky, 3},     {"AFCP", TagItems::allStreamsAFCP, 3},
@@ -78,7 +78,7 @@ const Stream kStreams[] = {
     {"GIF", TagItems::allStreamsGIF, 23},        {"Jpeg2000", TagItems::allStreamsJpeg2000, 58},
 };
 
-const Totals kTotals[] = {
+const Totals kImageSegmentTotals[] = {
     {.stream = "JPEG",
      .array = TagItems::allStreamsJPEG,
      .items = 7,
@@ -326,7 +326,7 @@ const Totals kTotals[] = {
      .countFixed = 2},
 };
 
-const Item kItems[] = {
+const Item kImageSegmentItems[] = {
     {TagItems::itemJPEGAdobe, "JPEG", "Adobe", 2, "string", 0, "W"},
     {TagItems::itemJPEGPreviewImage, "JPEG", "PreviewImage", 0, "string", 0, "W"},
     {TagItems::itemJPEGComment, "JPEG", "Comment", 1, "string", 0, "W"},
@@ -529,7 +529,7 @@ const Item kItems[] = {
     {TagItems::itemJpeg2000ImageWidth, "Jpeg2000", "ImageWidth", 17, "int32u", 0, ""},
 };
 
-const Order kOrders[] = {
+const Order kImageSegmentOrders[] = {
     {"JPEG", TagItems::allStreamsJPEG, {"Adobe"}, "PreviewImage"},
     {"JFIF",
      TagItems::allStreamsJFIF,
@@ -621,15 +621,15 @@ const Order kOrders[] = {
 } // namespace
 
 TEST(ImageSegmentStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kImageSegmentStreams);
 }
 
 TEST(ImageSegmentStreams, TotalsPerStream) {
-    expectTotals(kTotals);
+    expectTotals(kImageSegmentTotals);
 }
 
 TEST(ImageSegmentStreams, ChoicesOverAllStreams) {
-    const auto slice = tally(kStreams);
+    const auto slice = tally(kImageSegmentStreams);
     EXPECT_EQ(slice.items, 622u);
     EXPECT_EQ(slice.withChoices, 89u);
     EXPECT_EQ(slice.choiceTexts, 409u);
@@ -637,11 +637,11 @@ TEST(ImageSegmentStreams, ChoicesOverAllStreams) {
 }
 
 TEST(ImageSegmentStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kImageSegmentItems);
 }
 
 TEST(ImageSegmentStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kImageSegmentOrders);
 }
 
 TEST(ImageSegmentStreams, Jpeg2000UnitListsAreEqualButSeparate) {
@@ -675,6 +675,6 @@ TEST(ImageSegmentStreams, StreamsRunInByteOrderOfTheirNamesInAllCases) {
     EXPECT_LT(position("APP15"), position("APP2"));
     EXPECT_LT(position("APP2"), position("APP9"));
     EXPECT_LT(position("JUMBF"), position("Jpeg2000"));
-    for (const auto& stream : kStreams)
+    for (const auto& stream : kImageSegmentStreams)
         EXPECT_EQ(std::count(runs.begin(), runs.end(), stream.name), 1) << stream.name << " is not one run";
 }

@@ -25,7 +25,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kIptcIccPhotoshopTotals[] = {
     {.stream = "IPTC",
      .array = TagItems::allStreamsIPTC,
      .items = 116,
@@ -158,7 +158,7 @@ const Totals kTotals[] = {
      .countZero = 50},
 };
 
-const Item kItems[] = {
+const Item kIptcIccPhotoshopItems[] = {
     {TagItems::itemIPTCIPTC, "IPTC", "IPTC", 0, "string", 0, "WBU"},
     {TagItems::itemIPTCARMIdentifier, "IPTC", "ARMIdentifier", 82, "int16u", 0, "W"},
     {TagItems::itemIPTCWriter_Editor, "IPTC", "Writer-Editor", 46, "string", 32, "LW"},
@@ -329,7 +329,7 @@ const Item kItems[] = {
     {TagItems::itemMetaSBA_RGBShifts, "Meta", "SBA_RGBShifts", 20, "string", 0, ""},
 };
 
-const Order kOrders[] = {
+const Order kIptcIccPhotoshopOrders[] = {
     {"IPTC",
      TagItems::allStreamsIPTC,
      {"ARMIdentifier", "ARMVersion", "ActionAdvised"},
@@ -404,7 +404,7 @@ const Order kOrders[] = {
      {{"RawCropLeft", 14}}},
 };
 
-const Stream kStreams[] = {
+const Stream kIptcIccPhotoshopStreams[] = {
     {"IPTC", TagItems::allStreamsIPTC, 116},
     {"ICC_Profile", TagItems::allStreamsICC_Profile, 191},
     {"FotoStation", TagItems::allStreamsFotoStation, 12},
@@ -417,19 +417,19 @@ const Stream kStreams[] = {
 } // namespace
 
 TEST(IptcIccPhotoshopStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kIptcIccPhotoshopStreams);
 }
 
 TEST(IptcIccPhotoshopStreams, TotalsPerStream) {
-    expectTotals(kTotals);
+    expectTotals(kIptcIccPhotoshopTotals);
 }
 
 TEST(IptcIccPhotoshopStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kIptcIccPhotoshopItems);
 }
 
 TEST(IptcIccPhotoshopStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kIptcIccPhotoshopOrders);
 }
 
 TEST(IptcIccPhotoshopStreams, ManufacturerSignaturesAreOneSharedListOfDistinctCodes) {

@@ -16,7 +16,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kLargeTextTotals[] = {
     {.stream = "Qualcomm",
      .array = TagItems::allStreamsQualcomm,
      .items = 1188,
@@ -80,7 +80,7 @@ const Totals kTotals[] = {
      .lastKey = "ZoomFactor"},
 };
 
-const Item kItems[] = {
+const Item kLargeTextItems[] = {
     {TagItems::itemQualcommHJREnable, "Qualcomm", "HJREnable", 0, "string", 0, ""},
     {TagItems::itemQualcommAECAggressiveness, "Qualcomm", "AECAggressiveness", 6, "string", 0, ""},
     {TagItems::itemQualcommYhiYloCorK2, "Qualcomm", "YhiYloCorK2", 1187, "string", 0, ""},
@@ -153,7 +153,7 @@ const Item kItems[] = {
     {TagItems::itemDICOMRows, "DICOM", "Rows", 1280, "string", 0, ""},
 };
 
-const Order kOrders[] = {
+const Order kLargeTextOrders[] = {
     {"Qualcomm",
      TagItems::allStreamsQualcomm,
      {"AECAggressiveness"},
@@ -191,7 +191,7 @@ const Order kOrders[] = {
      {{"X-RayChain", 3081}, {"NumberOfReferences", 1556}, {"NumberOfRotations", 1557}}},
 };
 
-const Stream kStreams[] = {
+const Stream kLargeTextStreams[] = {
     {"Qualcomm", TagItems::allStreamsQualcomm, 1188},
     {"MXF", TagItems::allStreamsMXF, 1297},
     {"DICOM", TagItems::allStreamsDICOM, 3113},
@@ -200,19 +200,19 @@ const Stream kStreams[] = {
 } // namespace
 
 TEST(LargeTextStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kLargeTextStreams);
 }
 
 TEST(LargeTextStreams, Totals) {
-    expectTotals(kTotals);
+    expectTotals(kLargeTextTotals);
 }
 
 TEST(LargeTextStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kLargeTextItems);
 }
 
 TEST(LargeTextStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kLargeTextOrders);
 }
 
 TEST(LargeTextStreams, MxfRunsBetweenMpfAndMatroska) {

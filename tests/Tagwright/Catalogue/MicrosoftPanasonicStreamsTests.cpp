@@ -14,7 +14,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kMicrosoftPanasonicTotals[] = {
     {.stream = "Microsoft",
      .array = TagItems::allStreamsMicrosoft,
      .items = 410,
@@ -60,7 +60,7 @@ const Totals kTotals[] = {
      .countFixed = 14},
 };
 
-const Item kItems[] = {
+const Item kMicrosoftPanasonicItems[] = {
     {TagItems::itemMicrosoftAbstract, "Microsoft", "Abstract", 7, "string", 0, ""},
     {TagItems::itemMicrosoftYear, "Microsoft", "Year", 158, "string", 0, ""},
     {TagItems::itemMicrosoftBeats_per_minute, "Microsoft", "Beats-per-minute", 237, "string", 0, ""},
@@ -166,7 +166,7 @@ const Item kItems[] = {
     {TagItems::itemPanasonicRawWB_RGBLevels7, "PanasonicRaw", "WB_RGBLevels7", 52, "int16u", 3, "W"},
 };
 
-const Order kOrders[] = {
+const Order kMicrosoftPanasonicOrders[] = {
     {"Microsoft",
      TagItems::allStreamsMicrosoft,
      {"Abstract"},
@@ -212,7 +212,7 @@ const Order kOrders[] = {
       {"MultishotOn", 18}}},
 };
 
-const Stream kStreams[] = {
+const Stream kMicrosoftPanasonicStreams[] = {
     {"Microsoft", TagItems::allStreamsMicrosoft, 410},
     {"Panasonic", TagItems::allStreamsPanasonic, 146},
     {"PanasonicRaw", TagItems::allStreamsPanasonicRaw, 53},
@@ -221,19 +221,19 @@ const Stream kStreams[] = {
 } // namespace
 
 TEST(MicrosoftPanasonicStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kMicrosoftPanasonicStreams);
 }
 
 TEST(MicrosoftPanasonicStreams, Totals) {
-    expectTotals(kTotals);
+    expectTotals(kMicrosoftPanasonicTotals);
 }
 
 TEST(MicrosoftPanasonicStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kMicrosoftPanasonicItems);
 }
 
 TEST(MicrosoftPanasonicStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kMicrosoftPanasonicOrders);
     EXPECT_EQ(TagItems::allStreamsMicrosoft()[250].index, 0);
     EXPECT_EQ(TagItems::allStreamsPanasonic()[82].index, 0);
 }

@@ -20,7 +20,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kNikonTotals[] = {
     {.stream = "Nikon", .array = TagItems::allStreamsNikon, .items = 200, .firstIndex = 0, .lastIndex = 199},
     {.stream = "Nikon",
      .array = TagItems::allStreamsNikon,
@@ -98,7 +98,7 @@ const Totals kTotals[] = {
      .countZero = 196},
 };
 
-const Item kItems[] = {
+const Item kNikonItems[] = {
     {TagItems::itemNikonCaptureBrightnessAdj, "NikonCapture", "BrightnessAdj", 0, "float", 0, "W"},
     {TagItems::itemNikonCaptureWBAdjTint, "NikonCapture", "WBAdjTint", 95, "int32s", 0, "W"},
     {TagItems::itemNikonCaptureActiveD_Lighting, "NikonCapture", "ActiveD-Lighting", 24, "int8u", 0, "W", {"0", "1"}},
@@ -284,7 +284,7 @@ const Item kItems[] = {
      13},
 };
 
-const Order kOrders[] = {
+const Order kNikonOrders[] = {
     {"Nikon",
      TagItems::allStreamsNikon,
      {"ADLBracketingStep"},
@@ -396,7 +396,7 @@ const Order kOrders[] = {
       {"FocusPointSelectionSpeed", 56}}},
 };
 
-const Stream kStreams[] = {
+const Stream kNikonStreams[] = {
     {"Nikon", TagItems::allStreamsNikon, 417},
     {"NikonCapture", TagItems::allStreamsNikonCapture, 96},
     {"NikonScan", TagItems::allStreamsNikonScan, 12},
@@ -407,19 +407,19 @@ const Stream kStreams[] = {
 } // namespace
 
 TEST(NikonStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kNikonStreams);
 }
 
 TEST(NikonStreams, TotalsPerSlice) {
-    expectTotals(kTotals);
+    expectTotals(kNikonTotals);
 }
 
 TEST(NikonStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kNikonItems);
 }
 
 TEST(NikonStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kNikonOrders);
     EXPECT_EQ(caseBlindMisplacements(TagItems::allStreamsNikon()), 212u);
 }
 

@@ -48,7 +48,7 @@ using namespace catalogue;
 
 namespace {
 
-const Stream kStreams[] = {
+const Stream kOtherImageFormatStreams[] = {
     {"DjVu", TagItems::allStreamsDjVu, 40},
     {"PostScript", TagItems::allStreamsPostScript, 24},
     {"SVG", TagItems::allStreamsSVG, 5},
@@ -70,7 +70,7 @@ const Stream kStreams[] = {
     {"Stim", TagItems::allStreamsStim, 28},
 };
 
-const Totals kTotals[] = {
+const Totals kOtherImageFormatTotals[] = {
     {.stream = "DjVu",
      .array = TagItems::allStreamsDjVu,
      .items = 40,
@@ -230,7 +230,7 @@ const Totals kTotals[] = {
      .unsafe = 0},
 };
 
-const Item kItems[] = {
+const Item kOtherImageFormatItems[] = {
     {TagItems::itemDjVuDjVuVersion, "DjVu", "DjVuVersion", 3, "int8u", 2, ""},
     {TagItems::itemDjVuURL, "DjVu", "URL", 37, "string", 0, ""},
     {TagItems::itemDjVuEPrint, "DjVu", "EPrint", 23, "string", 0, ""},
@@ -412,7 +412,7 @@ const Item kItems[] = {
     {TagItems::itemStimCropXSize, "Stim", "CropXSize", 15, "string", 0, ""},
 };
 
-const Order kOrders[] = {
+const Order kOtherImageFormatOrders[] = {
     {"DjVu", TagItems::allStreamsDjVu, {}, "", {{"EPrint", "Edition"}, {"Key", "Keywords"}}},
     {"SVG", TagItems::allStreamsSVG, {"ID", "ImageHeight"}, ""},
     {"PostScript",
@@ -511,19 +511,19 @@ const Order kOrders[] = {
 } // namespace
 
 TEST(OtherImageFormatStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kOtherImageFormatStreams);
 }
 
 TEST(OtherImageFormatStreams, TotalsPerStream) {
-    expectTotals(kTotals);
+    expectTotals(kOtherImageFormatTotals);
 }
 
 TEST(OtherImageFormatStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kOtherImageFormatItems);
 }
 
 TEST(OtherImageFormatStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kOtherImageFormatOrders);
 }
 
 TEST(OtherImageFormatStreams, NumericChoicesKeepNumericOrder) {

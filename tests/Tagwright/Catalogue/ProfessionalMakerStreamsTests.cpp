@@ -35,7 +35,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kProfessionalMakerTotals[] = {
     {.stream = "Minolta",
      .array = TagItems::allStreamsMinolta,
      .items = 192,
@@ -105,7 +105,7 @@ const Totals kTotals[] = {
      .unsafe = 0},
 };
 
-const Layout kLayouts[] = {
+const Layout kProfessionalMakerLayouts[] = {
     {"AdobeDNG", TagItems::allStreamsAdobeDNG, "string: every other index", "0: every other item",
      "isWritable: every item; isList: none; isFlatten: none; isBinary: every item except 88; "
      "isUnsafe: none"},
@@ -142,7 +142,7 @@ const Layout kLayouts[] = {
      "isWritable: every item; isList: none; isFlatten: none; isBinary: none; isUnsafe: none"},
 };
 
-const Item kItems[] = {
+const Item kProfessionalMakerItems[] = {
     {TagItems::itemMinoltaLensType, "Minolta", "LensType", 147, "string", 0, "W", {"0", "1", "2", "3", "4", "5"}, 295},
     {TagItems::itemMinoltaColorMode,
      "Minolta",
@@ -429,7 +429,7 @@ const Item kItems[] = {
     {TagItems::itemSigmaX3FillLight, "Sigma", "X3FillLight", 17, "string", 0, "W"},
 };
 
-const Order kOrders[] = {
+const Order kProfessionalMakerOrders[] = {
     {"Minolta",
      TagItems::allStreamsMinolta,
      {"AELButton", "AELExposureIndicator", "AELock", "AEMeteringSegments", "AFAreaIllumination"},
@@ -574,7 +574,7 @@ const Order kOrders[] = {
      {{"WB_RGBLevelsUnknown9", "WhiteBalance", "X3FillLight"}}},
 };
 
-const Stream kStreams[] = {
+const Stream kProfessionalMakerStreams[] = {
     {"Minolta", TagItems::allStreamsMinolta, 192},
     {"MinoltaRaw", TagItems::allStreamsMinoltaRaw, 35},
     {"FujiFilm", TagItems::allStreamsFujiFilm, 129},
@@ -592,23 +592,23 @@ const Stream kStreams[] = {
 } // namespace
 
 TEST(ProfessionalMakerStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kProfessionalMakerStreams);
 }
 
 TEST(ProfessionalMakerStreams, Totals) {
-    expectTotals(kTotals);
+    expectTotals(kProfessionalMakerTotals);
 }
 
 TEST(ProfessionalMakerStreams, TypesCountsAndFlagsByIndex) {
-    expectLayouts(kLayouts);
+    expectLayouts(kProfessionalMakerLayouts);
 }
 
 TEST(ProfessionalMakerStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kProfessionalMakerItems);
 }
 
 TEST(ProfessionalMakerStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kProfessionalMakerOrders);
 }
 
 TEST(ProfessionalMakerStreams, ChoiceListsKeepTheirStoredOrder) {

@@ -12,7 +12,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals = {
+const Totals kQuickTimeTotals = {
     .stream = "QuickTime",
     .array = TagItems::allStreamsQuickTime,
     .items = 1022,
@@ -46,7 +46,7 @@ const Totals kTotals = {
     .countFixed = 54,
 };
 
-const Item kItems[] = {
+const Item kQuickTimeItems[] = {
     {TagItems::itemQuickTimeCoverArt, "QuickTime", "CoverArt", 0, "image_b64", 0, "WB"},
     {TagItems::itemQuickTimeCoverArtType, "QuickTime", "CoverArtType", 1, "string", 0, ""},
     {TagItems::itemQuickTimeAlbumArtist, "QuickTime", "AlbumArtist", 2, "string", 0, "W"},
@@ -79,7 +79,7 @@ const Item kItems[] = {
     {TagItems::itemQuickTimeiTunesU, "QuickTime", "iTunesU", 611, "int8s", 0, "W", {"0", "1"}},
 };
 
-const Order kOrder = {
+const Order kQuickTimeOrder = {
     "QuickTime",
     TagItems::allStreamsQuickTime,
     {"ARDroneFile", "ARDroneTelemetry", "AV1ConfigurationVersion", "AVCConfiguration", "Abstract"},
@@ -130,15 +130,15 @@ TEST(QuickTimeStream, ArrayIsWellFormed) {
 }
 
 TEST(QuickTimeStream, Totals) {
-    expectTotals(kTotals);
+    expectTotals(kQuickTimeTotals);
 }
 
 TEST(QuickTimeStream, NamedItems) {
-    expectItems(kItems);
+    expectItems(kQuickTimeItems);
 }
 
 TEST(QuickTimeStream, ArrayOrder) {
-    expectOrder(kOrder);
+    expectOrder(kQuickTimeOrder);
 }
 
 TEST(QuickTimeStream, ChoiceListsKeepTheirStoredOrder) {

@@ -18,7 +18,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kSonyTotals[] = {
     {.stream = "Sony",
      .array = TagItems::allStreamsSony,
      .items = 90,
@@ -114,7 +114,7 @@ const Totals kTotals[] = {
      .countZero = 28},
 };
 
-const Item kItems[] = {
+const Item kSonyItems[] = {
     {TagItems::itemSonyAELock, "Sony", "AELock", 211, "int32s", 0, "W", {"1", "2"}},
     {TagItems::itemSonyAFStatus_14_B2, "Sony", "AFStatus_14_B2", 62, "int16s", 0, "W", {"-32768", "0"}},
     {TagItems::itemSonyAFStatusActiveSensor, "Sony", "AFStatusActiveSensor", 1, "int16s", 0, "W", {"-32768", "0"}},
@@ -270,7 +270,7 @@ const Item kItems[] = {
     {TagItems::itemSRF_RawDataLength, "SRF#", "RawDataLength", 5, "string", 0, ""},
 };
 
-const Order kOrders[] = {
+const Order kSonyOrders[] = {
     {"Sony",
      TagItems::allStreamsSony,
      {"AELock"},
@@ -346,7 +346,7 @@ const Order kOrders[] = {
      {{"SRF2Key", 7}}},
 };
 
-const Stream kStreams[] = {
+const Stream kSonyStreams[] = {
     {"Sony", TagItems::allStreamsSony, 541},
     {"SonyIDC", TagItems::allStreamsSonyIDC, 53},
     {"SR2", TagItems::allStreamsSR2, 3},
@@ -356,19 +356,19 @@ const Stream kStreams[] = {
 } // namespace
 
 TEST(SonyStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kSonyStreams);
 }
 
 TEST(SonyStreams, TotalsPerSlice) {
-    expectTotals(kTotals);
+    expectTotals(kSonyTotals);
 }
 
 TEST(SonyStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kSonyItems);
 }
 
 TEST(SonyStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kSonyOrders);
     EXPECT_EQ(keysAtTheirIndex(TagItems::allStreamsSRF_()),
               (std::vector<std::string>{"RawDataLength", "WBBlueDaylight"}));
 }

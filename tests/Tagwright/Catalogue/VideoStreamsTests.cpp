@@ -33,7 +33,7 @@ using namespace catalogue;
 
 namespace {
 
-const Stream kStreams[] = {
+const Stream kVideoStreams[] = {
     {"RIFF", TagItems::allStreamsRIFF, 177},
     {"ASF", TagItems::allStreamsASF, 210},
     {"Matroska", TagItems::allStreamsMatroska, 166},
@@ -47,7 +47,7 @@ const Stream kStreams[] = {
     {"MOI", TagItems::allStreamsMOI, 7},
 };
 
-const Totals kTotals[] = {
+const Totals kVideoTotals[] = {
     {.stream = "RIFF",
      .array = TagItems::allStreamsRIFF,
      .items = 177,
@@ -160,7 +160,7 @@ const Totals kTotals[] = {
      .unsafe = 0},
 };
 
-const Item kItems[] = {
+const Item kVideoItems[] = {
     {TagItems::itemRIFFAccelerometer, "RIFF", "Accelerometer", 168, "float", 3, ""},
     {TagItems::itemRIFFYear, "RIFF", "Year", 122, "string", 0, ""},
     {TagItems::itemRIFFAlphaPreprocessing, "RIFF", "AlphaPreprocessing", 0, "int8u", 0, "", {"0", "1"}},
@@ -312,7 +312,7 @@ const Item kItems[] = {
     {TagItems::itemMOIVideoBitrate, "MOI", "VideoBitrate", 6, "int16u", 0, ""},
 };
 
-const Order kOrders[] = {
+const Order kVideoOrders[] = {
     {"RIFF", TagItems::allStreamsRIFF, {"Accelerometer"}, "Year"},
     {"ASF", TagItems::allStreamsASF, {"ASFLeakyBucketPairs"}, "Year", {}, {{"ImageHeight", 91}, {"ImageWidth", 92}}},
     {"Matroska",
@@ -367,25 +367,25 @@ bool numericallyAscending(const std::vector<std::string>& values) {
 } // namespace
 
 TEST(VideoStreams, ArraysAreWellFormed) {
-    expectWellFormed(kStreams);
+    expectWellFormed(kVideoStreams);
 }
 
 TEST(VideoStreams, TotalsPerStream) {
-    expectTotals(kTotals);
+    expectTotals(kVideoTotals);
 }
 
 TEST(VideoStreams, NoVideoItemIsWritable) {
-    const auto slice = tally(kStreams);
+    const auto slice = tally(kVideoStreams);
     EXPECT_EQ(slice.items, 783u);
     EXPECT_EQ(slice.writable, 0u);
 }
 
 TEST(VideoStreams, NamedItems) {
-    expectItems(kItems);
+    expectItems(kVideoItems);
 }
 
 TEST(VideoStreams, ArrayOrder) {
-    expectOrders(kOrders);
+    expectOrders(kVideoOrders);
 }
 
 TEST(VideoStreams, ChoiceListsKeepTheirStoredOrder) {

@@ -15,7 +15,7 @@ using namespace catalogue;
 
 namespace {
 
-const Totals kTotals[] = {
+const Totals kXmpTotals[] = {
     {.stream = "XMP",
      .array = TagItems::allStreamsXMP,
      .items = 211,
@@ -236,7 +236,7 @@ const Totals kTotals[] = {
     {.stream = "XMP", .array = TagItems::allStreamsXMP, .items = 1304, .firstKey = "LookParametersToneCurvePV2012Red"},
 };
 
-const Item kItems[] = {
+const Item kXmpItems[] = {
     {TagItems::itemXMPAbout, "XMP", "About", 335, "string", 0, "WU", {}},
     {TagItems::itemXMPCategory, "XMP", "Category", 2054, "string", 0, "W", {}},
     {TagItems::itemXMPAbsoluteAltitude, "XMP", "AbsoluteAltitude", 0, "real", 0, "W", {}},
@@ -521,7 +521,7 @@ const Item kItems[] = {
     {TagItems::itemXMPCity, "XMP", "City", 2055, "string", 0, "W", {}},
 };
 
-const Order kOrder = {
+const Order kXmpOrder = {
     "XMP",
     TagItems::allStreamsXMP,
     {"About"},
@@ -628,15 +628,15 @@ TEST(XmpStream, ArrayIsWellFormed) {
 }
 
 TEST(XmpStream, TotalsPerSlice) {
-    expectTotals(kTotals);
+    expectTotals(kXmpTotals);
 }
 
 TEST(XmpStream, NamedItems) {
-    expectItems(kItems);
+    expectItems(kXmpItems);
 }
 
 TEST(XmpStream, ArrayOrder) {
-    expectOrder(kOrder);
+    expectOrder(kXmpOrder);
 }
 
 TEST(XmpStream, NoIndexEqualsItsPosition) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t nameWidth = 40;
 constexpr std::size_t valueWidth = 80;
-constexpr std::string_view separator = "; ";
+constexpr std::string_view joinSeparator = "; ";
 
 /// Spaces appended up to the width, counted in UTF-16 code units; a longer text stays whole.
 std::string padded(const std::string& text, std::size_t width) {
@@ -24,7 +24,7 @@ std::string joined(const std::vector<Element>& elements, const std::function<std
     std::string result;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (i > 0)
-            result += separator;
+            result += joinSeparator;
         result += text(elements[i]);
     }
     return result;
@@ -113,11 +113,11 @@ void TagComparatorExporter::exportAsRTF(const std::filesystem::path& url) const 
 void TagComparatorExporter::exportAsCSV(const std::filesystem::path& url) const {
     const TagComparatorTable& table = *tagsTable_;
     std::string text =
-        field(TL("TagComparisonTagsTitle")) + std::string(separator) + joined<std::string>(table.titles(), field);
+        field(TL("TagComparisonTagsTitle")) + std::string(joinSeparator) + joined<std::string>(table.titles(), field);
     for (const auto& group : table) {
         text += "\n" + field(group->name().text()) + "\n";
         for (const auto& entry : *group)
-            text += field(entry.key.localizedKeyText()) + std::string(separator) +
+            text += field(entry.key.localizedKeyText()) + std::string(joinSeparator) +
                     joined<TagComparatorValue>(
                         entry.values, [](const TagComparatorValue& value) { return field(valueText(value)); }) +
                     "\n";

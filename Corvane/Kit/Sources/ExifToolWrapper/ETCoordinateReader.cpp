@@ -12,7 +12,7 @@ namespace {
 
 /// Printed before each command's result, so that results are matched to their sources even when a file prints
 /// nothing.
-constexpr std::string_view marker = "@@coordinate-reader-entry ";
+constexpr std::string_view entryMarker = "@@coordinate-reader-entry ";
 
 std::optional<double> decimal(const std::string& text) {
     double value = 0;
@@ -26,7 +26,7 @@ std::optional<double> decimal(const std::string& text) {
     return value;
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> allLines(const std::string& text) {
     std::vector<std::string> found;
     size_t start = 0;
     while (start <= text.size()) {
@@ -59,7 +59,7 @@ std::vector<std::optional<Coordinate>> ETCoordinateReader::read() const {
     if (storageSources.empty())
         throw ReadError::noFileProvided();
     auto input = makeSourceCommands(storageSources, [&](std::size_t index, ETInput::ArgumentsMaker& maker) {
-        const std::string entry = std::string(marker) + std::to_string(index);
+        const std::string entry = std::string(entryMarker) + std::to_string(index);
         maker.additional = {"-echo", entry, "-c", "%+.6f", "-T", "-gpslatitude", "-gpslongitude"};
         maker.ignoreMinorErrors = ignoreMinorErrors;
         maker.extractsEmbedded = false;
@@ -84,10 +84,10 @@ std::vector<std::optional<Coordinate>> ETCoordinateReader::read() const {
     std::vector<std::optional<Coordinate>> coordinates(storageSources.size());
     // The entry the next line of values fills.
     std::optional<Coordinate>* current = nullptr;
-    for (const auto& line : lines(*text)) {
-        if (line.starts_with(marker)) {
+    for (const auto& line : allLines(*text)) {
+        if (line.starts_with(entryMarker)) {
             size_t entry = 0;
-            const auto digits = std::string_view(line).substr(marker.size());
+            const auto digits = std::string_view(line).substr(entryMarker.size());
             const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), entry);
             current = parsed.ec == std::errc() && entry < coordinates.size() ? &coordinates[entry] : nullptr;
             continue;

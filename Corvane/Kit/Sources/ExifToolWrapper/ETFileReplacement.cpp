@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
+#include "Corvane/Kit/Sources/Helpers/RegularFile.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/FileContents.hpp"
 
@@ -9,18 +11,12 @@
 
 namespace {
 
-constexpr int maximumDepth = 64;
 constexpr std::string_view toolSuffix = "_exiftool_tmp";
 
 std::filesystem::path normalAbsolute(const std::filesystem::path& url) {
     std::error_code error;
     auto path = std::filesystem::absolute(url, error);
     return (error ? url : path).lexically_normal();
-}
-
-bool isRegularFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
 }
 
 /// Removes the tool's copy of the file left by a job that was stopped: the tool refuses to write a file whose copy
@@ -105,7 +101,7 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
         std::error_code statusError;
         if (std::filesystem::is_directory(it->status(statusError))) {
             // The tool skips hidden folders and follows linked ones.
-            if (recursively && depth < maximumDepth && !name.starts_with("."))
+            if (recursively && depth < maximumFolderDepth && !name.starts_with("."))
                 takeFolder(path, recursively, depth + 1);
             continue;
         }

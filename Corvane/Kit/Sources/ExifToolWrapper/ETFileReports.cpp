@@ -1,14 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETToolPath.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
-
-namespace {
-
-std::string toolPath(const std::filesystem::path& url) {
-    return std::filesystem::absolute(url).lexically_normal().string();
-}
-
-} // namespace
 
 const ETFileReports::Source* ETFileReports::owner(const std::string& path, const std::vector<Source>& sources) const {
     for (const auto& source : sources) {

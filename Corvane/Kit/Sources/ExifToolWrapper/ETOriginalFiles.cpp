@@ -1,16 +1,9 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/RegularFile.hpp"
+
 #include <cstdio>
 #include <system_error>
-
-namespace {
-
-bool isRegularFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
-}
-
-} // namespace
 
 std::filesystem::path ETOriginalFiles::keptURL(const std::filesystem::path& file) {
     // Hidden, and with an ending no tool reads as a media file.

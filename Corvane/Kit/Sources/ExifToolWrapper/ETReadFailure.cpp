@@ -27,7 +27,7 @@ bool isWarning(std::string_view line) {
     return line.substr(0, 8) == "Warning:" || isPerlWarning(line);
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> nonBlankLines(const std::string& text) {
     std::vector<std::string> result;
     size_t start = 0;
     while (start < text.size()) {
@@ -51,7 +51,7 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 void throwIfReadJobFailed(const ETOutput& output, const std::optional<std::string>& jobErrors, bool filesFailed) {
     const auto status = output.exitStatus;
     const bool statusExplained = status && (*status == 0 || *status == 2 || (*status == 1 && filesFailed));
-    const auto jobLines = lines(jobErrors.value_or(""));
+    const auto jobLines = nonBlankLines(jobErrors.value_or(""));
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
     for (const auto& line : jobLines) {

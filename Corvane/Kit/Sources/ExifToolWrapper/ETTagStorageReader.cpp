@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedText.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETReadFailure.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETToolPath.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
@@ -58,10 +59,6 @@ const std::vector<std::string>& requestedTags() {
         return list;
     }();
     return arguments;
-}
-
-std::string toolPath(const std::filesystem::path& url) {
-    return std::filesystem::absolute(url).lexically_normal().string();
 }
 
 /// The error the tool reported about the file itself, inside its object: "File is empty", "File format error".

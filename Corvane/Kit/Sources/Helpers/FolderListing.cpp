@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int maximumDepth = 64;
-
 void listInto(const std::filesystem::path& folder, bool recursively, int depth,
               std::vector<std::filesystem::path>& items) {
     std::error_code error;
@@ -19,7 +17,7 @@ void listInto(const std::filesystem::path& folder, bool recursively, int depth,
     std::sort(entries.begin(), entries.end());
     for (const auto& entry : entries) {
         items.push_back(entry);
-        if (recursively && depth < maximumDepth && !std::filesystem::is_symlink(entry, error) &&
+        if (recursively && depth < maximumFolderDepth && !std::filesystem::is_symlink(entry, error) &&
             std::filesystem::is_directory(entry, error))
             listInto(entry, recursively, depth + 1, items);
     }

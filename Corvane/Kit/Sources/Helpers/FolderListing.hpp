@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+/// How deep the walks through folders and their subfolders go.
+constexpr int maximumFolderDepth = 64;
+
 /// The items of a folder, folders as well as files, in name order with each folder followed by its contents when
 /// recursive. Symbolic links in the path are resolved; hidden items (names starting with ".") are skipped, and so are
 /// linked folders when recursing. A path that is no folder, or cannot be read, gives an empty list. What is a folder is

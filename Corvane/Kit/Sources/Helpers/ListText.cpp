@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char separator = ',';
+constexpr char listSeparator = ',';
 constexpr char escape = '\\';
 
 /// The code point at the offset (negative for a byte that is not UTF-8) and the offset after it.
@@ -31,7 +31,7 @@ std::vector<std::string> ListText::elements(std::string_view text) {
     std::string current;
     size_t keptEnd = 0; // the element's bytes up to its last character that is no blank without "\"
     for (size_t offset = 0; offset < text.size();) {
-        if (text[offset] == separator) {
+        if (text[offset] == listSeparator) {
             current.resize(keptEnd);
             result.push_back(std::move(current));
             current.clear();
@@ -41,7 +41,7 @@ std::vector<std::string> ListText::elements(std::string_view text) {
         }
         if (text[offset] == escape && offset + 1 < text.size()) {
             const auto [c, next] = codePointAt(text, offset + 1);
-            if (c == separator || c == escape || isBlank(c)) {
+            if (c == listSeparator || c == escape || isBlank(c)) {
                 current.append(text.substr(offset + 1, next - offset - 1));
                 keptEnd = current.size();
                 offset = next;
@@ -66,7 +66,7 @@ std::string ListText::escaped(std::string_view element) {
     for (size_t offset = 0; offset < element.size();) {
         const auto [c, next] = codePointAt(element, offset);
         const bool atEdge = offset == 0 || next == element.size();
-        if (c == separator || c == escape || (atEdge && isBlank(c)))
+        if (c == listSeparator || c == escape || (atEdge && isBlank(c)))
             text += escape;
         text.append(element.substr(offset, next - offset));
         offset = next;
@@ -78,7 +78,7 @@ std::string ListText::joined(const std::vector<std::string>& elements) {
     std::string text;
     for (size_t index = 0; index < elements.size(); ++index) {
         if (index > 0)
-            text += separator;
+            text += listSeparator;
         text += escaped(elements[index]);
     }
     return text;

@@ -1,28 +1,25 @@
 #include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ICUText.hpp"
+
 #include <unicode/regex.h>
 
 #include <stdexcept>
 
 namespace {
 
-constexpr int32_t timeLimit = 2000;
-constexpr int32_t stackLimit = 1 << 20;
+using ICUText::matchStackLimit;
+using ICUText::matchTimeLimit;
+using ICUText::utf8;
 
 std::unique_ptr<icu::RegexMatcher> makeMatcher(const icu::RegexPattern& pattern, const icu::UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(text, status));
     if (U_FAILURE(status))
         return nullptr;
-    matcher->setTimeLimit(timeLimit, status);
-    matcher->setStackLimit(stackLimit, status);
+    matcher->setTimeLimit(matchTimeLimit, status);
+    matcher->setStackLimit(matchStackLimit, status);
     return U_SUCCESS(status) ? std::move(matcher) : nullptr;
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
 }
 
 } // namespace

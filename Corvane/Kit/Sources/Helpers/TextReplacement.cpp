@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr int32_t timeLimit = 2000;
-constexpr int32_t stackLimit = 1 << 20;
-
+using ICUText::matchStackLimit;
+using ICUText::matchTimeLimit;
 using ICUText::unicode;
 using ICUText::utf8;
 
@@ -93,8 +92,8 @@ std::optional<std::string> replacingExpression(const icu::UnicodeString& source,
     std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(source, status));
     if (U_FAILURE(status) || !matcher)
         return std::nullopt;
-    matcher->setTimeLimit(timeLimit, status);
-    matcher->setStackLimit(stackLimit, status);
+    matcher->setTimeLimit(matchTimeLimit, status);
+    matcher->setStackLimit(matchStackLimit, status);
     // Match by match, so that a time-out is seen (it only ends the search otherwise).
     icu::UnicodeString result;
     while (matcher->find(status) && U_SUCCESS(status))

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> nonEmptyLines(const std::string& text) {
     std::vector<std::string> result;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -27,7 +27,7 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-bool isBlank(const std::string& line) {
+bool isBlankLine(const std::string& line) {
     return UnicodeText::trimmingWhitespaceAndNewlines(line).empty();
 }
 
@@ -37,7 +37,7 @@ bool endsInSynonym(const std::string& name) {
     if (trimmed.empty() || trimmed.back() != '}')
         return false;
     const auto opening = trimmed.rfind('{');
-    return opening != std::string::npos && opening + 2 < trimmed.size() && !isBlank(trimmed.substr(0, opening)) &&
+    return opening != std::string::npos && opening + 2 < trimmed.size() && !isBlankLine(trimmed.substr(0, opening)) &&
            trimmed.front() != '{';
 }
 
@@ -64,8 +64,8 @@ const std::string& ThesaurusReader::linePattern() {
 std::vector<KeywordItem::Pointer> ThesaurusReader::read(const std::string& string) const {
     static const auto& expression = RegularExpression::constant(linePattern());
     std::map<std::size_t, std::vector<std::shared_ptr<ThesaurusItem>>> byDepth;
-    for (const auto& line : lines(string)) {
-        if (isBlank(line))
+    for (const auto& line : nonEmptyLines(string)) {
+        if (isBlankLine(line))
             continue;
         const auto groups = expression.firstMatchCaptures(line);
         if (!groups || groups->size() != 10) {

@@ -10,16 +10,16 @@
 #include <cmath>
 #include <functional>
 
-using namespace TagEditorRules;
-
 namespace {
 
 void setDate(TagEditor& editor, const TagItem& item, const TypedTagValue<DateTime>& value) {
-    editor.setValue(value.text([&](const DateTime& dateTime) { return dateText(item, dateTime.date()); }), item.name);
+    editor.setValue(
+        value.text([&](const DateTime& dateTime) { return TagEditorRules::dateText(item, dateTime.date()); }),
+        item.name);
 }
 
-void setOrientationText(TagEditor& editor, int value) {
-    writeOrientation(editor, TagItems::itemEXIFOrientation().name, value);
+void setExifOrientationText(TagEditor& editor, int value) {
+    TagEditorRules::writeOrientation(editor, TagItems::itemEXIFOrientation().name, value);
 }
 
 // A magnitude and its reference, value tag first.
@@ -29,10 +29,10 @@ void setSigned(TagEditor& editor, const TypedTagValue<T>& value, const TagItem& 
     const EditionSession session;
     if (const T* carried = value.valueIfPresent()) {
         const double signedValue = number(*carried);
-        editor.setValue(magnitudeText(signedValue), valueItem.name);
+        editor.setValue(TagEditorRules::magnitudeText(signedValue), valueItem.name);
         editor.setValue(std::string(signedValue >= 0 ? positive : negative), refItem.name);
     } else {
-        setMarker(editor, value.isClear(), {&valueItem, &refItem});
+        TagEditorRules::setMarker(editor, value.isClear(), {&valueItem, &refItem});
     }
 }
 
@@ -42,18 +42,18 @@ bool hasImage(const std::optional<std::string>& length) {
 
 void markImage(TagEditor& editor, const TagItem& image, const TagItem& length, bool isClear) {
     const EditionSession session;
-    editor.unsafeSetValue(marker(isClear), image.name);
-    editor.unsafeSetValue(marker(isClear), length.name);
+    editor.unsafeSetValue(TagEditorRules::marker(isClear), image.name);
+    editor.unsafeSetValue(TagEditorRules::marker(isClear), length.name);
 }
 
 } // namespace
 
 std::optional<platform::Date> exifDateTimeOriginal(const TagEditor& editor) {
-    return date(editor, TagItems::itemEXIFDateTimeOriginal());
+    return TagEditorRules::date(editor, TagItems::itemEXIFDateTimeOriginal());
 }
 
 std::optional<platform::Date> exifCreateDate(const TagEditor& editor) {
-    return date(editor, TagItems::itemEXIFCreateDate());
+    return TagEditorRules::date(editor, TagItems::itemEXIFCreateDate());
 }
 
 void setExifDateTimeOriginal(TagEditor& editor, const TypedTagValue<DateTime>& value) {
@@ -65,11 +65,11 @@ void setExifCreateDate(TagEditor& editor, const TypedTagValue<DateTime>& value) 
 }
 
 int originalExifOrientationValue(const TagEditor& editor) {
-    return orientationValue(editor.originalValue(TagItems::itemEXIFOrientation().name));
+    return TagEditorRules::orientationValue(editor.originalValue(TagItems::itemEXIFOrientation().name));
 }
 
 int exifOrientationValue(const TagEditor& editor) {
-    return orientationValue(editor.currentValue(TagItems::itemEXIFOrientation().name));
+    return TagEditorRules::orientationValue(editor.currentValue(TagItems::itemEXIFOrientation().name));
 }
 
 ExifOrientation originalExifOrientation(const TagEditor& editor) {
@@ -81,31 +81,31 @@ ExifOrientation exifOrientation(const TagEditor& editor) {
 }
 
 void setExifOrientationValue(TagEditor& editor, int value) {
-    setOrientationText(editor, value);
+    setExifOrientationText(editor, value);
 }
 
 void setExifOrientation(TagEditor& editor, ExifOrientation orientation) {
-    setOrientationText(editor, rawValue(orientation));
+    setExifOrientationText(editor, rawValue(orientation));
 }
 
 void horizontalFlipExifOrientation(TagEditor& editor) {
-    setOrientationText(editor, horizontalFlip(exifOrientationValue(editor)));
+    setExifOrientationText(editor, TagEditorRules::horizontalFlip(exifOrientationValue(editor)));
 }
 
 void verticalFlipExifOrientation(TagEditor& editor) {
-    setOrientationText(editor, verticalFlip(exifOrientationValue(editor)));
+    setExifOrientationText(editor, TagEditorRules::verticalFlip(exifOrientationValue(editor)));
 }
 
 void rotateLeftExifOrientation(TagEditor& editor) {
-    setOrientationText(editor, rotateLeft(exifOrientationValue(editor)));
+    setExifOrientationText(editor, TagEditorRules::rotateLeft(exifOrientationValue(editor)));
 }
 
 void rotateRightExifOrientation(TagEditor& editor) {
-    setOrientationText(editor, rotateRight(exifOrientationValue(editor)));
+    setExifOrientationText(editor, TagEditorRules::rotateRight(exifOrientationValue(editor)));
 }
 
 std::optional<Latitude> exifGPSLatitude(const TagEditor& editor) {
-    const auto number = positiveNumber(editor, TagItems::itemEXIFGPSLatitude());
+    const auto number = TagEditorRules::positiveNumber(editor, TagItems::itemEXIFGPSLatitude());
     if (!number)
         return std::nullopt;
     const auto ref = editor.currentValue(TagItems::itemEXIFGPSLatitudeRef().name).value_or("N");
@@ -113,7 +113,7 @@ std::optional<Latitude> exifGPSLatitude(const TagEditor& editor) {
 }
 
 std::optional<Longitude> exifGPSLongitude(const TagEditor& editor) {
-    const auto number = positiveNumber(editor, TagItems::itemEXIFGPSLongitude());
+    const auto number = TagEditorRules::positiveNumber(editor, TagItems::itemEXIFGPSLongitude());
     if (!number)
         return std::nullopt;
     const auto ref = editor.currentValue(TagItems::itemEXIFGPSLongitudeRef().name).value_or("E");
@@ -121,7 +121,7 @@ std::optional<Longitude> exifGPSLongitude(const TagEditor& editor) {
 }
 
 std::optional<Altitude> exifGPSAltitude(const TagEditor& editor) {
-    const auto number = positiveNumber(editor, TagItems::itemEXIFGPSAltitude());
+    const auto number = TagEditorRules::positiveNumber(editor, TagItems::itemEXIFGPSAltitude());
     if (!number)
         return std::nullopt;
     const auto ref = editor.currentValue(TagItems::itemEXIFGPSAltitudeRef().name).value_or("0");
@@ -129,7 +129,7 @@ std::optional<Altitude> exifGPSAltitude(const TagEditor& editor) {
 }
 
 std::optional<double> exifGPSImgDirection(const TagEditor& editor) {
-    return positiveNumber(editor, TagItems::itemEXIFGPSImgDirection());
+    return TagEditorRules::positiveNumber(editor, TagItems::itemEXIFGPSImgDirection());
 }
 
 std::optional<Coordinate> exifGPSCoordinate(const TagEditor& editor) {
@@ -139,12 +139,12 @@ std::optional<Coordinate> exifGPSCoordinate(const TagEditor& editor) {
 }
 
 std::optional<PartialDate> exifGPSDateStamp(const TagEditor& editor) {
-    const auto stamp = date(editor, TagItems::itemEXIFGPSDateStamp());
+    const auto stamp = TagEditorRules::date(editor, TagItems::itemEXIFGPSDateStamp());
     return stamp ? std::optional<PartialDate>(PartialDate(*stamp)) : std::nullopt;
 }
 
 std::optional<PartialTime> exifGPSTimeStamp(const TagEditor& editor) {
-    const auto stamp = date(editor, TagItems::itemEXIFGPSTimeStamp());
+    const auto stamp = TagEditorRules::date(editor, TagItems::itemEXIFGPSTimeStamp());
     return stamp ? std::optional<PartialTime>(PartialTime(*stamp)) : std::nullopt;
 }
 
@@ -196,9 +196,9 @@ void setExifGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& va
         setExifGPSLatitude(editor, TypedTagValue<Latitude>::value(coordinate->latitude));
         setExifGPSLongitude(editor, TypedTagValue<Longitude>::value(coordinate->longitude));
     } else {
-        setMarker(editor, value.isClear(),
-                  {&TagItems::itemEXIFGPSLatitude(), &TagItems::itemEXIFGPSLatitudeRef(),
-                   &TagItems::itemEXIFGPSLongitude(), &TagItems::itemEXIFGPSLongitudeRef()});
+        TagEditorRules::setMarker(editor, value.isClear(),
+                                  {&TagItems::itemEXIFGPSLatitude(), &TagItems::itemEXIFGPSLatitudeRef(),
+                                   &TagItems::itemEXIFGPSLongitude(), &TagItems::itemEXIFGPSLongitudeRef()});
     }
 }
 
@@ -223,7 +223,7 @@ void setExifGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& val
         std::vector<const TagItem*> items;
         for (const auto& name : TagNameExifGPSCoordinatesTagNames())
             items.push_back(item(name));
-        setMarker(editor, value.isClear(), items);
+        TagEditorRules::setMarker(editor, value.isClear(), items);
     }
 }
 
@@ -233,20 +233,22 @@ void setExifGPSStamp(TagEditor& editor, const TypedTagValue<DateTime>& value) {
         setExifGPSDateStamp(editor, TypedTagValue<PartialDate>::value(stamp->partialDate()));
         setExifGPSTimeStamp(editor, TypedTagValue<PartialTime>::value(stamp->partialTime()));
     } else {
-        setMarker(editor, value.isClear(), {&TagItems::itemEXIFGPSDateStamp(), &TagItems::itemEXIFGPSTimeStamp()});
+        TagEditorRules::setMarker(editor, value.isClear(),
+                                  {&TagItems::itemEXIFGPSDateStamp(), &TagItems::itemEXIFGPSTimeStamp()});
     }
 }
 
 void setExifGPSDateStamp(TagEditor& editor, const TypedTagValue<PartialDate>& value) {
     const auto& stampItem = TagItems::itemEXIFGPSDateStamp();
-    editor.setValue(value.text([&](const PartialDate& day) { return dateText(stampItem, day.date()); }),
+    editor.setValue(value.text([&](const PartialDate& day) { return TagEditorRules::dateText(stampItem, day.date()); }),
                     stampItem.name);
 }
 
 void setExifGPSTimeStamp(TagEditor& editor, const TypedTagValue<PartialTime>& value) {
     const auto& stampItem = TagItems::itemEXIFGPSTimeStamp();
-    editor.setValue(value.text([&](const PartialTime& time) { return dateText(stampItem, time.date()); }),
-                    stampItem.name);
+    editor.setValue(
+        value.text([&](const PartialTime& time) { return TagEditorRules::dateText(stampItem, time.date()); }),
+        stampItem.name);
 }
 
 bool oneOrMoreExifLocationTagsAreEdited(const TagEditor& editor) {

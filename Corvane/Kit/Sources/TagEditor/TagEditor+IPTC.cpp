@@ -6,11 +6,9 @@
 #include "Corvane/Kit/Sources/ValueModels/Country.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 
-using namespace TagEditorRules;
-
 namespace {
 
-const std::array<const TagItem*, 5>& placeItems() {
+const std::array<const TagItem*, 5>& iptcPlaceItems() {
     static const std::array<const TagItem*, 5> items{
         &TagItems::itemIPTCSub_location(), &TagItems::itemIPTCCity(), &TagItems::itemIPTCProvince_State(),
         &TagItems::itemIPTCCountry_PrimaryLocationName(), &TagItems::itemIPTCCountry_PrimaryLocationCode()};
@@ -20,11 +18,11 @@ const std::array<const TagItem*, 5>& placeItems() {
 } // namespace
 
 std::optional<TextLocation> iptcTextLocation(const TagEditor& editor) {
-    return textLocation(editor, placeItems());
+    return TagEditorRules::textLocation(editor, iptcPlaceItems());
 }
 
 void setIptcTextLocation(TagEditor& editor, const TypedTagValue<TextLocation>& value) {
-    setTextLocation(editor, value, placeItems());
+    TagEditorRules::setTextLocation(editor, value, iptcPlaceItems());
 }
 
 bool oneOrMoreIptcLocationTagsAreEdited(const TagEditor& editor) {
@@ -56,23 +54,23 @@ std::optional<std::string> iptcLocationCode(const TagEditor& editor) {
 }
 
 void setIptcSubLocation(TagEditor& editor, const TypedTagValue<std::string>& value) {
-    setText(editor, value, TagItems::itemIPTCSub_location());
+    TagEditorRules::setText(editor, value, TagItems::itemIPTCSub_location());
 }
 
 void setIptcCity(TagEditor& editor, const TypedTagValue<std::string>& value) {
-    setText(editor, value, TagItems::itemIPTCCity());
+    TagEditorRules::setText(editor, value, TagItems::itemIPTCCity());
 }
 
 void setIptcProvince_State(TagEditor& editor, const TypedTagValue<std::string>& value) {
-    setText(editor, value, TagItems::itemIPTCProvince_State());
+    TagEditorRules::setText(editor, value, TagItems::itemIPTCProvince_State());
 }
 
 void setIptcLocationName(TagEditor& editor, const TypedTagValue<std::string>& value) {
-    setText(editor, value, TagItems::itemIPTCCountry_PrimaryLocationName());
+    TagEditorRules::setText(editor, value, TagItems::itemIPTCCountry_PrimaryLocationName());
 }
 
 void setIptcLocationCode(TagEditor& editor, const TypedTagValue<std::string>& value) {
     if (const auto* code = value.valueIfPresent(); code && !Country::from(*code))
         return;
-    setText(editor, value, TagItems::itemIPTCCountry_PrimaryLocationCode());
+    TagEditorRules::setText(editor, value, TagItems::itemIPTCCountry_PrimaryLocationCode());
 }

@@ -7,15 +7,15 @@
 
 namespace {
 
-template <class To, class From> TypedTagValue<To> marker(const TypedTagValue<From>& value) {
+template <class To, class From> TypedTagValue<To> markerFor(const TypedTagValue<From>& value) {
     return value.isClear() ? TypedTagValue<To>::clear() : TypedTagValue<To>::restore();
 }
 
 } // namespace
 
 void setLocation(TagEditor& editor, const TypedTagValue<Location>& value) {
-    auto gps = marker<GPSLocation>(value);
-    auto text = marker<TextLocation>(value);
+    auto gps = markerFor<GPSLocation>(value);
+    auto text = markerFor<TextLocation>(value);
     if (const auto* location = value.valueIfPresent()) {
         gps = TypedTagValue<GPSLocation>::value(
             GPSLocation(Coordinate(location->latitude, location->longitude), Altitude::fromOptional(location->altitude),

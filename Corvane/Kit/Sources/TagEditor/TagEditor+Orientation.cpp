@@ -7,7 +7,7 @@
 namespace {
 
 // The orientation operations of one tag family.
-struct Family {
+struct OrientationFamily {
     int (*originalValue)(const TagEditor&);
     int (*value)(const TagEditor&);
     ExifOrientation (*originalOrientation)(const TagEditor&);
@@ -20,17 +20,17 @@ struct Family {
     void (*rotateRight)(TagEditor&);
 };
 
-const Family& family(const TagEditor& editor) {
-    static const Family quicktime{originalQuicktimeOrientationValue,  quicktimeOrientationValue,
-                                  originalQuicktimeOrientation,       quicktimeOrientation,
-                                  setQuicktimeOrientationValue,       setQuicktimeOrientation,
-                                  horizontalFlipQuicktimeOrientation, verticalFlipQuicktimeOrientation,
-                                  rotateLeftQuicktimeOrientation,     rotateRightQuicktimeOrientation};
-    static const Family exif{originalExifOrientationValue,  exifOrientationValue,
-                             originalExifOrientation,       exifOrientation,
-                             setExifOrientationValue,       setExifOrientation,
-                             horizontalFlipExifOrientation, verticalFlipExifOrientation,
-                             rotateLeftExifOrientation,     rotateRightExifOrientation};
+const OrientationFamily& family(const TagEditor& editor) {
+    static const OrientationFamily quicktime{originalQuicktimeOrientationValue,  quicktimeOrientationValue,
+                                             originalQuicktimeOrientation,       quicktimeOrientation,
+                                             setQuicktimeOrientationValue,       setQuicktimeOrientation,
+                                             horizontalFlipQuicktimeOrientation, verticalFlipQuicktimeOrientation,
+                                             rotateLeftQuicktimeOrientation,     rotateRightQuicktimeOrientation};
+    static const OrientationFamily exif{originalExifOrientationValue,  exifOrientationValue,
+                                        originalExifOrientation,       exifOrientation,
+                                        setExifOrientationValue,       setExifOrientation,
+                                        horizontalFlipExifOrientation, verticalFlipExifOrientation,
+                                        rotateLeftExifOrientation,     rotateRightExifOrientation};
     return prefersQuicktime(editor) ? quicktime : exif;
 }
 

@@ -8,8 +8,6 @@
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
 
-using namespace TagEditorRules;
-
 namespace {
 
 const TagName& orientationName() {
@@ -20,18 +18,18 @@ const TagName& coordinatesName() {
     return TagItems::itemQuickTimeGPSCoordinates().name;
 }
 
-void setOrientationText(TagEditor& editor, int value) {
-    writeOrientation(editor, orientationName(), value);
+void setQuicktimeOrientationText(TagEditor& editor, int value) {
+    TagEditorRules::writeOrientation(editor, orientationName(), value);
 }
 
 } // namespace
 
 int originalQuicktimeOrientationValue(const TagEditor& editor) {
-    return orientationValue(editor.originalValue(orientationName()));
+    return TagEditorRules::orientationValue(editor.originalValue(orientationName()));
 }
 
 int quicktimeOrientationValue(const TagEditor& editor) {
-    return orientationValue(editor.currentValue(orientationName()));
+    return TagEditorRules::orientationValue(editor.currentValue(orientationName()));
 }
 
 ExifOrientation originalQuicktimeOrientation(const TagEditor& editor) {
@@ -43,27 +41,27 @@ ExifOrientation quicktimeOrientation(const TagEditor& editor) {
 }
 
 void setQuicktimeOrientationValue(TagEditor& editor, int value) {
-    setOrientationText(editor, value);
+    setQuicktimeOrientationText(editor, value);
 }
 
 void setQuicktimeOrientation(TagEditor& editor, ExifOrientation orientation) {
-    setOrientationText(editor, rawValue(orientation));
+    setQuicktimeOrientationText(editor, rawValue(orientation));
 }
 
 void horizontalFlipQuicktimeOrientation(TagEditor& editor) {
-    setOrientationText(editor, horizontalFlip(quicktimeOrientationValue(editor)));
+    setQuicktimeOrientationText(editor, TagEditorRules::horizontalFlip(quicktimeOrientationValue(editor)));
 }
 
 void verticalFlipQuicktimeOrientation(TagEditor& editor) {
-    setOrientationText(editor, verticalFlip(quicktimeOrientationValue(editor)));
+    setQuicktimeOrientationText(editor, TagEditorRules::verticalFlip(quicktimeOrientationValue(editor)));
 }
 
 void rotateLeftQuicktimeOrientation(TagEditor& editor) {
-    setOrientationText(editor, rotateLeft(quicktimeOrientationValue(editor)));
+    setQuicktimeOrientationText(editor, TagEditorRules::rotateLeft(quicktimeOrientationValue(editor)));
 }
 
 void rotateRightQuicktimeOrientation(TagEditor& editor) {
-    setOrientationText(editor, rotateRight(quicktimeOrientationValue(editor)));
+    setQuicktimeOrientationText(editor, TagEditorRules::rotateRight(quicktimeOrientationValue(editor)));
 }
 
 std::optional<Coordinate> quicktimeGPSCoordinate(const TagEditor& editor) {

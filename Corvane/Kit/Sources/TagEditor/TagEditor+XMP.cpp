@@ -11,8 +11,6 @@
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
-using namespace TagEditorRules;
-
 namespace {
 
 // A signed number as written here, or a magnitude turned by its reference.
@@ -34,11 +32,11 @@ void setAngle(TagEditor& editor, const TypedTagValue<Angle>& value, const TagIte
         editor.setValue(NumberText::fixed(angle->value, 8), valueItem.name);
         editor.setValue(TagValueClear(), refItem.name);
     } else {
-        setMarker(editor, value.isClear(), {&valueItem, &refItem});
+        TagEditorRules::setMarker(editor, value.isClear(), {&valueItem, &refItem});
     }
 }
 
-const std::array<const TagItem*, 5>& placeItems() {
+const std::array<const TagItem*, 5>& xmpPlaceItems() {
     static const std::array<const TagItem*, 5> items{&TagItems::itemXMPLocation(), &TagItems::itemXMPCity(),
                                                      &TagItems::itemXMPState(), &TagItems::itemXMPCountry(),
                                                      &TagItems::itemXMPCountryCode()};
@@ -60,7 +58,7 @@ std::optional<Longitude> xmpGPSLongitude(const TagEditor& editor) {
 }
 
 std::optional<Altitude> xmpGPSAltitude(const TagEditor& editor) {
-    const auto number = positiveNumber(editor, TagItems::itemXMPGPSAltitude());
+    const auto number = TagEditorRules::positiveNumber(editor, TagItems::itemXMPGPSAltitude());
     if (!number)
         return std::nullopt;
     const auto ref = editor.currentValue(TagItems::itemXMPGPSAltitudeRef().name).value_or("0");
@@ -74,7 +72,7 @@ std::optional<Coordinate> xmpGPSCoordinate(const TagEditor& editor) {
 }
 
 std::optional<DateTime> xmpGPSDateTime(const TagEditor& editor) {
-    return DateTime::fromOptional(date(editor, TagItems::itemXMPGPSDateTime()));
+    return DateTime::fromOptional(TagEditorRules::date(editor, TagItems::itemXMPGPSDateTime()));
 }
 
 std::optional<GPSLocation> xmpGPSLocation(const TagEditor& editor) {
@@ -86,7 +84,7 @@ std::optional<GPSLocation> xmpGPSLocation(const TagEditor& editor) {
 }
 
 std::optional<TextLocation> xmpTextLocation(const TagEditor& editor) {
-    return textLocation(editor, placeItems());
+    return TagEditorRules::textLocation(editor, xmpPlaceItems());
 }
 
 std::optional<std::string> xmpLocationName(const TagEditor& editor) {
@@ -120,10 +118,11 @@ void setXmpGPSLongitude(TagEditor& editor, const TypedTagValue<Longitude>& value
 void setXmpGPSAltitude(TagEditor& editor, const TypedTagValue<Altitude>& value) {
     const EditionSession session;
     if (const auto* altitude = value.valueIfPresent()) {
-        editor.setValue(magnitudeText(altitude->value), TagItems::itemXMPGPSAltitude().name);
+        editor.setValue(TagEditorRules::magnitudeText(altitude->value), TagItems::itemXMPGPSAltitude().name);
         editor.setValue(std::string(altitude->value >= 0 ? "0" : "1"), TagItems::itemXMPGPSAltitudeRef().name);
     } else {
-        setMarker(editor, value.isClear(), {&TagItems::itemXMPGPSAltitude(), &TagItems::itemXMPGPSAltitudeRef()});
+        TagEditorRules::setMarker(editor, value.isClear(),
+                                  {&TagItems::itemXMPGPSAltitude(), &TagItems::itemXMPGPSAltitudeRef()});
     }
 }
 
@@ -133,9 +132,9 @@ void setXmpGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& val
         setXmpGPSLatitude(editor, TypedTagValue<Latitude>::value(coordinate->latitude));
         setXmpGPSLongitude(editor, TypedTagValue<Longitude>::value(coordinate->longitude));
     } else {
-        setMarker(editor, value.isClear(),
-                  {&TagItems::itemXMPGPSLatitude(), &TagItems::itemXMPGPSLatitudeRef(),
-                   &TagItems::itemXMPGPSLongitude(), &TagItems::itemXMPGPSLongitudeRef()});
+        TagEditorRules::setMarker(editor, value.isClear(),
+                                  {&TagItems::itemXMPGPSLatitude(), &TagItems::itemXMPGPSLatitudeRef(),
+                                   &TagItems::itemXMPGPSLongitude(), &TagItems::itemXMPGPSLongitudeRef()});
     }
 }
 
@@ -155,36 +154,37 @@ void setXmpGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& valu
         if (location->altitude)
             setXmpGPSAltitude(editor, TypedTagValue<Altitude>::value(*location->altitude));
     } else {
-        setMarker(editor, value.isClear(),
-                  {&TagItems::itemXMPGPSLatitude(), &TagItems::itemXMPGPSLatitudeRef(),
-                   &TagItems::itemXMPGPSLongitude(), &TagItems::itemXMPGPSLongitudeRef(),
-                   &TagItems::itemXMPGPSAltitude(), &TagItems::itemXMPGPSAltitudeRef()});
+        TagEditorRules::setMarker(editor, value.isClear(),
+                                  {&TagItems::itemXMPGPSLatitude(), &TagItems::itemXMPGPSLatitudeRef(),
+                                   &TagItems::itemXMPGPSLongitude(), &TagItems::itemXMPGPSLongitudeRef(),
+                                   &TagItems::itemXMPGPSAltitude(), &TagItems::itemXMPGPSAltitudeRef()});
     }
 }
 
 void setXmpGPSDateTime(TagEditor& editor, const TypedTagValue<DateTime>& value) {
     const auto& item = TagItems::itemXMPGPSDateTime();
-    editor.setValue(value.text([&](const DateTime& stamp) { return dateText(item, stamp.date()); }), item.name);
+    editor.setValue(value.text([&](const DateTime& stamp) { return TagEditorRules::dateText(item, stamp.date()); }),
+                    item.name);
 }
 
 void setXmpTextLocation(TagEditor& editor, const TypedTagValue<TextLocation>& value) {
-    setTextLocation(editor, value, placeItems());
+    TagEditorRules::setTextLocation(editor, value, xmpPlaceItems());
 }
 
 void setXmpLocationName(TagEditor& editor, const TypedTagValue<std::string>& value) {
-    setText(editor, value, TagItems::itemXMPLocation());
+    TagEditorRules::setText(editor, value, TagItems::itemXMPLocation());
 }
 
 void setXMPLocationCity(TagEditor& editor, const TypedTagValue<std::string>& value) {
-    setText(editor, value, TagItems::itemXMPCity());
+    TagEditorRules::setText(editor, value, TagItems::itemXMPCity());
 }
 
 void setXmpLocationState(TagEditor& editor, const TypedTagValue<std::string>& value) {
-    setText(editor, value, TagItems::itemXMPState());
+    TagEditorRules::setText(editor, value, TagItems::itemXMPState());
 }
 
 void setXMPCountryName(TagEditor& editor, const TypedTagValue<std::string>& value) {
-    setText(editor, value, TagItems::itemXMPCountry());
+    TagEditorRules::setText(editor, value, TagItems::itemXMPCountry());
 }
 
 void setXmpCountryCode(TagEditor& editor, const TypedTagValue<std::string>& value) {
@@ -193,7 +193,7 @@ void setXmpCountryCode(TagEditor& editor, const TypedTagValue<std::string>& valu
         if (!country || country->alpha2() != uppercased(*code))
             return;
     }
-    setText(editor, value, TagItems::itemXMPCountryCode());
+    TagEditorRules::setText(editor, value, TagItems::itemXMPCountryCode());
 }
 
 bool oneOrMoreXmpLocationTagsAreEdited(const TagEditor& editor) {

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The short names the table is written in, kept to this file.
+namespace mediaTypeRows {
+
 using S = TagStream;
 using Access = MediaType::AccessMap;
 
@@ -400,10 +403,12 @@ std::vector<MediaType> buildRows() {
     return types;
 }
 
+} // namespace mediaTypeRows
+
 } // namespace
 
 std::vector<MediaType> MediaTypeTable::rows() {
-    static const std::vector<MediaType> rows = buildRows();
+    static const std::vector<MediaType> rows = mediaTypeRows::buildRows();
     return rows;
 }
 

@@ -9,20 +9,20 @@
 
 namespace {
 
-using Field = std::optional<int64_t> DateValues::*;
+using DateField = std::optional<int64_t> DateValues::*;
 
-struct Key {
+struct DateKey {
     const char* text;
-    Field field;
+    DateField field;
 };
 
 // In the order of the text form.
-constexpr std::array<Key, 6> keys{{{"YY", &DateValues::year},
-                                   {"MM", &DateValues::month},
-                                   {"DD", &DateValues::day},
-                                   {"hh", &DateValues::hour},
-                                   {"mm", &DateValues::minute},
-                                   {"ss", &DateValues::second}}};
+constexpr std::array<DateKey, 6> dateKeys{{{"YY", &DateValues::year},
+                                           {"MM", &DateValues::month},
+                                           {"DD", &DateValues::day},
+                                           {"hh", &DateValues::hour},
+                                           {"mm", &DateValues::minute},
+                                           {"ss", &DateValues::second}}};
 
 std::vector<std::string> entries(const std::string& text) {
     std::vector<std::string> result;
@@ -50,7 +50,7 @@ std::optional<DateValues> read(const std::string& text, bool strict) {
         const auto key = UnicodeText::trimmingWhitespace(entry.substr(0, colon));
         const auto number = NumberText::parseInt64(UnicodeText::trimmingWhitespace(entry.substr(colon + 1)));
         bool known = false;
-        for (const auto& k : keys)
+        for (const auto& k : dateKeys)
             if (key == k.text) {
                 values.*k.field = number;
                 known = true;
@@ -87,7 +87,7 @@ std::optional<DateValues> DateValues::parse(const std::string& text) {
 
 std::string DateValues::description() const {
     std::string text;
-    for (const auto& k : keys) {
+    for (const auto& k : dateKeys) {
         if (!(this->*k.field))
             continue;
         if (!text.empty())

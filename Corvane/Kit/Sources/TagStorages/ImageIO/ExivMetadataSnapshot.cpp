@@ -20,10 +20,6 @@ bool isLayout(const Exiv2::Exifdatum& datum) {
     return std::find(offsetTags.begin(), offsetTags.end(), name) != offsetTags.end();
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 } // namespace
 
 ExivMetadataSnapshot ExivMetadataSnapshot::of(const Exiv2::Image& image) {
@@ -54,10 +50,11 @@ bool ExivMetadataSnapshot::hasRelocatableMakerNote() const {
     if (makerGroups.empty())
         return false;
     const auto all = [&](auto predicate) { return std::all_of(makerGroups.begin(), makerGroups.end(), predicate); };
-    const bool canon = all([](const std::string& group) { return startsWith(group, "Canon"); });
+    const bool canon = all([](const std::string& group) { return std::string_view(group).starts_with("Canon"); });
     // Nikon's third kind carries a TIFF header of its own; the first two do not.
-    const bool nikon = all(
-        [](const std::string& group) { return startsWith(group, "Nikon") && group != "Nikon1" && group != "Nikon2"; });
+    const bool nikon = all([](const std::string& group) {
+        return std::string_view(group).starts_with("Nikon") && group != "Nikon1" && group != "Nikon2";
+    });
     return canon || nikon;
 }
 

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The short name the table is written in, kept to this file.
+namespace exivPropertyRows {
+
 using S = ExivPropertyShape;
 
 // Maker notes are those of Canon and Nikon (exiv2 creates them where the camera make is theirs).
@@ -417,17 +420,19 @@ constexpr ExivProperty properties[] = {
     {"{MakerCanon}", "AspectRatioInfo", "Exif.Canon.AspectInfo", S::firstElement, false},
 };
 
+} // namespace exivPropertyRows
+
 } // namespace
 
 std::span<const ExivProperty> ExivProperties() {
-    return properties;
+    return exivPropertyRows::properties;
 }
 
 const ExivProperty* exivProperty(std::string_view dictionary, std::string_view key) {
-    const auto found = std::find_if(std::begin(properties), std::end(properties), [&](const ExivProperty& property) {
-        return property.dictionary == dictionary && property.key == key;
-    });
-    return found == std::end(properties) ? nullptr : &*found;
+    const auto found = std::find_if(
+        std::begin(exivPropertyRows::properties), std::end(exivPropertyRows::properties),
+        [&](const ExivProperty& property) { return property.dictionary == dictionary && property.key == key; });
+    return found == std::end(exivPropertyRows::properties) ? nullptr : &*found;
 }
 
 const ExivProperty* exivPropertyOfKey(std::string_view exivKey) {
@@ -441,7 +446,7 @@ const ExivProperty* exivPropertyOfKey(std::string_view exivKey) {
             break;
         index = close - 1; // the digits of an index are dropped
     }
-    const auto found = std::find_if(std::begin(properties), std::end(properties),
+    const auto found = std::find_if(std::begin(exivPropertyRows::properties), std::end(exivPropertyRows::properties),
                                     [&](const ExivProperty& property) { return property.exivKey == path; });
-    return found == std::end(properties) ? nullptr : &*found;
+    return found == std::end(exivPropertyRows::properties) ? nullptr : &*found;
 }

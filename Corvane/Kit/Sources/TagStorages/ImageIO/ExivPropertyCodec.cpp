@@ -24,10 +24,6 @@ namespace {
 
 using Shape = ExivPropertyShape;
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 bool isRationalType(Exiv2::TypeId type) {
     return type == Exiv2::unsignedRational || type == Exiv2::signedRational;
 }
@@ -507,7 +503,7 @@ void checkTexts(const ExivProperty& property, const NativeValue& value) {
     const std::string key(property.exivKey);
     if (text->find('\0') != std::string::npos)
         throw ImageWriteRefusal(ImageWriteRefusal::Reason::nulCharacter, key);
-    if (startsWith(property.exivKey, "Xmp.") && !isValidUTF8(*text))
+    if (std::string_view(property.exivKey).starts_with("Xmp.") && !isValidUTF8(*text))
         throw ImageWriteRefusal(ImageWriteRefusal::Reason::invalidUTF8, key);
 }
 
@@ -555,9 +551,9 @@ ImageProperties readExivProperties(const Exiv2::Image& image) {
         if (property.shape == Shape::imageComment) {
             if (isPng(image) && !image.comment().empty())
                 value = NativeValue(image.comment());
-        } else if (startsWith(property.exivKey, "Iptc.")) {
+        } else if (std::string_view(property.exivKey).starts_with("Iptc.")) {
             value = iptcValue(iptc, Exiv2::IptcKey(std::string(property.exivKey)));
-        } else if (startsWith(property.exivKey, "Xmp.")) {
+        } else if (std::string_view(property.exivKey).starts_with("Xmp.")) {
             value = readXmpProperty(image.xmpData(), property);
         } else {
             const auto found = exif.findKey(Exiv2::ExifKey(std::string(property.exivKey)));
@@ -586,9 +582,9 @@ void mergeExivProperties(Exiv2::Image& image, const ImagePropertyChanges& change
                     image.setComment(textOf(*value));
                 else
                     image.clearComment();
-            } else if (startsWith(property->exivKey, "Iptc.")) {
+            } else if (std::string_view(property->exivKey).starts_with("Iptc.")) {
                 mergeIptc(image.iptcData(), *property, value);
-            } else if (startsWith(property->exivKey, "Xmp.")) {
+            } else if (std::string_view(property->exivKey).starts_with("Xmp.")) {
                 mergeXmpProperty(image.xmpData(), *property, value);
             } else {
                 mergeExif(image.exifData(), *property, value);

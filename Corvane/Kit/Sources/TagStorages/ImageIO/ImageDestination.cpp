@@ -67,7 +67,7 @@ void addRequiredValues(Exiv2::ExifData& exif, const std::set<Directory>& existin
     }
 }
 
-bool isBlank(const std::string& text) {
+bool isBlankPacket(const std::string& text) {
     for (const unsigned char character : text)
         if (!std::isspace(character) && character != 0)
             return false;
@@ -134,7 +134,7 @@ std::optional<std::string> ImageDestination::finalize() {
         if (!image || image->mimeType() != type_)
             return std::nullopt;
         readExivMetadata(*image);
-        if (!isBlank(image->xmpPacket()) && image->xmpData().empty())
+        if (!isBlankPacket(image->xmpPacket()) && image->xmpData().empty())
             throw ImageWriteRefusal(Reason::undecodedXmp, {});
         if (!messages.isEmpty())
             throw ImageWriteRefusal(Reason::unreadMetadata, {}, messages.messages().front());

@@ -6,13 +6,13 @@
 #include <string>
 
 /// Sets or clears environment variables for one test and puts the old values back afterwards.
-class ScopedEnvironment {
+class ScopedEnvironmentVariables {
 public:
-    ScopedEnvironment() = default;
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ScopedEnvironmentVariables() = default;
+    ScopedEnvironmentVariables(const ScopedEnvironmentVariables&) = delete;
+    ScopedEnvironmentVariables& operator=(const ScopedEnvironmentVariables&) = delete;
 
-    ~ScopedEnvironment() {
+    ~ScopedEnvironmentVariables() {
         for (const auto& [name, value] : saved_)
             value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
