@@ -76,7 +76,7 @@ bool dropPending(OperationQueue::State& state) {
     return true;
 }
 
-void report(const std::string& queueName, const char* what) {
+void reportQueueFailure(const std::string& queueName, const char* what) {
     std::fprintf(stderr, "OperationQueue%s%s: an operation threw: %s\n", queueName.empty() ? "" : " ",
                  queueName.c_str(), what);
 }
@@ -85,9 +85,9 @@ void runOperation(const std::function<void()>& operation, const std::string& que
     try {
         operation();
     } catch (const std::exception& error) {
-        report(queueName, error.what());
+        reportQueueFailure(queueName, error.what());
     } catch (...) {
-        report(queueName, "unknown exception");
+        reportQueueFailure(queueName, "unknown exception");
     }
 }
 

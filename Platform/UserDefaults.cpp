@@ -75,7 +75,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void report(const std::string& what) {
+void reportDefaultsProblem(const std::string& what) {
     std::fprintf(stderr, "UserDefaults: %s\n", what.c_str());
 }
 
@@ -178,7 +178,8 @@ json UserDefaults::loadFile(bool setAsideWhenDamaged) const {
         damaged += ".damaged";
         std::error_code ignored;
         std::filesystem::rename(file_, damaged, ignored);
-        report("the settings file " + file_.string() + " was not a JSON object; moved to " + damaged.string());
+        reportDefaultsProblem("the settings file " + file_.string() + " was not a JSON object; moved to " +
+                              damaged.string());
     }
     return json::object();
 }
@@ -195,7 +196,7 @@ void UserDefaults::refreshIfChanged() const {
         try {
             values_ = loadFile(false);
         } catch (const std::exception& error) {
-            report(error.what()); // keeps what it had
+            reportDefaultsProblem(error.what()); // keeps what it had
         }
         signature_ = now;
     });
@@ -325,7 +326,7 @@ bool UserDefaults::store(const std::string& key, const std::optional<json>& valu
             signature_ = currentSignature(); // still under the lock: no other writer in between
             return true;
         } catch (const std::exception& error) {
-            report("cannot store \"" + key + "\" in " + file_.string() + ": " + error.what());
+            reportDefaultsProblem("cannot store \"" + key + "\" in " + file_.string() + ": " + error.what());
             return false;
         }
     });

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::map<FileViewModeUserChoice, EditorFileBars::Factory>& factories() {
+std::map<FileViewModeUserChoice, EditorFileBars::Factory>& fileBarFactories() {
     static std::map<FileViewModeUserChoice, EditorFileBars::Factory> registered;
     return registered;
 }
@@ -15,14 +15,14 @@ std::map<FileViewModeUserChoice, EditorFileBars::Factory>& factories() {
 
 void EditorFileBars::registerFactory(FileViewModeUserChoice mode, Factory factory) {
     if (factory)
-        factories()[mode] = std::move(factory);
+        fileBarFactories()[mode] = std::move(factory);
     else
-        factories().erase(mode);
+        fileBarFactories().erase(mode);
 }
 
 std::shared_ptr<EditorFileBarController> EditorFileBars::make(FileViewModeUserChoice mode,
                                                               EditorViewController& section) {
-    if (const auto found = factories().find(mode); found != factories().end())
+    if (const auto found = fileBarFactories().find(mode); found != fileBarFactories().end())
         if (auto bar = found->second(section))
             return bar;
     return EditorBarController::make<EditorFileListBarController>(section);

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::map<EditorContentSection, EditorSections::Factory>& factories() {
+std::map<EditorContentSection, EditorSections::Factory>& sectionFactories() {
     static std::map<EditorContentSection, EditorSections::Factory> registered;
     return registered;
 }
@@ -17,14 +17,14 @@ std::map<EditorContentSection, EditorSections::Factory>& factories() {
 
 void EditorSections::registerFactory(EditorContentSection section, Factory factory) {
     if (factory)
-        factories()[section] = std::move(factory);
+        sectionFactories()[section] = std::move(factory);
     else
-        factories().erase(section);
+        sectionFactories().erase(section);
 }
 
 std::shared_ptr<EditorViewController> EditorSections::make(EditorContentSection section,
                                                            const std::shared_ptr<EditorWindowController>& window) {
-    if (const auto found = factories().find(section); found != factories().end())
+    if (const auto found = sectionFactories().find(section); found != sectionFactories().end())
         if (auto controller = found->second(window))
             return controller;
     if (section == EditorContentSection::welcome)

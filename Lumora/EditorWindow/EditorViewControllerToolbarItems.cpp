@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/WindowFileSelection.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
@@ -30,10 +31,6 @@ bool validates(const EditorWindowController& window, const Selector& action) {
 
 bool editsMetadata(const EditorWindowController& window) {
     return sectionSupportsMetadataEditing(window.effectiveSection());
-}
-
-bool hasSelection(const EditorWindowController& window) {
-    return !window.metadataFileList()->isFileSelectionEmpty();
 }
 
 QMenu* applicationHelpMenu() {
@@ -84,7 +81,7 @@ DynamicToolbarItem& EditorViewController::addRemoveFilesToolbarItem() {
 DynamicToolbarItem& EditorViewController::addInspectFilesToolbarItem() {
     return addWindowButton("EditorWindowToolbarInspectFiles", "doc.text.magnifyingglass",
                            "inspectSelectedFiles:", [](const EditorWindowController& window) {
-                               return editsMetadata(window) && hasSelection(window);
+                               return editsMetadata(window) && hasFileSelection(window);
                            });
 }
 
@@ -191,14 +188,14 @@ DynamicToolbarItem& EditorViewController::addRestoreLocationToolbarItem() {
 DynamicToolbarItem& EditorViewController::addEditCoverArtToolbarItem() {
     return addWindowButton(
         "EditorWindowToolbarEditCovertArt", "photo.artframe", "editQuicktimeCovertArt:",
-        [](const EditorWindowController& window) { return editsMetadata(window) && hasSelection(window); },
+        [](const EditorWindowController& window) { return editsMetadata(window) && hasFileSelection(window); },
         !supportsKind(MediaKind::movie));
 }
 
 DynamicToolbarItem& EditorViewController::addDownloadInfoToolbarItem() {
     return addWindowButton(
         "EditorWindowToolbarDownloadInfo", "popcorn", "downloadVideoInfo:",
-        [](const EditorWindowController& window) { return editsMetadata(window) && hasSelection(window); },
+        [](const EditorWindowController& window) { return editsMetadata(window) && hasFileSelection(window); },
         !supportsKind(MediaKind::movie));
 }
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-using Operation = void (*)(TagEditor&);
+using EditorOperation = void (*)(TagEditor&);
 
 // The orientation that a movie keeps in QuickTime, any other file in EXIF.
 template <void (*exif)(TagEditor&), void (*quicktime)(TagEditor&)> void preferred(TagEditor& editor) {
@@ -40,8 +40,8 @@ template <void (*exif)(TagEditor&), void (*quicktime)(TagEditor&)> void preferre
 }
 
 // The edits of the orientation and thumbnail actions, by selector.
-const std::map<Selector, Operation>& editorOperations() {
-    static const std::map<Selector, Operation> operations{
+const std::map<Selector, EditorOperation>& editorOperations() {
+    static const std::map<Selector, EditorOperation> operations{
         {"horizontalFlip:", &preferred<horizontalFlipExifOrientation, horizontalFlipQuicktimeOrientation>},
         {"verticalFlip:", &preferred<verticalFlipExifOrientation, verticalFlipQuicktimeOrientation>},
         {"rotateLeft:", &preferred<rotateLeftExifOrientation, rotateLeftQuicktimeOrientation>},

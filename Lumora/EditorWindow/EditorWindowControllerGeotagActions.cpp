@@ -2,11 +2,11 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderExportGeotagTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditorWindow/EditionErrorsBehavior.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Map/GeotagsSyncViewController.hpp"
 #include "Lumora/Shared/TL.hpp"
-#include "Lumora/Shared/UserDefaultsKeys.hpp"
 
 #include <QMainWindow>
 
@@ -19,10 +19,6 @@
 namespace {
 
 using Window = EditorWindowController;
-
-bool ignoresMinorErrors() {
-    return UserDefaultsKeys::editionUserChoiceErrorsBehavior().read() == ErrorsBehaviorEditionUserChoice::ignore;
-}
 
 // The selected folders' editors, in list order.
 std::vector<std::shared_ptr<ETTagEditor>> selectedFolders(const Window& window) {

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/DeleteItunMoviTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SyncTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditorWindow/EditionErrorsBehavior.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Shared/DownloadInfoSheet.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -20,10 +21,6 @@
 // catalogue sheet. What is asked about acts on the files captured when the question was put that are still listed.
 
 namespace {
-
-bool ignoresMinorErrors() {
-    return UserDefaultsKeys::editionUserChoiceErrorsBehavior().read() == ErrorsBehaviorEditionUserChoice::ignore;
-}
 
 std::vector<std::shared_ptr<TagEditor>> editorsOf(const MetadataFileList::Files& files, bool folders) {
     std::vector<std::shared_ptr<TagEditor>> editors;

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/EditorWindow/WindowFileSelection.hpp"
 
 #include <algorithm>
 
@@ -13,23 +14,20 @@ using Window = EditorWindowController;
 using Editors = std::vector<std::shared_ptr<TagEditor>>;
 using Rule = LocationActionTable::Rule;
 
-bool hasSelection(const Window& window) {
-    return !window.metadataFileList()->isFileSelectionEmpty();
-}
-
 bool isNotRaw(const Window& window) {
     return sectionSupportsMetadataEditing(window.effectiveSection());
 }
 
-// The sampled test of a reading of the selection being present.
-template <class Reading> Rule present(Reading reading) {
+// The sampled test of a reading of the selection being present. The reading is the one of a list of editors, picked
+// by its parameter from the overloads of the same name.
+template <class Value> Rule present(std::optional<Value> (*reading)(const TagEditorList&)) {
     return [reading](const Window& window) {
         return window.sampledSelectionTest([reading](const Editors& editors) { return reading(editors).has_value(); });
     };
 }
 
 // Not raw, and the sampled test of some selected file having the reading on its own.
-template <class Reading> Rule presentInSomeNotRaw(Reading reading) {
+template <class Value> Rule presentInSomeNotRaw(std::optional<Value> (*reading)(const TagEditorList&)) {
     return [reading](const Window& window) {
         return isNotRaw(window) && window.sampledSelectionTest([reading](const Editors& editors) {
             return std::any_of(editors.begin(), editors.end(),
@@ -80,7 +78,7 @@ const LocationActionTable::Rule* LocationActionTable::rule(const Selector& actio
 LocationActionTable::LocationActionTable() {
     const Rule importing = [](const Window& window) { return window.canImportLocation(); };
     for (const auto& group : groups()) {
-        rules_[group.copy] = hasSelection;
+        rules_[group.copy] = hasFileSelection;
         rules_[group.paste] = [&group](const Window& window) { return canPasteGroup(window, group); };
         rules_[group.restore] = importing;
         rules_[group.clear] = importing;
@@ -88,7 +86,7 @@ LocationActionTable::LocationActionTable() {
     rules_["copyEXIFGPSStampTags:"] = present(&exifGPSStamp);
     rules_["restoreLocation:"] = [](const Window& window) { return isNotRaw(window) && window.canRestoreLocation(); };
     rules_["clearLocation:"] = [](const Window& window) { return isNotRaw(window) && window.canClearLocation(); };
-    rules_["cutLocationTags:"] = hasSelection;
+    rules_["cutLocationTags:"] = hasFileSelection;
     for (const char* action : {"importLocation:", "searchLocation:", "syncEXIFGPSStamp:", "importEXIFGPSCoordinate:",
                                "importXMPCoordinate:", "importQuicktimeCoordinate:"})
         rules_[action] = importing;
@@ -101,7 +99,7 @@ LocationActionTable::LocationActionTable() {
     for (const char* action : {"pasteEXIFGPSCoordinate:", "pasteXMPCoordinate:", "pasteQuicktimeCoordinate:"})
         rules_[action] = [](const Window& window) { return window.canPasteCoordinate(); };
     rules_["pasteCoordinates:"] = [](const Window& window) {
-        return hasSelection(window) && TagPasteboard::shared().readGPSCoordinate().has_value();
+        return hasFileSelection(window) && TagPasteboard::shared().readGPSCoordinate().has_value();
     };
     rules_["copyIPTCLocationAddress:"] = present(&iptcTextLocation);
     rules_["autocompleteUsingEXIFCoordinate:"] = presentInSomeNotRaw(&exifGPSCoordinate);

@@ -12,10 +12,6 @@
 
 namespace {
 
-int currentOrientation(const MetadataFile& file) {
-    return rawValue(exifOrientation(*file.editor()));
-}
-
 std::optional<FileContent> generated(const std::shared_ptr<MetadataFile>& file) {
     return FileThumbnailer(file).generateThumbnail();
 }
@@ -160,7 +156,7 @@ void FileThumbnailLoader::load(const std::shared_ptr<MetadataFile>& file, Entry&
         if (Ticket waiting = Ticket::waiting; !ticket->compare_exchange_strong(waiting, Ticket::started))
             return;
         Result result;
-        result.orientation = currentOrientation(*file);
+        result.orientation = exifOrientationValue(*file->editor());
         result.content = generator(file);
         if (result.content)
             result.oriented = result.content->oriented(result.orientation);
@@ -187,8 +183,8 @@ void FileThumbnailLoader::deliver(const MetadataFile* key, std::uint64_t request
     entry.state = LoadingState::loaded;
     entry.content = std::move(result.content);
     // An orientation edit flushed while the picture was made is applied here.
-    if (entry.content && currentOrientation(*file) != result.orientation)
-        result.oriented = entry.content->oriented(currentOrientation(*file));
+    if (entry.content && exifOrientationValue(*file->editor()) != result.orientation)
+        result.oriented = entry.content->oriented(exifOrientationValue(*file->editor()));
     show(entry, result.oriented ? &*result.oriented : nullptr);
     evict();
     didChange_(file);
@@ -250,7 +246,7 @@ void FileThumbnailLoader::historyDidFlush(const platform::Notification& note) {
         auto file = entry.file.lock();
         if (!file || !history->tagNames({file->editor()}).contains(orientationName))
             continue;
-        const FileContent oriented = entry.content->oriented(currentOrientation(*file));
+        const FileContent oriented = entry.content->oriented(exifOrientationValue(*file->editor()));
         show(entry, &oriented);
         turned.push_back(std::move(file));
     }

@@ -53,7 +53,7 @@ std::shared_ptr<QuickLookPlayer> mediaPlayer(const std::filesystem::path& media,
     return player->isAvailable() ? player : nullptr;
 }
 
-QuickLookPlayer::Factory& factory() {
+QuickLookPlayer::Factory& playerFactory() {
     static QuickLookPlayer::Factory installed = mediaPlayer;
     return installed;
 }
@@ -61,11 +61,11 @@ QuickLookPlayer::Factory& factory() {
 } // namespace
 
 std::shared_ptr<QuickLookPlayer> QuickLookPlayer::make(const std::filesystem::path& media, QuickLookVideoView* view) {
-    return factory()(media, view);
+    return playerFactory()(media, view);
 }
 
 QuickLookPlayer::Factory QuickLookPlayer::setFactory(Factory replacement) {
-    Factory previous = std::move(factory());
-    factory() = replacement ? std::move(replacement) : Factory(mediaPlayer);
+    Factory previous = std::move(playerFactory());
+    playerFactory() = replacement ? std::move(replacement) : Factory(mediaPlayer);
     return previous;
 }

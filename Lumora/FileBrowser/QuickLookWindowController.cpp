@@ -28,14 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-int currentOrientation(const MetadataFile& file) {
-    return rawValue(exifOrientation(*file.editor()));
-}
-
-} // namespace
-
 QuickLookWindowController::QuickLookWindowController(std::shared_ptr<MetadataFileList> fileList)
     : fileList_(fileList ? std::move(fileList) : std::make_shared<MetadataFileList>())
     , loadingQueue_(std::make_shared<platform::OperationQueue>(1, "QuickLook")) {
@@ -354,7 +346,7 @@ void QuickLookWindowController::reloadPreview() {
         hop([target](QuickLookWindowController& self) { self.beginLoading(target); });
         std::optional<FilePreviewer::Content> thumbnail, oriented;
         if (target) {
-            const int orientation = currentOrientation(*target);
+            const int orientation = exifOrientationValue(*target->editor());
             thumbnail = FilePreviewer(target).generatePreview();
             if (thumbnail)
                 oriented = thumbnail->oriented(orientation);
@@ -412,7 +404,7 @@ void QuickLookWindowController::editionManagerDidFlushHistory(const platform::No
     if (!history || !history->tagNames({loadedFile_->editor()}).contains(TagItems::itemEXIFOrientation().name))
         return;
     if (thumbnailContent_)
-        orientedContent_ = thumbnailContent_->oriented(currentOrientation(*loadedFile_));
+        orientedContent_ = thumbnailContent_->oriented(exifOrientationValue(*loadedFile_->editor()));
     reloadInterface();
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-QuickLookWindowHost::Factory& factory() {
+QuickLookWindowHost::Factory& windowHostFactory() {
     static QuickLookWindowHost::Factory made;
     return made;
 }
@@ -10,9 +10,9 @@ QuickLookWindowHost::Factory& factory() {
 } // namespace
 
 void QuickLookWindowHost::setFactory(Factory made) {
-    factory() = std::move(made);
+    windowHostFactory() = std::move(made);
 }
 
 std::shared_ptr<QuickLookWindowHost> QuickLookWindowHost::make(const std::shared_ptr<MetadataFileList>& fileList) {
-    return factory() ? factory()(fileList) : nullptr;
+    return windowHostFactory() ? windowHostFactory()(fileList) : nullptr;
 }

@@ -18,6 +18,7 @@
 #include "Lumora/Map/SaveFavoriteLocations.hpp"
 #include "Lumora/Map/SearchFieldHistory.hpp"
 #include "Lumora/Map/SyncRegionMapView.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
@@ -39,10 +40,6 @@ namespace {
 constexpr int directionSteps = 3600;
 constexpr const char* autosaveName = "FindLocationWindowController";
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 /// A longitude of the world's copies brought back between −180 and 180.
 double wrappedLongitude(double longitude) {
     const double wrapped = std::fmod(longitude + 180.0, 360.0);
@@ -50,7 +47,7 @@ double wrappedLongitude(double longitude) {
 }
 
 QLabel* secondaryLabel(const std::string& title) {
-    auto* label = new QLabel(text(title));
+    auto* label = new QLabel(QString::fromStdString(title));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setForegroundRole(QPalette::PlaceholderText);
@@ -110,7 +107,7 @@ QWidget* FindLocationWindowController::makeWindow() {
     auto* searchRow = new QHBoxLayout;
     searchField_ = new QLineEdit;
     searchField_->setObjectName("FindLocationSearchField");
-    searchField_->setPlaceholderText(text(TL("FindLocationSearchFieldPlaceholder")));
+    searchField_->setPlaceholderText(localizedText("FindLocationSearchFieldPlaceholder"));
     searchField_->setClearButtonEnabled(true);
     QObject::connect(searchField_, &QLineEdit::returnPressed, searchField_,
                      weakAction(self, &FindLocationWindowController::searchString));
@@ -132,7 +129,7 @@ QWidget* FindLocationWindowController::makeWindow() {
     mapColumn->addWidget(coordinatesTextField_);
 
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(text(TL("FindLocationDirectionLabel"))));
+    controls->addWidget(new QLabel(localizedText("FindLocationDirectionLabel")));
     directionSlider_ = new QSlider(Qt::Horizontal);
     directionSlider_->setObjectName("FindLocationDirectionSlider");
     directionSlider_->setRange(0, directionSteps);
@@ -159,7 +156,7 @@ QWidget* FindLocationWindowController::makeWindow() {
     body->addLayout(mapColumn, 1);
 
     auto* favorites = new QVBoxLayout;
-    favoritesTitleLabel_ = new QLabel(text(TL("FindLocationFavoritesTitle")));
+    favoritesTitleLabel_ = new QLabel(localizedText("FindLocationFavoritesTitle"));
     QFont bold = favoritesTitleLabel_->font();
     bold.setBold(true);
     favoritesTitleLabel_->setFont(bold);
@@ -197,7 +194,7 @@ QWidget* FindLocationWindowController::makeWindow() {
     placeholder->addWidget(secondaryLabel(TL("FindLocationNoFavoritesMessage")));
     placeholder->addStretch(1);
     favorites->addWidget(favoritesPlaceholderView_, 1);
-    addToFavoriteButton_ = new QPushButton(systemOrNamed("star"), text(TL("FindLocationAddToFavoritesButton")));
+    addToFavoriteButton_ = new QPushButton(systemOrNamed("star"), localizedText("FindLocationAddToFavoritesButton"));
     addToFavoriteButton_->setAutoDefault(false);
     QObject::connect(addToFavoriteButton_, &QPushButton::clicked, addToFavoriteButton_,
                      weakAction(self, &FindLocationWindowController::addToFavorites));
@@ -238,10 +235,10 @@ QWidget* FindLocationWindowController::makeWindow() {
     // The favourites' menu: the clicked row is selected first.
     favoritesTableView_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(favoritesTableView_);
-    menu->addAction(
-        ActionRegistry::shared().makeAction(text(TL("FindLocationRenameFavoriteMenuItem")), "renameFavorite:", menu));
-    menu->addAction(
-        ActionRegistry::shared().makeAction(text(TL("FindLocationDeleteFavoriteMenuItem")), "deleteFavorite:", menu));
+    menu->addAction(ActionRegistry::shared().makeAction(localizedText("FindLocationRenameFavoriteMenuItem"),
+                                                        "renameFavorite:", menu));
+    menu->addAction(ActionRegistry::shared().makeAction(localizedText("FindLocationDeleteFavoriteMenuItem"),
+                                                        "deleteFavorite:", menu));
     QObject::connect(favoritesTableView_, &QWidget::customContextMenuRequested, menu,
                      [table = favoritesTableView_, menu](const QPoint& point) {
                          const QModelIndex clicked = table->indexAt(point);
@@ -388,7 +385,7 @@ void FindLocationWindowController::reloadComponents() {
     }
     if (!nonBlank(shown))
         shown = TL(searchEngine_.isOutOfRange() ? "FindLocationOutOfRangeTitle" : "TagMapNoResultsTitle");
-    coordinatesTextField_->setText(text(shown));
+    coordinatesTextField_->setText(QString::fromStdString(shown));
     dynamicTouchBar_.reloadDisplayedItems();
 }
 

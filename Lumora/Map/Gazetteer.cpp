@@ -1,7 +1,10 @@
 #include "Lumora/Map/Gazetteer.hpp"
 
-// Before any Qt header: GIO's headers use the word that Qt defines as "signals".
+// GIO's headers use the word that Qt defines as "signals".
+#pragma push_macro("signals")
+#undef signals
 #include <geonames.h>
+#pragma pop_macro("signals")
 
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Lumora/Map/WebMercator.hpp"

@@ -3,6 +3,7 @@
 #include "Lumora/Kestrel/Core/Collections.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
+#include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Platform/UserDefaults.hpp"
 
@@ -13,10 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 int tagOf(const QAction& item) {
     return item.isSeparator() || !item.data().isValid() ? -1 : item.data().toInt();
@@ -32,7 +29,7 @@ SearchFieldHistory::SearchFieldHistory(QLineEdit& field, std::string autosaveNam
     setObjectName("SearchFieldHistory");
     template_->setParent(&field, template_->windowFlags());
     magnifier_ = field.addAction(systemOrNamed("magnifyingglass"), QLineEdit::LeadingPosition);
-    magnifier_->setToolTip(text(TL("SearchTagsMenuRecents")));
+    magnifier_->setToolTip(localizedText("SearchTagsMenuRecents"));
     QObject::connect(magnifier_, &QAction::triggered, this, [this] {
         QMenu* menu = makeSearchMenu(&field_);
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -85,9 +82,9 @@ QMenu* SearchFieldHistory::makeSearchMenu(QWidget* parent) const {
             break;
         case recentsMenuItemTag:
             for (const auto& recent : recents) {
-                QAction* chosen = menu->addAction(text(recent));
+                QAction* chosen = menu->addAction(QString::fromStdString(recent));
                 QObject::connect(chosen, &QAction::triggered, &field_, [field = &field_, recent] {
-                    field->setText(text(recent));
+                    field->setText(QString::fromStdString(recent));
                     emit field->returnPressed();
                 });
             }
@@ -104,9 +101,9 @@ QMenu* SearchFieldHistory::makeSearchMenu(QWidget* parent) const {
 SearchFieldHistory* setupSearchHistory(QLineEdit& field, const std::string& autosaveName,
                                        const std::vector<QAction*>& additionalItems) {
     delete SearchFieldHistory::of(field);
-    auto* menu = new QMenu(text(TL("SearchTagsMenuRecents")));
+    auto* menu = new QMenu(localizedText("SearchTagsMenuRecents"));
     const auto add = [menu](const std::string& title, int tag) {
-        QAction* item = menuItem(text(title), tag, menu);
+        QAction* item = menuItem(QString::fromStdString(title), tag, menu);
         menu->addAction(item);
         return item;
     };

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds fadeDuration{300};
-
 std::shared_ptr<PhotosRemoteProfile> firstSelectedProfile() {
     const auto selected = PhotosRemoteManager::shared().selectedProfiles();
     return selected.empty() ? nullptr : selected.front();
@@ -117,8 +115,8 @@ void RCPropertiesViewController::reloadState() {
     if (!content || !placeholderView_ || !applyChangesButton_)
         return;
     const bool shown = profile() != nullptr;
-    setWithAnimation(*placeholderView_, fadeDuration, shown);
-    setWithAnimation(*content, fadeDuration, !shown);
+    setWithAnimation(*placeholderView_, viewFadeDuration, shown);
+    setWithAnimation(*content, viewFadeDuration, !shown);
     applyChangesButton_->setEnabled(canApplyChanges());
 }
 

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds fadeDuration{300};
 constexpr const char* documentExtension = "rcprofiles";
 
 using Profiles = PhotosRemoteManager::Profiles;
@@ -257,7 +256,7 @@ void RCWindowController::updateWindowState() {
         return;
     const auto count = PhotosRemoteManager::shared().profiles().size();
     subtitleTextField_->setText(QString::fromStdString(TL("RemoteProfileWindowSubtitle", count)));
-    setWithAnimation(*placeholderView_, fadeDuration, count != 0);
+    setWithAnimation(*placeholderView_, viewFadeDuration, count != 0);
     dynamicToolbar_.reloadDisplayedItems();
     dynamicTouchBar_.reloadDisplayedItems();
 }

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds placeholderAnimation{300};
-
 // The first names in quotes, then how many more there are.
 std::string listedNames(const std::vector<std::string>& names) {
     constexpr std::size_t shown = 5;
@@ -182,7 +180,7 @@ void KeywordManagerWindowController::reloadComponents() {
         window_->setWindowTitle(localizedText("KeywordManagerWindowTitle") + QString::fromUtf8(" \u2014 ") +
                                 QString::fromStdString(subtitle_));
     if (placeholderView_)
-        setWithAnimation(*placeholderView_, placeholderAnimation, !manager.items().empty());
+        setWithAnimation(*placeholderView_, viewFadeDuration, !manager.items().empty());
     dynamicToolbar_.reloadDisplayedItems();
     dynamicTouchBar_.reloadDisplayedItems();
 }

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds fadeDuration{300};
-
 // Return, Enter and the right arrow edit, Delete and Backspace remove; a change of the table's width refits the rows.
 class TableEvents : public QObject {
 public:
@@ -272,8 +270,8 @@ void PresetEditionsViewController::reloadComponents() {
     if (!isViewLoaded() || !contentView_ || !placeholderView_ || !addPreset || !addEdition)
         return;
     const bool shows = selectedItem_ != nullptr;
-    setWithAnimation(*placeholderView_, fadeDuration, shows);
-    setWithAnimation(*contentView_, fadeDuration, !shows);
+    setWithAnimation(*placeholderView_, viewFadeDuration, shows);
+    setWithAnimation(*contentView_, viewFadeDuration, !shows);
     const bool group = shownGroup() != nullptr;
     const bool preset = shownPreset() != nullptr;
     addPreset->setEnabled(group);

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/PresetsKeywords/ListPosition.hpp"
 #include "Lumora/PresetsKeywords/PresetCountTableCellView.hpp"
 #include "Lumora/PresetsKeywords/PresetGroupsModel.hpp"
 #include "Lumora/PresetsKeywords/PresetManagerWindowController.hpp"
@@ -17,19 +18,6 @@
 #include <QMimeData>
 
 #include <algorithm>
-
-namespace {
-
-// The position of `item` in `list` (identity), or none.
-template <class List> std::optional<std::size_t> positionOf(const List& list, const EquatableObject* item) {
-    const auto found =
-        std::find_if(list.begin(), list.end(), [item](const auto& element) { return element.get() == item; });
-    if (found == list.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(found - list.begin());
-}
-
-} // namespace
 
 const QString& PresetGroupsViewController::presetOutlineViewRowPBType() {
     static const QString type = makePrivateDragType("presetOutlineViewRow");

@@ -8,6 +8,7 @@
 #include "Lumora/Kestrel/Views/ViewAnimation.hpp"
 #include "Lumora/Map/FindLocationWindowController.hpp"
 #include "Lumora/PresetsKeywords/FoundPlaceEntries.hpp"
+#include "Lumora/PresetsKeywords/ListPosition.hpp"
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditPropertyWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditionsViewController.hpp"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds placeholderAnimation{300};
-
 QMenu* makeMenu(QWidget* parent, const char* name,
                 std::initializer_list<std::pair<const char*, const char*>> commands) {
     auto* menu = new QMenu(parent);
@@ -41,14 +40,6 @@ QMenu* makeMenu(QWidget* parent, const char* name,
 // The name of a copy: "Trip copy"; an untitled item's copy stays untitled.
 std::string copyName(const std::string& name) {
     return name.empty() ? name : TL("PresetManagerCopyName", name);
-}
-
-// The position of `item` in `list` (identity), or none.
-template <class List> std::optional<std::size_t> positionOf(const List& list, const EquatableObject* item) {
-    for (std::size_t position = 0; position < list.size(); ++position)
-        if (list[position].get() == item)
-            return position;
-    return std::nullopt;
 }
 
 } // namespace
@@ -216,7 +207,7 @@ void PresetManagerWindowController::reloadComponents() {
     if (placeholderView_) {
         const bool hidden = !groups.empty();
         if (window_ && window_->isVisible())
-            setWithAnimation(*placeholderView_, placeholderAnimation, hidden);
+            setWithAnimation(*placeholderView_, viewFadeDuration, hidden);
         else
             placeholderView_->setHidden(hidden);
     }

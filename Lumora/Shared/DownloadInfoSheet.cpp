@@ -2,7 +2,7 @@
 
 namespace {
 
-DownloadInfoSheet::Factory& registeredFactory() {
+DownloadInfoSheet::Factory& downloadInfoSheetFactory() {
     static DownloadInfoSheet::Factory factory;
     return factory;
 }
@@ -10,13 +10,13 @@ DownloadInfoSheet::Factory& registeredFactory() {
 } // namespace
 
 void DownloadInfoSheet::registerFactory(Factory factory) {
-    registeredFactory() = std::move(factory);
+    downloadInfoSheetFactory() = std::move(factory);
 }
 
 bool DownloadInfoSheet::isRegistered() {
-    return static_cast<bool>(registeredFactory());
+    return static_cast<bool>(downloadInfoSheetFactory());
 }
 
 std::shared_ptr<DownloadInfoSheet> DownloadInfoSheet::make() {
-    return registeredFactory() ? registeredFactory()() : nullptr;
+    return downloadInfoSheetFactory() ? downloadInfoSheetFactory()() : nullptr;
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-OpenPhotosSheet::Factory& registeredFactory() {
+OpenPhotosSheet::Factory& openPhotosSheetFactory() {
     static OpenPhotosSheet::Factory factory;
     return factory;
 }
@@ -10,13 +10,13 @@ OpenPhotosSheet::Factory& registeredFactory() {
 } // namespace
 
 void OpenPhotosSheet::registerFactory(Factory factory) {
-    registeredFactory() = std::move(factory);
+    openPhotosSheetFactory() = std::move(factory);
 }
 
 bool OpenPhotosSheet::isRegistered() {
-    return static_cast<bool>(registeredFactory());
+    return static_cast<bool>(openPhotosSheetFactory());
 }
 
 std::shared_ptr<OpenPhotosSheet> OpenPhotosSheet::make() {
-    return registeredFactory() ? registeredFactory()() : nullptr;
+    return openPhotosSheetFactory() ? openPhotosSheetFactory()() : nullptr;
 }

@@ -2,13 +2,13 @@
 
 #include "Lumora/Kestrel/Views/SystemColors.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
+#include "Lumora/TagInspector/MeasuringHeight.hpp"
 
 #include <cmath>
 
 namespace {
 
 constexpr qreal subtitleSpacing = 2;
-constexpr qreal measuringHeight = 1'000'000;
 constexpr qreal noValueInset = 12;
 
 } // namespace

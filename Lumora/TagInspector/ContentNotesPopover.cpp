@@ -2,6 +2,7 @@
 
 #include "Lumora/Kestrel/Views/AttributedText.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
+#include "Lumora/TagInspector/MeasuringHeight.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int measuringHeight = 1'000'000;
 // The room the height keeps beyond the text's.
 constexpr int heightMargin = 42;
 // The gap between the anchor and the popup.

@@ -4,6 +4,7 @@
 #include "Lumora/TagInspector/ContentLabelView.hpp"
 #include "Lumora/TagInspector/ContentNotesPopover.hpp"
 #include "Lumora/TagInspector/ContentValueView.hpp"
+#include "Lumora/TagInspector/MeasuringHeight.hpp"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr qreal measuringHeight = 1'000'000;
 // What the columns and margins other than the value column take of a row's width.
 constexpr qreal valueWidthInset = ContentValueTableCellView::rowMarginX + ContentValueTableCellView::labelWidth +
                                   ContentValueTableCellView::fieldsMarginX + ContentValueTableCellView::rowMarginX;

@@ -49,7 +49,7 @@ std::optional<std::string> showRating(const nlohmann::json& series, const std::s
     return std::nullopt;
 }
 
-MetadataResult::Values movieValues(const nlohmann::json& movie) {
+MetadataResult::Values movieDBMovieValues(const nlohmann::json& movie) {
     MetadataResult::Values values{{Key::mediaKind, movieMediaKindCode}};
     F::put(values, Key::name, F::text(movie, "title"));
     F::put(values, Key::releaseDate, F::date(movie, "release_date"));
@@ -142,7 +142,7 @@ MetadataOutcome<MetadataResults> TheMovieDBService::searchMovie(const std::strin
     for (const auto& movie : F::array(std::get<nlohmann::json>(answer), "results"))
         if (F::integer(movie, "id"))
             results.push_back(
-                std::make_shared<MetadataResult>(MetadataMediaKind::movie, movieValues(movie), artworks(movie)));
+                std::make_shared<MetadataResult>(MetadataMediaKind::movie, movieDBMovieValues(movie), artworks(movie)));
     return results;
 }
 
@@ -156,7 +156,7 @@ MetadataOutcome<std::shared_ptr<const MetadataResult>> TheMovieDBService::loadMo
     if (const auto* error = std::get_if<MetadataSearchError>(&answer))
         return *error;
     const auto& movie = std::get<nlohmann::json>(answer);
-    auto values = movieValues(movie);
+    auto values = movieDBMovieValues(movie);
     F::put(values, Key::longDescription, F::text(movie, "overview"));
     F::put(values, Key::genre, F::names(movie, "genres"));
     F::put(values, Key::studio, F::names(movie, "production_companies"));

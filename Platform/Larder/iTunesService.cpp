@@ -1,8 +1,8 @@
 #include "Platform/Larder/iTunesService.hpp"
 
 #include "Platform/Larder/CatalogueLanguages.hpp"
-#include "Platform/Larder/MetadataMediaKind.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
+#include "Platform/Larder/MetadataMediaKind.hpp"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@ namespace {
 
 using Key = MetadataResultKey;
 using F = MetadataFields;
-
 
 std::optional<std::int64_t> advisory(const nlohmann::json& item) {
     auto explicitness = F::text(item, "trackExplicitness");
@@ -45,7 +44,7 @@ MetadataResult::Values itemValues(const nlohmann::json& item, std::int64_t media
     return values;
 }
 
-MetadataResult::Values movieValues(const nlohmann::json& movie, const std::string& country) {
+MetadataResult::Values iTunesMovieValues(const nlohmann::json& movie, const std::string& country) {
     auto values = itemValues(movie, movieMediaKindCode, country);
     F::put(values, Key::name, F::text(movie, "trackName"));
     F::put(values, Key::director, F::text(movie, "artistName"));
@@ -135,7 +134,8 @@ MetadataOutcome<MetadataResults> iTunesService::searchMovie(const std::string& n
     MetadataResults results;
     for (const auto& movie : std::get<nlohmann::json>(answer))
         if (F::integer(movie, "trackId"))
-            results.push_back(std::make_shared<MetadataResult>(MetadataMediaKind::movie, movieValues(movie, language),
+            results.push_back(std::make_shared<MetadataResult>(MetadataMediaKind::movie,
+                                                               iTunesMovieValues(movie, language),
                                                                artworks(movie, MetadataArtwork::Kind::poster)));
     return results;
 }
@@ -155,7 +155,7 @@ iTunesService::lookUp(const MetadataResult& result, MetadataResultKey key, const
     MetadataResult::Values values;
     MetadataArtwork::Kind kind = MetadataArtwork::Kind::poster;
     if (result.mediaKind() == MetadataMediaKind::movie) {
-        values = movieValues(item, language);
+        values = iTunesMovieValues(item, language);
     } else if (key == Key::serviceEpisodeID) {
         values = episodeValues(item, language);
         kind = MetadataArtwork::Kind::season;

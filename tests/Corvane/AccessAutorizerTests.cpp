@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using Status = AccessAutorizer::AuthorizationStatus;
+using AuthorizationStatus = AccessAutorizer::AuthorizationStatus;
 
 TEST(AccessAutorizer, HomeFolderInAndOutOfTheSandbox) {
     testsupport::TempDir container;
@@ -26,13 +26,13 @@ TEST(AccessAutorizer, StatusFollowsTheProbeFile) {
     testsupport::ScopedEnvironment homeVariable("HOME", home.path().c_str());
     testsupport::ScopedEnvironment outside("APP_SANDBOX_CONTAINER_ID", nullptr);
     const AccessAutorizer autorizer;
-    EXPECT_EQ(autorizer.fullDiskAccessAuthorizationStatus(), Status::notDetermined);
+    EXPECT_EQ(autorizer.fullDiskAccessAuthorizationStatus(), AuthorizationStatus::notDetermined);
     // A probe that exists but cannot be read (a folder here, since the tests may run as root).
     std::filesystem::create_directories(home / "Library/Safari/CloudTabs.db");
-    EXPECT_EQ(autorizer.fullDiskAccessAuthorizationStatus(), Status::denied);
+    EXPECT_EQ(autorizer.fullDiskAccessAuthorizationStatus(), AuthorizationStatus::denied);
     std::filesystem::remove(home / "Library/Safari/CloudTabs.db");
     home.write("Library/Safari/CloudTabs.db", "SQLite format 3");
-    EXPECT_EQ(autorizer.fullDiskAccessAuthorizationStatus(), Status::authorized);
+    EXPECT_EQ(autorizer.fullDiskAccessAuthorizationStatus(), AuthorizationStatus::authorized);
 }
 
 TEST(AccessAutorizer, OpeningTheSettingsSaysThereAreNone) {

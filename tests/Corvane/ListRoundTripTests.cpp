@@ -8,6 +8,7 @@
 
 #include "Platform/ManualMainQueue.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEdition/InstalledPasteboard.hpp"
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
@@ -23,7 +24,7 @@ using tasktest::Strings;
 namespace {
 
 const TagName subject("XMP", "Subject");
-const TagName keywords("IPTC", "Keywords");
+using testtags::keywords;
 const TagName createDate("XMP", "CreateDate");
 const std::string date = "2024:05:06 07:08:09.25+02:00";
 
@@ -54,7 +55,7 @@ std::filesystem::path photo(const testsupport::TempDir& dir, const std::string& 
     return dir.write(folder + "/photo.jpg", testsupport::tinyJpeg());
 }
 
-std::shared_ptr<TagEditor> editorOf(const std::filesystem::path& file) {
+std::shared_ptr<TagEditor> toolEditorOf(const std::filesystem::path& file) {
     return tasktest::readEditors({file}).front();
 }
 
@@ -86,7 +87,7 @@ TEST(ListRoundTrip, ElementsAndDatesSurviveEveryWayFromFileToFile) {
               (std::map<std::string, Elements>{{"XMP:Subject", original}, {"IPTC:Keywords", original}}));
 
     // Read: the stored text escapes the elements.
-    const auto read = editorOf(first);
+    const auto read = toolEditorOf(first);
     EXPECT_EQ(read->currentValue(subject), R"(Paris\, France,Tower,back\\slash,Tower\ )");
     EXPECT_EQ(read->currentValue(keywords), read->currentValue(subject));
     EXPECT_EQ(read->currentValue(createDate), date);
@@ -110,11 +111,11 @@ TEST(ListRoundTrip, ElementsAndDatesSurviveEveryWayFromFileToFile) {
     EXPECT_EQ(toolView(first).lists, synced);
     EXPECT_EQ(toolView(first).dates, dates);
 
-    const auto current = editorOf(first);
+    const auto current = toolEditorOf(first);
 
     // Copied and pasted into another file.
     const auto pasted = photo(dir, "pasted");
-    const auto pastedEditor = editorOf(pasted);
+    const auto pastedEditor = toolEditorOf(pasted);
     {
         const platform::ManualMainQueue mainQueue; // the pasteboard is reached on the main thread
         const testsupport::InstalledPasteboard pasteboard;
@@ -133,7 +134,7 @@ TEST(ListRoundTrip, ElementsAndDatesSurviveEveryWayFromFileToFile) {
         sidecar.destinationURL = dir / type;
         perform<ExportTagValuesTask>(sidecar);
         const auto third = photo(dir, "third-" + type);
-        const auto target = editorOf(third);
+        const auto target = toolEditorOf(third);
         ImportTagValuesTask::Settings values({target});
         values.source = storagetest::source(dir / type / ("photo." + type));
         perform<ImportTagValuesTask>(values);
@@ -150,7 +151,7 @@ TEST(ListRoundTrip, ElementsAndDatesSurviveEveryWayFromFileToFile) {
     exporting.sidecarFolderURL = dir / "xmp";
     perform<SyncSidecarFilesTask>(exporting);
     const auto second = photo(dir, "second");
-    SyncSidecarFilesTask::Settings importing({editorOf(second)});
+    SyncSidecarFilesTask::Settings importing({toolEditorOf(second)});
     importing.sidecarType = "xmp";
     importing.sidecarFolderURL = dir / "xmp";
     perform<SyncSidecarFilesTask>(importing);

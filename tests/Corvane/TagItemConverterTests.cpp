@@ -7,7 +7,7 @@
 
 namespace {
 
-TagItem makeItem(TagType type, int64_t count, bool isList) {
+TagItem itemOfType(TagType type, int64_t count, bool isList) {
     return TagItem(0, TagName("EXIF", "Made"), type, {}, count, isList, true, false, false, false, "EXIF");
 }
 
@@ -39,7 +39,7 @@ TEST(TagItemConverter, ListsCountsAndNumberSequencesChooseTheirConverter) {
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(rawValue(test.type)) + " count " + std::to_string(test.count) +
                      (test.isList ? " list" : ""));
-        const TagItem item = makeItem(test.type, test.count, test.isList);
+        const TagItem item = itemOfType(test.type, test.count, test.isList);
         EXPECT_EQ(testsupport::converterKind(*converter(item)), test.kind);
         EXPECT_EQ(arrangement(item), test.arrangement);
         EXPECT_EQ(isInSequence(item), test.arrangement != A::singleValue);
@@ -48,9 +48,9 @@ TEST(TagItemConverter, ListsCountsAndNumberSequencesChooseTheirConverter) {
 }
 
 TEST(TagItemConverter, SequencesJoinWithTheirOwnSeparator) {
-    const TagItem list = makeItem(TagType::rational64u, -1, false);
+    const TagItem list = itemOfType(TagType::rational64u, -1, false);
     EXPECT_EQ(converter(list)->stringValueFromStringValue("1, 2.5,3"), "1.00000000,2.50000000,3.00000000");
-    const TagItem triple = makeItem(TagType::int16u, 3, false);
+    const TagItem triple = itemOfType(TagType::int16u, 3, false);
     EXPECT_EQ(converter(triple)->stringValueFromStringValue("1 2 3"), "1 2 3");
 }
 

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/Comparison/TagComparatorExporter.hpp"
 
 #include "Corvane/Comparison/ComparisonFixtures.hpp"
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@ namespace {
 using comparisontest::provider;
 using Format = TagComparatorExporter::Format;
 
-const TagName artist("EXIF", "Artist");
-const TagName model("EXIF", "Model");
-const TagName title("XMP", "Title");
+using testtags::artist;
+using testtags::model;
+using testtags::xmpTitle;
 
 /// An ASCII text followed by spaces up to the width.
 std::string cell(const std::string& text, std::size_t width) {
@@ -30,13 +31,13 @@ std::string concat(const std::vector<std::string>& parts) {
 
 std::shared_ptr<const TagComparatorTable> oneFile() {
     return std::make_shared<const TagComparatorTable>(
-        std::vector{provider("a.jpg", {{artist, "Ann"}, {model, "M1"}, {title, "Sunset"}})}, true);
+        std::vector{provider("a.jpg", {{artist, "Ann"}, {model, "M1"}, {xmpTitle, "Sunset"}})}, true);
 }
 
-std::shared_ptr<const TagComparatorTable> twoFiles() {
+std::shared_ptr<const TagComparatorTable> twoFilesShowingStreams() {
     return std::make_shared<const TagComparatorTable>(
-        std::vector{provider("a.jpg", {{artist, "Ann"}, {model, "M1"}, {title, "Sunset"}}),
-                    provider("b.jpg", {{artist, "Bob"}, {title, "Sunset; at sea"}})},
+        std::vector{provider("a.jpg", {{artist, "Ann"}, {model, "M1"}, {xmpTitle, "Sunset"}}),
+                    provider("b.jpg", {{artist, "Bob"}, {xmpTitle, "Sunset; at sea"}})},
         false);
 }
 
@@ -78,7 +79,7 @@ TEST(TagComparatorExporter, PlainTextOfOneFileHasNoHeaderAndUnpaddedValues) {
 
 TEST(TagComparatorExporter, PlainTextOfTwoFilesIsLaidOutInColumns) {
     // The stream never prefixes a name, whatever the table shows.
-    EXPECT_EQ(exported(twoFiles(), Format::txt),
+    EXPECT_EQ(exported(twoFilesShowingStreams(), Format::txt),
               concat({
                   cell("Tags", 40) + " : " + cell("a.jpg", 80) + "; " + cell("b.jpg", 80) + "\n",
                   "\n",
@@ -119,7 +120,7 @@ TEST(TagComparatorExporter, RichTextOfOneFilePadsValuesAndEscapes) {
 }
 
 TEST(TagComparatorExporter, RichTextOfTwoFilesHasTheHeaderLine) {
-    EXPECT_EQ(exported(twoFiles(), Format::rtf),
+    EXPECT_EQ(exported(twoFilesShowingStreams(), Format::rtf),
               concat({
                   rtfStart,
                   "{\\f1\\b\\fs24 " + cell("Tags", 40) + " : " + cell("a.jpg", 80) + "; " + cell("b.jpg", 80) +
@@ -146,13 +147,13 @@ TEST(TagComparatorExporter, TableAlwaysHasItsHeaderRow) {
                                                 "\n"
                                                 "XMP\n"
                                                 "Title; Sunset\n");
-    EXPECT_EQ(exported(twoFiles(), Format::csv), "Tags; a.jpg; b.jpg\n"
-                                                 "EXIF\n"
-                                                 "Artist; Ann; Bob\n"
-                                                 "Camera Model Name; M1; \n"
-                                                 "\n"
-                                                 "XMP\n"
-                                                 "Title; Sunset; \"Sunset; at sea\"\n");
+    EXPECT_EQ(exported(twoFilesShowingStreams(), Format::csv), "Tags; a.jpg; b.jpg\n"
+                                                               "EXIF\n"
+                                                               "Artist; Ann; Bob\n"
+                                                               "Camera Model Name; M1; \n"
+                                                               "\n"
+                                                               "XMP\n"
+                                                               "Title; Sunset; \"Sunset; at sea\"\n");
 }
 
 TEST(TagComparatorExporter, TableQuotesFieldsThatWouldBreakItsRows) {

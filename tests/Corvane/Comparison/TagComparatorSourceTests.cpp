@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/Comparison/TagComparatorSource.hpp"
 
 #include "Corvane/Comparison/ComparisonFixtures.hpp"
+#include "Corvane/Support/TestTagNames.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,15 @@ namespace {
 
 using comparisontest::provider;
 
-const TagName artist("EXIF", "Artist");
-const TagName model("EXIF", "Model");
-const TagName title("XMP", "Title");
+using testtags::artist;
+using testtags::model;
+using testtags::xmpTitle;
 
 std::shared_ptr<const TagComparatorTable> twoFiles() {
     return std::make_shared<const TagComparatorTable>(
         std::vector<TagComparatorTable::Provider>{
-            provider("a.jpg", {{artist, "Émile"}, {model, "ＸＹＺ"}, {title, "Sunset"}}),
-            provider("b.jpg", {{artist, "Zoë"}, {title, "Sunset at sea"}})},
+            provider("a.jpg", {{artist, "Émile"}, {model, "ＸＹＺ"}, {xmpTitle, "Sunset"}}),
+            provider("b.jpg", {{artist, "Zoë"}, {xmpTitle, "Sunset at sea"}})},
         true);
 }
 

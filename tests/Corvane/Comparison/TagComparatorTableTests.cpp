@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 
 #include "Corvane/Comparison/ComparisonFixtures.hpp"
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
@@ -18,10 +19,10 @@ using comparisontest::groupNames;
 using comparisontest::keyTexts;
 using comparisontest::provider;
 
-const TagName artist("EXIF", "Artist");
-const TagName model("EXIF", "Model");
-const TagName title("XMP", "Title");
-const TagName fileName("File", "FileName");
+using testtags::artist;
+using testtags::fileName;
+using testtags::model;
+using testtags::xmpTitle;
 
 TagComparatorValue value(std::optional<std::string> text, bool isEdited = false) {
     return {isEdited, std::move(text)};
@@ -42,7 +43,7 @@ TEST(TagComparatorTable, WithoutProvidersIsEmpty) {
 }
 
 TEST(TagComparatorTable, OneFileAgreesWithItself) {
-    const TagComparatorTable table({provider("a.jpg", {{artist, "Ann"}, {title, "T"}})}, true);
+    const TagComparatorTable table({provider("a.jpg", {{artist, "Ann"}, {xmpTitle, "T"}})}, true);
     EXPECT_EQ(table.titles(), std::vector<std::string>{"a.jpg"});
     EXPECT_EQ(table.multiValuesCount(), 1u);
     EXPECT_FALSE(table.isEmpty());
@@ -78,7 +79,7 @@ TEST(TagComparatorTable, FlagsTheTagsOnWhichTheFilesDisagree) {
 
 TEST(TagComparatorTable, ListsStreamsAndKeysInTheOrderTheyAreFirstMet) {
     const TagComparatorTable table(
-        {provider("a.jpg", {{fileName, "a.jpg"}, {title, "T"}, {TagName("XMP", "Creator"), "C"}}),
+        {provider("a.jpg", {{fileName, "a.jpg"}, {xmpTitle, "T"}, {TagName("XMP", "Creator"), "C"}}),
          provider("b.jpg",
                   {{fileName, "b.jpg"}, {TagName("EXIF", "ISO"), "100"}, {model, "M"}, {TagName("XMP", "Title"), "T"}}),
          provider("c.jpg", {{TagName("EXIF", "Make"), "K"}, {model, "M"}, {TagName("EXIF", "Orientation"), "1"}})},
@@ -92,7 +93,7 @@ TEST(TagComparatorTable, ListsStreamsAndKeysInTheOrderTheyAreFirstMet) {
     EXPECT_TRUE(exif->isShared(1));
     EXPECT_EQ(keyTexts(*table.group(0)), std::vector<std::string>{"FileName"});
     EXPECT_EQ(keyTexts(*table.group(1)), (std::vector<std::string>{"Creator", "Title"}));
-    EXPECT_EQ(table.group(1)->isShared(TagComparatorGroupKey{title, true}), true);
+    EXPECT_EQ(table.group(1)->isShared(TagComparatorGroupKey{xmpTitle, true}), true);
     EXPECT_FALSE(table.group(1)->isShared(TagComparatorGroupKey{artist, true}));
     EXPECT_EQ(table.multiValuesCount(), 3u);
 }
@@ -115,8 +116,8 @@ TEST(TagComparatorTable, KeysAreTheSameWhateverTheyShow) {
 }
 
 TEST(TagComparatorTable, KeepingSharedEntriesAndFilteringMakeNewObjects) {
-    const auto a = provider("a.jpg", {{artist, "Ann"}, {model, "M"}, {title, "Café"}});
-    const auto b = provider("b.jpg", {{artist, "Bob"}, {model, "M"}, {title, "Café"}});
+    const auto a = provider("a.jpg", {{artist, "Ann"}, {model, "M"}, {xmpTitle, "Café"}});
+    const auto b = provider("b.jpg", {{artist, "Bob"}, {model, "M"}, {xmpTitle, "Café"}});
     const TagComparatorTable table({a, b}, true);
 
     const auto exif = table.group(TagComparatorGroupName{TagStream::streamEXIF()});
@@ -187,7 +188,7 @@ TEST(TagComparatorTable, ComparesFilesReadThroughTheTool) {
 
     const auto xmp = table.group(TagComparatorGroupName{TagStream::streamXMP()});
     ASSERT_TRUE(xmp);
-    EXPECT_EQ(xmp->entry(TagComparatorGroupKey{title, true})->values,
+    EXPECT_EQ(xmp->entry(TagComparatorGroupKey{xmpTitle, true})->values,
               (std::vector<TagComparatorValue>{value("Only here"), value(std::nullopt)}));
     const auto file = table.group(TagComparatorGroupName{TagStream::streamFile()});
     ASSERT_TRUE(file);

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 
 #include "Corvane/Comparison/ComparisonFixtures.hpp"
+#include "Corvane/Support/TestTagNames.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@ namespace {
 
 using comparisontest::storage;
 
-const TagName artist("EXIF", "Artist");
-const TagName copyright("EXIF", "Copyright");
-const TagName make("EXIF", "Make");
-const TagName title("XMP", "Title");
+using testtags::artist;
+using testtags::copyright;
+using testtags::make;
+using testtags::xmpTitle;
 
 std::vector<std::string> texts(const std::vector<TagStream>& streams) {
     std::vector<std::string> result;
@@ -63,7 +64,7 @@ TEST(TagStorageValueProvider, ShowsCurrentValuesAndWhetherTheyAreEdits) {
         {restored, {false, "kept"}}, // edit taken back
         {unknown, {false, std::nullopt}},
         {TagName("EXIF", "Orientation"), {false, std::nullopt}}, // stream has values, key has none
-        {title, {false, std::nullopt}},
+        {xmpTitle, {false, std::nullopt}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(provider.value(c.name), c.value) << c.name.rawValue();
@@ -73,7 +74,7 @@ TEST(TagStorageValueProvider, ShowsCurrentValuesAndWhetherTheyAreEdits) {
 }
 
 TEST(TagStorageValueProvider, OrdersStreamsForPresentationAndKeysByText) {
-    const TagStorageValueProvider provider("photo.jpg", storage({{title, "t"},
+    const TagStorageValueProvider provider("photo.jpg", storage({{xmpTitle, "t"},
                                                                  {TagName("ICC_Profile", "ProfileDescription"), "sRGB"},
                                                                  {TagName("File", "FileName"), "photo.jpg"},
                                                                  {TagName("EXIF", "ImageHeight"), "1"},

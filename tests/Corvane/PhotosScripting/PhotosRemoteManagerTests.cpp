@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using Manager = PhotosRemoteManager;
-using Edition = PhotosRemoteManager::ProfileEdition;
+using ProfileEdition = PhotosRemoteManager::ProfileEdition;
 using platform::IndexSet;
 
 namespace {
@@ -21,7 +21,7 @@ struct EditionRecorder {
                   userInfoSizes.push_back(note.userInfo.size());
                   editions.push_back(Manager::profileEdition(note));
               })) {}
-    std::vector<std::optional<Edition>> editions;
+    std::vector<std::optional<ProfileEdition>> editions;
     std::vector<std::size_t> userInfoSizes;
     platform::NotificationCenter::Subscription subscription;
 };
@@ -65,8 +65,9 @@ TEST(PhotosRemoteManager, ReplacingTheListOrTheSelection) {
     manager.setSelectedProfiles(profiles);
     manager.setSelectedProfiles({profiles[1], profiles[0]});
     manager.selectProfile(profiles[0]);
-    const std::vector<std::optional<Edition>> expected{Edition::reloadProfiles(), Edition::reloadSelection(),
-                                                       Edition::reloadSelection(), Edition::reloadSelection()};
+    const std::vector<std::optional<ProfileEdition>> expected{
+        ProfileEdition::reloadProfiles(), ProfileEdition::reloadSelection(), ProfileEdition::reloadSelection(),
+        ProfileEdition::reloadSelection()};
     EXPECT_EQ(recorder.editions, expected);
     EXPECT_EQ(recorder.userInfoSizes, std::vector<std::size_t>(4, 1u));
     EXPECT_EQ(manager.selectedProfiles(), Manager::Profiles{profiles[0]});
@@ -93,9 +94,10 @@ TEST(PhotosRemoteManager, InsertRemoveMove) {
     manager.insertProfiles({}, 0);
     manager.removeProfiles({});
     manager.moveProfiles({}, 1);
-    const std::vector<std::optional<Edition>> expected{
-        Edition::insertProfiles({3, 4}), Edition::removeProfiles({3, 4, 5}), Edition::moveProfiles({0, 1}, 3),
-        Edition::moveProfiles({3}, 0), Edition::moveProfiles({0, 2}, 4)};
+    const std::vector<std::optional<ProfileEdition>> expected{
+        ProfileEdition::insertProfiles({3, 4}), ProfileEdition::removeProfiles({3, 4, 5}),
+        ProfileEdition::moveProfiles({0, 1}, 3), ProfileEdition::moveProfiles({3}, 0),
+        ProfileEdition::moveProfiles({0, 2}, 4)};
     EXPECT_EQ(recorder.editions, expected);
 }
 
@@ -137,7 +139,7 @@ TEST(PhotosRemoteManager, SavesAndLoadsThroughTheKitDefaults) {
     EXPECT_EQ(names(loaded.profiles()), (std::vector<std::string>{"one", "two"}));
     EXPECT_NE(loaded.profiles()[0], source.profiles()[0]);
     EXPECT_TRUE(loaded.selectedProfiles().empty()) << "the selection is not stored";
-    EXPECT_EQ(recorder.editions, std::vector<std::optional<Edition>>{Edition::reloadProfiles()});
+    EXPECT_EQ(recorder.editions, std::vector<std::optional<ProfileEdition>>{ProfileEdition::reloadProfiles()});
 }
 
 TEST(PhotosRemoteManager, DamagedStoredProfilesAreReportedAndChangeNothing) {

@@ -10,7 +10,7 @@ using Profile = PhotosRemoteProfile;
 
 namespace {
 
-std::shared_ptr<Profile> named(const std::string& name) {
+std::shared_ptr<Profile> profileNamed(const std::string& name) {
     auto profile = Profile::make();
     profile->setName(name);
     profile->setKeywordsValue(Profile::KeywordsValue::keywords({name}));
@@ -28,7 +28,7 @@ std::vector<std::string> names(const PhotosRemoteProfileFile& file) {
 
 TEST(PhotosRemoteProfileFile, WritesObjectFormAndReadsItBackInOrder) {
     testsupport::TempDir dir;
-    const PhotosRemoteProfileFile file{std::nullopt, {named("b"), named("a"), named("c")}};
+    const PhotosRemoteProfileFile file{std::nullopt, {profileNamed("b"), profileNamed("a"), profileNamed("c")}};
     const auto written = json::parse(file.jsonData());
     EXPECT_EQ(written["description"], "");
     EXPECT_EQ(written["profiles"].size(), 3u);
@@ -47,7 +47,7 @@ TEST(PhotosRemoteProfileFile, Forms) {
     EXPECT_TRUE(bare.profiles.empty());
     const auto keyed = PhotosRemoteProfileFile::fromJSONData(R"({"description":"mine","profiles":[]})");
     EXPECT_EQ(keyed.description, std::optional<std::string>("mine"));
-    const auto array = PhotosRemoteProfile::encodeArray({named("x")}).dump();
+    const auto array = PhotosRemoteProfile::encodeArray({profileNamed("x")}).dump();
     EXPECT_EQ(names(PhotosRemoteProfileFile::fromJSONData(array)), std::vector<std::string>{"x"});
 }
 
@@ -67,7 +67,7 @@ TEST(PhotosRemoteProfileFile, Refusals) {
 
 TEST(PhotosRemoteProfileFile, ExportNeedsAnExistingFolder) {
     testsupport::TempDir dir;
-    EXPECT_THROW((PhotosRemoteProfileFile{"d", {named("n")}}.exportTo(dir / "missing" / "set.rcprofiles")),
+    EXPECT_THROW((PhotosRemoteProfileFile{"d", {profileNamed("n")}}.exportTo(dir / "missing" / "set.rcprofiles")),
                  std::system_error);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/SidecarSupport/SidecarFixtures.hpp"
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@ namespace {
 using sidecartest::storageOf;
 using sidecartest::Values;
 
-const TagName artist("EXIF", "Artist");
-const TagName title("XMP", "Title");
+using testtags::artist;
+using testtags::xmpTitle;
 
 } // namespace
 
@@ -30,7 +31,7 @@ TEST(CSVSidecarWriter, RowsOfTagNamesAndConvertedValues) {
         {{{artist, "a, \"b\""}}, {}, "EXIF:Artist,\"a, \"\"b\"\"\""},
         {{{artist, "one\ntwo"}}, {}, "EXIF:Artist,\"one\ntwo\""},
         {{{artist, "  blanks  "}}, {}, "EXIF:Artist,\"  blanks  \""},
-        {{{artist, "old"}, {title, "kept"}}, {{artist, *TagValueClear()}}, "XMP:Title,kept"},
+        {{{artist, "old"}, {xmpTitle, "kept"}}, {{artist, *TagValueClear()}}, "XMP:Title,kept"},
         {{{artist, "old"}}, {{artist, "new"}}, "EXIF:Artist,new"},
         {{{TagName("EXIF", "Nothing"), "x"}, {TagName("EXIF", "ExposureTime"), "1/200"}}, {}, ""},
         {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}},
@@ -50,7 +51,7 @@ TEST(CSVSidecarWriter, TextsReadBackUnchanged) {
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(1, 12);
-    const std::vector<TagName> names{artist, TagName("EXIF", "Copyright"), TagName("IPTC", "ObjectName"), title};
+    const std::vector<TagName> names{artist, TagName("EXIF", "Copyright"), TagName("IPTC", "ObjectName"), xmpTitle};
     for (int round = 0; round < 200; ++round) {
         Values values;
         for (const auto& name : names) {
@@ -70,7 +71,7 @@ TEST(CSVSidecarWriter, WritesFiles) {
     testsupport::TempDir dir;
     const auto url = dir / "out/a.csv";
     CSVSidecarWriter().write(storageOf({{artist, "one"}}), url);
-    CSVSidecarWriter().write(storageOf({{title, "two"}}), url);
+    CSVSidecarWriter().write(storageOf({{xmpTitle, "two"}}), url);
     EXPECT_EQ(testsupport::readFile(url), "XMP:Title,two");
     EXPECT_EQ(CSVSidecarWriter::WriteError(CSVSidecarWriter::WriteError::Case::dataEncodingFailed).what(),
               std::string("Data encoding failed"));

@@ -6,18 +6,14 @@
 
 #include <gtest/gtest.h>
 
-using Edition = KeywordItem::ChildrenEdition;
+using ChildrenEdition = KeywordItem::ChildrenEdition;
 using storetest::parsed;
 
 namespace {
 
-KeywordItem::Pointer keyword(const std::string& name, const KeywordItem::Items& children = {}) {
-    auto node = std::make_shared<KeywordItem>(name);
-    node->setChildren(children);
-    return node;
-}
+using storetest::keyword;
 
-storetest::Recorder<Edition> childrenRecorder(const KeywordItem& node) {
+storetest::Recorder<ChildrenEdition> childrenRecorder(const KeywordItem& node) {
     return {KeywordItem::didChangeChildrenNotification(), &node, KeywordItem::childrenEdition};
 }
 
@@ -58,8 +54,9 @@ TEST(KeywordItem, ChildrenChanges) {
     EXPECT_EQ(names(parent.children()), (std::vector<std::string>{"a", "x", "y", "b", "c"}));
     parent.setChildren({c, b, a});
     parent.removeChildren(platform::IndexSet{0, 2});
-    const std::vector<std::optional<Edition>> expected{Edition::insertChildren({1, 2}), Edition::reloadChildren(),
-                                                       Edition::removeChildren({0, 2})};
+    const std::vector<std::optional<ChildrenEdition>> expected{ChildrenEdition::insertChildren({1, 2}),
+                                                               ChildrenEdition::reloadChildren(),
+                                                               ChildrenEdition::removeChildren({0, 2})};
     EXPECT_EQ(editions.payloads, expected);
 }
 
@@ -93,15 +90,15 @@ TEST(KeywordItem, TreeOperations) {
     EXPECT_EQ(visited, (std::vector<std::string>{"t", "gp", "leaf"}));
 
     std::vector<std::string> order;
-    storetest::Recorder<Edition> deep(KeywordItem::didChangeChildrenNotification(), nullptr,
-                                      [&](const platform::Notification& note) {
-                                          order.push_back(static_cast<const KeywordItem*>(note.sender)->name());
-                                          return KeywordItem::childrenEdition(note);
-                                      });
+    storetest::Recorder<ChildrenEdition> deep(KeywordItem::didChangeChildrenNotification(), nullptr,
+                                              [&](const platform::Notification& note) {
+                                                  order.push_back(static_cast<const KeywordItem*>(note.sender)->name());
+                                                  return KeywordItem::childrenEdition(note);
+                                              });
     node->removeChildren(*target);
     EXPECT_EQ(order, (std::vector<std::string>{"gp", "n"})) << "the deeper parent announces first";
-    EXPECT_EQ(deep.payloads,
-              (std::vector<std::optional<Edition>>{Edition::removeChildren({1}), Edition::removeChildren({0})}));
+    EXPECT_EQ(deep.payloads, (std::vector<std::optional<ChildrenEdition>>{ChildrenEdition::removeChildren({1}),
+                                                                          ChildrenEdition::removeChildren({0})}));
     node->removeChildren(*target);
     EXPECT_EQ(order.size(), 2u) << "a node that does not occur posts nothing";
 }

@@ -9,17 +9,13 @@
 
 #include <gtest/gtest.h>
 
-using Edition = KeywordManager::ItemEdition;
+using KeywordItemEdition = KeywordManager::ItemEdition;
 
 namespace {
 
-KeywordItem::Pointer keyword(const std::string& name, const KeywordItem::Items& children = {}) {
-    auto node = std::make_shared<KeywordItem>(name);
-    node->setChildren(children);
-    return node;
-}
+using storetest::keyword;
 
-storetest::Recorder<Edition> recorder(const KeywordManager& manager) {
+storetest::Recorder<KeywordItemEdition> recorder(const KeywordManager& manager) {
     return {KeywordManager::didChangeItemsNotification(), &manager, KeywordManager::itemEdition};
 }
 
@@ -63,9 +59,10 @@ TEST(KeywordManager, ListSelectionAndTreeOperations) {
     EXPECT_EQ(manager.selectedItem(), shared) << "the selection is left alone";
     manager.setSelectedItem(nullptr);
     manager.setSelectedItem(nullptr);
-    const std::vector<std::optional<Edition>> expected{Edition::insertItems({0, 1, 2}), Edition::insertItems({1, 2}),
-                                                       Edition::reloadSelection(), Edition::removeItems({1}),
-                                                       Edition::reloadSelection()};
+    const std::vector<std::optional<KeywordItemEdition>> expected{
+        KeywordItemEdition::insertItems({0, 1, 2}), KeywordItemEdition::insertItems({1, 2}),
+        KeywordItemEdition::reloadSelection(), KeywordItemEdition::removeItems({1}),
+        KeywordItemEdition::reloadSelection()};
     EXPECT_EQ(editions.payloads, expected);
     EXPECT_EQ(manager.countItemsAndChildren(), 5u);
 }
@@ -111,7 +108,8 @@ TEST(KeywordManager, WithoutAPreferenceFileTheDefaultsHoldTheTree) {
     ASSERT_TRUE(defaults.defaults->dataForKey("LUKeywords"));
     auto editions = recorder(manager);
     manager.loadFromDefaults();
-    EXPECT_EQ(editions.payloads, (std::vector<std::optional<Edition>>{Edition::reloadItems()})) << "new objects";
+    EXPECT_EQ(editions.payloads, (std::vector<std::optional<KeywordItemEdition>>{KeywordItemEdition::reloadItems()}))
+        << "new objects";
     defaults.defaults->setData("LUKeywords", R"({"items":[]})");
     manager.loadFromDefaults();
     manager.loadFromDefaults();

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using Edition = LocationManager::ItemEdition;
+using LocationItemEdition = LocationManager::ItemEdition;
 using storetest::parsed;
 
 namespace {
@@ -14,7 +14,7 @@ LocationItem::Pointer place(const std::string& name, double latitude = 48.85) {
     return std::make_shared<LocationItem>(name, Location(latitude, 2.35));
 }
 
-storetest::Recorder<Edition> recorder(const LocationManager& manager) {
+storetest::Recorder<LocationItemEdition> recorder(const LocationManager& manager) {
     return {LocationManager::didChangeItemsNotification(), &manager, LocationManager::itemEdition};
 }
 
@@ -62,8 +62,9 @@ TEST(LocationManager, SelectionAndListFollowContent) {
     manager.insertItems({}, 0);
     manager.removeItems({});
     manager.moveItems({}, 0);
-    const std::vector<std::optional<Edition>> expected{Edition::reloadItems(), Edition::reloadSelection(),
-                                                       Edition::removeItems({0}), Edition::reloadSelection()};
+    const std::vector<std::optional<LocationItemEdition>> expected{
+        LocationItemEdition::reloadItems(), LocationItemEdition::reloadSelection(),
+        LocationItemEdition::removeItems({0}), LocationItemEdition::reloadSelection()};
     EXPECT_EQ(editions.payloads, expected);
 }
 
@@ -81,8 +82,8 @@ TEST(LocationManager, MovesAsARowDrag) {
         auto editions = recorder(manager);
         manager.moveItems(test.indexes, test.destination);
         EXPECT_EQ(names(manager.items()), test.result);
-        EXPECT_EQ(editions.payloads,
-                  (std::vector<std::optional<Edition>>{Edition::moveItems(test.indexes, test.destination)}));
+        EXPECT_EQ(editions.payloads, (std::vector<std::optional<LocationItemEdition>>{
+                                         LocationItemEdition::moveItems(test.indexes, test.destination)}));
     }
 }
 

@@ -3,21 +3,18 @@
 #include "Corvane/Kit/Sources/Utilities/KeyedDecodingContainerDictCodingError.hpp"
 
 #include "Corvane/Stores/StoreTestSupport.hpp"
+#include "Corvane/Support/PresetEntries.hpp"
 #include "Platform/DecodingError.hpp"
 
 #include <gtest/gtest.h>
 
-using Edition = PresetItem::EntryEdition;
-using GroupEdition = PresetGroup::PresetEdition;
+using EntryEdition = PresetItem::EntryEdition;
+using GroupPresetEdition = PresetGroup::PresetEdition;
 using storetest::parsed;
 
 namespace {
 
-PresetItem::EntryPointer entry(const std::string& stream, const std::string& key, const std::string& value) {
-    return std::make_shared<const PresetItem::Entry>(
-        TagName(stream, key),
-        PresetEdition::useCustomValue({value, PresetEdition::UseCustomValueSettings::Insertion::replace}));
-}
+using presettest::entry;
 
 std::vector<std::string> entryNames(const PresetItem& preset) {
     std::vector<std::string> names;
@@ -26,7 +23,7 @@ std::vector<std::string> entryNames(const PresetItem& preset) {
     return names;
 }
 
-storetest::Recorder<Edition> entriesRecorder(const PresetItem& preset) {
+storetest::Recorder<EntryEdition> entriesRecorder(const PresetItem& preset) {
     return {PresetItem::didChangeEntriesNotification(), &preset, PresetItem::entryEdition};
 }
 
@@ -51,8 +48,9 @@ TEST(PresetItem, EveryChangeIsAnnouncedOnceAndEmptyInputNever) {
     preset.setEntries(preset.entries());
     preset.removeEntries({0, 1, 2, 3, 4});
     EXPECT_TRUE(preset.entries().empty());
-    const std::vector<std::optional<Edition>> expected{Edition::insertEntries({1, 2}), Edition::reloadEntries(),
-                                                       Edition::removeEntries({0, 1, 2, 3, 4})};
+    const std::vector<std::optional<EntryEdition>> expected{EntryEdition::insertEntries({1, 2}),
+                                                            EntryEdition::reloadEntries(),
+                                                            EntryEdition::removeEntries({0, 1, 2, 3, 4})};
     EXPECT_EQ(entries.payloads, expected);
     EXPECT_EQ(info.count, 1) << "entry changes post no info notification";
     EXPECT_THROW(preset.insertEntries({entry("A", "a", "1")}, 1), std::out_of_range);
@@ -121,8 +119,8 @@ TEST(PresetGroup, ChangesCopiesAndJSON) {
     const auto first = std::make_shared<PresetItem>("a", "", PresetItem::Entries{entry("A", "a", "1")});
     PresetGroup group("G", "D", {first, std::make_shared<PresetItem>("b", "", PresetItem::Entries{})});
     storetest::Counter info(PresetGroup::didChangeInfoNotification(), &group);
-    storetest::Recorder<GroupEdition> presets(PresetGroup::didChangePresetsNotification(), &group,
-                                              PresetGroup::presetGroupEdition);
+    storetest::Recorder<GroupPresetEdition> presets(PresetGroup::didChangePresetsNotification(), &group,
+                                                    PresetGroup::presetGroupEdition);
     group.setName("G");
     group.setName("H");
     group.setPresets({});
@@ -131,8 +129,8 @@ TEST(PresetGroup, ChangesCopiesAndJSON) {
     first->setName("renamed");
     group.removePresets({0, 1, 2});
     EXPECT_EQ(info.count, 1);
-    const std::vector<std::optional<GroupEdition>> expected{GroupEdition::insertPresets({2}),
-                                                            GroupEdition::removePresets({0, 1, 2})};
+    const std::vector<std::optional<GroupPresetEdition>> expected{GroupPresetEdition::insertPresets({2}),
+                                                                  GroupPresetEdition::removePresets({0, 1, 2})};
     EXPECT_EQ(presets.payloads, expected);
 
     const auto read = PresetGroup::fromJSON(parsed(

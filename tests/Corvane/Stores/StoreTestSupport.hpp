@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/KeywordSupport/KeywordItem.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSet.hpp"
 #include "Platform/NotificationCenter.hpp"
@@ -70,6 +71,13 @@ inline std::vector<std::string> damagedCopies(const std::filesystem::path& folde
         if (file.path().filename().string().rfind(key + ".damaged-", 0) == 0)
             copies.push_back(testsupport::readFile(file.path()));
     return copies;
+}
+
+/// A keyword with the children given.
+inline KeywordItem::Pointer keyword(const std::string& name, const KeywordItem::Items& children = {}) {
+    auto node = std::make_shared<KeywordItem>(name);
+    node->setChildren(children);
+    return node;
 }
 
 inline nlohmann::json parsed(const std::string& text) {

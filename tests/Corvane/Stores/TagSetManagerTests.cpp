@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 
 #include "Corvane/Stores/StoreTestSupport.hpp"
+#include "Corvane/Support/TagSetEntries.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,7 @@ using Entry = TagSet::FlatEntry;
 
 namespace {
 
-Entry section(const std::string& text) {
-    return Entry::section(TagSection(text));
-}
+using tagsettest::section;
 
 Entry name(const std::string& key) {
     return Entry::name(TagName("EXIF", key));

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 
 #include "Corvane/Stores/StoreTestSupport.hpp"
+#include "Corvane/Support/TagSetEntries.hpp"
 #include "Platform/DecodingError.hpp"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,7 @@ using storetest::parsed;
 
 namespace {
 
-Entry section(const std::string& text) {
-    return Entry::section(TagSection(text));
-}
+using tagsettest::section;
 
 Entry name(const std::string& stream, const std::string& key) {
     return Entry::name(TagName(stream, key));

@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionManager.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
+#include "Corvane/TagEdition/EditorIdentity.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
 
@@ -12,13 +14,10 @@
 namespace {
 
 // Distinct editor identities for the history, which only compares and hashes the pointers.
-std::shared_ptr<TagEditor> editorIdentity(std::size_t index) {
-    static std::array<char, 8> slots{};
-    return std::shared_ptr<TagEditor>(std::shared_ptr<void>(), reinterpret_cast<TagEditor*>(&slots.at(index)));
-}
+using testsupport::editorIdentity;
 
-const TagName make{"EXIF", "Make"};
-const TagName model{"EXIF", "Model"};
+using testtags::make;
+using testtags::model;
 
 // What the manager announced, in main-thread order.
 struct Announcements {

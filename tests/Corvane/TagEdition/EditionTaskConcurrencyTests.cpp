@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEdition/EditionManager.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Corvane/TagEdition/EditorIdentity.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
 
@@ -15,10 +16,7 @@
 namespace {
 
 // Editor identities for the history, which only compares and hashes the pointers.
-std::shared_ptr<TagEditor> editorIdentity(std::size_t index) {
-    static std::array<char, 4> slots{};
-    return std::shared_ptr<TagEditor>(std::shared_ptr<void>(), reinterpret_cast<TagEditor*>(&slots.at(index)));
-}
+using testsupport::editorIdentity;
 
 // The edition manager's notices in main-thread order, with the flushed histories' editor counts.
 struct EditionNotices {

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEdition/InstalledPasteboard.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Support/ScopedEnvironment.hpp"
@@ -44,19 +45,19 @@ Lines entryLines(const PresetItem::Entries& entries) {
     return result;
 }
 
-const TagName make{"EXIF", "Make"};
-const TagName width{"EXIF", "ImageWidth"};
+using testtags::imageWidth;
+using testtags::make;
 
 } // namespace
 
 TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairWithoutLineFeedsOrDoubleQuotes) {
     memory->writeData("image/png", "png bytes");
-    pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {width, "200"}});
+    pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {imageWidth, "200"}});
     ASSERT_EQ(memory->objects().size(), 1u) << "writing replaces objects of every type";
     EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"Say 'cheese' please\"\nEXIF:ImageWidth: \"200\"");
     EXPECT_EQ(lines(pasteboard.readMultipleValues()),
               (Lines{{"EXIF:Make", "Say 'cheese' please"}, {"EXIF:ImageWidth", "200"}}));
-    pasteboard.writeMultipleValues({{make, "a\rb"}, {width, "200"}});
+    pasteboard.writeMultipleValues({{make, "a\rb"}, {imageWidth, "200"}});
     EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"a\rb\"\nEXIF:ImageWidth: \"200\"")
         << "carriage returns are written as they are";
     EXPECT_EQ(lines(pasteboard.readMultipleValues()), (Lines{{"EXIF:ImageWidth", "200"}}))

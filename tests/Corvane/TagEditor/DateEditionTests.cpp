@@ -11,9 +11,7 @@
 
 namespace {
 
-TagName tag(const std::string& raw) {
-    return *TagNameFromRaw(raw);
-}
+using testsupport::tag;
 
 DateEdition edition(const std::string& description) {
     return *DateEdition::fromDescription(description);

@@ -25,4 +25,9 @@ private:
     std::vector<platform::NotificationCenter::Subscription> subscriptions_;
 };
 
+/// The notices of one edition session that flushed its history, in order.
+inline const std::vector<std::string> oneSession{EditionManager::didBeginSessionNotification,
+                                                 EditionManager::didFlushHistoryNotification,
+                                                 EditionManager::didEndSessionNotification};
+
 } // namespace testsupport

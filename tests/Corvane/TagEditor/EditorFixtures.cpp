@@ -8,6 +8,14 @@
 
 namespace testsupport {
 
+TagName tag(const std::string& raw) {
+    return *TagNameFromRaw(raw);
+}
+
+std::optional<std::string> current(const TagEditor& editor, const std::string& name) {
+    return editor.currentValue(*TagNameFromRaw(name));
+}
+
 TagStorage storageWithValues(const std::filesystem::path& path,
                              const std::vector<std::pair<TagName, std::string>>& values) {
     TagStorage storage(TagStorageSource(path, nullptr, std::nullopt));

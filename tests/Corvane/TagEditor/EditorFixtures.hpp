@@ -6,11 +6,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testsupport {
+
+/// The name of its text form ("Stream:Key"), which must be valid.
+TagName tag(const std::string& raw);
+/// The editor's current value of the tag named by its text form.
+std::optional<std::string> current(const TagEditor& editor, const std::string& name);
 
 /// A storage of the path holding the values as read from the source.
 TagStorage storageWithValues(const std::filesystem::path& path,

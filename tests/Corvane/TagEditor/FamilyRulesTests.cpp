@@ -15,15 +15,13 @@
 
 namespace {
 
-using Values = testsupport::RawValues;
+using testsupport::RawValues;
 
-std::shared_ptr<TagEditor> editorOf(const std::string& file, const Values& values) {
+std::shared_ptr<TagEditor> editorOf(const std::string& file, const RawValues& values) {
     return testsupport::editorWithValues(file, values);
 }
 
-std::optional<std::string> current(const TagEditor& editor, const std::string& name) {
-    return editor.currentValue(*TagNameFromRaw(name));
-}
+using testsupport::current;
 
 class FamilyRulesTest : public ::testing::Test {
 protected:
@@ -57,7 +55,7 @@ TEST_F(FamilyRulesTest, ExifOrientationTexts) {
 
 TEST_F(FamilyRulesTest, ExifGPSReading) {
     struct Case {
-        Values values;
+        RawValues values;
         std::optional<double> latitude;
     };
     const Case cases[] = {

@@ -14,17 +14,15 @@
 
 namespace {
 
-using Values = testsupport::RawValues;
+using testsupport::RawValues;
 using Action = PresetEdition::UseCustomActionSettings::Action;
 using ValueInsertion = PresetEdition::UseCustomValueSettings::Insertion;
 using CopyInsertion = PresetEdition::CopyTagValueSettings::Insertion;
 using Formatter = PresetEdition::CopyTagValueSettings::Formatter;
 
-TagName tag(const std::string& raw) {
-    return *TagNameFromRaw(raw);
-}
+using testsupport::tag;
 
-std::shared_ptr<TagEditor> editorOf(const Values& values) {
+std::shared_ptr<TagEditor> editorOf(const RawValues& values) {
     return testsupport::editorWithValues("photo.jpg", values);
 }
 
@@ -65,24 +63,22 @@ protected:
     testsupport::TempDir dir;
 };
 
-const std::vector<std::string> oneSession{EditionManager::didBeginSessionNotification,
-                                          EditionManager::didFlushHistoryNotification,
-                                          EditionManager::didEndSessionNotification};
+using testsupport::oneSession;
 
 } // namespace
 
 TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
-    const Values file{{"EXIF:Artist", "A"},
-                      {"IPTC:Keywords", "b,a,C"},
-                      {"XMP:Subject", R"(Tower,Paris\, France)"},
-                      {"EXIF:ISO", "100"},
-                      {"EXIF:Rating", "3"},
-                      {"XMP:Approved", "True"},
-                      {"EXIF:Orientation", "6"},
-                      {"XMP:Title", "  hello WORLD "},
-                      {"EXIF:Copyright", "Aa"},
-                      {"EXIF:DateTimeOriginal", "2021:03:07 09:05:00"},
-                      {"XMP:DateCreated", "2019:12:31 23:00:00"}};
+    const RawValues file{{"EXIF:Artist", "A"},
+                         {"IPTC:Keywords", "b,a,C"},
+                         {"XMP:Subject", R"(Tower,Paris\, France)"},
+                         {"EXIF:ISO", "100"},
+                         {"EXIF:Rating", "3"},
+                         {"XMP:Approved", "True"},
+                         {"EXIF:Orientation", "6"},
+                         {"XMP:Title", "  hello WORLD "},
+                         {"EXIF:Copyright", "Aa"},
+                         {"EXIF:DateTimeOriginal", "2021:03:07 09:05:00"},
+                         {"XMP:DateCreated", "2019:12:31 23:00:00"}};
     struct Case {
         const char* what;
         const char* name;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t threadCount = 4;
+constexpr std::size_t listThreadCount = 4;
 constexpr std::size_t editorCount = 24;
 
 const std::vector<TagName> targets{{"EXIF", "Artist"}, {"EXIF", "Copyright"}, {"XMP", "Title"}, {"IPTC", "City"}};
@@ -36,14 +36,14 @@ TEST(TagEditorListConcurrency, PresetsAndLocationsOverListsFromSeveralThreads) {
                                                         {{"EXIF:GPSLatitude", "10"}, {"EXIF:GPSLongitude", "20"}}));
 
     std::atomic<std::size_t> locationsSeen{0};
-    ASSERT_TRUE(testsupport::runEditingThreads(mainQueue, threadCount, [&](std::size_t t) {
+    ASSERT_TRUE(testsupport::runEditingThreads(mainQueue, listThreadCount, [&](std::size_t t) {
         applyPresetEntries(editors, appendEntries(targets[t]));
         if (location(editors))
             ++locationsSeen;
         setXmpGPSCoordinate(editors, TypedTagValue<Coordinate>::value(Coordinate(1.0 + t, 2.0)));
     }));
 
-    EXPECT_EQ(locationsSeen, threadCount) << "the EXIF position stays shared";
+    EXPECT_EQ(locationsSeen, listThreadCount) << "the EXIF position stays shared";
     for (const auto& editor : editors) {
         for (const auto& name : targets)
             EXPECT_EQ(editor->currentValue(name), "A B") << name.rawValue();

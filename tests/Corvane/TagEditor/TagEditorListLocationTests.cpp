@@ -9,9 +9,7 @@
 
 namespace {
 
-std::optional<std::string> current(const TagEditor& editor, const std::string& name) {
-    return editor.currentValue(*TagNameFromRaw(name));
-}
+using testsupport::current;
 
 class TagEditorListLocationTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEdition/InstalledPasteboard.hpp"
 #include "EditionRecorder.hpp"
 #include "EditorFixtures.hpp"
@@ -13,10 +14,10 @@
 
 namespace {
 
-const TagName make{"EXIF", "Make"};
-const TagName model{"EXIF", "Model"};
-const TagName artist{"EXIF", "Artist"};
-const TagName xmpTitle{"XMP", "Title"};
+using testtags::artist;
+using testtags::make;
+using testtags::model;
+using testtags::xmpTitle;
 const TagName xmpCreator{"XMP", "Creator"};
 
 std::shared_ptr<TagEditor> jpegEditor(const std::vector<std::pair<TagName, std::string>>& values) {

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Support/TestTagNames.hpp"
 #include "EditionRecorder.hpp"
 #include "EditorFixtures.hpp"
 #include "Platform/ManualMainQueue.hpp"
@@ -10,11 +11,11 @@
 
 namespace {
 
-const TagName make{"EXIF", "Make"};
-const TagName model{"EXIF", "Model"};
-const TagName artist{"EXIF", "Artist"};
+using testtags::artist;
+using testtags::make;
+using testtags::model;
 const TagName city{"IPTC", "City"};
-const TagName xmpTitle{"XMP", "Title"};
+using testtags::xmpTitle;
 
 class TagEditorTest : public ::testing::Test {
 protected:
@@ -32,9 +33,7 @@ protected:
         ETTagEditor::make(testsupport::storageWithValues(dir / "photo.jpg", {{make, "Canon"}, {model, "EOS"}}));
 };
 
-const std::vector<std::string> oneSession{EditionManager::didBeginSessionNotification,
-                                          EditionManager::didFlushHistoryNotification,
-                                          EditionManager::didEndSessionNotification};
+using testsupport::oneSession;
 
 } // namespace
 

@@ -14,9 +14,7 @@
 
 namespace {
 
-TagName tag(const std::string& raw) {
-    return *TagNameFromRaw(raw);
-}
+using testsupport::tag;
 
 const TagItem& itemOf(const std::string& raw) {
     return *item(tag(raw));

@@ -8,6 +8,7 @@
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -23,10 +24,10 @@ namespace {
 
 using storagetest::source;
 
-const TagName artist("EXIF", "Artist");
-const TagName copyright("EXIF", "Copyright");
-const TagName title("XMP", "Title");
-const TagName keywords("IPTC", "Keywords");
+using testtags::artist;
+using testtags::copyright;
+using testtags::keywords;
+using testtags::xmpTitle;
 
 TagStorage readOne(const std::filesystem::path& url) {
     return storagetest::read({source(url)}).at(url);
@@ -43,7 +44,7 @@ TEST(ETTagStorageWriter, WritesEditsThatReadBackEqual) {
     const auto file = storagetest::richJpeg(dir, "photo.jpg");
     auto storage = readOne(file);
     ASSERT_TRUE(storage.setValue("you", artist));
-    ASSERT_TRUE(storage.setValue("2.50", title));
+    ASSERT_TRUE(storage.setValue("2.50", xmpTitle));
     ASSERT_TRUE(storage.setValue("x,y", keywords));
     ASSERT_TRUE(storage.setValue(TagValueClear(), copyright));
     ASSERT_TRUE(storage.setValue("Canon", TagName("EXIF", "Make")));
@@ -70,7 +71,7 @@ TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
     TagStorage storage(source(dir / "a.jpg"));
     storage.setValue("  ", artist);
     storage.setValue("-", copyright);
-    storage.setValue("base64:SGVsbG8h", title);
+    storage.setValue("base64:SGVsbG8h", xmpTitle);
     storage.setValue(R"(k,base64:eA==,-,a\, b)", keywords);
     storage.setValue("2021:01:01 00:00:00", TagName("File", "FileModifyDate"));
     storage.unsafeSetValue("evil", TagName("File", "SymLink"));
@@ -331,7 +332,7 @@ private:
     ToolJobRunner::Replacement replacement_;
 };
 
-size_t count(const std::vector<std::string>& arguments, const std::string& argument) {
+size_t argumentCount(const std::vector<std::string>& arguments, const std::string& argument) {
     return static_cast<size_t>(std::count(arguments.begin(), arguments.end(), argument));
 }
 
@@ -358,7 +359,7 @@ TEST(ETTagStorageWriter, TextsReachTheFileAsTyped) {
     ASSERT_TRUE(storage.setValue(TagValueClear(), TagName("XMP", "Label")));
     // A text that is not UTF-8 fails its own file, naming the tag; the rest of the batch is written.
     TagStorage latin(source(other));
-    ASSERT_TRUE(latin.setValue("caf\xe9", title));
+    ASSERT_TRUE(latin.setValue("caf\xe9", xmpTitle));
 
     ETTagStorageWriter writer(ETTagStorageWriter::Settings({latin, storage}));
     EXPECT_THROW(writer.write(), ETError);
@@ -380,7 +381,7 @@ TEST(ETTagStorageWriter, TextsReachTheFileAsTyped) {
 
     // A NUL that reached a storage without the editing rules is refused with its tag, and nothing is written.
     auto withNUL = readOne(other);
-    withNUL.unsafeSetValue(std::string("a\0b", 3), title);
+    withNUL.unsafeSetValue(std::string("a\0b", 3), xmpTitle);
     ETTagStorageWriter refusing(ETTagStorageWriter::Settings({withNUL}));
     EXPECT_THROW(refusing.write(), ETError);
     EXPECT_NE(refusing.fileErrors().at(other).find("XMP:Title holds a NUL character"), std::string::npos);
@@ -392,7 +393,7 @@ TEST(ETTagStorageWriter, FilesOfTheSameOptionsShareOneCommandAndEachCommandItsOw
     std::vector<TagStorage> storages;
     for (int i = 0; i < 50; ++i) {
         TagStorage storage(source(dir.write("f" + std::to_string(i) + ".jpg", testsupport::tinyJpeg())));
-        storage.setValue("Title " + std::to_string(i), title);
+        storage.setValue("Title " + std::to_string(i), xmpTitle);
         storages.push_back(storage);
     }
     {
@@ -400,7 +401,7 @@ TEST(ETTagStorageWriter, FilesOfTheSameOptionsShareOneCommandAndEachCommandItsOw
         ETTagStorageWriter writer{ETTagStorageWriter::Settings(storages)};
         writer.write();
         ASSERT_EQ(recorder.jobs.size(), 1u);
-        EXPECT_EQ(count(recorder.jobs[0], "-execute"), 1u);
+        EXPECT_EQ(argumentCount(recorder.jobs[0], "-execute"), 1u);
         ASSERT_EQ(recorder.imported.size(), 1u);
         EXPECT_EQ(recorder.imported[0].size(), 50u);
         EXPECT_EQ(writer.savedURLs().size(), 50u);
@@ -422,7 +423,7 @@ TEST(ETTagStorageWriter, FilesOfTheSameOptionsShareOneCommandAndEachCommandItsOw
     PassingRecorder recorder;
     ETTagStorageWriter(ETTagStorageWriter::Settings({first, folder, secret, storages[1]})).write();
     ASSERT_EQ(recorder.jobs.size(), 1u);
-    EXPECT_EQ(count(recorder.jobs[0], "-execute"), 3u);
+    EXPECT_EQ(argumentCount(recorder.jobs[0], "-execute"), 3u);
     ASSERT_EQ(recorder.imported.size(), 3u);
     EXPECT_EQ(recorder.imported[0].size(), 2u);
     EXPECT_EQ(recorder.imported[1].size(), 1u);

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Platform/XdgPaths.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Support/TempDir.hpp"
 
@@ -12,8 +13,8 @@ namespace {
 
 using storagetest::source;
 
-const TagName artist("EXIF", "Artist");
-const TagName keywords("IPTC", "Keywords");
+using testtags::artist;
+using testtags::keywords;
 
 TagStorage fileStorage(const testsupport::TempDir& dir, const std::string& name = "photo.jpg") {
     return TagStorage(source(dir / name));

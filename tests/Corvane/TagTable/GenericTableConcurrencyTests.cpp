@@ -8,13 +8,12 @@
 #include <chrono>
 #include <thread>
 
-using namespace countingtable;
 using namespace std::chrono_literals;
 
 TEST(GenericTableConcurrency, RequestsFromManyThreadsEndInTheLatestRequestsSnapshot) {
     platform::ManualMainQueue mainQueue;
-    const auto table = Table::make({0, nullptr, {}});
-    Observed observed(table);
+    const auto table = countingtable::Table::make({0, nullptr, {}});
+    countingtable::Observed observed(table);
     std::atomic<int> finished = 0;
     std::vector<std::thread> threads;
     for (int thread = 0; thread < 4; ++thread)
@@ -30,7 +29,7 @@ TEST(GenericTableConcurrency, RequestsFromManyThreadsEndInTheLatestRequestsSnaps
     for (auto& thread : threads)
         thread.join();
     // A last request with its own gate tells when every earlier reload has ended.
-    const auto gate = std::make_shared<Gate>();
+    const auto gate = std::make_shared<countingtable::Gate>();
     gate->open();
     auto last = table->latestRequest();
     last.gate = gate;

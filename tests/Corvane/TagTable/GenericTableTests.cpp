@@ -6,26 +6,27 @@
 
 #include <chrono>
 
-using namespace countingtable;
 using namespace std::chrono_literals;
 
 TEST(GenericTable, ReloadTypeIsReadOnlyFromItsKeyWithTheTablesType) {
-    const platform::Notification bare{Table::didReloadNotification(), nullptr, {}};
-    EXPECT_FALSE(Table::reloadType(bare));
-    const platform::Notification otherKey{Table::didReloadNotification(), nullptr, {{"Kind", ReloadType::entries}}};
-    EXPECT_FALSE(Table::reloadType(otherKey));
+    const platform::Notification bare{countingtable::Table::didReloadNotification(), nullptr, {}};
+    EXPECT_FALSE(countingtable::Table::reloadType(bare));
+    const platform::Notification otherKey{
+        countingtable::Table::didReloadNotification(), nullptr, {{"Kind", countingtable::ReloadType::entries}}};
+    EXPECT_FALSE(countingtable::Table::reloadType(otherKey));
     enum class OtherReloadType { entries };
     const platform::Notification otherTable{"X", nullptr, {{"ReloadType", OtherReloadType::entries}}};
-    EXPECT_FALSE(Table::reloadType(otherTable));
-    const platform::Notification ours{"AnyName", nullptr, {{"ReloadType", ReloadType::selection}}};
-    EXPECT_EQ(Table::reloadType(ours), ReloadType::selection) << "neither the name nor the sender is checked";
-    EXPECT_EQ(Table::reloadTypeKey(), "ReloadType");
+    EXPECT_FALSE(countingtable::Table::reloadType(otherTable));
+    const platform::Notification ours{"AnyName", nullptr, {{"ReloadType", countingtable::ReloadType::selection}}};
+    EXPECT_EQ(countingtable::Table::reloadType(ours), countingtable::ReloadType::selection)
+        << "neither the name nor the sender is checked";
+    EXPECT_EQ(countingtable::Table::reloadTypeKey(), "ReloadType");
 }
 
 TEST(GenericTable, CreationBuildsTheFirstSnapshotAndPostsNothing) {
     platform::ManualMainQueue mainQueue;
-    const auto table = Table::make({3, nullptr, {1, 7}});
-    Observed observed(table);
+    const auto table = countingtable::Table::make({3, nullptr, {1, 7}});
+    countingtable::Observed observed(table);
     EXPECT_EQ(table->content()->entries, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(table->content()->selection, (platform::IndexSet{1}));
     EXPECT_EQ(table->latestRequest().selection, (platform::IndexSet{1, 7}));
@@ -36,8 +37,8 @@ TEST(GenericTable, CreationBuildsTheFirstSnapshotAndPostsNothing) {
 
 TEST(GenericTable, DiffReloadPicksTheKindOrPostsNothing) {
     platform::ManualMainQueue mainQueue;
-    const auto table = Table::make({3, nullptr, {}});
-    Observed observed(table);
+    const auto table = countingtable::Table::make({3, nullptr, {}});
+    countingtable::Observed observed(table);
 
     table->reload({3, nullptr, {}});        // equal: nothing
     table->reload({3, nullptr, {0, 2, 9}}); // the selection alone
@@ -47,14 +48,14 @@ TEST(GenericTable, DiffReloadPicksTheKindOrPostsNothing) {
 
     ASSERT_EQ(observed.notices.size(), 4u);
     EXPECT_TRUE(observed.notices[0].will);
-    EXPECT_EQ(observed.notices[0].type, ReloadType::selection);
+    EXPECT_EQ(observed.notices[0].type, countingtable::ReloadType::selection);
     EXPECT_TRUE(observed.notices[0].isReloading);
     EXPECT_FALSE(observed.notices[1].will);
-    EXPECT_EQ(observed.notices[1].type, ReloadType::selection);
+    EXPECT_EQ(observed.notices[1].type, countingtable::ReloadType::selection);
     EXPECT_FALSE(observed.notices[1].isReloading);
-    EXPECT_EQ(observed.notices[2].type, ReloadType::entries);
+    EXPECT_EQ(observed.notices[2].type, countingtable::ReloadType::entries);
     EXPECT_EQ(observed.notices[2].contentRows, 3) << "will-reload still sees the old snapshot";
-    EXPECT_EQ(observed.notices[3].type, ReloadType::entries);
+    EXPECT_EQ(observed.notices[3].type, countingtable::ReloadType::entries);
     EXPECT_EQ(observed.notices[3].contentRows, 5) << "did-reload sees the new snapshot";
     EXPECT_EQ(table->content()->selection, (platform::IndexSet{0, 2}));
     EXPECT_EQ(table->content()->request.selection, (platform::IndexSet{0, 2, 9}));
@@ -62,9 +63,9 @@ TEST(GenericTable, DiffReloadPicksTheKindOrPostsNothing) {
 
 TEST(GenericTable, ContentStaysTheOldSnapshotWhileACycleBuilds) {
     platform::ManualMainQueue mainQueue;
-    const auto table = Table::make({1, nullptr, {}});
-    Observed observed(table);
-    const auto gate = std::make_shared<Gate>();
+    const auto table = countingtable::Table::make({1, nullptr, {}});
+    countingtable::Observed observed(table);
+    const auto gate = std::make_shared<countingtable::Gate>();
     table->reload({4, gate, {}});
     EXPECT_EQ(table->latestRequest().rows, 4) << "the request is stored at once";
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return !observed.notices.empty(); }, 10s));
@@ -78,8 +79,8 @@ TEST(GenericTable, ContentStaysTheOldSnapshotWhileACycleBuilds) {
 
 TEST(GenericTable, ContentIsOneSharedSnapshotUntilACycleStoresAnother) {
     platform::ManualMainQueue mainQueue;
-    const auto table = Table::make({1, nullptr, {}});
-    Observed observed(table);
+    const auto table = countingtable::Table::make({1, nullptr, {}});
+    countingtable::Observed observed(table);
     const auto before = table->content();
     EXPECT_EQ(table->content(), before) << "reads share the snapshot, they do not copy it";
     table->reload({3, nullptr, {}});
@@ -91,22 +92,22 @@ TEST(GenericTable, ContentIsOneSharedSnapshotUntilACycleStoresAnother) {
 
 TEST(GenericTable, FullReloadRebuildsEvenAnEqualRequest) {
     platform::ManualMainQueue mainQueue;
-    const auto table = Table::make({2, nullptr, {}});
-    Observed observed(table);
+    const auto table = countingtable::Table::make({2, nullptr, {}});
+    countingtable::Observed observed(table);
     table->fullReload(table->latestRequest());
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return observed.dids() == 1; }, 10s));
     ASSERT_EQ(observed.notices.size(), 2u);
-    EXPECT_EQ(observed.notices[0].type, ReloadType::entries);
-    EXPECT_EQ(observed.notices[1].type, ReloadType::entries);
+    EXPECT_EQ(observed.notices[0].type, countingtable::ReloadType::entries);
+    EXPECT_EQ(observed.notices[1].type, countingtable::ReloadType::entries);
 }
 
 TEST(GenericTable, AQueuedReloadKeepsTheTableAlive) {
     platform::ManualMainQueue mainQueue;
-    auto table = Table::make({1, nullptr, {}});
-    std::weak_ptr<Table> weak = table;
+    auto table = countingtable::Table::make({1, nullptr, {}});
+    std::weak_ptr<countingtable::Table> weak = table;
     std::size_t dids = 0;
     auto subscription = platform::NotificationCenter::defaultCenter().subscribe(
-        Table::didReloadNotification(), table.get(), [&](const auto&) { ++dids; });
+        countingtable::Table::didReloadNotification(), table.get(), [&](const auto&) { ++dids; });
     table->reload({2, nullptr, {}});
     table.reset();
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return dids == 1; }, 10s));

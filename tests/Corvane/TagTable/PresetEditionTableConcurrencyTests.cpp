@@ -1,6 +1,7 @@
 #include "TableFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagTable/PresetEditionTable.hpp"
+#include "Corvane/Support/PresetEntries.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
@@ -10,19 +11,17 @@
 #include <chrono>
 #include <thread>
 
-using namespace tabletest;
 using namespace std::chrono_literals;
-using ReloadType = PresetEditionTable::ReloadType;
-using Request = PresetEditionTable::Request;
-using Kinds = std::vector<std::optional<ReloadType>>;
+using PresetReloadType = PresetEditionTable::ReloadType;
+using PresetRequest = PresetEditionTable::Request;
+using PresetKinds = std::vector<std::optional<PresetReloadType>>;
 
 namespace {
 
-PresetItem::EntryPointer entry(const std::string& stream, const std::string& key, const std::string& value) {
-    return std::make_shared<const PresetItem::Entry>(
-        TagName(stream, key), PresetEdition::useCustomValue(PresetEdition::UseCustomValueSettings(
-                                  value, PresetEdition::UseCustomValueSettings::Insertion::replace)));
-}
+using tabletest::editor;
+using tabletest::TableTest;
+
+using presettest::entry;
 
 std::vector<std::string> keys(const PresetEditionTable::Content& content) {
     std::vector<std::string> names;
@@ -43,13 +42,13 @@ protected:
         std::make_shared<PresetItem>("P", "",
                                      PresetItem::Entries{entry("EXIF", "Artist", "me"), entry("Bogus", "Unknown", "x"),
                                                          entry("EXIF", "Make", "m"), entry("EXIF", "Artist", "again")});
-    Request request;
+    PresetRequest request;
 };
 
 } // namespace
 
 TEST_F(PresetEditionTableConcurrency, RowsFollowThePresetsKnownEntries) {
-    EXPECT_TRUE(PresetEditionTable::Content(Request()).entries.empty());
+    EXPECT_TRUE(PresetEditionTable::Content(PresetRequest()).entries.empty());
     auto selected = request;
     selected.selection = {1, 2, 3};
     const PresetEditionTable::Content content(selected);
@@ -68,9 +67,9 @@ TEST_F(PresetEditionTableConcurrency, RowsFollowThePresetsKnownEntries) {
 
 TEST_F(PresetEditionTableConcurrency, ThePredicateSeesTheConvertedRow) {
     auto converted = request;
-    converted.convert = std::make_shared<Identified<Request::Conversion>>(
+    converted.convert = std::make_shared<Identified<PresetRequest::Conversion>>(
         [](const PresetEditionTable::RowValue& row) { return std::any(row.tagItem.name.key.rawValue + "!"); });
-    converted.filter = std::make_shared<Identified<Request::Predicate>>(
+    converted.filter = std::make_shared<Identified<PresetRequest::Predicate>>(
         [](const PresetEditionTable::RowValue& row) { return std::any_cast<std::string>(row.objectValue) == "Make!"; });
     EXPECT_EQ(keys(PresetEditionTable::Content(converted)), (std::vector<std::string>{"Make"}));
 }
@@ -82,15 +81,16 @@ TEST_F(PresetEditionTableConcurrency, RequestsReloadByDifference) {
     table->reload(selected);
     table->reload(selected);
     auto boxed = selected;
-    boxed.filter = std::make_shared<Identified<Request::Predicate>>([](const auto&) { return true; });
+    boxed.filter = std::make_shared<Identified<PresetRequest::Predicate>>([](const auto&) { return true; });
     table->reload(boxed);
     auto reboxed = boxed;
     reboxed.filter = boxed.filter->copy();
     table->reload(reboxed);
     pumpUntilDids(3);
     mainQueue.drain();
-    EXPECT_EQ(notices->kinds(), (Kinds{ReloadType::selection, ReloadType::selection, ReloadType::entries,
-                                       ReloadType::entries, ReloadType::entries, ReloadType::entries}));
+    EXPECT_EQ(notices->kinds(),
+              (PresetKinds{PresetReloadType::selection, PresetReloadType::selection, PresetReloadType::entries,
+                           PresetReloadType::entries, PresetReloadType::entries, PresetReloadType::entries}));
     for (const auto& notice : notices->notices)
         EXPECT_EQ(notice.isReloading, notice.will);
     EXPECT_EQ(table->content()->selection, (platform::IndexSet{0}));
@@ -111,8 +111,9 @@ TEST_F(PresetEditionTableConcurrency, EntryChangesOfTheShownPresetRebuildKeeping
     preset->insertEntries({entry("EXIF", "Model", "new")}, 0);
     pumpUntilDids(3);
 
-    EXPECT_EQ(notices->kinds(), (Kinds{ReloadType::selection, ReloadType::selection, ReloadType::entries,
-                                       ReloadType::entries, ReloadType::entries, ReloadType::entries}))
+    EXPECT_EQ(notices->kinds(),
+              (PresetKinds{PresetReloadType::selection, PresetReloadType::selection, PresetReloadType::entries,
+                           PresetReloadType::entries, PresetReloadType::entries, PresetReloadType::entries}))
         << "other presets and other objects change nothing; the same request after a rebuild neither";
     const auto content = table->content();
     EXPECT_EQ(keys(*content), (std::vector<std::string>{"Model", "Make", "Artist"}));
@@ -141,7 +142,7 @@ TEST_F(PresetEditionTableConcurrency, EntriesChangedOnAnotherThreadWhileTheTable
     table->reload(selected);
     ASSERT_TRUE(mainQueue.pumpUntil(
         [&] {
-            return !notices->notices.empty() && notices->kinds().back() == ReloadType::selection &&
+            return !notices->notices.empty() && notices->kinds().back() == PresetReloadType::selection &&
                    !table->isReloading();
         },
         30s));

@@ -16,10 +16,6 @@ void setTagSet(TagSetManager::Domain domain, std::vector<TagSet::FlatEntry> entr
     TagSetManager::shared().edit(domain, [&](const TagSet&) { return TagSet(entries); });
 }
 
-TagSet::FlatEntry section(const std::string& name) {
-    return TagSet::FlatEntry::section(TagSection(name));
-}
-
 TagSet::FlatEntry name(const TagItem& item) {
     return TagSet::FlatEntry::name(item.name);
 }

@@ -4,8 +4,10 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 
+#include "Corvane/Support/TagSetEntries.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Platform/NotificationCenter.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,12 @@
 
 namespace tabletest {
 
+/// Catalogue items the tables show.
+inline const TagItem& makeItem = TagItems::itemEXIFMake();
+inline const TagItem& modelItem = TagItems::itemEXIFModel();
+inline const TagItem& artistItem = TagItems::itemEXIFArtist();
+inline const TagItem& copyrightItem = TagItems::itemEXIFCopyright();
+
 /// An editor of a JPEG path (nothing on disk) holding the values as read from the file.
 std::shared_ptr<TagEditor> editor(const std::string& filename,
                                   const std::vector<std::pair<TagName, std::string>>& values);
@@ -27,7 +35,7 @@ std::shared_ptr<TagEditor> editor(const std::string& filename,
 /// Makes the domain's user tag set of the shared manager; the did-edit notification goes out on the main thread.
 void setTagSet(TagSetManager::Domain domain, std::vector<TagSet::FlatEntry> entries);
 
-TagSet::FlatEntry section(const std::string& name);
+using tagsettest::section;
 TagSet::FlatEntry name(const TagItem& item);
 
 /// A catalogue-like item of its own: the stream, key, description, choices and labels given.

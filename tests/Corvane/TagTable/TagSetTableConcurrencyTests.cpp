@@ -8,17 +8,19 @@
 
 #include <chrono>
 
-using namespace tabletest;
 using namespace std::chrono_literals;
-using ReloadType = TagSetTable::ReloadType;
-using Request = TagSetTable::Request;
-using Kinds = std::vector<std::optional<ReloadType>>;
+using TagSetReloadType = TagSetTable::ReloadType;
+using TagSetRequest = TagSetTable::Request;
+using TagSetKinds = std::vector<std::optional<TagSetReloadType>>;
 
 namespace {
 
-const auto domain = TagSetManager::Domain::vellum;
-const TagItem& make = TagItems::itemEXIFMake();
-const TagItem& artist = TagItems::itemEXIFArtist();
+using tabletest::artistItem;
+using tabletest::makeItem;
+using tabletest::name;
+using tabletest::section;
+using tabletest::setTagSet;
+using tabletest::TableTest;
 
 std::vector<std::string> tagNames(const TagSetTable::Content& content) {
     std::vector<std::string> names;
@@ -27,20 +29,21 @@ std::vector<std::string> tagNames(const TagSetTable::Content& content) {
     return names;
 }
 
-Request::Filter filterOf(Request::Predicate predicate) {
-    return std::make_shared<Identified<Request::Predicate>>(std::move(predicate));
+TagSetRequest::Filter filterOf(TagSetRequest::Predicate predicate) {
+    return std::make_shared<Identified<TagSetRequest::Predicate>>(std::move(predicate));
 }
 
 class TagSetTableConcurrency : public TableTest<TagSetTable> {
 protected:
     void SetUp() override {
-        setTagSet(domain, {section("Camera"), name(make), TagSet::FlatEntry::name(TagName("Bogus", "Unknown")),
-                           section("Author"), name(artist), name(make)});
-        table = TagSetTable::make(Request(domain));
+        setTagSet(TagSetManager::Domain::vellum,
+                  {section("Camera"), name(makeItem), TagSet::FlatEntry::name(TagName("Bogus", "Unknown")),
+                   section("Author"), name(artistItem), name(makeItem)});
+        table = TagSetTable::make(TagSetRequest(TagSetManager::Domain::vellum));
         notices.emplace(table);
     }
 
-    Request request(platform::IndexSet selection) const {
+    TagSetRequest request(platform::IndexSet selection) const {
         auto made = table->latestRequest();
         made.selection = std::move(selection);
         return made;
@@ -55,7 +58,7 @@ TEST_F(TagSetTableConcurrency, ContentListsTheKnownTagsOnly) {
         << "no headers, no unknown tag; a tag named twice gives two rows";
     EXPECT_EQ(content->tagSet.entries.size(), 6u);
 
-    auto filtered = Request(domain);
+    auto filtered = TagSetRequest(TagSetManager::Domain::vellum);
     filtered.filter = filterOf([](const TagItem& item) { return item.name.key.rawValue == "Make"; });
     filtered.selection = {1, 2};
     const TagSetTable::Content onlyMake(filtered);
@@ -68,7 +71,7 @@ TEST_F(TagSetTableConcurrency, ContentListsTheKnownTagsOnly) {
 }
 
 TEST_F(TagSetTableConcurrency, RequestsReloadByDifference) {
-    table->reload(Request(domain));
+    table->reload(TagSetRequest(TagSetManager::Domain::vellum));
     table->reload(request({0, 2, 7}));
     auto hidden = request({0, 2, 7});
     hidden.showSections = false;
@@ -82,8 +85,9 @@ TEST_F(TagSetTableConcurrency, RequestsReloadByDifference) {
     pumpUntilDids(4);
     mainQueue.drain();
     EXPECT_EQ(notices->kinds(),
-              (Kinds{ReloadType::selection, ReloadType::selection, ReloadType::entries, ReloadType::entries,
-                     ReloadType::entries, ReloadType::entries, ReloadType::entries, ReloadType::entries}));
+              (TagSetKinds{TagSetReloadType::selection, TagSetReloadType::selection, TagSetReloadType::entries,
+                           TagSetReloadType::entries, TagSetReloadType::entries, TagSetReloadType::entries,
+                           TagSetReloadType::entries, TagSetReloadType::entries}));
     for (const auto& notice : notices->notices)
         EXPECT_EQ(notice.isReloading, notice.will);
     const auto content = table->content();
@@ -98,20 +102,21 @@ TEST_F(TagSetTableConcurrency, TagSetEditsOfItsDomainRebuildWithAnEmptySelection
     pumpUntilDids(1);
     auto& center = platform::NotificationCenter::defaultCenter();
     center.post(TagSetManager::didEditSetsNotification(), &TagSetManager::shared(), {});
-    setTagSet(TagSetManager::Domain::application, {name(make)});
-    setTagSet(domain, {name(artist)});
+    setTagSet(TagSetManager::Domain::application, {name(makeItem)});
+    setTagSet(TagSetManager::Domain::vellum, {name(artistItem)});
     pumpUntilDids(2);
     table->reload(request({0}));
     pumpUntilDids(3);
-    EXPECT_EQ(notices->kinds(), (Kinds{ReloadType::selection, ReloadType::selection, ReloadType::entries,
-                                       ReloadType::entries, ReloadType::selection, ReloadType::selection}));
+    EXPECT_EQ(notices->kinds(),
+              (TagSetKinds{TagSetReloadType::selection, TagSetReloadType::selection, TagSetReloadType::entries,
+                           TagSetReloadType::entries, TagSetReloadType::selection, TagSetReloadType::selection}));
     EXPECT_EQ(tagNames(*table->content()), (std::vector<std::string>{"EXIF:Artist"}));
 }
 
 TEST_F(TagSetTableConcurrency, TheLatestRequestKeepsItsSelectionThroughATagSetEdit) {
     table->reload(request({1}));
     pumpUntilDids(1);
-    setTagSet(domain, {name(artist), name(make)});
+    setTagSet(TagSetManager::Domain::vellum, {name(artistItem), name(makeItem)});
     pumpUntilDids(2);
     EXPECT_TRUE(table->content()->selection.empty());
     EXPECT_EQ(table->latestRequest().selection, (platform::IndexSet{1}));

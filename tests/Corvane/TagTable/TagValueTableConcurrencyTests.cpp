@@ -10,28 +10,34 @@
 
 #include <chrono>
 
-using namespace tabletest;
 using namespace std::chrono_literals;
 using ReloadType = TagValueTable::ReloadType;
 using Request = TagValueTable::Request;
 
 namespace {
 
-const auto domain = TagSetManager::Domain::application;
-const TagItem& make = TagItems::itemEXIFMake();
-const TagItem& artist = TagItems::itemEXIFArtist();
-const TagItem& copyright = TagItems::itemEXIFCopyright();
+using tabletest::artistItem;
+using tabletest::copyrightItem;
+using tabletest::editor;
+using tabletest::makeItem;
+using tabletest::name;
+using tabletest::rowAt;
+using tabletest::rowNames;
+using tabletest::section;
+using tabletest::setTagSet;
+using tabletest::TableTest;
 
 class TagValueTableConcurrency : public TableTest<TagValueTable> {
 protected:
     void SetUp() override {
-        setTagSet(domain, {section("Camera"), name(make), section("Author"), name(artist), name(copyright)});
+        setTagSet(TagSetManager::Domain::application,
+                  {section("Camera"), name(makeItem), section("Author"), name(artistItem), name(copyrightItem)});
         table = TagValueTable::make(request());
         notices.emplace(table);
     }
 
     Request request(platform::IndexSet selection = {}) const {
-        Request made(domain);
+        Request made(TagSetManager::Domain::application);
         made.editors = {first, second};
         made.selection = std::move(selection);
         return made;
@@ -39,8 +45,8 @@ protected:
 
     std::vector<std::optional<ReloadType>> kinds() const { return notices->kinds(); }
 
-    const std::shared_ptr<TagEditor> first = editor("a.jpg", {{artist.name, "me"}, {make.name, "Maker"}});
-    const std::shared_ptr<TagEditor> second = editor("b.jpg", {{artist.name, "you"}});
+    const std::shared_ptr<TagEditor> first = editor("a.jpg", {{artistItem.name, "me"}, {makeItem.name, "Maker"}});
+    const std::shared_ptr<TagEditor> second = editor("b.jpg", {{artistItem.name, "you"}});
 };
 
 const auto entries = ReloadType::entries();
@@ -74,7 +80,7 @@ TEST_F(TagValueTableConcurrency, RequestsReloadByDifference) {
         EXPECT_EQ(notice.isReloading, notice.will) << "reloading from will-reload to did-reload";
     const auto content = table->content();
     EXPECT_EQ(content->selection, (platform::IndexSet{1, 3}));
-    EXPECT_EQ(content->valueSet, TagValueTable::ValueSet({first, second}, {make, artist}));
+    EXPECT_EQ(content->valueSet, TagValueTable::ValueSet({first, second}, {makeItem, artistItem}));
     EXPECT_EQ(content->request.convert, copied.convert);
     EXPECT_EQ(std::any_cast<int>(rowAt(*content, 1).objectValue), 1);
 }
@@ -84,7 +90,7 @@ TEST_F(TagValueTableConcurrency, AFlushedEditReloadsTheTouchedRowsInPlace) {
     pumpUntilDids(1);
     const auto before = table->content();
 
-    first->setValue("new", artist.name);
+    first->setValue("new", artistItem.name);
     pumpUntilDids(2);
     EXPECT_EQ(kinds(), (std::vector<std::optional<ReloadType>>{selection, selection, ReloadType::values(std::nullopt),
                                                                ReloadType::values(platform::IndexSet{3})}));
@@ -98,7 +104,7 @@ TEST_F(TagValueTableConcurrency, AFlushedEditReloadsTheTouchedRowsInPlace) {
 
 TEST_F(TagValueTableConcurrency, FlushesOfOtherEditorsOrTagsOutsideTheTable) {
     const auto stranger = editor("c.jpg", {});
-    stranger->setValue("x", artist.name);
+    stranger->setValue("x", artistItem.name);
     mainQueue.drain();
     first->setValue("x", TagItems::itemEXIFModel().name);
     pumpUntilDids(1);
@@ -113,8 +119,8 @@ TEST_F(TagValueTableConcurrency, FlushesOfOtherEditorsOrTagsOutsideTheTable) {
 TEST_F(TagValueTableConcurrency, TagSetEditsRebuildTheirDomainWithAnEmptySelection) {
     table->reload(request({1}));
     pumpUntilDids(1);
-    setTagSet(TagSetManager::Domain::vellum, {name(make)});
-    setTagSet(domain, {name(copyright), name(artist)});
+    setTagSet(TagSetManager::Domain::vellum, {name(makeItem)});
+    setTagSet(TagSetManager::Domain::application, {name(copyrightItem), name(artistItem)});
     pumpUntilDids(2);
     table->reload(request({1}));
     pumpUntilDids(3);
@@ -129,7 +135,7 @@ TEST_F(TagValueTableConcurrency, TagSetEditsRebuildTheirDomainWithAnEmptySelecti
 TEST_F(TagValueTableConcurrency, TagSetEditSnapshotHasNoSelectionWhileTheLatestRequestKeepsIt) {
     table->reload(request({1}));
     pumpUntilDids(1);
-    setTagSet(domain, {name(artist)});
+    setTagSet(TagSetManager::Domain::application, {name(artistItem)});
     pumpUntilDids(2);
     EXPECT_EQ(kinds().back(), entries);
     EXPECT_TRUE(table->content()->selection.empty());
@@ -152,7 +158,7 @@ TEST_F(TagValueTableConcurrency, AReleasedTableStopsObserving) {
     notices.reset();
     table.reset();
     EXPECT_TRUE(weak.expired()) << "the subscriptions do not keep the table";
-    first->setValue("x", artist.name);
-    setTagSet(domain, {name(artist)});
+    first->setValue("x", artistItem.name);
+    setTagSet(TagSetManager::Domain::application, {name(artistItem)});
     mainQueue.drain();
 }

@@ -8,18 +8,23 @@
 #include <atomic>
 #include <stdexcept>
 
-using namespace tabletest;
 using Content = TagValueTable::Content;
 using Request = TagValueTable::Request;
 using Field = Request::Field;
 
 namespace {
 
-const auto domain = TagSetManager::Domain::vellum;
-const TagItem& make = TagItems::itemEXIFMake();
-const TagItem& model = TagItems::itemEXIFModel();
-const TagItem& artist = TagItems::itemEXIFArtist();
-const TagItem& copyright = TagItems::itemEXIFCopyright();
+using tabletest::artistItem;
+using tabletest::copyrightItem;
+using tabletest::editor;
+using tabletest::makeItem;
+using tabletest::modelItem;
+using tabletest::name;
+using tabletest::rowAt;
+using tabletest::rowNames;
+using tabletest::section;
+using tabletest::setTagSet;
+
 const TagItem& description = TagItems::itemEXIFImageDescription();
 
 class TagValueTableContentTest : public ::testing::Test {
@@ -28,16 +33,17 @@ protected:
     platform::ManualMainQueue mainQueue;
 
     void SetUp() override {
-        setTagSet(domain, {name(make), section("Camera"), name(model),
-                           TagSet::FlatEntry::name(TagName("Bogus", "Unknown")), section("Empty"), section("Author"),
-                           name(artist), name(copyright), section("Filtered"), name(description)});
+        setTagSet(TagSetManager::Domain::vellum,
+                  {name(makeItem), section("Camera"), name(modelItem),
+                   TagSet::FlatEntry::name(TagName("Bogus", "Unknown")), section("Empty"), section("Author"),
+                   name(artistItem), name(copyrightItem), section("Filtered"), name(description)});
     }
 
-    const std::shared_ptr<TagEditor> first = editor("a.jpg", {{artist.name, "me"}, {make.name, "Maker"}});
-    const std::shared_ptr<TagEditor> second = editor("b.jpg", {{artist.name, "you"}, {make.name, "Maker"}});
+    const std::shared_ptr<TagEditor> first = editor("a.jpg", {{artistItem.name, "me"}, {makeItem.name, "Maker"}});
+    const std::shared_ptr<TagEditor> second = editor("b.jpg", {{artistItem.name, "you"}, {makeItem.name, "Maker"}});
 
     Request request() const {
-        Request made(domain);
+        Request made(TagSetManager::Domain::vellum);
         made.editors = {first, second};
         return made;
     }
@@ -84,7 +90,7 @@ TEST_F(TagValueTableContentTest, HeadersFollowTheListedRows) {
     EXPECT_EQ(rowNames(Content(filtered)), (std::vector<std::string>{"EXIF:Make", "#Author", "EXIF:Artist"}))
         << "sections whose tags are all filtered out show no header";
 
-    setTagSet(domain, {});
+    setTagSet(TagSetManager::Domain::vellum, {});
     EXPECT_TRUE(Content(request()).entries.empty()) << "a domain without tags";
 }
 
@@ -94,7 +100,7 @@ TEST_F(TagValueTableContentTest, SelectionKeepsOnlyTagRowsInside) {
     const Content content(selected);
     EXPECT_EQ(content.selection, (platform::IndexSet{4, 5}));
     EXPECT_EQ(content.request.selection, (platform::IndexSet{1, 4, 5, 99}));
-    EXPECT_EQ(content.valueSet, TagValueTable::ValueSet({first, second}, {artist, copyright}));
+    EXPECT_EQ(content.valueSet, TagValueTable::ValueSet({first, second}, {artistItem, copyrightItem}));
     EXPECT_EQ(content.valueSet.string, MultiValuedString::multiple({"", "me", "you"}));
 
     const auto moved = content.with({0, 3});
@@ -120,9 +126,9 @@ TEST_F(TagValueTableContentTest, ConversionRunsForEveryListedRowOnly) {
 
 TEST_F(TagValueTableContentTest, NamesAndSectionRanges) {
     const Content content(request());
-    EXPECT_EQ(content.names({0, 1, 4}), (std::vector<TagName>{make.name, artist.name}));
+    EXPECT_EQ(content.names({0, 1, 4}), (std::vector<TagName>{makeItem.name, artistItem.name}));
     EXPECT_THROW(content.names({0, 8}), std::out_of_range);
-    EXPECT_EQ(content.values({1, 4, 99}), TagValueTable::ValueSet({first, second}, {artist}));
+    EXPECT_EQ(content.values({1, 4, 99}), TagValueTable::ValueSet({first, second}, {artistItem}));
 
     EXPECT_EQ(content.indexes(TagSection("Camera")), (platform::IndexSet{2}));
     EXPECT_EQ(content.indexes(TagSection("Author")), (platform::IndexSet{4, 5}));
@@ -132,8 +138,8 @@ TEST_F(TagValueTableContentTest, NamesAndSectionRanges) {
     hidden.showSections = false;
     EXPECT_TRUE(Content(hidden).indexes(TagSection("Author")).empty());
 
-    setTagSet(domain,
-              {section("A"), name(make), section("B"), name(model), section("A"), name(artist), name(copyright)});
+    setTagSet(TagSetManager::Domain::vellum, {section("A"), name(makeItem), section("B"), name(modelItem), section("A"),
+                                              name(artistItem), name(copyrightItem)});
     EXPECT_EQ(Content(request()).indexes(TagSection("A")), (platform::IndexSet{5, 6}))
         << "a later header of the same section starts the range again";
 }
@@ -145,17 +151,17 @@ TEST_F(TagValueTableContentTest, ReloadValuesRecomputesOnlyTheTouchedRows) {
     Content content(filtered);
     ASSERT_EQ(rowNames(content), (std::vector<std::string>{"EXIF:Make", "#Author", "EXIF:Artist"}));
 
-    first->unsafeSetValue(std::string(), artist.name);
-    second->unsafeSetValue(std::string(), artist.name);
-    first->unsafeSetValue("Other", make.name);
+    first->unsafeSetValue(std::string(), artistItem.name);
+    second->unsafeSetValue(std::string(), artistItem.name);
+    first->unsafeSetValue("Other", makeItem.name);
     HistoryEdition untouched;
-    untouched.register_(first, copyright.name);
-    untouched.register_(editor("c.jpg", {}), artist.name);
+    untouched.register_(first, copyrightItem.name);
+    untouched.register_(editor("c.jpg", {}), artistItem.name);
     EXPECT_TRUE(content.reloadValues(untouched).empty());
     EXPECT_EQ(rowAt(content, 2).string, MultiValuedString::multiple({"me", "you"}));
 
     HistoryEdition history;
-    history.register_(first, artist.name);
+    history.register_(first, artistItem.name);
     EXPECT_EQ(content.reloadValues(history), (platform::IndexSet{2}));
     EXPECT_EQ(rowAt(content, 2).string, MultiValuedString::none()) << "the row no longer passes the filter and stays";
     EXPECT_TRUE(rowAt(content, 2).isEdited);

@@ -10,9 +10,17 @@
 
 #include <chrono>
 
-using namespace tabletest;
 using namespace std::chrono_literals;
 using ReloadType = TagValueTable::ReloadType;
+
+namespace {
+
+using tabletest::name;
+using tabletest::rowAt;
+using tabletest::setTagSet;
+using tabletest::TableNotices;
+
+} // namespace
 
 // Files written by the tool, read back through it, edited by an edition task on the edition queue: the table
 // recomputes the edited row in place while the main loop runs.

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
-using namespace tabletest;
 using Filter = TagValueTable::Filter;
 using StringConstraint = Filter::StringConstraint;
 
 namespace {
+
+using tabletest::editor;
+using tabletest::item;
+using tabletest::name;
 
 /// A row of a tag whose display name is "EXIF <description>", over one editor holding the value.
 TagValueTable::RowValue row(const std::string& description, const std::optional<std::string>& value,

@@ -9,14 +9,15 @@
 
 #include <gtest/gtest.h>
 
-using namespace tabletest;
 using RowValue = TagValueTable::RowValue;
 using ValueSet = TagValueTable::ValueSet;
 
 namespace {
 
-const TagItem& artist = TagItems::itemEXIFArtist();
-const TagItem& copyright = TagItems::itemEXIFCopyright();
+using tabletest::artistItem;
+using tabletest::copyrightItem;
+using tabletest::editor;
+using tabletest::item;
 
 } // namespace
 
@@ -37,8 +38,8 @@ TEST(TagValueTableRowValue, MergesTheEditorsValues) {
     for (const auto& testCase : cases) {
         TagEditorList editors;
         for (const auto& value : testCase.values)
-            editors.push_back(value ? editor("a.jpg", {{artist.name, *value}}) : editor("a.jpg", {}));
-        const RowValue row(editors, artist);
+            editors.push_back(value ? editor("a.jpg", {{artistItem.name, *value}}) : editor("a.jpg", {}));
+        const RowValue row(editors, artistItem);
         EXPECT_EQ(row.string, testCase.expected) << testCase.what;
         EXPECT_FALSE(row.isEdited) << testCase.what;
         EXPECT_FALSE(row.objectValue.has_value());
@@ -47,18 +48,18 @@ TEST(TagValueTableRowValue, MergesTheEditorsValues) {
 
 TEST(TagValueTableRowValue, EditStateAndSupport) {
     platform::ManualMainQueue mainQueue; // takes the edition announcements
-    const RowValue empty({}, artist);
+    const RowValue empty({}, artistItem);
     EXPECT_TRUE(empty.canBeEdited) << "no editor refuses";
     EXPECT_TRUE(empty.isSupported);
     EXPECT_FALSE(RowValue({}, TagItems::itemEXIFColorMap()).isSupported) << "a binary tag";
 
-    const auto edited = editor("a.jpg", {{artist.name, "me"}});
-    edited->setValue("you", artist.name);
-    const RowValue row({edited, editor("b.jpg", {})}, artist);
+    const auto edited = editor("a.jpg", {{artistItem.name, "me"}});
+    edited->setValue("you", artistItem.name);
+    const RowValue row({edited, editor("b.jpg", {})}, artistItem);
     EXPECT_TRUE(row.isEdited);
     EXPECT_TRUE(row.canBeEdited);
     EXPECT_EQ(row.string, MultiValuedString::multiple({"", "you"}));
-    EXPECT_FALSE(RowValue({edited, editor("c.mp3", {})}, artist).canBeEdited) << "an MP3 file has no EXIF";
+    EXPECT_FALSE(RowValue({edited, editor("c.mp3", {})}, artistItem).canBeEdited) << "an MP3 file has no EXIF";
 }
 
 TEST(TagValueTableRowValue, RowsReadTogetherEqualRowsReadOneByOne) {
@@ -68,13 +69,13 @@ TEST(TagValueTableRowValue, RowsReadTogetherEqualRowsReadOneByOne) {
     const auto& city = TagItems::itemIPTCCity();
     const auto& notWritable = TagItems::itemEXIFThumbnailOffset();
     ASSERT_FALSE(notWritable.isWritable);
-    const auto held = editor("a.jpg", {{artist.name, "me"}, {make.name, "Maker"}, {title.name, "Title"}});
+    const auto held = editor("a.jpg", {{artistItem.name, "me"}, {make.name, "Maker"}, {title.name, "Title"}});
     held->setValue("Other", make.name);
-    const auto cleared = editor("b.jpg", {{artist.name, "you"}, {city.name, "Paris"}});
-    cleared->setValue("", artist.name);
+    const auto cleared = editor("b.jpg", {{artistItem.name, "you"}, {city.name, "Paris"}});
+    cleared->setValue("", artistItem.name);
     const auto image = CGTagEditor::make(testsupport::storageWithValues("/nonexistent/c.jpg", {{make.name, "Maker"}}));
     const auto audio = editor("d.mp3", {{title.name, "Song"}});
-    const std::vector<TagItem> tagItems{artist, make, title, city, notWritable, copyright, artist};
+    const std::vector<TagItem> tagItems{artistItem, make, title, city, notWritable, copyrightItem, artistItem};
     const std::vector<TagEditorList> lists{
         {}, {held}, {held, cleared}, {held, cleared, image}, {held, cleared, image, audio}, {cleared, cleared}};
     for (const auto& list : lists) {
@@ -104,18 +105,18 @@ TEST(TagValueTableRowValue, RowsReadTogetherEqualRowsReadOneByOne) {
 
 TEST(TagValueTableValueSet, MergesEveryTagOfEveryEditor) {
     platform::ManualMainQueue mainQueue; // takes the edition announcements
-    const auto first = editor("a.jpg", {{artist.name, "me"}, {copyright.name, "me"}});
-    const auto second = editor("b.jpg", {{artist.name, "me"}, {copyright.name, "me"}});
-    const ValueSet agreeing({first, second}, {artist, copyright});
+    const auto first = editor("a.jpg", {{artistItem.name, "me"}, {copyrightItem.name, "me"}});
+    const auto second = editor("b.jpg", {{artistItem.name, "me"}, {copyrightItem.name, "me"}});
+    const ValueSet agreeing({first, second}, {artistItem, copyrightItem});
     EXPECT_EQ(agreeing.string, MultiValuedString::single("me")) << "tags that agree show one value";
     EXPECT_FALSE(agreeing.isEdited);
     EXPECT_TRUE(agreeing.canBeEdited);
 
-    second->setValue("you", copyright.name);
-    const ValueSet differing({first, second}, {artist, copyright});
+    second->setValue("you", copyrightItem.name);
+    const ValueSet differing({first, second}, {artistItem, copyrightItem});
     EXPECT_EQ(differing.string, MultiValuedString::multiple({"me", "you"}));
     EXPECT_TRUE(differing.isEdited);
-    EXPECT_FALSE(ValueSet({first, editor("c.mp3", {})}, {artist, copyright}).canBeEdited);
+    EXPECT_FALSE(ValueSet({first, editor("c.mp3", {})}, {artistItem, copyrightItem}).canBeEdited);
 }
 
 TEST(TagValueTableValueSet, EmptySides) {
@@ -125,11 +126,11 @@ TEST(TagValueTableValueSet, EmptySides) {
     EXPECT_FALSE(none.canBeEdited);
     EXPECT_TRUE(none.isSupported);
     EXPECT_TRUE(none.filteredChoices.empty());
-    EXPECT_FALSE(ValueSet({}, {artist}).canBeEdited) << "tags but no editors";
+    EXPECT_FALSE(ValueSet({}, {artistItem}).canBeEdited) << "tags but no editors";
     const ValueSet noTags({editor("a.jpg", {})}, {});
     EXPECT_TRUE(noTags.canBeEdited);
     EXPECT_TRUE(noTags.isSupported);
-    EXPECT_FALSE(ValueSet({}, {artist, TagItems::itemEXIFColorMap()}).isSupported);
+    EXPECT_FALSE(ValueSet({}, {artistItem, TagItems::itemEXIFColorMap()}).isSupported);
 }
 
 TEST(TagValueTableValueSet, ChoicesAreThoseEveryTagOffersInTheFirstTagsOrder) {
@@ -150,6 +151,6 @@ TEST(TagValueTableValueSet, EqualityIgnoresTheChoicesAndKeepsTheOrder) {
     auto sameName = item("B", "Flash", "Flash");
     const auto one = editor("a.jpg", {});
     EXPECT_EQ(ValueSet({one}, {flash}), ValueSet({one}, {sameName}));
-    EXPECT_NE(ValueSet({one}, {artist, copyright}), ValueSet({one}, {copyright, artist}));
-    EXPECT_NE(ValueSet({one}, {artist}), ValueSet({editor("a.jpg", {})}, {artist})) << "editors by identity";
+    EXPECT_NE(ValueSet({one}, {artistItem, copyrightItem}), ValueSet({one}, {copyrightItem, artistItem}));
+    EXPECT_NE(ValueSet({one}, {artistItem}), ValueSet({editor("a.jpg", {})}, {artistItem})) << "editors by identity";
 }

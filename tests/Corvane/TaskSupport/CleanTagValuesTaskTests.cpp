@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/CleanTagValuesTask.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
@@ -11,11 +12,11 @@ using tasktest::Strings;
 
 namespace {
 
-const TagName artist{"EXIF", "Artist"};
-const TagName copyright{"EXIF", "Copyright"};
-const TagName keywords{"IPTC", "Keywords"};
-const TagName title{"XMP", "Title"};
-const TagName fileName{"File", "FileName"};
+using testtags::artist;
+using testtags::copyright;
+using testtags::fileName;
+using testtags::keywords;
+using testtags::xmpTitle;
 
 /// A JPEG with EXIF, IPTC and XMP values.
 std::filesystem::path taggedPhoto(const testsupport::TempDir& dir, const std::string& name) {
@@ -33,7 +34,7 @@ TEST(CleanTagValuesTask, RealToolDeletesTheChosenStreamsAndKeepsTheOthers) {
     const auto editors = tasktest::readEditors({file});
     ASSERT_EQ(editors[0]->originalValue(artist), "Ann");
     editors[0]->setValue("Bob", copyright);
-    editors[0]->setValue("Dusk", title);
+    editors[0]->setValue("Dusk", xmpTitle);
 
     CleanTagValuesTask::Settings settings(editors);
     settings.streams = {TagStream{"EXIF"}, TagStream{"IPTC"}};
@@ -47,8 +48,8 @@ TEST(CleanTagValuesTask, RealToolDeletesTheChosenStreamsAndKeepsTheOthers) {
     EXPECT_EQ(editor->currentValue(artist), std::nullopt);
     EXPECT_EQ(editor->currentValue(copyright), std::nullopt); // the pending edit of a cleaned stream is dropped
     EXPECT_EQ(editor->currentValue(keywords), std::nullopt);
-    EXPECT_EQ(editor->originalValue(title), "Dawn");
-    EXPECT_EQ(editor->writtenValue(title), "Dusk");
+    EXPECT_EQ(editor->originalValue(xmpTitle), "Dawn");
+    EXPECT_EQ(editor->writtenValue(xmpTitle), "Dusk");
     EXPECT_EQ(editor->currentValue(fileName), "IMG_1.jpg");
     EXPECT_EQ(task->title(), "Deleting tags");
 }
@@ -61,7 +62,7 @@ TEST(CleanTagValuesTask, RealToolDeletesEverythingButTheEditorsKeepTheFileValues
     EXPECT_TRUE(tasktest::errorTexts(*task).empty());
     EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "");
     EXPECT_EQ(tasktest::toolValue(file, "EXIF:Artist"), "");
-    EXPECT_EQ(editors[0]->currentValue(title), std::nullopt);
+    EXPECT_EQ(editors[0]->currentValue(xmpTitle), std::nullopt);
     EXPECT_EQ(editors[0]->currentValue(artist), std::nullopt);
     EXPECT_EQ(editors[0]->currentValue(fileName), "IMG_1.jpg");
 }
@@ -154,7 +155,7 @@ TEST(CleanTagValuesTask, APhotosItemIsCleanedOnACopyThatTakesItsPlace) {
     EXPECT_EQ(tasktest::toolValue(file, "EXIF:Artist"), "");
     EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), "Dawn");
     EXPECT_EQ(editor->currentValue(artist), std::nullopt);
-    EXPECT_EQ(editor->originalValue(title), "Dawn");
+    EXPECT_EQ(editor->originalValue(xmpTitle), "Dawn");
 }
 
 TEST(CleanTagValuesTask, RefusedPhotosAccessTouchesNoEditor) {

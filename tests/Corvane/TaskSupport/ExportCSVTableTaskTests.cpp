@@ -6,6 +6,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEditor/EditorFixtures.hpp"
 #include "RecordedRun.hpp"
 #include "Support/TempDir.hpp"
@@ -16,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-const TagName fileName{"File", "FileName"};
+using testtags::fileName;
 const TagName filePath{"File", "FilePath"};
 
 std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path,

@@ -62,11 +62,11 @@ TEST(ExportTagValuesTask, SidecarsCarryTheCurrentValuesBackIntoOtherFiles) {
         bool carriesFileTags;
     };
     const Case cases[] = {
-        {"xmp", {title}, false},
+        {"xmp", {xmpTitle}, false},
         {"EXIF", {artist}, false},
-        {"mie", {artist, title, keywords}, false},
-        {"json", {artist, title, keywords}, true},
-        {"Csv", {artist, title, keywords}, true},
+        {"mie", {artist, xmpTitle, keywords}, false},
+        {"json", {artist, xmpTitle, keywords}, true},
+        {"Csv", {artist, xmpTitle, keywords}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -108,7 +108,7 @@ TEST(ExportTagValuesTask, BesideTheSourceAndOverAnExistingSidecar) {
     const auto sidecar = dir / "b.xmp";
     testsupport::exiftool({"-q", "-XMP:Label=kept", "-XMP:Title=old", sidecar.string()});
     const auto b = emptyEditor(dir / "b.jpg");
-    b->setValue("new", title);
+    b->setValue("new", xmpTitle);
     EXPECT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf({b}, "xmp"))).empty());
     EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Title"), "new");
     EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Label"), "kept") << "the tool updates its own sidecar in place";
@@ -199,7 +199,7 @@ TEST(ExportTagValuesTask, AFileThatCannotBeExportedIsNamedAloneAndTheOthersAreWr
     const auto plain = dir.write("notes.xmp", "<?xml version=\"1.0\"?>\n<note><to>Ann</to><from>Bob</from></note>\n");
     files.insert(files.begin() + 2, plain);
     const auto editors = tasktest::readEditors(files);
-    editors[0]->setValue("edited", title);
+    editors[0]->setValue("edited", xmpTitle);
     const auto out = dir / "out";
 
     const auto task = performed<ExportTagValuesTask>(exportOf(editors, "xmp", out));

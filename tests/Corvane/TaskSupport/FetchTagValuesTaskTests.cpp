@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
+#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
@@ -13,19 +14,17 @@
 #include <string>
 #include <vector>
 
-using Values = FetchTagValuesTask::Values;
+using FetchedValues = FetchTagValuesTask::Values;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-TagStorageSource sourceAt(const std::filesystem::path& path, std::optional<std::string> password = std::nullopt) {
-    return TagStorageSource(path, nullptr, std::move(password));
-}
+using storagetest::source;
 
 /// Runs the task with a recorder standing in for the tool; gives what the completion received, if it was called.
 struct RecordedFetch {
     std::vector<Strings> jobs;
-    std::optional<Values> values;
+    std::optional<FetchedValues> values;
     Strings errors;
 
     RecordedFetch(FetchTagValuesTask::Settings settings, std::string toolOutput, bool withCompletion = true) {
@@ -37,7 +36,7 @@ struct RecordedFetch {
             return output;
         });
         if (withCompletion)
-            settings.completion = [this](const Values& received) { values = received; };
+            settings.completion = [this](const FetchedValues& received) { values = received; };
         auto task = std::make_shared<FetchTagValuesTask>(std::move(settings));
         task->perform();
         mainQueue.drain();
@@ -49,7 +48,7 @@ struct RecordedFetch {
 } // namespace
 
 TEST(FetchTagValuesTask, OneJobForAllSourcesAndValuesByFile) {
-    FetchTagValuesTask::Settings settings({sourceAt("/photos/a.jpg"), sourceAt("/photos/b.jpg", "secret")});
+    FetchTagValuesTask::Settings settings({source("/photos/a.jpg"), source("/photos/b.jpg", "secret")});
     settings.tagName = TagName{"EXIF", "ImageWidth"};
     const RecordedFetch fetch(
         std::move(settings),
@@ -62,7 +61,8 @@ TEST(FetchTagValuesTask, OneJobForAllSourcesAndValuesByFile) {
                        "-ee", "-b", "/photos/a.jpg",    "-q",     "-charset",     "UTF8", "-sep", ",",
                        "-ee", "-b", "-password",        "secret", "/photos/b.jpg"}));
     EXPECT_TRUE(fetch.errors.empty());
-    EXPECT_EQ(fetch.values, (Values{{"/photos/a.jpg", "1.10"}, {"/photos/b.jpg", "640"}, {"/photos/d.jpg", "true"}}));
+    EXPECT_EQ(fetch.values,
+              (FetchedValues{{"/photos/a.jpg", "1.10"}, {"/photos/b.jpg", "640"}, {"/photos/d.jpg", "true"}}));
 }
 
 TEST(FetchTagValuesTask, MissingInputsFailBeforeAnyJob) {
@@ -70,11 +70,11 @@ TEST(FetchTagValuesTask, MissingInputsFailBeforeAnyJob) {
     EXPECT_EQ(noSources.errors, Strings{"Sources are missing"});
     EXPECT_TRUE(noSources.jobs.empty());
 
-    const RecordedFetch noCompletion(FetchTagValuesTask::Settings({sourceAt("/a.jpg")}), "[]", false);
+    const RecordedFetch noCompletion(FetchTagValuesTask::Settings({source("/a.jpg")}), "[]", false);
     EXPECT_EQ(noCompletion.errors, Strings{"Completion is missing"});
     EXPECT_TRUE(noCompletion.jobs.empty());
 
-    FetchTagValuesTask::Settings unsafe({sourceAt("/a.jpg")});
+    FetchTagValuesTask::Settings unsafe({source("/a.jpg")});
     unsafe.tagName = TagName{"IPTC", "${system('id')}"};
     const RecordedFetch injected(std::move(unsafe), "[]");
     EXPECT_EQ(injected.errors, Strings{"Tag name is invalid"});
@@ -85,17 +85,17 @@ TEST(FetchTagValuesTask, MissingInputsFailBeforeAnyJob) {
 TEST(FetchTagValuesTask, OutputOfAnotherShapeCallsNoCompletion) {
     for (const std::string output : {R"({"SourceFile":"/a.jpg"})", R"([{"SourceFile":"/a.jpg","X":{"Y":1}}])",
                                      R"([["/a.jpg"]])", R"([{"SourceFile":"/a.jpg","X":null}])", "[] []"}) {
-        const RecordedFetch fetch(FetchTagValuesTask::Settings({sourceAt("/a.jpg")}), output);
+        const RecordedFetch fetch(FetchTagValuesTask::Settings({source("/a.jpg")}), output);
         EXPECT_EQ(fetch.errors, Strings{"Output is invalid"}) << output;
         EXPECT_FALSE(fetch.values) << output;
     }
-    const RecordedFetch garbage(FetchTagValuesTask::Settings({sourceAt("/a.jpg")}), "[{\"SourceFile\":");
+    const RecordedFetch garbage(FetchTagValuesTask::Settings({source("/a.jpg")}), "[{\"SourceFile\":");
     EXPECT_EQ(garbage.errors.size(), 1u);
     EXPECT_FALSE(garbage.values);
 
-    const RecordedFetch silent(FetchTagValuesTask::Settings({sourceAt("/a.jpg")}), "");
+    const RecordedFetch silent(FetchTagValuesTask::Settings({source("/a.jpg")}), "");
     EXPECT_TRUE(silent.errors.empty());
-    EXPECT_EQ(silent.values, Values{});
+    EXPECT_EQ(silent.values, FetchedValues{});
 }
 
 TEST(FetchTagValuesTask, RealToolGivesNumbersAsTextAndReportsTheUnreadableFile) {
@@ -106,24 +106,24 @@ TEST(FetchTagValuesTask, RealToolGivesNumbersAsTextAndReportsTheUnreadableFile) 
     const auto text = dir.write("notes.jpg", "just some text\n");
     const auto missing = dir / "missing.jpg";
 
-    FetchTagValuesTask::Settings settings({sourceAt(first), sourceAt(text), sourceAt(missing), sourceAt(second)});
+    FetchTagValuesTask::Settings settings({source(first), source(text), source(missing), source(second)});
     settings.tagName = TagName{"File", "ImageWidth"};
-    std::optional<Values> received;
-    settings.completion = [&](const Values& values) { received = values; };
+    std::optional<FetchedValues> received;
+    settings.completion = [&](const FetchedValues& values) { received = values; };
     auto task = std::make_shared<FetchTagValuesTask>(std::move(settings));
     task->perform();
     mainQueue.drain();
 
-    EXPECT_EQ(received, (Values{{first, "1"}, {second, "1"}})); // the text file has no width: left out
+    EXPECT_EQ(received, (FetchedValues{{first, "1"}, {second, "1"}})); // the text file has no width: left out
     ASSERT_EQ(task->errors().size(), 1u);
     EXPECT_NE(AbstractTask::localizedDescription(task->errors().front()).find("missing.jpg"), std::string::npos);
 
-    FetchTagValuesTask::Settings names({sourceAt(first)});
-    names.completion = [&](const Values& values) { received = values; };
+    FetchTagValuesTask::Settings names({source(first)});
+    names.completion = [&](const FetchedValues& values) { received = values; };
     auto byName = std::make_shared<FetchTagValuesTask>(std::move(names));
     byName->perform();
     mainQueue.drain();
-    EXPECT_EQ(received, (Values{{first, "first.jpg"}}));
+    EXPECT_EQ(received, (FetchedValues{{first, "first.jpg"}}));
     EXPECT_TRUE(byName->errors().empty());
 }
 
@@ -133,18 +133,18 @@ TEST(FetchTagValuesTask, RealToolGivesAListTagAsOneText) {
     testsupport::TempDir dir;
     const auto tagged = dir.write("tagged.jpg", testsupport::tinyJpeg());
     const auto single = dir.write("single.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Subject=Alps", "-XMP:Subject=42", "-XMP:Subject=snow",
-                           tagged.string()});
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-XMP:Subject=Alps", "-XMP:Subject=42", "-XMP:Subject=snow", tagged.string()});
     testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Subject=one", single.string()});
 
-    FetchTagValuesTask::Settings settings({sourceAt(tagged), sourceAt(single)});
+    FetchTagValuesTask::Settings settings({source(tagged), source(single)});
     settings.tagName = TagName{"XMP", "Subject"};
-    std::optional<Values> received;
-    settings.completion = [&](const Values& values) { received = values; };
+    std::optional<FetchedValues> received;
+    settings.completion = [&](const FetchedValues& values) { received = values; };
     auto task = std::make_shared<FetchTagValuesTask>(std::move(settings));
     task->perform();
     mainQueue.drain();
 
-    EXPECT_EQ(received, (Values{{tagged, "Alps,42,snow"}, {single, "one"}}));
+    EXPECT_EQ(received, (FetchedValues{{tagged, "Alps,42,snow"}, {single, "one"}}));
     EXPECT_TRUE(task->errors().empty());
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 using tasktest::Strings;
-using ImageSource = ETEmbeddedImageReader::ImageSource;
+using EmbeddedSource = ETEmbeddedImageReader::ImageSource;
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(FileExportImagesTask, ThumbnailsAreWrittenAsEmbeddedIntoANewFolderAndAMissi
     const auto destination = dir / "exports" / "thumbnails";
 
     FileExportImagesTask::Settings settings(tasktest::readEditors({first, bare, second}));
-    settings.source = ImageSource::thumbnail;
+    settings.source = EmbeddedSource::thumbnail;
     settings.destinationURL = destination;
     const auto task = tasktest::performed<FileExportImagesTask>(std::move(settings));
 
@@ -58,13 +58,13 @@ TEST(FileExportImagesTask, WithoutDestinationTheImageReplacesAnOldExportBesideIt
     const auto file = photoWithThumbnail(dir, "trip/IMG_0001.jpg", "beside");
     dir.write("trip/IMG_0001.jpg-Thumbnail.jpg", "old export");
     FileExportImagesTask::Settings settings(tasktest::readEditors({file}));
-    settings.source = ImageSource::thumbnail;
+    settings.source = EmbeddedSource::thumbnail;
     const auto task = tasktest::performed<FileExportImagesTask>(std::move(settings));
     EXPECT_TRUE(tasktest::errorTexts(*task).empty());
     EXPECT_EQ(testsupport::readFile(dir / "trip" / "IMG_0001.jpg-Thumbnail.jpg"), embeddedThumbnail(file));
 
     FileExportImagesTask::Settings preview(tasktest::readEditors({file}));
-    EXPECT_EQ(preview.source, ImageSource::jpegFromRaw);
+    EXPECT_EQ(preview.source, EmbeddedSource::jpegFromRaw);
     const auto noRaw = tasktest::performed<FileExportImagesTask>(std::move(preview));
     EXPECT_EQ(tasktest::errorTexts(*noRaw),
               Strings{file.string() + " holds no JPEG image from the raw data to export"});
@@ -74,7 +74,7 @@ TEST(FileExportImagesTask, WithoutDestinationTheImageReplacesAnOldExportBesideIt
     const auto junk = dir.write("junk.jpg", "\xFF\xD8\xFF\xDBjunk that is no picture");
     testsupport::exiftool({"-q", "-overwrite_original", "-ThumbnailImage<=" + junk.string(), damaged.string()});
     FileExportImagesTask::Settings broken(tasktest::readEditors({damaged}));
-    broken.source = ImageSource::thumbnail;
+    broken.source = EmbeddedSource::thumbnail;
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FileExportImagesTask>(std::move(broken))),
               Strings{"The EXIF thumbnail of " + damaged.string() + " is damaged: it cannot be read as an image"});
     EXPECT_FALSE(std::filesystem::exists(dir / "trip" / "IMG_0001.jpg-JPEGFromRaw.jpg"));
@@ -89,7 +89,7 @@ TEST(FileExportImagesTask, TheFirstFileOfACollidingNameWritesAndTheLaterOneIsRep
     const auto third = photoWithThumbnail(dir, "c/IMG_2.JPG", "third");
     const std::string victimBytes = testsupport::readFile(victim);
     FileExportImagesTask::Settings settings(tasktest::readEditors({first, second, victim, third}));
-    settings.source = ImageSource::thumbnail;
+    settings.source = EmbeddedSource::thumbnail;
     settings.destinationURL = dir / "out";
     const auto task = tasktest::performed<FileExportImagesTask>(std::move(settings));
 
@@ -112,7 +112,7 @@ TEST(FileExportImagesTask, FoldersMissingEngineAndWriteFailuresEndAsErrors) {
     auto editors = tasktest::readEditors({file});
     editors.push_back(tasktest::folderEditor(dir / "folder", false));
     FileExportImagesTask::Settings withFolder(editors);
-    withFolder.source = ImageSource::thumbnail;
+    withFolder.source = EmbeddedSource::thumbnail;
     const auto folderTask = tasktest::performed<FileExportImagesTask>(withFolder);
     EXPECT_EQ(tasktest::errorTexts(*folderTask), Strings{"Folder editor is not supported"});
     EXPECT_FALSE(std::filesystem::exists(dir / "IMG_1.jpg-Thumbnail.jpg"));
@@ -126,7 +126,7 @@ TEST(FileExportImagesTask, FoldersMissingEngineAndWriteFailuresEndAsErrors) {
 
     // The destination is a file: no folder can be made there, the write fails.
     FileExportImagesTask::Settings blocked(tasktest::readEditors({file}));
-    blocked.source = ImageSource::thumbnail;
+    blocked.source = EmbeddedSource::thumbnail;
     blocked.destinationURL = dir.write("not-a-folder", "x") / "inside";
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FileExportImagesTask>(std::move(blocked))),
               Strings{"Image writing failed"});

@@ -8,6 +8,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEditor/EditorFixtures.hpp"
 #include "RecordedRun.hpp"
 #include "Support/Command.hpp"
@@ -20,10 +21,10 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-const TagName title = TagItems::itemXMPTitle().name;
-const TagName artist = TagItems::itemEXIFArtist().name;
-const TagName width = TagItems::itemEXIFImageWidth().name;
-const TagName keywords = TagItems::itemIPTCKeywords().name;
+using testtags::artist;
+using testtags::imageWidth;
+using testtags::keywords;
+using testtags::xmpTitle;
 
 /// Imports the table into the editors and gives the task's errors.
 Strings importTable(const TagEditorList& editors, const std::filesystem::path& table) {
@@ -33,7 +34,7 @@ Strings importTable(const TagEditorList& editors, const std::filesystem::path& t
 }
 
 std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path) {
-    return ETTagEditor::make(testsupport::storageWithValues(path, {{artist, "old"}, {title, "old title"}}));
+    return ETTagEditor::make(testsupport::storageWithValues(path, {{artist, "old"}, {xmpTitle, "old title"}}));
 }
 
 } // namespace
@@ -112,15 +113,15 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
         << "B.jpg is not its path's name, and d.jpg is not open";
 
     for (const auto& editor : {editorA, twinA}) {
-        EXPECT_EQ(editor->currentValue(title), "second title");
+        EXPECT_EQ(editor->currentValue(xmpTitle), "second title");
         EXPECT_EQ(editor->writtenValue(artist), TagValueClear());
-        EXPECT_FALSE(editor->isValueEdited(width)); // "wide" is no number: the earlier 30 is cancelled
+        EXPECT_FALSE(editor->isValueEdited(imageWidth)); // "wide" is no number: the earlier 30 is cancelled
     }
     EXPECT_FALSE(editorB->isEdited()); // the name differs from the path's in letter case
     // Empty cells clear text tags and set nothing on numbers.
-    EXPECT_EQ(editorC->writtenValue(title), TagValueClear());
+    EXPECT_EQ(editorC->writtenValue(xmpTitle), TagValueClear());
     EXPECT_EQ(editorC->writtenValue(artist), TagValueClear());
-    EXPECT_FALSE(editorC->isValueEdited(width));
+    EXPECT_FALSE(editorC->isValueEdited(imageWidth));
 }
 
 TEST(ImportCSVTableTask, OnlyEditableTagsAndTheModificationDateAndFileTagsAreSet) {
@@ -163,7 +164,7 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
     table.replace(table.rfind("k1,k2"), 5, "k1,k2,k3");
     dir.write("table.csv", table);
     EXPECT_TRUE(importTable(editors, dir / "table.csv").empty());
-    EXPECT_EQ(editors[0]->currentValue(title), "new \"quoted\" title");
+    EXPECT_EQ(editors[0]->currentValue(xmpTitle), "new \"quoted\" title");
     EXPECT_EQ(editors[1]->currentValue(keywords), "k1,k2,k3");
     EXPECT_FALSE(editors[0]->isValueEdited(artist)); // unchanged cells are no edits
 

@@ -4,6 +4,8 @@
 #include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
+#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -20,11 +22,9 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-const TagName xmpTitle("XMP", "Title");
+using testtags::xmpTitle;
 
-TagStorageSource sourceAt(const std::filesystem::path& path) {
-    return TagStorageSource(path, nullptr, std::nullopt);
-}
+using storagetest::source;
 
 /// A JPEG whose XMP title and EXIF artist are its name.
 std::filesystem::path titledJpeg(const testsupport::TempDir& dir, const std::string& name) {
@@ -88,7 +88,7 @@ TEST(ImportTagEditorsTask, UnfoldsFoldersShallowOrRecursiveSkippingHiddenAndOthe
         {false, true, {"JPG"}, {""}},
     };
     for (const Case& test : cases) {
-        ImportTagEditorsTask::Settings settings({sourceAt(folder)});
+        ImportTagEditorsTask::Settings settings({source(folder)});
         settings.unfoldFolders = test.unfold;
         settings.unfoldRecursively = test.recursive;
         settings.allowedTypes = typesOf(test.allowed);
@@ -112,7 +112,7 @@ TEST(ImportTagEditorsTask, OneUnreadableFileGivesOneErrorAndEditorsForTheOthers)
     const auto first = titledJpeg(dir, "first.jpg");
     const auto last = titledJpeg(dir, "last.jpg");
     const Import import = runImport(ImportTagEditorsTask::Settings(
-        {sourceAt(first), sourceAt(dir / "missing.jpg"), sourceAt(last), sourceAt(dir / "ignored.xyz")}));
+        {source(first), source(dir / "missing.jpg"), source(last), source(dir / "ignored.xyz")}));
     EXPECT_EQ(import.paths(dir.path()), (Strings{"first.jpg", "last.jpg"}));
     ASSERT_EQ(import.errors.size(), 1u);
     EXPECT_NE(import.errors.front().find("missing.jpg"), std::string::npos) << import.errors.front();
@@ -130,7 +130,7 @@ TEST(ImportTagEditorsTask, FilesTheToolCannotReadGiveOneErrorEachNamingThem) {
     const auto badPrefix = testsupport::sharedFixture("bad-xmp-prefix.jpg");
     const auto last = titledJpeg(dir, "last.jpg");
     const Import import = runImport(ImportTagEditorsTask::Settings(
-        {sourceAt(first), sourceAt(empty), sourceAt(garbled), sourceAt(badPrefix), sourceAt(last)}));
+        {source(first), source(empty), source(garbled), source(badPrefix), source(last)}));
     Strings imported;
     for (const auto& editor : import.task->importedEditors())
         imported.push_back(editor->source().url());
@@ -148,7 +148,7 @@ TEST(ImportTagEditorsTask, SourcesOfNoAllowedTypeImportNothingWithoutError) {
     testsupport::TempDir dir;
     const auto jpeg = titledJpeg(dir, "a.jpg");
     const auto plain = dir.write("README", "a file without extension is no folder");
-    ImportTagEditorsTask::Settings settings({sourceAt(jpeg), sourceAt(plain)});
+    ImportTagEditorsTask::Settings settings({source(jpeg), source(plain)});
     settings.allowedTypes = typesOf({"MP4"});
     const Import import = runImport(std::move(settings));
     EXPECT_TRUE(import.errors.empty());
@@ -172,7 +172,7 @@ TEST(ImportTagEditorsTask, FilesOfTypesNotSupportedAreRecordedNotThoseTheUserFil
     auto stills = MediaType::types({MediaKind::image, MediaKind::sidecar, MediaKind::other});
     stills.erase(MediaType::typeFolder());
     kit.setSupportedFileTypes(stills);
-    ImportTagEditorsTask::Settings settings({sourceAt(clip), sourceAt(jpeg), sourceAt(plain), sourceAt(folder)});
+    ImportTagEditorsTask::Settings settings({source(clip), source(jpeg), source(plain), source(folder)});
     settings.unfoldFolders = true;
     const Import import = runImport(settings);
     EXPECT_TRUE(import.errors.empty()) << ::testing::PrintToString(import.errors);
@@ -196,7 +196,7 @@ TEST(ImportTagEditorsTask, EnginesDecideThePath) {
     testsupport::TempDir dir;
     const auto jpeg = titledJpeg(dir, "a.jpg");
     {
-        const Import import = runImport(ImportTagEditorsTask::Settings({sourceAt(jpeg)}), EngineOption::avFoundation());
+        const Import import = runImport(ImportTagEditorsTask::Settings({source(jpeg)}), EngineOption::avFoundation());
         EXPECT_EQ(import.errors, Strings{"Engine is not available"});
         EXPECT_TRUE(import.task->importedEditors().empty());
     }
@@ -205,7 +205,7 @@ TEST(ImportTagEditorsTask, EnginesDecideThePath) {
         const auto second = titledJpeg(dir, "b.jpg");
         std::filesystem::create_directories(dir / "folder");
         ImportTagEditorsTask::Settings settings(
-            {sourceAt(jpeg), sourceAt(dir / "broken.jpg"), sourceAt(second), sourceAt(dir / "folder")});
+            {source(jpeg), source(dir / "broken.jpg"), source(second), source(dir / "folder")});
         settings.allowedTypes = typesOf({"JPG"});
         dir.write("broken.jpg", "not an image");
         const Import import = runImport(std::move(settings), EngineOption::coreImage());
@@ -223,13 +223,13 @@ TEST(ImportTagEditorsTask, EnginesDecideThePath) {
 TEST(ImportTagEditorsTask, RefreshesSourceEditorsKeepingTheirEdits) {
     testsupport::TempDir dir;
     const auto jpeg = titledJpeg(dir, "a.jpg");
-    const auto stale = runImport(ImportTagEditorsTask::Settings({sourceAt(jpeg)})).task->importedEditors();
+    const auto stale = runImport(ImportTagEditorsTask::Settings({source(jpeg)})).task->importedEditors();
     ASSERT_EQ(stale.size(), 1u);
     const auto editor = stale.front();
     editor->setValue("Edited", TagName("XMP", "Description"));
     testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=Changed on disk", jpeg.string()});
 
-    ImportTagEditorsTask::Settings settings({sourceAt(jpeg)});
+    ImportTagEditorsTask::Settings settings({source(jpeg)});
     settings.sourceEditors = {editor};
     const Import reload = runImport(std::move(settings));
     EXPECT_TRUE(reload.errors.empty());

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -14,7 +15,7 @@ using tasktest::Strings;
 
 namespace {
 
-const TagName objectName("IPTC", "ObjectName");
+using testtags::objectName;
 
 ImportTagValuesTask::Settings importOf(const std::filesystem::path& source,
                                        std::vector<std::shared_ptr<TagEditor>> editors) {
@@ -66,7 +67,7 @@ TEST(ImportTagValuesTask, FilesAreReadByTheTool) {
     EXPECT_EQ(target->writtenValue(artist), "me");
     EXPECT_EQ(target->writtenValue(keywords), "1e5,b");
     EXPECT_EQ(target->writtenValue(TagName("EXIF", "GPSLatitude")), sourceLatitude);
-    EXPECT_FALSE(target->writtenValue(title));
+    EXPECT_FALSE(target->writtenValue(xmpTitle));
     EXPECT_FALSE(target->writtenValue(TagName("EXIF", "Copyright")));
     for (const auto& name : target->writtenTagNames())
         EXPECT_TRUE(name.stream != TagStream::streamFile() || name == modifyDate) << name.rawValue();

@@ -7,6 +7,7 @@
 #include "Platform/FolderPhotoLibrary.hpp"
 #include "Platform/UnavailablePhotoLibrary.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/ScopedPhotoLibrary.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
@@ -29,7 +30,7 @@ using Editors = std::vector<std::shared_ptr<TagEditor>>;
 
 namespace {
 
-const TagName xmpTitle("XMP", "Title");
+using testtags::xmpTitle;
 
 /// A library in the test's folder, made the shared one, with read-write access granted unless a test says otherwise.
 struct Library {
@@ -83,9 +84,7 @@ Strings identifiersOf(const std::vector<std::shared_ptr<const PhotoAsset>>& asse
     return identifiers;
 }
 
-Strings save(const Editors& editors) {
-    return tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors)));
-}
+using tasktest::save;
 
 } // namespace
 

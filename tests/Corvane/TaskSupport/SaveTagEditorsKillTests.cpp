@@ -7,6 +7,7 @@
 #include "Platform/FileIdentity.hpp"
 #include "Platform/TemporaryFiles.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/TempDir.hpp"
@@ -27,7 +28,7 @@ namespace {
 using Clock = std::chrono::milliseconds;
 using Editors = std::vector<std::shared_ptr<TagEditor>>;
 
-const TagName xmpTitle("XMP", "Title");
+using testtags::xmpTitle;
 
 /// A JPEG of noise of a few megabytes, so that the tool takes a while over each file.
 std::string largeJpeg(unsigned seed) {

@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TaskSupport/ProgressRecorder.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
@@ -60,12 +61,9 @@ namespace {
 
 using Editors = std::vector<std::shared_ptr<TagEditor>>;
 
-const TagName xmpTitle("XMP", "Title");
+using testtags::xmpTitle;
 
-bool holds(const tasktest::Strings& texts, const std::string& part) {
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const auto& text) { return text.find(part) != std::string::npos; });
-}
+using tasktest::holds;
 
 size_t count(const tasktest::Strings& texts, const std::string& part) {
     size_t found = 0;

@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
@@ -26,8 +27,8 @@ using Editors = std::vector<std::shared_ptr<TagEditor>>;
 
 namespace {
 
-const TagName xmpTitle("XMP", "Title");
-const TagName objectName("IPTC", "ObjectName");
+using testtags::objectName;
+using testtags::xmpTitle;
 
 /// The editors of the files, read by the import with the engines given, in the files' order.
 Editors importEditors(const std::vector<std::filesystem::path>& files, EngineOption engines = EngineOption::all()) {
@@ -46,12 +47,10 @@ Editors importEditors(const std::vector<std::filesystem::path>& files, EngineOpt
 }
 
 /// Saves the editors with the default settings; gives the task's errors.
-Strings save(const Editors& editors) {
-    return tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors)));
-}
+using tasktest::save;
 
 /// The tags as the tool reads them from the file now.
-nlohmann::json toolValues(const std::filesystem::path& file) {
+nlohmann::json toolTitles(const std::filesystem::path& file) {
     return nlohmann::json::parse(testsupport::exiftool({"-j", "-G", "-XMP:Title", "-IPTC:ObjectName", file.string()}))
         .at(0);
 }
@@ -84,7 +83,7 @@ TEST(SaveTagEditorsTask, WritesTheEditsOfAnEditionTaskThroughTheTool) {
     EXPECT_EQ(tasktest::errorTexts(*task), Strings{});
     EXPECT_EQ(task->progress(), 1.0);
     for (const auto& file : {first, second}) {
-        const auto values = toolValues(file);
+        const auto values = toolTitles(file);
         EXPECT_EQ(text(values, "XMP:Title"), "Title of " + file.filename().string());
         EXPECT_EQ(text(values, "IPTC:ObjectName"), "Name of " + file.filename().string());
     }
@@ -106,7 +105,7 @@ TEST(SaveTagEditorsTask, AFileTheToolRefusesKeepsItsEditsPendingWithOneError) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("notes.jpg"), std::string::npos) << errors.front();
 
-    EXPECT_EQ(toolValues(good).value("XMP:Title", ""), "Saved?");
+    EXPECT_EQ(toolTitles(good).value("XMP:Title", ""), "Saved?");
     EXPECT_FALSE(editors[0]->isEdited());
     EXPECT_TRUE(editors[1]->isEdited());
     EXPECT_EQ(editors[1]->writtenValue(xmpTitle), "Saved?");
@@ -168,7 +167,7 @@ TEST(SaveTagEditorsTask, EditorsOfAnotherKindStopTheSaveBeforeAnyWrite) {
 
     EXPECT_EQ(save(editors), Strings{"Editor is not supported"});
     EXPECT_TRUE(tool[0]->isEdited());
-    EXPECT_EQ(toolValues(file).value("XMP:Title", ""), "");
+    EXPECT_EQ(toolTitles(file).value("XMP:Title", ""), "");
 }
 
 TEST(SaveTagEditorsTask, OnlyTheSavedSnapshotIsFoldedIntoTheOriginalValues) {
@@ -197,10 +196,7 @@ std::shared_ptr<TagEditor> titledEditor(const std::filesystem::path& file, const
     return ETTagEditor::make(std::move(storage));
 }
 
-bool holds(const Strings& texts, const std::string& part) {
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const auto& text) { return text.find(part) != std::string::npos; });
-}
+using tasktest::holds;
 
 } // namespace
 
@@ -225,14 +221,14 @@ TEST(SaveTagEditorsTask, ARefusedFileAndAKilledToolLeaveEveryUnconfirmedFilePend
     for (const auto& file : {after, last})
         EXPECT_TRUE(holds(errors, "ExifTool stopped before it had written the file - " + file.string()))
             << testing::PrintToString(errors);
-    EXPECT_EQ(toolValues(first).value("XMP:Title", ""), "Saved?");
+    EXPECT_EQ(toolTitles(first).value("XMP:Title", ""), "Saved?");
     EXPECT_FALSE(editors[0]->isEdited());
     for (size_t i = 1; i < editors.size(); ++i) {
         EXPECT_EQ(editors[i]->writtenValue(xmpTitle), "Saved?") << editors[i]->filename();
         EXPECT_FALSE(editors[i]->originalValue(xmpTitle)) << editors[i]->filename();
     }
     for (const auto& file : {after, last})
-        EXPECT_EQ(toolValues(file).value("XMP:Title", ""), "") << file;
+        EXPECT_EQ(toolTitles(file).value("XMP:Title", ""), "") << file;
 }
 
 TEST(SaveTagEditorsTask, ABatchOfFiftyFilesIsOneToolCommand) {
@@ -259,6 +255,6 @@ TEST(SaveTagEditorsTask, AFileNameEndingInABlankIsImportedAndSaved) {
     ASSERT_EQ(editors.size(), 1u);
     editors[0]->setValue("Trailing", xmpTitle);
     EXPECT_EQ(save(editors), Strings{});
-    EXPECT_EQ(toolValues(file).value("XMP:Title", ""), "Trailing");
+    EXPECT_EQ(toolTitles(file).value("XMP:Title", ""), "Trailing");
     EXPECT_FALSE(editors[0]->isEdited());
 }

@@ -49,7 +49,7 @@ struct RecordedSync {
     }
 };
 
-bool holds(const Strings& list, const std::string& argument) {
+bool holdsExactly(const Strings& list, const std::string& argument) {
     return std::find(list.begin(), list.end(), argument) != list.end();
 }
 
@@ -100,8 +100,8 @@ TEST(SyncSidecarFilesTask, FoldersAreVisitedByTheTool) {
     ASSERT_EQ(recorded.commands.size(), 1u);
     const auto& command = recorded.commands.front();
     EXPECT_EQ(command[1], "%d%f.MIE");
-    EXPECT_TRUE(holds(command, "-r"));
-    EXPECT_TRUE(holds(command, "-ext"));
+    EXPECT_TRUE(holdsExactly(command, "-r"));
+    EXPECT_TRUE(holdsExactly(command, "-ext"));
     EXPECT_EQ(command.back(), (dir / "photos").string());
 }
 
@@ -157,8 +157,8 @@ TEST(SyncSidecarFilesTask, SidecarsExportedAndImportedByTheTool) {
     EXPECT_TRUE(errorTexts(*imported).empty());
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", a.string()}), "from the sidecar\n");
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", b.string()}), "lower case\n");
-    EXPECT_EQ(editorA->originalValue(title), "from the sidecar") << "the editors are reread";
-    EXPECT_EQ(editorB->originalValue(title), "lower case");
+    EXPECT_EQ(editorA->originalValue(xmpTitle), "from the sidecar") << "the editors are reread";
+    EXPECT_EQ(editorB->originalValue(xmpTitle), "lower case");
     EXPECT_EQ(editorA->writtenValue(artist), "unsaved") << "edits stay";
 }
 

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 
 #include "../TagEditor/EditorFixtures.hpp"
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
@@ -14,8 +15,8 @@ using tasktest::Strings;
 
 namespace {
 
-const TagName objectName{"IPTC", "ObjectName"};
-const TagName xmpTitle{"XMP", "Title"};
+using testtags::objectName;
+using testtags::xmpTitle;
 const TagName imageDescription{"EXIF", "ImageDescription"};
 
 std::shared_ptr<TagEditor> namedPhoto(const std::filesystem::path& path) {

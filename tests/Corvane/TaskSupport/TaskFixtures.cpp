@@ -4,10 +4,13 @@
 #include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
 #include "Support/Command.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tasktest {
 
@@ -58,6 +61,15 @@ std::string toolValue(const std::filesystem::path& file, const std::string& tag)
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;
+}
+
+Strings save(const std::vector<std::shared_ptr<TagEditor>>& editors) {
+    return errorTexts(*performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors)));
+}
+
+bool holds(const Strings& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const auto& text) { return text.find(part) != std::string::npos; });
 }
 
 } // namespace tasktest

@@ -70,6 +70,12 @@ struct SharedFolderLibrary {
     ScopedPhotoLibrary scoped;
 };
 
+/// Runs a save task of the editors on this thread; gives its error texts.
+Strings save(const std::vector<std::shared_ptr<TagEditor>>& editors);
+
+/// Whether one of the texts holds the part.
+bool holds(const Strings& texts, const std::string& part);
+
 /// The tag's value as the tool prints it for the file ("-s3"), without the line end; empty when it has none.
 std::string toolValue(const std::filesystem::path& file, const std::string& tag);
 

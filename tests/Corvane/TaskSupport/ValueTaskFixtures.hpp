@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 
@@ -19,9 +20,9 @@ inline std::shared_ptr<TagEditor> emptyEditor(const std::filesystem::path& path)
     return ETTagEditor::make(TagStorage(storagetest::source(path)));
 }
 
-inline const TagName artist("EXIF", "Artist");
-inline const TagName title("XMP", "Title");
-inline const TagName keywords("IPTC", "Keywords");
+using testtags::artist;
+using testtags::keywords;
+using testtags::xmpTitle;
 inline const TagName modifyDate("File", "FileModifyDate");
 
 /// Sets the kit's engines for one scope, such as the run of a task that reads them.

@@ -15,7 +15,7 @@ struct ConverterCloser {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
 };
 
-std::string decode(const std::string& bytes, const std::string& encoding) {
+std::string decodedText(const std::string& bytes, const std::string& encoding) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
         throw CSVTextDecodingError("The CSV file is too large");
     UErrorCode status = U_ZERO_ERROR;
@@ -36,5 +36,5 @@ std::string decode(const std::string& bytes, const std::string& encoding) {
 } // namespace
 
 std::string csvFileText(const std::filesystem::path& url, const std::string& encoding) {
-    return decode(platform::readFileContentsOrThrow(url, "Cannot read the CSV file"), encoding);
+    return decodedText(platform::readFileContentsOrThrow(url, "Cannot read the CSV file"), encoding);
 }

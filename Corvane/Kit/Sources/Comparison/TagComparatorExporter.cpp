@@ -14,13 +14,13 @@ constexpr std::size_t valueWidth = 80;
 constexpr std::string_view joinSeparator = "; ";
 
 /// Spaces appended up to the width, counted in UTF-16 code units; a longer text stays whole.
-std::string padded(const std::string& text, std::size_t width) {
+std::string paddedText(const std::string& text, std::size_t width) {
     const auto length = static_cast<std::size_t>(ICUText::unicode(text).length());
     return length < width ? text + std::string(width - length, ' ') : text;
 }
 
 template <class Element>
-std::string joined(const std::vector<Element>& elements, const std::function<std::string(const Element&)>& text) {
+std::string joinedFields(const std::vector<Element>& elements, const std::function<std::string(const Element&)>& text) {
     std::string result;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (i > 0)
@@ -30,21 +30,22 @@ std::string joined(const std::vector<Element>& elements, const std::function<std
     return result;
 }
 
-std::string valueText(const TagComparatorValue& value) {
+std::string comparatorValueText(const TagComparatorValue& value) {
     return value.string.value_or("");
 }
 
 /// The value texts of an entry, each padded to `width` when given, joined with "; ".
 std::string valuesText(const TagComparatorGroupEntry& entry, std::optional<std::size_t> width) {
-    return joined<TagComparatorValue>(entry.values, [&](const TagComparatorValue& value) {
-        return width ? padded(valueText(value), *width) : valueText(value);
+    return joinedFields<TagComparatorValue>(entry.values, [&](const TagComparatorValue& value) {
+        return width ? paddedText(comparatorValueText(value), *width) : comparatorValueText(value);
     });
 }
 
 /// The title padded to the name column, " : ", the file titles padded to the value columns, an empty line.
 std::string headerLine(const TagComparatorTable& table) {
-    return padded(TL("TagComparisonTagsTitle"), nameWidth) + " : " +
-           joined<std::string>(table.titles(), [](const std::string& title) { return padded(title, valueWidth); }) +
+    return paddedText(TL("TagComparisonTagsTitle"), nameWidth) + " : " +
+           joinedFields<std::string>(table.titles(),
+                                     [](const std::string& title) { return paddedText(title, valueWidth); }) +
            "\n\n";
 }
 
@@ -86,7 +87,7 @@ void TagComparatorExporter::exportAsTXT(const std::filesystem::path& url) const 
     for (const auto& group : table) {
         text += group->name().text() + "\n";
         for (const auto& entry : *group)
-            text += padded(entry.key.localizedKeyText(), nameWidth) + " : " +
+            text += paddedText(entry.key.localizedKeyText(), nameWidth) + " : " +
                     valuesText(entry, isMultiValued ? std::optional(valueWidth) : std::nullopt) + "\n";
         text += "\n";
     }
@@ -102,7 +103,7 @@ void TagComparatorExporter::exportAsRTF(const std::filesystem::path& url) const 
     for (const auto& group : table) {
         rtf.append(group->name().text() + "\n", Font::menloBold, 15);
         for (const auto& entry : *group) {
-            rtf.append(padded(entry.key.localizedKeyText(), nameWidth) + " :", Font::menloBold, 12);
+            rtf.append(paddedText(entry.key.localizedKeyText(), nameWidth) + " :", Font::menloBold, 12);
             rtf.append(" " + valuesText(entry, valueWidth) + "\n", Font::menlo, 12);
         }
         rtf.append("\n", Font::menloBold, 15);
@@ -112,15 +113,16 @@ void TagComparatorExporter::exportAsRTF(const std::filesystem::path& url) const 
 
 void TagComparatorExporter::exportAsCSV(const std::filesystem::path& url) const {
     const TagComparatorTable& table = *tagsTable_;
-    std::string text =
-        field(TL("TagComparisonTagsTitle")) + std::string(joinSeparator) + joined<std::string>(table.titles(), field);
+    std::string text = field(TL("TagComparisonTagsTitle")) + std::string(joinSeparator) +
+                       joinedFields<std::string>(table.titles(), field);
     for (const auto& group : table) {
         text += "\n" + field(group->name().text()) + "\n";
         for (const auto& entry : *group)
-            text += field(entry.key.localizedKeyText()) + std::string(joinSeparator) +
-                    joined<TagComparatorValue>(
-                        entry.values, [](const TagComparatorValue& value) { return field(valueText(value)); }) +
-                    "\n";
+            text +=
+                field(entry.key.localizedKeyText()) + std::string(joinSeparator) +
+                joinedFields<TagComparatorValue>(
+                    entry.values, [](const TagComparatorValue& value) { return field(comparatorValueText(value)); }) +
+                "\n";
     }
     platform::writeFileAtomically(url, text);
 }

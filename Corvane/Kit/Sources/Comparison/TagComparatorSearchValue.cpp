@@ -28,7 +28,7 @@ uint32_t caseFoldOptions() {
                                                                                 : U_FOLD_CASE_DEFAULT;
 }
 
-FoldedText folded(std::string_view text, uint32_t options) {
+FoldedText foldedSearchText(std::string_view text, uint32_t options) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
     FoldedText result;
@@ -83,10 +83,10 @@ std::optional<std::string> TagComparatorSearchValue::text() const {
 std::optional<TagComparatorSearchValue::Range> TagComparatorSearchValue::rangeOf(std::string_view search,
                                                                                  std::string_view text) {
     const uint32_t options = caseFoldOptions();
-    const FoldedText needle = folded(search, options);
+    const FoldedText needle = foldedSearchText(search, options);
     if (needle.text.isEmpty())
         return std::nullopt;
-    const FoldedText haystack = folded(text, options);
+    const FoldedText haystack = foldedSearchText(text, options);
     const int32_t found = haystack.text.indexOf(needle.text);
     if (found < 0)
         return std::nullopt;

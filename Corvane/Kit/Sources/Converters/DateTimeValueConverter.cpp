@@ -73,7 +73,7 @@ std::optional<Fields> shape(const std::string& original) {
     return std::nullopt;
 }
 
-std::optional<platform::Date> read(const std::string& text) {
+std::optional<platform::Date> readDate(const std::string& text) {
     const auto fields = shape(UnicodeText::trimmingWhitespaceAndNewlines(text));
     if (!fields)
         return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<platform::Date> read(const std::string& text) {
 } // namespace
 
 std::optional<platform::Date> DateTimeValueConverter::typedValueFromStringValue(const OptionalText& text) const {
-    return text ? read(*text) : std::nullopt;
+    return text ? readDate(*text) : std::nullopt;
 }
 
 std::optional<platform::Date> DateTimeValueConverter::typedValueFromNativeValue(const OptionalValue& value) const {

@@ -19,7 +19,7 @@ Kind kind(const NativeValue& value) {
 }
 
 // Wide enough to hold every 64-bit integer exactly.
-long double number(const NativeValue& value) {
+long double sortingNumber(const NativeValue& value) {
     if (const auto* b = value.get<bool>())
         return *b ? 1 : 0;
     if (const auto* i = value.get<int64_t>())
@@ -50,7 +50,7 @@ std::weak_ordering compareObjectValues(const NativeValue& a, const NativeValue& 
         return kindA <=> kindB;
     switch (kindA) {
     case Kind::number:
-        return compareNumbers(number(a), number(b));
+        return compareNumbers(sortingNumber(a), sortingNumber(b));
     case Kind::text:
         return compareTexts(*a.get<std::string>(), *b.get<std::string>());
     case Kind::list: {

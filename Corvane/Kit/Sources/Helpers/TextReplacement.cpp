@@ -18,7 +18,7 @@ using ICUText::unicode;
 using ICUText::utf8;
 
 // One code point folded by the options (possibly to nothing, for a mark when diacritics are ignored).
-icu::UnicodeString folded(UChar32 c, const TextReplacement& options) {
+icu::UnicodeString foldedCodePoint(UChar32 c, const TextReplacement& options) {
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString text(c);
     if (options.ignoreWidth && (c == 0x3000 || (c >= 0xFF00 && c <= 0xFFEF)))
@@ -41,13 +41,13 @@ std::optional<std::string> replacingLiteral(const icu::UnicodeString& source, co
     icu::UnicodeString foldedSource;
     std::vector<int32_t> origin;
     for (int32_t i = 0; i < source.length(); i += U16_LENGTH(source.char32At(i))) {
-        const auto piece = folded(source.char32At(i), options);
+        const auto piece = foldedCodePoint(source.char32At(i), options);
         foldedSource.append(piece);
         origin.insert(origin.end(), static_cast<std::size_t>(piece.length()), i);
     }
     icu::UnicodeString foldedSearch;
     for (int32_t i = 0; i < search.length(); i += U16_LENGTH(search.char32At(i)))
-        foldedSearch.append(folded(search.char32At(i), options));
+        foldedSearch.append(foldedCodePoint(search.char32At(i), options));
     if (foldedSearch.isEmpty())
         return utf8(source);
 
@@ -70,7 +70,7 @@ std::optional<std::string> replacingLiteral(const icu::UnicodeString& source, co
         const int32_t start = origin[static_cast<std::size_t>(at)];
         int32_t end = endUnit == foldedSource.length() ? source.length() : origin[static_cast<std::size_t>(endUnit)];
         // Marks that fold to nothing belong to the match before them.
-        while (end < source.length() && folded(source.char32At(end), options).isEmpty())
+        while (end < source.length() && foldedCodePoint(source.char32At(end), options).isEmpty())
             end += U16_LENGTH(source.char32At(end));
         result.append(source, copied, start - copied);
         result.append(replacement);

@@ -4,7 +4,7 @@
 
 namespace {
 
-void addLine(std::string& script, const std::string& text, std::size_t blanks) {
+void addPaddedLine(std::string& script, const std::string& text, std::size_t blanks) {
     script += text + std::string(blanks, ' ') + "\n";
 }
 
@@ -15,16 +15,16 @@ std::string PhotosAppExporter::generateScript() const {
     for (const auto& url : urls)
         files += (files.empty() ? "POSIX file " : ", POSIX file ") + appleScriptStringLiteral(url.string());
     std::string script;
-    addLine(script, "tell application \"Photos\"", 13);
-    addLine(script, "  activate", 30);
-    addLine(script, "end tell", 32);
-    addLine(script, "", 40);
-    addLine(script, "delay " + std::to_string(delay), 21);
-    addLine(script, "", 40);
-    addLine(script, "tell application \"Photos\"", 13);
-    addLine(script, "  set filenames to { " + files + " }", 3);
-    addLine(script, "  import filenames", 22);
-    addLine(script, "end tell", 32);
+    addPaddedLine(script, "tell application \"Photos\"", 13);
+    addPaddedLine(script, "  activate", 30);
+    addPaddedLine(script, "end tell", 32);
+    addPaddedLine(script, "", 40);
+    addPaddedLine(script, "delay " + std::to_string(delay), 21);
+    addPaddedLine(script, "", 40);
+    addPaddedLine(script, "tell application \"Photos\"", 13);
+    addPaddedLine(script, "  set filenames to { " + files + " }", 3);
+    addPaddedLine(script, "  import filenames", 22);
+    addPaddedLine(script, "end tell", 32);
     return script;
 }
 

@@ -37,8 +37,8 @@ template <class Enum, std::size_t N> std::vector<Enum> allOf(const std::array<co
 
 /// The case named by the string under `key`; an unknown text is dataCorrupted, as a keyed decoder reports it.
 template <class Enum, std::size_t N>
-Enum decodeCase(const nlohmann::json& object, const std::string& key, const std::array<const char*, N>& texts,
-                const JSONDecoding::Path& path) {
+Enum decodePresetCase(const nlohmann::json& object, const std::string& key, const std::array<const char*, N>& texts,
+                      const JSONDecoding::Path& path) {
     const auto keyPath = JSONDecoding::appending(path, key);
     const auto text = JSONDecoding::string(JSONDecoding::member(object, key, path), keyPath);
     if (const auto found = caseFromText<Enum>(texts, text))
@@ -188,19 +188,19 @@ PresetEdition PresetEdition::fromJSON(const nlohmann::json& json, const JSONDeco
         const auto& settings = decoded.settings();
         const auto settingsPath = decoded.settingsPath();
         CopyTagValueSettings copy(decodeTagName(settings, "tag_name", settingsPath),
-                                  decodeCase<CopyInsertion>(settings, "insertion", insertionTexts, settingsPath));
-        copy.formatter = decodeCase<Formatter>(settings, "formatter", formatterTexts, settingsPath);
+                                  decodePresetCase<CopyInsertion>(settings, "insertion", insertionTexts, settingsPath));
+        copy.formatter = decodePresetCase<Formatter>(settings, "formatter", formatterTexts, settingsPath);
         return copyTagValue(std::move(copy));
     }
     if (type == "use_custom_value") {
         const auto& settings = decoded.settings();
         const auto settingsPath = decoded.settingsPath();
         return useCustomValue({decodeString(settings, "value", settingsPath),
-                               decodeCase<ValueInsertion>(settings, "insertion", insertionTexts, settingsPath)});
+                               decodePresetCase<ValueInsertion>(settings, "insertion", insertionTexts, settingsPath)});
     }
     if (type == "use_custom_action")
         return useCustomAction(UseCustomActionSettings(
-            decodeCase<Action>(decoded.settings(), "action", actionTexts, decoded.settingsPath())));
+            decodePresetCase<Action>(decoded.settings(), "action", actionTexts, decoded.settingsPath())));
     if (type == "search_and_replace") {
         const auto& settings = decoded.settings();
         const auto settingsPath = decoded.settingsPath();

@@ -46,7 +46,7 @@ void plainConversion(TagEditor& editor, const TagItem& from, const TagItem& to) 
     editor.setValue(converter(to)->stringValueFromNativeValue(inLocalTime(currentSwiftValue(editor, from))), to.name);
 }
 
-platform::Date joined(const platform::Date& day, const platform::Date& time) {
+platform::Date joinedDate(const platform::Date& day, const platform::Date& time) {
     return DateTime(PartialDate(day), PartialTime(time)).date();
 }
 
@@ -67,9 +67,9 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
     }
     platform::Date written = inLocalTime(*source);
     if (fromGroup == DateGroup::day && toGroup != DateGroup::none)
-        written = joined(*source, *destination);
+        written = joinedDate(*source, *destination);
     else if (fromGroup == DateGroup::time && toGroup != DateGroup::none)
-        written = joined(*destination, *source);
+        written = joinedDate(*destination, *source);
     editor.setValue(TagEditorRules::dateText(to, written), to.name);
 }
 

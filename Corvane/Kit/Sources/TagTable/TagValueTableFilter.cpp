@@ -33,7 +33,7 @@ template <class Enum, std::size_t N> json encodeCase(Enum value, const std::arra
 
 /// The case named by a case object of those names.
 template <class Enum, std::size_t N>
-Enum decodeCase(const json& value, const std::array<const char*, N>& names, const JSONDecoding::Path& path) {
+Enum decodeFilterCase(const json& value, const std::array<const char*, N>& names, const JSONDecoding::Path& path) {
     const auto [name, payload] = CaseCoding::member(value, {names[0], names[1], names[2]}, path);
     for (std::size_t index = 0; index < N; ++index)
         if (name == names[index])
@@ -123,9 +123,9 @@ Filter Filter::fromJSON(const json& json) {
         StringConstraint::fromJSON(JSONDecoding::member(json, "nameConstraint", root), path("nameConstraint"));
     filter.valueConstraint =
         StringConstraint::fromJSON(JSONDecoding::member(json, "valueConstraint", root), path("valueConstraint"));
-    filter.valueEditionConstraint = decodeCase<ValueEditionConstraint>(
+    filter.valueEditionConstraint = decodeFilterCase<ValueEditionConstraint>(
         JSONDecoding::member(json, "valueEditionConstraint", root), editionCases, path("valueEditionConstraint"));
-    filter.valueStateConstraint = decodeCase<ValueStateConstraint>(
+    filter.valueStateConstraint = decodeFilterCase<ValueStateConstraint>(
         JSONDecoding::member(json, "valueStateConstraint", root), stateCases, path("valueStateConstraint"));
     return filter;
 }

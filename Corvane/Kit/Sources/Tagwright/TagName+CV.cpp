@@ -56,7 +56,7 @@ std::vector<TagName> gpsCoordinateNames(const TagStream& stream) {
     return names;
 }
 
-std::vector<TagName> joined(std::initializer_list<const std::vector<TagName>*> groups) {
+std::vector<TagName> joinedNames(std::initializer_list<const std::vector<TagName>*> groups) {
     std::vector<TagName> names;
     for (const auto* group : groups)
         names.insert(names.end(), group->begin(), group->end());
@@ -101,7 +101,7 @@ const std::vector<TagName>& TagNameExifGPSDateStampTagNames() {
 
 const std::vector<TagName>& TagNameExifLocationTagNames() {
     static const std::vector<TagName> names =
-        joined({&TagNameExifGPSCoordinatesTagNames(), &TagNameExifGPSDateStampTagNames()});
+        joinedNames({&TagNameExifGPSCoordinatesTagNames(), &TagNameExifGPSDateStampTagNames()});
     return names;
 }
 
@@ -142,7 +142,7 @@ const std::vector<TagName>& TagNameXmpGPSAddressTagNames() {
 }
 
 const std::vector<TagName>& TagNameXmpLocationTagNames() {
-    static const std::vector<TagName> names = joined(
+    static const std::vector<TagName> names = joinedNames(
         {&TagNameXmpGPSCoordinatesTagNames(), &TagNameXmpGPSDateStampTagNames(), &TagNameXmpGPSAddressTagNames()});
     return names;
 }
@@ -164,8 +164,8 @@ const std::vector<TagName>& TagNameQuicktimeArtworkTagNames() {
 
 const std::vector<TagName>& TagNameLocationTagNames() {
     static const std::vector<TagName> names =
-        joined({&TagNameExifLocationTagNames(), &TagNameIptcLocationTagNames(), &TagNameXmpLocationTagNames(),
-                &TagNameQuicktimeLocationTagNames()});
+        joinedNames({&TagNameExifLocationTagNames(), &TagNameIptcLocationTagNames(), &TagNameXmpLocationTagNames(),
+                     &TagNameQuicktimeLocationTagNames()});
     return names;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 /// The text of a value the tool printed for a tag: a text, a number's lexeme, or "true"/"false"; none otherwise.
-std::optional<std::string> valueText(const ETJSONValue& value) {
+std::optional<std::string> memberText(const ETJSONValue& value) {
     switch (value.kind) {
     case ETJSONValue::Kind::string:
     case ETJSONValue::Kind::integer:
@@ -72,7 +72,7 @@ void FetchTagValuesTask::internProcess() {
             std::optional<std::string> value;
             bool valueIsTheTag = false;
             for (const auto& [key, member] : object.members) {
-                const auto text = valueText(member);
+                const auto text = memberText(member);
                 if (!text)
                     throw ProcessError::outputIsInvalid();
                 if (key == "SourceFile") {

@@ -108,7 +108,7 @@ std::optional<Captures> capture(std::string text, const std::string& pattern) {
     return expression(pattern).firstMatchCaptures(text);
 }
 
-std::optional<double> number(std::string group) {
+std::optional<double> groupNumber(std::string group) {
     group.erase(std::remove(group.begin(), group.end(), ' '), group.end());
     const auto value = NumberText::parseDouble(group);
     return value && std::isfinite(*value) ? value : std::nullopt;
@@ -132,7 +132,7 @@ std::optional<double> lettered(const std::string& leadLetter, const std::string&
 std::optional<double> parseDDddddd(const Captures& c, const char* negRef) {
     if (c.size() != 3)
         return std::nullopt;
-    const auto n = number(c[1]);
+    const auto n = groupNumber(c[1]);
     if (!n)
         return std::nullopt;
     return lettered(c[0], c[2], *n >= 0, *n, negRef);
@@ -141,7 +141,7 @@ std::optional<double> parseDDddddd(const Captures& c, const char* negRef) {
 std::optional<double> parseDDMMmmm(const Captures& c, const char* negRef) {
     if (c.size() != 4)
         return std::nullopt;
-    const auto d = number(c[1]), m = number(c[2]);
+    const auto d = groupNumber(c[1]), m = groupNumber(c[2]);
     if (!d || !m)
         return std::nullopt;
     return lettered(c[0], c[3], *d >= 0 && *m >= 0, *d + *m * 60.0 / 3600.0, negRef);
@@ -150,7 +150,7 @@ std::optional<double> parseDDMMmmm(const Captures& c, const char* negRef) {
 std::optional<double> parseDDMMSSs(const Captures& c, const char* negRef) {
     if (c.size() != 5)
         return std::nullopt;
-    const auto d = number(c[1]), m = number(c[2]), s = number(c[3]);
+    const auto d = groupNumber(c[1]), m = groupNumber(c[2]), s = groupNumber(c[3]);
     if (!d || !m || !s)
         return std::nullopt;
     return lettered(c[0], c[4], *d >= 0 && *m >= 0 && *s >= 0, *d + (*m + *s / 60.0) * 60.0 / 3600.0, negRef);

@@ -14,7 +14,7 @@ std::string signOf(double value, bool plus) {
 }
 
 // The rounded decimal text of |value|, zero-filled to at least `width` digits before the point.
-std::string padded(double value, int width, int decimals) {
+std::string paddedNumber(double value, int width, int decimals) {
     std::string digits = NumberText::fixed(std::fabs(value), decimals);
     const auto point = digits.find('.');
     const auto integerDigits = static_cast<int>(point == std::string::npos ? digits.size() : point);
@@ -24,11 +24,11 @@ std::string padded(double value, int width, int decimals) {
 }
 
 std::string dec(bool plus, double value, int width, int decimals) {
-    return signOf(value, plus) + padded(value, width, decimals);
+    return signOf(value, plus) + paddedNumber(value, width, decimals);
 }
 
 std::string whole(bool plus, int64_t value, int width) {
-    return signOf(static_cast<double>(value), plus) + padded(static_cast<double>(value), width, 0);
+    return signOf(static_cast<double>(value), plus) + paddedNumber(static_cast<double>(value), width, 0);
 }
 
 // A part rounded to the decimals it is printed with, so that a part that prints as 60 can be carried.

@@ -36,7 +36,7 @@ std::vector<std::string> entries(const std::string& text) {
 }
 
 // Reads the entries; `strict` refuses an entry without a colon, an unknown key or a value that is no integer.
-std::optional<DateValues> read(const std::string& text, bool strict) {
+std::optional<DateValues> readDateValues(const std::string& text, bool strict) {
     DateValues values;
     if (text.empty())
         return values;
@@ -78,11 +78,11 @@ DateValues DateValues::fromDate(const std::optional<platform::Date>& date) {
 }
 
 DateValues DateValues::fromDescription(const std::optional<std::string>& text) {
-    return text ? read(*text, false).value_or(DateValues()) : DateValues();
+    return text ? readDateValues(*text, false).value_or(DateValues()) : DateValues();
 }
 
 std::optional<DateValues> DateValues::parse(const std::string& text) {
-    return read(text, true);
+    return readDateValues(text, true);
 }
 
 std::string DateValues::description() const {

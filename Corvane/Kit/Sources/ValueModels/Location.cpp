@@ -12,7 +12,7 @@ template <class Json> const Json& member(const Json& json, const char* key) {
     return json.at(key);
 }
 
-template <class Json> double number(const Json& json, const char* key) {
+template <class Json> double jsonNumber(const Json& json, const char* key) {
     const auto& value = member(json, key);
     if (!value.is_number())
         throw Location::DecodingError(std::string("Expected a number for the key \"") + key + "\"");
@@ -22,7 +22,7 @@ template <class Json> double number(const Json& json, const char* key) {
 template <class Json> std::optional<double> optionalNumber(const Json& json, const char* key) {
     if (member(json, key).is_null())
         return std::nullopt;
-    return number(json, key);
+    return jsonNumber(json, key);
 }
 
 template <class Json> std::optional<std::string> optionalText(const Json& json, const char* key) {
@@ -34,9 +34,9 @@ template <class Json> std::optional<std::string> optionalText(const Json& json, 
     return value.template get<std::string>();
 }
 
-template <class Json> Location decode(const Json& json) {
+template <class Json> Location decodedLocation(const Json& json) {
     const auto& k = Location::codingKeys();
-    Location location(number(json, k[0]), number(json, k[1]));
+    Location location(jsonNumber(json, k[0]), jsonNumber(json, k[1]));
     location.altitude = optionalNumber(json, k[2]);
     if (const auto seconds = optionalNumber(json, k[3]))
         location.stamp = platform::Date{*seconds, std::nullopt};
@@ -122,11 +122,11 @@ std::optional<Location> Location::fromPlacemark(const platform::Placemark& place
 }
 
 Location Location::fromJSON(const nlohmann::json& json) {
-    return decode(json);
+    return decodedLocation(json);
 }
 
 Location Location::fromJSON(const nlohmann::ordered_json& json) {
-    return decode(json);
+    return decodedLocation(json);
 }
 
 nlohmann::ordered_json Location::toJSON() const {

@@ -6,6 +6,8 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 
+#include "Corvane/Support/TestTagNames.hpp"
+#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "ImagePropertiesFixtures.hpp"
 #include "Support/Command.hpp"
@@ -29,11 +31,9 @@ using testsupport::imageStorage;
 using testsupport::readFile;
 using testsupport::toolStorage;
 
-const TagName artist("EXIF", "Artist");
+using testtags::artist;
 
-TagStorageSource sourceAt(const std::filesystem::path& path) {
-    return TagStorageSource(path, nullptr, std::nullopt);
-}
+using storagetest::source;
 
 // What `exiftool -validate` says of a file: its verdict and warnings.
 std::string validation(const std::filesystem::path& path) {
@@ -79,8 +79,7 @@ TEST(ImageEngineSafety, videosAreReportedWithoutBeingParsedAndTheOtherFilesAreIm
 
     const auto parsedBefore = exivMetadataReadCount();
     const auto task = tasktest::performed<ImportTagEditorsTask>(
-        ImportTagEditorsTask::Settings({sourceAt(movie), sourceAt(photo), sourceAt(disguised)}),
-        EngineOption::coreImage());
+        ImportTagEditorsTask::Settings({source(movie), source(photo), source(disguised)}), EngineOption::coreImage());
     EXPECT_EQ(exivMetadataReadCount() - parsedBefore, 1u);
 
     const auto editors = task->importedEditors();
@@ -231,7 +230,7 @@ TEST(ImageEngineSafety, aRefusedFileOfAFolderLeavesTheOtherFilesSaved) {
     const auto first = testsupport::taggedJpeg(folder);
     const auto refused = folder.write("ricoh.jpg", testsupport::makerNoteJpeg());
     const auto original = readFile(refused);
-    TagStorage storage(sourceAt(folder.path()));
+    TagStorage storage(source(folder.path()));
     ASSERT_TRUE(storage.isFolder());
     ASSERT_TRUE(storage.setValue("Someone", artist));
 

@@ -37,7 +37,7 @@ std::optional<NativeValue> nativeOf(const nlohmann::json& json) {
     return std::nullopt;
 }
 
-std::string describe(const ImagePropertyChanges& changes) {
+std::string describeChanges(const ImagePropertyChanges& changes) {
     std::string text = "{";
     for (const auto& [dictionary, values] : changes) {
         text += " " + dictionary + ": {";
@@ -122,7 +122,7 @@ void CGTagStorageWriter::writeFile(const std::filesystem::path& url, const TagSt
     if (!destination)
         throw WriteError::destinationIsInvalid();
     destination->addImage(*source, changes);
-    KitDebugger::shared().log([&] { return "Write at " + url.string() + ": " + describe(changes); });
+    KitDebugger::shared().log([&] { return "Write at " + url.string() + ": " + describeChanges(changes); });
     try {
         const auto bytes = destination->finalize();
         if (!bytes)

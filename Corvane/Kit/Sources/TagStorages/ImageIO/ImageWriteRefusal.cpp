@@ -8,7 +8,7 @@ using Reason = ImageWriteRefusal::Reason;
 
 constexpr const char* withoutLoss = "cannot be rewritten without loss by the image engine; the ExifTool engine can";
 
-std::string describe(Reason reason, const std::string& name, const std::string& detail) {
+std::string describeRefusal(Reason reason, const std::string& name, const std::string& detail) {
     switch (reason) {
     case Reason::unreadMetadata:
         return std::string("The metadata of this file ") + withoutLoss + " (exiv2: " + detail + ")";
@@ -36,11 +36,11 @@ std::string describe(Reason reason, const std::string& name, const std::string& 
 } // namespace
 
 ImageWriteRefusal::ImageWriteRefusal(Reason reason, std::string subject, std::string detail)
-    : std::runtime_error(describe(reason, subject, detail))
+    : std::runtime_error(describeRefusal(reason, subject, detail))
     , reason_(reason)
     , subject_(std::move(subject))
     , detail_(std::move(detail)) {}
 
 std::string ImageWriteRefusal::message(const std::string& name) const {
-    return describe(reason_, name, detail_);
+    return describeRefusal(reason_, name, detail_);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Tagwright/Kit/TagItems/TagName.hpp"
+
+/// Tag names that many of the kit's tests read and write.
+namespace testtags {
+
+inline const TagName artist("EXIF", "Artist");
+inline const TagName copyright("EXIF", "Copyright");
+inline const TagName make("EXIF", "Make");
+inline const TagName model("EXIF", "Model");
+/// Not "title": the kit has a function of that name.
+inline const TagName xmpTitle("XMP", "Title");
+inline const TagName objectName("IPTC", "ObjectName");
+inline const TagName keywords("IPTC", "Keywords");
+inline const TagName fileName("File", "FileName");
+inline const TagName imageWidth("EXIF", "ImageWidth");
+
+} // namespace testtags
