@@ -22,7 +22,7 @@
 
 namespace {
 
-using Step = PresetEditionCache::Step;
+using PresetStep = PresetEditionCache::Step;
 using Action = PresetEdition::UseCustomActionSettings::Action;
 
 class PresetEntrySheet : public wizard::WizardTest {
@@ -34,7 +34,7 @@ protected:
     template <class Step> std::shared_ptr<Step> shown() const {
         return std::dynamic_pointer_cast<Step>(sheet->currentViewController());
     }
-    std::optional<Step> step() const {
+    std::optional<PresetStep> step() const {
         return sheet->currentViewController() ? sheet->currentViewController()->currentPresetEditionStep()
                                               : std::nullopt;
     }
@@ -61,7 +61,7 @@ protected:
 TEST_F(PresetEntrySheet, ANewEntryPicksItsTagThenUppercaseAndSaveAppendsIt) {
     const auto started = std::chrono::steady_clock::now();
     open(std::nullopt);
-    ASSERT_EQ(step(), Step::tagSelection);
+    ASSERT_EQ(step(), PresetStep::tagSelection);
     const auto tags = shown<PresetEditStepSelectTagsViewController>();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !tags->tagList()->searchEngine().isSearching(); }));
     const auto searched = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -87,7 +87,7 @@ TEST_F(PresetEntrySheet, ANewEntryPicksItsTagThenUppercaseAndSaveAppendsIt) {
     EXPECT_EQ(sheet->cache().tagItem, TagItems::itemEXIFImageDescription());
     picture(*sheet->window(), "preset-select-tags");
     QTest::mouseClick(sheet->continueButton(), Qt::LeftButton);
-    ASSERT_EQ(step(), Step::actionSelection);
+    ASSERT_EQ(step(), PresetStep::actionSelection);
     const auto actions = shown<PresetEditStepSelectActionViewController>();
     EXPECT_EQ(actions->presetEditions().size(), 10u) << "a text: all but the sorts";
     EXPECT_EQ(actions->flatPresetEdition(), FlatPresetEdition::keepCurrentValue);
@@ -113,7 +113,7 @@ TEST_F(PresetEntrySheet, ASearchAndReplaceEntryOpensOnItsSettingsAndSavesInPlace
                            entry(TagItems::itemEXIFCopyright(), PresetEdition::keepCurrentValue())},
                           1);
     open(1);
-    ASSERT_EQ(step(), Step::actionEdition);
+    ASSERT_EQ(step(), PresetStep::actionEdition);
     const auto settings = shown<PresetEditStepSearchAndReplaceViewController>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->findTextField()->text(), "old");
@@ -142,9 +142,9 @@ TEST_F(PresetEntrySheet, ChoosingAYesOrNoTagTurnsSearchAndReplaceIntoKeep) {
                           1);
     open(1);
     QTest::mouseClick(sheet->goBackButton(), Qt::LeftButton);
-    ASSERT_EQ(step(), Step::actionSelection);
+    ASSERT_EQ(step(), PresetStep::actionSelection);
     QTest::mouseClick(sheet->goBackButton(), Qt::LeftButton);
-    ASSERT_EQ(step(), Step::tagSelection);
+    ASSERT_EQ(step(), PresetStep::tagSelection);
     pickTag(*boolean);
     EXPECT_EQ(sheet->cache().flatEdition, FlatPresetEdition::keepCurrentValue);
     EXPECT_TRUE(sheet->cache().searchAndReplaceSettings) << "the settings stay";
@@ -158,14 +158,14 @@ TEST_F(PresetEntrySheet, DeleteIsOfferedOnTheTagStepOfAnExistingEntry) {
                PresetEdition::useCustomAction(PresetEdition::UseCustomActionSettings(Action::uppercaseText)))},
         1);
     open(1);
-    ASSERT_EQ(step(), Step::actionSelection);
+    ASSERT_EQ(step(), PresetStep::actionSelection);
     EXPECT_EQ(sheet->continueButton()->text(), "Save");
     EXPECT_TRUE(sheet->goBackButton()->isEnabled());
     EXPECT_FALSE(sheet->deleteButton()->isEnabled());
     const auto actions = shown<PresetEditStepSelectActionViewController>();
     EXPECT_EQ(actions->flatPresetEdition(), FlatPresetEdition::uppercaseText);
     QTest::mouseClick(sheet->goBackButton(), Qt::LeftButton);
-    ASSERT_EQ(step(), Step::tagSelection);
+    ASSERT_EQ(step(), PresetStep::tagSelection);
     EXPECT_TRUE(sheet->deleteButton()->isEnabled());
     QTest::mouseClick(sheet->deleteButton(), Qt::LeftButton);
     EXPECT_EQ(waitForEnd(), 1);

@@ -33,13 +33,9 @@
 namespace {
 
 using editortest::EditorWorld;
+using editortest::overlayText;
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
-
-std::string overlayText(EditorWindowController& window) {
-    MessageOverlay& overlay = window.messageOverlay();
-    return overlay.isShown() ? overlay.message : std::string();
-}
 
 std::exception_ptr error(const std::string& text) {
     return std::make_exception_ptr(std::runtime_error(text));

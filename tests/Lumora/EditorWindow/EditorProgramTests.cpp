@@ -97,7 +97,7 @@ private:
     int terminations_ = 0;
 };
 
-std::vector<std::string> names(const MetadataFileList& list) {
+std::vector<std::string> listedNames(const MetadataFileList& list) {
     std::vector<std::string> shown;
     for (const auto& file : list.files())
         shown.push_back(file->filename());
@@ -128,7 +128,7 @@ TEST(EditorProgram, AFolderOnTheCommandLineIsUnfoldedAndListedByNaturalNameOnce)
     ASSERT_TRUE(program.launched());
     auto& window = program.window();
     ASSERT_TRUE(pumpUntil([&] { return window.metadataFileList()->files().size() == 3; }));
-    EXPECT_EQ(names(*window.metadataFileList()), (std::vector<std::string>{"a2.jpg", "A10.jpg", "b.jpg"}));
+    EXPECT_EQ(listedNames(*window.metadataFileList()), (std::vector<std::string>{"a2.jpg", "A10.jpg", "b.jpg"}));
     EXPECT_EQ(window.metadataFileList()->selection(), platform::IndexSet{0}) << "the first of them selected";
     ASSERT_TRUE(pumpUntil([&] { return window.effectiveSection() == EditorContentSection::preview; }));
     EXPECT_TRUE(window.mainWindow()->isVisible());

@@ -6,7 +6,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
-#include "Lumora/Scrim/MessageOverlay.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/GateTask.hpp"
@@ -24,6 +23,7 @@
 namespace {
 
 using editortest::EditorWorld;
+using editortest::overlayText;
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 
@@ -43,11 +43,6 @@ std::string storedHeadline(const std::filesystem::path& file) {
     const auto json = nlohmann::json::parse(testsupport::exiftool({"-j", "-G1", "-IPTC:Headline", file.string()}));
     const auto& tags = json.at(0);
     return tags.contains("IPTC:Headline") ? tags["IPTC:Headline"].get<std::string>() : std::string();
-}
-
-std::string overlayText(EditorWindowController& window) {
-    MessageOverlay& overlay = window.messageOverlay();
-    return overlay.isShown() ? overlay.message : std::string();
 }
 
 TEST(EditorSaving, AnEditedHeadlineIsWrittenBySavingAllAndTheFileIsNoLongerEdited) {

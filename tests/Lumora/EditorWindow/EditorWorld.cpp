@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "FileFixtures.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
+#include "Lumora/Scrim/MessageOverlay.hpp"
 #include "Lumora/Support/Pump.hpp"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,11 @@ std::shared_ptr<FakeQuickLook> EditorWorld::provideQuickLook() {
     auto quickLook = std::make_shared<FakeQuickLook>();
     QuickLookWindowHost::setFactory([quickLook](const std::shared_ptr<MetadataFileList>&) { return quickLook; });
     return quickLook;
+}
+
+std::string overlayText(EditorWindowController& window) {
+    MessageOverlay& overlay = window.messageOverlay();
+    return overlay.isShown() ? overlay.message : std::string();
 }
 
 bool waitForTable(const EditorWindowController& window) {

@@ -90,6 +90,9 @@ private:
 /// Waits until the window's tag table has built the content of its latest request; gives whether it did.
 bool waitForTable(const EditorWindowController& window);
 
+/// The message the window's overlay shows; empty while it shows none.
+std::string overlayText(EditorWindowController& window);
+
 /// The texts of the toolbar's shown items in order: the label of a button, "|" for a flexible space, "[…]" for a
 /// custom view (its identifier, or its class for none); hidden items are left out.
 std::vector<std::string> toolbarItems(EditorWindowController& window);

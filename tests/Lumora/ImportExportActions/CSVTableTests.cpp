@@ -21,14 +21,13 @@
 namespace {
 
 using editortest::EditorWorld;
+using importexporttest::city;
 using importexporttest::storedTag;
+using importexporttest::title;
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 
 using ExportSpy = editortest::TaskSpy<ExportCSVTableTask>;
-
-const TagName title("XMP", "Title");
-const TagName city("IPTC", "City");
 
 std::vector<std::string> namesOf(const std::vector<TagItem>& items) {
     std::vector<std::string> names;

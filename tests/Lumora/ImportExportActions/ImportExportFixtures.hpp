@@ -2,6 +2,7 @@
 
 #include "Lumora/Kestrel/Core/FolderAccess.hpp"
 #include "Lumora/Kestrel/Views/SystemBeep.hpp"
+#include "Tagwright/Kit/TagItems/TagName.hpp"
 
 #include <filesystem>
 #include <string>
@@ -11,6 +12,10 @@ class EditorWindowController;
 class QWidget;
 
 namespace importexporttest {
+
+/// The tags the suites import and export.
+inline const TagName title("XMP", "Title");
+inline const TagName city("IPTC", "City");
 
 /// The value of one tag ("XMP:Title") in a file as the tool reads it now; empty when the file has none.
 std::string storedTag(const std::filesystem::path& file, const std::string& tag);

@@ -19,9 +19,8 @@ namespace {
 
 using editortest::EditorWorld;
 using importexporttest::storedTag;
+using importexporttest::title;
 using testsupport::ModalScript;
-
-const TagName title("XMP", "Title");
 
 // The names of the files of a folder with this extension, sorted.
 std::vector<std::string> filesWithExtension(const std::filesystem::path& folder, const std::string& extension) {

@@ -18,14 +18,13 @@
 namespace {
 
 using editortest::EditorWorld;
+using importexporttest::city;
 using importexporttest::storedTag;
+using importexporttest::title;
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 
 using ImportSpy = editortest::TaskSpy<ImportTagValuesTask>;
-
-const TagName title("XMP", "Title");
-const TagName city("IPTC", "City");
 
 // Two files without the tags, both selected, and a source file beside them with a title and a city.
 class ValueImport : public ::testing::Test {

@@ -26,8 +26,7 @@ using Arguments = std::vector<std::string>;
 using mapsectiontest::iptcCity;
 using mapsectiontest::settle;
 using mapsectiontest::with;
-
-const Arguments& eiffelTower = maptest::eiffelTower();
+using maptest::eiffelTower;
 
 // An editor window over JPEGs made with the tool, showing the program's map section with its sidebar on.
 class SidebarWorld {
@@ -91,7 +90,7 @@ public:
 };
 
 TEST(EditorMapSidebar, WithoutASelectionThePlaceholderShowsAndEveryCommandIsDisabled) {
-    SidebarWorld world({{"paris.jpg", with(eiffelTower, {"-IPTC:City=Paris"})}});
+    SidebarWorld world({{"paris.jpg", with(eiffelTower(), {"-IPTC:City=Paris"})}});
     ASSERT_TRUE(world.opened);
     world.select({0});
     ASSERT_FALSE(world.sidebar->editionView()->isHidden());
@@ -110,8 +109,8 @@ TEST(EditorMapSidebar, WithoutASelectionThePlaceholderShowsAndEveryCommandIsDisa
 
 TEST(EditorMapSidebar, TheFieldsShowWhatTheSelectedFilesShare) {
     SidebarWorld world(
-        {{"a-paris.jpg", with(eiffelTower, {"-IPTC:City=Paris", "-IPTC:Country-PrimaryLocationName=France"})},
-         {"b-lyon.jpg", with(eiffelTower, {"-IPTC:City=Lyon"})},
+        {{"a-paris.jpg", with(eiffelTower(), {"-IPTC:City=Paris", "-IPTC:Country-PrimaryLocationName=France"})},
+         {"b-lyon.jpg", with(eiffelTower(), {"-IPTC:City=Lyon"})},
          {"c-south.jpg",
           {"-EXIF:GPSLatitude=33.8688", "-EXIF:GPSLatitudeRef=S", "-EXIF:GPSLongitude=151.2093",
            "-EXIF:GPSLongitudeRef=E", "-IPTC:City=Paris", "-IPTC:Country-PrimaryLocationName=France"}},
@@ -142,7 +141,7 @@ TEST(EditorMapSidebar, TheFieldsShowWhatTheSelectedFilesShare) {
 }
 
 TEST(EditorMapSidebar, ClearNeedsALocationValueAndRestoreAnEditedOne) {
-    SidebarWorld world({{"paris.jpg", with(eiffelTower, {"-IPTC:City=Paris"})}, {"plain.jpg", {"-XMP:Title=Plain"}}});
+    SidebarWorld world({{"paris.jpg", with(eiffelTower(), {"-IPTC:City=Paris"})}, {"plain.jpg", {"-XMP:Title=Plain"}}});
     ASSERT_TRUE(world.opened);
     TagPasteboard::shared().writeStringValueToPasteboard("XMP:Title: \"Harbour\"");
     //                                      copy   cut   paste  clear  restore import search
@@ -162,7 +161,7 @@ TEST(EditorMapSidebar, ClearNeedsALocationValueAndRestoreAnEditedOne) {
 }
 
 TEST(EditorMapSidebar, TheButtonsAndSegmentsReachTheWindowsLocationActions) {
-    SidebarWorld world({{"a-paris.jpg", with(eiffelTower, {"-IPTC:City=Paris"})}, {"b-plain.jpg", {}}});
+    SidebarWorld world({{"a-paris.jpg", with(eiffelTower(), {"-IPTC:City=Paris"})}, {"b-plain.jpg", {}}});
     ASSERT_TRUE(world.opened);
     world.select({0});
     TagPasteboard::shared().writeStringValueToPasteboard("");
@@ -188,7 +187,7 @@ TEST(EditorMapSidebar, TheButtonsAndSegmentsReachTheWindowsLocationActions) {
 }
 
 TEST(EditorMapSidebar, AnEditOfOtherTagsRefreshesTheButtonsButNotTheFields) {
-    SidebarWorld world({{"paris.jpg", with(eiffelTower, {"-IPTC:City=Paris"})}});
+    SidebarWorld world({{"paris.jpg", with(eiffelTower(), {"-IPTC:City=Paris"})}});
     ASSERT_TRUE(world.opened);
     world.select({0});
     ASSERT_FALSE(world.sidebar->pasteButton()->isEnabled());

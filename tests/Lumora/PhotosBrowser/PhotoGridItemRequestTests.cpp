@@ -10,7 +10,7 @@ namespace {
 using photostest::ScriptedImageSource;
 using testsupport::pumpEvents;
 
-std::shared_ptr<const platform::PhotoAsset> item(const std::string& identifier, bool favorite = false) {
+std::shared_ptr<const platform::PhotoAsset> photoAsset(const std::string& identifier, bool favorite = false) {
     auto asset = std::make_shared<platform::PhotoAsset>();
     asset->localIdentifier = identifier;
     asset->isFavorite = favorite;
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(PhotoGridItemRequests, AFastSmallImageThenOneOfTheItemsSidePlusAHundredWhichReplacesIt) {
-    const auto asset = item("a");
+    const auto asset = photoAsset("a");
     cell.setRepresentedObject(asset);
     ASSERT_EQ(source->asked().size(), 1u);
     EXPECT_EQ(asked(0).request.targetSize, QSize(50, 50));
@@ -75,7 +75,7 @@ TEST_F(PhotoGridItemRequests, ALayoutAsksAgainOnlyWhenTheItemOutgrowsTheSharpIma
     for (const Case& test : {Case{240, std::nullopt}, Case{250, std::nullopt}, Case{260, 360}, Case{300.5, 401}}) {
         SCOPED_TRACE(test.side);
         PhotoCollectionViewCell item(manager, {});
-        item.setRepresentedObject(::item("a" + std::to_string(test.side)));
+        item.setRepresentedObject(photoAsset("a" + std::to_string(test.side)));
         item.layout(QSizeF(150, 100));
         const std::size_t high = source->asked().size() - 1;
         ASSERT_TRUE(isHighQuality(high));
@@ -101,13 +101,13 @@ TEST_F(PhotoGridItemRequests, ALayoutAsksAgainOnlyWhenTheItemOutgrowsTheSharpIma
 }
 
 TEST_F(PhotoGridItemRequests, ResultsForAnAssetTheItemNoLongerShowsChangeNothing) {
-    cell.setRepresentedObject(item("a"));
+    cell.setRepresentedObject(photoAsset("a"));
     cell.layout(QSizeF(150, 150));
     answer(0, Qt::red);
     // Two sharp requests for a (the second replaced the first's identifier without cancelling it); the grid then
     // gives the item b, which cancels the stored one only.
     ASSERT_EQ(source->asked().size(), 2u);
-    cell.setRepresentedObject(item("b"));
+    cell.setRepresentedObject(photoAsset("b"));
     EXPECT_FALSE(cell.displayedImage()) << "another asset shows nothing until its image comes";
     ASSERT_EQ(source->asked().size(), 3u);
     EXPECT_EQ(asked(2).identifier(), "b");
@@ -117,7 +117,7 @@ TEST_F(PhotoGridItemRequests, ResultsForAnAssetTheItemNoLongerShowsChangeNothing
     EXPECT_FALSE(cell.displayedImage()) << "a's late sharp image is dropped";
     EXPECT_FALSE(cell.highQualityWidth());
 
-    cell.setRepresentedObject(item("c"));
+    cell.setRepresentedObject(photoAsset("c"));
     EXPECT_TRUE(asked(2).isCancelled());
     const std::size_t before = source->asked().size();
     answer(2, Qt::green);
@@ -132,7 +132,7 @@ TEST_F(PhotoGridItemRequests, TheSameAssetAgainOrNoneTwiceRequestsNothingAndKeep
     cell.layout(QSizeF(150, 150));
     EXPECT_TRUE(source->asked().empty()) << "nothing to ask for without an asset";
 
-    const auto asset = item("a");
+    const auto asset = photoAsset("a");
     cell.setRepresentedObject(asset);
     cell.layout(QSizeF(151, 151));
     answer(0, Qt::red);
@@ -141,13 +141,13 @@ TEST_F(PhotoGridItemRequests, TheSameAssetAgainOrNoneTwiceRequestsNothingAndKeep
     const auto low = cell.lowQualityImageRequestID();
     const auto high = cell.highQualityImageRequestID();
     cell.setRepresentedObject(asset);
-    cell.setRepresentedObject(item("a"));
+    cell.setRepresentedObject(photoAsset("a"));
     EXPECT_EQ(source->asked().size(), before) << "another snapshot of the unchanged item is the same asset";
     EXPECT_EQ(cell.lowQualityImageRequestID(), low);
     EXPECT_EQ(cell.highQualityImageRequestID(), high);
     EXPECT_EQ(shown(), QColor(Qt::blue));
 
-    cell.setRepresentedObject(item("a", true));
+    cell.setRepresentedObject(photoAsset("a", true));
     EXPECT_TRUE(cell.asset()->isFavorite);
     EXPECT_FALSE(cell.displayedImage()) << "a changed item is shown afresh";
     ASSERT_TRUE(cell.lowQualityImageRequestID());
@@ -164,7 +164,7 @@ TEST_F(PhotoGridItemRequests, TheSameAssetAgainOrNoneTwiceRequestsNothingAndKeep
 }
 
 TEST_F(PhotoGridItemRequests, AFastRequestWithoutAPictureStillLeadsToTheSharpOne) {
-    cell.setRepresentedObject(item("a"));
+    cell.setRepresentedObject(photoAsset("a"));
     answer(0, std::nullopt);
     EXPECT_FALSE(cell.lowQualityImage());
     ASSERT_EQ(source->asked().size(), 2u);
@@ -176,7 +176,7 @@ TEST_F(PhotoGridItemRequests, AFastRequestWithoutAPictureStillLeadsToTheSharpOne
 }
 
 TEST_F(PhotoGridItemRequests, WhicheverSharpResultComesLastStaysShown) {
-    cell.setRepresentedObject(item("a"));
+    cell.setRepresentedObject(photoAsset("a"));
     cell.layout(QSizeF(150, 150));
     cell.layout(QSizeF(200, 200));
     ASSERT_EQ(source->asked().size(), 3u);
@@ -194,7 +194,7 @@ namespace {
 
 TEST_F(PhotoGridItemRequests, TheSharpImageFadesInOverTheImageItReplaces) {
     using Clock = PhotoCollectionViewCell::Clock;
-    cell.setRepresentedObject(item("a"));
+    cell.setRepresentedObject(photoAsset("a"));
     cell.layout(QSizeF(150, 150));
     answer(0, Qt::red);
     EXPECT_FALSE(cell.fade(Clock::now())) << "the fast image comes without a fade";
@@ -208,7 +208,7 @@ TEST_F(PhotoGridItemRequests, TheSharpImageFadesInOverTheImageItReplaces) {
     EXPECT_EQ(shown(), QColor(Qt::blue)) << "the sharp one is the one shown";
     EXPECT_FALSE(cell.fade(now + PhotoCollectionViewCell::fadeDuration)) << "over after its duration";
 
-    cell.setRepresentedObject(item("b"));
+    cell.setRepresentedObject(photoAsset("b"));
     EXPECT_FALSE(cell.fade(now)) << "another asset ends it";
     answer(2, std::nullopt);
     answer(3, std::nullopt);

@@ -23,7 +23,7 @@ struct Flags {
     bool located = false;
 };
 
-std::shared_ptr<const platform::PhotoAsset> item(int number, Flags flags = {}) {
+std::shared_ptr<const platform::PhotoAsset> numberedAsset(int number, Flags flags = {}) {
     auto asset = std::make_shared<platform::PhotoAsset>();
     asset->localIdentifier = "item" + std::to_string(number);
     asset->isFavorite = flags.favorite;
@@ -45,7 +45,7 @@ protected:
         model.clear();
         for (std::size_t number = 0; number < flags.size(); ++number) {
             auto* row = new QStandardItem;
-            row->setData(PhotoCollectionViewItem::assetValue(::item(static_cast<int>(number), flags[number])),
+            row->setData(PhotoCollectionViewItem::assetValue(numberedAsset(static_cast<int>(number), flags[number])),
                          PhotoCollectionViewItem::assetRole);
             model.appendRow(row);
         }

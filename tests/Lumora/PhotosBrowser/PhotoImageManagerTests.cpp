@@ -17,7 +17,8 @@ using photostest::ScriptedImageSource;
 using testsupport::pumpEvents;
 using testsupport::pumpUntil;
 
-std::shared_ptr<const platform::PhotoAsset> item(const std::string& identifier, const std::string& content = "") {
+std::shared_ptr<const platform::PhotoAsset> versionedAsset(const std::string& identifier,
+                                                           const std::string& content = "") {
     auto asset = std::make_shared<platform::PhotoAsset>();
     asset->localIdentifier = identifier;
     asset->contentVersion = content;
@@ -48,9 +49,9 @@ protected:
 TEST_F(PhotoImages, AnswersComeLaterOnTheMainThreadWithTheSourcesPictureAndEachRequestHasItsOwnID) {
     Answers answers;
     const auto first =
-        manager.requestImage(item("a"), small, fill, PhotoImageRequestOptions::fast(), answers.handler());
-    const auto second = manager.requestImage(item("b"), QSize(360, 360), fill, PhotoImageRequestOptions::highQuality(),
-                                             answers.handler());
+        manager.requestImage(versionedAsset("a"), small, fill, PhotoImageRequestOptions::fast(), answers.handler());
+    const auto second = manager.requestImage(versionedAsset("b"), QSize(360, 360), fill,
+                                             PhotoImageRequestOptions::highQuality(), answers.handler());
     EXPECT_NE(first, second);
     ASSERT_EQ(source->asked().size(), 2u);
     EXPECT_EQ(source->asked()[1].request.targetSize, QSize(360, 360));
@@ -72,8 +73,8 @@ TEST_F(PhotoImages, ACancelledRequestIsNeverAnsweredAndItsLoadIsWithdrawnOnceNob
     Answers kept;
     Answers dropped;
     const auto options = PhotoImageRequestOptions::fast();
-    const auto first = manager.requestImage(item("a"), small, fill, options, dropped.handler());
-    manager.requestImage(item("a"), small, fill, options, kept.handler());
+    const auto first = manager.requestImage(versionedAsset("a"), small, fill, options, dropped.handler());
+    manager.requestImage(versionedAsset("a"), small, fill, options, kept.handler());
     ASSERT_EQ(source->asked().size(), 1u) << "requests for one picture share its making";
 
     manager.cancelImageRequest(first);
@@ -83,7 +84,7 @@ TEST_F(PhotoImages, ACancelledRequestIsNeverAnsweredAndItsLoadIsWithdrawnOnceNob
     pumpEvents();
     EXPECT_TRUE(dropped.images.empty());
 
-    const auto alone = manager.requestImage(item("c"), small, fill, options, dropped.handler());
+    const auto alone = manager.requestImage(versionedAsset("c"), small, fill, options, dropped.handler());
     manager.cancelImageRequest(alone);
     ASSERT_EQ(source->asked().size(), 2u);
     EXPECT_TRUE(source->asked()[1].isCancelled()) << "nobody waits: the source may skip it";
@@ -99,18 +100,18 @@ TEST_F(PhotoImages, ACancelledRequestIsNeverAnsweredAndItsLoadIsWithdrawnOnceNob
 TEST_F(PhotoImages, AKeptPictureAnswersWithoutTheSourceButStillLaterAndCanBeCancelled) {
     Answers answers;
     const auto options = PhotoImageRequestOptions::fast();
-    manager.requestImage(item("a"), small, fill, options, answers.handler());
+    manager.requestImage(versionedAsset("a"), small, fill, options, answers.handler());
     source->answer(0, Qt::green);
     ASSERT_TRUE(pumpUntil([&] { return answers.images.size() == 1; }));
     EXPECT_EQ(manager.cachedCount(), 1u);
 
-    manager.requestImage(item("a"), small, fill, options, answers.handler());
+    manager.requestImage(versionedAsset("a"), small, fill, options, answers.handler());
     EXPECT_EQ(source->asked().size(), 1u);
     EXPECT_EQ(answers.images.size(), 1u) << "never in place";
     ASSERT_TRUE(pumpUntil([&] { return answers.images.size() == 2; }));
     EXPECT_EQ(answers.images[1].pixelColor(0, 0), QColor(Qt::green));
 
-    const auto cancelled = manager.requestImage(item("a"), small, fill, options, answers.handler());
+    const auto cancelled = manager.requestImage(versionedAsset("a"), small, fill, options, answers.handler());
     manager.cancelImageRequest(cancelled);
     pumpEvents();
     EXPECT_EQ(answers.images.size(), 2u);
@@ -125,17 +126,17 @@ TEST_F(PhotoImages, AKeptPictureAnswersWithoutTheSourceButStillLaterAndCanBeCanc
                                Other{"another mode", small, PhotoImageContentMode::aspectFit, options},
                                Other{"another quality", small, fill, PhotoImageRequestOptions::highQuality()}}) {
         const auto before = source->asked().size();
-        manager.requestImage(item("a"), other.size, other.mode, other.options, {});
+        manager.requestImage(versionedAsset("a"), other.size, other.mode, other.options, {});
         EXPECT_EQ(source->asked().size(), before + 1) << other.what << " is another picture";
     }
     const auto before = source->asked().size();
-    manager.requestImage(item("a", "rewritten"), small, fill, options, {});
+    manager.requestImage(versionedAsset("a", "rewritten"), small, fill, options, {});
     EXPECT_EQ(source->asked().size(), before + 1) << "another content is another picture";
 }
 
 TEST_F(PhotoImages, CachingMakesThePicturesAheadAndStoppingForgetsThemOrWithdrawsTheirMaking) {
     const auto options = PhotoImageRequestOptions::fast();
-    const std::vector assets = {item("a"), item("b"), item("c")};
+    const std::vector assets = {versionedAsset("a"), versionedAsset("b"), versionedAsset("c")};
     manager.startCachingImages(assets, small, fill, options);
     ASSERT_EQ(source->asked().size(), 3u);
     manager.startCachingImages(assets, small, fill, options);
@@ -174,7 +175,7 @@ TEST(PhotoImagesLimits, KeptPicturesStayWithinTheLimitLeastRecentlyUsedFirstOut)
     const auto options = PhotoImageRequestOptions::fast();
     std::vector<std::shared_ptr<const platform::PhotoAsset>> assets;
     for (const char* identifier : {"a", "b", "c", "d"})
-        assets.push_back(item(identifier));
+        assets.push_back(versionedAsset(identifier));
     manager.startCachingImages({assets[0], assets[1], assets[2]}, small, fill, options);
     ASSERT_TRUE(pumpUntil([&] { return manager.cachedCount() == 3; }));
     manager.requestImage(assets[0], small, fill, options, {});
@@ -209,10 +210,10 @@ TEST_F(PhotoImages, RequestIDsAreThirtyTwoBitAndEveryRequestWithoutAnItemIsAnswe
 TEST_F(PhotoImages, ANewSourceStartsAfreshWhileTheOldOnesPicturesStillReachTheirRequests) {
     Answers answers;
     const auto options = PhotoImageRequestOptions::fast();
-    manager.requestImage(item("a"), small, fill, options, answers.handler());
+    manager.requestImage(versionedAsset("a"), small, fill, options, answers.handler());
     const auto replacement = std::make_shared<ScriptedImageSource>();
     EXPECT_EQ(manager.setSource(replacement), source);
-    manager.requestImage(item("a"), small, fill, options, answers.handler());
+    manager.requestImage(versionedAsset("a"), small, fill, options, answers.handler());
     ASSERT_EQ(replacement->asked().size(), 1u) << "a new making on the new source";
     source->answer(0, Qt::red);
     ASSERT_TRUE(pumpUntil([&] { return answers.images.size() == 1; }));

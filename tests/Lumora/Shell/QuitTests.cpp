@@ -20,8 +20,8 @@ namespace {
 using shelltest::ShellWorld;
 using testsupport::ModalScript;
 
-constexpr int cancelButton = Alert::firstButtonResponse;
-constexpr int quitButton = Alert::firstButtonResponse + 1;
+constexpr int cancelQuitButton = Alert::firstButtonResponse;
+constexpr int confirmQuitButton = Alert::firstButtonResponse + 1;
 
 struct Quitting {
     ShellWorld world;
@@ -67,22 +67,22 @@ TEST(Quit, ACancelToTheFirstQuestionStillAsksTheSecondAndTheApplicationStays) {
     quitting.world.mainWindow().unsaved = true;
 
     ModalScript::current()
-        .alert(cancelButton, TL("QuitAppWhileProcessingAlertMessageText"))
-        .alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+        .alert(cancelQuitButton, TL("QuitAppWhileProcessingAlertMessageText"))
+        .alert(confirmQuitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
     screenshotAlerts({"Shell-QuitWhileProcessingAlert", "Shell-QuitWithUnsavedChangesAlert"});
     quitting.quit();
     EXPECT_EQ(quitting.world.terminations(), 0);
     EXPECT_EQ(quitting.willTerminate, 0);
 
     ModalScript::current()
-        .alert(quitButton, TL("QuitAppWhileProcessingAlertMessageText"))
-        .alert(cancelButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+        .alert(confirmQuitButton, TL("QuitAppWhileProcessingAlertMessageText"))
+        .alert(cancelQuitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
     quitting.quit();
     EXPECT_EQ(quitting.world.terminations(), 0) << "a Cancel to the second keeps it open too";
 
     ModalScript::current()
-        .alert(quitButton, TL("QuitAppWhileProcessingAlertMessageText"))
-        .alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+        .alert(confirmQuitButton, TL("QuitAppWhileProcessingAlertMessageText"))
+        .alert(confirmQuitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
     quitting.quit();
     EXPECT_EQ(quitting.world.terminations(), 1);
     EXPECT_EQ(quitting.willTerminate, 1);
@@ -94,7 +94,7 @@ TEST(Quit, ACancelToTheFirstQuestionStillAsksTheSecondAndTheApplicationStays) {
 TEST(Quit, AQuitCommandWhileTheQuestionsAreOpenAsksNothingMore) {
     Quitting quitting;
     quitting.world.mainWindow().unsaved = true;
-    ModalScript::current().alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    ModalScript::current().alert(confirmQuitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
     EXPECT_TRUE(ActionRegistry::shared().perform("terminate:"));
     EXPECT_TRUE(ActionRegistry::shared().perform("terminate:"));
     quitting.quit();
@@ -107,14 +107,14 @@ TEST(Quit, ClosingTheMainWindowAsksTheQuitQuestionsAndCancelKeepsItOpen) {
     ASSERT_TRUE(window->isVisible());
     quitting.world.mainWindow().unsaved = true;
 
-    ModalScript::current().alert(cancelButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    ModalScript::current().alert(cancelQuitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
     EXPECT_FALSE(window->close()) << "the window stays while the question is asked";
     ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
     testsupport::pumpEvents();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(quitting.world.terminations(), 0);
 
-    ModalScript::current().alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    ModalScript::current().alert(confirmQuitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
     window->close();
     ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
     testsupport::pumpEvents();
@@ -137,7 +137,7 @@ TEST(Quit, OnceDecidedTheApplicationEndsWithoutClosingTheMainWindowAgain) {
         if (++endings == 1)
             ending();
     };
-    ModalScript::current().alert(quitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
+    ModalScript::current().alert(confirmQuitButton, TL("QuitAppWhileHaveUnsavedChangesAlertMessageText"));
     QEventLoop loop;
     QTimer::singleShot(0, window, [window] { window->close(); });
     QTimer::singleShot(10000, &loop, [&loop] { loop.exit(99); });

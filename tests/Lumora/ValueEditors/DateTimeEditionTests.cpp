@@ -16,7 +16,7 @@ namespace {
 
 using Elements = DatePickerElements;
 
-TagItem ofType(TagType type) {
+TagItem itemNamedAfterType(TagType type) {
     return TagItem(0, TagName("Test", std::string(rawValue(type))), type, {}, 0, false, true, false, false, false,
                    "Test", "Tag", {});
 }
@@ -76,12 +76,15 @@ TEST_F(DateTimeEdition, TheTagTypesChooseThePickersElementsAndThePreviewsForm) {
          Elements::all,
          "2021:06:15 10:30:00 10:30:00+02:00"},
         {{TagItems::itemEXIFGPSTimeStamp()}, Elements::hourMinuteSecond, Elements::hourMinuteSecond, "10:30:00"},
-        {{ofType(TagType::digitstime)}, Elements::hourMinuteSecond, Elements::hourMinuteSecond, "10:30:00+02:00"},
-        {{ofType(TagType::digitsdate), TagItems::itemEXIFGPSDateStamp()},
+        {{itemNamedAfterType(TagType::digitstime)},
+         Elements::hourMinuteSecond,
+         Elements::hourMinuteSecond,
+         "10:30:00+02:00"},
+        {{itemNamedAfterType(TagType::digitsdate), TagItems::itemEXIFGPSDateStamp()},
          Elements::yearMonthDay,
          Elements::yearMonthDay,
          "2021:06:15"},
-        {{ofType(TagType::datetimez), TagItems::itemXMPDateTimeOriginal()},
+        {{itemNamedAfterType(TagType::datetimez), TagItems::itemXMPDateTimeOriginal()},
          Elements::yearMonthDay,
          Elements::all,
          "2021:06:15 10:30:00"},

@@ -3,6 +3,7 @@
 #include "EditorWorld.hpp"
 
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Tagwright/Kit/TagItems/TagName.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace actionstest {
+
+/// Tags the suites edit.
+inline const TagName headline("IPTC", "Headline");
+inline const TagName artist("EXIF", "Artist");
 
 /// An editor window of the test's own with the sections, sidebar and section menus the program registers, over the
 /// application's image tag set; at its end every registration is undone.

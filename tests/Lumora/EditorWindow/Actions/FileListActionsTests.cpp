@@ -30,10 +30,9 @@
 namespace {
 
 using actionstest::ActionsWorld;
+using actionstest::headline;
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
-
-const TagName headline("IPTC", "Headline");
 
 void editHeadline(const std::shared_ptr<TagEditor>& editor, const std::string& text) {
     TaskManager::shared().addTask(

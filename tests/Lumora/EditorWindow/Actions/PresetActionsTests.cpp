@@ -21,10 +21,9 @@
 namespace {
 
 using actionstest::ActionsWorld;
+using actionstest::artist;
+using actionstest::headline;
 using testsupport::ModalScript;
-
-const TagName headline("IPTC", "Headline");
-const TagName artist("EXIF", "Artist");
 
 class WindowActionsPresets : public ::testing::Test {
 protected:

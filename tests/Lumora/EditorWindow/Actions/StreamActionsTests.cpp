@@ -22,7 +22,7 @@ using actionstest::storedValue;
 using testsupport::ModalScript;
 
 // Every scripted window answered, and the answers delivered (they run on a later turn).
-bool answered() {
+bool answeredAndDelivered() {
     const bool done = testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; });
     testsupport::pumpEvents();
     testsupport::pumpEvents();
@@ -38,14 +38,14 @@ TEST(WindowActionsStreams, DeletingTheEXIFBlockAsksFirstAndDeclinedLeavesTheFile
     ModalScript::current().alert(Alert::firstButtonResponse + 1, TL("ImmediateActionAlertMessageText"),
                                  [](QWidget& alert) { testsupport::Screenshot::write(alert, "actions-stream-alert"); });
     EXPECT_TRUE(world.window().perform("deleteEXIFStreamBlock:"));
-    ASSERT_TRUE(answered());
+    ASSERT_TRUE(answeredAndDelivered());
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(storedValue(file, "EXIF:Artist"), "Ana") << "declined: untouched";
 
     editortest::TaskSpy<CleanTagValuesTask> spy;
     ModalScript::current().alert(Alert::firstButtonResponse, TL("ImmediateActionAlertMessageText"));
     EXPECT_TRUE(world.window().perform("deleteEXIFStreamBlock:"));
-    ASSERT_TRUE(answered());
+    ASSERT_TRUE(answeredAndDelivered());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !spy.tasks.empty(); }));
     ASSERT_TRUE(world.settle());
     ASSERT_EQ(spy.tasks.size(), 1u);
@@ -69,7 +69,7 @@ TEST(WindowActionsStreams, AFileTheToolRefusesShowsItsErrorAndTheOtherFileIsClea
         .alert(Alert::firstButtonResponse, TL("ImmediateActionAlertMessageText"))
         .alert(Alert::firstButtonResponse, TL("TaskErrorAlertMessageText"));
     EXPECT_TRUE(world.window().perform("deleteAllStreamBlocks:"));
-    ASSERT_TRUE(answered());
+    ASSERT_TRUE(answeredAndDelivered());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !spy.tasks.empty(); }));
     ASSERT_TRUE(world.settle());
     ASSERT_EQ(spy.tasks.size(), 1u);
@@ -93,7 +93,7 @@ TEST(WindowActionsStreams, AFolderSyncCopiesBetweenTagsOfItsFilesAndKeepsThePair
 
     ModalScript::current().sheet(1).alert(Alert::firstButtonResponse + 1, TL("ImmediateActionAlertMessageText"));
     EXPECT_TRUE(world.window().perform("showSyncFolderTagsPanel:"));
-    ASSERT_TRUE(answered());
+    ASSERT_TRUE(answeredAndDelivered());
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(storedValue(inside, "IPTC:By-line"), "") << "declined";
     EXPECT_EQ(UserDefaultsKeys::lastTagCopies().read(), pairs) << "the pairs stay for next time";
@@ -101,7 +101,7 @@ TEST(WindowActionsStreams, AFolderSyncCopiesBetweenTagsOfItsFilesAndKeepsThePair
     editortest::TaskSpy<SyncTagValuesTask> spy;
     ModalScript::current().sheet(1).alert(Alert::firstButtonResponse, TL("ImmediateActionAlertMessageText"));
     EXPECT_TRUE(world.window().perform("showSyncFolderTagsPanel:"));
-    ASSERT_TRUE(answered());
+    ASSERT_TRUE(answeredAndDelivered());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !spy.tasks.empty(); }));
     ASSERT_TRUE(world.settle());
     ASSERT_EQ(spy.tasks.size(), 1u);

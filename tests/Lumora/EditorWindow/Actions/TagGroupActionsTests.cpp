@@ -18,10 +18,10 @@
 namespace {
 
 using actionstest::ActionsWorld;
+using actionstest::artist;
+using actionstest::headline;
 using testsupport::ModalScript;
 
-const TagName headline("IPTC", "Headline");
-const TagName artist("EXIF", "Artist");
 const TagName rating("XMP", "Rating");
 
 class WindowActionsTagGroups : public ::testing::Test {

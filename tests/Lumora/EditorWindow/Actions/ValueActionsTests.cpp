@@ -9,10 +9,10 @@
 namespace {
 
 using actionstest::ActionsWorld;
+using actionstest::artist;
+using actionstest::headline;
 
-const TagName headline("IPTC", "Headline");
 const TagName iso("EXIF", "ISO");
-const TagName artist("EXIF", "Artist");
 
 class WindowActionsValues : public ::testing::Test {
 protected:

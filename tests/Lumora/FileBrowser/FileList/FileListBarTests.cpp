@@ -1,3 +1,4 @@
+#include "EditorPreview.hpp"
 #include "EditorWorld.hpp"
 #include "FileFixtures.hpp"
 
@@ -30,6 +31,7 @@
 namespace {
 
 using editortest::EditorWorld;
+using filelisttest::previewOf;
 using Operation = FileListTableView::DropOperation;
 
 /// The editions the window's list posts while the spy lives.
@@ -47,13 +49,6 @@ public:
 private:
     NoteSubscriber subscriber_;
 };
-
-EditorPreviewViewController& previewOf(const EditorWorld& world) {
-    auto* preview = dynamic_cast<EditorPreviewViewController*>(world.window()->editorViewController());
-    if (!preview)
-        throw std::runtime_error("the window shows no preview section");
-    return *preview;
-}
 
 EditorFileListBarController& barOf(const EditorWorld& world) {
     return *previewOf(world).fileBarController();

@@ -1,3 +1,4 @@
+#include "EditorPreview.hpp"
 #include "EditorWorld.hpp"
 #include "FileFixtures.hpp"
 
@@ -18,13 +19,7 @@
 namespace {
 
 using editortest::EditorWorld;
-
-EditorPreviewViewController& previewOf(const EditorWorld& world) {
-    auto* preview = dynamic_cast<EditorPreviewViewController*>(world.window()->editorViewController());
-    if (!preview)
-        throw std::runtime_error("the window shows no preview section");
-    return *preview;
-}
+using filelisttest::previewOf;
 
 /// The selectors of the menu's items, submenus included, and how many of them are enabled once validated.
 std::pair<std::vector<Selector>, int> itemsOf(QMenu& menu) {

@@ -36,7 +36,7 @@ using namespace pickertest;
 using testsupport::ModalScript;
 using Domain = TagSetManager::Domain;
 using FlatEntry = TagSet::FlatEntry;
-using Table = TagListOptionsWindowController::Table;
+using OptionsTable = TagListOptionsWindowController::Table;
 using Strings = std::vector<std::string>;
 
 std::vector<FlatEntry> entries() {
@@ -199,7 +199,7 @@ TEST_F(TagListOptions, DroppedRowsMoveOrInsertAndSelectAsTheyLand) {
     withSheet([&](QWidget&) {
         const auto original = entries();
         const auto moveRows = [&](const platform::IndexSet& rows, std::size_t to) {
-            return sheet->acceptDrop(Table::displayed, *sheet->writeRows(Table::displayed, rows), to,
+            return sheet->acceptDrop(OptionsTable::displayed, *sheet->writeRows(OptionsTable::displayed, rows), to,
                                      TableDropOperation::above);
         };
         ASSERT_TRUE(moveRows({2, 3}, 6));
@@ -214,12 +214,12 @@ TEST_F(TagListOptions, DroppedRowsMoveOrInsertAndSelectAsTheyLand) {
         EXPECT_EQ(displayedSelection(), std::vector{1}) << "dropped above 1 select 1";
 
         selectFound("exif lens make", {"EXIF:LensMake"});
-        const auto found = sheet->writeRows(Table::available, selectedRows(*sheet->availableTagsTableView()));
-        EXPECT_FALSE(sheet->acceptDrop(Table::available, *found, 0, TableDropOperation::above))
+        const auto found = sheet->writeRows(OptionsTable::available, selectedRows(*sheet->availableTagsTableView()));
+        EXPECT_FALSE(sheet->acceptDrop(OptionsTable::available, *found, 0, TableDropOperation::above))
             << "the available tags take no drop";
-        EXPECT_FALSE(sheet->validateDrop(Table::displayed, *found, 3, TableDropOperation::on));
-        EXPECT_FALSE(sheet->acceptDrop(Table::displayed, *found, 3, TableDropOperation::on)) << "onto a row";
-        ASSERT_TRUE(sheet->acceptDrop(Table::displayed, *found, 3, TableDropOperation::above));
+        EXPECT_FALSE(sheet->validateDrop(OptionsTable::displayed, *found, 3, TableDropOperation::on));
+        EXPECT_FALSE(sheet->acceptDrop(OptionsTable::displayed, *found, 3, TableDropOperation::on)) << "onto a row";
+        ASSERT_TRUE(sheet->acceptDrop(OptionsTable::displayed, *found, 3, TableDropOperation::above));
         EXPECT_EQ(entries()[3], name(TagItems::itemEXIFLensMake()));
         EXPECT_EQ(displayedSelection(), std::vector{3});
     });
@@ -230,7 +230,7 @@ TEST_F(TagListOptions, DropsThatDoNotFitTheCurrentListsAreRefusedAndChangeNothin
         EditCounter edits;
         const auto displayedType = TagListOptionsWindowController::displayedEntryTableViewRowPBType();
         const auto refused = [&](const QMimeData& data, std::size_t row) {
-            return !sheet->acceptDrop(Table::displayed, data, row, TableDropOperation::above);
+            return !sheet->acceptDrop(OptionsTable::displayed, data, row, TableDropOperation::above);
         };
         EXPECT_TRUE(refused(*RowDragArchive::archive({2, 8}, displayedType), 0)) << "a stale index set";
         EXPECT_TRUE(refused(*RowDragArchive::archive({1}, displayedType), 9)) << "a position past the list";
