@@ -1,5 +1,3 @@
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
-#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -8,6 +6,7 @@
 #include "Support/Fixtures.hpp"
 #include "Support/Gate.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/ToolEditors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,23 +38,16 @@ void failUnlessTheReloadEnded() {
     std::_Exit(3);
 }
 
-// Editors of JPEG files made with the tool and read as the program reads them.
+// Editors of JPEG files made with the tool.
 SharedTagEditorList editorsOfNewFiles(const testsupport::TempDir& folder) {
-    std::vector<TagStorageSource> sources;
+    std::vector<std::filesystem::path> files;
     for (const auto* name : {"a.jpg", "b.jpg", "c.jpg"}) {
-        const auto file = folder.path() / name;
+        const auto& file = files.emplace_back(folder.path() / name);
         std::ofstream(file, std::ios::binary) << testsupport::tinyJpeg();
         testsupport::exiftool(
             {"-q", "-overwrite_original", std::string("-EXIF:Artist=") + name, "-XMP:Title=Quitting", file.string()});
-        sources.emplace_back(file, nullptr, std::nullopt);
     }
-    ETTagStorageReader::Settings settings(sources);
-    settings.setupDefaultForStorageReading();
-    ETTagStorageReader reader(settings);
-    TagEditorList editors;
-    for (auto& [file, storage] : reader.readStorages())
-        editors.push_back(ETTagEditor::make(std::move(storage)));
-    return editors;
+    return testsupport::readEditors(files);
 }
 
 // Run in a process of its own by the next test: it returns while a reload of a table that no one holds any more
