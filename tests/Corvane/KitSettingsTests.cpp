@@ -42,6 +42,19 @@ TEST_F(KitSettingsTest, DefaultsBeforeTheApplicationSetsAnything) {
     EXPECT_TRUE(types.count(*MediaType::type("XMP")));
 }
 
+// The shared settings are made once, by whichever code reads them first; the standard suite they give is the one
+// of the folder set now.
+TEST_F(KitSettingsTest, TheStandardUserDefaultsFollowTheirFolder) {
+    const auto& settings = KitSettings::shared();
+    const auto before = settings.userDefaults();
+    ASSERT_EQ(before, platform::UserDefaults::standard());
+    testsupport::TempDir other;
+    platform::UserDefaults::setDefaultFolder(other.path());
+    EXPECT_NE(settings.userDefaults(), before);
+    EXPECT_EQ(settings.userDefaults(), platform::UserDefaults::standard());
+    EXPECT_EQ(settings.userDefaults()->filePath().parent_path(), other.path());
+}
+
 TEST_F(KitSettingsTest, WhatTheApplicationSetsIsReadBack) {
     auto& settings = KitSettings::shared();
     auto group = platform::UserDefaults::suiteNamed("QH7W2RX9LN.group.com.orvelle.lumora");

@@ -9,8 +9,7 @@ KitSettings& KitSettings::shared() {
 
 KitSettings::KitSettings()
     : nonAtomicSupportedFileTypes_(MediaType::types(
-          {MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other}))
-    , nonAtomicUserDefaults_(platform::UserDefaults::standard()) {}
+          {MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other})) {}
 
 std::unordered_set<MediaType> KitSettings::supportedFileTypes() const {
     return atomic_.read([&] { return nonAtomicSupportedFileTypes_; });
@@ -21,12 +20,12 @@ void KitSettings::setSupportedFileTypes(std::unordered_set<MediaType> types) {
 }
 
 std::shared_ptr<platform::UserDefaults> KitSettings::userDefaults() const {
-    return atomic_.read([&] { return nonAtomicUserDefaults_; });
+    auto defaults = atomic_.read([&] { return nonAtomicUserDefaults_; });
+    // The standard suite is looked up on each read: its folder and name may be set after these settings were made.
+    return defaults ? defaults : platform::UserDefaults::standard();
 }
 
 void KitSettings::setUserDefaults(std::shared_ptr<platform::UserDefaults> defaults) {
-    if (!defaults)
-        defaults = platform::UserDefaults::standard();
     atomic_.write([&] { nonAtomicUserDefaults_ = std::move(defaults); });
 }
 

@@ -24,8 +24,9 @@ public:
     std::unordered_set<MediaType> supportedFileTypes() const;
     void setSupportedFileTypes(std::unordered_set<MediaType> types);
 
-    /// Where the stores keep their values; the standard user defaults until the application hands over its
-    /// application group's suite. Assigning none puts the standard user defaults back.
+    /// Where the stores keep their values; the standard user defaults (of the folder and name set at the time of
+    /// the read) until the application hands over its application group's suite. Assigning none puts the standard
+    /// user defaults back.
     std::shared_ptr<platform::UserDefaults> userDefaults() const;
     void setUserDefaults(std::shared_ptr<platform::UserDefaults> defaults);
 
@@ -46,7 +47,7 @@ private:
 
     AtomicPropertyQueue atomic_;
     std::unordered_set<MediaType> nonAtomicSupportedFileTypes_;
-    std::shared_ptr<platform::UserDefaults> nonAtomicUserDefaults_;
+    std::shared_ptr<platform::UserDefaults> nonAtomicUserDefaults_; // none: the standard user defaults
     EngineOption nonAtomicEngineOption_ = EngineOption::all();
     std::vector<std::string> nonAtomicExtraArguments_;
     std::string nonAtomicXMPToolkit_;
