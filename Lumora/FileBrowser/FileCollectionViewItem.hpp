@@ -59,6 +59,8 @@ public:
 
     /// The step of their turn the progress indicators are drawn at.
     int spinnerStep() const { return spinnerStep_; }
+    /// Whether the indicators still turn: the steps go on until one finds none drawn since the last.
+    bool isTurningSpinners() const { return spinnerTimer_.isActive(); }
 
 private:
     void redraw() const;

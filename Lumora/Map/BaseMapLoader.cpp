@@ -11,8 +11,9 @@ BaseMapLoader& BaseMapLoader::shared() {
 }
 
 BaseMapLoader::BaseMapLoader() {
-    // The reading uses Qt's image readers: the application object waits for it before it goes.
-    qAddPostRoutine([] { BaseMapLoader::shared().wait(); });
+    // The reading uses Qt's image readers: the application object waits for it before it goes. A reading the
+    // program's end dropped before it began leaves nothing to wait for.
+    qAddPostRoutine([] { BaseMapLoader::shared().queue_.waitUntilAllOperationsAreFinished(); });
     queue_.addOperation([this] {
         auto map = std::make_shared<BaseMap>();
         if (const auto folder = BaseMap::dataFolder()) {

@@ -12,6 +12,7 @@
 #include "Lumora/PresetsKeywords/PresetEditStepEditCurrentValueViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditStepSearchAndReplaceViewController.hpp"
 #include "Lumora/SharedViews/PlaceholderTextView.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/SheetHost.hpp"
 #include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
@@ -314,7 +315,7 @@ TEST_F(TagEditingWindow, DoubleClickingAnActionContinuesAsContinueDoes) {
     ASSERT_EQ(rows.size(), 1u);
     const QRect cell = table.visualRect(table.model()->index(static_cast<int>(*rows.begin()), 0));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+    testsupport::doubleClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(values(TagItems::itemEXIFImageDescription()), std::vector<std::string>{"QUAY"});
     EXPECT_EQ(waitForEnd(), 1);
 }

@@ -1,5 +1,6 @@
 #include "Lumora/Map/SyncRegionMapView.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "MapFixtures.hpp"
 
@@ -182,18 +183,18 @@ TEST(SyncRegionMapView, ADoubleClickSendsTheActionOnceToTheTarget) {
     responder->addAction("clickLocation:", [&](QObject* sender) { senders.push_back(sender); });
     const QPoint at(300, 200);
 
-    QTest::mouseDClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
+    testsupport::doubleClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
     map->setTarget(responder);
-    QTest::mouseDClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
+    testsupport::doubleClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_TRUE(senders.empty()) << "no action, nothing sent";
     map->setDoubleAction("clickLocation:");
     map->setTarget({});
-    QTest::mouseDClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
+    testsupport::doubleClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_TRUE(senders.empty()) << "no target, nothing sent";
 
     map->setTarget(responder);
     const MapRegion before = map->region();
-    QTest::mouseDClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
+    testsupport::doubleClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_EQ(senders.size(), 1u);
     EXPECT_EQ(senders[0], map.view);
     ASSERT_TRUE(map->clickRecognizer());
@@ -201,7 +202,7 @@ TEST(SyncRegionMapView, ADoubleClickSendsTheActionOnceToTheTarget) {
     EXPECT_EQ(map->region(), before) << "a double click does not zoom";
 
     responder.reset();
-    QTest::mouseDClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
+    testsupport::doubleClick(map.view, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(senders.size(), 1u) << "the target is held weakly";
 }
 

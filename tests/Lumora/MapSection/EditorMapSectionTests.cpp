@@ -251,6 +251,10 @@ TEST(EditorMapSection, TheZoomCommandsReachTheMapWhichSavesItsRegionAndFittingNe
     auto* section = &world.section();
     SyncRegionMapView* map = section->mapBarController()->mapView();
     ASSERT_TRUE(map);
+    // The span shown follows the map's size: it fills its pane before the spans are compared.
+    const QWidget* pane = section->mapBarController()->mapContainerView();
+    ASSERT_TRUE(
+        pumpUntil([&] { return map->parentWidget() == pane && map->isVisible() && map->size() == pane->size(); }));
     auto& defaults = *platform::UserDefaults::standard();
     struct Case {
         const char* action;

@@ -7,6 +7,7 @@
 #include "Lumora/Map/SyncRegionMapView.hpp"
 #include "Lumora/Map/TitledMapAnnotation.hpp"
 #include "Lumora/MapSection/EditorMapViewController.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Support/Command.hpp"
 
@@ -89,7 +90,7 @@ std::vector<std::shared_ptr<TitledMapAnnotation>> MapBarWorld::pins() const {
 void MapBarWorld::doubleClick(const QPointF& point) const {
     const QPoint at = point.toPoint();
     QTest::mouseClick(&map(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(&map(), Qt::LeftButton, {}, at);
+    testsupport::doubleClick(&map(), Qt::LeftButton, {}, at);
     testsupport::pumpEvents();
 }
 

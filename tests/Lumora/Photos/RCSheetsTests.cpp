@@ -14,6 +14,7 @@
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/BaseMapWait.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
@@ -474,14 +475,14 @@ TEST_F(RemoteLocationSheet, ADoubleClickMovesTheOnePinOutsideTheControlsCorner) 
         auto& map = *sheet.mapView();
         ASSERT_GT(map.width(), 200);
         for (const QPoint corner : {QPoint(map.width() - 90, 45), QPoint(map.width() - 1, 0)}) {
-            QTest::mouseDClick(&map, Qt::LeftButton, {}, corner);
+            testsupport::doubleClick(&map, Qt::LeftButton, {}, corner);
             testsupport::pumpEvents();
             EXPECT_EQ(pins(sheet), 0u) << "the corner of the map's controls";
             EXPECT_FALSE(sheet.useCoordinateSwitch()->isChecked());
         }
         for (const QPoint point : {QPoint(map.width() - 91, 20), QPoint(map.width() / 3, map.height() / 2)}) {
             const auto clicked = map.coordinate(point);
-            QTest::mouseDClick(&map, Qt::LeftButton, {}, point);
+            testsupport::doubleClick(&map, Qt::LeftButton, {}, point);
             testsupport::pumpEvents();
             ASSERT_EQ(pins(sheet), 1u);
             EXPECT_NEAR(pin(sheet).latitude, clicked.latitude, 1e-9);

@@ -3,6 +3,7 @@
 #include "Lumora/SharedViews/FileItemTableCellView.hpp"
 #include "Lumora/SharedViews/FileTableRowView.hpp"
 #include "Lumora/SharedViews/RightClickViews.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 
@@ -257,11 +258,11 @@ TEST(ImageGrid, ClicksAndDoubleClicksOnTheMarginGoToTheGrid) {
     EXPECT_EQ(pictures.selected(), std::vector<int>{0});
     QTest::mouseClick(pictures.grid.viewport(), Qt::LeftButton, {}, margin);
     EXPECT_TRUE(pictures.selected().empty()) << "a click in the margin hits nothing";
-    QTest::mouseDClick(pictures.grid.viewport(), Qt::LeftButton, {}, margin);
+    testsupport::doubleClick(pictures.grid.viewport(), Qt::LeftButton, {}, margin);
     EXPECT_TRUE(pictures.doubled.empty());
     QTest::mouseClick(pictures.grid.viewport(), Qt::LeftButton, {}, wide.center());
     EXPECT_TRUE(pictures.doubled.empty()) << "a single click runs no double action";
-    QTest::mouseDClick(pictures.grid.viewport(), Qt::LeftButton, {}, wide.center());
+    testsupport::doubleClick(pictures.grid.viewport(), Qt::LeftButton, {}, wide.center());
     ASSERT_EQ(pictures.doubled.size(), 1u);
     EXPECT_EQ(pictures.doubled.front().row(), 0);
 }

@@ -4,6 +4,7 @@
 #include "Lumora/SharedViews/IncrementStepper.hpp"
 #include "Lumora/SharedViews/PlaceholderTextView.hpp"
 #include "Lumora/SharedViews/ResizingTokenField.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 
@@ -96,7 +97,7 @@ TEST(ClickFields, AClickSendsTheActionAndNeverStartsEditing) {
     text.action = [&] { ++clicks; };
     text.show();
     QTest::mouseClick(&text, Qt::LeftButton);
-    QTest::mouseDClick(&text, Qt::LeftButton);
+    testsupport::doubleClick(&text, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(text.hasFocus());
     EXPECT_FALSE(text.hasSelectedText());

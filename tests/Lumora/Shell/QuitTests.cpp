@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -40,6 +41,13 @@ struct Quitting {
         testsupport::pumpEvents();
     }
 };
+
+// QCoreApplication::exit() leaves every later event loop of the thread ending at once; the application's own loop
+// clears that when it ends: one turn of it lets the tests that follow run loops again.
+void reviveEventLoops() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
 
 void screenshotAlerts(std::vector<std::string> names) {
     auto queue = std::make_shared<std::vector<std::string>>(std::move(names));
@@ -144,6 +152,11 @@ TEST(Quit, OnceDecidedTheApplicationEndsWithoutClosingTheMainWindowAgain) {
     EXPECT_EQ(loop.exec(), 0) << "the loop ends at the answer, with no second question";
     EXPECT_EQ(ModalScript::current().answered(), 1);
     EXPECT_EQ(endings, 1);
+
+    reviveEventLoops();
+    QEventLoop after;
+    QTimer::singleShot(0, &after, [&after] { after.exit(7); });
+    EXPECT_EQ(after.exec(), 7) << "the application's end is undone for the tests that follow";
 }
 
 } // namespace

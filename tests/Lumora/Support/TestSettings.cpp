@@ -10,7 +10,23 @@
 #include "Platform/UserDefaults.hpp"
 #include "Support/TempDir.hpp"
 
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
 namespace testsupport {
+
+namespace {
+
+// Lets go of every mouse button the application takes for held.
+void releaseMouseButtons(Qt::MouseButtons held) {
+    QWidget scratch;
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held.testFlag(button))
+            QTest::mouseRelease(&scratch, button);
+}
+
+} // namespace
 
 TestSettings::TestSettings() = default;
 TestSettings::~TestSettings() = default;
@@ -33,6 +49,11 @@ void TestSettings::OnTestEnd(const ::testing::TestInfo&) {
     if (const auto left = ModalScript::current().remaining())
         ADD_FAILURE() << left << " scripted answer(s) left unused";
     ModalScript::current().reset();
+    // A button left held makes every later resize of a split view a drag.
+    if (const Qt::MouseButtons held = QGuiApplication::mouseButtons()) {
+        ADD_FAILURE() << "a mouse button is left held";
+        releaseMouseButtons(held);
+    }
     platform::UserDefaults::setDefaultFolder({});
     folder_.reset();
 }

@@ -10,7 +10,7 @@ class TempDir;
 
 /// Gives every interface test a clean world of its own: a fresh settings folder for the user defaults, an empty
 /// in-memory pasteboard and keychain, the real keyboard and mouse, and no leftover scripted answers; checks at its end
-/// that every scripted answer was used.
+/// that every scripted answer was used and that no mouse button is left held (and lets go of it).
 class TestSettings : public ::testing::EmptyTestEventListener {
 public:
     TestSettings();

@@ -1,5 +1,6 @@
 #include "EditorFixture.hpp"
 
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/ValueEditors/ChoiceListView.hpp"
@@ -124,7 +125,7 @@ TEST_F(EnumEdition, APresetRowOffersTheTagsChoicesAndADoubleClickConfirms) {
     QTableView& table = *editor->choiceList()->table();
     const QPoint point = table.visualRect(table.model()->index(0, 0)).center();
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, point);
+    testsupport::doubleClick(table.viewport(), Qt::LeftButton, {}, point);
     EXPECT_EQ(host->continued, 1);
     EXPECT_EQ(editor->getEditedStringValue(), "1");
 }

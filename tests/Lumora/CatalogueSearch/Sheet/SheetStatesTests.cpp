@@ -4,6 +4,7 @@
 #include "Lumora/FileBrowser/ImageCollectionView.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Platform/Base64.hpp"
@@ -342,10 +343,10 @@ TEST(CatalogueSheet, ADoubleClickOnADrawnArtworkEndsWithOneAndNoArtwork) {
     EXPECT_NE(drawn.pixelColor(first.center().x(), first.top() + 1), grid.viewport()->palette().color(QPalette::Base))
         << "the chosen item shows its border without an image";
     const auto centre = [&](int row) { return grid.visualRect(grid.model()->index(row, 0)).center(); };
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
+    testsupport::doubleClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
     testsupport::pumpEvents();
     EXPECT_EQ(world.code(), std::nullopt) << "an item without a drawn image takes no double click";
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
+    testsupport::doubleClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
     EXPECT_EQ(world.waitForEnd(), 1);
     EXPECT_EQ(sheet.artworkB64(), std::nullopt);
     EXPECT_EQ(pictures.requests("/full/"), 0u);

@@ -18,7 +18,6 @@
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/RowDragArchive.hpp"
-#include "Lumora/Kestrel/Views/SpinningIndicator.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
@@ -666,8 +665,8 @@ TEST(FileGridItems, TheSpinnerTurnsWhileAPictureLoadsAndTheToolTipIsTheFullPath)
         << "the indicator turns";
     gate.open();
     ASSERT_TRUE(pumpUntil([&] { return loader->state(list.files()[0]) == FileThumbnailLoader::LoadingState::loaded; }));
-    // The step under way when the picture came ends.
-    pumpUntil([] { return false; }, std::chrono::milliseconds(2 * SpinningIndicator::stepMilliseconds + 50));
+    // The step under way when the picture came ends, then the indicator stops.
+    ASSERT_TRUE(pumpUntil([&] { return !item.isTurningSpinners(); }));
     const int settled = item.spinnerStep();
     EXPECT_FALSE(pumpUntil([&] { return item.spinnerStep() != settled; }, std::chrono::milliseconds(400)))
         << "and stops with the load";

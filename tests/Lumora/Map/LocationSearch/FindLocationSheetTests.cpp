@@ -11,6 +11,7 @@
 #include "Lumora/Map/PointMapAnnotation.hpp"
 #include "Lumora/Map/SearchFieldHistory.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Platform/UserDefaults.hpp"
@@ -217,13 +218,13 @@ TEST_F(FindLocationSheet, ADoubleClickSearchesTheCoordinateUnderItOutsideTheCont
     present();
     auto& map = *sheet->mapView();
     const QPoint corner(map.width() - 20, 20);
-    QTest::mouseDClick(&map, Qt::LeftButton, {}, corner);
+    testsupport::doubleClick(&map, Qt::LeftButton, {}, corner);
     pumpEvents();
     EXPECT_FALSE(sheet->searchEngine().userInput()) << "the corner of the map's controls";
 
     const QPoint middle(map.width() / 2, map.height() / 2);
     const auto clicked = map.coordinate(middle);
-    QTest::mouseDClick(&map, Qt::LeftButton, {}, middle);
+    testsupport::doubleClick(&map, Qt::LeftButton, {}, middle);
     ASSERT_TRUE(sheet->searchEngine().userInput());
     EXPECT_EQ(*sheet->searchEngine().userInput(),
               CoordinateWriter{}.DDddddd(Coordinate(clicked.latitude, clicked.longitude)));

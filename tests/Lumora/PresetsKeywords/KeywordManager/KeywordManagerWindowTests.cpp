@@ -51,13 +51,16 @@ TEST_F(KeywordManagerWindow, AnEmptyTreeShowsThePlaceholderUntilTheFirstKeywordF
     ASSERT_TRUE(waitForSheet());
     EXPECT_EQ(names(KeywordManager::shared().items()), Names{"First"});
     EXPECT_TRUE(isHiddenOrHiding(placeholder));
-    EXPECT_TRUE(placeholder.isVisible()) << "it fades out first";
     EXPECT_TRUE(testsupport::pumpUntil([&] { return placeholder.isHidden(); }, std::chrono::milliseconds(3000)));
     EXPECT_EQ(controller->subtitle(), "Keywords: 1");
 
     controller->performDeleteKeywordItem(KeywordManager::shared().items().front());
     EXPECT_TRUE(testsupport::pumpUntil([&] { return placeholder.isVisible() && !placeholder.graphicsEffect(); },
                                        std::chrono::milliseconds(3000)));
+    // The fade moves only with the loop: checked before it runs again, whatever the machine's speed.
+    setTree({keyword("Second")});
+    EXPECT_TRUE(isHiddenOrHiding(placeholder));
+    EXPECT_TRUE(placeholder.isVisible()) << "it fades out first";
 }
 
 TEST_F(KeywordManagerWindow, CreateAddsAtTheRootOrAsTheSelectedKeywordsLastChildAndCancelAddsNothing) {

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Support/DoubleClick.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/TagInspector/PickerNameTableCellView.hpp"
 
@@ -92,7 +93,7 @@ void doubleClickRow(QTableView& table, int row) {
     const QPoint middle = rowMiddle(table, row);
     // As a mouse gives it: a click, then the second press as a double click, and its release.
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, middle);
-    QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    testsupport::doubleClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, middle);
     QTest::mouseRelease(table.viewport(), Qt::LeftButton, Qt::NoModifier, middle);
 }
 
