@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Conversions between UTF-8 texts and ICU strings, for the helpers built on ICU.
+// Conversions between UTF-8 texts and ICU strings, and the bounds of a regular expression match, for the helpers
+// built on ICU.
 namespace ICUText {
 
 // The bounds of one regular expression match: time in steps of the matcher, and stack in bytes.
