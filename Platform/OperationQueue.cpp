@@ -16,12 +16,14 @@
 namespace platform {
 
 struct OperationQueue::State {
-    State(std::size_t width, std::string label)
+    State(std::size_t width, std::string label, AtProgramEnd end)
         : maxConcurrent(std::max<std::size_t>(width, 1))
-        , name(std::move(label)) {}
+        , name(std::move(label))
+        , atProgramEnd(end) {}
 
     const std::size_t maxConcurrent;
     const std::string name;
+    const AtProgramEnd atProgramEnd;
 
     mutable std::mutex mutex;
     std::condition_variable workAvailable;
@@ -65,12 +67,13 @@ std::vector<std::shared_ptr<OperationQueue::State>> listedQueues() {
     return states;
 }
 
-// Drops what waits on the queue; true when nothing runs on it either.
+// Drops what waits on the queue, unless the queue finishes it; true when nothing waits or runs on it any more.
 bool dropPending(OperationQueue::State& state) {
     std::deque<std::function<void()>> dropped;
     std::lock_guard lock(state.mutex);
-    dropped.swap(state.pending);
-    if (state.running > 0)
+    if (state.atProgramEnd == OperationQueue::AtProgramEnd::dropQueued)
+        dropped.swap(state.pending);
+    if (state.running > 0 || !state.pending.empty())
         return false;
     state.allFinished.notify_all();
     return true;
@@ -115,8 +118,8 @@ void work(const std::shared_ptr<OperationQueue::State>& state) {
 
 } // namespace
 
-OperationQueue::OperationQueue(std::size_t maxConcurrentOperationCount, std::string name)
-    : state_(std::make_shared<State>(maxConcurrentOperationCount, std::move(name))) {
+OperationQueue::OperationQueue(std::size_t maxConcurrentOperationCount, std::string name, AtProgramEnd atProgramEnd)
+    : state_(std::make_shared<State>(maxConcurrentOperationCount, std::move(name), atProgramEnd)) {
     enlist(state_);
 }
 

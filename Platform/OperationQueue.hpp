@@ -14,7 +14,14 @@ namespace platform {
 /// An operation that throws is reported on standard error; the queue goes on with the next one.
 class OperationQueue {
 public:
-    explicit OperationQueue(std::size_t maxConcurrentOperationCount = 1, std::string name = {});
+    /// What finishAllOperationQueues does with the operations still queued when the program ends.
+    enum class AtProgramEnd {
+        dropQueued,   ///< work that can be asked again later (reads, loads, searches)
+        finishQueued, ///< work the user asked for that must land (short writes of settings)
+    };
+
+    explicit OperationQueue(std::size_t maxConcurrentOperationCount = 1, std::string name = {},
+                            AtProgramEnd atProgramEnd = AtProgramEnd::dropQueued);
     /// Waits for every operation queued or running (except the calling one, when called from an operation of this
     /// queue), then ends the workers.
     ~OperationQueue();

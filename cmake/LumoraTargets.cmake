@@ -96,8 +96,8 @@ endfunction()
 #                   [MAIN <library>] [PREFIX <text>])
 # One GoogleTest program made of every .cpp below <dir> (or below each of <dirs>, relative to the calling folder) but
 # those whose path matches <regex>; each test is registered with CTest on its own, its name led by <text> when given.
-# MAIN names the library holding main() (default: GoogleTest's own). Suites whose name ends in "Concurrency" are the
-# ones the ThreadSanitizer build runs.
+# MAIN names the library holding main() (default: tests/Support's, which ends the queues' work before it returns).
+# Suites whose name ends in "Concurrency" are the ones the ThreadSanitizer build runs.
 function(lumora_test_suite target)
     cmake_parse_arguments(ARG "" "SOURCES_DIR;EXCLUDE_REGEX;MAIN;PREFIX" "LINKS;SOURCES_DIRS" ${ARGN})
     set(sources)
@@ -113,7 +113,7 @@ function(lumora_test_suite target)
         return()
     endif()
     if(NOT ARG_MAIN)
-        set(ARG_MAIN GTest::gtest_main)
+        set(ARG_MAIN lumora_test_main)
     endif()
     lumora_batched_sources(${target} sources ${sources})
     add_executable(${target} ${sources})

@@ -1,14 +1,11 @@
 #include "Lumora/Shared/ProgramEnd.hpp"
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
-#include "Platform/MainQueue.hpp"
 #include "Platform/OperationQueueEnd.hpp"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 int ProgramEnd::finish(int status) {
@@ -21,13 +18,5 @@ int ProgramEnd::finish(int status) {
     }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    const bool finished =
-        platform::finishAllOperationQueues(std::max(left, std::chrono::milliseconds(0)), runMainQueue);
-    platform::MainQueue::installBackend(nullptr);
-    if (!finished) {
-        std::fputs("Background work was still running at exit; it was left unfinished.\n", stderr);
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
+    return platform::endAllOperationQueues(status, std::max(left, std::chrono::milliseconds(0)), runMainQueue);
 }

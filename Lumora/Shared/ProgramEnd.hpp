@@ -9,9 +9,9 @@ public:
     /// How long the work may take to end, in all.
     static constexpr std::chrono::seconds bound{10};
 
-    /// Lets the listed tasks end (they may be writing files), then drops what waits on every queue and waits for
-    /// what runs, running the main queue all along, for at most `bound`; then takes the main queue away and gives
-    /// `status`. When work still runs after that, the process ends here with `status`, leaving its static objects
-    /// as they are. On the main thread, after its loop.
+    /// Lets the listed tasks end (they may be writing files), then drops what waits on every queue (but on those that
+    /// finish their queued work) and waits for what runs, running the main queue all along, for at most `bound`; then
+    /// takes the main queue away and gives `status`. When work still runs after that, the process ends here with
+    /// `status`, leaving its static objects as they are. On the main thread, after its loop.
     static int finish(int status);
 };

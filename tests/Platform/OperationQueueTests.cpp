@@ -210,3 +210,27 @@ TEST(OperationQueueConcurrency, FinishingAllGivesUpAtItsBoundOnWorkThatDoesNotEn
     queue.waitUntilAllOperationsAreFinished();
     EXPECT_TRUE(platform::finishAllOperationQueues(std::chrono::seconds(30), [] {}));
 }
+
+TEST(OperationQueueConcurrency, FinishingAllRunsWhatWaitsOnAQueueThatFinishesItsQueuedWork) {
+    Gate gate;
+    std::mutex mutex;
+    std::vector<int> finishedInOrder;
+    std::atomic<bool> droppedRan{false};
+    OperationQueue finishing(1, "finishing", OperationQueue::AtProgramEnd::finishQueued);
+    OperationQueue dropping(1, "dropping");
+    for (const int step : {1, 2})
+        finishing.addOperation([&, step] {
+            if (step == 1)
+                gate.pass();
+            std::lock_guard lock(mutex);
+            finishedInOrder.push_back(step);
+        });
+    dropping.addOperation([&] { gate.pass(); });
+    dropping.addOperation([&] { droppedRan = true; });
+    ASSERT_TRUE(gate.waitForWaiting(2));
+    // The gate opens once the end has begun, when what waits on the dropping queue is gone.
+    EXPECT_TRUE(platform::finishAllOperationQueues(std::chrono::seconds(30), [&] { gate.open(); }));
+    EXPECT_EQ(finishing.operationCount(), 0u);
+    EXPECT_EQ(finishedInOrder, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(droppedRan);
+}

@@ -9,6 +9,7 @@
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/MainQueue.hpp"
+#include "Platform/OperationQueue.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
 #include <QComboBox>
@@ -18,7 +19,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThreadPool>
+
+namespace {
+
+// The keychain's writes, one at a time in the order asked; one asked just before the program ends still lands.
+platform::OperationQueue& keychainWriteQueue() {
+    static platform::OperationQueue queue(1, "AdvancedPreferences.keychain",
+                                          platform::OperationQueue::AtProgramEnd::finishQueued);
+    return queue;
+}
+
+} // namespace
 
 AdvancedPreferencesViewController::AdvancedPreferencesViewController()
     : PreferencePane("AdvancedPreferencesPanelID", TL("AdvancedPreferencesTitle"), "AdvancedPrefIcon",
@@ -79,6 +90,8 @@ void AdvancedPreferencesViewController::showPassword() {
     auto& keychain = UserKeychain::standard();
     const bool available = keychain.isAvailable();
     lastSavedPassword_ = available ? keychain.read(UserKeychain::Key::filePassword()) : std::nullopt;
+    if (writesUnderway_ == 0)
+        lastAskedPassword_ = lastSavedPassword_;
     if (QLineEdit* field = passwordField.data()) {
         field->setText(text(lastSavedPassword_.value_or(std::string())));
         field->setEnabled(available);
@@ -93,15 +106,24 @@ void AdvancedPreferencesViewController::showDebuggingMode() {
             debuggingModePopButton->findData(UserDefaultsKeys::enableDebuggingMode().read() ? 1 : 0));
 }
 
-void AdvancedPreferencesViewController::inBackground(std::function<void()> work,
-                                                     std::function<void(AdvancedPreferencesViewController&)> done) {
+void AdvancedPreferencesViewController::storePassword(std::optional<std::string> password) {
+    lastAskedPassword_ = password;
+    ++writesUnderway_;
     const auto weak = std::weak_ptr<AdvancedPreferencesViewController>(
         std::static_pointer_cast<AdvancedPreferencesViewController>(shared_from_this()));
-    QThreadPool::globalInstance()->start([weak, work = std::move(work), done = std::move(done)] {
-        work();
-        platform::MainQueue::async([weak, done] {
-            if (auto pane = weak.lock())
-                done(*pane);
+    keychainWriteQueue().addOperation([weak, password] {
+        const auto& key = UserKeychain::Key::filePassword();
+        if (password)
+            UserKeychain::standard().write(key, *password);
+        else
+            UserKeychain::standard().remove(key);
+        platform::MainQueue::async([weak, password] {
+            const auto pane = weak.lock();
+            if (!pane)
+                return;
+            pane->lastSavedPassword_ = password;
+            if (--pane->writesUnderway_ == 0)
+                pane->showPassword();
         });
     });
 }
@@ -110,20 +132,13 @@ void AdvancedPreferencesViewController::changePasswordValue() {
     if (!passwordField)
         return;
     const std::string password = passwordField->text().toStdString();
-    if (lastSavedPassword_ == password)
-        return;
-    inBackground([password] { UserKeychain::standard().write(UserKeychain::Key::filePassword(), password); },
-                 [password](AdvancedPreferencesViewController& pane) {
-                     pane.lastSavedPassword_ = password;
-                     pane.showPassword();
-                 });
+    if (lastAskedPassword_ != password)
+        storePassword(password);
 }
 
 void AdvancedPreferencesViewController::restorePasswordValue() {
-    if (!lastSavedPassword_)
-        return;
-    inBackground([] { UserKeychain::standard().remove(UserKeychain::Key::filePassword()); },
-                 [](AdvancedPreferencesViewController& pane) { pane.showPassword(); });
+    if (lastAskedPassword_)
+        storePassword(std::nullopt);
 }
 
 void AdvancedPreferencesViewController::changeDebuggingMode() {

@@ -1,5 +1,8 @@
+#include "HeldSecretStore.hpp"
+
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Lumora/Kestrel/Core/LibsecretStore.hpp"
 #include "Lumora/Kestrel/Core/MemorySecretStore.hpp"
 #include "Lumora/Kestrel/Core/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
@@ -15,6 +18,7 @@
 #include "Lumora/Support/Screenshot.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/Gate.hpp"
 #include "Support/TempDir.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
@@ -24,13 +28,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QToolBar>
 
 #include <atomic>
+#include <cstdlib>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -284,6 +292,113 @@ TEST(Preferences, ThePasswordIsWrittenOnAWorkerOnlyWhenItChanges) {
     advanced.restorePasswordValue();
     testsupport::pumpEvents();
     EXPECT_EQ(store->removals, 1) << "nothing to remove";
+}
+
+/// The user types `password` into the field and leaves it (none: clicks Remove).
+void askFor(AdvancedPreferencesViewController& advanced, const std::optional<std::string>& password) {
+    if (!password) {
+        advanced.restorePasswordValue();
+        return;
+    }
+    advanced.passwordField->setText(QString::fromStdString(*password));
+    advanced.changePasswordValue();
+}
+
+/// What leads the labels of a test's own items in the desktop keyring.
+std::string labelPrefix(const std::string& test, pid_t owner) {
+    return "Lumora test " + std::to_string(owner) + " " + test + ": ";
+}
+
+// scripts/test runs the suites on a private session bus with a throw-away keyring.
+bool haveDesktopKeyring() {
+    return std::getenv("DBUS_SESSION_BUS_ADDRESS") && LibsecretStore().isAvailable();
+}
+
+TEST(Preferences, QuickPasswordChangesLeaveTheLastOneInTheKeyring) {
+    if (!haveDesktopKeyring())
+        GTEST_SKIP() << "no session bus: run through scripts/test";
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        std::vector<std::optional<std::string>> asked;
+    };
+    const Case cases[] = {
+        {"a change, then a removal", "old", {"new", std::nullopt}},
+        {"a first password, then a removal", std::nullopt, {"first", std::nullopt}},
+        {"two changes", "old", {"first", "second"}},
+        {"a removal, then a change", "old", {std::nullopt, "new"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const int changes = static_cast<int>(test.asked.size());
+        // The first change waits until the others have landed, or a while when they cannot overtake it.
+        auto store =
+            std::make_shared<HeldSecretStore>(labelPrefix(test.name, getpid()), [changes](HeldSecretStore& held) {
+                held.waitForFinished(changes - 1, std::chrono::seconds(2));
+            });
+        LibsecretStore keyring;
+        const std::string label = store->keyringLabel(UserKeychain::Key::filePassword().label);
+        ASSERT_TRUE(test.stored ? keyring.write(label, *test.stored) : keyring.remove(label));
+        UserKeychain::standard().installStore(store);
+        {
+            Preferences preferences;
+            auto& advanced = preferences.pane<AdvancedPreferencesViewController>();
+            ASSERT_EQ(advanced.lastSavedPassword(), test.stored);
+            for (const auto& password : test.asked)
+                askFor(advanced, password);
+            const auto& last = test.asked.back();
+            EXPECT_TRUE(pumpUntil([&] { return store->finished() == changes; })) << store->finished();
+            EXPECT_TRUE(pumpUntil([&] {
+                return advanced.lastSavedPassword() == last &&
+                       advanced.passwordField->text().toStdString() == last.value_or(std::string());
+            })) << advanced.passwordField->text().toStdString();
+            EXPECT_EQ(keyring.read(label), last);
+        }
+        keyring.remove(label);
+    }
+}
+
+// Of the child process of the next test: two passwords are asked for, the first held in its write until the tests
+// have all run; the program must still write both, in order, before main returns.
+Gate passwordTestsEnded;
+
+class OpenPasswordGateAtProgramEnd : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { passwordTestsEnded.open(); }
+};
+
+TEST(Preferences, DISABLED_ReturnsWhilePasswordsAreWritten) {
+    const char* owner = std::getenv("LUMORA_TEST_KEYRING_OWNER");
+    ASSERT_TRUE(owner);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new OpenPasswordGateAtProgramEnd);
+    UserKeychain::standard().installStore(
+        std::make_shared<HeldSecretStore>(labelPrefix("quit", static_cast<pid_t>(std::atoi(owner))),
+                                          [](HeldSecretStore&) { passwordTestsEnded.pass(); }));
+    Preferences preferences;
+    auto& advanced = preferences.pane<AdvancedPreferencesViewController>();
+    askFor(advanced, "first");
+    askFor(advanced, "second");
+}
+
+TEST(Preferences, PasswordsAskedForJustBeforeTheProgramEndsLand) {
+    if (!haveDesktopKeyring())
+        GTEST_SKIP() << "no session bus: run through scripts/test";
+    LibsecretStore keyring;
+    const std::string label = labelPrefix("quit", getpid()) + UserKeychain::Key::filePassword().label;
+    ASSERT_TRUE(keyring.remove(label));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LUMORA_TEST_KEYRING_OWNER", QString::number(getpid()));
+    child.setProcessEnvironment(environment);
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(
+        {"--gtest_also_run_disabled_tests", "--gtest_filter=Preferences.DISABLED_ReturnsWhilePasswordsAreWritten"});
+    child.start();
+    ASSERT_TRUE(pumpUntil([&] { return child.state() == QProcess::NotRunning; }, std::chrono::seconds(120)));
+    const std::string errors = child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << errors;
+    EXPECT_EQ(child.exitCode(), 0) << errors;
+    EXPECT_EQ(keyring.read(label), "second") << errors;
+    keyring.remove(label);
 }
 
 TEST(Preferences, WithoutAPasswordStoreThePaneSaysSo) {
