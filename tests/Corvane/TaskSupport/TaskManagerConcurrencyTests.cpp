@@ -76,6 +76,9 @@ TEST(TaskManagerConcurrency, TasksOfOnePriorityNeverOverlapAndOtherPrioritiesRun
     std::promise<void> releaseFirst;
     std::shared_future<void> firstMayEnd = releaseFirst.get_future().share();
     std::atomic<bool> editionDone = false;
+    // The edition waits until the checks of the listing are done, so that it cannot end and unlist itself first.
+    std::promise<void> listingChecked;
+    std::shared_future<void> editionMayRun = listingChecked.get_future().share();
 
     auto first = std::make_shared<BlockTask>(
         [&](BlockTask& self) {
@@ -90,6 +93,7 @@ TEST(TaskManagerConcurrency, TasksOfOnePriorityNeverOverlapAndOtherPrioritiesRun
         std::make_shared<BlockTask>([&](BlockTask&) { timeline.add("second begins"); }, Priority::writing, "Second");
     auto edition = std::make_shared<BlockTask>(
         [&](BlockTask&) {
+            editionMayRun.wait();
             timeline.add("edition runs");
             editionDone = true;
         },
@@ -100,6 +104,7 @@ TEST(TaskManagerConcurrency, TasksOfOnePriorityNeverOverlapAndOtherPrioritiesRun
     manager->addTask(edition);
     EXPECT_EQ(manager->tasks(), (std::vector<std::shared_ptr<AbstractTask>>{first, second, edition}));
     EXPECT_TRUE(manager->hasEditingTasks());
+    listingChecked.set_value();
 
     ASSERT_TRUE(mainQueue.pumpUntil([&] { return editionDone.load(); }, patience));
     EXPECT_EQ(second->status(), Status::pending); // still waiting behind the first
