@@ -26,13 +26,6 @@ const std::vector<std::pair<TagName, std::string>> numberValues{
     {TagName("XMP", "FNumber"), "2.8"},
 };
 
-/// Every tag the tool reads from the file but its own, the file system's and the one it writes itself, as it prints
-/// them.
-std::string printedTags(const std::filesystem::path& file) {
-    return testsupport::exiftool(
-        {"-a", "-G1", "-s", "-n", "-e", "--File:all", "--ExifTool:all", "--XMP-x:XMPToolkit", file.string()});
-}
-
 /// The tags of the two tables as the tool prints them.
 std::string printedNumberLikeTags(const std::filesystem::path& file) {
     std::vector<std::string> arguments{"-G1", "-s", "-n"};
@@ -58,12 +51,12 @@ INSTANTIATE_TEST_SUITE_P(ProcessLocales, LocaleRoundTrip, testing::Values("de_DE
 // saved keep the tool's text.
 TEST_P(LocaleRoundTrip, ValuesReadCopiedPastedAndSavedKeepTheToolsText) {
     testsupport::TempDir dir;
-    const auto source = dir.write("source.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Software=2.50", "-EXIF:ImageDescription=1.10",
-                           "-XMP-dc:Title=3.75", "-EXIF:ExposureTime=0.004", "-EXIF:FNumber=2.8",
-                           "-EXIF:GPSAltitude=123.4", "-EXIF:GPSAltitudeRef=0", "-XMP-exif:ExposureTime=1/250",
-                           "-XMP-exif:FNumber=2.8", source.string()});
-    const auto sourceView = printedTags(source);
+    const auto source = testsupport::taggedTinyJpeg(
+        dir, "source.jpg",
+        {"-EXIF:Software=2.50", "-EXIF:ImageDescription=1.10", "-XMP-dc:Title=3.75", "-EXIF:ExposureTime=0.004",
+         "-EXIF:FNumber=2.8", "-EXIF:GPSAltitude=123.4", "-EXIF:GPSAltitudeRef=0", "-XMP-exif:ExposureTime=1/250",
+         "-XMP-exif:FNumber=2.8"});
+    const auto sourceView = testsupport::printedTags(source);
     const auto target = dir.write("target.jpg", testsupport::tinyJpeg());
 
     const ScopedProcessLocale locale(GetParam());
@@ -92,5 +85,5 @@ TEST_P(LocaleRoundTrip, ValuesReadCopiedPastedAndSavedKeepTheToolsText) {
     auto expected = sourceView;
     expected.insert(expected.find("[IFD0]          YCbCrPositioning"),
                     "[IFD0]          Artist                          : someone\n");
-    EXPECT_EQ(printedTags(source), expected);
+    EXPECT_EQ(testsupport::printedTags(source), expected);
 }

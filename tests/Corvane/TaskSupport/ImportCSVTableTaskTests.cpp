@@ -181,13 +181,12 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
 
 TEST(ImportCSVTableTask, AnUnchangedTableOfEveryTagOfAFileChangesNothing) {
     testsupport::TempDir dir;
-    const auto photo = dir.write("photo.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:ExposureTime=1/3", "-EXIF:FNumber=2.8",
-                           "-EXIF:ExposureCompensation=-0.7", "-EXIF:GPSAltitude=123.4", "-EXIF:ISO=100",
-                           "-XMP-exif:ExposureTime=1/3", "-XMP-exif:FNumber=2.8", "-XMP-dc:Title=1.10",
-                           "-EXIF:Software=2.50", photo.string()});
-    const auto before =
-        testsupport::exiftool({"-a", "-G1", "-s", "-n", "-e", "--File:all", "--XMP-x:XMPToolkit", photo.string()});
+    const auto photo =
+        testsupport::taggedTinyJpeg(dir, "photo.jpg",
+                                    {"-EXIF:ExposureTime=1/3", "-EXIF:FNumber=2.8", "-EXIF:ExposureCompensation=-0.7",
+                                     "-EXIF:GPSAltitude=123.4", "-EXIF:ISO=100", "-XMP-exif:ExposureTime=1/3",
+                                     "-XMP-exif:FNumber=2.8", "-XMP-dc:Title=1.10", "-EXIF:Software=2.50"});
+    const auto before = testsupport::printedTags(photo);
     const TagEditorList editors = tasktest::readEditors({photo});
 
     ExportCSVTableTask::Settings exportSettings(editors);
@@ -219,7 +218,5 @@ TEST(ImportCSVTableTask, AnUnchangedTableOfEveryTagOfAFileChangesNothing) {
         tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors))).empty());
     auto expected = before;
     expected.replace(expected.find("FNumber                         : 2.8"), 37, "FNumber                         : 4");
-    EXPECT_EQ(
-        testsupport::exiftool({"-a", "-G1", "-s", "-n", "-e", "--File:all", "--XMP-x:XMPToolkit", photo.string()}),
-        expected);
+    EXPECT_EQ(testsupport::printedTags(photo), expected);
 }
