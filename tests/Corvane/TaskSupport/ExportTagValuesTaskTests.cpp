@@ -59,14 +59,13 @@ TEST(ExportTagValuesTask, SidecarsCarryTheCurrentValuesBackIntoOtherFiles) {
     struct Case {
         std::string type;
         std::vector<TagName> carried;
-        bool carriesFileTags;
     };
     const Case cases[] = {
-        {"xmp", {xmpTitle}, false},
-        {"EXIF", {artist}, false},
-        {"mie", {artist, xmpTitle, keywords}, false},
-        {"json", {artist, xmpTitle, keywords}, true},
-        {"Csv", {artist, xmpTitle, keywords}, true},
+        {"xmp", {xmpTitle}},
+        {"EXIF", {artist}},
+        {"mie", {artist, xmpTitle, keywords}},
+        {"json", {artist, xmpTitle, keywords}},
+        {"Csv", {artist, xmpTitle, keywords}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -86,10 +85,46 @@ TEST(ExportTagValuesTask, SidecarsCarryTheCurrentValuesBackIntoOtherFiles) {
         EXPECT_TRUE(errorTexts(*imported).empty());
         for (const auto& name : c.carried)
             EXPECT_EQ(target->writtenValue(name), editor->currentValue(name)) << name.rawValue();
-        EXPECT_EQ(target->writtenValue(modifyDate) == "2001:02:03 04:05:06", c.carriesFileTags)
-            << "the tool writes no file tag into its sidecars";
+        EXPECT_FALSE(target->writtenValue(modifyDate)) << "the source's file dates are not the target's";
     }
     EXPECT_EQ(testsupport::readFile(source), before) << "the media file is never touched";
+}
+
+TEST(ExportTagValuesTask, ValueSidecarsKeepTheThumbnailsTagsInItsDirectoryAndImportsLeaveThemOut) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto camera = storagetest::richJpeg(dir, "camera.jpg");
+    ASSERT_EQ(tasktest::toolValue(camera, "IFD1:Compression"), "JPEG (old-style)");
+    ASSERT_EQ(tasktest::toolValue(camera, "IFD0:Compression"), "");
+    const auto editor = tasktest::readEditors({camera}).front();
+    const auto out = dir / "out";
+    for (const std::string type : {"json", "csv"})
+        ASSERT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf({editor}, type, out))).empty());
+
+    const auto json = nlohmann::json::parse(testsupport::readFile(out / "camera.json"));
+    EXPECT_EQ(json["IFD1"]["Compression"], 6);
+    EXPECT_FALSE(json["EXIF"].contains("Compression"));
+    EXPECT_EQ(json["EXIF"]["Artist"], "me");
+    const auto csv = testsupport::readFile(out / "camera.csv");
+    EXPECT_NE(csv.find("IFD1:Compression,6\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("EXIF:Compression"), std::string::npos) << csv;
+
+    for (const auto& source : {out / "camera.json", out / "camera.csv", camera}) {
+        SCOPED_TRACE(source.filename().string());
+        const auto plain = dir.write("plain-" + source.extension().string().substr(1) + ".jpg", testsupport::tinyJpeg());
+        testsupport::exiftool({"-q", "-overwrite_original", "-FileModifyDate=2010:01:01 00:00:00", plain.string()});
+        const auto target = tasktest::readEditors({plain}).front();
+        ImportTagValuesTask::Settings import({target});
+        import.source = storagetest::source(source);
+        EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(std::move(import))).empty());
+        EXPECT_EQ(target->writtenValue(artist), "me");
+        EXPECT_FALSE(target->writtenValue(TagName("EXIF", "Compression")));
+        EXPECT_FALSE(target->writtenValue(modifyDate));
+        EXPECT_TRUE(tasktest::save({target}).empty());
+        EXPECT_EQ(tasktest::toolValue(plain, "EXIF:Artist"), "me");
+        EXPECT_EQ(tasktest::toolValue(plain, "IFD0:Compression"), "");
+        EXPECT_EQ(tasktest::toolValue(plain, "System:FileModifyDate"), "2010:01:01 00:00:00+00:00");
+    }
 }
 
 TEST(ExportTagValuesTask, BesideTheSourceAndOverAnExistingSidecar) {
