@@ -168,6 +168,46 @@ TEST(ExportTagValuesTask, EditorsMappedToOneSidecarAfterTheFirstAreSkipped) {
     EXPECT_EQ(testsupport::readFile(dir / "out-csv/IMG_1.csv"), "EXIF:Artist,from the jpeg");
 }
 
+TEST(ExportTagValuesTask, ASharedSidecarGoesToTheFirstFileThatHasSomethingForIt) {
+    testsupport::TempDir dir;
+    const auto empty = dir.write("a.jpg", testsupport::tinyJpeg());
+    const auto second = dir.write("a.jpeg", testsupport::tinyJpeg());
+    const auto third = dir.write("a.JPG", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=second", second.string()});
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=third", third.string()});
+    const auto out = dir / "out";
+
+    const auto task = performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({empty, second, third}), "xmp", out));
+    EXPECT_EQ(errorTexts(*task),
+              (Strings{empty.string() + " is not exported: it holds nothing for the XMP sidecar",
+                       third.string() + " is not exported: its sidecar " + (out / "a.xmp").string() +
+                           " is written for " + second.string()}));
+    EXPECT_EQ(tasktest::toolValue(out / "a.xmp", "XMP:Title"), "second");
+}
+
+TEST(ExportTagValuesTask, AnXMPSidecarIsAnXMPPacketWhateverTheDocument) {
+    testsupport::TempDir dir;
+    // An InDesign interchange document: the tool reads the XMP packet inside, and would copy the whole document.
+    const auto layout = dir.write(
+        "layout.inx",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<?aid style=\"50\" type=\"document\" DOMVersion=\"5.0\" readerVersion=\"4.0\" featureSet=\"257\"?>\n"
+        "<Document Self=\"d\"><Metadata><![CDATA[<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title><rdf:Alt>"
+        "<rdf:li xml:lang=\"x-default\">Layout title</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF>"
+        "</x:xmpmeta>\n<?xpacket end=\"r\"?>]]></Metadata><Spread Self=\"s\"/></Document>\n");
+    ASSERT_EQ(tasktest::toolValue(layout, "File:FileType"), "INX");
+    const auto out = dir / "out";
+
+    const auto task = performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({layout}), "xmp", out));
+    EXPECT_TRUE(errorTexts(*task).empty()) << errorTexts(*task).front();
+    const auto sidecar = out / "layout.xmp";
+    EXPECT_EQ(tasktest::toolValue(sidecar, "File:FileType"), "XMP");
+    EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Title"), "Layout title");
+    EXPECT_EQ(testsupport::readFile(sidecar).find("<Document"), std::string::npos);
+}
+
 TEST(ExportTagValuesTask, TypesThatCannotBeWritten) {
     testsupport::TempDir dir;
     const std::vector<std::shared_ptr<TagEditor>> editors{emptyEditor(dir / "a.jpg")};
