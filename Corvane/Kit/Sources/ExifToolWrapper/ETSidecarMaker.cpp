@@ -10,6 +10,7 @@
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -253,11 +254,18 @@ void ETSidecarMaker::putInPlace(const std::vector<Copy>& copies, Claims& claims,
         if (copy.failed || !claim(*copy.sidecar, claims, messages))
             continue;
         try {
-            createIntermediateDirectories(copy.sidecar->url.parent_path());
-            platform::writeFileAtomically(copy.sidecar->url,
-                                          platform::readFileContentsOrThrow(copy.scratch, "sidecar copy"));
+            replaceSidecar(copy.scratch, copy.sidecar->url);
         } catch (const std::exception& error) {
-            messages.push_back(TL("SidecarIsNotPutInPlace", copy.sidecar->url.string(), error.what()));
+            messages.push_back(error.what());
         }
+    }
+}
+
+void ETSidecarMaker::replaceSidecar(const std::filesystem::path& copy, const std::filesystem::path& sidecar) {
+    try {
+        createIntermediateDirectories(sidecar.parent_path());
+        platform::writeFileAtomically(sidecar, platform::readFileContentsOrThrow(copy, "sidecar copy"));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(TL("SidecarIsNotPutInPlace", sidecar.string(), error.what()));
     }
 }

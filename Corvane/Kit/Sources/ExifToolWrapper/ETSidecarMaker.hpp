@@ -32,6 +32,10 @@ public:
     /// Writes the sidecars; one message for each that was not written, naming its file.
     std::vector<std::string> write();
 
+    /// Puts a complete private copy in place of the sidecar in one step, making the folders above it; throws an
+    /// error naming the sidecar, which then keeps what it held.
+    static void replaceSidecar(const std::filesystem::path& copy, const std::filesystem::path& sidecar);
+
 private:
     struct Copy;
     /// The sidecars written, each with the file it was written for.

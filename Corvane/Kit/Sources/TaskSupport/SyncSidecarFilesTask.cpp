@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
@@ -8,6 +9,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
+#include "Platform/ScratchFiles.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -80,11 +82,22 @@ struct Command {
     std::string pattern;
 };
 
+/// A sidecar that an export writes into a private copy first, since one is already there.
+struct Replacement {
+    std::filesystem::path scratch;
+    std::filesystem::path sidecar;
+};
+
 } // namespace
 
 SyncSidecarFilesTask::ProcessError
 SyncSidecarFilesTask::ProcessError::sidecarFolderIsInvalid(const std::filesystem::path& folder) {
     return ProcessError(TL("SyncSidecarFilesTaskSidecarFolderIsInvalid", folder.string()));
+}
+
+SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsMissing(
+    const std::filesystem::path& file, const std::string& format, const std::filesystem::path& folder) {
+    return ProcessError(TL("SyncSidecarFilesTaskSidecarIsMissing", file.string(), format, folder.string()));
 }
 
 SyncSidecarFilesTask::Settings::Settings(std::vector<std::shared_ptr<TagEditor>> editors)
@@ -136,11 +149,14 @@ void SyncSidecarFilesTask::internProcess() {
     const auto path = parseSidecarPath();
     const bool isExport = settings_.action == Action::exportSidecar;
 
-    // A file's own pattern names the extension of the sidecar it already has, in that letter case; on export,
-    // a file whose sidecar an earlier file of the job writes is left out.
+    // A file's own pattern names the extension of the sidecar it already has, in that letter case; on import, a
+    // file without one is named and left out; on export, a file whose sidecar an earlier file of the job writes is
+    // left out, and an existing sidecar is written into a private copy that then replaces it.
     const std::string folderPattern = path.substr(0, path.size() - parseSidecarFormat().size());
     FolderNames folderNames;
     std::map<std::filesystem::path, std::filesystem::path> firstSources;
+    platform::ScratchFiles scratchFiles;
+    std::vector<Replacement> replacements;
     std::vector<Command> commands;
     for (auto& storage : storages) {
         std::string pattern = path;
@@ -149,7 +165,12 @@ void SyncSidecarFilesTask::internProcess() {
             const auto folder = settings_.sidecarFolderURL.value_or(url.parent_path());
             const auto stem = url.stem().string();
             const auto format = parseSidecarFormat().substr(3);
-            const auto extension = folderNames.existingExtension(folder, stem, format).value_or(format);
+            const auto existing = folderNames.existingExtension(folder, stem, format);
+            if (!isExport && !existing) {
+                failable([&] { throw ProcessError::sidecarIsMissing(url, format, folder); });
+                continue;
+            }
+            const auto extension = existing.value_or(format);
             pattern = folderPattern + "%f." + extension;
             if (isExport) {
                 const auto sidecar = (folder / (stem + "." + extension)).lexically_normal();
@@ -159,6 +180,13 @@ void SyncSidecarFilesTask::internProcess() {
                         throw ExportTagValuesTask::ProcessError::sidecarURLIsTaken(url, found->second, sidecar);
                     });
                     continue;
+                }
+                if (existing) {
+                    // The tool makes the copy only where no file is.
+                    auto scratch = scratchFiles.make("sidecar-", "." + extension);
+                    std::filesystem::remove(scratch);
+                    pattern = scratch.string();
+                    replacements.push_back({std::move(scratch), sidecar});
                 }
             }
         }
@@ -193,6 +221,11 @@ void SyncSidecarFilesTask::internProcess() {
         const ETOutput output = ToolJobRunner::run(*this, std::move(input));
         replacement.restore();
         failable([&] { output.throwIfErrors(); });
+    }
+    for (const auto& [scratch, sidecar] : replacements) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(scratch, error))
+            failable([&] { ETSidecarMaker::replaceSidecar(scratch, sidecar); });
     }
     ImportTagEditorsTask::reloadFileEditors(settings_.editors, settings_.ignoreMinorErrors);
 }

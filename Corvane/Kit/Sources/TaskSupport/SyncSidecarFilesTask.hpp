@@ -16,7 +16,8 @@ class TagEditor;
 /// Moves metadata between files and sidecars of the tool's own kinds (EXIF, EXV, ICC, MIE, VRD, XMP) in one tool
 /// job: an import copies every tag of each file's sidecar into the file, in place; an export writes a new sidecar
 /// from each file. Each sidecar is named after its file, in a sidecar folder or beside the file; an existing sidecar
-/// of a file is found whatever the letter case of its extension. The files are reread afterwards.
+/// of a file is found whatever the letter case of its extension, and an export replaces it in one step once the new
+/// one is complete. A file without a sidecar to import is named. The files are reread afterwards.
 class SyncSidecarFilesTask : public AbstractTask {
 public:
     enum class Action { importSidecar, exportSidecar };
@@ -46,6 +47,9 @@ public:
         static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
         /// The sidecar folder's path holds a "%" that the tool would read as a file-name code ("%d", "%f" ...).
         static ProcessError sidecarFolderIsInvalid(const std::filesystem::path& folder);
+        /// The file has no sidecar of the type where the import looks for it.
+        static ProcessError sidecarIsMissing(const std::filesystem::path& file, const std::string& format,
+                                             const std::filesystem::path& folder);
 
     private:
         using RawDescriptionError::RawDescriptionError;
