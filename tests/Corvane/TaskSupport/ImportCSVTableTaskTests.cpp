@@ -33,6 +33,13 @@ Strings importTable(const TagEditorList& editors, const std::filesystem::path& t
     return tasktest::errorTexts(*tasktest::performed<ImportCSVTableTask>(std::move(settings)));
 }
 
+std::string wrapped(const std::string& text, std::size_t count) {
+    std::string all;
+    for (std::size_t index = 0; index < count; ++index)
+        all += text;
+    return all;
+}
+
 std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path) {
     return ETTagEditor::make(testsupport::storageWithValues(path, {{artist, "old"}, {xmpTitle, "old title"}}));
 }
@@ -63,6 +70,11 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
          malformed("broken.csv", "Can't have non-quote here: b")},
         {"open.csv", "File:FilePath,File:FileName,EXIF:Artist" + row + "\n\"unterminated quote,z,w\n",
          malformed("open.csv", "The quote opened on line 3 is never closed")},
+        // A few kilobytes that padded to the widest row would take gigabytes.
+        {"wide.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(5000, ',') + wrapped("x\n", 1000),
+         malformed("wide.csv", "The table has 1001 rows of 5001 fields, more than the 4000000 fields a table may hold")},
+        {"long.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(16 * 1024 * 1024 + 1, 'x'),
+         malformed("long.csv", "A field of row 3 is longer than 16777216 bytes")},
     };
     for (const auto& check : cases)
         EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
