@@ -119,10 +119,20 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
                                                   c.string() +
                                                   ",,x,,,\n"
                                                   "d.jpg,x," +
-                                                  (dir / "d.jpg").string() + ",nobody,x,nobody,1,1\n");
+                                                  (dir / "d.jpg").string() + ",nobody,x,nobody,1,1\n"
+                                                  "e.jpg,x,,pathless,x,pathless,1,1\n");
     EXPECT_EQ(importTable({editorA, twinA, editorB, editorC}, table),
-              Strings{"2 rows of the table are skipped: they name no open file"})
-        << "B.jpg is not its path's name, and d.jpg is not open";
+              (Strings{"Rows of the table that have no File:FilePath are skipped: 7",
+                       "Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: 4",
+                       "Rows of the table that name no open file are skipped: 6"}))
+        << "B.jpg is not its path's name though b.jpg is open, and d.jpg is not open";
+
+    std::string many = "File:FileName,File:FilePath\n";
+    for (int row = 0; row < 12; ++row)
+        many += "x.jpg," + (dir / ("y" + std::to_string(row) + ".jpg")).string() + "\n";
+    EXPECT_EQ(importTable({editorA}, dir.write("many.csv", many)),
+              Strings{"Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: "
+                      "2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more"});
 
     for (const auto& editor : {editorA, twinA}) {
         EXPECT_EQ(editor->currentValue(xmpTitle), "second title");
