@@ -187,16 +187,7 @@ TEST(ExportTagValuesTask, ASharedSidecarGoesToTheFirstFileThatHasSomethingForIt)
 
 TEST(ExportTagValuesTask, AnXMPSidecarIsAnXMPPacketWhateverTheDocument) {
     testsupport::TempDir dir;
-    // An InDesign interchange document: the tool reads the XMP packet inside, and would copy the whole document.
-    const auto layout = dir.write(
-        "layout.inx",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<?aid style=\"50\" type=\"document\" DOMVersion=\"5.0\" readerVersion=\"4.0\" featureSet=\"257\"?>\n"
-        "<Document Self=\"d\"><Metadata><![CDATA[<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title><rdf:Alt>"
-        "<rdf:li xml:lang=\"x-default\">Layout title</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF>"
-        "</x:xmpmeta>\n<?xpacket end=\"r\"?>]]></Metadata><Spread Self=\"s\"/></Document>\n");
+    const auto layout = dir.write("layout.inx", inDesignDocument());
     ASSERT_EQ(tasktest::toolValue(layout, "File:FileType"), "INX");
     const auto out = dir / "out";
 

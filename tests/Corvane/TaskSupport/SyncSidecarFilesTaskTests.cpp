@@ -196,6 +196,23 @@ TEST(SyncSidecarFilesTask, AnExportReplacesTheSidecarsThereWhateverTheirCaseAndA
     EXPECT_EQ(tasktest::toolValue(s1, "EXIF:Copyright"), "s1");
 }
 
+TEST(SyncSidecarFilesTask, AnXMPSidecarIsAnXMPPacketWhateverTheDocument) {
+    testsupport::TempDir dir;
+    const auto layout = dir.write("layout.inx", inDesignDocument());
+    const auto out = dir / "out";
+    std::filesystem::create_directories(out);
+    const auto editors = tasktest::readEditors({layout});
+    for (const auto* round : {"new", "over the sidecar there"}) {
+        SCOPED_TRACE(round);
+        const auto task = performed<SyncSidecarFilesTask>(syncOf(editors, exporting, "xmp", out));
+        EXPECT_TRUE(errorTexts(*task).empty()) << errorTexts(*task).front();
+        const auto sidecar = out / "layout.XMP";
+        EXPECT_EQ(tasktest::toolValue(sidecar, "File:FileType"), "XMP");
+        EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Title"), "Layout title");
+        EXPECT_EQ(testsupport::readFile(sidecar).find("<Document"), std::string::npos);
+    }
+}
+
 TEST(SyncSidecarFilesTask, AnImportedSidecarPutsEachTagInTheGroupItComesFrom) {
     testsupport::TempDir dir;
     const auto source = storagetest::richJpeg(dir, "camera.jpg");

@@ -70,16 +70,15 @@ bool ETSidecarMaker::claim(const Sidecar& sidecar, Claims& claims, std::vector<s
     return isFirst;
 }
 
-bool ETSidecarMaker::isWholeFile(const Copy& copy) const {
+bool ETSidecarMaker::isWholeFile(const TagStorage& storage, const MediaType& type, const std::filesystem::path& copy) {
     // A file of the kind's own type is its sidecar as it is.
-    const auto& storage = copy.sidecar->storage;
-    if (storage.mediaType() && storage.mediaType()->isType(type_))
+    if (storage.mediaType() && storage.mediaType()->isType(type))
         return false;
     std::error_code error;
-    const auto size = std::filesystem::file_size(copy.scratch, error);
+    const auto size = std::filesystem::file_size(copy, error);
     if (error || size != std::filesystem::file_size(storage.source().url(), error) || error)
         return false;
-    return platform::readFileContentsOrThrow(copy.scratch, "sidecar copy") ==
+    return platform::readFileContentsOrThrow(copy, "sidecar copy") ==
            platform::readFileContentsOrThrow(storage.source().url(), "sidecar source");
 }
 
@@ -154,7 +153,7 @@ void ETSidecarMaker::copyBlocks(std::vector<Copy>& copies, std::vector<std::stri
         std::error_code error;
         if (std::filesystem::is_regular_file(copy.scratch, error)) {
             // The tool copies a document it reads as the kind's type (InDesign, SVG) whole: not a sidecar.
-            if (isWholeFile(copy)) {
+            if (isWholeFile(copy.sidecar->storage, type_, copy.scratch)) {
                 std::filesystem::remove(copy.scratch, error);
                 copy.fromValues = true;
             }

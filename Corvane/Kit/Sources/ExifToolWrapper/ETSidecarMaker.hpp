@@ -35,6 +35,9 @@ public:
     /// Puts a complete private copy in place of the sidecar in one step, making the folders above it; throws an
     /// error naming the sidecar, which then keeps what it held.
     static void replaceSidecar(const std::filesystem::path& copy, const std::filesystem::path& sidecar);
+    /// Whether the tool's copy of the storage's file into a sidecar of the type is the whole file rather than the
+    /// kind's blocks, as the tool copies a document it reads as the kind's type (InDesign, SVG into XMP).
+    static bool isWholeFile(const TagStorage& storage, const MediaType& type, const std::filesystem::path& copy);
 
 private:
     struct Copy;
@@ -47,8 +50,6 @@ private:
     static bool isCopied(const TagStorage& storage);
     /// Copies the blocks of each file; the message of each copy that failed.
     void copyBlocks(std::vector<Copy>& copies, std::vector<std::string>& messages) const;
-    /// Whether the tool's copy is the whole file rather than the kind's blocks.
-    bool isWholeFile(const Copy& copy) const;
     /// Writes the edits of the copies and the values of the other sidecars.
     void writeValues(std::vector<Copy>& copies, Claims& claims, std::vector<std::string>& messages) const;
     void putInPlace(const std::vector<Copy>& copies, Claims& claims, std::vector<std::string>& messages) const;

@@ -80,6 +80,8 @@ private:
 struct Command {
     TagStorage storage;
     std::string pattern;
+    /// Where an export of a file puts its sidecar.
+    std::optional<std::filesystem::path> output;
 };
 
 /// A sidecar that an export writes into a private copy first, since one is already there.
@@ -160,6 +162,7 @@ void SyncSidecarFilesTask::internProcess() {
     std::vector<Command> commands;
     for (auto& storage : storages) {
         std::string pattern = path;
+        std::optional<std::filesystem::path> output;
         if (!storage.isFolder() && settings_.sidecarType) {
             const auto& url = storage.source().url();
             const auto folder = settings_.sidecarFolderURL.value_or(url.parent_path());
@@ -181,16 +184,18 @@ void SyncSidecarFilesTask::internProcess() {
                     });
                     continue;
                 }
+                output = sidecar;
                 if (existing) {
                     // The tool makes the copy only where no file is.
                     auto scratch = scratchFiles.make("sidecar-", "." + extension);
                     std::filesystem::remove(scratch);
                     pattern = scratch.string();
+                    output = scratch;
                     replacements.push_back({std::move(scratch), sidecar});
                 }
             }
         }
-        commands.push_back({std::move(storage), std::move(pattern)});
+        commands.push_back({std::move(storage), std::move(pattern), std::move(output)});
     }
 
     std::vector<ETFileReplacement::Target> targets;
@@ -222,10 +227,43 @@ void SyncSidecarFilesTask::internProcess() {
         replacement.restore();
         failable([&] { output.throwIfErrors(); });
     }
+    std::vector<ExportedSidecar> exported;
+    for (const auto& command : commands)
+        if (command.output)
+            exported.push_back({&command.storage, *command.output});
+    remakeWholeCopies(exported);
     for (const auto& [scratch, sidecar] : replacements) {
         std::error_code error;
         if (std::filesystem::is_regular_file(scratch, error))
             failable([&] { ETSidecarMaker::replaceSidecar(scratch, sidecar); });
     }
     ImportTagEditorsTask::reloadFileEditors(settings_.editors, settings_.ignoreMinorErrors);
+}
+
+void SyncSidecarFilesTask::remakeWholeCopies(const std::vector<ExportedSidecar>& exported) {
+    const auto type = MediaType::type(settings_.sidecarType.value_or(""));
+    if (!type)
+        return;
+    std::vector<ExportedSidecar> copies;
+    for (const auto& sidecar : exported) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(sidecar.output, error) &&
+            ETSidecarMaker::isWholeFile(*sidecar.storage, *type, sidecar.output) &&
+            std::filesystem::remove(sidecar.output, error))
+            copies.push_back(sidecar);
+    }
+    if (copies.empty())
+        return;
+    ETInput input;
+    input.addArguments(copies, [&](const ExportedSidecar& copy, ETInput::ArgumentsMaker& maker) {
+        maker.enableSeparator = false;
+        maker.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+        maker.password = copy.storage->source().password();
+        // The tool makes a new sidecar of the tags it copies into the path where no file is.
+        maker.additional = {"-tagsfromfile", copy.storage->source().url().string(), "-all:all"};
+        maker.sourceURL = copy.output;
+        maker.forceExecute = true;
+    });
+    const ETOutput output = ToolJobRunner::run(*this, std::move(input));
+    failable([&] { output.throwIfErrors(); });
 }
