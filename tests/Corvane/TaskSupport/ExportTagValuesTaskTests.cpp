@@ -96,10 +96,12 @@ TEST(ExportTagValuesTask, ValueSidecarsKeepTheThumbnailsTagsInItsDirectoryAndImp
     const auto camera = storagetest::richJpeg(dir, "camera.jpg");
     ASSERT_EQ(tasktest::toolValue(camera, "IFD1:Compression"), "JPEG (old-style)");
     ASSERT_EQ(tasktest::toolValue(camera, "IFD0:Compression"), "");
-    const auto editor = tasktest::readEditors({camera}).front();
+    // A camera's own picture, read in place.
+    const auto ricoh = testsupport::sharedFixture("Ricoh.jpg");
+    const auto editors = tasktest::readEditors({camera, ricoh});
     const auto out = dir / "out";
     for (const std::string type : {"json", "csv"})
-        ASSERT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf({editor}, type, out))).empty());
+        ASSERT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf(editors, type, out))).empty());
 
     const auto json = nlohmann::json::parse(testsupport::readFile(out / "camera.json"));
     EXPECT_EQ(json["IFD1"]["Compression"], 6);
@@ -109,19 +111,25 @@ TEST(ExportTagValuesTask, ValueSidecarsKeepTheThumbnailsTagsInItsDirectoryAndImp
     EXPECT_NE(csv.find("IFD1:Compression,6\n"), std::string::npos) << csv;
     EXPECT_EQ(csv.find("EXIF:Compression"), std::string::npos) << csv;
 
-    for (const auto& source : {out / "camera.json", out / "camera.csv", camera}) {
-        SCOPED_TRACE(source.filename().string());
-        const auto plain = dir.write("plain-" + source.extension().string().substr(1) + ".jpg", testsupport::tinyJpeg());
+    struct Case {
+        std::filesystem::path source;
+        std::string artist;
+    };
+    const Case cases[] = {{out / "camera.json", "me"}, {out / "camera.csv", "me"}, {camera, "me"},
+                          {out / "Ricoh.json", ""}, {ricoh, ""}};
+    for (const auto& [source, sourceArtist] : cases) {
+        SCOPED_TRACE(source.string());
+        const auto plain = dir.write("plain.jpg", testsupport::tinyJpeg());
         testsupport::exiftool({"-q", "-overwrite_original", "-FileModifyDate=2010:01:01 00:00:00", plain.string()});
         const auto target = tasktest::readEditors({plain}).front();
         ImportTagValuesTask::Settings import({target});
         import.source = storagetest::source(source);
         EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(std::move(import))).empty());
-        EXPECT_EQ(target->writtenValue(artist), "me");
+        EXPECT_EQ(target->writtenValue(artist).value_or(""), sourceArtist);
         EXPECT_FALSE(target->writtenValue(TagName("EXIF", "Compression")));
         EXPECT_FALSE(target->writtenValue(modifyDate));
         EXPECT_TRUE(tasktest::save({target}).empty());
-        EXPECT_EQ(tasktest::toolValue(plain, "EXIF:Artist"), "me");
+        EXPECT_EQ(tasktest::toolValue(plain, "EXIF:Artist"), sourceArtist);
         EXPECT_EQ(tasktest::toolValue(plain, "IFD0:Compression"), "");
         EXPECT_EQ(tasktest::toolValue(plain, "System:FileModifyDate"), "2010:01:01 00:00:00+00:00");
     }
