@@ -187,6 +187,15 @@ TEST(SyncSidecarFilesTask, AnExportReplacesTheSidecarsThereWhateverTheirCaseAndA
     EXPECT_EQ(tasktest::toolValue(out / "s2.EXIF", "IFD1:Compression"), "JPEG (old-style)");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), std::filesystem::directory_iterator()), 2);
 
+    // A folder opened as one item: each of its files' sidecars is replaced the same way.
+    const auto album = dir / "album";
+    std::filesystem::create_directories(album);
+    std::filesystem::copy_file(s1, album / "f1.jpg");
+    std::filesystem::copy_file(out / "s2.EXIF", album / "f1.EXIF");
+    const auto folder = performed<SyncSidecarFilesTask>(syncOf({tasktest::folderEditor(album, false)}, exporting, "exif"));
+    EXPECT_TRUE(errorTexts(*folder).empty()) << errorTexts(*folder).front();
+    EXPECT_EQ(tasktest::toolValue(album / "f1.EXIF", "EXIF:Copyright"), "s1");
+
     const auto s3 = dir.write("s3.jpg", testsupport::tinyJpeg());
     testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Copyright=changed", s1.string()});
     const auto imported =

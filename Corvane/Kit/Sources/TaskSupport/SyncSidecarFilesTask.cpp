@@ -145,11 +145,22 @@ std::string SyncSidecarFilesTask::parseSidecarPath() const {
 void SyncSidecarFilesTask::internProcess() {
     if (!engineOption().contains(EngineOption::exifTool()))
         throw ProcessError::engineIsNotAvailable();
-    std::vector<TagStorage> storages;
-    for (const auto& editor : settings_.editors)
-        storages.push_back(editor->storage());
     const auto path = parseSidecarPath();
     const bool isExport = settings_.action == Action::exportSidecar;
+    // An export visits a folder's files one by one, so that a sidecar already there is replaced as a file's is;
+    // the sidecars of the kind in it are no files to export.
+    const auto sidecarType = MediaType::type(settings_.sidecarType.value_or(""));
+    std::vector<TagStorage> storages;
+    for (const auto& editor : settings_.editors) {
+        auto storage = editor->storage();
+        if (!isExport || !storage.isFolder() || !sidecarType) {
+            storages.push_back(std::move(storage));
+            continue;
+        }
+        for (const auto& file : storage.listWriterFileURLs())
+            if (!sidecarType->isFormatAt(file))
+                storages.emplace_back(TagStorageSource(file, nullptr, storage.source().password()));
+    }
 
     // A file's own pattern names the extension of the sidecar it already has, in that letter case; on import, a
     // file without one is named and left out; on export, a file whose sidecar an earlier file of the job writes is

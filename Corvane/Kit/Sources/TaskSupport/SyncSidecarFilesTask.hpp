@@ -17,8 +17,8 @@ class TagStorage;
 /// Moves metadata between files and sidecars of the tool's own kinds (EXIF, EXV, ICC, MIE, VRD, XMP) in one tool
 /// job: an import copies every tag of each file's sidecar into the file, in place; an export writes a new sidecar
 /// from each file. Each sidecar is named after its file, in a sidecar folder or beside the file; an existing sidecar
-/// of a file is found whatever the letter case of its extension, and an export replaces it in one step once the new
-/// one is complete; where the tool copies a whole document (InDesign, SVG) instead, the sidecar is made again of the
+/// of a file is found whatever the letter case of its extension, and an export (of a folder, file by file) replaces
+/// it in one step once the new one is complete; where the tool copies a whole document (InDesign, SVG) instead, the sidecar is made again of the
 /// document's tags. A file without a sidecar to import is named. The files are reread afterwards.
 class SyncSidecarFilesTask : public AbstractTask {
 public:
