@@ -78,8 +78,12 @@ bool ETSidecarMaker::isWholeFile(const TagStorage& storage, const MediaType& typ
     const auto size = std::filesystem::file_size(copy, error);
     if (error || size != std::filesystem::file_size(storage.source().url(), error) || error)
         return false;
-    return platform::readFileContentsOrThrow(copy, "sidecar copy") ==
-           platform::readFileContentsOrThrow(storage.source().url(), "sidecar source");
+    try {
+        return platform::readFileContentsOrThrow(copy, "sidecar copy") ==
+               platform::readFileContentsOrThrow(storage.source().url(), "sidecar source");
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 std::string ETSidecarMaker::holdsNothing(const Sidecar& sidecar) const {
