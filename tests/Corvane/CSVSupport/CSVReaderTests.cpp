@@ -74,6 +74,30 @@ TEST(CSVReader, QuotingErrorInAnyRowFailsConstruction) {
     }
 }
 
+TEST(CSVReader, ATablePastTheBoundIsRefusedByBothViews) {
+    // One wide line and many short ones: padded to one width, past four million fields.
+    const auto table = [](std::size_t shortRows) {
+        std::string text = std::string(3000, ',') + "\n";
+        for (std::size_t row = 0; row < shortRows; ++row)
+            text += "x\n";
+        return text;
+    };
+    const auto refusal = [](const auto& read) {
+        try {
+            read();
+        } catch (const CSVParseError& error) {
+            return std::string(error.what());
+        }
+        return std::string("(read)");
+    };
+    const std::string past = " fields, more than the 4000000 fields a table may hold";
+    EXPECT_EQ(refusal([&] { CSVReader<EnumeratedCSVView>("h\n" + table(1400)); }),
+              "The table has 1401 rows of 3001" + past);
+    EXPECT_EQ(refusal([&] { CSVReader<NamedCSVView>(table(1400)); }), "The table has 1333 rows of 3001" + past);
+    EXPECT_EQ(CSVReader<EnumeratedCSVView>("h\n" + table(1200)).rows().size(), 1201u);
+    EXPECT_EQ(CSVReader<NamedCSVView>(table(1332)).rows().size(), 1332u);
+}
+
 TEST(CSVReader, FileDropsByteOrderMarkAndDecodesEncodings) {
     testsupport::TempDir dir;
     const auto utf8 = dir.write("utf8.csv", "\xEF\xBB\xBFname,t\xC3\xA9l\n1,2");

@@ -60,14 +60,13 @@ TEST(ExportTagValuesTask, SidecarsCarryTheCurrentValuesBackIntoOtherFiles) {
     struct Case {
         std::string type;
         std::vector<TagName> carried;
-        bool carriesFileTags;
     };
     const Case cases[] = {
-        {"xmp", {xmpTitle}, false},
-        {"EXIF", {artist}, false},
-        {"mie", {artist, xmpTitle, keywords}, false},
-        {"json", {artist, xmpTitle, keywords}, true},
-        {"Csv", {artist, xmpTitle, keywords}, true},
+        {"xmp", {xmpTitle}},
+        {"EXIF", {artist}},
+        {"mie", {artist, xmpTitle, keywords}},
+        {"json", {artist, xmpTitle, keywords}},
+        {"Csv", {artist, xmpTitle, keywords}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -87,10 +86,54 @@ TEST(ExportTagValuesTask, SidecarsCarryTheCurrentValuesBackIntoOtherFiles) {
         EXPECT_TRUE(errorTexts(*imported).empty());
         for (const auto& name : c.carried)
             EXPECT_EQ(target->writtenValue(name), editor->currentValue(name)) << name.rawValue();
-        EXPECT_EQ(target->writtenValue(modifyDate) == "2001:02:03 04:05:06", c.carriesFileTags)
-            << "the tool writes no file tag into its sidecars";
+        EXPECT_FALSE(target->writtenValue(modifyDate)) << "the source's file dates are not the target's";
     }
     EXPECT_EQ(testsupport::readFile(source), before) << "the media file is never touched";
+}
+
+TEST(ExportTagValuesTask, ValueSidecarsKeepTheThumbnailsTagsInItsDirectoryAndImportsLeaveThemOut) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto camera = storagetest::richJpeg(dir, "camera.jpg");
+    ASSERT_EQ(tasktest::toolValue(camera, "IFD1:Compression"), "JPEG (old-style)");
+    ASSERT_EQ(tasktest::toolValue(camera, "IFD0:Compression"), "");
+    // A camera's own picture, read in place.
+    const auto ricoh = testsupport::sharedFixture("Ricoh.jpg");
+    const auto editors = tasktest::readEditors({camera, ricoh});
+    const auto out = dir / "out";
+    for (const std::string type : {"json", "csv"})
+        ASSERT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf(editors, type, out))).empty());
+
+    const auto json = nlohmann::json::parse(testsupport::readFile(out / "camera.json"));
+    EXPECT_EQ(json["IFD1"]["Compression"], 6);
+    EXPECT_FALSE(json["EXIF"].contains("Compression"));
+    EXPECT_EQ(json["EXIF"]["Artist"], "me");
+    const auto csv = testsupport::readFile(out / "camera.csv");
+    EXPECT_NE(csv.find("IFD1:Compression,6\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("EXIF:Compression"), std::string::npos) << csv;
+
+    struct Case {
+        std::filesystem::path source;
+        std::string artist;
+    };
+    const Case cases[] = {{out / "camera.json", "me"}, {out / "camera.csv", "me"}, {camera, "me"},
+                          {out / "Ricoh.json", ""}, {ricoh, ""}};
+    for (const auto& [source, sourceArtist] : cases) {
+        SCOPED_TRACE(source.string());
+        const auto plain = dir.write("plain.jpg", testsupport::tinyJpeg());
+        testsupport::exiftool({"-q", "-overwrite_original", "-FileModifyDate=2010:01:01 00:00:00", plain.string()});
+        const auto target = tasktest::readEditors({plain}).front();
+        ImportTagValuesTask::Settings import({target});
+        import.source = storagetest::source(source);
+        EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(std::move(import))).empty());
+        EXPECT_EQ(target->writtenValue(artist).value_or(""), sourceArtist);
+        EXPECT_FALSE(target->writtenValue(TagName("EXIF", "Compression")));
+        EXPECT_FALSE(target->writtenValue(modifyDate));
+        EXPECT_TRUE(tasktest::save({target}).empty());
+        EXPECT_EQ(tasktest::toolValue(plain, "EXIF:Artist"), sourceArtist);
+        EXPECT_EQ(tasktest::toolValue(plain, "IFD0:Compression"), "");
+        EXPECT_EQ(tasktest::toolValue(plain, "System:FileModifyDate"), "2010:01:01 00:00:00+00:00");
+    }
 }
 
 TEST(ExportTagValuesTask, BesideTheSourceAndOverAnExistingSidecar) {
@@ -146,6 +189,37 @@ TEST(ExportTagValuesTask, EditorsMappedToOneSidecarAfterTheFirstAreSkipped) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), std::filesystem::directory_iterator()), 1);
     }
     EXPECT_EQ(testsupport::readFile(dir / "out-csv/IMG_1.csv"), "EXIF:Artist,from the jpeg");
+}
+
+TEST(ExportTagValuesTask, ASharedSidecarGoesToTheFirstFileThatHasSomethingForIt) {
+    testsupport::TempDir dir;
+    const auto empty = dir.write("a.jpg", testsupport::tinyJpeg());
+    const auto second = dir.write("a.jpeg", testsupport::tinyJpeg());
+    const auto third = dir.write("a.JPG", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=second", second.string()});
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=third", third.string()});
+    const auto out = dir / "out";
+
+    const auto task = performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({empty, second, third}), "xmp", out));
+    EXPECT_EQ(errorTexts(*task),
+              (Strings{empty.string() + " is not exported: it holds nothing for the XMP sidecar",
+                       third.string() + " is not exported: its sidecar " + (out / "a.xmp").string() +
+                           " is written for " + second.string()}));
+    EXPECT_EQ(tasktest::toolValue(out / "a.xmp", "XMP:Title"), "second");
+}
+
+TEST(ExportTagValuesTask, AnXMPSidecarIsAnXMPPacketWhateverTheDocument) {
+    testsupport::TempDir dir;
+    const auto layout = dir.write("layout.inx", inDesignDocument());
+    ASSERT_EQ(tasktest::toolValue(layout, "File:FileType"), "INX");
+    const auto out = dir / "out";
+
+    const auto task = performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({layout}), "xmp", out));
+    EXPECT_TRUE(errorTexts(*task).empty()) << errorTexts(*task).front();
+    const auto sidecar = out / "layout.xmp";
+    EXPECT_EQ(tasktest::toolValue(sidecar, "File:FileType"), "XMP");
+    EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Title"), "Layout title");
+    EXPECT_EQ(testsupport::readFile(sidecar).find("<Document"), std::string::npos);
 }
 
 TEST(ExportTagValuesTask, TypesThatCannotBeWritten) {

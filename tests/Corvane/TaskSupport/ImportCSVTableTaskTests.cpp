@@ -34,6 +34,13 @@ Strings importTable(const TagEditorList& editors, const std::filesystem::path& t
     return tasktest::errorTexts(*tasktest::performed<ImportCSVTableTask>(std::move(settings)));
 }
 
+std::string wrapped(const std::string& text, std::size_t count) {
+    std::string all;
+    for (std::size_t index = 0; index < count; ++index)
+        all += text;
+    return all;
+}
+
 std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path) {
     return ETTagEditor::make(testsupport::storageWithValues(path, {{artist, "old"}, {xmpTitle, "old title"}}));
 }
@@ -64,6 +71,11 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
          malformed("broken.csv", "Can't have non-quote here: b")},
         {"open.csv", "File:FilePath,File:FileName,EXIF:Artist" + row + "\n\"unterminated quote,z,w\n",
          malformed("open.csv", "The quote opened on line 3 is never closed")},
+        // A few kilobytes that padded to the widest row would take gigabytes.
+        {"wide.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(5000, ',') + wrapped("x\n", 1000),
+         malformed("wide.csv", "The table has 1001 rows of 5001 fields, more than the 4000000 fields a table may hold")},
+        {"long.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(16 * 1024 * 1024 + 1, 'x'),
+         malformed("long.csv", "A field of row 3 is longer than 16777216 bytes")},
     };
     for (const auto& check : cases)
         EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
@@ -108,10 +120,20 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
                                                   c.string() +
                                                   ",,x,,,\n"
                                                   "d.jpg,x," +
-                                                  (dir / "d.jpg").string() + ",nobody,x,nobody,1,1\n");
+                                                  (dir / "d.jpg").string() + ",nobody,x,nobody,1,1\n"
+                                                  "e.jpg,x,,pathless,x,pathless,1,1\n");
     EXPECT_EQ(importTable({editorA, twinA, editorB, editorC}, table),
-              Strings{"2 rows of the table are skipped: they name no open file"})
-        << "B.jpg is not its path's name, and d.jpg is not open";
+              (Strings{"Rows of the table that have no File:FilePath are skipped: 7",
+                       "Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: 4",
+                       "Rows of the table that name no open file are skipped: 6"}))
+        << "B.jpg is not its path's name though b.jpg is open, and d.jpg is not open";
+
+    std::string many = "File:FileName,File:FilePath\n";
+    for (int row = 0; row < 12; ++row)
+        many += "x.jpg," + (dir / ("y" + std::to_string(row) + ".jpg")).string() + "\n";
+    EXPECT_EQ(importTable({editorA}, dir.write("many.csv", many)),
+              Strings{"Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: "
+                      "2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more"});
 
     for (const auto& editor : {editorA, twinA}) {
         EXPECT_EQ(editor->currentValue(xmpTitle), "second title");

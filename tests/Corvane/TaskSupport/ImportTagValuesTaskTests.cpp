@@ -45,9 +45,8 @@ TEST(ImportTagValuesTask, SidecarValuesBecomeEditsLessTheExcludedAndTheFileSyste
     EXPECT_TRUE(errorTexts(*task).empty());
     EXPECT_EQ(task->progress(), 1.0);
     for (const auto& editor : {one, two}) {
-        EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, modifyDate, keywords, objectName}));
+        EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, keywords, objectName}));
         EXPECT_EQ(editor->writtenValue(keywords), "k1,k2");
-        EXPECT_EQ(editor->writtenValue(modifyDate), "2001:02:03 04:05:06");
     }
 }
 
@@ -70,8 +69,7 @@ TEST(ImportTagValuesTask, FilesAreReadByTheTool) {
     EXPECT_FALSE(target->writtenValue(xmpTitle));
     EXPECT_FALSE(target->writtenValue(TagName("EXIF", "Copyright")));
     for (const auto& name : target->writtenTagNames())
-        EXPECT_TRUE(name.stream != TagStream::streamFile() || name == modifyDate) << name.rawValue();
-    EXPECT_EQ(target->writtenValue(modifyDate), "2001:02:03 04:05:06");
+        EXPECT_NE(name.stream, TagStream::streamFile()) << name.rawValue();
     EXPECT_EQ(target->writtenValue(TagName("File", "FileName")), std::nullopt);
 }
 

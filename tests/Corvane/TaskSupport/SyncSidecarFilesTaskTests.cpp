@@ -63,8 +63,11 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     dir.write("a.xmp", "");
     const auto a = emptyEditor(dir / "a.jpg");
     const auto b = emptyEditor(dir / "b.jpg");
-    const RecordedSync imported(syncOf({a, b}, importing, "xmp"));
-    EXPECT_TRUE(imported.errors.empty());
+    dir.write("b.XMP", "");
+    const RecordedSync imported(syncOf({a, b, emptyEditor(dir / "c.jpg")}, importing, "xmp"));
+    EXPECT_EQ(imported.errors,
+              Strings{(dir / "c.jpg").string() + " has no XMP sidecar in " + dir.path().string() +
+                      ": nothing is imported"});
     ASSERT_EQ(imported.jobs, 1u);
     ASSERT_EQ(imported.commands.size(), 2u);
     EXPECT_EQ(imported.commands[0],
@@ -82,7 +85,9 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     ASSERT_EQ(exported.commands.size(), 2u);
     EXPECT_EQ(exported.commands[0], (Strings{"-o", (out / "%f.XMP").string(), "-q", "-charset", "UTF8", "-F", "-ee",
                                              "-b", (dir / "a.jpg").string()}));
-    EXPECT_EQ(exported.commands[1][1], (out / "%f.Xmp").string()) << "the existing sidecar, so the tool refuses it";
+    EXPECT_NE(exported.commands[1][1].find("sidecar-"), std::string::npos)
+        << "the existing sidecar is written into a private copy first";
+    EXPECT_TRUE(exported.commands[1][1].ends_with(".Xmp"));
     EXPECT_EQ(exported.errors, Strings{(dir / "a.CR2").string() + " is not exported: its sidecar " +
                                        (out / "a.XMP").string() + " is written for " + (dir / "a.jpg").string()});
 
@@ -160,6 +165,61 @@ TEST(SyncSidecarFilesTask, SidecarsExportedAndImportedByTheTool) {
     EXPECT_EQ(editorA->originalValue(xmpTitle), "from the sidecar") << "the editors are reread";
     EXPECT_EQ(editorB->originalValue(xmpTitle), "lower case");
     EXPECT_EQ(editorA->writtenValue(artist), "unsaved") << "edits stay";
+}
+
+TEST(SyncSidecarFilesTask, AnExportReplacesTheSidecarsThereWhateverTheirCaseAndAnImportNamesAFileWithout) {
+    testsupport::TempDir dir;
+    const auto s1 = storagetest::richJpeg(dir, "s1.jpg");
+    const auto s2 = storagetest::richJpeg(dir, "s2.jpg");
+    const auto out = dir / "out";
+    std::filesystem::create_directories(out);
+    testsupport::exiftool({"-q", "-o", (out / "s1.exif").string(), "-tagsfromfile", s2.string(), "-exif", s2.string()});
+    ASSERT_EQ(tasktest::toolValue(out / "s1.exif", "EXIF:Copyright"), "old");
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Copyright=s1", s1.string()});
+    const auto editors = tasktest::readEditors({s1, s2});
+
+    EXPECT_TRUE(errorTexts(*performed<SyncSidecarFilesTask>(syncOf(editors, exporting, "EXIF", out))).empty());
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Copyright=second", s2.string()});
+    const auto second = performed<SyncSidecarFilesTask>(syncOf(editors, exporting, "EXIF", out));
+    EXPECT_TRUE(errorTexts(*second).empty()) << errorTexts(*second).front();
+    EXPECT_EQ(tasktest::toolValue(out / "s1.exif", "EXIF:Copyright"), "s1");
+    EXPECT_EQ(tasktest::toolValue(out / "s2.EXIF", "EXIF:Copyright"), "second");
+    EXPECT_EQ(tasktest::toolValue(out / "s2.EXIF", "IFD1:Compression"), "JPEG (old-style)");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), std::filesystem::directory_iterator()), 2);
+
+    // A folder opened as one item: each of its files' sidecars is replaced the same way.
+    const auto album = dir / "album";
+    std::filesystem::create_directories(album);
+    std::filesystem::copy_file(s1, album / "f1.jpg");
+    std::filesystem::copy_file(out / "s2.EXIF", album / "f1.EXIF");
+    const auto folder = performed<SyncSidecarFilesTask>(syncOf({tasktest::folderEditor(album, false)}, exporting, "exif"));
+    EXPECT_TRUE(errorTexts(*folder).empty()) << errorTexts(*folder).front();
+    EXPECT_EQ(tasktest::toolValue(album / "f1.EXIF", "EXIF:Copyright"), "s1");
+
+    const auto s3 = dir.write("s3.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Copyright=changed", s1.string()});
+    const auto imported =
+        performed<SyncSidecarFilesTask>(syncOf(tasktest::readEditors({s1, s3}), importing, "exif", out));
+    EXPECT_EQ(errorTexts(*imported),
+              Strings{s3.string() + " has no EXIF sidecar in " + out.string() + ": nothing is imported"});
+    EXPECT_EQ(tasktest::toolValue(s1, "EXIF:Copyright"), "s1");
+}
+
+TEST(SyncSidecarFilesTask, AnXMPSidecarIsAnXMPPacketWhateverTheDocument) {
+    testsupport::TempDir dir;
+    const auto layout = dir.write("layout.inx", inDesignDocument());
+    const auto out = dir / "out";
+    std::filesystem::create_directories(out);
+    const auto editors = tasktest::readEditors({layout});
+    for (const auto* round : {"new", "over the sidecar there"}) {
+        SCOPED_TRACE(round);
+        const auto task = performed<SyncSidecarFilesTask>(syncOf(editors, exporting, "xmp", out));
+        EXPECT_TRUE(errorTexts(*task).empty()) << errorTexts(*task).front();
+        const auto sidecar = out / "layout.XMP";
+        EXPECT_EQ(tasktest::toolValue(sidecar, "File:FileType"), "XMP");
+        EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Title"), "Layout title");
+        EXPECT_EQ(testsupport::readFile(sidecar).find("<Document"), std::string::npos);
+    }
 }
 
 TEST(SyncSidecarFilesTask, AnImportedSidecarPutsEachTagInTheGroupItComesFrom) {

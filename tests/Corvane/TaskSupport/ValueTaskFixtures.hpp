@@ -25,6 +25,18 @@ using testtags::keywords;
 using testtags::xmpTitle;
 inline const TagName modifyDate("File", "FileModifyDate");
 
+/// An InDesign interchange document whose XMP packet has the title "Layout title": the tool reads it as FileType INX,
+/// and copies it whole when asked for an XMP sidecar of it.
+inline std::string inDesignDocument() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+           "<?aid style=\"50\" type=\"document\" DOMVersion=\"5.0\" readerVersion=\"4.0\" featureSet=\"257\"?>\n"
+           "<Document Self=\"d\"><Metadata><![CDATA[<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+           "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title><rdf:Alt>"
+           "<rdf:li xml:lang=\"x-default\">Layout title</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF>"
+           "</x:xmpmeta>\n<?xpacket end=\"r\"?>]]></Metadata><Spread Self=\"s\"/></Document>\n";
+}
+
 /// Sets the kit's engines for one scope, such as the run of a task that reads them.
 class ScopedEngines {
 public:

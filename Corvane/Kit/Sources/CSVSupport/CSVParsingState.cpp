@@ -13,6 +13,14 @@ namespace {
 
 } // namespace
 
+void CSVParsingState::checkTableSize(std::size_t rowCount, std::size_t width) {
+    if (width == 0 || rowCount <= maximumCellCount / width)
+        return;
+    throw CSVParseError::generic("The table has " + std::to_string(rowCount) + " rows of " + std::to_string(width) +
+                                 " fields, more than the " + std::to_string(maximumCellCount) +
+                                 " fields a table may hold");
+}
+
 CSVParsingState::CSVParsingState(std::string delimiter, std::function<void()> rowFinished,
                                  std::function<void(std::string_view)> characterAppended,
                                  std::function<void()> fieldFinished)
@@ -98,8 +106,12 @@ void CSVParsingState::enumArray(std::string_view text, const CSVDelimiter& delim
             buffer.clear();
         },
         [&](std::string_view character) {
-            if (rowIndex >= startAt)
-                buffer.append(character);
+            if (rowIndex < startAt)
+                return;
+            if (buffer.size() + character.size() > maximumFieldSize)
+                throw CSVParseError::generic("A field of row " + std::to_string(rowIndex + 1) + " is longer than " +
+                                             std::to_string(maximumFieldSize) + " bytes");
+            buffer.append(character);
         },
         [&] {
             if (rowIndex >= startAt) {

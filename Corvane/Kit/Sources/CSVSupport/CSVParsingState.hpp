@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/CSVSupport/CSVDelimiter.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,14 @@ public:
     using Row = std::vector<std::string>;
     using NamedRow = std::map<std::string, std::string>;
 
+    /// The most fields a table may hold once its rows are padded to one width, and the longest field in bytes: a
+    /// small text of one wide row and many short ones would otherwise take gigabytes.
+    static constexpr std::size_t maximumCellCount = 4'000'000;
+    static constexpr std::size_t maximumFieldSize = 16 * 1024 * 1024;
+
+    /// Throws CSVParseError (generic) for a table of `rowCount` rows of `width` fields past `maximumCellCount`.
+    static void checkTableSize(std::size_t rowCount, std::size_t width);
+
     CSVParsingState(std::string delimiter, std::function<void()> rowFinished,
                     std::function<void(std::string_view)> characterAppended, std::function<void()> fieldFinished);
 
@@ -28,7 +37,8 @@ public:
     State state() const { return state_; }
 
     /// Parses the whole text and calls `rowCallback` for each row from index `startAt` on, at most `rowLimit` rows
-    /// (none or negative: no limit). Throws CSVParseError, also for a quoted field that the text never closes.
+    /// (none or negative: no limit). Throws CSVParseError, also for a quoted field that the text never closes and
+    /// for a field longer than `maximumFieldSize`.
     static void enumArray(std::string_view text, const CSVDelimiter& delimiter, std::int64_t startAt,
                           std::optional<std::int64_t> rowLimit, const std::function<void(Row)>& rowCallback);
 

@@ -15,6 +15,7 @@ EnumeratedCSVView::EnumeratedCSVView(const std::string& text, const CSVDelimiter
     std::size_t width = 0;
     for (const auto& row : rows)
         width = std::max(width, row.size());
+    CSVParsingState::checkTableSize(rows.size(), width);
     if (!hasHeader)
         for (std::size_t index = 0; index < width; ++index)
             header.push_back(std::to_string(index));

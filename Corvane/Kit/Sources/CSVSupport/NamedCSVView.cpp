@@ -7,7 +7,10 @@ NamedCSVView::NamedCSVView(const std::string& text, const CSVDelimiter& delimite
     auto first = CSVParsingState::array(text, delimiter, 0, 1);
     if (!first.empty())
         header = std::move(first.front());
-    CSVParsingState::enumDict(header, text, delimiter, rowLimit, [&](Row row) { rows.push_back(std::move(row)); });
+    CSVParsingState::enumDict(header, text, delimiter, rowLimit, [&](Row row) {
+        CSVParsingState::checkTableSize(rows.size() + 1, header.size());
+        rows.push_back(std::move(row));
+    });
     if (!loadColumns)
         return;
     columns.emplace();

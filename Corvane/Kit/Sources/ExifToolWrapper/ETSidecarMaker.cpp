@@ -10,6 +10,7 @@
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -61,6 +62,30 @@ bool ETSidecarMaker::isCopied(const TagStorage& storage) {
     return !storage.isFolder() && !storage.isAsset() && std::filesystem::is_regular_file(storage.source().url(), error);
 }
 
+bool ETSidecarMaker::claim(const Sidecar& sidecar, Claims& claims, std::vector<std::string>& messages) {
+    const auto& source = sidecar.storage.source().url();
+    const auto [found, isFirst] = claims.emplace(sidecar.url.lexically_normal(), source);
+    if (!isFirst)
+        messages.push_back(TL("SidecarURLIsTaken", source.string(), sidecar.url.string(), found->second.string()));
+    return isFirst;
+}
+
+bool ETSidecarMaker::isWholeFile(const TagStorage& storage, const MediaType& type, const std::filesystem::path& copy) {
+    // A file of the kind's own type is its sidecar as it is.
+    if (storage.mediaType() && storage.mediaType()->isType(type))
+        return false;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(copy, error);
+    if (error || size != std::filesystem::file_size(storage.source().url(), error) || error)
+        return false;
+    try {
+        return platform::readFileContentsOrThrow(copy, "sidecar copy") ==
+               platform::readFileContentsOrThrow(storage.source().url(), "sidecar source");
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 std::string ETSidecarMaker::holdsNothing(const Sidecar& sidecar) const {
     return TL("SidecarHoldsNothing", sidecar.storage.source().url().string(), type_.format());
 }
@@ -95,8 +120,9 @@ std::vector<std::string> ETSidecarMaker::write() {
     copyBlocks(copies, messages);
     if (onProgress_)
         onProgress_(0.5);
-    writeValues(copies, messages);
-    putInPlace(copies, messages);
+    Claims claims;
+    writeValues(copies, claims, messages);
+    putInPlace(copies, claims, messages);
     return messages;
 }
 
@@ -129,8 +155,14 @@ void ETSidecarMaker::copyBlocks(std::vector<Copy>& copies, std::vector<std::stri
     const ETFileReports reports(output, sources, true);
     for (auto& copy : copies) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(copy.scratch, error))
+        if (std::filesystem::is_regular_file(copy.scratch, error)) {
+            // The tool copies a document it reads as the kind's type (InDesign, SVG) whole: not a sidecar.
+            if (isWholeFile(copy.sidecar->storage, type_, copy.scratch)) {
+                std::filesystem::remove(copy.scratch, error);
+                copy.fromValues = true;
+            }
             continue;
+        }
         const auto& source = copy.sidecar->storage.source().url();
         const auto reported = reports.fileErrors().find(source);
         const std::string said = reported == reports.fileErrors().end() ? "" : reported->second;
@@ -146,7 +178,7 @@ void ETSidecarMaker::copyBlocks(std::vector<Copy>& copies, std::vector<std::stri
     }
 }
 
-void ETSidecarMaker::writeValues(std::vector<Copy>& copies, std::vector<std::string>& messages) const {
+void ETSidecarMaker::writeValues(std::vector<Copy>& copies, Claims& claims, std::vector<std::string>& messages) const {
     std::vector<TagStorage> storages;
     std::vector<Copy*> storageCopies;
     for (auto& copy : copies) {
@@ -171,7 +203,7 @@ void ETSidecarMaker::writeValues(std::vector<Copy>& copies, std::vector<std::str
     }
     std::vector<const Sidecar*> inPlace;
     for (const auto& sidecar : sidecars_) {
-        if (isCopied(sidecar.storage))
+        if (isCopied(sidecar.storage) || !claim(sidecar, claims, messages))
             continue;
         // The tool makes a new sidecar, not the folders above it.
         createIntermediateDirectories(sidecar.url.parent_path());
@@ -219,16 +251,24 @@ void ETSidecarMaker::writeValues(std::vector<Copy>& copies, std::vector<std::str
         messages.push_back(withoutTrailingLineEnds(jobError));
 }
 
-void ETSidecarMaker::putInPlace(const std::vector<Copy>& copies, std::vector<std::string>& messages) const {
+void ETSidecarMaker::putInPlace(const std::vector<Copy>& copies, Claims& claims,
+                                std::vector<std::string>& messages) const {
     for (const auto& copy : copies) {
-        if (copy.failed)
+        if (copy.failed || !claim(*copy.sidecar, claims, messages))
             continue;
         try {
-            createIntermediateDirectories(copy.sidecar->url.parent_path());
-            platform::writeFileAtomically(copy.sidecar->url,
-                                          platform::readFileContentsOrThrow(copy.scratch, "sidecar copy"));
+            replaceSidecar(copy.scratch, copy.sidecar->url);
         } catch (const std::exception& error) {
-            messages.push_back(TL("SidecarIsNotPutInPlace", copy.sidecar->url.string(), error.what()));
+            messages.push_back(error.what());
         }
+    }
+}
+
+void ETSidecarMaker::replaceSidecar(const std::filesystem::path& copy, const std::filesystem::path& sidecar) {
+    try {
+        createIntermediateDirectories(sidecar.parent_path());
+        platform::writeFileAtomically(sidecar, platform::readFileContentsOrThrow(copy, "sidecar copy"));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(TL("SidecarIsNotPutInPlace", sidecar.string(), error.what()));
     }
 }

@@ -13,9 +13,11 @@
 /// that what goes wrong with one file is reported for that file alone. The sidecar of a file on disk is the tool's
 /// copy of the file's blocks that the kind holds, as they are, with the storage's pending edits of the streams
 /// the kind holds written over it (of a file with no such block, those streams' values), and replaces the sidecar at
-/// once when it is complete. Any other storage (a
-/// folder, a Photos item, a file not on disk) writes its current values into the sidecar, made or updated in place.
-/// Nothing of the File stream is written.
+/// once when it is complete; where the tool would copy the whole file instead (an InDesign or SVG document into an
+/// XMP sidecar), the sidecar is made of the values. Any other storage (a folder, a Photos item, a file not on disk)
+/// writes its current values into the sidecar, made or updated in place. Nothing of the File stream is written.
+/// Of the storages that share a sidecar, the first that has something to put in it gets it; each other one is named
+/// with the one that got it.
 class ETSidecarMaker {
 public:
     struct Sidecar {
@@ -30,8 +32,17 @@ public:
     /// Writes the sidecars; one message for each that was not written, naming its file.
     std::vector<std::string> write();
 
+    /// Puts a complete private copy in place of the sidecar in one step, making the folders above it; throws an
+    /// error naming the sidecar, which then keeps what it held.
+    static void replaceSidecar(const std::filesystem::path& copy, const std::filesystem::path& sidecar);
+    /// Whether the tool's copy of the storage's file into a sidecar of the type is the whole file rather than the
+    /// kind's blocks, as the tool copies a document it reads as the kind's type (InDesign, SVG into XMP).
+    static bool isWholeFile(const TagStorage& storage, const MediaType& type, const std::filesystem::path& copy);
+
 private:
     struct Copy;
+    /// The sidecars written, each with the file it was written for.
+    using Claims = std::map<std::filesystem::path, std::filesystem::path>;
 
     /// What the tool copies from a file into a sidecar of the kind: its blocks, as they are.
     static std::vector<std::string> blockArguments(const MediaType& type);
@@ -40,9 +51,12 @@ private:
     /// Copies the blocks of each file; the message of each copy that failed.
     void copyBlocks(std::vector<Copy>& copies, std::vector<std::string>& messages) const;
     /// Writes the edits of the copies and the values of the other sidecars.
-    void writeValues(std::vector<Copy>& copies, std::vector<std::string>& messages) const;
-    void putInPlace(const std::vector<Copy>& copies, std::vector<std::string>& messages) const;
+    void writeValues(std::vector<Copy>& copies, Claims& claims, std::vector<std::string>& messages) const;
+    void putInPlace(const std::vector<Copy>& copies, Claims& claims, std::vector<std::string>& messages) const;
     std::string holdsNothing(const Sidecar& sidecar) const;
+    /// Claims the sidecar for its storage; false, with a message naming the one it was written for, when another one
+    /// has it.
+    static bool claim(const Sidecar& sidecar, Claims& claims, std::vector<std::string>& messages);
     /// The current values of the names in the streams the kind holds, the File stream left out.
     std::map<TagName, std::string> keptValues(const TagStorage& storage, const std::vector<TagName>& names) const;
 

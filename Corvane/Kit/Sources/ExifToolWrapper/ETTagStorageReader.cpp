@@ -12,6 +12,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <iterator>
 #include <unordered_map>
@@ -71,6 +72,13 @@ std::optional<std::string> ownError(const ETJSONValue& object) {
             return error->text;
     }
     return std::nullopt;
+}
+
+/// Whether the tool's family 1 group is the directory of an image after the main one: "IFD1" (the EXIF
+/// thumbnail's), "IFD2" ...
+bool isOtherImageDirectory(const std::string& family1) {
+    return family1.size() > 3 && family1.starts_with("IFD") && family1[3] != '0' &&
+           std::all_of(family1.begin() + 3, family1.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 } // namespace
@@ -279,6 +287,7 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
         if (group.kind != ETJSONValue::Kind::object)
             continue;
         const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);
+        const bool isOtherImage = isOtherImageDirectory(family1);
         for (const auto& [key, value] : group.members) {
             const TagName name(stream, TagKey(key));
             const TagItem* catalogued = item(name);
@@ -287,7 +296,8 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
             auto text = converter(*catalogued)->originalValueFromNativeValue(printedValue(value, *catalogued));
             if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
                 continue;
-            storage.fillOriginalValue(name, std::move(*text));
+            if (storage.fillOriginalValue(name, std::move(*text)) && isOtherImage)
+                storage.markImageDirectory(name, family1);
         }
     }
     FinderResources resources;

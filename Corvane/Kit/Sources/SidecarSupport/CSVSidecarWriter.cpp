@@ -15,14 +15,14 @@ std::string CSVSidecarWriter::data(const TagStorage& storage) const {
     const auto stream = std::make_shared<platform::MemoryOutputStream>();
     {
         CSVWriter writer(stream, ",", CSVWriter::WriteNewline::lf);
-        forEachCurrentValue(storage,
-                            [&](const TagName& name, const ValueConverter& converter, const NativeValue& text) {
-                                if (const auto value = converter.csvValueFromNativeValue(text)) {
-                                    writer.beginNewRow();
-                                    writer.write(name.rawValue());
-                                    writer.write(*value);
-                                }
-                            });
+        forEachCurrentValue(storage, [&](const std::string& group, const std::string& key,
+                                         const ValueConverter& converter, const NativeValue& text) {
+            if (const auto value = converter.csvValueFromNativeValue(text)) {
+                writer.beginNewRow();
+                writer.write(group + ":" + key);
+                writer.write(*value);
+            }
+        });
     }
     return stream->data();
 }

@@ -28,9 +28,10 @@ std::vector<JSONSidecarWriter::WriteErrorCase> JSONSidecarWriter::WriteErrorMess
 
 std::string JSONSidecarWriter::data(const TagStorage& storage) const {
     auto document = nlohmann::json::object();
-    forEachCurrentValue(storage, [&](const TagName& name, const ValueConverter& converter, const NativeValue& text) {
+    forEachCurrentValue(storage, [&](const std::string& group, const std::string& key, const ValueConverter& converter,
+                                     const NativeValue& text) {
         if (auto value = converter.jsonValueFromNativeValue(text))
-            document[name.stream.rawValue][name.key.rawValue] = std::move(*value);
+            document[group][key] = std::move(*value);
     });
     if (!holdsOnlyFiniteNumbers(document))
         throw WriteError(WriteErrorCase::dataValidationFailed);

@@ -18,6 +18,7 @@ void SidecarWriter::forEachCurrentValue(const TagStorage& storage, const ValueVi
             continue;
         const auto text = storage.currentValue(name);
         if (text && !text->empty())
-            visit(name, *converter(*tagItem), NativeValue(*text));
+            visit(storage.imageDirectory(name).value_or(name.stream.rawValue), name.key.rawValue, *converter(*tagItem),
+                  NativeValue(*text));
     }
 }

@@ -7,7 +7,8 @@
 #include <string>
 
 /// Writes the current values of one tag storage as a sidecar of a kind the system writes itself (JSON, CSV). Tags
-/// the catalogue lacks, cleared tags and values the tag's converter rejects are left out.
+/// the catalogue lacks, cleared tags and values the tag's converter rejects are left out; a value read from another
+/// image's directory (the EXIF thumbnail's) is kept under that directory's name ("IFD1"), which no import takes.
 class SidecarWriter {
 public:
     virtual ~SidecarWriter() = default;
@@ -19,9 +20,10 @@ public:
     virtual void write(const TagStorage& storage, const std::filesystem::path& url) const;
 
 protected:
-    using ValueVisitor =
-        std::function<void(const TagName& name, const ValueConverter& converter, const NativeValue& text)>;
-    /// Visits the storage's current values in tag-name order, with the converters of their catalogue items; tags
-    /// the catalogue lacks and empty texts (cleared tags) are passed over.
+    using ValueVisitor = std::function<void(const std::string& group, const std::string& key,
+                                            const ValueConverter& converter, const NativeValue& text)>;
+    /// Visits the storage's current values in tag-name order, each with its group (the stream, or the other image's
+    /// directory it was read from) and the converter of its catalogue item; tags the catalogue lacks and empty texts
+    /// (cleared tags) are passed over.
     static void forEachCurrentValue(const TagStorage& storage, const ValueVisitor& visit);
 };

@@ -69,6 +69,16 @@ bool TagStorage::fillOriginalValue(const TagName& name, std::string text) {
     return originalValues_.emplace(name, std::move(text)).second;
 }
 
+void TagStorage::markImageDirectory(const TagName& name, std::string directory) {
+    imageDirectories_.insert_or_assign(name, std::move(directory));
+}
+
+std::optional<std::string> TagStorage::imageDirectory(const TagName& name) const {
+    if (writtenValues_.contains(name))
+        return std::nullopt;
+    return valueIn(imageDirectories_, name);
+}
+
 std::vector<TagName> TagStorage::originalTagNames() const {
     return keys(originalValues_);
 }
@@ -264,6 +274,7 @@ bool TagStorage::setOriginalValue(const std::optional<std::string>& value, const
     if (isOriginalValue(value, name))
         return false;
     originalStreams_.insert(name.stream);
+    imageDirectories_.erase(name);
     if (value)
         originalValues_[name] = *value;
     else
@@ -296,6 +307,7 @@ std::vector<TagName> TagStorage::cleanStorage(const std::vector<TagStream>& stre
             continue;
         originalValues_.erase(name);
         writtenValues_.erase(name);
+        imageDirectories_.erase(name);
         removed.push_back(name);
     }
     return removed;
@@ -307,6 +319,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     names.insert(names.end(), others.begin(), others.end());
     originalStreams_ = storage.originalStreams_;
     originalValues_ = storage.originalValues_;
+    imageDirectories_ = storage.imageDirectories_;
     return names;
 }
 
@@ -317,6 +330,7 @@ std::vector<TagName> TagStorage::flushChanges() {
 std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
     std::vector<TagName> names;
     for (const auto& [name, text] : saved) {
+        imageDirectories_.erase(name);
         if (text.empty())
             originalValues_.erase(name);
         else
@@ -329,6 +343,7 @@ std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
 }
 
 void TagStorage::store(const OptionalValue& value, const TagItem& item) {
+    imageDirectories_.erase(item.name);
     originalValues_[item.name] = converter(item)->stringValueFromNativeValue(value).value_or("");
 }
 

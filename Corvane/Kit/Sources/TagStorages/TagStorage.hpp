@@ -68,6 +68,12 @@ public:
     void addOriginalStream(const TagStream& stream) { originalStreams_.insert(stream); }
     /// For readers filling a new storage: stores a value read, unless the tag already has one (the first wins).
     bool fillOriginalValue(const TagName& name, std::string text);
+    /// For readers filling a new storage: the value of the name was read from the directory of another image than
+    /// the main one, named as the tool's family 1 names it ("IFD1" for the EXIF thumbnail's).
+    void markImageDirectory(const TagName& name, std::string directory);
+    /// The directory of another image that the current value was read from; none for the main image's values and
+    /// for edits.
+    std::optional<std::string> imageDirectory(const TagName& name) const;
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
@@ -139,4 +145,5 @@ private:
     std::unordered_set<TagStream> originalStreams_;
     Values originalValues_;
     Values writtenValues_;
+    std::map<TagName, std::string> imageDirectories_;
 };

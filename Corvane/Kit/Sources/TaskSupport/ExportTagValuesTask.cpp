@@ -61,7 +61,7 @@ void ExportTagValuesTask::internProcess() {
         exportSidecarWithExifTool(*type);
 }
 
-std::vector<ExportTagValuesTask::Target> ExportTagValuesTask::targets(const MediaType& type) {
+std::vector<ExportTagValuesTask::Target> ExportTagValuesTask::writerTargets(const MediaType& type) {
     std::vector<Target> kept;
     std::map<std::filesystem::path, std::filesystem::path> firstSources;
     for (const auto& editor : settings_.editors) {
@@ -80,7 +80,7 @@ void ExportTagValuesTask::exportSidecarWithWriter(const MediaType& type) {
     if (settings_.editors.empty())
         return;
     const double step = 1.0 / static_cast<double>(settings_.editors.size());
-    const auto kept = targets(type);
+    const auto kept = writerTargets(type);
     incrementProgress(step * static_cast<double>(settings_.editors.size() - kept.size()));
     const bool isCSV = type.isType(MediaType::typeCSV());
     mapSubprocess(kept, [this, step, isCSV](const Target& target) {
@@ -105,9 +105,10 @@ void ExportTagValuesTask::exportSidecarWithExifTool(const MediaType& type) {
         return;
     if (!engineOption().contains(EngineOption::exifTool()))
         throw ProcessError::engineIsNotAvailable();
+    // The maker gives a shared sidecar to the first file that has something to put in it.
     std::vector<ETSidecarMaker::Sidecar> sidecars;
-    for (const auto& target : targets(type))
-        sidecars.push_back({target.editor->storage(), target.url});
+    for (const auto& editor : settings_.editors)
+        sidecars.push_back({editor->storage(), sidecarURL(*editor, type)});
     const std::weak_ptr<AbstractTask> weakTask = weak_from_this();
     ETSidecarMaker maker(type, std::move(sidecars), [weakTask](double progress) {
         if (const auto task = weakTask.lock())

@@ -17,8 +17,8 @@ class TagEditor;
 /// ("IMG_1.csv"), in a destination folder or beside the file: JSON and CSV sidecars by the sidecar writers, up to
 /// eight at a time; the tool's sidecar kinds (EXIF, EXV, ICC, MIE, VRD, XMP) by `ETSidecarMaker`: the file's own
 /// blocks with its pending edits, without file-system tags, each sidecar's failure named alone. The media files are
-/// never touched. When two editors map to one sidecar, the first writes it and each
-/// later one is skipped with an error naming both sources.
+/// never touched. When two editors map to one sidecar, the first writes it (of the tool's kinds, the first that
+/// has something for it) and each other one is skipped with an error naming both sources.
 class ExportTagValuesTask : public AbstractTask {
 public:
     struct Settings {
@@ -70,7 +70,7 @@ private:
     };
 
     /// The editors whose sidecar no earlier editor writes, with their sidecars; an error for each other one.
-    std::vector<Target> targets(const MediaType& type);
+    std::vector<Target> writerTargets(const MediaType& type);
     void exportSidecarWithWriter(const MediaType& type);
     void exportSidecarWithExifTool(const MediaType& type);
 

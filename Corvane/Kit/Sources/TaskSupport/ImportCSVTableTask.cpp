@@ -51,8 +51,24 @@ ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::tableIsMalfor
     return ProcessError(TL("ImportCSVTableIsMalformed", table.string(), reason));
 }
 
-ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::rowsAreSkipped(std::size_t count) {
-    return ProcessError(count == 1 ? TL("ImportCSVTableOneRowIsSkipped") : TL("ImportCSVTableRowsAreSkipped", count));
+ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::rowsAreSkipped(SkipReason reason,
+                                                                                  const std::vector<std::size_t>& rows) {
+    // The first rows name the kind of fault; a long table would give a message without end.
+    constexpr std::size_t shown = 10;
+    std::string numbers;
+    for (std::size_t index = 0; index < rows.size() && index < shown; ++index)
+        numbers += (index ? ", " : "") + std::to_string(rows[index]);
+    if (rows.size() > shown)
+        numbers += TL("ImportCSVTableMoreRows", rows.size() - shown);
+    switch (reason) {
+    case SkipReason::noPath:
+        return ProcessError(TL("ImportCSVTableRowsHaveNoPath", numbers));
+    case SkipReason::nameIsNotThePathsName:
+        return ProcessError(TL("ImportCSVTableRowsNameAnotherFile", numbers));
+    case SkipReason::noOpenFile:
+        break;
+    }
+    return ProcessError(TL("ImportCSVTableRowsNameNoOpenFile", numbers));
 }
 
 bool ImportCSVTableTask::canImportSource(const std::filesystem::path& url) {
@@ -100,21 +116,24 @@ void ImportCSVTableTask::internProcess() {
     if (!pathColumn)
         throw ProcessError::pathTagIsMissing();
 
+    using SkipReason = ProcessError::SkipReason;
     std::map<std::filesystem::path, RowValues> valuesByFile;
-    std::map<std::filesystem::path, std::size_t> rowsOfFile;
-    std::size_t skipped = 0;
-    for (const auto& row : reader.rows()) {
+    std::map<std::filesystem::path, std::vector<std::size_t>> rowsOfFile;
+    std::map<SkipReason, std::vector<std::size_t>> skipped;
+    for (std::size_t rowIndex = 0; rowIndex < reader.rows().size(); ++rowIndex) {
+        const auto& row = reader.rows()[rowIndex];
+        const std::size_t rowNumber = rowIndex + 2;
         // A row too short to hold its file's name and path names no file.
         if (row.size() <= std::max(*nameColumn, *pathColumn) || row[*pathColumn].empty()) {
-            ++skipped;
+            skipped[SkipReason::noPath].push_back(rowNumber);
             continue;
         }
         const std::filesystem::path url = std::filesystem::absolute(row[*pathColumn]);
         if (url.filename().string() != row[*nameColumn]) {
-            ++skipped;
+            skipped[SkipReason::nameIsNotThePathsName].push_back(rowNumber);
             continue;
         }
-        ++rowsOfFile[url];
+        rowsOfFile[url].push_back(rowNumber);
         RowValues values;
         for (std::size_t index = 0; index < row.size() && index < items.size(); ++index) {
             if (index == *nameColumn || index == *pathColumn || !items[index])
@@ -139,9 +158,13 @@ void ImportCSVTableTask::internProcess() {
     for (const auto& [url, rows] : rowsOfFile) {
         const auto& editors = settings.editors;
         if (std::none_of(editors.begin(), editors.end(),
-                         [&](const auto& editor) { return editor->source().url() == url; }))
-            skipped += rows;
+                         [&](const auto& editor) { return editor->source().url() == url; })) {
+            auto& unopened = skipped[SkipReason::noOpenFile];
+            unopened.insert(unopened.end(), rows.begin(), rows.end());
+        }
     }
-    if (skipped > 0)
-        throw ProcessError::rowsAreSkipped(skipped);
+    for (auto& [reason, rows] : skipped) {
+        std::sort(rows.begin(), rows.end());
+        failable([&] { throw ProcessError::rowsAreSkipped(reason, rows); });
+    }
 }

@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <filesystem>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -32,8 +33,10 @@ public:
         static ProcessError pathTagIsMissing();
         /// The table is no valid CSV text (a quote never closed); the reason names the line.
         static ProcessError tableIsMalformed(const std::filesystem::path& table, const std::string& reason);
-        /// Rows that name no open file (or whose name is not their path's) set nothing.
-        static ProcessError rowsAreSkipped(std::size_t count);
+        /// Why a row of the table set nothing.
+        enum class SkipReason { noPath, nameIsNotThePathsName, noOpenFile };
+        /// The rows (numbered from 1, the header being row 1) that set nothing for the reason.
+        static ProcessError rowsAreSkipped(SkipReason reason, const std::vector<std::size_t>& rows);
 
     private:
         using TaskProcessError::TaskProcessError;

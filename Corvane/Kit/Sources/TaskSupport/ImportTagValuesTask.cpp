@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <algorithm>
 
@@ -94,8 +95,13 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
     TagStorageReader::Storages storages;
     failable([&] { storages = reader.readStorages(); });
     const auto found = storages.find(source.url());
-    if (found != storages.end())
-        setValues(found->second.originalValues());
+    if (found != storages.end()) {
+        Values values;
+        for (const auto& [name, value] : found->second.originalValues())
+            if (!found->second.imageDirectory(name))
+                values.emplace(name, value);
+        setValues(values);
+    }
     setProgress(1.0);
 }
 
@@ -103,7 +109,7 @@ void ImportTagValuesTask::setValues(const Values& values) {
     Values kept;
     for (const auto& [name, value] : values)
         if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
-            isImportableName(name))
+            isImportableName(name) && name != TagItems::itemFileFileModifyDate().name)
             kept.emplace(name, value);
     editConcurrently(settings_.editors, [&](TagEditor& editor) {
         for (const auto& [name, value] : kept)

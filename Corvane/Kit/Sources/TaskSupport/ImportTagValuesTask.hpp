@@ -18,7 +18,8 @@ class TagEditor;
 
 /// Copies the tag values of one source file into editors as unsaved edits, in one edition session: a JSON or CSV
 /// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
-/// is every file-system tag except the modification date and the file's tags; each editor keeps, clears or refuses
+/// are every file-system tag but the file's tags (the source's dates are not the targets') and the values of another
+/// image's directory (the EXIF thumbnail's, which would land in the main image); each editor keeps, clears or refuses
 /// a value by its own rules.
 class ImportTagValuesTask : public AbstractTask {
 public:

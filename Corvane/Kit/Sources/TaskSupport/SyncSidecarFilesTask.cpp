@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
@@ -9,6 +10,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Platform/ASCIIText.hpp"
+#include "Platform/ScratchFiles.hpp"
 
 #include <algorithm>
 #include <map>
@@ -72,6 +74,14 @@ private:
 struct Command {
     TagStorage storage;
     std::string pattern;
+    /// Where an export of a file puts its sidecar.
+    std::optional<std::filesystem::path> output;
+};
+
+/// A sidecar that an export writes into a private copy first, since one is already there.
+struct Replacement {
+    std::filesystem::path scratch;
+    std::filesystem::path sidecar;
 };
 
 } // namespace
@@ -79,6 +89,11 @@ struct Command {
 SyncSidecarFilesTask::ProcessError
 SyncSidecarFilesTask::ProcessError::sidecarFolderIsInvalid(const std::filesystem::path& folder) {
     return ProcessError(TL("SyncSidecarFilesTaskSidecarFolderIsInvalid", folder.string()));
+}
+
+SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsMissing(
+    const std::filesystem::path& file, const std::string& format, const std::filesystem::path& folder) {
+    return ProcessError(TL("SyncSidecarFilesTaskSidecarIsMissing", file.string(), format, folder.string()));
 }
 
 SyncSidecarFilesTask::Settings::Settings(std::vector<std::shared_ptr<TagEditor>> editors)
@@ -124,26 +139,46 @@ std::string SyncSidecarFilesTask::parseSidecarPath() const {
 void SyncSidecarFilesTask::internProcess() {
     if (!engineOption().contains(EngineOption::exifTool()))
         throw ProcessError::engineIsNotAvailable();
-    std::vector<TagStorage> storages;
-    for (const auto& editor : settings_.editors)
-        storages.push_back(editor->storage());
     const auto path = parseSidecarPath();
     const bool isExport = settings_.action == Action::exportSidecar;
+    // An export visits a folder's files one by one, so that a sidecar already there is replaced as a file's is;
+    // the sidecars of the kind in it are no files to export.
+    const auto sidecarType = MediaType::type(settings_.sidecarType.value_or(""));
+    std::vector<TagStorage> storages;
+    for (const auto& editor : settings_.editors) {
+        auto storage = editor->storage();
+        if (!isExport || !storage.isFolder() || !sidecarType) {
+            storages.push_back(std::move(storage));
+            continue;
+        }
+        for (const auto& file : storage.listWriterFileURLs())
+            if (!sidecarType->isFormatAt(file))
+                storages.emplace_back(TagStorageSource(file, nullptr, storage.source().password()));
+    }
 
-    // A file's own pattern names the extension of the sidecar it already has, in that letter case; on export,
-    // a file whose sidecar an earlier file of the job writes is left out.
+    // A file's own pattern names the extension of the sidecar it already has, in that letter case; on import, a
+    // file without one is named and left out; on export, a file whose sidecar an earlier file of the job writes is
+    // left out, and an existing sidecar is written into a private copy that then replaces it.
     const std::string folderPattern = path.substr(0, path.size() - parseSidecarFormat().size());
     FolderNames folderNames;
     std::map<std::filesystem::path, std::filesystem::path> firstSources;
+    platform::ScratchFiles scratchFiles;
+    std::vector<Replacement> replacements;
     std::vector<Command> commands;
     for (auto& storage : storages) {
         std::string pattern = path;
+        std::optional<std::filesystem::path> output;
         if (!storage.isFolder() && settings_.sidecarType) {
             const auto& url = storage.source().url();
             const auto folder = settings_.sidecarFolderURL.value_or(url.parent_path());
             const auto stem = url.stem().string();
             const auto format = parseSidecarFormat().substr(3);
-            const auto extension = folderNames.existingExtension(folder, stem, format).value_or(format);
+            const auto existing = folderNames.existingExtension(folder, stem, format);
+            if (!isExport && !existing) {
+                failable([&] { throw ProcessError::sidecarIsMissing(url, format, folder); });
+                continue;
+            }
+            const auto extension = existing.value_or(format);
             pattern = folderPattern + "%f." + extension;
             if (isExport) {
                 const auto sidecar = (folder / (stem + "." + extension)).lexically_normal();
@@ -154,9 +189,18 @@ void SyncSidecarFilesTask::internProcess() {
                     });
                     continue;
                 }
+                output = sidecar;
+                if (existing) {
+                    // The tool makes the copy only where no file is.
+                    auto scratch = scratchFiles.make("sidecar-", "." + extension);
+                    std::filesystem::remove(scratch);
+                    pattern = scratch.string();
+                    output = scratch;
+                    replacements.push_back({std::move(scratch), sidecar});
+                }
             }
         }
-        commands.push_back({std::move(storage), std::move(pattern)});
+        commands.push_back({std::move(storage), std::move(pattern), std::move(output)});
     }
 
     std::vector<ETFileReplacement::Target> targets;
@@ -188,5 +232,43 @@ void SyncSidecarFilesTask::internProcess() {
         replacement.restore();
         failable([&] { output.throwIfErrors(); });
     }
+    std::vector<ExportedSidecar> exported;
+    for (const auto& command : commands)
+        if (command.output)
+            exported.push_back({&command.storage, *command.output});
+    remakeWholeCopies(exported);
+    for (const auto& [scratch, sidecar] : replacements) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(scratch, error))
+            failable([&] { ETSidecarMaker::replaceSidecar(scratch, sidecar); });
+    }
     ImportTagEditorsTask::reloadFileEditors(settings_.editors, settings_.ignoreMinorErrors);
+}
+
+void SyncSidecarFilesTask::remakeWholeCopies(const std::vector<ExportedSidecar>& exported) {
+    const auto type = MediaType::type(settings_.sidecarType.value_or(""));
+    if (!type)
+        return;
+    std::vector<ExportedSidecar> copies;
+    for (const auto& sidecar : exported) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(sidecar.output, error) &&
+            ETSidecarMaker::isWholeFile(*sidecar.storage, *type, sidecar.output) &&
+            std::filesystem::remove(sidecar.output, error))
+            copies.push_back(sidecar);
+    }
+    if (copies.empty())
+        return;
+    ETInput input;
+    input.addArguments(copies, [&](const ExportedSidecar& copy, ETInput::ArgumentsMaker& maker) {
+        maker.enableSeparator = false;
+        maker.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
+        maker.password = copy.storage->source().password();
+        // The tool makes a new sidecar of the tags it copies into the path where no file is.
+        maker.additional = {"-tagsfromfile", copy.storage->source().url().string(), "-all:all"};
+        maker.sourceURL = copy.output;
+        maker.forceExecute = true;
+    });
+    const ETOutput output = ToolJobRunner::run(*this, std::move(input));
+    failable([&] { output.throwIfErrors(); });
 }

@@ -12,11 +12,14 @@
 #include <vector>
 
 class TagEditor;
+class TagStorage;
 
 /// Moves metadata between files and sidecars of the tool's own kinds (EXIF, EXV, ICC, MIE, VRD, XMP) in one tool
 /// job: an import copies every tag of each file's sidecar into the file, in place; an export writes a new sidecar
 /// from each file. Each sidecar is named after its file, in a sidecar folder or beside the file; an existing sidecar
-/// of a file is found whatever the letter case of its extension. The files are reread afterwards.
+/// of a file is found whatever the letter case of its extension, and an export (of a folder, file by file) replaces
+/// it in one step once the new one is complete; where the tool copies a whole document (InDesign, SVG) instead, the sidecar is made again of the
+/// document's tags. A file without a sidecar to import is named. The files are reread afterwards.
 class SyncSidecarFilesTask : public AbstractTask {
 public:
     enum class Action { importSidecar, exportSidecar };
@@ -46,6 +49,9 @@ public:
         static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
         /// The sidecar folder's path holds a "%" that the tool would read as a file-name code ("%d", "%f" ...).
         static ProcessError sidecarFolderIsInvalid(const std::filesystem::path& folder);
+        /// The file has no sidecar of the type where the import looks for it.
+        static ProcessError sidecarIsMissing(const std::filesystem::path& file, const std::string& format,
+                                             const std::filesystem::path& folder);
 
     private:
         using RawDescriptionError::RawDescriptionError;
@@ -72,5 +78,14 @@ protected:
     void internProcess() override;
 
 private:
+    /// A sidecar the export wrote: its file, and where the tool put it.
+    struct ExportedSidecar {
+        const TagStorage* storage = nullptr;
+        std::filesystem::path output;
+    };
+
+    /// Makes the sidecars that the tool wrote as whole copies of their files again, of the files' tags.
+    void remakeWholeCopies(const std::vector<ExportedSidecar>& exported);
+
     Settings settings_;
 };

@@ -266,6 +266,38 @@ TEST_F(CGTagStorageTests, readsFoldersAsEmptyStoragesAndReportsFilesItCannotRead
     EXPECT_EQ(calls, expected);
 }
 
+TEST_F(CGTagStorageTests, anEntryWithNoElementLosesOnlyItself) {
+    testsupport::TempDir folder;
+    const auto good = testsupport::taggedJpeg(folder);
+    struct Case {
+        std::string tag;
+        std::string entry; // tag, type and a count of one, big-endian
+    };
+    const Case cases[] = {
+        {"ShutterSpeedValue", std::string("\x92\x01\x00\x0a\x00\x00\x00\x01", 8)},
+        {"ApertureValue", std::string("\x92\x02\x00\x05\x00\x00\x00\x01", 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const auto bad = folder.write(c.tag + ".jpg", testsupport::tinyJpeg());
+        testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=kept", "-ExifByteOrder=MM",
+                               "-ShutterSpeedValue=0.01", "-ApertureValue=2.8", bad.string()});
+        auto bytes = testsupport::readFile(bad);
+        const auto at = bytes.find(c.entry);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 7] = '\0';
+        folder.write(c.tag + ".jpg", bytes);
+
+        CGTagStorageReader reader(CGTagStorageReader::Settings({sourceOf(bad), sourceOf(good)}));
+        const auto storages = reader.readStorages();
+        ASSERT_EQ(storages.size(), 2u);
+        EXPECT_TRUE(reader.fileErrors().empty());
+        EXPECT_EQ(storages.at(bad).originalValue(TagName("EXIF", "Artist")), "kept");
+        EXPECT_FALSE(storages.at(bad).originalValue(TagName("EXIF", c.tag)));
+        EXPECT_EQ(storages.at(good).originalValue(TagName("EXIF", "Model")), "EOS 5D");
+    }
+}
+
 TEST_F(CGTagStorageTests, aSaveIsReadBackByTheToolWithTheImageDataModeAndAttributesKept) {
     testsupport::TempDir folder;
     const auto path = testsupport::taggedJpeg(folder);

@@ -20,6 +20,7 @@
 #include <locale>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -233,12 +234,16 @@ std::optional<NativeValue> shapedValue(const Exiv2::Value& value, Shape shape) {
             return plainValue(value);
         return NativeValue(Exiv2::CommentValue(value.toString()).comment());
     case Shape::apexShutter: {
+        if (value.count() < 1)
+            return std::nullopt;
         const auto apex = element(value, 0);
         if (!apex)
             return std::nullopt;
         return NativeValue(std::abs(*apex) < 100 ? std::pow(2.0, -*apex) : 0.0);
     }
     case Shape::apexAperture: {
+        if (value.count() < 1)
+            return std::nullopt;
         const auto apex = element(value, 0);
         if (!apex)
             return std::nullopt;
@@ -552,17 +557,24 @@ ImageProperties readExivProperties(const Exiv2::Image& image) {
     const auto& iptc = image.iptcData();
     for (const auto& property : ExivProperties()) {
         std::optional<NativeValue> value;
-        if (property.shape == Shape::imageComment) {
-            if (isPng(image) && !image.comment().empty())
-                value = NativeValue(image.comment());
-        } else if (std::string_view(property.exivKey).starts_with("Iptc.")) {
-            value = iptcValue(iptc, Exiv2::IptcKey(std::string(property.exivKey)));
-        } else if (std::string_view(property.exivKey).starts_with("Xmp.")) {
-            value = readXmpProperty(image.xmpData(), property);
-        } else {
-            const auto found = exif.findKey(Exiv2::ExifKey(std::string(property.exivKey)));
-            if (found != exif.end())
-                value = shapedValue(found->value(), property.shape);
+        // An entry of a shape it does not have (too few elements) loses only itself.
+        try {
+            if (property.shape == Shape::imageComment) {
+                if (isPng(image) && !image.comment().empty())
+                    value = NativeValue(image.comment());
+            } else if (std::string_view(property.exivKey).starts_with("Iptc.")) {
+                value = iptcValue(iptc, Exiv2::IptcKey(std::string(property.exivKey)));
+            } else if (std::string_view(property.exivKey).starts_with("Xmp.")) {
+                value = readXmpProperty(image.xmpData(), property);
+            } else {
+                const auto found = exif.findKey(Exiv2::ExifKey(std::string(property.exivKey)));
+                if (found != exif.end())
+                    value = shapedValue(found->value(), property.shape);
+            }
+        } catch (const std::out_of_range&) {
+            value = std::nullopt;
+        } catch (const Exiv2::AnyError&) {
+            value = std::nullopt;
         }
         if (value)
             properties.dictionaries[std::string(property.dictionary)].insert_or_assign(std::string(property.key),
