@@ -22,6 +22,11 @@ std::string lines(const std::string& text) {
     return std::to_string(std::count(text.begin(), text.end(), '\n'));
 }
 
+/// The data of a mosaic that LibRaw cannot develop: a lossless JPEG of no pixels.
+std::string strippedMosaic() {
+    return std::string("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9", 17);
+}
+
 TEST(Program, WritesAThumbnailFittedWithinTheAskedSizeAndTurnedAsTheFileSays) {
     TempDir folder;
     struct Case {
@@ -185,7 +190,7 @@ TEST(Program, ARawStoringFarTooFewBytesForItsPixelsGivesItsPreviewElseNothing) {
     stripped.width = 3516;
     stripped.height = 2328;
     stripped.compression = 7;
-    stripped.storedData = std::string("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9", 17);
+    stripped.storedData = strippedMosaic();
     const auto bare = folder.write("bare.dng", testsupport::makeDng(stripped));
     const auto nikon = folder.write("bare.nef", testsupport::makeNikonRaw(std::string(18, '\x55'), 70000));
     stripped.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
@@ -215,6 +220,32 @@ TEST(Program, ARawStoringFarTooFewBytesForItsPixelsGivesItsPreviewElseNothing) {
         }
     }
     EXPECT_EQ(readPng(folder / "out.png").pixelColor(32, 24), QColor(90, 90, 90));
+}
+
+TEST(Program, ARawsPreviewKeepsItsOwnShape) {
+    TempDir folder;
+    // A square raw holding no usable pixels and a 4:3 preview, as cameras' sample files come.
+    testsupport::DngFixture stripped;
+    stripped.width = 2048;
+    stripped.height = 2048;
+    stripped.compression = 7;
+    stripped.storedData = strippedMosaic();
+    stripped.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
+    stripped.thumbnailWidth = 160;
+    stripped.thumbnailHeight = 120;
+    const auto input = folder.write("square.dng", testsupport::makeDng(stripped));
+    for (const std::vector<std::string>& mode :
+         {std::vector<std::string>{"-s", "256"}, {"-s", "80"}, std::vector<std::string>{"--preview"}}) {
+        SCOPED_TRACE(testing::PrintToString(mode));
+        const auto output = folder / "out.png";
+        std::vector<std::string> arguments = mode;
+        arguments.insert(arguments.end(), {input.string(), output.string()});
+        const auto result = runThumbnailer(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const QImage png = readPng(output);
+        EXPECT_EQ(png.width() * 3, png.height() * 4) << png.width() << "x" << png.height();
+        EXPECT_EQ(glimmertest::corners(png), "RGBW");
+    }
 }
 
 TEST(Program, WritesTheThumbnailOfADngForPeopleToLookAt) {
