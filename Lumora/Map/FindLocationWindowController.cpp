@@ -321,7 +321,11 @@ void FindLocationWindowController::setupFavoritesTable() {
 
 void FindLocationWindowController::placemarkDidChange() {
     LocationManager::shared().setSelectedItem(nullptr);
+    // A found place has no direction of its own: the one shown stays, as the files keep it unless it is turned.
+    const auto shownDirection = location_ ? location_->direction : std::nullopt;
     location_ = searchEngine_.foundLocation();
+    if (location_ && !location_->direction)
+        location_->direction = shownDirection;
     reloadMapAnnotation(true);
     reloadComponents();
 }
