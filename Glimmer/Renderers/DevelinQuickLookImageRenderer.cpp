@@ -3,7 +3,9 @@
 #include "Develin/LibRawUtility.hpp"
 #include "Glimmer/QuickLook/InputFile.hpp"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include <memory>
 #include <string>
@@ -19,11 +21,36 @@ struct RawPicture {
     QSizeF contextSize;
 };
 
+/// Whether an image reader knows the file by its first bytes as a picture of a format that is no raw container
+/// (TIFF, which most raw formats are, and what no reader knows go to LibRaw).
+bool isPlainPicture(const std::string& head) {
+    QByteArray bytes(head.data(), static_cast<qsizetype>(head.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    return format == "jpeg" || format == "png" || format == "gif" || format == "webp";
+}
+
+/// The whole file for LibRaw; none for a plain picture, which is never read whole, or a file that cannot be read.
+std::optional<std::string> rawBytes(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& given) {
+    std::shared_ptr<const InputFile> file = given;
+    if (!file) {
+        auto opened = InputFile::open(path);
+        if (auto* taken = std::get_if<std::shared_ptr<const InputFile>>(&opened))
+            file = std::move(*taken);
+    }
+    constexpr std::size_t headBytes = 64;
+    if (!file || isPlainPicture(file->head(headBytes)))
+        return std::nullopt;
+    return file->bytes();
+}
+
 /// Decodes the file, or takes its own preview when that fails. The context is the full oriented size scaled by
 /// `factor` for a decoded picture, and the preview's own size for a preview, so that neither is stretched out of
 /// its shape. None when the file is no raw LibRaw opens, or a side of its size is zero.
-std::optional<RawPicture> decoded(const std::filesystem::path& path, double factor, Decoder decoder) {
-    const auto bytes = InputFile::read(path);
+std::optional<RawPicture> decoded(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& file,
+                                  double factor, Decoder decoder) {
+    const auto bytes = rawBytes(path, file);
     if (!bytes)
         return std::nullopt;
     const PixelSize size = LibRawUtility::imageDimensionFromData(*bytes);
@@ -53,7 +80,7 @@ bool drawPicture(const RawPicture& picture, DrawingContext& context) {
 
 std::optional<QLThumbnailReply>
 DevelinQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailRequest& request) const {
-    auto picture = decoded(request.fileURL, 0.125, &LibRawUtility::preview8FromData);
+    auto picture = decoded(request.fileURL, request.file, 0.125, &LibRawUtility::preview8FromData);
     if (!picture)
         return std::nullopt;
     return QLThumbnailReply::replyWithContextSize(
@@ -62,7 +89,7 @@ DevelinQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailRequest& 
 
 std::optional<QLPreviewReply>
 DevelinQuickLookImageRenderer::makePreviewReply(const QLFilePreviewRequest& request) const {
-    auto picture = decoded(request.fileURL, 0.25, &LibRawUtility::preview4FromData);
+    auto picture = decoded(request.fileURL, request.file, 0.25, &LibRawUtility::preview4FromData);
     if (!picture)
         return std::nullopt;
     return QLPreviewReply(picture->contextSize, true,

@@ -1,5 +1,6 @@
 #include "Glimmer/ThumbnailerFixtures.hpp"
 #include "Support/DngFixture.hpp"
+#include "Support/OpenCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,27 @@ TEST(Program, ARawsPreviewKeepsItsOwnShape) {
         const QImage png = readPng(output);
         EXPECT_EQ(png.width() * 3, png.height() * 4) << png.width() << "x" << png.height();
         EXPECT_EQ(glimmertest::corners(png), "RGBW");
+    }
+}
+
+TEST(Program, APictureThatIsNoRawIsOpenedOnceByTheImageReaderAlone) {
+    TempDir folder;
+    const auto jpeg = glimmertest::writeQuadrantJpeg(folder, "plain.jpg", 64, 48, 1);
+    const QImage quadrants(QString::fromStdString(jpeg.string()));
+    const auto png = folder / "plain.png";
+    ASSERT_TRUE(quadrants.save(QString::fromStdString(png.string()), "png"));
+    for (const auto& input : {jpeg, png}) {
+        for (const std::vector<std::string>& mode : {std::vector<std::string>{"-s", "32"}, {"--preview"}}) {
+            SCOPED_TRACE(input.filename().string() + " " + testing::PrintToString(mode));
+            const auto output = folder / "out.png";
+            std::vector<std::string> arguments = mode;
+            arguments.insert(arguments.end(), {input.string(), output.string()});
+            testsupport::OpenCounter opens(input);
+            const auto result = runThumbnailer(arguments);
+            ASSERT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(opens.count(), 1u);
+            EXPECT_EQ(glimmertest::corners(readPng(output)), "RGBW");
+        }
     }
 }
 
