@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -170,6 +171,40 @@ TEST(LocationLookups, TheFindLocationSheetOpensOnTheFilesDirectionAndAPlaceKeeps
                                      {"IPTC:City", "IPTC:Country-PrimaryLocationCode", "EXIF:GPSAltitude",
                                       "EXIF:GPSAltitudeRef", "EXIF:GPSImgDirection", "EXIF:GPSImgDirectionRef"});
     EXPECT_EQ(stored, (std::vector<std::string>{"Toledo", "ESP", "634", "0", "164", "M"}));
+}
+
+TEST(LocationLookups, OfTheTownsOfOneNameTheSheetAppliesTheOneChosen) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"trip.jpg", {}}}));
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.waitForTable());
+    QStringList offered;
+    testsupport::ModalScript::current().sheet(1, [&](QWidget& sheet) {
+        auto* search = sheet.findChild<QLineEdit*>("FindLocationSearchField");
+        auto* towns = sheet.findChild<QComboBox*>("FindLocationTownChoice");
+        const auto* shown = sheet.findChild<QLineEdit*>("FindLocationCoordinatesField");
+        ASSERT_TRUE(search && towns && shown);
+        EXPECT_TRUE(towns->isHidden()) << "nothing to choose before a search";
+        search->setText("Toledo");
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return towns->isVisible(); }, std::chrono::seconds(60)));
+        for (int index = 0; index < towns->count(); ++index)
+            offered << towns->itemText(index);
+        const int spain = towns->findText("Toledo, Castille-La Mancha, Spain");
+        ASSERT_GE(spain, 0) << offered.join(" | ").toStdString();
+        towns->setCurrentIndex(spain);
+        Q_EMIT towns->activated(spain);
+        EXPECT_TRUE(shown->text().contains("Spain")) << shown->text().toStdString();
+        testsupport::Screenshot::write(sheet, "find-location-towns");
+    });
+    ASSERT_TRUE(world.window().perform("searchLocation:"));
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    EXPECT_GE(offered.size(), 3) << "Toledo in Spain, Ohio and Brazil";
+    EXPECT_TRUE(offered.contains("Toledo, Ohio, United States of America"));
+    EXPECT_EQ(storedValues(world.folder() / "trip.jpg", {"IPTC:City", "IPTC:Country-PrimaryLocationCode"}),
+              (std::vector<std::string>{"Toledo", "ESP"}));
 }
 
 TEST(LocationLookups, TheFindLocationSheetAppliedWithoutMovingRewritesNoPosition) {
