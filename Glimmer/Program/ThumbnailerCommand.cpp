@@ -42,10 +42,10 @@ Drawing draw(QSizeF contextSize, const std::function<QSize(QSizeF)>& pixelSize,
     return context.image();
 }
 
-Drawing drawThumbnail(const ThumbnailerArguments& arguments) {
+Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_ptr<const InputFile>& file) {
     std::optional<QLThumbnailReply> answer;
     QuickLookThumbnailProvider().provideThumbnail(
-        {arguments.input, QSizeF(arguments.size, arguments.size)},
+        {arguments.input, QSizeF(arguments.size, arguments.size), file},
         [&](std::optional<QLThumbnailReply> reply, auto) { answer = std::move(reply); });
     if (!answer)
         return unsupported();
@@ -54,10 +54,10 @@ Drawing drawThumbnail(const ThumbnailerArguments& arguments) {
         [&](DrawingContext& context) { return answer->draw(context); });
 }
 
-Drawing drawPreview(const ThumbnailerArguments& arguments) {
+Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr<const InputFile>& file) {
     std::optional<QLPreviewReply> answer;
     QuickLookPreviewProvider().providePreview(
-        {arguments.input}, [&](std::optional<QLPreviewReply> reply, auto) { answer = std::move(reply); });
+        {arguments.input, file}, [&](std::optional<QLPreviewReply> reply, auto) { answer = std::move(reply); });
     if (!answer)
         return unsupported();
     return draw(answer->contextSize(), previewPixelSize, [&](DrawingContext& context) {
@@ -83,11 +83,14 @@ ThumbnailerStatus runThumbnailer(const ThumbnailerArguments& arguments, std::ost
         errors << "lumora-thumbnailer: " << path.string() << ": " << failure.message << '\n';
         return failure.status;
     };
-    if (const auto problem = InputFile::check(arguments.input))
+    // Opened once: the renderers read the one descriptor.
+    const auto opened = InputFile::open(arguments.input);
+    if (const auto* problem = std::get_if<InputFile::Problem>(&opened))
         return fail(arguments.input, {ThumbnailerStatus::unsupportedFile, InputFile::message(*problem)});
+    const auto& file = std::get<std::shared_ptr<const InputFile>>(opened);
 
-    const Drawing drawing =
-        arguments.mode == ThumbnailerArguments::Mode::thumbnail ? drawThumbnail(arguments) : drawPreview(arguments);
+    const Drawing drawing = arguments.mode == ThumbnailerArguments::Mode::thumbnail ? drawThumbnail(arguments, file)
+                                                                                    : drawPreview(arguments, file);
     if (const auto* failure = std::get_if<Failure>(&drawing))
         return fail(arguments.input, *failure);
     const auto png = pngData(std::get<QImage>(drawing));

@@ -1,5 +1,9 @@
 #include "Glimmer/QuickLook/InputFile.hpp"
 
+#include <QFile>
+
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,68 +11,84 @@
 
 namespace {
 
-/// An open descriptor of the file, closed on destruction; -1 when it could not be opened.
-class Descriptor {
-public:
-    explicit Descriptor(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
+/// Reads into `target` from `offset` until it is full or the file ends; the bytes read, or none on an error.
+std::optional<std::size_t> readAt(int descriptor, char* target, std::size_t wanted, off_t offset) {
+    std::size_t filled = 0;
+    while (filled < wanted) {
+        const ssize_t got = ::pread(descriptor, target + filled, wanted - filled, offset + static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-std::optional<InputFile::Problem> problemOf(const Descriptor& file, struct stat& status) {
-    if (file.fd() < 0 || fstat(file.fd(), &status) != 0)
-        return InputFile::Problem::unreadable;
-    if (!S_ISREG(status.st_mode))
-        return InputFile::Problem::notRegularFile;
-    if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > InputFile::maxBytes)
-        return InputFile::Problem::tooLarge;
-    return std::nullopt;
+    return filled;
 }
 
 } // namespace
 
-std::optional<InputFile::Problem> InputFile::check(const std::filesystem::path& path) {
-    const Descriptor file(path);
+std::variant<std::shared_ptr<const InputFile>, InputFile::Problem> InputFile::open(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return Problem::unreadable;
     struct stat status {};
-    return problemOf(file, status);
+    std::optional<Problem> problem;
+    if (fstat(descriptor, &status) != 0)
+        problem = Problem::unreadable;
+    else if (!S_ISREG(status.st_mode))
+        problem = Problem::notRegularFile;
+    else if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        problem = Problem::tooLarge;
+    if (problem) {
+        ::close(descriptor);
+        return *problem;
+    }
+    return std::shared_ptr<const InputFile>(new InputFile(descriptor, static_cast<std::size_t>(status.st_size)));
 }
 
 std::optional<std::string> InputFile::read(const std::filesystem::path& path) {
-    const Descriptor file(path);
-    struct stat status {};
-    if (problemOf(file, status))
+    const auto opened = open(path);
+    const auto* file = std::get_if<std::shared_ptr<const InputFile>>(&opened);
+    return file ? (*file)->bytes() : std::nullopt;
+}
+
+InputFile::InputFile(int descriptor, std::size_t size)
+    : descriptor_(descriptor)
+    , size_(size) {}
+
+InputFile::~InputFile() {
+    ::close(descriptor_);
+}
+
+std::optional<std::string> InputFile::bytes() const {
+    // One byte past the expected end tells a file that grew since it was measured.
+    std::string content(size_ + 1, '\0');
+    const auto filled = readAt(descriptor_, content.data(), content.size(), 0);
+    if (!filled || *filled > size_)
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t filled = 0;
-    char spare = 0;
-    for (;;) {
-        // One byte past the expected end tells a file that grew since it was measured.
-        char* target = filled < bytes.size() ? bytes.data() + filled : &spare;
-        const std::size_t wanted = filled < bytes.size() ? bytes.size() - filled : 1;
-        const ssize_t got = ::read(file.fd(), target, wanted);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        if (filled >= bytes.size())
-            return std::nullopt;
-        filled += static_cast<std::size_t>(got);
+    content.resize(*filled);
+    return content;
+}
+
+std::string InputFile::head(std::size_t count) const {
+    std::string start(std::min(count, size_), '\0');
+    start.resize(readAt(descriptor_, start.data(), start.size(), 0).value_or(0));
+    return start;
+}
+
+std::unique_ptr<QIODevice> InputFile::device() const {
+    // A descriptor of its own (sharing the open file, not opening it again), which the device closes.
+    const int shared = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
+    if (shared < 0)
+        return nullptr;
+    auto device = std::make_unique<QFile>();
+    if (::lseek(shared, 0, SEEK_SET) != 0 || !device->open(shared, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(shared);
+        return nullptr;
     }
-    bytes.resize(filled);
-    return bytes;
+    return device;
 }
 
 const char* InputFile::message(Problem problem) {

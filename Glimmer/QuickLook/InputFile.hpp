@@ -1,25 +1,45 @@
 #pragma once
 
+#include <QIODevice>
+
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
-/// The file a request names, taken within bounds: regular files only (a folder, a FIFO or a device is refused
-/// without waiting on it), of at most `maxBytes`.
+/// The file a request names, taken within bounds (regular files only: a folder, a FIFO or a device is refused
+/// without waiting on it; at most `maxBytes`) and opened once: its first bytes, its whole content and the device an
+/// image reader reads all come from the one descriptor.
 class InputFile {
 public:
-    InputFile() = delete;
-
     static constexpr std::uintmax_t maxBytes = std::uintmax_t{512} << 20;
 
     enum class Problem { unreadable, notRegularFile, tooLarge };
 
-    /// Why the file cannot be taken; none when it can.
-    static std::optional<Problem> check(const std::filesystem::path& path);
-    /// The whole content of the file; none when it cannot be taken or read.
+    /// The file opened, or why it cannot be taken.
+    static std::variant<std::shared_ptr<const InputFile>, Problem> open(const std::filesystem::path& path);
+    /// The whole content of the file at the path; none when it cannot be taken or read.
     static std::optional<std::string> read(const std::filesystem::path& path);
+
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    /// The whole content; none when it cannot be read or is longer than it was when opened.
+    std::optional<std::string> bytes() const;
+    /// At most `count` bytes from the start.
+    std::string head(std::size_t count) const;
+    /// A device reading the file from its start, for an image reader; none when the descriptor cannot be shared.
+    std::unique_ptr<QIODevice> device() const;
 
     /// The English text of a problem, for the one line the program prints.
     static const char* message(Problem problem);
+
+private:
+    InputFile(int descriptor, std::size_t size);
+
+    int descriptor_;
+    std::size_t size_;
 };

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Glimmer/QuickLook/InputFile.hpp"
+
 #include <filesystem>
+#include <memory>
 
 /// A request for the preview of one file.
 struct QLFilePreviewRequest {
     std::filesystem::path fileURL;
+    /// The file as the asker opened it; when none, the renderers open `fileURL`.
+    std::shared_ptr<const InputFile> file = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Glimmer/Renderers/CoreImageQuickLookImageRenderer.hpp"
 
+#include "Glimmer/QuickLook/InputFile.hpp"
 #include "Lumora/Kestrel/Core/ImageFile.hpp"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ struct SizedFile {
     QSizeF size;
 };
 
-std::optional<SizedFile> sized(const std::filesystem::path& path) {
-    auto file = std::make_shared<ImageFile>(path);
+std::optional<SizedFile> sized(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& opened) {
+    auto file = opened ? std::make_shared<ImageFile>(opened->device()) : std::make_shared<ImageFile>(path);
     if (!file->header())
         return std::nullopt;
     const QSizeF size(file->header()->orientedSize());
@@ -34,7 +35,7 @@ bool drawUpright(ImageFile& file, DrawingContext& context, QSizeF size) {
 
 std::optional<QLThumbnailReply>
 CoreImageQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailRequest& request) const {
-    auto opened = sized(request.fileURL);
+    auto opened = sized(request.fileURL, request.file);
     if (!opened)
         return std::nullopt;
     return QLThumbnailReply::replyWithContextSize(opened->size, [opened = *opened](DrawingContext& context) {
@@ -44,7 +45,7 @@ CoreImageQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailRequest
 
 std::optional<QLPreviewReply>
 CoreImageQuickLookImageRenderer::makePreviewReply(const QLFilePreviewRequest& request) const {
-    auto opened = sized(request.fileURL);
+    auto opened = sized(request.fileURL, request.file);
     if (!opened)
         return std::nullopt;
     return QLPreviewReply(opened->size, true, [opened = *opened](DrawingContext& context, const QLPreviewReply&) {

@@ -3,71 +3,97 @@
 #include "Develin/LibRawUtility.hpp"
 #include "Glimmer/QuickLook/InputFile.hpp"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include <memory>
 #include <string>
 
 namespace {
 
-using Bytes = std::shared_ptr<const std::string>;
 using Decoder = std::optional<RGBBitmap> (*)(std::string_view);
 
-struct RawFile {
-    Bytes bytes;
+/// The picture a raw reply draws (none when neither the decode nor the file's preview gives one) and the context
+/// it is drawn in.
+struct RawPicture {
+    std::shared_ptr<const RGBBitmap> bitmap;
     QSizeF contextSize;
 };
 
-/// The file's bytes and its full oriented size scaled by `factor`; none when the file cannot be read, LibRaw
-/// cannot open it or a side comes out zero.
-std::optional<RawFile> sized(const std::filesystem::path& path, double factor) {
-    auto bytes = InputFile::read(path);
+/// Whether an image reader knows the file by its first bytes as a picture of a format that is no raw container
+/// (TIFF, which most raw formats are, and what no reader knows go to LibRaw).
+bool isPlainPicture(const std::string& head) {
+    QByteArray bytes(head.data(), static_cast<qsizetype>(head.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    return format == "jpeg" || format == "png" || format == "gif" || format == "webp";
+}
+
+/// The whole file for LibRaw; none for a plain picture, which is never read whole, or a file that cannot be read.
+std::optional<std::string> rawBytes(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& given) {
+    std::shared_ptr<const InputFile> file = given;
+    if (!file) {
+        auto opened = InputFile::open(path);
+        if (auto* taken = std::get_if<std::shared_ptr<const InputFile>>(&opened))
+            file = std::move(*taken);
+    }
+    constexpr std::size_t headBytes = 64;
+    if (!file || isPlainPicture(file->head(headBytes)))
+        return std::nullopt;
+    return file->bytes();
+}
+
+/// Decodes the file, or takes its own preview when that fails. The context is the full oriented size scaled by
+/// `factor` for a decoded picture, and the preview's own size for a preview, so that neither is stretched out of
+/// its shape. None when the file is no raw LibRaw opens, or a side of its size is zero.
+std::optional<RawPicture> decoded(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& file,
+                                  double factor, Decoder decoder) {
+    const auto bytes = rawBytes(path, file);
     if (!bytes)
         return std::nullopt;
     const PixelSize size = LibRawUtility::imageDimensionFromData(*bytes);
-    const double width = size.width * factor;
-    if (width == 0)
+    const QSizeF full(size.width * factor, size.height * factor);
+    if (full.width() == 0 || full.height() == 0)
         return std::nullopt;
-    const double height = size.height * factor;
-    if (height == 0)
-        return std::nullopt;
-    return RawFile{std::make_shared<const std::string>(std::move(*bytes)), QSizeF(width, height)};
+    if (auto bitmap = decoder(*bytes))
+        return RawPicture{std::make_shared<const RGBBitmap>(std::move(*bitmap)), full};
+    if (auto preview = LibRawUtility::embeddedPreviewFromData(*bytes)) {
+        const QSizeF own(preview->width, preview->height);
+        return RawPicture{std::make_shared<const RGBBitmap>(std::move(*preview)), own};
+    }
+    return RawPicture{nullptr, full};
 }
 
-/// Decodes the bytes, or takes the file's own preview when that fails, and stretches the picture over the whole
-/// context; false when neither gives one.
-bool drawDecoded(const std::string& bytes, Decoder decoder, DrawingContext& context, QSizeF size) {
-    std::optional<RGBBitmap> bitmap = decoder(bytes);
-    if (!bitmap)
-        bitmap = LibRawUtility::embeddedPreviewFromData(bytes);
-    if (!bitmap)
+/// Draws the picture over the whole context; false when there is none.
+bool drawPicture(const RawPicture& picture, DrawingContext& context) {
+    if (!picture.bitmap)
         return false;
-    const QImage picture(bitmap->pixels.data(), static_cast<int>(bitmap->width), static_cast<int>(bitmap->height),
-                         static_cast<qsizetype>(bitmap->stride), QImage::Format_RGB888);
-    return context.draw(picture, QRectF(QPointF(0, 0), size));
+    const RGBBitmap& bitmap = *picture.bitmap;
+    const QImage image(bitmap.pixels.data(), static_cast<int>(bitmap.width), static_cast<int>(bitmap.height),
+                       static_cast<qsizetype>(bitmap.stride), QImage::Format_RGB888);
+    return context.draw(image, QRectF(QPointF(0, 0), picture.contextSize));
 }
 
 } // namespace
 
 std::optional<QLThumbnailReply>
 DevelinQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailRequest& request) const {
-    auto file = sized(request.fileURL, 0.125);
-    if (!file)
+    auto picture = decoded(request.fileURL, request.file, 0.125, &LibRawUtility::preview8FromData);
+    if (!picture)
         return std::nullopt;
     return QLThumbnailReply::replyWithContextSize(
-        file->contextSize, [bytes = file->bytes, size = file->contextSize](DrawingContext& context) {
-            return drawDecoded(*bytes, &LibRawUtility::preview8FromData, context, size);
-        });
+        picture->contextSize, [picture = *picture](DrawingContext& context) { return drawPicture(picture, context); });
 }
 
 std::optional<QLPreviewReply>
 DevelinQuickLookImageRenderer::makePreviewReply(const QLFilePreviewRequest& request) const {
-    auto file = sized(request.fileURL, 0.25);
-    if (!file)
+    auto picture = decoded(request.fileURL, request.file, 0.25, &LibRawUtility::preview4FromData);
+    if (!picture)
         return std::nullopt;
-    return QLPreviewReply(
-        file->contextSize, true,
-        [bytes = file->bytes, size = file->contextSize](DrawingContext& context, const QLPreviewReply&) {
-            drawDecoded(*bytes, &LibRawUtility::preview4FromData, context, size);
-        });
+    return QLPreviewReply(picture->contextSize, true,
+                          [picture = *picture](DrawingContext& context, const QLPreviewReply&) {
+                              drawPicture(picture, context);
+                          });
 }

@@ -145,11 +145,13 @@ std::optional<TagStorage> readLocationStorage(const std::filesystem::path& url) 
     }
 }
 
-// Takes every location tag of the file; an unreadable file changes nothing (its read error would otherwise undo
-// the selection's unsaved location edits).
+// Takes every location tag of the file; a file that cannot be read or holds no location changes nothing (taking
+// it would undo the selection's unsaved location edits).
 bool importLocationTags(const std::filesystem::path& url, const Editors& editors) {
     const auto storage = readLocationStorage(url);
-    if (!storage)
+    const auto& names = TagNameLocationTagNames();
+    if (!storage || std::none_of(names.begin(), names.end(),
+                                 [&](const TagName& name) { return storage->currentValue(name).has_value(); }))
         return false;
     EditionTask::queue([editors, storage = *storage] {
         for (const auto& name : TagNameLocationTagNames()) {
@@ -202,12 +204,13 @@ bool EditorWindowController::canPasteLocation() const {
 }
 
 bool EditorWindowController::canRestoreLocation() const {
-    return sampledSelectionTest(
-        [](const Editors& editors) { return haveWrittenValues(editors, TagNameLocationTagNames()); });
+    return sampledSelectionTest([names = LocationActionTable::groups().front().restoredNames()](
+                                    const Editors& editors) { return haveWrittenValues(editors, names); });
 }
 
 bool EditorWindowController::canClearLocation() const {
-    return sampledSelectionTest([](const Editors& editors) { return haveValues(editors, TagNameLocationTagNames()); });
+    return sampledSelectionTest([names = LocationActionTable::groups().front().restoredNames()](
+                                    const Editors& editors) { return haveValues(editors, names); });
 }
 
 bool EditorWindowController::canPasteCoordinate() const {
@@ -275,7 +278,8 @@ void EditorWindowController::setupLocationActions() {
                 return;
             ::pasteTags(window.metadataFileList()->selectedEditors(), group.names());
         });
-        const auto restoreOrClear = [names, whole = group.names == &TagNameLocationTagNames](bool restore) {
+        const auto restoreOrClear = [names = group.restoredNames(),
+                                     whole = group.names == &TagNameLocationTagNames](bool restore) {
             return [names, whole, restore](Window& window, QObject*) {
                 auto editors = window.metadataFileList()->selectedEditors();
                 if (!window.canImportLocation() || editors.empty())
@@ -283,7 +287,7 @@ void EditorWindowController::setupLocationActions() {
                 if (whole && !(restore ? window.canRestoreLocation() : window.canClearLocation()))
                     return;
                 EditionTask::queue([editors = std::move(editors), names, restore] {
-                    setValue(editors, restore ? TagValueRestore() : TagValueClear(), names());
+                    setValue(editors, restore ? TagValueRestore() : TagValueClear(), names);
                 });
             };
         };

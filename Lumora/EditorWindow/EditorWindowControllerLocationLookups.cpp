@@ -12,6 +12,7 @@
 #include "Lumora/Map/Geocoder.hpp"
 #include "Lumora/Map/LookupLocation.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/TagNamePickerWindowController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
@@ -57,16 +58,21 @@ std::vector<std::pair<T, Editors>> groupedBy(const Editors& editors,
     return groups;
 }
 
-// The address of the town at the asked coordinate, written into the editors (the position stays as it is);
-// nothing without a town.
-Geocoder::Completion settingAddress(Editors editors, platform::LocationCoordinate2D queried) {
-    return [editors = std::move(editors), queried](const GeocodeResult& result) {
-        if (result.placemarks.empty())
+// The address of the town at the coordinate, written into the editors (the position stays as it is); without a
+// town nothing changes, and `noTown` gets the coordinate as the user reads it.
+Geocoder::Completion settingAddress(Editors editors, const Coordinate& coordinate,
+                                    std::function<void(const std::string&)> noTown) {
+    return [editors = std::move(editors), queried = coordinate.locationCoordinate2D(),
+            shown = format(UserDefaultsKeys::generalUserChoiceGPSFormat().read(), coordinate),
+            noTown = std::move(noTown)](const GeocodeResult& result) {
+        auto location = result.placemarks.empty() ? std::nullopt : lookupLocation(result.placemarks.front(), queried);
+        if (!location) {
+            noTown(shown);
             return;
-        if (auto location = lookupLocation(result.placemarks.front(), queried))
-            EditionTask::queue([editors, address = location->textLocation()] {
-                setAddress(editors, TypedTagValue<TextLocation>::value(address));
-            });
+        }
+        EditionTask::queue([editors, address = location->textLocation()] {
+            setAddress(editors, TypedTagValue<TextLocation>::value(address));
+        });
     };
 }
 
@@ -134,19 +140,28 @@ void EditorWindowController::setupLocationLookupActions() {
             queueSetLocation(editors, *sheet->location());
         });
     });
-    // Each file is completed from its own coordinate or address.
+    // Each file is completed from its own coordinate or address; finding no town changes nothing and says so.
+    const auto tellNoTown = [](const std::weak_ptr<Window>& weak, const std::string& message,
+                               const std::string& informative) {
+        if (const auto shown = weak.lock())
+            shown->showWindowAlert(Alert::Style::informational, message, informative, TL("AlertDefaultOKButton"));
+    };
     for (const auto& [selector, reading] : coordinateAutocompletes())
-        addAction(selector, [reading = reading](Window& window, QObject*) {
+        addAction(selector, [reading = reading, tellNoTown](Window& window, QObject*) {
             const auto editors = window.metadataFileList()->selectedEditors();
             if (!window.canImportLocation() || editors.empty())
                 return;
-            for (auto& [coordinate, group] : groupedBy(editors, reading)) {
-                const auto asked = coordinate.locationCoordinate2D();
-                Geocoder::shared()->reverseGeocode(asked, settingAddress(std::move(group), asked));
-            }
+            for (auto& [coordinate, group] : groupedBy(editors, reading))
+                Geocoder::shared()->reverseGeocode(
+                    coordinate.locationCoordinate2D(),
+                    settingAddress(std::move(group), coordinate,
+                                   [tellNoTown, weak = std::weak_ptr<Window>(window.self())](const auto& shown) {
+                                       tellNoTown(weak, TL("AutocompleteNoTownNearMessageText"),
+                                                  TL("AutocompleteNoTownNearInformativeText", shown));
+                                   }));
         });
     for (const auto& [selector, reading] : addressAutocompletes())
-        addAction(selector, [reading = reading](Window& window, QObject*) {
+        addAction(selector, [reading = reading, tellNoTown](Window& window, QObject*) {
             const auto editors = window.metadataFileList()->selectedEditors();
             if (!window.canImportLocation() || editors.empty())
                 return;
@@ -154,18 +169,16 @@ void EditorWindowController::setupLocationLookupActions() {
             for (auto& [address, group] : groupedBy(editors, reading)) {
                 Geocoder::shared()->search(
                     address.formattedAddress(),
-                    [weak, group = std::move(group), address = address](const GeocodeResult& result) {
+                    [weak, tellNoTown, group = std::move(group), address = address](const GeocodeResult& result) {
                         const auto found = std::find_if(
                             result.placemarks.begin(), result.placemarks.end(),
                             [&](const auto& placemark) { return placemarkMatchesAddress(placemark, address); });
                         auto location = found == result.placemarks.end() ? std::nullopt : lookupLocation(*found);
-                        if (location) {
+                        if (location)
                             queueSetLocation(group, std::move(*location));
-                        } else if (const auto shown = weak.lock()) {
-                            shown->showWindowAlert(Alert::Style::informational, TL("AutocompleteNoPlaceMessageText"),
-                                                   TL("AutocompleteNoPlaceInformativeText", address.formattedAddress()),
-                                                   TL("AlertDefaultOKButton"));
-                        }
+                        else
+                            tellNoTown(weak, TL("AutocompleteNoPlaceMessageText"),
+                                       TL("AutocompleteNoPlaceInformativeText", address.formattedAddress()));
                     });
             }
         });

@@ -45,19 +45,27 @@ const LocationActionTable& LocationActionTable::shared() {
 
 const std::vector<LocationActionTable::Group>& LocationActionTable::groups() {
     static const std::vector<Group> groups{
-        {&TagNameLocationTagNames, "copyLocationTags:", "pasteLocationTags:", "restoreLocation:", "clearLocation:"},
-        {&TagNameExifLocationTagNames,
-         "copyEXIFGPSLocationTags:", "pasteEXIFGPSLocationTags:", "restoreEXIFGPSLocation:", "clearEXIFGPSLocation:"},
+        {&TagNameLocationTagNames, "copyLocationTags:", "pasteLocationTags:", "restoreLocation:", "clearLocation:",
+         false, &TagNameLocationTraceTagNames},
+        {&TagNameExifLocationTagNames, "copyEXIFGPSLocationTags:", "pasteEXIFGPSLocationTags:",
+         "restoreEXIFGPSLocation:", "clearEXIFGPSLocation:", false, &TagNameExifGPSTraceTagNames},
         {&TagNameExifGPSDateStampTagNames,
          "copyEXIFGPSStampTags:", "pasteEXIFGPSStampTags:", "restoreEXIFGPSStamp:", "clearEXIFGPSStamp:", true},
         {&TagNameIptcLocationTagNames,
          "copyIPTCLocationTags:", "pasteIPTCLocationTags:", "restoreIPTCLocation:", "clearIPTCLocation:"},
-        {&TagNameXmpLocationTagNames,
-         "copyXMPLocationTags:", "pasteXMPLocationTags:", "restoreXMPLocation:", "clearXMPLocation:"},
+        {&TagNameXmpLocationTagNames, "copyXMPLocationTags:", "pasteXMPLocationTags:", "restoreXMPLocation:",
+         "clearXMPLocation:", false, &TagNameXmpGPSTraceTagNames},
         {&TagNameQuicktimeLocationTagNames, "copyQuicktimeLocationTags:", "pasteQuicktimeLocationTags:",
          "restoreQuicktimeLocation:", "clearQuicktimeLocation:"},
     };
     return groups;
+}
+
+std::vector<TagName> LocationActionTable::Group::restoredNames() const {
+    std::vector<TagName> all = names();
+    if (traces)
+        all.insert(all.end(), traces().begin(), traces().end());
+    return all;
 }
 
 bool LocationActionTable::canPasteGroup(const EditorWindowController& window, const Group& group) {

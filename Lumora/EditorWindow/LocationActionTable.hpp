@@ -23,6 +23,11 @@ public:
         Selector clear;
         /// The copy goes on only when the selected files share one GPS stamp (looked at for 1 to 99 files).
         bool copyNeedsStamp = false;
+        /// The tags that place the picture besides the group's own, restored and cleared with them; none when null.
+        const std::vector<TagName>& (*traces)() = nullptr;
+
+        /// The group's names, then its traces: what its restore and clear change.
+        std::vector<TagName> restoredNames() const;
     };
 
     static const LocationActionTable& shared();

@@ -6,7 +6,17 @@
 
 #include <QImageReader>
 
-std::optional<FilePreviewer::Content> FilePreviewer::generatePreview() const {
+#include <algorithm>
+
+namespace {
+
+bool showsPicture(MediaKind kind) {
+    return kind == MediaKind::image || kind == MediaKind::sidecar;
+}
+
+} // namespace
+
+std::optional<FilePreviewer::Content> FilePreviewer::generatePreview(int pixelSize) const {
     const auto type = MediaType::typeOfItemAt(file_->url());
     if (!type)
         return std::nullopt;
@@ -18,11 +28,24 @@ std::optional<FilePreviewer::Content> FilePreviewer::generatePreview() const {
         break;
     case MediaKind::image:
     case MediaKind::sidecar:
-        return FilePictureSources::imageChain(*file_, maxPixelSize, RawFilePicture::Scale::half);
+        if (auto content = FilePictureSources::readerPicture(*file_, std::clamp(pixelSize, 1, maxPixelSize)))
+            return content;
+        if (auto content = FilePictureSources::rawPicture(*file_, RawFilePicture::Scale::half))
+            return content;
+        if (auto content = FilePictureSources::cachedPicture(*file_))
+            return content;
+        break;
     case MediaKind::other:
         break;
     }
     return FilePictureSources::iconPicture(*file_);
+}
+
+std::optional<FilePreviewer::Content> FilePreviewer::cachedPreview() const {
+    const auto type = MediaType::typeOfItemAt(file_->url());
+    if (!type || !showsPicture(type->kind()))
+        return std::nullopt;
+    return FilePictureSources::cachedPicture(*file_);
 }
 
 void FilePreviewer::raiseAllocationLimit() {

@@ -7,8 +7,9 @@
 
 class MetadataFile;
 
-/// Makes the large view of one file for the Quick Look window: its picture at full size (raw files at half size)
-/// in the stored pixel orientation, a player for sound and video files, or the icon of its type.
+/// Makes the large view of one file for the Quick Look window: its picture read at the size asked (raw files at
+/// half size) in the stored pixel orientation, a player for sound and video files, or the icon of its type; the
+/// desktop's cached thumbnail only stands in while the picture is read, or when the picture cannot be read.
 class FilePreviewer {
 public:
     using Content = FileContent;
@@ -24,8 +25,12 @@ public:
     explicit FilePreviewer(std::shared_ptr<MetadataFile> file)
         : file_(std::move(file)) {}
 
-    /// The preview, none for a file of unknown type. Blocks the calling thread: never called on the main thread.
-    std::optional<Content> generatePreview() const;
+    /// The preview, its picture at most `pixelSize` on its longer side (never enlarged); none for a file of unknown
+    /// type. Blocks the calling thread: never called on the main thread.
+    std::optional<Content> generatePreview(int pixelSize = maxPixelSize) const;
+    /// The desktop's cached thumbnail of a picture, shown while its preview is read; none for other files, or
+    /// without one.
+    std::optional<Content> cachedPreview() const;
 
     /// Raises the image readers' allocation limit (process-wide) to `allocationLimitMegabytes`; called once at
     /// start, before any reader runs.

@@ -21,12 +21,16 @@
 #include "Platform/UserDefaults.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QuickLookWindowController::QuickLookWindowController(std::shared_ptr<MetadataFileList> fileList)
     : fileList_(fileList ? std::move(fileList) : std::make_shared<MetadataFileList>())
@@ -94,6 +98,7 @@ QWidget* QuickLookWindowController::makeWindow() {
         auto* button = new QToolButton(window);
         button->setText(localizedText(title));
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
         QObject::connect(button, &QToolButton::clicked, [this, action] { (this->*action)(); });
         bottom->addWidget(button);
     };
@@ -112,6 +117,7 @@ void QuickLookWindowController::makeButtons(QWidget& window) {
     const auto button = [&](const char* symbol, const char* title, void (QuickLookWindowController::*action)()) {
         auto* made = new QToolButton(&window);
         made->setAutoRaise(true);
+        made->setFocusPolicy(Qt::NoFocus);
         if (symbol)
             made->setIcon(systemOrNamed(symbol));
         made->setText(localizedText(title));
@@ -177,12 +183,29 @@ void QuickLookWindowController::toggleQuicklook() {
 void QuickLookWindowController::enableQuickLook() {
     if (isQuickLookEnabled())
         return;
+    const QWidget* opener = QApplication::activeWindow();
     if (!window())
         return;
+    if (!placed_ && opener && opener != window())
+        placeOver(*opener);
     showWindow();
     reloadPreview();
     if (player_)
         player_->play();
+}
+
+void QuickLookWindowController::placeOver(const QWidget& opener) {
+    QWidget* shown = window();
+    const QRect over = opener.frameGeometry();
+    QRect frame(QPoint(0, 0), shown->frameGeometry().size().expandedTo(shown->size()));
+    frame.moveCenter(over.center());
+    if (const QScreen* screen = opener.screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+    }
+    shown->move(frame.topLeft());
+    placed_ = true;
 }
 
 void QuickLookWindowController::disableQuickLook() {
@@ -334,7 +357,7 @@ void QuickLookWindowController::reloadPreview() {
     // A preview being made finishes; the one waiting is replaced.
     loadingQueue_->cancelAllOperations();
     const std::weak_ptr<WindowController> weak = weak_from_this();
-    loadingQueue_->addOperation([weak, target, opening = openingCount_] {
+    loadingQueue_->addOperation([weak, target, opening = openingCount_, pixelSize = previewPixelSize()] {
         // Both steps of a preview asked for before the window closed are dropped.
         const auto hop = [weak, opening](auto step) {
             platform::MainQueue::async([weak, opening, step = std::move(step)]() mutable {
@@ -347,7 +370,15 @@ void QuickLookWindowController::reloadPreview() {
         std::optional<FilePreviewer::Content> thumbnail, oriented;
         if (target) {
             const int orientation = exifOrientationValue(*target->editor());
-            thumbnail = FilePreviewer(target).generatePreview();
+            // The desktop's thumbnail stands in while the picture is read at the window's size.
+            if (auto cached = FilePreviewer(target).cachedPreview()) {
+                auto shown = cached->oriented(orientation);
+                hop([target, cached = std::move(*cached), shown = std::move(shown)](
+                        QuickLookWindowController& self) mutable {
+                    self.showStandIn(target, std::move(cached), std::move(shown));
+                });
+            }
+            thumbnail = FilePreviewer(target).generatePreview(pixelSize);
             if (thumbnail)
                 oriented = thumbnail->oriented(orientation);
         }
@@ -361,6 +392,25 @@ void QuickLookWindowController::reloadPreview() {
 void QuickLookWindowController::beginLoading(const std::shared_ptr<MetadataFile>& file) {
     loadedFile_ = file;
     ++processingCount_;
+    reloadInterface();
+}
+
+int QuickLookWindowController::previewPixelSize() const {
+    const QWidget* window = windowIfLoaded();
+    if (!window)
+        return FilePreviewer::maxPixelSize;
+    const QSize size = window->size() * window->devicePixelRatioF();
+    return std::clamp(std::max(size.width(), size.height()), 1, FilePreviewer::maxPixelSize);
+}
+
+void QuickLookWindowController::showStandIn(const std::shared_ptr<MetadataFile>& file, FilePreviewer::Content cached,
+                                            std::optional<FilePreviewer::Content> oriented) {
+    if (file != loadedFile_ || processingCount_ == 0)
+        return;
+    if (oriented && oriented->kind != FileContent::Kind::image)
+        oriented = cached;
+    thumbnailContent_ = std::move(cached);
+    orientedContent_ = std::move(oriented);
     reloadInterface();
 }
 

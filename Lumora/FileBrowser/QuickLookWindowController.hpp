@@ -105,6 +105,13 @@ private:
     void fitFilename();
     void reloadPreview();
     void beginLoading(const std::shared_ptr<MetadataFile>& file);
+    /// Shows the desktop's thumbnail of the file being loaded until its preview is ready.
+    void showStandIn(const std::shared_ptr<MetadataFile>& file, FilePreviewer::Content cached,
+                     std::optional<FilePreviewer::Content> oriented);
+    /// The longer side, in pixels, of the window: the size previews are read at.
+    int previewPixelSize() const;
+    /// Puts the window over the middle of the one it is opened from, within that window's screen.
+    void placeOver(const QWidget& opener);
     void finishLoading(const std::shared_ptr<MetadataFile>& file, std::optional<FilePreviewer::Content> thumbnail,
                        std::optional<FilePreviewer::Content> oriented);
     void playerDidPlayToEnd(const QuickLookPlayer* player);
@@ -120,6 +127,8 @@ private:
     int processingCount_ = 0;
     /// Counts the closings: a preview asked for before the last one is not shown.
     std::uint64_t openingCount_ = 0;
+    /// Whether the window was put over the window it was opened from; it stays where it is moved after that.
+    bool placed_ = false;
     std::optional<FilePreviewer::Content> thumbnailContent_;
     std::optional<FilePreviewer::Content> orientedContent_;
     std::shared_ptr<QuickLookPlayer> player_;

@@ -115,6 +115,15 @@ QWidget* FindLocationWindowController::makeWindow() {
     searchRow->addWidget(searchField_, 1);
     searchRow->addWidget(progressIndicator_);
     layout->addLayout(searchRow);
+    townChoice_ = new QComboBox;
+    townChoice_->setObjectName("FindLocationTownChoice");
+    townChoice_->setToolTip(localizedText("FindLocationTownChoiceToolTip"));
+    townChoice_->hide();
+    QObject::connect(townChoice_, &QComboBox::activated, townChoice_, [weak](int index) {
+        if (const auto sheet = weak.lock(); sheet && index >= 0)
+            sheet->searchEngine_.chooseNamesake(static_cast<std::size_t>(index));
+    });
+    layout->addWidget(townChoice_);
 
     auto* body = new QHBoxLayout;
     body->setSpacing(14);
@@ -321,9 +330,31 @@ void FindLocationWindowController::setupFavoritesTable() {
 
 void FindLocationWindowController::placemarkDidChange() {
     LocationManager::shared().setSelectedItem(nullptr);
+    // A found place has no direction of its own: the one shown stays, as the files keep it unless it is turned.
+    const auto shownDirection = location_ ? location_->direction : std::nullopt;
     location_ = searchEngine_.foundLocation();
+    if (location_ && !location_->direction)
+        location_->direction = shownDirection;
+    reloadTownChoice();
     reloadMapAnnotation(true);
     reloadComponents();
+}
+
+void FindLocationWindowController::reloadTownChoice() {
+    if (!townChoice_)
+        return;
+    const QSignalBlocker quiet(townChoice_);
+    townChoice_->clear();
+    const auto& towns = searchEngine_.namesakes();
+    for (const auto& town : towns) {
+        QStringList parts;
+        for (const auto& part : {town.locality, town.administrativeArea, town.country})
+            if (part && !part->empty())
+                parts << QString::fromStdString(*part);
+        townChoice_->addItem(parts.join(", "));
+    }
+    townChoice_->setCurrentIndex(static_cast<int>(searchEngine_.chosenNamesake()));
+    townChoice_->setVisible(towns.size() > 1);
 }
 
 void FindLocationWindowController::reloadMapAnnotation(bool fitting) {
@@ -560,6 +591,8 @@ void FindLocationWindowController::tableViewSelectionDidChange() {
     if (!manager.selectedItem())
         return;
     location_ = manager.selectedItem()->location();
+    if (townChoice_)
+        townChoice_->hide();
     reloadMapAnnotation(true);
     reloadComponents();
 }

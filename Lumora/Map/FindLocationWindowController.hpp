@@ -11,6 +11,7 @@
 #include "Lumora/TagInspector/TextRowsTableModel.hpp"
 #include "Platform/IndexSet.hpp"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -45,6 +46,8 @@ public:
     void initializeLocation(std::optional<Location> location);
 
     QLineEdit* searchField() const { return searchField_; }
+    /// The towns bearing the name searched, shown when there are several to choose among.
+    QComboBox* townChoice() const { return townChoice_; }
     SpinningIndicator* progressIndicator() const { return progressIndicator_; }
     QLineEdit* coordinatesTextField() const { return coordinatesTextField_; }
     QWidget* mapContainerView() const { return mapContainerView_; }
@@ -131,10 +134,13 @@ private:
     void setupTouchBar();
     void setupFavoritesTable();
     void placemarkDidChange();
+    /// Fills the town choice with the search's namesakes, hidden when there is nothing to choose among.
+    void reloadTownChoice();
     void managerDidChangeItems(const platform::Notification& note);
     platform::IndexSet selectedFavoriteRows() const;
 
     QPointer<QLineEdit> searchField_;
+    QPointer<QComboBox> townChoice_;
     QPointer<SpinningIndicator> progressIndicator_;
     QPointer<QLineEdit> coordinatesTextField_;
     QPointer<QWidget> mapContainerView_;

@@ -9,6 +9,8 @@
 #include "Platform/OperationQueue.hpp"
 
 struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
+    using Placemarks = std::vector<platform::Placemark>;
+
     bool privateIsSearching = false;
     std::optional<std::string> privateUserInput;
     std::optional<platform::Placemark> privatePlacemark;
@@ -21,6 +23,17 @@ struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
     std::shared_ptr<GeocodeRequest> request;
 
     bool privateIsOutOfRange = false;
+    Placemarks privateNamesakes;
+    std::size_t privateChosenNamesake = 0;
+
+    // The places bearing the first one's name, in their order.
+    static Placemarks namesakesOf(const Placemarks& placemarks) {
+        Placemarks same;
+        for (const auto& placemark : placemarks)
+            if (placemark.locality && placemark.locality == placemarks.front().locality)
+                same.push_back(placemark);
+        return same;
+    }
 
     void start(std::uint64_t search, const std::string& text, const std::optional<Coordinate>& coordinate) {
         if (search != generation)
@@ -33,20 +46,23 @@ struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
         auto completion = [weak = weak_from_this(), search, coordinate](const GeocodeResult& result) {
             if (const auto state = weak.lock(); state && search == state->generation)
                 state->deliver(result.placemarks.empty() ? std::nullopt : std::optional(result.placemarks.front()),
-                               coordinate);
+                               coordinate, coordinate ? Placemarks() : namesakesOf(result.placemarks));
         };
         const auto geocoder = Geocoder::shared();
         request = coordinate ? geocoder->reverseGeocode(coordinate->locationCoordinate2D(), std::move(completion))
                              : geocoder->search(text, std::move(completion));
     }
 
-    void deliver(std::optional<platform::Placemark> placemark, std::optional<Coordinate> coordinate) {
+    void deliver(std::optional<platform::Placemark> placemark, std::optional<Coordinate> coordinate,
+                 Placemarks namesakes = {}) {
         request.reset();
         privateIsSearching = false;
         if (privateOnStateChange)
             privateOnStateChange();
         privatePlacemark = std::move(placemark);
         privateCoordinate = std::move(coordinate);
+        privateNamesakes = std::move(namesakes);
+        privateChosenNamesake = 0;
         if (privateOnPlacemarkChange)
             privateOnPlacemarkChange();
     }
@@ -78,6 +94,24 @@ bool LocationSearchEngine::isSearching() const {
 
 bool LocationSearchEngine::isOutOfRange() const {
     return state_->privateIsOutOfRange;
+}
+
+const std::vector<platform::Placemark>& LocationSearchEngine::namesakes() const {
+    return state_->privateNamesakes;
+}
+
+std::size_t LocationSearchEngine::chosenNamesake() const {
+    return state_->privateChosenNamesake;
+}
+
+void LocationSearchEngine::chooseNamesake(std::size_t index) {
+    auto& state = *state_;
+    if (index >= state.privateNamesakes.size())
+        return;
+    state.privateChosenNamesake = index;
+    state.privatePlacemark = state.privateNamesakes[index];
+    if (state.privateOnPlacemarkChange)
+        state.privateOnPlacemarkChange();
 }
 
 std::optional<Location> LocationSearchEngine::foundLocation() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// Turns a typed text into a place through the program's geocoder: a text that reads as a coordinate (ISO 6709,
 /// decimal degrees, degrees and minutes, degrees minutes seconds) asks for the place there, or finds nothing when
@@ -34,6 +35,15 @@ public:
     bool isSearching() const;
     /// True when the text of the last result reads as a coordinate beyond ±90° of latitude or ±180° of longitude.
     bool isOutOfRange() const;
+
+    /// The places of the last name search that bear the found place's name, in the geocoder's order; fewer than two
+    /// when there is nothing to choose among.
+    const std::vector<platform::Placemark>& namesakes() const;
+    /// The index in `namesakes()` of the place taken, the first until another is chosen.
+    std::size_t chosenNamesake() const;
+    /// Takes the namesake at the index as the place found, and tells the owner through the placemark callback;
+    /// nothing for an index out of range.
+    void chooseNamesake(std::size_t index);
 
     /// The location the last result stands for: the place found (its address; after a coordinate, at that
     /// coordinate), else the searched coordinate alone, else none.

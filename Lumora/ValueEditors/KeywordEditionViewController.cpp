@@ -91,7 +91,7 @@ QWidget* KeywordEditionViewController::makeInterface() {
 }
 
 void KeywordEditionViewController::setupComponents() {
-    valueTokenField_->editor()->setPlaceholderText(localizedText("KeywordEditionViewPlaceholder"));
+    valueTokenField_->setPlaceholderText(localizedText("KeywordEditionViewPlaceholder"));
     valueTokenField_->setToolTip(localizedText("KeywordEditionViewToolTip"));
 }
 

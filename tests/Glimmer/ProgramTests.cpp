@@ -1,5 +1,6 @@
 #include "Glimmer/ThumbnailerFixtures.hpp"
 #include "Support/DngFixture.hpp"
+#include "Support/OpenCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,33 @@ using testsupport::TempDir;
 
 std::string lines(const std::string& text) {
     return std::to_string(std::count(text.begin(), text.end(), '\n'));
+}
+
+/// A DNG of the size whose mosaic LibRaw cannot develop (a lossless JPEG of no pixels), as sample files strip it.
+testsupport::DngFixture strippedDng(std::uint32_t width, std::uint32_t height) {
+    testsupport::DngFixture stripped;
+    stripped.width = width;
+    stripped.height = height;
+    stripped.compression = 7;
+    stripped.storedData =
+        std::string("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9", 17);
+    return stripped;
+}
+
+/// The fixture with a 160 × 120 bitmap preview of four quadrants.
+testsupport::DngFixture withPreview(testsupport::DngFixture fixture) {
+    fixture.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
+    fixture.thumbnailWidth = 160;
+    fixture.thumbnailHeight = 120;
+    return fixture;
+}
+
+/// Runs the thumbnailer in a mode ("-s SIZE" or "--preview") on the input.
+testsupport::CommandResult runIn(const std::vector<std::string>& mode, const std::filesystem::path& input,
+                                 const std::filesystem::path& output) {
+    std::vector<std::string> arguments = mode;
+    arguments.insert(arguments.end(), {input.string(), output.string()});
+    return runThumbnailer(arguments);
 }
 
 TEST(Program, WritesAThumbnailFittedWithinTheAskedSizeAndTurnedAsTheFileSays) {
@@ -111,18 +139,14 @@ TEST(Program, ARawWhoseDataEndsEarlyGivesThePreviewItHolds) {
         fixture.width = 640;
         fixture.height = 480;
         fixture.orientation = static_cast<std::uint16_t>(orientation);
-        fixture.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
-        fixture.thumbnailWidth = 160;
-        fixture.thumbnailHeight = 120;
+        fixture = withPreview(fixture);
         fixture.thumbnailBytesFirst = true;
         const std::string dng = testsupport::makeDng(fixture);
         const auto cut = folder.write("cut" + std::to_string(orientation) + ".dng", dng.substr(0, dng.size() / 2));
         for (const std::vector<std::string>& mode : {std::vector<std::string>{"-s", "128"}, {"--preview"}}) {
             SCOPED_TRACE(testing::PrintToString(mode) + " " + cut.filename().string());
             const auto output = folder / "out.png";
-            std::vector<std::string> arguments = mode;
-            arguments.insert(arguments.end(), {cut.string(), output.string()});
-            const auto result = runThumbnailer(arguments);
+            const auto result = runIn(mode, cut, output);
             EXPECT_EQ(result.status, 0) << result.err;
             EXPECT_EQ(result.err, "");
             const QImage png = readPng(output);
@@ -181,17 +205,10 @@ TEST(Program, NeedsNoHomeNoSettingsAndNoDisplay) {
 
 TEST(Program, ARawStoringFarTooFewBytesForItsPixelsGivesItsPreviewElseNothing) {
     TempDir folder;
-    testsupport::DngFixture stripped;
-    stripped.width = 3516;
-    stripped.height = 2328;
-    stripped.compression = 7;
-    stripped.storedData = std::string("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9", 17);
+    const auto stripped = strippedDng(3516, 2328);
     const auto bare = folder.write("bare.dng", testsupport::makeDng(stripped));
     const auto nikon = folder.write("bare.nef", testsupport::makeNikonRaw(std::string(18, '\x55'), 70000));
-    stripped.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
-    stripped.thumbnailWidth = 160;
-    stripped.thumbnailHeight = 120;
-    const auto previewed = folder.write("previewed.dng", testsupport::makeDng(stripped));
+    const auto previewed = folder.write("previewed.dng", testsupport::makeDng(withPreview(stripped)));
     QImage grey(64, 48, QImage::Format_RGB888);
     grey.fill(QColor(90, 90, 90));
     const auto flat = folder / "flat.jpg";
@@ -215,6 +232,41 @@ TEST(Program, ARawStoringFarTooFewBytesForItsPixelsGivesItsPreviewElseNothing) {
         }
     }
     EXPECT_EQ(readPng(folder / "out.png").pixelColor(32, 24), QColor(90, 90, 90));
+}
+
+TEST(Program, ARawsPreviewKeepsItsOwnShape) {
+    TempDir folder;
+    // A square raw holding no usable pixels and a 4:3 preview, as cameras' sample files come.
+    const auto input = folder.write("square.dng", testsupport::makeDng(withPreview(strippedDng(2048, 2048))));
+    for (const std::vector<std::string>& mode :
+         {std::vector<std::string>{"-s", "256"}, {"-s", "80"}, std::vector<std::string>{"--preview"}}) {
+        SCOPED_TRACE(testing::PrintToString(mode));
+        const auto output = folder / "out.png";
+        const auto result = runIn(mode, input, output);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const QImage png = readPng(output);
+        EXPECT_EQ(png.width() * 3, png.height() * 4) << png.width() << "x" << png.height();
+        EXPECT_EQ(glimmertest::corners(png), "RGBW");
+    }
+}
+
+TEST(Program, APictureThatIsNoRawIsOpenedOnceByTheImageReaderAlone) {
+    TempDir folder;
+    const auto jpeg = glimmertest::writeQuadrantJpeg(folder, "plain.jpg", 64, 48, 1);
+    const QImage quadrants(QString::fromStdString(jpeg.string()));
+    const auto png = folder / "plain.png";
+    ASSERT_TRUE(quadrants.save(QString::fromStdString(png.string()), "png"));
+    for (const auto& input : {jpeg, png}) {
+        for (const std::vector<std::string>& mode : {std::vector<std::string>{"-s", "32"}, {"--preview"}}) {
+            SCOPED_TRACE(input.filename().string() + " " + testing::PrintToString(mode));
+            const auto output = folder / "out.png";
+            testsupport::OpenCounter opens(input);
+            const auto result = runIn(mode, input, output);
+            ASSERT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(opens.count(), 1u);
+            EXPECT_EQ(glimmertest::corners(readPng(output)), "RGBW");
+        }
+    }
 }
 
 TEST(Program, WritesTheThumbnailOfADngForPeopleToLookAt) {

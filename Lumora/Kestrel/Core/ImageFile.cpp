@@ -8,6 +8,15 @@ ImageFile::ImageFile(const std::filesystem::path& path) {
     header_ = ImageMetadata::read(reader_);
 }
 
+ImageFile::ImageFile(std::unique_ptr<QIODevice> device)
+    : device_(std::move(device)) {
+    if (!device_)
+        return;
+    reader_.setDevice(device_.get());
+    keepStoredOrientation(reader_);
+    header_ = ImageMetadata::read(reader_);
+}
+
 std::optional<QImage> ImageFile::upright(const ThumbnailOptions& options) {
     if (options.maxPixelSize && header_)
         reader_.setScaledSize(fittedSize(header_->pixelSize, *options.maxPixelSize));

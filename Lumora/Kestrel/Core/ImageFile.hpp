@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 /// An image file read through one image reader: the file is opened and its header read once, when the object is
@@ -14,6 +15,9 @@
 class ImageFile {
 public:
     explicit ImageFile(const std::filesystem::path& path);
+    /// The image a device already open for reading holds, read from its current position; the object keeps the
+    /// device.
+    explicit ImageFile(std::unique_ptr<QIODevice> device);
     ImageFile(const ImageFile&) = delete;
     ImageFile& operator=(const ImageFile&) = delete;
 
@@ -24,6 +28,7 @@ public:
     std::optional<QImage> upright(const ThumbnailOptions& options);
 
 private:
+    std::unique_ptr<QIODevice> device_;
     QImageReader reader_;
     std::optional<ImageMetadata> header_;
 };

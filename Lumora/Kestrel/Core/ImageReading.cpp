@@ -11,6 +11,10 @@ QString qtFileName(const std::filesystem::path& path) {
 
 void openStoredOrientation(QImageReader& reader, const std::filesystem::path& path) {
     reader.setFileName(qtFileName(path));
+    keepStoredOrientation(reader);
+}
+
+void keepStoredOrientation(QImageReader& reader) {
     reader.setAutoTransform(false);
     reader.setDecideFormatFromContent(true);
 }

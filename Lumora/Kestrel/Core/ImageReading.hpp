@@ -10,6 +10,8 @@ QString qtFileName(const std::filesystem::path& path);
 
 /// A reader of the file at `path` that leaves the pixels in their stored orientation.
 void openStoredOrientation(QImageReader& reader, const std::filesystem::path& path);
+/// Makes the reader leave the pixels in their stored orientation and tell the format from the content.
+void keepStoredOrientation(QImageReader& reader);
 
 /// The size that fits within `maxPixelSize` on its longer side, keeping the aspect ratio; never larger than `size`.
 QSize fittedSize(QSize size, int maxPixelSize);

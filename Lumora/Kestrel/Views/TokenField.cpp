@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar tokenizingCharacter = ',';
@@ -48,6 +50,8 @@ private:
     std::function<void()> removeLast_;
 };
 
+constexpr int minimumEditorWidth = 60;
+
 } // namespace
 
 TokenField::TokenField(QWidget* parent)
@@ -60,7 +64,7 @@ TokenField::TokenField(QWidget* parent)
     flow_ = new FlowLayout(this, 4);
     flow_->setContentsMargins(4, 3, 4, 3);
     editor_ = new QLineEdit;
-    editor_->setMinimumWidth(60);
+    editor_->setMinimumWidth(minimumEditorWidth);
     flow_->addGrowingWidget(editor_);
     QObject::connect(editor_, &QLineEdit::returnPressed, this, [this] { commitEditor(); });
     // A tokenizing character the tokenizer keeps inside a piece (an escaped one) does not end the token.
@@ -78,6 +82,16 @@ TokenField::TokenField(QWidget* parent)
             if (onChange)
                 onChange();
         });
+}
+
+void TokenField::setPlaceholderText(const QString& text) {
+    editor_->setPlaceholderText(text);
+    const QMargins margins = editor_->textMargins();
+    // The line edit's own frame and text padding, as Qt's styles draw it.
+    constexpr int padding = 8;
+    const int hint = editor_->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + padding;
+    editor_->setMinimumWidth(std::max(minimumEditorWidth, hint));
+    setMinimumWidth(std::max(minimumWidth(), editor_->minimumWidth() + 8));
 }
 
 void TokenField::setTokens(std::vector<std::string> tokens) {

@@ -23,6 +23,8 @@ public:
     void setTokens(std::vector<std::string> tokens);
     /// The editor of the next token.
     QLineEdit* editor() const { return editor_; }
+    /// The hint the empty editor shows; the editor never gets narrower than the hint, so that it is never cut off.
+    void setPlaceholderText(const QString& text);
     /// Called after the user added or removed a token.
     std::function<void()> onChange;
     /// Splits a typed text into its tokens; by default at each comma, each piece trimmed.

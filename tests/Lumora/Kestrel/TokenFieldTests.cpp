@@ -60,4 +60,19 @@ TEST(TokenField, ACommaTheTokenizerKeepsInsideATokenDoesNotEndIt) {
     EXPECT_EQ(editor->text(), "");
 }
 
+TEST(TokenField, ANarrowFieldKeepsItsWholeHintInView) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new TokenField;
+    layout->addWidget(field);
+    const QString hint = "Keywords (\\, for a comma in one) and a hint longer than a narrow field";
+    field->setPlaceholderText(hint);
+    window.resize(120, 60);
+    window.show();
+    testsupport::pumpEvents();
+    const QLineEdit& editor = *field->editor();
+    EXPECT_EQ(editor.placeholderText(), hint);
+    EXPECT_GE(editor.width(), editor.fontMetrics().horizontalAdvance(hint)) << "the hint is not cut off";
+}
+
 } // namespace

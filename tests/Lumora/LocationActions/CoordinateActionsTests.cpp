@@ -47,6 +47,7 @@ TEST(LocationCoordinates, TextThatIsNoCoordinateOrOneBeyondTheGlobePastesNothing
         {"Harbour 12", false, "No coordinate to paste"},
         {"91.5, 200.0", true, "The coordinate is out of range"},
         {"-95.25, 10.5", true, "The coordinate is out of range"},
+        {"91, 0", true, "The coordinate is out of range"},
     };
     for (const auto& paste : cases) {
         TagPasteboard::shared().writeSingleSwiftValue(paste.text);

@@ -97,4 +97,73 @@ TEST(LocationGroups, AFileTheToolCannotReadLeavesThePendingEditsAloneAndSaysSo) 
     EXPECT_EQ(editors.front()->currentValue(TagName("IPTC", "City")), "Oslo");
 }
 
+TEST(LocationGroups, AFileWithoutALocationLeavesThePendingEditsAloneAndSaysSo) {
+    ActionsWorld world;
+    testsupport::TempDir sources;
+    const auto text = sources / "notes.jpg";
+    std::ofstream(text) << "A shopping list, not a picture.\n";
+    const auto bare = editortest::makeJpeg(sources / "bare.jpg", {"-XMP:Title=Harbour"});
+    ASSERT_TRUE(world.open({{"a.jpg", {"-IPTC:City=Bergen"}}}));
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.waitForTable());
+    const auto editors = world.files().selectedEditors();
+    setValue(editors, std::string("Oslo"), TagName("IPTC", "City"));
+    for (const auto& source : {text, bare}) {
+        SCOPED_TRACE(source.filename().string());
+        testsupport::ModalScript::current().openPanel({source}).alert(
+            1000, "“" + source.filename().string() + "” cannot be read as a picture with a location");
+        ASSERT_TRUE(world.window().perform("importLocation:"));
+        locationtest::waitUntilAnswered();
+        world.window().locationReadQueue().waitUntilAllOperationsAreFinished();
+        locationtest::waitUntilAnswered();
+        ASSERT_TRUE(world.settle());
+        EXPECT_EQ(editors.front()->currentValue(TagName("IPTC", "City")), "Oslo");
+    }
+}
+
+// The tags of a phone picture that place it or its path besides its coordinates, in EXIF and in XMP.
+const std::vector<std::string>& placingTags() {
+    static const std::vector<std::string> tags{
+        "EXIF:GPSLatitude",          "EXIF:GPSLongitude",         "EXIF:GPSAltitude",
+        "EXIF:GPSImgDirection",      "EXIF:GPSDestLatitude",      "EXIF:GPSDestLatitudeRef",
+        "EXIF:GPSDestLongitude",     "EXIF:GPSDestLongitudeRef",  "EXIF:GPSDestBearing",
+        "EXIF:GPSDestBearingRef",    "EXIF:GPSDestDistance",      "EXIF:GPSHPositioningError",
+        "EXIF:GPSAreaInformation",   "EXIF:GPSSpeed",             "EXIF:GPSSpeedRef",
+        "EXIF:GPSTrack",             "EXIF:GPSTrackRef",          "XMP:GPSLatitude",
+        "XMP:GPSLongitude",          "XMP:GPSDestLatitude",       "XMP:GPSDestLongitude",
+        "XMP:GPSDestBearing",        "XMP:GPSHPositioningError",  "XMP:GPSAreaInformation",
+        "XMP:GPSSpeed",              "XMP:GPSTrack"};
+    return tags;
+}
+
+TEST(LocationGroups, ClearLocationLeavesNoTagThatPlacesThePictureOrItsPath) {
+    ActionsWorld world;
+    const std::vector<std::string> phone = withArguments(
+        locationtest::eiffelTowerArguments(),
+        {"-EXIF:GPSAltitude=35", "-EXIF:GPSAltitudeRef=0", "-EXIF:GPSImgDirection=164", "-EXIF:GPSImgDirectionRef=T",
+         "-EXIF:GPSDestLatitude=48.86", "-EXIF:GPSDestLatitudeRef=N", "-EXIF:GPSDestLongitude=2.29",
+         "-EXIF:GPSDestLongitudeRef=E", "-EXIF:GPSDestBearing=12", "-EXIF:GPSDestBearingRef=T",
+         "-EXIF:GPSDestDistance=2", "-EXIF:GPSDestDistanceRef#=K", "-EXIF:GPSHPositioningError=5",
+         "-EXIF:GPSAreaInformation=Paris", "-EXIF:GPSSpeed=3", "-EXIF:GPSSpeedRef#=K", "-EXIF:GPSTrack=90",
+         "-EXIF:GPSTrackRef=T", "-XMP-exif:GPSLatitude=48.8583 N", "-XMP-exif:GPSLongitude=2.2945 E",
+         "-XMP-exif:GPSDestLatitude=48.86 N", "-XMP-exif:GPSDestLongitude=2.29 E", "-XMP-exif:GPSDestBearing=12",
+         "-XMP-exif:GPSHPositioningError=5", "-XMP-exif:GPSAreaInformation=Paris", "-XMP-exif:GPSSpeed=3",
+         "-XMP-exif:GPSTrack=90", "-EXIF:GPSMapDatum=WGS-84"});
+    ASSERT_TRUE(world.open({{"a-phone.jpg", phone}, {"b-destination.jpg", {"-EXIF:GPSDestBearing=12"}}}));
+    const auto before = storedValues(world.folder() / "a-phone.jpg", placingTags());
+    for (std::size_t index = 0; index < before.size(); ++index)
+        EXPECT_NE(before[index], "") << placingTags()[index] << " is in the fixture";
+
+    world.files().setSelection({1});
+    ASSERT_TRUE(world.waitForTable());
+    EXPECT_TRUE(world.validates("clearLocation:")) << "a destination alone places the picture";
+    performOn(world, 0, "clearLocation:");
+    saveAll(world);
+    const auto after = storedValues(world.folder() / "a-phone.jpg", placingTags());
+    for (std::size_t index = 0; index < after.size(); ++index)
+        EXPECT_EQ(after[index], "") << placingTags()[index] << " is left";
+    EXPECT_EQ(storedValues(world.folder() / "a-phone.jpg", {"EXIF:GPSMapDatum"}).front(), "WGS-84")
+        << "a tag that places nothing stays";
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -106,14 +107,16 @@ TEST(LocationLookups, AnAddressIsLookedUpInTheGazetteer) {
     EXPECT_NEAR(std::stod(stored[1]), 2.349, 0.01);
 }
 
-TEST(LocationLookups, APlaceOutAtSeaChangesNothing) {
+TEST(LocationLookups, APlaceOutAtSeaChangesNothingAndSaysSo) {
     ActionsWorld world;
     ASSERT_TRUE(world.open(
         {{"sea.jpg",
           {"-EXIF:GPSLatitude=30", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=40", "-EXIF:GPSLongitudeRef=W"}}}));
     EditionSpy spy;
+    testsupport::ModalScript::current().alert(1000, "No town is near the coordinate");
     performOn(world, 0, "autocompleteUsingEXIFCoordinate:");
     waitForGeocoder();
+    locationtest::waitUntilAnswered();
     ASSERT_TRUE(world.settle());
     EXPECT_TRUE(spy.tasks.empty());
     EXPECT_FALSE(world.files().selectedEditors().front()->isEdited());
@@ -146,7 +149,7 @@ TEST(LocationLookups, TheFindLocationSheetOpensOnTheFilesDirectionAndAPlaceKeeps
     ASSERT_TRUE(world.open({{"camera.jpg", camera}}));
     world.files().setSelection({0});
     ASSERT_TRUE(world.waitForTable());
-    int opened = -1;
+    int opened = -1, searched = -1;
     testsupport::ModalScript::current().sheet(1, [&](QWidget& sheet) {
         const auto* slider = sheet.findChild<QSlider*>("FindLocationDirectionSlider");
         auto* search = sheet.findChild<QLineEdit*>("FindLocationSearchField");
@@ -156,16 +159,75 @@ TEST(LocationLookups, TheFindLocationSheetOpensOnTheFilesDirectionAndAPlaceKeeps
         search->setText("Toledo Spain");
         QTest::keyClick(search, Qt::Key_Return);
         ASSERT_TRUE(testsupport::pumpUntil([&] { return shown->text().contains("Toledo"); }, std::chrono::seconds(60)));
+        searched = slider->value() * 360 / slider->maximum();
     });
     ASSERT_TRUE(world.window().perform("searchLocation:"));
     locationtest::waitUntilAnswered();
     ASSERT_TRUE(world.settle());
     saveAll(world);
     EXPECT_EQ(opened, 164) << "the sheet opens on the file's direction";
+    EXPECT_EQ(searched, 164) << "a found place shows the direction the file keeps";
     const auto stored = storedValues(world.folder() / "camera.jpg",
                                      {"IPTC:City", "IPTC:Country-PrimaryLocationCode", "EXIF:GPSAltitude",
                                       "EXIF:GPSAltitudeRef", "EXIF:GPSImgDirection", "EXIF:GPSImgDirectionRef"});
     EXPECT_EQ(stored, (std::vector<std::string>{"Toledo", "ESP", "634", "0", "164", "M"}));
+}
+
+TEST(LocationLookups, OfTheTownsOfOneNameTheSheetAppliesTheOneChosen) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"trip.jpg", {}}}));
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.waitForTable());
+    QStringList offered;
+    testsupport::ModalScript::current().sheet(1, [&](QWidget& sheet) {
+        auto* search = sheet.findChild<QLineEdit*>("FindLocationSearchField");
+        auto* towns = sheet.findChild<QComboBox*>("FindLocationTownChoice");
+        const auto* shown = sheet.findChild<QLineEdit*>("FindLocationCoordinatesField");
+        ASSERT_TRUE(search && towns && shown);
+        EXPECT_TRUE(towns->isHidden()) << "nothing to choose before a search";
+        search->setText("Toledo");
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return towns->isVisible(); }, std::chrono::seconds(60)));
+        for (int index = 0; index < towns->count(); ++index)
+            offered << towns->itemText(index);
+        const int spain = towns->findText("Toledo, Castille-La Mancha, Spain");
+        ASSERT_GE(spain, 0) << offered.join(" | ").toStdString();
+        towns->setCurrentIndex(spain);
+        Q_EMIT towns->activated(spain);
+        EXPECT_TRUE(shown->text().contains("Spain")) << shown->text().toStdString();
+        testsupport::Screenshot::write(sheet, "find-location-towns");
+    });
+    ASSERT_TRUE(world.window().perform("searchLocation:"));
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    EXPECT_GE(offered.size(), 3) << "Toledo in Spain, Ohio and Brazil";
+    EXPECT_TRUE(offered.contains("Toledo, Ohio, United States of America"));
+    EXPECT_EQ(storedValues(world.folder() / "trip.jpg", {"IPTC:City", "IPTC:Country-PrimaryLocationCode"}),
+              (std::vector<std::string>{"Toledo", "ESP"}));
+}
+
+TEST(LocationLookups, TheFindLocationSheetAppliedWithoutMovingRewritesNoPosition) {
+    ActionsWorld world;
+    const std::vector<std::string> camera{
+        "-EXIF:GPSLatitude=48.858301234567", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=2.294481234567",
+        "-EXIF:GPSLongitudeRef=E",           "-EXIF:GPSAltitude=35.25", "-EXIF:GPSAltitudeRef=0",
+        "-EXIF:GPSImgDirection=164.3",       "-EXIF:GPSImgDirectionRef=T"};
+    ASSERT_TRUE(world.open({{"camera.jpg", camera}}));
+    const std::vector<std::string> position{"EXIF:GPSLatitude",  "EXIF:GPSLongitude",     "EXIF:GPSAltitude",
+                                            "EXIF:GPSImgDirection", "EXIF:GPSLatitudeRef", "EXIF:GPSLongitudeRef"};
+    const auto before = storedValues(world.folder() / "camera.jpg", position);
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.waitForTable());
+    testsupport::ModalScript::current().sheet(1);
+    ASSERT_TRUE(world.window().perform("searchLocation:"));
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    const auto editor = world.files().selectedEditors().front();
+    for (const auto& name : position)
+        EXPECT_FALSE(editor->isValueEdited(TagName("EXIF", name.substr(5)))) << name;
+    saveAll(world);
+    EXPECT_EQ(storedValues(world.folder() / "camera.jpg", position), before);
 }
 
 // The GPS stamps of the files after the stamp synchronisation answered with `code`.

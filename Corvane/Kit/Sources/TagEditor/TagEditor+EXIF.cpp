@@ -29,8 +29,12 @@ void setSigned(TagEditor& editor, const TypedTagValue<T>& value, const TagItem& 
     const EditionSession session;
     if (const T* carried = value.valueIfPresent()) {
         const double signedValue = number(*carried);
+        const std::string ref = signedValue >= 0 ? positive : negative;
+        if (editor.currentValue(refItem.name) == ref &&
+            TagEditorRules::isSameNumber(TagEditorRules::positiveNumber(editor, valueItem), std::fabs(signedValue)))
+            return;
         editor.setValue(TagEditorRules::magnitudeText(signedValue), valueItem.name);
-        editor.setValue(std::string(signedValue >= 0 ? positive : negative), refItem.name);
+        editor.setValue(ref, refItem.name);
     } else {
         TagEditorRules::setMarker(editor, value.isClear(), {&valueItem, &refItem});
     }

@@ -26,9 +26,13 @@ std::optional<double> signedNumber(const TagEditor& editor, const TagItem& value
 }
 
 template <class Angle>
-void setAngle(TagEditor& editor, const TypedTagValue<Angle>& value, const TagItem& valueItem, const TagItem& refItem) {
+void setAngle(TagEditor& editor, const TypedTagValue<Angle>& value, const TagItem& valueItem, const TagItem& refItem,
+              const char* positive, const char* negative) {
     const EditionSession session;
     if (const auto* angle = value.valueIfPresent()) {
+        if (!editor.currentValue(refItem.name) &&
+            TagEditorRules::isSameNumber(signedNumber(editor, valueItem, refItem, positive, negative), angle->value))
+            return;
         editor.setValue(NumberText::fixed(angle->value, 8), valueItem.name);
         editor.setValue(TagValueClear(), refItem.name);
     } else {
@@ -108,11 +112,11 @@ std::optional<std::string> xmpCountryCode(const TagEditor& editor) {
 }
 
 void setXmpGPSLatitude(TagEditor& editor, const TypedTagValue<Latitude>& value) {
-    setAngle(editor, value, TagItems::itemXMPGPSLatitude(), TagItems::itemXMPGPSLatitudeRef());
+    setAngle(editor, value, TagItems::itemXMPGPSLatitude(), TagItems::itemXMPGPSLatitudeRef(), "N", "S");
 }
 
 void setXmpGPSLongitude(TagEditor& editor, const TypedTagValue<Longitude>& value) {
-    setAngle(editor, value, TagItems::itemXMPGPSLongitude(), TagItems::itemXMPGPSLongitudeRef());
+    setAngle(editor, value, TagItems::itemXMPGPSLongitude(), TagItems::itemXMPGPSLongitudeRef(), "E", "W");
 }
 
 void setXmpGPSAltitude(TagEditor& editor, const TypedTagValue<Altitude>& value) {

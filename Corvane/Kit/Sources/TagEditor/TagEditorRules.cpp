@@ -20,6 +20,11 @@ std::string magnitudeText(double value) {
     return NumberText::fixed(std::fabs(value), 8);
 }
 
+bool isSameNumber(const std::optional<double>& held, double value) {
+    constexpr double rounding = 5e-8;
+    return held && std::fabs(*held - value) <= rounding;
+}
+
 std::optional<platform::Date> date(const TagEditor& editor, const TagItem& item) {
     return dateOf(item, editor.currentValue(item.name));
 }

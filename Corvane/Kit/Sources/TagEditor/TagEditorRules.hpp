@@ -18,6 +18,9 @@ namespace TagEditorRules {
 std::optional<double> positiveNumber(const TagEditor& editor, const TagItem& item);
 /// The magnitude with eight decimals, in the C locale.
 std::string magnitudeText(double value);
+/// Whether a number held by a file is the given one up to the rounding of its reading and writing (well below a
+/// centimetre of a coordinate): such a number is left as the file holds it.
+bool isSameNumber(const std::optional<double>& held, double value);
 /// The item's converter's date of a text.
 std::optional<platform::Date> dateOf(const TagItem& item, const std::optional<std::string>& text);
 /// The item's converter's date of the current value.

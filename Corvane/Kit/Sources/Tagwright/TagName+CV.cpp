@@ -169,6 +169,34 @@ const std::vector<TagName>& TagNameLocationTagNames() {
     return names;
 }
 
+const std::vector<TagName>& TagNameExifGPSTraceTagNames() {
+    using namespace TagItems;
+    static const std::vector<TagName> names =
+        namesOf({itemEXIFGPSDestLatitude, itemEXIFGPSDestLatitudeRef, itemEXIFGPSDestLongitude,
+                 itemEXIFGPSDestLongitudeRef, itemEXIFGPSDestBearing, itemEXIFGPSDestBearingRef,
+                 itemEXIFGPSDestDistance, itemEXIFGPSDestDistanceRef, itemEXIFGPSHPositioningError,
+                 itemEXIFGPSAreaInformation, itemEXIFGPSSpeed, itemEXIFGPSSpeedRef, itemEXIFGPSTrack,
+                 itemEXIFGPSTrackRef});
+    return names;
+}
+
+const std::vector<TagName>& TagNameXmpGPSTraceTagNames() {
+    using namespace TagItems;
+    // XMP keeps the destination's hemisphere in the coordinate itself.
+    static const std::vector<TagName> names =
+        namesOf({itemXMPGPSDestLatitude, itemXMPGPSDestLongitude, itemXMPGPSDestBearing, itemXMPGPSDestBearingRef,
+                 itemXMPGPSDestDistance, itemXMPGPSDestDistanceRef, itemXMPGPSHPositioningError,
+                 itemXMPGPSAreaInformation, itemXMPGPSSpeed, itemXMPGPSSpeedRef, itemXMPGPSTrack,
+                 itemXMPGPSTrackRef});
+    return names;
+}
+
+const std::vector<TagName>& TagNameLocationTraceTagNames() {
+    static const std::vector<TagName> names =
+        joinedNames({&TagNameExifGPSTraceTagNames(), &TagNameXmpGPSTraceTagNames()});
+    return names;
+}
+
 const std::vector<TagName>& TagNameITunMOVITagNames() {
     using namespace TagItems;
     static const std::vector<TagName> names = namesOf({itemPLISTCast, itemPLISTCodirectors, itemPLISTDirectors,

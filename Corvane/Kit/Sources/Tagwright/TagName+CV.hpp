@@ -53,6 +53,13 @@ const std::vector<TagName>& TagNameQuicktimeLocationTagNames();
 const std::vector<TagName>& TagNameQuicktimeArtworkTagNames();
 /// The EXIF, IPTC, XMP and QuickTime location names, in this order (30 names).
 const std::vector<TagName>& TagNameLocationTagNames();
+/// The EXIF GPS tags besides the coordinates that place the picture or its path: destination coordinates, bearing
+/// and distance, positioning error, area information, speed and track, each value followed by its reference.
+const std::vector<TagName>& TagNameExifGPSTraceTagNames();
+/// The XMP copies of the EXIF GPS trace tags.
+const std::vector<TagName>& TagNameXmpGPSTraceTagNames();
+/// The EXIF, then the XMP GPS trace tags: cleared and restored with a whole location.
+const std::vector<TagName>& TagNameLocationTraceTagNames();
 /// The movie credits of the iTunMOVI atom (PLIST cast, co-directors, directors, producers, screenwriters, studio).
 const std::vector<TagName>& TagNameITunMOVITagNames();
 /// The (width, height) names in which a file's pixel size is looked for, first found first.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -193,6 +194,48 @@ TEST_F(QuickLookWindow, KeysHideTheWindowAndMoveTheSelectionWhichThePreviewFollo
     EXPECT_TRUE(controller->isQuickLookEnabled());
     QTest::keyClick(controller->window(), Qt::Key_Escape);
     EXPECT_FALSE(controller->isQuickLookEnabled());
+}
+
+TEST_F(QuickLookWindow, ItOpensOverTheWindowItIsOpenedFromAndItsArrowKeysMoveTheSelection) {
+    QWidget editor;
+    editor.setGeometry(400, 300, 900, 700);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    list->setSelection({1});
+    controller->enableQuickLook();
+    ASSERT_TRUE(shown());
+    QWidget* window = controller->window();
+    EXPECT_TRUE(editor.frameGeometry().contains(window->frameGeometry().center()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The keys reach whatever has the focus in the window, as a user's do.
+    const auto press = [&](Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == window ? focused : window, key);
+    };
+    press(Qt::Key_Right);
+    EXPECT_EQ(list->selection(), platform::IndexSet({2}));
+    press(Qt::Key_Left);
+    EXPECT_EQ(list->selection(), platform::IndexSet({1}));
+}
+
+TEST_F(QuickLookWindow, APictureIsReadAtTheWindowsSizeTheDesktopsThumbnailOnlyStandingIn) {
+    const auto big = thumbnailtest::makePicture(folder / "big.jpg", 3000, 2000, Qt::red);
+    thumbnailtest::makeCacheEntry(folder.path(), "large", big, Qt::green, QSize(256, 171));
+    files = editortest::importFiles({big});
+    ASSERT_EQ(files.size(), 1u);
+    list->setFiles(files);
+    list->setSelection({0});
+    controller->enableQuickLook();
+    ASSERT_TRUE(shown());
+    const QImage image = controller->imageView()->image();
+    const QSize window = controller->window()->size() * controller->window()->devicePixelRatioF();
+    EXPECT_GT(image.width(), 256) << "not the cached thumbnail";
+    EXPECT_LE(image.width(), std::max(window.width(), window.height()));
+    EXPECT_NEAR(image.width() * 2.0 / image.height(), 3.0, 0.02);
+    EXPECT_GT(thumbnailtest::centreColour(image).red(), 200) << "the picture's own pixels";
 }
 
 TEST_F(QuickLookWindow, ClosingWhileAPreviewIsMadeAndShowingAgainMakesANewPreview) {

@@ -49,6 +49,7 @@ TEST(LocationSearchEngine, ACoordinateIsLookedUpAndANameSearched) {
     } cases[] = {
         {"48.8583, 2.2945", platform::LocationCoordinate2D{48.8583, 2.2945}},
         {"+45.5+006.5/", platform::LocationCoordinate2D{45.5, 6.5}},
+        {"45, 9", platform::LocationCoordinate2D{45, 9}},
         {"N 48° 30' 00.0\", W 2° 15' 00.0\"", platform::LocationCoordinate2D{48.5, -2.25}},
         {"Paris", std::nullopt},
     };
@@ -73,7 +74,7 @@ TEST(LocationSearchEngine, ACoordinateIsLookedUpAndANameSearched) {
 TEST(LocationSearchEngine, ACoordinateBeyondTheGlobeIsOutOfRangeAndAsksNothing) {
     locationtest::ScopedFakeGeocoder fake;
     RecordedEngine recorded;
-    for (const char* text : {"95, 10", "12.5 N, 400 E", "91.5, 200.0", "-95.25, 10.5"}) {
+    for (const char* text : {"95, 10", "12.5 N, 400 E", "91.5, 200.0", "-95.25, 10.5", "91, 0"}) {
         recorded.events.clear();
         recorded.search(text);
         EXPECT_TRUE(recorded.engine.isOutOfRange()) << text;
