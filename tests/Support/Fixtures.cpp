@@ -1,6 +1,7 @@
 #include "Support/Fixtures.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -83,6 +84,40 @@ std::string makerNoteJpeg() {
     const std::string jpeg = tinyJpeg();
     return jpeg.substr(0, 2) + bytes({0xFF, 0xE1}) + bigEndian16(static_cast<uint32_t>(exif.size() + 2)) + exif +
            jpeg.substr(2);
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    uint32_t crc = 0xFFFFFFFF;
+    for (const char c : typed) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return bigEndian32(static_cast<uint32_t>(data.size())) + typed + bigEndian32(crc ^ 0xFFFFFFFF);
+}
+
+std::string tinyPng(const std::string& chunks) {
+    const std::string header("\0\0\0\1\0\0\0\1\x08\0\0\0\0", 13);
+    const std::string pixels("\x78\x9C\x63\x60\x00\x00\x00\x02\x00\x01", 10);
+    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", pixels) +
+           pngChunk("IEND", "");
+}
+
+std::string rawExifProfilePng(const std::string& tiff) {
+    static const char digits[] = "0123456789abcdef";
+    const std::string exif = std::string("Exif\0\0", 6) + tiff;
+    char length[16];
+    std::snprintf(length, sizeof length, "%8zu", exif.size());
+    std::string text = std::string("\nexif\n") + length + "\n";
+    for (size_t i = 0; i < exif.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(exif[i]);
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+        if (i % 36 == 35 || i + 1 == exif.size())
+            text += '\n';
+    }
+    return tinyPng(pngChunk("tEXt", std::string("Raw profile type exif\0", 22) + text));
 }
 
 std::string tinyMp4(uint32_t durationMilliseconds) {

@@ -14,6 +14,16 @@ std::string tinyJpeg();
 /// counted from the TIFF header, so moving the block without rewriting them breaks them.
 std::string makerNoteJpeg();
 
+/// One PNG chunk: length, type, data and CRC.
+std::string pngChunk(const std::string& type, const std::string& data);
+
+/// A 1x1 grey PNG with the given chunks between its header and its image data.
+std::string tinyPng(const std::string& chunks = {});
+
+/// A `tinyPng` that keeps the EXIF block `tiff` (TIFF header first) in a "Raw profile type exif" text chunk, hex
+/// encoded as ImageMagick writes it, and has no eXIf chunk.
+std::string rawExifProfilePng(const std::string& tiff);
+
 /// The bytes of a minimal MP4 (ftyp, moov with a movie header, empty mdat) that exiftool and AtomicParsley accept;
 /// its duration is given in thousandths of a second.
 std::string tinyMp4(uint32_t durationMilliseconds = 0);
