@@ -14,6 +14,7 @@
 #include <QDoubleValidator>
 #include <QMimeData>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -111,6 +112,36 @@ TEST(ClickFields, AClickSendsTheActionAndNeverStartsEditing) {
     QTest::mouseClick(&tokens, Qt::LeftButton);
     EXPECT_EQ(clicks, 4);
     EXPECT_FALSE(tokens.editor()->hasFocus());
+}
+
+TEST(PlaceholderTextView, ASourceTextReadsBackAsGivenWithOnlyTheChangesMadeInTheView) {
+    PlaceholderTextView view;
+    const std::string text = "a\r\nb\rc\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n";
+    view.setSourceText(text);
+    EXPECT_EQ(view.sourceText(), text);
+    EXPECT_NE(view.toPlainText().toStdString(), text) << "the document's own text is not the source";
+
+    QTextCursor cursor(view.document());
+    cursor.setPosition(5); // after "c", before the line separator
+    cursor.insertText("X");
+    EXPECT_EQ(view.sourceText(), "a\r\nb\rcX\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n");
+    cursor.setPosition(1);
+    cursor.setPosition(3, QTextCursor::KeepAnchor); // the CR LF and "b"
+    cursor.insertText("-");
+    EXPECT_EQ(view.sourceText(), "a-\rcX\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n");
+    cursor.setPosition(4); // between "c" and "X"
+    cursor.insertBlock();
+    EXPECT_EQ(view.sourceText(), "a-\rc\nX\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n");
+    view.undo();
+    EXPECT_EQ(view.sourceText(), "a-\rcX\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n");
+    view.selectAll();
+    view.insertPlainText(QString::fromUtf8("new\xC2\xA0text"));
+    EXPECT_EQ(view.sourceText(), "new\xC2\xA0text");
+
+    view.setSourceText("");
+    EXPECT_EQ(view.sourceText(), "");
+    view.setPlainText("plain\r\ntext");
+    EXPECT_EQ(view.sourceText(), "plain\ntext") << "a text set around it is the document's own";
 }
 
 TEST(PlaceholderTextView, NoneRemovesThePlaceholderAndEmptyKeepsAnEmptyOne) {
