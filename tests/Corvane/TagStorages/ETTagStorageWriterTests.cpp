@@ -151,23 +151,23 @@ TEST(ETTagStorageWriter, TheUTF8MarkerComesWithTheBlocksTextsInUTF8) {
     // already UTF-8.
     testsupport::TempDir dir;
     const auto latin = dir.write("latin.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-charset", "iptc=Latin", "-IPTC:City=Z\xC3\xBCrich",
-                           "-IPTC:Keywords=K\xC3\xA4se", "-IPTC:Keywords=Brot", "-IPTC:Sub-location=G\xC3\xB6teborg",
+    testsupport::exiftool({"-q", "-overwrite_original", "-charset", "iptc=Latin", "-IPTC:City=Z\u00FCrich",
+                           "-IPTC:Keywords=K\u00E4se", "-IPTC:Keywords=Brot", "-IPTC:Sub-location=G\u00F6teborg",
                            latin.string()});
     const auto marked = dir.write("marked.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-IPTC:CodedCharacterSet=UTF8", "-IPTC:City=Z\xC3\xBCrich",
-                           marked.string()});
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-IPTC:CodedCharacterSet=UTF8", "-IPTC:City=Z\u00FCrich", marked.string()});
     const auto folder = dir / "folder";
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(latin, folder / "inside.jpg");
 
     auto edited = readOne(latin);
-    ASSERT_EQ(edited.originalValue(TagName("IPTC", "City")), "Z\xC3\xBCrich");
+    ASSERT_EQ(edited.originalValue(TagName("IPTC", "City")), "Z\u00FCrich");
     ASSERT_FALSE(edited.originalValue(TagName("IPTC", "CodedCharacterSet")));
-    ASSERT_TRUE(edited.setValue("J\xC3\xB6rg", TagName("IPTC", "By-line")));
-    ASSERT_TRUE(edited.setValue("neu,\xC3\xA4", keywords));
+    ASSERT_TRUE(edited.setValue("J\u00F6rg", TagName("IPTC", "By-line")));
+    ASSERT_TRUE(edited.setValue("neu,\u00E4", keywords));
     auto other = readOne(marked);
-    ASSERT_TRUE(other.setValue("J\xC3\xB6rg", TagName("IPTC", "By-line")));
+    ASSERT_TRUE(other.setValue("J\u00F6rg", TagName("IPTC", "By-line")));
     TagStorage inFolder(source(folder));
     ASSERT_TRUE(inFolder.setValue("Ann", TagName("IPTC", "By-line")));
     ETTagStorageWriter::Settings settings({edited, other, inFolder});
@@ -179,13 +179,13 @@ TEST(ETTagStorageWriter, TheUTF8MarkerComesWithTheBlocksTextsInUTF8) {
     for (const auto& file : {latin, marked, folder / "inside.jpg"}) {
         SCOPED_TRACE(file.filename());
         EXPECT_EQ(testsupport::exiftool({"-s3", "-IPTC:CodedCharacterSet", file.string()}), "UTF8\n");
-        EXPECT_EQ(toolValue(file, "IPTC:City"), "Z\xC3\xBCrich\n");
+        EXPECT_EQ(toolValue(file, "IPTC:City"), "Z\u00FCrich\n");
     }
-    EXPECT_EQ(toolValue(latin, "IPTC:Sub-location"), "G\xC3\xB6teborg\n");
-    EXPECT_EQ(toolValue(latin, "IPTC:Keywords"), "neu, \xC3\xA4\n") << "the written list replaces the old one";
-    EXPECT_EQ(toolValue(latin, "IPTC:By-line"), "J\xC3\xB6rg\n");
-    EXPECT_EQ(toolValue(folder / "inside.jpg", "IPTC:Keywords"), "K\xC3\xA4se, Brot\n");
-    EXPECT_EQ(readOne(latin).originalValue(TagName("IPTC", "City")), "Z\xC3\xBCrich");
+    EXPECT_EQ(toolValue(latin, "IPTC:Sub-location"), "G\u00F6teborg\n");
+    EXPECT_EQ(toolValue(latin, "IPTC:Keywords"), "neu, \u00E4\n") << "the written list replaces the old one";
+    EXPECT_EQ(toolValue(latin, "IPTC:By-line"), "J\u00F6rg\n");
+    EXPECT_EQ(toolValue(folder / "inside.jpg", "IPTC:Keywords"), "K\u00E4se, Brot\n");
+    EXPECT_EQ(readOne(latin).originalValue(TagName("IPTC", "City")), "Z\u00FCrich");
 }
 
 TEST(ETTagStorageWriter, AnIPTCTextThatDoesNotSurviveTheNewCharacterSetFailsItsFile) {
@@ -193,10 +193,9 @@ TEST(ETTagStorageWriter, AnIPTCTextThatDoesNotSurviveTheNewCharacterSetFailsItsF
     testsupport::TempDir dir;
     std::string city;
     for (int i = 0; i < 32; ++i)
-        city += "\xC3\xA4";
+        city += "\u00E4";
     const auto file = dir.write("long.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool(
-        {"-q", "-overwrite_original", "-charset", "iptc=Latin", "-IPTC:City=" + city, file.string()});
+    testsupport::exiftool({"-q", "-overwrite_original", "-charset", "iptc=Latin", "-IPTC:City=" + city, file.string()});
     const auto before = testsupport::readFile(file);
     auto storage = readOne(file);
     ASSERT_EQ(storage.originalValue(TagName("IPTC", "City")), city);

@@ -115,28 +115,29 @@ TEST(ClickFields, AClickSendsTheActionAndNeverStartsEditing) {
 }
 
 TEST(PlaceholderTextView, ASourceTextReadsBackAsGivenWithOnlyTheChangesMadeInTheView) {
+    const std::string lineSeparator = "\u2028", noBreakSpace = "\u00A0", paragraphSeparator = "\u2029";
+    const std::string tail = lineSeparator + "d" + noBreakSpace + "e" + paragraphSeparator + "f\n";
     PlaceholderTextView view;
-    const std::string text = "a\r\nb\rc\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n";
-    view.setSourceText(text);
-    EXPECT_EQ(view.sourceText(), text);
-    EXPECT_NE(view.toPlainText().toStdString(), text) << "the document's own text is not the source";
+    view.setSourceText("a\r\nb\rc" + tail);
+    EXPECT_EQ(view.sourceText(), "a\r\nb\rc" + tail);
+    EXPECT_EQ(view.toPlainText().toStdString(), "a\nb\nc\nd e\nf\n") << "the document's own text";
 
     QTextCursor cursor(view.document());
     cursor.setPosition(5); // after "c", before the line separator
     cursor.insertText("X");
-    EXPECT_EQ(view.sourceText(), "a\r\nb\rcX\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n");
+    EXPECT_EQ(view.sourceText(), "a\r\nb\rcX" + tail);
     cursor.setPosition(1);
     cursor.setPosition(3, QTextCursor::KeepAnchor); // the CR LF and "b"
     cursor.insertText("-");
-    EXPECT_EQ(view.sourceText(), "a-\rcX\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n");
+    EXPECT_EQ(view.sourceText(), "a-\rcX" + tail);
     cursor.setPosition(4); // between "c" and "X"
     cursor.insertBlock();
-    EXPECT_EQ(view.sourceText(), "a-\rc\nX\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n");
+    EXPECT_EQ(view.sourceText(), "a-\rc\nX" + tail);
     view.undo();
-    EXPECT_EQ(view.sourceText(), "a-\rcX\xE2\x80\xA8" "d\xC2\xA0" "e\xE2\x80\xA9" "f\n");
+    EXPECT_EQ(view.sourceText(), "a-\rcX" + tail);
     view.selectAll();
-    view.insertPlainText(QString::fromUtf8("new\xC2\xA0text"));
-    EXPECT_EQ(view.sourceText(), "new\xC2\xA0text");
+    view.insertPlainText(QString::fromStdString("new" + noBreakSpace + "text"));
+    EXPECT_EQ(view.sourceText(), "new" + noBreakSpace + "text");
 
     view.setSourceText("");
     EXPECT_EQ(view.sourceText(), "");

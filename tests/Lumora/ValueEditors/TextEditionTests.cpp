@@ -106,10 +106,10 @@ TEST_F(TextEdition, OnlyWhatIsTypedChangesAndTheSaveWritesTheRestAsItCame) {
         std::string value;
     };
     const std::vector<Case> cases = {
-        {"nbsp.jpg", "Jean\xC2\xA0" "Dupont"},
+        {"nbsp.jpg", "Jean\u00A0Dupont"},
         {"crlf.jpg", "first line\r\nsecond line"},
-        {"lsep.jpg", "one\xE2\x80\xA8two"},
-        {"mixed.jpg", "a\rb\xE2\x80\xA9" "c\n\r\nd\xC2\xA0"},
+        {"lsep.jpg", "one\u2028two"},
+        {"mixed.jpg", "a\rb\u2029c\n\r\nd\u00A0"},
     };
     const auto& description = TagItems::itemEXIFImageDescription();
     const auto editor = show<TextEditionViewController>();
@@ -143,7 +143,7 @@ TEST_F(TextEdition, OnlyWhatIsTypedChangesAndTheSaveWritesTheRestAsItCame) {
     }
 
     // The preset entry editor takes the same path.
-    const std::string custom = "to\r\nbe\xC2\xA0seen";
+    const std::string custom = "to\r\nbe\u00A0seen";
     editor->setPresetRowValue(*PresetEditionTableRowValue::make(std::make_shared<PresetItem::Entry>(
         description.name, PresetEdition::useCustomValue(PresetEdition::UseCustomValueSettings(
                               custom, PresetEdition::UseCustomValueSettings::Insertion::replace)))));

@@ -522,10 +522,9 @@ void ETTagStorageWriter::addCommand(ETInput& input, size_t index, const Command&
             maker.additional.push_back("-XMP:XMPToolkit=" + toolkit);
         // Copied before the values, which then replace what they name.
         maker.additional.insert(maker.additional.end(), command.copies.begin(), command.copies.end());
-        maker.additional.insert(maker.additional.end(), {"-json=" + jsonFile.string(), "-efile!",
-                                                         command.errorList.string(), "-efile2!",
-                                                         command.unchangedList.string(), "-echo3",
-                                                         completionMarker(index)});
+        maker.additional.insert(maker.additional.end(),
+                                {"-json=" + jsonFile.string(), "-efile!", command.errorList.string(), "-efile2!",
+                                 command.unchangedList.string(), "-echo3", completionMarker(index)});
         for (const auto* storage : command.storages)
             maker.sourceURLs.push_back(replacement.toolURL(*storage));
         maker.forceExecute = true;
@@ -629,10 +628,11 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
             continue;
         std::string message;
         if (!missing.empty())
-            message += "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
+            message +=
+                "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
         if (!changed.empty())
-            message += "Error: ExifTool would change IPTC values that were not edited (" + changed + ") - " +
-                       path.string() + "\n";
+            message += "Error: Not written, ExifTool would change IPTC values that were not edited (" + changed +
+                       ") - " + path.string() + "\n";
         if (const auto warned = outcome.warnings.find(storage->source().url()); warned != outcome.warnings.end())
             message += warned->second;
         std::erase(outcome.saved, storage->source().url());
