@@ -104,20 +104,19 @@ std::string tinyPng(const std::string& chunks) {
            pngChunk("IEND", "");
 }
 
-std::string rawExifProfilePng(const std::string& tiff) {
+std::string rawProfileChunk(const std::string& type, const std::string& data) {
     static const char digits[] = "0123456789abcdef";
-    const std::string exif = std::string("Exif\0\0", 6) + tiff;
     char length[16];
-    std::snprintf(length, sizeof length, "%8zu", exif.size());
-    std::string text = std::string("\nexif\n") + length + "\n";
-    for (size_t i = 0; i < exif.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(exif[i]);
+    std::snprintf(length, sizeof length, "%8zu", data.size());
+    std::string text = "\n" + type + "\n" + length + "\n";
+    for (size_t i = 0; i < data.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
         text += digits[byte >> 4];
         text += digits[byte & 0xF];
-        if (i % 36 == 35 || i + 1 == exif.size())
+        if (i % 36 == 35 || i + 1 == data.size())
             text += '\n';
     }
-    return tinyPng(pngChunk("tEXt", std::string("Raw profile type exif\0", 22) + text));
+    return pngChunk("tEXt", "Raw profile type " + type + std::string(1, '\0') + text);
 }
 
 std::string tinyMp4(uint32_t durationMilliseconds) {

@@ -20,9 +20,9 @@ std::string pngChunk(const std::string& type, const std::string& data);
 /// A 1x1 grey PNG with the given chunks between its header and its image data.
 std::string tinyPng(const std::string& chunks = {});
 
-/// A `tinyPng` that keeps the EXIF block `tiff` (TIFF header first) in a "Raw profile type exif" text chunk, hex
-/// encoded as ImageMagick writes it, and has no eXIf chunk.
-std::string rawExifProfilePng(const std::string& tiff);
+/// A "Raw profile type TYPE" text chunk of the data, hex encoded as ImageMagick writes its profiles ("exif" with an
+/// EXIF block after "Exif\0\0", "xmp" with an XMP packet).
+std::string rawProfileChunk(const std::string& type, const std::string& data);
 
 /// The bytes of a minimal MP4 (ftyp, moov with a movie header, empty mdat) that exiftool and AtomicParsley accept;
 /// its duration is given in thousandths of a second.

@@ -245,19 +245,26 @@ TEST(ETTagStorageWriter, TheFilesXMPToolkitTextStaysUnlessTheUserSetOne) {
     }
 }
 
-TEST(ETTagStorageWriter, APNGKeepsItsEXIFInTheBlockItHas) {
+TEST(ETTagStorageWriter, APNGKeepsItsEXIFAndXMPInTheBlocksItHas) {
     testsupport::TempDir dir;
     const auto exif = dir / "camera.exif";
     testsupport::exiftool(
         {"-q", "-EXIF:Make=Cam", "-EXIF:XResolution=300", "-EXIF:YResolution=300", "-o", exif.string()});
-    const auto profiled = dir.write("profiled.png", testsupport::rawExifProfilePng(testsupport::readFile(exif)));
+    const auto xmp = dir / "camera.xmp";
+    testsupport::exiftool({"-q", "-XMP:Title=old", "-o", xmp.string()});
+    const auto exifChunk =
+        testsupport::rawProfileChunk("exif", std::string("Exif\0\0", 6) + testsupport::readFile(exif));
+    const auto xmpChunk = testsupport::rawProfileChunk("xmp", testsupport::readFile(xmp));
+    const auto profiled = dir.write("profiled.png", testsupport::tinyPng(exifChunk + xmpChunk));
     const auto plain = dir.write("plain.png", testsupport::tinyPng());
     ASSERT_EQ(toolValue(profiled, "EXIF:XResolution"), "300\n");
+    ASSERT_EQ(toolValue(profiled, "XMP:Title"), "old\n");
 
     std::vector<TagStorage> storages;
     for (const auto& file : {profiled, plain}) {
         storages.push_back(readOne(file));
         ASSERT_TRUE(storages.back().setValue("me", artist));
+        ASSERT_TRUE(storages.back().setValue("new", TagName("XMP", "Label")));
     }
     ETTagStorageWriter writer{ETTagStorageWriter::Settings(storages)};
     writer.write();
@@ -265,11 +272,16 @@ TEST(ETTagStorageWriter, APNGKeepsItsEXIFInTheBlockItHas) {
 
     const auto bytes = testsupport::readFile(profiled);
     EXPECT_EQ(bytes.find("eXIf"), std::string::npos) << "no second EXIF block";
-    EXPECT_NE(bytes.find("Raw profile type exif"), std::string::npos);
-    EXPECT_EQ(toolValue(profiled, "EXIF:Artist"), "me\n");
-    EXPECT_EQ(toolValue(profiled, "EXIF:XResolution"), "300\n");
-    EXPECT_EQ(toolValue(profiled, "EXIF:Make"), "Cam\n");
-    EXPECT_NE(testsupport::readFile(plain).find("eXIf"), std::string::npos) << "a PNG without EXIF gets the chunk";
+    EXPECT_EQ(bytes.find("iTXt"), std::string::npos) << "no second XMP block";
+    for (const auto& [tag, value] : std::vector<std::pair<std::string, std::string>>{{"EXIF:Artist", "me"},
+                                                                                     {"EXIF:XResolution", "300"},
+                                                                                     {"EXIF:Make", "Cam"},
+                                                                                     {"XMP:Label", "new"},
+                                                                                     {"XMP:Title", "old"}})
+        EXPECT_EQ(toolValue(profiled, tag), value + "\n") << tag;
+    const auto made = testsupport::readFile(plain);
+    EXPECT_NE(made.find("eXIf"), std::string::npos) << "a PNG without blocks gets new ones";
+    EXPECT_NE(made.find("iTXt"), std::string::npos);
     EXPECT_EQ(toolValue(plain, "EXIF:Artist"), "me\n");
 }
 
