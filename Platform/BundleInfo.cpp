@@ -1,6 +1,7 @@
 #include "Platform/BundleInfo.hpp"
 
 #include "Platform/AtomicQueue.hpp"
+#include "Platform/ClassicLocale.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,7 @@ BundleInfo::Dictionary BundleInfo::read(const std::filesystem::path& resourceFol
     std::ifstream file(resourceFolder / "Info.json", std::ios::binary);
     if (!file)
         return info;
+    const ClassicLocale::Scope classic;
     const auto json = nlohmann::json::parse(file, nullptr, false);
     if (!json.is_object())
         return info;

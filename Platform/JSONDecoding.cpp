@@ -1,5 +1,6 @@
 #include "Platform/JSONDecoding.hpp"
 
+#include "Platform/ClassicLocale.hpp"
 #include "Platform/DecodingError.hpp"
 
 namespace platform {
@@ -26,6 +27,7 @@ void require(const nlohmann::json& value, bool matches, const char* expected, co
 } // namespace
 
 nlohmann::json JSONDecoding::parse(const std::string& text) {
+    const ClassicLocale::Scope classic;
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {
@@ -39,6 +41,7 @@ nlohmann::json JSONDecoding::parse(const std::string& text, int maximumDepth) {
             throw TooDeep{};
         return true;
     };
+    const ClassicLocale::Scope classic;
     try {
         return nlohmann::json::parse(text, limit);
     } catch (const TooDeep&) {

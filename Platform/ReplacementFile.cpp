@@ -1,8 +1,8 @@
 #include "Platform/ReplacementFile.hpp"
 
+#include "Platform/ASCIIText.hpp"
 #include "Platform/FileReplacementSupport.hpp"
 
-#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
@@ -135,7 +135,7 @@ bool ReplacementFile::isTemporaryName(const std::string& name, std::string_view 
     if (name.compare(name.size() - tail, infix.size(), infix) != 0)
         return false;
     for (std::size_t index = name.size() - uniqueMark.size(); index < name.size(); ++index)
-        if (!std::isalnum(static_cast<unsigned char>(name[index])))
+        if (!ASCIIText::isAlphanumeric(name[index]))
             return false;
     return true;
 }

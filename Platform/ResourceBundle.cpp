@@ -1,5 +1,7 @@
 #include "Platform/ResourceBundle.hpp"
 
+#include "Platform/ClassicLocale.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -15,6 +17,7 @@ std::shared_ptr<const std::map<std::string, std::string, std::less<>>> loadTable
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return table;
+    const ClassicLocale::Scope classic;
     const auto json = nlohmann::json::parse(in, nullptr, false);
     if (!json.is_object())
         return table;

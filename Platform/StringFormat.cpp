@@ -1,5 +1,7 @@
 #include "Platform/StringFormat.hpp"
 
+#include "Platform/ClassicLocale.hpp"
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
@@ -162,8 +164,7 @@ template <class T> T clampedFromDouble(double value) {
 
 /// snprintf in the C locale, whatever the process or thread locale is.
 template <class T> std::string cFormat(const std::string& directive, T value) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const locale_t previous = uselocale(cLocale);
+    const ClassicLocale::Scope classic;
     std::array<char, 512> buffer{};
     int length = std::snprintf(buffer.data(), buffer.size(), directive.c_str(), value);
     std::string result;
@@ -174,7 +175,6 @@ template <class T> std::string cFormat(const std::string& directive, T value) {
         length = std::snprintf(result.data(), result.size(), directive.c_str(), value);
         result.resize(length >= 0 ? static_cast<size_t>(length) : 0);
     }
-    uselocale(previous);
     return result;
 }
 

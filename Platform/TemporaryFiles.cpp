@@ -1,7 +1,8 @@
 #include "Platform/TemporaryFiles.hpp"
 
+#include "Platform/ASCIIText.hpp"
+
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -49,7 +50,7 @@ bool isPrivateFolderName(const std::string& name) {
     if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
         return false;
     return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
+                       ASCIIText::isAlphanumeric);
 }
 
 /// Removes the private folders of this user's earlier processes that ended without removing theirs (killed, or

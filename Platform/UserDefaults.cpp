@@ -2,6 +2,7 @@
 
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
+#include "Platform/ClassicLocale.hpp"
 #include "Platform/FileLock.hpp"
 #include "Platform/NotificationCenter.hpp"
 #include "Platform/XdgPaths.hpp"
@@ -169,7 +170,10 @@ json UserDefaults::loadFile(bool setAsideWhenDamaged) const {
     const auto bytes = readFile(file_);
     if (!bytes)
         return json::object();
-    auto values = json::parse(*bytes, nullptr, false);
+    auto values = [&] {
+        const ClassicLocale::Scope classic;
+        return json::parse(*bytes, nullptr, false);
+    }();
     if (values.is_object())
         return values;
     if (setAsideWhenDamaged) {

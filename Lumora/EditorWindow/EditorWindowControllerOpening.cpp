@@ -14,12 +14,12 @@
 #include "Lumora/Shared/PhotoLibraryFolder.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <QMainWindow>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 // How files, folders and Photos items enter the window: the new ones among them, the folder import options, the
@@ -131,8 +131,7 @@ void EditorWindowController::openFilesFromFinder(QObject*) {
     panel->canChooseDirectories = true;
     panel->canChooseFiles = true;
     for (const auto& type : KitSettings::shared().supportedFileTypes()) {
-        std::string lower = type.format();
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::string lower = platform::ASCIIText::lowercased(type.format());
         panel->allowedFileTypes.push_back(type.format());
         if (lower != type.format())
             panel->allowedFileTypes.push_back(std::move(lower));

@@ -1,5 +1,7 @@
 #include "Lumora/Map/Gazetteer.hpp"
 
+#include "Platform/ASCIIText.hpp"
+
 // GIO's headers use the word that Qt defines as "signals".
 #pragma push_macro("signals")
 #undef signals
@@ -23,8 +25,7 @@ std::string text(const char* value) {
 }
 
 bool isWordByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 || std::isalnum(byte);
+    return static_cast<unsigned char>(c) >= 0x80 || platform::ASCIIText::isAlphanumeric(c);
 }
 
 // Whether `word` occurs in `text` with no letter or digit right before or after it.

@@ -1,10 +1,9 @@
 #include "Lumora/Photos/RCPropertyContent.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Lumora/Kestrel/Core/Collections.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
-
-#include <cstdio>
 
 namespace {
 
@@ -33,9 +32,7 @@ ContentValue textOrKey(RCProfileEditableProperty property, const std::string& te
 }
 
 std::string decimal(double degrees) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", degrees);
-    return text;
+    return NumberText::fixed(degrees, 6);
 }
 
 ContentValue descriptionContentValue(const Profile* profile) {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -81,6 +82,8 @@ std::vector<std::filesystem::path> ApplicationLauncher::documentArguments(const 
 
 int ApplicationMain(int argc, char** argv, std::shared_ptr<ApplicationDelegate> delegate) {
     QApplication application(argc, argv);
+    // Qt took the locale from the environment; C-library number conversions keep the point of "2.50".
+    std::setlocale(LC_NUMERIC, "C");
     // QApplication has taken its own options out of argv; the bytes of file names stay as they are.
     const auto documents = ApplicationLauncher::documentArguments(std::vector<std::string>(argv, argv + argc));
     installMainBundle();

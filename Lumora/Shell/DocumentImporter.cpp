@@ -10,6 +10,7 @@
 #include "Lumora/PresetsKeywords/SavePresets.hpp"
 #include "Lumora/Shared/Question.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -39,9 +40,7 @@ void importPresetsFrom(std::shared_ptr<const Paths> urls, std::size_t index, std
 } // namespace
 
 DocumentImporter::Kind DocumentImporter::kind(const std::filesystem::path& url) {
-    std::string extension = MediaType::pathExtension(url);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    const std::string extension = platform::ASCIIText::lowercased(MediaType::pathExtension(url));
     if (extension == "lupreset" || extension == "lupresets")
         return Kind::presets;
     if (extension == "lutagset" || extension == "lutagsset")

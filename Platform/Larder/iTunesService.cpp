@@ -1,5 +1,6 @@
 #include "Platform/Larder/iTunesService.hpp"
 
+#include "Platform/ASCIIText.hpp"
 #include "Platform/Larder/CatalogueLanguages.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
 #include "Platform/Larder/MetadataMediaKind.hpp"
@@ -86,7 +87,7 @@ std::optional<int> lastNumber(const std::string& text) {
     if (end == std::string::npos)
         return std::nullopt;
     auto start = end;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1])) && end - start < 6)
+    while (start > 0 && ASCIIText::isDigit(text[start - 1]) && end - start < 6)
         --start;
     return std::stoi(text.substr(start, end - start + 1));
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     if (!fileArgument(argc, argv))
         return usage();
     QApplication application(argc, argv);
+    // Qt took the locale from the environment; C-library number conversions keep the point of "2.50".
+    std::setlocale(LC_NUMERIC, "C");
     // QApplication has taken its own options out of argv.
     const auto file = fileArgument(argc, argv);
     if (!file)

@@ -5,9 +5,9 @@
 #include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 
-#include "Corvane/Support/ScopedProcessLocale.hpp"
 #include "Support/Command.hpp"
 #include "Support/ScopedEnvironment.hpp"
+#include "Support/ScopedProcessLocale.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>

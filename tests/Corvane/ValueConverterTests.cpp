@@ -9,10 +9,10 @@
 #include "Corvane/Kit/Sources/Converters/UIntValueConverter.hpp"
 
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
-#include "Corvane/Support/ScopedProcessLocale.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/ScopedProcessLocale.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
-#include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +161,10 @@ TEST(ValueConverter, CountryFieldsTakeTheirStandardsForm) {
         {&TagItems::itemXMPCountryCode(), "GB"},
     };
     for (const auto& [field, code] : cases) {
-        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("gb"), nlohmann::json(code)) << field->name.key.rawValue;
-        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("GBR"), nlohmann::json(code)) << field->name.key.rawValue;
+        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("gb"), nlohmann::json(code))
+            << field->name.key.rawValue;
+        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("GBR"), nlohmann::json(code))
+            << field->name.key.rawValue;
     }
     EXPECT_EQ(converter(TagItems::itemIPTCContentLocationCode())->exifToolValueFromStringValue("fr,de"),
               nlohmann::json::array({"FRA", "DEU"}));

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <csignal>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -101,6 +101,11 @@ std::string exiftool(const std::vector<std::string>& arguments) {
     const auto result = runCommand(argv);
     EXPECT_EQ(result.status, 0) << "exiftool failed: " << result.err;
     return result.out;
+}
+
+std::string printedTags(const std::filesystem::path& file) {
+    return exiftool(
+        {"-a", "-G1", "-s", "-n", "-e", "--File:all", "--ExifTool:all", "--XMP-x:XMPToolkit", file.string()});
 }
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,9 @@ CommandResult runCommand(const std::vector<std::string>& argv, const std::string
 
 /// Runs `exiftool` with the given arguments and fails the current test when it does not exit with status 0.
 std::string exiftool(const std::vector<std::string>& arguments);
+
+/// Every tag exiftool reads from the file as it prints them ("-a -G1 -s -n", no composite tags) but the file
+/// system's, the tool's own and the XMP toolkit it writes itself: what a save leaves as it was but for its edits.
+std::string printedTags(const std::filesystem::path& file);
 
 } // namespace testsupport

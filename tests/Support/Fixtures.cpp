@@ -1,5 +1,8 @@
 #include "Support/Fixtures.hpp"
 
+#include "Support/Command.hpp"
+#include "Support/TempDir.hpp"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -166,6 +169,16 @@ std::vector<std::uint8_t> quadrants(int width, int height) {
             rgb.insert(rgb.end(), colour, colour + 3);
         }
     return rgb;
+}
+
+std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name,
+                                     const std::vector<std::string>& toolArguments) {
+    const auto file = dir.write(name, tinyJpeg());
+    std::vector<std::string> arguments{"-q", "-overwrite_original"};
+    arguments.insert(arguments.end(), toolArguments.begin(), toolArguments.end());
+    arguments.push_back(file.string());
+    exiftool(arguments);
+    return file;
 }
 
 } // namespace testsupport

@@ -7,8 +7,14 @@
 
 namespace testsupport {
 
+class TempDir;
+
 /// The bytes of a valid 1x1 JPEG (JFIF, no metadata): a fixture to write tags into with exiftool.
 std::string tinyJpeg();
+
+/// A `tinyJpeg` written under the name into the folder, then given its tags by exiftool ("-EXIF:Artist=Ann" ...).
+std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name,
+                                     const std::vector<std::string>& toolArguments);
 
 /// A 1x1 JPEG whose EXIF block holds RICOH maker notes stored as cameras write them: their values sit at offsets
 /// counted from the TIFF header, so moving the block without rewriting them breaks them.

@@ -1,5 +1,7 @@
 #include "Tagwright/Kit/ExifTool/ETCharset.hpp"
 
+#include "Platform/ASCIIText.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,13 +17,6 @@ constexpr std::array<const char*, 38> charsetRawValues{
     "MacRomanian", "MacThai",    "MacTurkish",   "PDFDoc",       "RSymbol",     "ShiftJIS",    "Symbol",
     "Thai",        "Turkish",    "Vietnam",
 };
-
-bool equalIgnoringASCIICase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 } // namespace
 
@@ -54,6 +49,6 @@ void from_json(const nlohmann::json& json, ETCharset& charset) {
     const auto& text = json.get_ref<const std::string&>();
     charset = ETCharset::utf8;
     for (size_t i = 0; i < charsetRawValues.size(); ++i)
-        if (equalIgnoringASCIICase(text, charsetRawValues[i]))
+        if (platform::ASCIIText::equalIgnoringCase(text, charsetRawValues[i]))
             charset = static_cast<ETCharset>(i);
 }

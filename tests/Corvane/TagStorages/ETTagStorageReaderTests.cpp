@@ -3,6 +3,7 @@
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ScopedProcessLocale.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,11 @@ ETTagStorageReader readerFor(const std::vector<std::filesystem::path>& urls) {
     return ETTagStorageReader(settings);
 }
 
+class ETTagStorageReaderLocales : public testing::TestWithParam<const char*> {};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(ProcessLocales, ETTagStorageReaderLocales, testing::Values("C", "de_DE.UTF-8", "tr_TR.UTF-8"));
 
 TEST(ETTagStorageReader, ReadsFilesInOneJobAndFoldersWithoutTheTool) {
     testsupport::TempDir dir;
@@ -93,7 +98,10 @@ TEST(ETTagStorageReader, FilesWithDifferentPasswordsAreReadBySeparateCommands) {
         EXPECT_EQ(storages.at(url).originalValue(TagName("EXIF", "Artist")), "me");
 }
 
-TEST(ETTagStorageReader, KeepsEveryValueAsPrinted) {
+// Under every process locale: the JSON library writes the locale's decimal point into the numbers it reads.
+TEST_P(ETTagStorageReaderLocales, KeepsEveryValueAsPrinted) {
+    const ScopedProcessLocale locale(GetParam());
+    ASSERT_TRUE(locale.ok()) << GetParam();
     testsupport::TempDir dir;
     const auto a = dir / "a.jpg";
     const auto empty = dir / "empty.jpg";
@@ -115,7 +123,8 @@ TEST(ETTagStorageReader, KeepsEveryValueAsPrinted) {
         "IPTC": {"Keywords": 1e5, "TimeCreated": "02:11:11+01:00", "Unknown-Tag": "x"},
         "XMP:XMP-xmp": {"Rating": null, "CreateDate": "2021:05:03 11:11:11.311+01:00"}
       }, {"Artist": "no source"}, {"SourceFile": "/elsewhere.jpg", "EXIF:IFD0": {"Artist": "x"}},
-      {"SourceFile": ")" + empty.string() + R"(", "ExifTool": {"ExifToolVersion": 12.57, "Error": "File is empty"},
+      {"SourceFile": ")" + empty.string() +
+                             R"(", "ExifTool": {"ExifToolVersion": 12.57, "Error": "File is empty"},
        "File:System": {"FileSize": 0}}]
       [])";
     const auto parsed = reader.parseStorages(json);

@@ -5,6 +5,7 @@
 #include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ScopedProcessLocale.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,20 @@ TEST(ExportTagValuesTask, BesideTheSourceAndOverAnExistingSidecar) {
     EXPECT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf({b}, "xmp"))).empty());
     EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Title"), "new");
     EXPECT_EQ(tasktest::toolValue(sidecar, "XMP:Label"), "kept") << "the tool updates its own sidecar in place";
+}
+
+TEST(ExportTagValuesTask, SidecarNamesTakeTheTypeInASCIILowerCaseUnderATurkishLocale) {
+    const ScopedProcessLocale turkish("tr_TR.UTF-8"); // where the C library keeps "I" as it is
+    ASSERT_TRUE(turkish.ok());
+    testsupport::TempDir dir;
+    const auto editor = emptyEditor(dir / "a.jpg");
+    editor->setValue("an artist", artist);
+    for (const auto& [type, name] : {std::pair{"EXIF", "a.exif"}, {"MIE", "a.mie"}, {"XMP", "a.xmp"}}) {
+        EXPECT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf({editor}, type, dir / "out"))).empty());
+        EXPECT_TRUE(std::filesystem::exists(dir / "out" / name)) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "out"), std::filesystem::directory_iterator()),
+              3);
 }
 
 TEST(ExportTagValuesTask, EditorsMappedToOneSidecarAfterTheFirstAreSkipped) {

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
@@ -176,4 +177,46 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
               "new \"quoted\" title\nold artist\nk1, k2\n");
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", "-EXIF:Artist", "-IPTC:Keywords", second.string()}),
               "old title\nk1, k2, k3\n");
+}
+
+TEST(ImportCSVTableTask, AnUnchangedTableOfEveryTagOfAFileChangesNothing) {
+    testsupport::TempDir dir;
+    const auto photo =
+        testsupport::taggedTinyJpeg(dir, "photo.jpg",
+                                    {"-EXIF:ExposureTime=1/3", "-EXIF:FNumber=2.8", "-EXIF:ExposureCompensation=-0.7",
+                                     "-EXIF:GPSAltitude=123.4", "-EXIF:ISO=100", "-XMP-exif:ExposureTime=1/3",
+                                     "-XMP-exif:FNumber=2.8", "-XMP-dc:Title=1.10", "-EXIF:Software=2.50"});
+    const auto before = testsupport::printedTags(photo);
+    const TagEditorList editors = tasktest::readEditors({photo});
+
+    ExportCSVTableTask::Settings exportSettings(editors);
+    for (const auto& [name, value] : editors[0]->storage().originalValues())
+        if (const auto* tagItem = item(name))
+            exportSettings.tagItems.push_back(*tagItem);
+    exportSettings.destinationURL = dir / "table.csv";
+    ASSERT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exportSettings)).empty());
+    const auto table = testsupport::readFile(dir / "table.csv");
+    ASSERT_NE(table.find("0.33333333"), std::string::npos) << table;
+
+    EXPECT_TRUE(importTable(editors, dir / "table.csv").empty());
+    for (const auto& name : editors[0]->writtenTagNames())
+        ADD_FAILURE() << name.rawValue() << " edited: " << editors[0]->currentValue(name).value_or("(none)") << " was "
+                      << editors[0]->originalValue(name).value_or("(none)");
+    EXPECT_EQ(editors[0]->currentValue(TagName("EXIF", "FNumber")), "2.8") << "the table shows the tool's text";
+
+    // A changed cell is an edit in the tag's own form; the others stay as they are.
+    dir.write(
+        "table.csv", table.substr(0, table.find('\n') + 1) + [&] {
+            auto row = table.substr(table.find('\n') + 1);
+            row.replace(row.find("2.80000000"), 10, "4");
+            return row;
+        }());
+    EXPECT_TRUE(importTable(editors, dir / "table.csv").empty());
+    EXPECT_EQ(editors[0]->writtenTagNames(), (std::vector<TagName>{TagName("EXIF", "FNumber")}));
+    EXPECT_EQ(editors[0]->currentValue(TagName("EXIF", "FNumber")), "4.00000000");
+    EXPECT_TRUE(
+        tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors))).empty());
+    auto expected = before;
+    expected.replace(expected.find("FNumber                         : 2.8"), 37, "FNumber                         : 4");
+    EXPECT_EQ(testsupport::printedTags(photo), expected);
 }

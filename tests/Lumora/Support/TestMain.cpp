@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <memory>
 
 // Every interface suite runs in one QApplication on the offscreen platform (unless the caller chose another), with
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // Qt took the locale from the environment; C-library number conversions keep the point of "2.50".
+    std::setlocale(LC_NUMERIC, "C");
     platform::MainQueue::installBackend(std::make_shared<QtMainQueueBackend>(&application));
     installMainBundleInViews();
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::TestSettings);

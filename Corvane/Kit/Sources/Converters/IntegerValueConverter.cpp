@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/SDoubleValueConverter.hpp"
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -24,8 +25,8 @@ template <class Int> std::optional<Int> truncated(double value) {
 
 bool isDigits(const std::string& text) {
     const size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    return text.size() > start && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
-                                              [](unsigned char c) { return std::isdigit(c) != 0; });
+    return text.size() > start &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), platform::ASCIIText::isDigit);
 }
 
 template <class Int> std::optional<Int> exactly(const std::string& digits) {

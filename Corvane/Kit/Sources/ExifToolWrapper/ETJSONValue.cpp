@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
 
+#include "Platform/ClassicLocale.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <nlohmann/json.hpp>
@@ -144,6 +145,8 @@ std::vector<ETJSONValue> ETJSONValue::parseSequence(std::string_view text) {
     // The tool prints names it does not check, such as a namespace prefix that is not UTF-8 inside a group name.
     std::istringstream stream{repairedUTF8(text)};
     std::vector<ETJSONValue> values;
+    // The library's lexer writes the thread's decimal point into each number's lexeme.
+    const platform::ClassicLocale::Scope classic;
     do {
         LexemeBuilder builder;
         nlohmann::json::sax_parse(stream, &builder, nlohmann::json::input_format_t::json, false);

@@ -1,22 +1,14 @@
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 
+#include "Platform/ASCIIText.hpp"
+#include "Platform/ClassicLocale.hpp"
+
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace {
-
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return locale;
-}
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 template <class Integer> std::optional<Integer> parseInteger(std::string_view text) {
     if (!text.empty() && text.front() == '+')
@@ -41,11 +33,11 @@ std::string charsOf(double value, std::chars_format format, std::optional<int> p
 } // namespace
 
 std::optional<double> NumberText::parseDouble(std::string_view text) {
-    if (text.empty() || isSpace(text.front()))
+    if (text.empty() || platform::ASCIIText::isSpace(text.front()))
         return std::nullopt;
     const std::string copy(text);
     char* end = nullptr;
-    const double value = strtod_l(copy.c_str(), &end, cLocale());
+    const double value = strtod_l(copy.c_str(), &end, platform::ClassicLocale::handle());
     if (end != copy.c_str() + copy.size())
         return std::nullopt;
     return value;

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Platform/ClassicLocale.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <nlohmann/json.hpp>
@@ -52,7 +53,10 @@ std::vector<JSONSidecarReader::ReadErrorCase> JSONSidecarReader::ReadErrorMessag
 }
 
 SidecarReading JSONSidecarReader::readData(std::string_view data) const {
-    const auto document = nlohmann::json::parse(data, nullptr, false);
+    const auto document = [&] {
+        const platform::ClassicLocale::Scope classic;
+        return nlohmann::json::parse(data, nullptr, false);
+    }();
     if (!document.is_object())
         throw ReadError(ReadErrorCase::dataDecodingFailed);
     for (const auto& [stream, keys] : document.items())

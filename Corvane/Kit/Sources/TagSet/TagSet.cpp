@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Corvane/Kit/Sources/Utilities/DocumentJSON.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
 
@@ -20,10 +21,7 @@ TypedValue typedValue(const nlohmann::json& json, const JSONDecoding::Path& path
     auto type = JSONDecoding::string(JSONDecoding::member(json, "type", path), JSONDecoding::appending(path, "type"));
     auto value =
         JSONDecoding::string(JSONDecoding::member(json, "value", path), JSONDecoding::appending(path, "value"));
-    std::string lower = type;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return {std::move(lower), std::move(value)};
+    return {platform::ASCIIText::lowercased(type), std::move(value)};
 }
 
 template <class Entry> std::vector<Entry> decodeEntries(const nlohmann::json& json, const JSONDecoding::Path& path) {

@@ -1,18 +1,15 @@
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Platform/ASCIIText.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 bool isPasswordOption(const std::string& argument) {
-    static const std::string option = "-password";
-    return argument.size() == option.size() &&
-           std::equal(argument.begin(), argument.end(), option.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return platform::ASCIIText::equalIgnoringCase(argument, "-password");
 }
 
 } // namespace

@@ -6,21 +6,13 @@
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarWriter.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
+#include "Platform/ASCIIText.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 
 #include <algorithm>
 #include <map>
 
-namespace {
-
-std::string lowercased(const std::string& text) {
-    std::string result = text;
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-} // namespace
+namespace {} // namespace
 
 ExportTagValuesTask::ProcessError ExportTagValuesTask::ProcessError::sidecarURLIsTaken(
     const std::filesystem::path& source, const std::filesystem::path& first, const std::filesystem::path& sidecar) {
@@ -50,7 +42,7 @@ std::filesystem::path ExportTagValuesTask::sidecarURL(const TagEditor& editor, c
     // A folder keeps its whole name ("Trip.2019").
     if (!editor.isFolder())
         base.replace_extension();
-    const std::string name = base.filename().string() + "." + lowercased(type.format());
+    const std::string name = base.filename().string() + "." + platform::ASCIIText::lowercased(type.format());
     return settings_.destinationURL ? *settings_.destinationURL / name : base.parent_path() / name;
 }
 

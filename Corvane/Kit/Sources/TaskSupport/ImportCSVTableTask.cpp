@@ -28,6 +28,14 @@ std::optional<std::size_t> firstColumn(const std::vector<const TagItem*>& items,
     return std::nullopt;
 }
 
+/// Whether the editor's current value is the value in the tag's own form: a number equal in value to the one read
+/// ("2.80000000" against the tool's "2.8") is no edit.
+bool holdsEqualValue(const TagEditor& editor, const TagName& name, const std::string& value) {
+    const auto current = editor.currentValue(name);
+    const auto* tagItem = item(name);
+    return current && tagItem && converter(*tagItem)->stringValueFromStringValue(*current) == value;
+}
+
 } // namespace
 
 ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::nameTagIsMissing() {
@@ -125,7 +133,7 @@ void ImportCSVTableTask::internProcess() {
         if (found == valuesByFile.end())
             return;
         for (const auto& [name, value] : found->second)
-            if (isImportableName(name) && editor.canEditValue(name))
+            if (isImportableName(name) && editor.canEditValue(name) && !holdsEqualValue(editor, name, value))
                 editor.setValue(value, name);
     });
     for (const auto& [url, rows] : rowsOfFile) {

@@ -8,19 +8,13 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <system_error>
 
 namespace {
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 /// Whether the text holds one of the tool's file-name codes ("%d", "%-2f", "%.3e", "%:1d" ...): the tool has no way
 /// to write such a text literally in a file-name pattern.
@@ -30,11 +24,11 @@ bool holdsFileNameCode(const std::string& text) {
         std::size_t at = index + 1;
         if (at < text.size() && (text[at] == '-' || text[at] == '+'))
             ++at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        while (at < text.size() && platform::ASCIIText::isDigit(text[at]))
             ++at;
         if (at < text.size() && (text[at] == '.' || text[at] == ':'))
             ++at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        while (at < text.size() && platform::ASCIIText::isDigit(text[at]))
             ++at;
         if (at < text.size() && (text[at] == 'l' || text[at] == 'u'))
             ++at;
@@ -65,7 +59,7 @@ public:
             const auto candidate = name.substr(stem.size() + 1);
             if (candidate == extension)
                 return candidate;
-            if (!match && equalsIgnoringCase(candidate, extension))
+            if (!match && platform::ASCIIText::equalIgnoringCase(candidate, extension))
                 match = candidate;
         }
         return match;

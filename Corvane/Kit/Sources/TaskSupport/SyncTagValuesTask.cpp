@@ -7,9 +7,9 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <utility>
 
@@ -19,8 +19,7 @@ namespace {
 std::string plainLowercased(std::string text) {
     if (!text.empty() && text.back() == '#')
         text.pop_back();
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+    return platform::ASCIIText::lowercased(text);
 }
 
 /// Whether the tool would take the name as one of the file system's own tags that rename, move, link or re-own a

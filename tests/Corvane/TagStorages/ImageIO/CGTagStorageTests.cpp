@@ -11,6 +11,7 @@
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
+#include "Support/ScopedProcessLocale.hpp"
 #include "Support/TempDir.hpp"
 
 #include <exiv2/exiv2.hpp>
@@ -72,6 +73,35 @@ TEST_F(CGTagStorageTests, bothEnginesReadTheSameValuesOfEveryTagTheImageEngineCa
     EXPECT_TRUE(image.originalStreams().count(TagStream("EXIF")));
     EXPECT_TRUE(image.originalStreams().count(TagStream("IPTC")));
     EXPECT_EQ(image.originalValue(TagName("File", "FileName")), "tagged.jpg");
+}
+
+// The engine reads and writes numbers, in the tags' text forms too ("48,51.396N"), alike under a locale with a
+// decimal comma.
+TEST_F(CGTagStorageTests, numbersAreReadAndWrittenAlikeUnderADecimalCommaLocale) {
+    testsupport::TempDir folder;
+    const auto path = testsupport::taggedJpeg(folder);
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:LocationCreatedGPSLatitude=48.8566", path.string()});
+    const auto tool = toolStorage(path);
+    const ScopedProcessLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.ok());
+    auto image = imageStorage(path);
+    for (const auto& [name, value] : tool.originalValues())
+        if (name.stream.rawValue != "File" && engineReads(name))
+            testsupport::expectSameValue(image.originalValue(name), value, name);
+    EXPECT_EQ(image.originalValue(TagName("XMP", "LocationCreatedGPSLatitude")), "48.8566");
+
+    const std::pair<std::string, std::string> edits[] = {
+        {"XMP:LocationCreatedGPSLatitude", "-33.25"},
+        {"EXIF:GPSLatitude", "12.5"},
+        {"EXIF:ExposureCompensation", "-0.3"},
+    };
+    for (const auto& [name, value] : edits)
+        EXPECT_TRUE(image.setValue(value, *TagNameFromRaw(name))) << name;
+    CGTagStorageWriter writer(CGTagStorageWriter::Settings({image}));
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+    for (const auto& [name, value] : edits)
+        EXPECT_EQ(exiftoolValue(path, name), value) << name;
 }
 
 // The tool cannot create maker notes: the engine writes them into files the tool made for the camera's make.

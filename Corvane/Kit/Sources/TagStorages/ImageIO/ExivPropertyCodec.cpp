@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivXmpCodec.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageWriteRefusal.hpp"
+#include "Platform/ClassicLocale.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <exiv2/webpimage.hpp>
 #include <limits>
+#include <locale>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -57,6 +59,7 @@ std::optional<double> element(const Exiv2::Value& value, long index) {
     }
     if (isFloatType(value.typeId())) {
         std::istringstream stream(value.toString(index));
+        stream.imbue(std::locale::classic());
         double number = 0;
         if (!(stream >> number))
             return std::nullopt;
@@ -309,6 +312,7 @@ std::optional<std::string> gpsTimeText(const NativeValue& value) {
     unsigned hours = 0, minutes = 0;
     double seconds = 0;
     char rest = 0;
+    const platform::ClassicLocale::Scope classic;
     if (std::sscanf(textOf(value).c_str(), "%u:%u:%lf%c", &hours, &minutes, &seconds, &rest) != 3)
         return std::nullopt;
     const auto secondsText = rationalText(seconds, false);

@@ -1,15 +1,14 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
+
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <locale>
 #include <sstream>
 
 std::string numberText(double number) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", number);
-    return buffer;
+    return NumberText::significant(number, 15);
 }
 
 std::vector<NativeValue> parts(const NativeValue& value, bool splitText) {

@@ -1,8 +1,9 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivXmpCodec.hpp"
 
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
+#include "Platform/ASCIIText.hpp"
+#include "Platform/ClassicLocale.hpp"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,7 @@ bool matches(const std::string& key, const std::vector<std::string>& segments) {
         if (close == std::string::npos || close == position + 1)
             return false;
         for (auto digit = position + 1; digit < close; ++digit)
-            if (!std::isdigit(static_cast<unsigned char>(key[digit])))
+            if (!platform::ASCIIText::isDigit(key[digit]))
                 return false;
         position = close + 1;
     }
@@ -104,12 +105,13 @@ std::optional<double> rationalNumber(const std::string& text) {
 std::optional<double> coordinateNumber(const std::string& text) {
     if (text.size() < 2)
         return std::nullopt;
-    const char direction = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+    const char direction = platform::ASCIIText::upper(text.back());
     if (direction != 'N' && direction != 'S' && direction != 'E' && direction != 'W')
         return std::nullopt;
     double degrees = 0, minutes = 0, seconds = 0;
     char rest = 0;
     const auto body = text.substr(0, text.size() - 1);
+    const platform::ClassicLocale::Scope classic;
     if (std::sscanf(body.c_str(), "%lf,%lf,%lf%c", &degrees, &minutes, &seconds, &rest) != 3 &&
         std::sscanf(body.c_str(), "%lf,%lf%c", &degrees, &minutes, &rest) != 2)
         return std::nullopt;

@@ -3,11 +3,11 @@
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivMessages.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivPropertyCodec.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageWriteRefusal.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include "Platform/FileContents.hpp"
 
 #include <array>
-#include <cctype>
 #include <exiv2/exiv2.hpp>
 #include <set>
 #include <string_view>
@@ -68,8 +68,8 @@ void addRequiredValues(Exiv2::ExifData& exif, const std::set<Directory>& existin
 }
 
 bool isBlankPacket(const std::string& text) {
-    for (const unsigned char character : text)
-        if (!std::isspace(character) && character != 0)
+    for (const char character : text)
+        if (!platform::ASCIIText::isSpace(character) && character != 0)
             return false;
     return true;
 }
