@@ -60,7 +60,7 @@ void EditorEditStepEditRawViewController::reloadValueTextView() {
     valueTextView_->setReadOnly(!editable);
     const auto* single = EditionViewControllerType::singleValue(valueSet_->string);
     isReloading_ = true;
-    valueTextView_->setPlainText(QString::fromStdString(single ? *single : std::string()));
+    valueTextView_->setSourceText(single ? *single : std::string());
     // Loading is no edit the user could undo.
     valueTextView_->document()->clearUndoRedoStacks();
     isReloading_ = false;
@@ -87,7 +87,7 @@ void EditorEditStepEditRawViewController::saveEditorChangesToCache(bool apply) {
     const auto host = valuesInterfaceController();
     if (!host || !apply || !isEdited_ || !valueTextView_)
         return;
-    host->cache().setRawValue(valueTextView_->toPlainText().toStdString());
+    host->cache().setRawValue(valueTextView_->sourceText());
 }
 
 std::optional<EditionEditStepViewController::Step>

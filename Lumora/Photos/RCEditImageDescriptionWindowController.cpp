@@ -44,7 +44,7 @@ void RCEditImageDescriptionWindowController::reloadPropertyComponents() {
             : nullptr;
     filling_ = true;
     useDescriptionSwitch_->setChecked(set != nullptr);
-    descriptionTextView_->setPlainText(set ? QString::fromStdString(set->text) : QString());
+    descriptionTextView_->setSourceText(set ? set->text : std::string());
     filling_ = false;
 }
 
@@ -53,6 +53,6 @@ void RCEditImageDescriptionWindowController::applyPropertyEdition() {
         return;
     profile()->setDescriptionValue(
         useDescriptionSwitch_->isChecked()
-            ? PhotosRemoteProfile::DescriptionValue::description(descriptionTextView_->toPlainText().toStdString())
+            ? PhotosRemoteProfile::DescriptionValue::description(descriptionTextView_->sourceText())
             : PhotosRemoteProfile::DescriptionValue::none());
 }

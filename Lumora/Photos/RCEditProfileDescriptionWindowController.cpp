@@ -16,10 +16,10 @@ void RCEditProfileDescriptionWindowController::setupComponents() {
 
 void RCEditProfileDescriptionWindowController::reloadPropertyComponents() {
     if (valueTextView_)
-        valueTextView_->setPlainText(profile() ? QString::fromStdString(profile()->description()) : QString());
+        valueTextView_->setSourceText(profile() ? profile()->description() : std::string());
 }
 
 void RCEditProfileDescriptionWindowController::applyPropertyEdition() {
     if (profile() && valueTextView_)
-        profile()->setDescription(valueTextView_->toPlainText().toStdString());
+        profile()->setDescription(valueTextView_->sourceText());
 }

@@ -30,13 +30,13 @@ void PresetEditDescriptionWindowController::reloadValueComponents() {
     const auto shownGroup = group();
     const auto shownPreset = preset();
     const std::string detail = shownGroup ? shownGroup->detail() : shownPreset ? shownPreset->detail() : std::string();
-    valueTextView_->setPlainText(QString::fromStdString(detail));
+    valueTextView_->setSourceText(detail);
 }
 
 void PresetEditDescriptionWindowController::saveValueChanges() {
     if (!valueTextView_)
         return;
-    const std::string detail = valueTextView_->toPlainText().toStdString();
+    const std::string detail = valueTextView_->sourceText();
     if (const auto shownGroup = group())
         shownGroup->setDetail(detail);
     else if (const auto shownPreset = preset())

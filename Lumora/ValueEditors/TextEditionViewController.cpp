@@ -84,7 +84,7 @@ std::optional<std::string> TextEditionViewController::getEditedStringValue() con
     if (!tagItem_ || !customValueTextView_)
         return std::string();
     return converter(*tagItem_)
-        ->stringValueFromStringValue(customValueTextView_->toPlainText().toStdString())
+        ->stringValueFromStringValue(customValueTextView_->sourceText())
         .value_or("");
 }
 
@@ -119,7 +119,7 @@ void TextEditionViewController::textDidChange() {
 void TextEditionViewController::loadText(const std::string& text) {
     isLoading_ = true;
     // A new text starts a new undo history.
-    customValueTextView_->setPlainText(QString::fromStdString(text));
+    customValueTextView_->setSourceText(text);
     isLoading_ = false;
 }
 

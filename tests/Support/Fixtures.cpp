@@ -4,6 +4,7 @@
 #include "Support/TempDir.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -86,6 +87,39 @@ std::string makerNoteJpeg() {
     const std::string jpeg = tinyJpeg();
     return jpeg.substr(0, 2) + bytes({0xFF, 0xE1}) + bigEndian16(static_cast<uint32_t>(exif.size() + 2)) + exif +
            jpeg.substr(2);
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    uint32_t crc = 0xFFFFFFFF;
+    for (const char c : typed) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return bigEndian32(static_cast<uint32_t>(data.size())) + typed + bigEndian32(crc ^ 0xFFFFFFFF);
+}
+
+std::string tinyPng(const std::string& chunks) {
+    const std::string header("\0\0\0\1\0\0\0\1\x08\0\0\0\0", 13);
+    const std::string pixels("\x78\x9C\x63\x60\x00\x00\x00\x02\x00\x01", 10);
+    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", pixels) +
+           pngChunk("IEND", "");
+}
+
+std::string rawProfileChunk(const std::string& type, const std::string& data) {
+    static const char digits[] = "0123456789abcdef";
+    char length[16];
+    std::snprintf(length, sizeof length, "%8zu", data.size());
+    std::string text = "\n" + type + "\n" + length + "\n";
+    for (size_t i = 0; i < data.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+        if (i % 36 == 35 || i + 1 == data.size())
+            text += '\n';
+    }
+    return pngChunk("tEXt", "Raw profile type " + type + std::string(1, '\0') + text);
 }
 
 std::string tinyMp4(uint32_t durationMilliseconds) {

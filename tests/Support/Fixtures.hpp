@@ -20,6 +20,16 @@ std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name
 /// counted from the TIFF header, so moving the block without rewriting them breaks them.
 std::string makerNoteJpeg();
 
+/// One PNG chunk: length, type, data and CRC.
+std::string pngChunk(const std::string& type, const std::string& data);
+
+/// A 1x1 grey PNG with the given chunks between its header and its image data.
+std::string tinyPng(const std::string& chunks = {});
+
+/// A "Raw profile type TYPE" text chunk of the data, hex encoded as ImageMagick writes its profiles ("exif" with an
+/// EXIF block after "Exif\0\0", "xmp" with an XMP packet).
+std::string rawProfileChunk(const std::string& type, const std::string& data);
+
 /// The bytes of a minimal MP4 (ftyp, moov with a movie header, empty mdat) that exiftool and AtomicParsley accept;
 /// its duration is given in thousandths of a second.
 std::string tinyMp4(uint32_t durationMilliseconds = 0);

@@ -149,27 +149,7 @@ namespace {
 /// A PNG whose compressed text chunk ends after its keyword: the tool's PNG module prints Perl warnings naming no
 /// file ("Use of uninitialized value in addition (+) at …/PNG.pm line …").
 std::string damagedPng() {
-    const auto chunk = [](const std::string& type, const std::string& data) {
-        std::string bytes;
-        for (const int shift : {24, 16, 8, 0})
-            bytes += static_cast<char>((data.size() >> shift) & 0xFF);
-        const std::string typed = type + data;
-        uint32_t crc = 0xFFFFFFFF;
-        for (const char c : typed) {
-            crc ^= static_cast<unsigned char>(c);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-        }
-        crc ^= 0xFFFFFFFF;
-        bytes += typed;
-        for (const int shift : {24, 16, 8, 0})
-            bytes += static_cast<char>((crc >> shift) & 0xFF);
-        return bytes;
-    };
-    const std::string header("\0\0\0\1\0\0\0\1\x08\0\0\0\0", 13);
-    const std::string pixels("\x78\x9C\x63\x60\x00\x00\x00\x02\x00\x01", 10);
-    return std::string("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + chunk("zTXt", std::string("Title\0", 6)) +
-           chunk("IDAT", pixels) + chunk("IEND", "");
+    return testsupport::tinyPng(testsupport::pngChunk("zTXt", std::string("Title\0", 6)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
@@ -84,7 +85,7 @@ TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
     EXPECT_EQ(object, nlohmann::json::parse(R"({"SourceFile": ")" + (dir / "a.jpg").string() + R"(",
         "EXIF:Artist": "  ", "EXIF:Copyright": ["-"], "XMP:Title": "base64:YmFzZTY0OlNHVnNiRzho",
         "IPTC:Keywords": ["k", "base64:YmFzZTY0OmVBPT0=", "-", "a, b"], "MakerNotes:ColorTone": -3,
-        "IPTC:CodedCharacterSet": "UTF8"})"));
+        "IPTC:CodedCharacterSet": "UTF8", "XMP:XMPToolkit": "-"})"));
 
     auto withDigest = storage;
     withDigest.fillOriginalValue(TagName("Photoshop", "IPTCDigest"), "d");
@@ -143,6 +144,145 @@ TEST(ETTagStorageWriter, DigestAndCharacterSetReachTheFile) {
     ETTagStorageWriter(deleting).write();
     EXPECT_EQ(toolValue(file, "Photoshop:IPTCDigest"), "");
     EXPECT_EQ(toolValue(file, "IPTC:Keywords"), "newer\n");
+}
+
+TEST(ETTagStorageWriter, TheUTF8MarkerComesWithTheBlocksTextsInUTF8) {
+    // IPTC texts in Latin 1 with no character set, as older cameras and programs write them, and a block that is
+    // already UTF-8.
+    testsupport::TempDir dir;
+    const auto latin = dir.write("latin.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-charset", "iptc=Latin", "-IPTC:City=Z\u00FCrich",
+                           "-IPTC:Keywords=K\u00E4se", "-IPTC:Keywords=Brot", "-IPTC:Sub-location=G\u00F6teborg",
+                           latin.string()});
+    const auto marked = dir.write("marked.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-IPTC:CodedCharacterSet=UTF8", "-IPTC:City=Z\u00FCrich", marked.string()});
+    const auto folder = dir / "folder";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(latin, folder / "inside.jpg");
+
+    auto edited = readOne(latin);
+    ASSERT_EQ(edited.originalValue(TagName("IPTC", "City")), "Z\u00FCrich");
+    ASSERT_FALSE(edited.originalValue(TagName("IPTC", "CodedCharacterSet")));
+    ASSERT_TRUE(edited.setValue("J\u00F6rg", TagName("IPTC", "By-line")));
+    ASSERT_TRUE(edited.setValue("neu,\u00E4", keywords));
+    auto other = readOne(marked);
+    ASSERT_TRUE(other.setValue("J\u00F6rg", TagName("IPTC", "By-line")));
+    TagStorage inFolder(source(folder));
+    ASSERT_TRUE(inFolder.setValue("Ann", TagName("IPTC", "By-line")));
+    ETTagStorageWriter::Settings settings({edited, other, inFolder});
+    settings.checksWrittenValues = true;
+    ETTagStorageWriter writer(settings);
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+
+    for (const auto& file : {latin, marked, folder / "inside.jpg"}) {
+        SCOPED_TRACE(file.filename());
+        EXPECT_EQ(testsupport::exiftool({"-s3", "-IPTC:CodedCharacterSet", file.string()}), "UTF8\n");
+        EXPECT_EQ(toolValue(file, "IPTC:City"), "Z\u00FCrich\n");
+    }
+    EXPECT_EQ(toolValue(latin, "IPTC:Sub-location"), "G\u00F6teborg\n");
+    EXPECT_EQ(toolValue(latin, "IPTC:Keywords"), "neu, \u00E4\n") << "the written list replaces the old one";
+    EXPECT_EQ(toolValue(latin, "IPTC:By-line"), "J\u00F6rg\n");
+    EXPECT_EQ(toolValue(folder / "inside.jpg", "IPTC:Keywords"), "K\u00E4se, Brot\n");
+    EXPECT_EQ(readOne(latin).originalValue(TagName("IPTC", "City")), "Z\u00FCrich");
+}
+
+TEST(ETTagStorageWriter, AnIPTCTextThatDoesNotSurviveTheNewCharacterSetFailsItsFile) {
+    // 32 letters fill City in Latin 1; in UTF-8 they take 64 bytes, and the tool cuts them to the 32 allowed.
+    testsupport::TempDir dir;
+    std::string city;
+    for (int i = 0; i < 32; ++i)
+        city += "\u00E4";
+    const auto file = dir.write("long.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-charset", "iptc=Latin", "-IPTC:City=" + city, file.string()});
+    const auto before = testsupport::readFile(file);
+    auto storage = readOne(file);
+    ASSERT_EQ(storage.originalValue(TagName("IPTC", "City")), city);
+    ASSERT_TRUE(storage.setValue("me", artist));
+    ETTagStorageWriter::Settings settings({storage});
+    settings.checksWrittenValues = true;
+    ETTagStorageWriter writer(settings);
+    EXPECT_THROW(writer.write(), ETError);
+    const auto errors = writer.fileErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.at(file).find("would change IPTC values that were not edited (IPTC:City) - " + file.string()),
+              std::string::npos)
+        << errors.at(file);
+    EXPECT_EQ(testsupport::readFile(file), before);
+}
+
+TEST(ETTagStorageWriter, TheFilesXMPToolkitTextStaysUnlessTheUserSetOne) {
+    testsupport::TempDir dir;
+    const auto made = dir.write("made.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-XMP-x:XMPToolkit=Camera Kit 1.0", "-XMP:Title=t", made.string()});
+    struct Case {
+        std::string name;
+        TagName edited;
+        std::string setting;
+        std::string toolkit;
+    };
+    const std::vector<Case> cases = {
+        {"exif.jpg", artist, "", "Camera Kit 1.0\n"},
+        {"xmp.jpg", TagName("XMP", "Label"), "", "Camera Kit 1.0\n"},
+        {"set.jpg", TagName("XMP", "Label"), "Lumora 2", "Lumora 2\n"},
+    };
+    const auto setting = KitSettings::shared().xmpToolkit();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto file = dir / test.name;
+        std::filesystem::copy_file(made, file);
+        auto storage = readOne(file);
+        ASSERT_TRUE(storage.setValue("edit", test.edited));
+        KitSettings::shared().setXmpToolkit(test.setting);
+        ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+        writer.write();
+        KitSettings::shared().setXmpToolkit(setting);
+        EXPECT_TRUE(writer.fileErrors().empty());
+        EXPECT_EQ(toolValue(file, "XMP-x:XMPToolkit"), test.toolkit);
+        EXPECT_EQ(toolValue(file, test.edited.rawValue()), "edit\n");
+    }
+}
+
+TEST(ETTagStorageWriter, APNGKeepsItsEXIFAndXMPInTheBlocksItHas) {
+    testsupport::TempDir dir;
+    const auto exif = dir / "camera.exif";
+    testsupport::exiftool(
+        {"-q", "-EXIF:Make=Cam", "-EXIF:XResolution=300", "-EXIF:YResolution=300", "-o", exif.string()});
+    const auto xmp = dir / "camera.xmp";
+    testsupport::exiftool({"-q", "-XMP:Title=old", "-o", xmp.string()});
+    const auto exifChunk =
+        testsupport::rawProfileChunk("exif", std::string("Exif\0\0", 6) + testsupport::readFile(exif));
+    const auto xmpChunk = testsupport::rawProfileChunk("xmp", testsupport::readFile(xmp));
+    const auto profiled = dir.write("profiled.png", testsupport::tinyPng(exifChunk + xmpChunk));
+    const auto plain = dir.write("plain.png", testsupport::tinyPng());
+    ASSERT_EQ(toolValue(profiled, "EXIF:XResolution"), "300\n");
+    ASSERT_EQ(toolValue(profiled, "XMP:Title"), "old\n");
+
+    std::vector<TagStorage> storages;
+    for (const auto& file : {profiled, plain}) {
+        storages.push_back(readOne(file));
+        ASSERT_TRUE(storages.back().setValue("me", artist));
+        ASSERT_TRUE(storages.back().setValue("new", TagName("XMP", "Label")));
+    }
+    ETTagStorageWriter writer{ETTagStorageWriter::Settings(storages)};
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+
+    const auto bytes = testsupport::readFile(profiled);
+    EXPECT_EQ(bytes.find("eXIf"), std::string::npos) << "no second EXIF block";
+    EXPECT_EQ(bytes.find("iTXt"), std::string::npos) << "no second XMP block";
+    for (const auto& [tag, value] : std::vector<std::pair<std::string, std::string>>{{"EXIF:Artist", "me"},
+                                                                                     {"EXIF:XResolution", "300"},
+                                                                                     {"EXIF:Make", "Cam"},
+                                                                                     {"XMP:Label", "new"},
+                                                                                     {"XMP:Title", "old"}})
+        EXPECT_EQ(toolValue(profiled, tag), value + "\n") << tag;
+    const auto made = testsupport::readFile(plain);
+    EXPECT_NE(made.find("eXIf"), std::string::npos) << "a PNG without blocks gets new ones";
+    EXPECT_NE(made.find("iTXt"), std::string::npos);
+    EXPECT_EQ(toolValue(plain, "EXIF:Artist"), "me\n");
 }
 
 TEST(ETTagStorageWriter, AFolderStorageWritesEveryMatchingFile) {

@@ -13,6 +13,7 @@
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Support/Command.hpp"
+#include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,6 +73,31 @@ TEST(EditorSaving, AnEditedHeadlineIsWrittenBySavingAllAndTheFileIsNoLongerEdite
     EXPECT_FALSE(world.validates("saveAllEditedFiles:"));
     EXPECT_EQ(overlayText(window), TL("MessageOverlayTasksDone"));
     testsupport::Screenshot::write(*window.mainWindow(), "Editor-OverlayTasksDone");
+}
+
+// Latin 1 IPTC texts with no character set, as older cameras write them: a save that marks the block UTF-8 writes
+// them again in UTF-8, and the window shows what every reader reads.
+TEST(EditorSaving, AnIPTCEditLeavesTheBlocksOtherTextsReadingAsTheyDid) {
+    const testsupport::ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"latin.jpg"}, {"-charset", "iptc=Latin", "-IPTC:City=Z\u00FCrich"}));
+    auto& window = *world.window();
+    const TagName city("IPTC", "City");
+    world.files().setSelection({0});
+    TaskManager::shared().addTask(std::make_shared<EditionTask>(
+        window.metadataFileList()->selectedEditors(),
+        [](const std::shared_ptr<TagEditor>& editor) { editor->setValue("J\u00F6rg", TagName("IPTC", "By-line")); }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_TRUE(window.perform("saveAllEditedFiles:"));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_FALSE(window.hasUnsavedChanges());
+
+    const auto file = (world.folder() / "latin.jpg").string();
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-IPTC:CodedCharacterSet", "-IPTC:City", "-IPTC:By-line", file}),
+              "UTF8\nZ\u00FCrich\nJ\u00F6rg\n");
+    EXPECT_TRUE(window.perform("reloadSelectedFiles:"));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(world.files().files()[0]->editor()->currentValue(city), "Z\u00FCrich");
 }
 
 TEST(EditorSaving, TheSaveTaskTakesTheWriteSettingsAndRawShowsDisableSaving) {

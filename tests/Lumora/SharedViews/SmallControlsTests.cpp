@@ -14,6 +14,7 @@
 #include <QDoubleValidator>
 #include <QMimeData>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -111,6 +112,37 @@ TEST(ClickFields, AClickSendsTheActionAndNeverStartsEditing) {
     QTest::mouseClick(&tokens, Qt::LeftButton);
     EXPECT_EQ(clicks, 4);
     EXPECT_FALSE(tokens.editor()->hasFocus());
+}
+
+TEST(PlaceholderTextView, ASourceTextReadsBackAsGivenWithOnlyTheChangesMadeInTheView) {
+    const std::string lineSeparator = "\u2028", noBreakSpace = "\u00A0", paragraphSeparator = "\u2029";
+    const std::string tail = lineSeparator + "d" + noBreakSpace + "e" + paragraphSeparator + "f\n";
+    PlaceholderTextView view;
+    view.setSourceText("a\r\nb\rc" + tail);
+    EXPECT_EQ(view.sourceText(), "a\r\nb\rc" + tail);
+    EXPECT_EQ(view.toPlainText().toStdString(), "a\nb\nc\nd e\nf\n") << "the document's own text";
+
+    QTextCursor cursor(view.document());
+    cursor.setPosition(5); // after "c", before the line separator
+    cursor.insertText("X");
+    EXPECT_EQ(view.sourceText(), "a\r\nb\rcX" + tail);
+    cursor.setPosition(1);
+    cursor.setPosition(3, QTextCursor::KeepAnchor); // the CR LF and "b"
+    cursor.insertText("-");
+    EXPECT_EQ(view.sourceText(), "a-\rcX" + tail);
+    cursor.setPosition(4); // between "c" and "X"
+    cursor.insertBlock();
+    EXPECT_EQ(view.sourceText(), "a-\rc\nX" + tail);
+    view.undo();
+    EXPECT_EQ(view.sourceText(), "a-\rcX" + tail);
+    view.selectAll();
+    view.insertPlainText(QString::fromStdString("new" + noBreakSpace + "text"));
+    EXPECT_EQ(view.sourceText(), "new" + noBreakSpace + "text");
+
+    view.setSourceText("");
+    EXPECT_EQ(view.sourceText(), "");
+    view.setPlainText("plain\r\ntext");
+    EXPECT_EQ(view.sourceText(), "plain\ntext") << "a text set around it is the document's own";
 }
 
 TEST(PlaceholderTextView, NoneRemovesThePlaceholderAndEmptyKeepsAnEmptyOne) {

@@ -1,7 +1,11 @@
 #include "EditorFixture.hpp"
 
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/SharedViews/PlaceholderTextView.hpp"
+#include "Lumora/Support/Pump.hpp"
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
+#include "Support/Command.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
@@ -92,6 +96,60 @@ TEST_F(TextEdition, PresetRowsAndListsOfNumbersGoThroughTheConverter) {
     EXPECT_EQ(editor->customValueTextView()->toPlainText(), "1 2 3");
     editor->customValueTextView()->setPlainText("4 x 5");
     EXPECT_EQ(editor->getEditedStringValue(), "4 5") << "what is no number is dropped";
+}
+
+// The view's plain text has blanks for no-break spaces and "\n" for every other break: what the user did not
+// touch must come back as it was given.
+TEST_F(TextEdition, OnlyWhatIsTypedChangesAndTheSaveWritesTheRestAsItCame) {
+    struct Case {
+        std::string name;
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {"nbsp.jpg", "Jean\u00A0Dupont"},
+        {"crlf.jpg", "first line\r\nsecond line"},
+        {"lsep.jpg", "one\u2028two"},
+        {"mixed.jpg", "a\rb\u2029c\n\r\nd\u00A0"},
+    };
+    const auto& description = TagItems::itemEXIFImageDescription();
+    const auto editor = show<TextEditionViewController>();
+    PlaceholderTextView& view = *editor->customValueTextView();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto picture = file(test.name, {"-EXIF:ImageDescription=" + test.value});
+        ASSERT_EQ(picture->currentValue(description.name), test.value);
+        editor->setTagValueSet(valueSet({picture}, {description}));
+        EXPECT_EQ(editor->getEditedStringValue(), test.value);
+
+        view.setFocus();
+        view.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&view, "!");
+        EXPECT_EQ(editor->getEditedStringValue(), test.value + "!");
+        view.moveCursor(QTextCursor::Start);
+        QTest::keyClick(&view, Qt::Key_Return);
+        QTest::keyClick(&view, Qt::Key_Delete);
+        EXPECT_EQ(editor->getEditedStringValue(), "\n" + test.value.substr(1) + "!") << "a typed break is \"\\n\"";
+        view.undo();
+        view.undo();
+        EXPECT_EQ(editor->getEditedStringValue(), test.value + "!") << "undone, the text is as it was";
+
+        picture->setValue(*editor->getEditedStringValue(), description.name);
+        const auto save = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({picture}));
+        TaskManager::shared().addTask(save);
+        ASSERT_TRUE(testsupport::waitForTasksIdle());
+        EXPECT_EQ(save->errors().size(), 0u) << save->errorListDescription();
+        EXPECT_EQ(testsupport::exiftool({"-b", "-EXIF:ImageDescription", picture->source().url().string()}),
+                  test.value + "!");
+    }
+
+    // The preset entry editor takes the same path.
+    const std::string custom = "to\r\nbe\u00A0seen";
+    editor->setPresetRowValue(*PresetEditionTableRowValue::make(std::make_shared<PresetItem::Entry>(
+        description.name, PresetEdition::useCustomValue(PresetEdition::UseCustomValueSettings(
+                              custom, PresetEdition::UseCustomValueSettings::Insertion::replace)))));
+    view.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&view, "!");
+    EXPECT_EQ(editor->getEditedStringValue(), custom + "!");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/PhotoshopItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
@@ -73,6 +74,13 @@ bool goesToTool(const TagName& name) {
     return name.stream != TagStream::streamFile() && isToolName(name) && item(name);
 }
 
+/// Whether the storage gives the tool a value of the stream.
+bool writesTo(const TagStorage& storage, const TagStream& stream) {
+    const auto& written = storage.writtenValues();
+    return std::any_of(written.begin(), written.end(),
+                       [&](const auto& value) { return value.first.stream == stream && goesToTool(value.first); });
+}
+
 /// The tool's warnings and its other lines apart: a warning alone does not make a write fail.
 std::pair<ETOutput, ETOutput> splitWarnings(const ETOutput& output) {
     ETOutput others = output;
@@ -103,6 +111,32 @@ std::string droppedParts(const std::string& warnings) {
             dropped += "Error: Not written, ExifTool would leave out part of the file: " + std::string(line) + "\n";
     }
     return dropped;
+}
+
+/// The raw text of the IPTC character set that says the block's texts are UTF-8.
+const std::string iptcUTF8Marker = "\x1b%G";
+
+bool namesIPTCUTF8(const nlohmann::json& member) {
+    if (!member.is_string())
+        return false;
+    const auto& text = member.get_ref<const std::string&>();
+    return text == iptcUTF8Marker || text == "UTF8";
+}
+
+/// When the object declares the IPTC block UTF-8 and the file's block was not, the arguments that have the tool
+/// copy the block onto itself first: read in the character set the block is read in, its texts are written again
+/// as UTF-8. The tags the object names stay out of the copy: their values replace them (a list would grow).
+std::vector<std::string> iptcRecoding(const TagStorage& storage, const nlohmann::json& object) {
+    const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
+    const auto member = object.find(charset.rawValue());
+    if (member == object.end() || !namesIPTCUTF8(*member) ||
+        storage.originalValue(charset) == std::optional<std::string>(iptcUTF8Marker))
+        return {};
+    std::vector<std::string> arguments{"-tagsFromFile", "@", "-IPTC:all", "--" + charset.rawValue()};
+    for (const auto& [name, text] : storage.writtenValues())
+        if (name.stream == TagStream::streamIPTC() && goesToTool(name) && name != charset)
+            arguments.push_back("--" + name.rawValue());
+    return arguments;
 }
 
 std::string completionMarker(size_t command) {
@@ -137,6 +171,8 @@ std::set<size_t> completedCommands(const std::string& output) {
 /// One command of a write: storages of the same options, their objects and the lists the tool keeps for them.
 struct ETTagStorageWriter::Command {
     std::vector<const TagStorage*> storages;
+    /// The tags the tool copies within each file before it takes the values.
+    std::vector<std::string> copies;
     nlohmann::json objects = nlohmann::json::array();
     std::filesystem::path errorList;
     std::filesystem::path unchangedList;
@@ -232,6 +268,17 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     }
     if (object.size() <= 1)
         return object;
+    // The tool puts its own name into the XMP it rewrites: the file's toolkit text stays unless the user set one.
+    // A file the write makes (a sidecar) is made even when the tool can place none of the values there.
+    const auto& toolkit = TagItems::itemXMPXMPToolkit().name;
+    const auto original = storage.originalValue(toolkit);
+    std::error_code error;
+    if (KitSettings::shared().xmpToolkit().empty()) {
+        if (!storage.isFolder() && !std::filesystem::exists(commandPath(storage), error))
+            object[toolkit.rawValue()] = "-";
+        else if (original && !original->empty() && writesTo(storage, TagStream::streamXMP()))
+            object[toolkit.rawValue()] = literalText(*original, TagItems::itemXMPXMPToolkit());
+    }
     const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
     const auto& digest = TagItems::itemPhotoshopIPTCDigest().name;
     if (settings_.forceIPTCUTF8 && !storage.originalValues().contains(charset) &&
@@ -368,16 +415,19 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
             outcome.withoutCommand.push_back(&storage);
             continue;
         }
+        auto copies = iptcRecoding(storage, object);
         Command* command = nullptr;
         if (storage.isFolder()) {
             command = &folders.emplace_back();
         } else {
             auto options = commandOptions(storage).make();
+            options.insert(options.end(), copies.begin(), copies.end());
             if (settings_.commandPerStorage)
                 options.push_back(std::to_string(files.size()));
             const auto [found, isNew] = fileCommands.emplace(std::move(options), files.size());
             command = isNew ? &files.emplace_back() : &files[found->second];
         }
+        command->copies = std::move(copies);
         command->storages.push_back(&storage);
         command->objects.push_back(std::move(object));
     }
@@ -467,18 +517,14 @@ void ETTagStorageWriter::addCommand(ETInput& input, size_t index, const Command&
         // Its warnings say what the tool left out of a file to write it.
         maker.showsWarnings = true;
         // The tool lists the files it could not write and those it left unchanged, and says when it is done.
-        maker.additional = {"-G",
-                            "-s",
-                            "-n",
-                            "-f",
-                            "-XMP:XMPToolkit=" + KitSettings::shared().xmpToolkit(),
-                            "-json=" + jsonFile.string(),
-                            "-efile!",
-                            command.errorList.string(),
-                            "-efile2!",
-                            command.unchangedList.string(),
-                            "-echo3",
-                            completionMarker(index)};
+        maker.additional = {"-G", "-s", "-n", "-f"};
+        if (const auto toolkit = KitSettings::shared().xmpToolkit(); !toolkit.empty())
+            maker.additional.push_back("-XMP:XMPToolkit=" + toolkit);
+        // Copied before the values, which then replace what they name.
+        maker.additional.insert(maker.additional.end(), command.copies.begin(), command.copies.end());
+        maker.additional.insert(maker.additional.end(),
+                                {"-json=" + jsonFile.string(), "-efile!", command.errorList.string(), "-efile2!",
+                                 command.unchangedList.string(), "-echo3", completionMarker(index)});
         for (const auto* storage : command.storages)
             maker.sourceURLs.push_back(replacement.toolURL(*storage));
         maker.forceExecute = true;
@@ -571,10 +617,22 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
             if (found == read.end() || !found->second.originalValues().contains(name))
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
         }
-        if (missing.empty())
+        // The IPTC texts it was not given read as before, also where the block was written in another set.
+        std::string changed;
+        for (const auto& [name, text] : storage->originalValues())
+            if (found != read.end() && name.stream == TagStream::streamIPTC() &&
+                name != TagItems::itemIPTCCodedCharacterSet().name && !storage->writtenValues().contains(name) &&
+                found->second.originalValue(name) != text)
+                changed += (changed.empty() ? "" : ", ") + name.rawValue();
+        if (missing.empty() && changed.empty())
             continue;
-        std::string message =
-            "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
+        std::string message;
+        if (!missing.empty())
+            message +=
+                "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
+        if (!changed.empty())
+            message += "Error: Not written, ExifTool would change IPTC values that were not edited (" + changed +
+                       ") - " + path.string() + "\n";
         if (const auto warned = outcome.warnings.find(storage->source().url()); warned != outcome.warnings.end())
             message += warned->second;
         std::erase(outcome.saved, storage->source().url());

@@ -21,7 +21,9 @@
 /// ("SourceFile" "*" for a folder) with "-json="; the file dates and tags follow through the file system. Each file
 /// is replaced by the tool's complete new copy, never rewritten in place, and counts as saved only once the job
 /// shows that copy in its place with no error reported for it, the tool dropped no part of the file to write it, and
-/// (with `checksWrittenValues`) every value it was given reads back from the file. A file that does not count as
+/// (with `checksWrittenValues`) every value it was given reads back from the file and its other IPTC values read as
+/// before. A file whose IPTC block the write marks UTF-8 has the block's texts written again in UTF-8, from the
+/// character set the tool reads them in. A file that does not count as
 /// saved is put back as it was before the job. Every other storage is named in `fileErrors()`, with the reason, and
 /// makes `write()` throw at its end. The job runs through `ToolJobRunner`. With `spreadOverProcesses`, the files of a
 /// large batch are written in consecutive shares by several jobs at once, one process each (`ETBatchShares`), and the
@@ -84,7 +86,9 @@ public:
     bool toolStopped() const;
 
     /// The JSON object of one storage: "SourceFile" and one member per written value the tool may take, with the
-    /// IPTC members of the settings; only "SourceFile" when there is nothing to write. A cleared value is "-", which
+    /// IPTC members of the settings; only "SourceFile" when there is nothing to write. With no XMP toolkit text set,
+    /// a file whose XMP is written keeps its own toolkit text (the tool would put its name there), and a file the
+    /// write makes clears it, which makes the tool create the file. A cleared value is "-", which
     /// deletes the tag; a list is a JSON array of its elements; every text reaches the file as typed ("-" itself,
     /// and a text starting "base64:", in a form the tool does not decode). Throws `textIsNotUTF8` or `textHoldsNUL` for
     /// a text the tool cannot take.
