@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 
+#include <algorithm>
+
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
@@ -67,6 +69,18 @@ void TagStorage::setSource(TagStorageSource source) {
 
 bool TagStorage::fillOriginalValue(const TagName& name, std::string text) {
     return originalValues_.emplace(name, std::move(text)).second;
+}
+
+void TagStorage::addOriginalGroup(const TagName& name, std::string group) {
+    auto& groups = originalGroups_[name];
+    if (std::find(groups.begin(), groups.end(), group) == groups.end())
+        groups.push_back(std::move(group));
+}
+
+const std::vector<std::string>& TagStorage::originalGroups(const TagName& name) const {
+    static const std::vector<std::string> none;
+    const auto found = originalGroups_.find(name);
+    return found == originalGroups_.end() ? none : found->second;
 }
 
 std::vector<TagName> TagStorage::originalTagNames() const {
@@ -296,6 +310,7 @@ std::vector<TagName> TagStorage::cleanStorage(const std::vector<TagStream>& stre
             continue;
         originalValues_.erase(name);
         writtenValues_.erase(name);
+        originalGroups_.erase(name);
         removed.push_back(name);
     }
     return removed;
@@ -307,6 +322,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     names.insert(names.end(), others.begin(), others.end());
     originalStreams_ = storage.originalStreams_;
     originalValues_ = storage.originalValues_;
+    originalGroups_ = storage.originalGroups_;
     return names;
 }
 
@@ -317,10 +333,12 @@ std::vector<TagName> TagStorage::flushChanges() {
 std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
     std::vector<TagName> names;
     for (const auto& [name, text] : saved) {
-        if (text.empty())
+        if (text.empty()) {
             originalValues_.erase(name);
-        else
+            originalGroups_.erase(name);
+        } else {
             originalValues_[name] = text;
+        }
         if (const auto pending = writtenValues_.find(name); pending != writtenValues_.end() && pending->second == text)
             writtenValues_.erase(pending);
         names.push_back(name);

@@ -68,6 +68,11 @@ public:
     void addOriginalStream(const TagStream& stream) { originalStreams_.insert(stream); }
     /// For readers filling a new storage: stores a value read, unless the tag already has one (the first wins).
     bool fillOriginalValue(const TagName& name, std::string text);
+    /// For readers filling a new storage: records a group of the tool (its family 1 name, "IFD0") that holds a copy
+    /// of the tag's value as read.
+    void addOriginalGroup(const TagName& name, std::string group);
+    /// The groups holding a copy of the tag's value as read, in the order read; empty when they are not known.
+    const std::vector<std::string>& originalGroups(const TagName& name) const;
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
@@ -139,4 +144,5 @@ private:
     std::unordered_set<TagStream> originalStreams_;
     Values originalValues_;
     Values writtenValues_;
+    std::map<TagName, std::vector<std::string>> originalGroups_;
 };
