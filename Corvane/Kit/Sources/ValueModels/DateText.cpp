@@ -18,15 +18,6 @@ std::string twoDigits(int64_t value) {
     return text;
 }
 
-bool isLeapYear(int64_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int64_t lastDay(int64_t year, int64_t month) {
-    static constexpr int64_t days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
-
 // The fields are wall-clock fields of the text's own clock: they are composed and taken apart in UTC, where no
 // daylight-saving change moves them.
 const platform::Calendar& wallClock() {
@@ -94,9 +85,10 @@ std::optional<DateText> DateText::joined(const DateText& day, const DateText& ti
 }
 
 bool DateText::isValid() const {
-    if (year_ < 0 || year_ > 9999 || month_ < 1 || month_ > 12 || day_ < 1 || day_ > lastDay(year_, month_))
-        return false;
-    return hour_ >= 0 && hour_ <= 23 && minute_ >= 0 && minute_ <= 59 && second_ >= 0 && second_ <= 59;
+    // Fields out of their ranges would carry over: they come back from the calendar changed.
+    const platform::DateComponents fields{year_, month_, day_, hour_, minute_, second_};
+    const auto moment = year_ >= 0 && year_ <= 9999 ? wallClock().date(fields) : std::nullopt;
+    return moment && wallClock().components(*moment) == fields;
 }
 
 std::optional<DateText> DateText::edited(const DateEdition& edition) const {
