@@ -11,6 +11,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -77,35 +78,34 @@ std::optional<DateText> currentDateText(const TagEditor& editor, const TagItem& 
 // Edits the tag and its partner of a day-and-time pair together, when both hold a value of their forms; answers the
 // partner so edited.
 const TagItem* editPair(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem) {
-    for (const auto& [day, time] : dayAndTimePairs()) {
-        if (day->name != tagItem.name && time->name != tagItem.name)
-            continue;
-        const auto* partner = day->name == tagItem.name ? time : day;
-        if (std::holds_alternative<DateEdition::Restore>(edition.value())) {
-            TagEditorRules::setMarker(editor, false, {day, time});
-            return partner;
-        }
-        if (std::holds_alternative<DateEdition::Remove>(edition.value())) {
-            const auto partnerValue = editor.currentValue(partner->name);
-            TagEditorRules::setMarker(editor, true, partnerValue && !partnerValue->empty()
-                                                        ? std::vector<const TagItem*>{day, time}
-                                                        : std::vector<const TagItem*>{&tagItem});
-            return partner;
-        }
-        const auto dayText = currentDateText(editor, *day);
-        const auto timeText = currentDateText(editor, *time);
-        if (!dayText || !timeText)
-            return nullptr;
-        const auto moment = DateText::joined(*dayText, *timeText);
-        if (!moment)
-            return nullptr;
-        if (const auto edited = moment->edited(edition)) {
-            editor.setValue(edited->dayPart(), day->name);
-            editor.setValue(edited->timePart(), time->name);
-        }
+    const auto* partner = momentPartner(tagItem);
+    if (partner == nullptr)
+        return nullptr;
+    const bool isDay = std::any_of(dayAndTimePairs().begin(), dayAndTimePairs().end(),
+                                   [&](const auto& pair) { return pair.first->name == tagItem.name; });
+    const auto* day = isDay ? &tagItem : partner;
+    const auto* time = isDay ? partner : &tagItem;
+    if (std::holds_alternative<DateEdition::Restore>(edition.value())) {
+        TagEditorRules::setMarker(editor, false, {day, time});
         return partner;
     }
-    return nullptr;
+    if (std::holds_alternative<DateEdition::Remove>(edition.value())) {
+        const auto partnerValue = editor.currentValue(partner->name);
+        TagEditorRules::setMarker(editor, true,
+                                  partnerValue && !partnerValue->empty() ? std::vector<const TagItem*>{day, time}
+                                                                         : std::vector<const TagItem*>{&tagItem});
+        return partner;
+    }
+    const auto dayText = currentDateText(editor, *day);
+    const auto timeText = currentDateText(editor, *time);
+    const auto moment = dayText && timeText ? DateText::joined(*dayText, *timeText) : std::nullopt;
+    if (!moment)
+        return nullptr;
+    if (const auto edited = moment->edited(edition)) {
+        editor.setValue(edited->dayPart(), day->name);
+        editor.setValue(edited->timePart(), time->name);
+    }
+    return partner;
 }
 
 // The edition on one date tag, in the form of its text, or on the moment it holds with its partner tag; answers the
@@ -178,6 +178,16 @@ void copyValue(TagEditor& editor, const TagName& from, const TagName& to) {
     const auto* toItem = item(to);
     if (fromItem != nullptr && toItem != nullptr)
         copyValue(editor, *fromItem, *toItem);
+}
+
+const TagItem* momentPartner(const TagItem& tagItem) {
+    for (const auto& [day, time] : dayAndTimePairs()) {
+        if (day->name == tagItem.name)
+            return time;
+        if (time->name == tagItem.name)
+            return day;
+    }
+    return nullptr;
 }
 
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem) {

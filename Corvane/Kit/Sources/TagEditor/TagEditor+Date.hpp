@@ -19,5 +19,8 @@ void copyValue(TagEditor& editor, const TagName& from, const TagName& to);
 /// Select, update, shift, restore or remove the date of a date tag; other tags are left alone.
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem);
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames);
+/// The other tag of a day and a time of day that hold one moment together (IPTC DateCreated and TimeCreated, the
+/// GPS date and time stamps); none for any other tag. An edition of either edits the moment.
+const TagItem* momentPartner(const TagItem& tagItem);
 std::optional<platform::Date> fileFileCreateDate(const TagEditor& editor);
 std::optional<platform::Date> fileFileModifyDate(const TagEditor& editor);
