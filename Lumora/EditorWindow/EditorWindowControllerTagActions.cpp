@@ -161,9 +161,8 @@ void EditorWindowController::applyToChosenSection(TagGroupOperation operation, Q
     if (!names || names->empty())
         return;
     if (operation == Operation::restore) {
-        EditionTask::queue([editors = metadataFileList_->selectedEditors(), names = *names] {
-            restoreSection(editors, names);
-        });
+        EditionTask::queue(
+            [editors = metadataFileList_->selectedEditors(), names = *names] { restoreSection(editors, names); });
         return;
     }
     queueOnNames(operation, metadataFileList_->selectedEditors(), *names);

@@ -66,15 +66,14 @@ std::string tinyTiff() {
 
 TEST_F(DateShiftRoundTripTest, AnHourLaterMovesEveryDateInItsOwnForm) {
     const auto path = dir.write("dates.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2024:12:31 23:30:00",
-                           "-EXIF:SubSecTimeOriginal=25", "-EXIF:OffsetTimeOriginal=+01:00",
-                           "-IPTC:DateCreated=2024:12:31", "-IPTC:TimeCreated=23:30:00+01:00",
-                           "-IPTC:DigitalCreationDate=2024:12:31", "-IPTC:DigitalCreationTime=23:59:00-05:00",
-                           "-XMP-photoshop:DateCreated=2024:12:31",
-                           "-XMP-exif:DateTimeOriginal=2024:12:31 23:30:00+01:00",
-                           "-XMP-xmp:CreateDate=2024:12:31 23:30:00.25+01:00", "-GPS:GPSDateStamp=2024:12:31",
-                           "-GPS:GPSTimeStamp=23:30:00.5", "-IFD0:ModifyDate=2024:12:31 23:40:00",
-                           "-IFD1:ModifyDate=2024:12:31 23:40:00", path.string()});
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2024:12:31 23:30:00", "-EXIF:SubSecTimeOriginal=25",
+         "-EXIF:OffsetTimeOriginal=+01:00", "-IPTC:DateCreated=2024:12:31", "-IPTC:TimeCreated=23:30:00+01:00",
+         "-IPTC:DigitalCreationDate=2024:12:31", "-IPTC:DigitalCreationTime=23:59:00-05:00",
+         "-XMP-photoshop:DateCreated=2024:12:31", "-XMP-exif:DateTimeOriginal=2024:12:31 23:30:00+01:00",
+         "-XMP-xmp:CreateDate=2024:12:31 23:30:00.25+01:00", "-GPS:GPSDateStamp=2024:12:31",
+         "-GPS:GPSTimeStamp=23:30:00.5", "-IFD0:ModifyDate=2024:12:31 23:40:00", "-IFD1:ModifyDate=2024:12:31 23:40:00",
+         path.string()});
     auto expected = shiftAndSave(path, "SHIFT(hh: 1)");
     expected["ExifIFD:DateTimeOriginal"] = "2025:01:01 00:30:00";
     expected["IPTC:DateCreated"] = "2025:01:01";

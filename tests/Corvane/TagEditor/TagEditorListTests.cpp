@@ -131,9 +131,8 @@ TEST_F(TagEditorListTest, ADayAndItsTimeShiftOnceOverTheList) {
 TEST_F(TagEditorListTest, RestoringASectionWithADateBringsBackEveryEditedDate) {
     const TagName original{"EXIF", "DateTimeOriginal"};
     const TagName xmpOriginal{"XMP", "DateTimeOriginal"};
-    const auto editor = jpegEditor({{original, "2021:03:07 09:05:00"},
-                                    {xmpOriginal, "2021:03:07 09:05:00+01:00"},
-                                    {make, "Canon"}});
+    const auto editor =
+        jpegEditor({{original, "2021:03:07 09:05:00"}, {xmpOriginal, "2021:03:07 09:05:00+01:00"}, {make, "Canon"}});
     const TagEditorList editors{editor};
     applyDateEdition(editors, *DateEdition::fromDescription("SHIFT(hh: 1)"), editor->currentTagNames());
     setValue(editors, "Nikon", make);

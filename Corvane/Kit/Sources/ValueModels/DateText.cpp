@@ -97,12 +97,10 @@ std::optional<DateText> DateText::edited(const DateEdition& edition) const {
         return std::nullopt;
     // The fields the text holds; the others of the edition do not reach it.
     const auto held = [&](const std::optional<int64_t>& field, bool kept) { return kept ? field : std::nullopt; };
-    const platform::DateComponents given{held(values->year, dayPrecision_ >= 1),
-                                         held(values->month, dayPrecision_ >= 2),
-                                         held(values->day, dayPrecision_ >= 3),
-                                         held(values->hour, hasTime()),
-                                         held(values->minute, hasTime()),
-                                         held(values->second, timePrecision_ >= 3)};
+    const platform::DateComponents given{
+        held(values->year, dayPrecision_ >= 1), held(values->month, dayPrecision_ >= 2),
+        held(values->day, dayPrecision_ >= 3),  held(values->hour, hasTime()),
+        held(values->minute, hasTime()),        held(values->second, timePrecision_ >= 3)};
     const platform::DateComponents own{year_, month_, day_, hour_, minute_, second_};
     const auto pick = [](const std::optional<int64_t>& value, const std::optional<int64_t>& otherwise) {
         return value ? value : otherwise;
