@@ -160,6 +160,11 @@ void EditorWindowController::applyToChosenSection(TagGroupOperation operation, Q
     const auto names = SectionPopUpMenu::sectionNames(sender);
     if (!names || names->empty())
         return;
+    if (operation == Operation::restore) {
+        EditionTask::queue(
+            [editors = metadataFileList_->selectedEditors(), names = *names] { restoreSection(editors, names); });
+        return;
+    }
     queueOnNames(operation, metadataFileList_->selectedEditors(), *names);
 }
 

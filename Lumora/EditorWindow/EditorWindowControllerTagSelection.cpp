@@ -110,8 +110,9 @@ void EditorWindowController::selectDateTags() {
     if (!hasTableEntries())
         return;
     const auto content = tagValueTable_->content();
+    // A date the files cannot take (the file creation date here) is left out: the selection is one to edit.
     reloadSelection(*tagValueTable_, valueRows(*content, [](const TagValueTableRowValue& value) {
-        return isDateTimeOrPartial(value.tagItem.type);
+        return isDateTimeOrPartial(value.tagItem.type) && value.canBeEdited;
     }));
     revealLater(self());
 }

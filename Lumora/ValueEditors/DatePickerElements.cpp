@@ -2,6 +2,8 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QEvent>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -21,7 +23,32 @@ const char* displayFormat(DatePickerElements elements) {
     return nullptr;
 }
 
+// Selects the part under the text cursor once a click (not a drag over the text) has placed it.
+class PartSelection : public QObject {
+public:
+    explicit PartSelection(QDateTimeEdit& picker)
+        : QObject(&picker)
+        , picker_(picker) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* line = qobject_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::MouseButtonRelease && line && !line->hasSelectedText() &&
+            picker_.currentSection() != QDateTimeEdit::NoSection)
+            picker_.setSelectedSection(picker_.currentSection());
+        return false;
+    }
+
+private:
+    QDateTimeEdit& picker_;
+};
+
 } // namespace
+
+void selectPartOnClick(QDateTimeEdit& picker) {
+    if (auto* line = picker.findChild<QLineEdit*>())
+        line->installEventFilter(new PartSelection(picker));
+}
 
 void setElements(QDateTimeEdit& picker, DatePickerElements elements) {
     // Setting a format, even the same one, moves the typing back to the first part.

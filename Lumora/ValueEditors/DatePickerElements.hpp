@@ -16,6 +16,9 @@ enum class DatePickerElements { none = 0, hourMinuteSecond = 0x0E, yearMonthDay 
 /// Shows the elements in a text picker (a hidden picker for none); the part being typed stays when they are
 /// already shown.
 void setElements(QDateTimeEdit& picker, DatePickerElements elements);
+/// Makes a click inside a part of the picker select that part, as a double click does, so that what is typed
+/// next replaces it.
+void selectPartOnClick(QDateTimeEdit& picker);
 /// Shows a calendar for elements with a date, hides it otherwise.
 void setElements(QCalendarWidget& calendar, DatePickerElements elements);
 

@@ -136,6 +136,7 @@ QWidget* DateTimeActionViewController::makeInterface() {
     auto* select = new QHBoxLayout(selectDateContainerView_);
     select->setContentsMargins(0, 0, 0, 0);
     selectDatePicker_ = new QDateTimeEdit;
+    selectPartOnClick(*selectDatePicker_);
     auto* now = new QPushButton(localizedText("DateTimeActionNowButton"));
     select->addWidget(selectDatePicker_);
     select->addWidget(now);

@@ -115,6 +115,7 @@ QWidget* DateTimeEditionViewController::makeInterface() {
     graphicalDatePicker_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     textDatePicker_ = new QDateTimeEdit;
     textDatePicker_->setCalendarPopup(false);
+    selectPartOnClick(*textDatePicker_);
     resultTextField_ = new QLabel;
     resultTextField_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     resultTextField_->setForegroundRole(QPalette::PlaceholderText);

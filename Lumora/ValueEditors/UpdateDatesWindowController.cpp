@@ -21,6 +21,9 @@ QWidget* UpdateDatesWindowController::makeWindow() {
     (void)content;
     containerView_ = new QWidget;
     layout->addWidget(containerView_);
+    scopeLabel_ = new QLabel(QString::fromStdString(TL("UpdateDatesWindowScope")));
+    scopeLabel_->setWordWrap(true);
+    layout->addWidget(scopeLabel_);
     auto* buttons = new QHBoxLayout;
     cancelButton_ =
         makeSheetButton("EditorPanelCancelButton", weakAction(self, &UpdateDatesWindowController::cancelSheet));

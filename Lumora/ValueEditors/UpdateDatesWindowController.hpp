@@ -4,6 +4,7 @@
 #include "Lumora/Kestrel/Views/WindowController.hpp"
 #include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -16,6 +17,8 @@ public:
     UpdateDatesWindowController();
 
     QWidget* containerView() const { return containerView_; }
+    /// Says which tags the sheet changes.
+    QLabel* scopeLabel() const { return scopeLabel_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* applyButton() const { return applyButton_; }
     const std::shared_ptr<DateTimeActionViewController>& actionViewController() const { return actionViewController_; }
@@ -35,6 +38,7 @@ private:
     void fitContainer();
 
     QPointer<QWidget> containerView_;
+    QPointer<QLabel> scopeLabel_;
     QPointer<QPushButton> cancelButton_;
     QPointer<QPushButton> applyButton_;
     std::shared_ptr<DateTimeActionViewController> actionViewController_;

@@ -117,3 +117,35 @@ TEST_F(TagEditorListTest, DateEditionAndPresetOnEveryEditorInOneSession) {
     EXPECT_EQ(second->currentValue(artist), "Ann");
     EXPECT_EQ(recorder.names.size(), 3u) << "one session around every editor's own";
 }
+
+TEST_F(TagEditorListTest, ADayAndItsTimeShiftOnceOverTheList) {
+    const TagName day{"IPTC", "DateCreated"};
+    const TagName time{"IPTC", "TimeCreated"};
+    const auto editor = jpegEditor({{day, "2024:12:31"}, {time, "23:30:00+01:00"}});
+    applyDateEdition({editor}, *DateEdition::fromDescription("SHIFT(hh: 1)"), {day, time});
+    mainQueue.drain();
+    EXPECT_EQ(editor->currentValue(day), "2025:01:01");
+    EXPECT_EQ(editor->currentValue(time), "00:30:00+01:00");
+}
+
+TEST_F(TagEditorListTest, RestoringASectionWithADateBringsBackEveryEditedDate) {
+    const TagName original{"EXIF", "DateTimeOriginal"};
+    const TagName xmpOriginal{"XMP", "DateTimeOriginal"};
+    const auto editor =
+        jpegEditor({{original, "2021:03:07 09:05:00"}, {xmpOriginal, "2021:03:07 09:05:00+01:00"}, {make, "Canon"}});
+    const TagEditorList editors{editor};
+    applyDateEdition(editors, *DateEdition::fromDescription("SHIFT(hh: 1)"), editor->currentTagNames());
+    setValue(editors, "Nikon", make);
+    mainQueue.drain();
+    ASSERT_TRUE(editor->isValueEdited(xmpOriginal));
+
+    restoreSection(editors, {make});
+    mainQueue.drain();
+    EXPECT_TRUE(editor->isValueEdited(xmpOriginal)) << "a section without a date leaves the dates";
+    setValue(editors, "Nikon", make);
+    restoreSection(editors, {original});
+    mainQueue.drain();
+    EXPECT_FALSE(editor->isValueEdited(original));
+    EXPECT_FALSE(editor->isValueEdited(xmpOriginal));
+    EXPECT_EQ(editor->currentValue(make), "Nikon") << "no date, and not in the section";
+}

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QTableView>
@@ -88,6 +90,33 @@ TEST_F(UpdateDatesSheet, OpensOnShiftingAndFitsEachKindWithItsDateTypedPartByPar
     const auto* values = edition->values();
     ASSERT_TRUE(values && values->year && values->month && values->day) << edition->description();
     EXPECT_EQ(std::tuple(*values->year, *values->month, *values->day), std::tuple(2024, 3, 15));
+}
+
+TEST_F(UpdateDatesSheet, ADatePartClickedOnceTakesWhatIsTyped) {
+    const auto sheet = std::make_shared<UpdateDatesWindowController>();
+    present(sheet);
+    const auto& editor = *sheet->actionViewController();
+    QTest::mouseClick(editor.editionSegControl()->findChildren<QToolButton*>()[0], Qt::LeftButton);
+    QDateTimeEdit& picker = *editor.selectDatePicker();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return picker.isVisible(); }));
+    picker.setDateTime(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
+    auto* line = picker.findChild<QLineEdit*>();
+    ASSERT_TRUE(line);
+    // Inside the month of "2024-03-15 10:20:30", between its two digits.
+    const int monthMiddle = line->fontMetrics().horizontalAdvance("2024-0");
+    const QPoint inMonth(line->contentsRect().left() + line->textMargins().left() + monthMiddle + 1,
+                         line->height() / 2);
+    QTest::mouseClick(line, Qt::LeftButton, {}, inMonth);
+    ASSERT_EQ(picker.currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClicks(&picker, "07");
+    EXPECT_EQ(picker.date(), QDate(2024, 7, 15)) << picker.text().toStdString();
+}
+
+TEST_F(UpdateDatesSheet, SaysWhichTagsItChanges) {
+    const auto sheet = std::make_shared<UpdateDatesWindowController>();
+    present(sheet);
+    ASSERT_TRUE(sheet->scopeLabel());
+    EXPECT_NE(sheet->scopeLabel()->text().toStdString().find("File Modification Date"), std::string::npos);
 }
 
 TEST_F(UpdateDatesSheet, CancelEndsWithZero) {

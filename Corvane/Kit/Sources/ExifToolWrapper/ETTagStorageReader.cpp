@@ -31,6 +31,13 @@ bool containsAny(const std::string& text, const std::vector<std::string>& parts)
                        [&](const std::string& part) { return text.find(part) != std::string::npos; });
 }
 
+/// A group name as the tool makes them: what reaches a written tag's name is nothing else.
+bool isGroupName(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
 bool isMakerStream(const std::string& text) {
     const auto& makers = TagStream::makerStreams();
     return std::find(makers.begin(), makers.end(), TagStream(text)) != makers.end();
@@ -296,6 +303,12 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
             auto text = converter(*catalogued)->originalValueFromNativeValue(printedValue(value, *catalogued));
             if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
                 continue;
+            // The tool writes an EXIF tag named by its family into one directory, and takes its copies out of the
+            // others: the directories of every copy of the main image's value are kept, to be written by name.
+            const bool keepsGroup = stream == TagStream::streamEXIF() && family0 == stream.rawValue && !isOtherImage &&
+                                    isGroupName(family1);
+            if (keepsGroup && storage.originalValue(name).value_or(*text) == *text)
+                storage.addOriginalGroup(name, family1);
             if (storage.fillOriginalValue(name, std::move(*text)) && isOtherImage)
                 storage.markImageDirectory(name, family1);
         }

@@ -264,7 +264,16 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
             else
                 member = literalText(value ? value->get<std::string>() : text, *catalogued);
         }
-        object[makerFamilyFixed(name.stream).rawValue + ":" + name.key.rawValue] = std::move(member);
+        const auto family = makerFamilyFixed(name.stream).rawValue + ":";
+        const auto& groups = storage.originalGroups(name);
+        if (text.empty() || groups.empty()) {
+            object[family + name.key.rawValue] = std::move(member);
+            continue;
+        }
+        // Every copy in its own directory: named by its family alone, the tool would take the copies out of the
+        // directories it does not prefer.
+        for (const auto& group : groups)
+            object[family + group + ":" + name.key.rawValue] = member;
     }
     if (object.size() <= 1)
         return object;

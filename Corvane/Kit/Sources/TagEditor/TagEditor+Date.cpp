@@ -5,8 +5,15 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Corvane/Kit/Sources/ValueModels/DateTime.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+
+#include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -48,6 +55,85 @@ void plainConversion(TagEditor& editor, const TagItem& from, const TagItem& to) 
 
 platform::Date joinedDate(const platform::Date& day, const platform::Date& time) {
     return DateTime(PartialDate(day), PartialTime(time)).date();
+}
+
+// A day tag and the time tag that together hold one moment.
+const std::vector<std::pair<const TagItem*, const TagItem*>>& dayAndTimePairs() {
+    static const std::vector<std::pair<const TagItem*, const TagItem*>> pairs{
+        {&TagItems::itemIPTCDateCreated(), &TagItems::itemIPTCTimeCreated()},
+        {&TagItems::itemIPTCDigitalCreationDate(), &TagItems::itemIPTCDigitalCreationTime()},
+        {&TagItems::itemIPTCReleaseDate(), &TagItems::itemIPTCReleaseTime()},
+        {&TagItems::itemIPTCExpirationDate(), &TagItems::itemIPTCExpirationTime()},
+        {&TagItems::itemIPTCDateSent(), &TagItems::itemIPTCTimeSent()},
+        {&TagItems::itemEXIFGPSDateStamp(), &TagItems::itemEXIFGPSTimeStamp()},
+    };
+    return pairs;
+}
+
+std::optional<DateText> currentDateText(const TagEditor& editor, const TagItem& tagItem) {
+    const auto text = editor.currentValue(tagItem.name);
+    return text ? DateText::parse(*text) : std::nullopt;
+}
+
+// Edits the tag and its partner of a day-and-time pair together, when both hold a value of their forms; answers the
+// partner so edited.
+const TagItem* editPair(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem) {
+    const auto* partner = momentPartner(tagItem);
+    if (partner == nullptr)
+        return nullptr;
+    const bool isDay = std::any_of(dayAndTimePairs().begin(), dayAndTimePairs().end(),
+                                   [&](const auto& pair) { return pair.first->name == tagItem.name; });
+    const auto* day = isDay ? &tagItem : partner;
+    const auto* time = isDay ? partner : &tagItem;
+    if (std::holds_alternative<DateEdition::Restore>(edition.value())) {
+        TagEditorRules::setMarker(editor, false, {day, time});
+        return partner;
+    }
+    if (std::holds_alternative<DateEdition::Remove>(edition.value())) {
+        const auto partnerValue = editor.currentValue(partner->name);
+        TagEditorRules::setMarker(editor, true,
+                                  partnerValue && !partnerValue->empty() ? std::vector<const TagItem*>{day, time}
+                                                                         : std::vector<const TagItem*>{&tagItem});
+        return partner;
+    }
+    const auto dayText = currentDateText(editor, *day);
+    const auto timeText = currentDateText(editor, *time);
+    const auto moment = dayText && timeText ? DateText::joined(*dayText, *timeText) : std::nullopt;
+    if (!moment)
+        return nullptr;
+    if (const auto edited = moment->edited(edition)) {
+        editor.setValue(edited->dayPart(), day->name);
+        editor.setValue(edited->timePart(), time->name);
+    }
+    return partner;
+}
+
+// The edition on one date tag, in the form of its text, or on the moment it holds with its partner tag; answers the
+// partner edited with it.
+const TagItem* editDateOfMoment(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem) {
+    if (!isDateTimeOrPartial(tagItem.type))
+        return nullptr;
+    if (const auto* partner = editPair(editor, edition, tagItem))
+        return partner;
+    if (std::holds_alternative<DateEdition::Restore>(edition.value())) {
+        editor.setValue(TagValueRestore(), tagItem.name);
+        return nullptr;
+    }
+    if (std::holds_alternative<DateEdition::Remove>(edition.value())) {
+        editor.setValue(TagValueClear(), tagItem.name);
+        return nullptr;
+    }
+    const auto current = editor.currentValue(tagItem.name);
+    if (const auto own = current ? DateText::parse(*current) : std::nullopt) {
+        const auto edited = own->edited(edition);
+        editor.setValue(edited ? edited->text() : *current, tagItem.name);
+        return nullptr;
+    }
+    // No value, or one of another shape: through the instant and the text form of the tag's type.
+    const auto edited = edition.apply(TagEditorRules::dateOf(tagItem, current));
+    const auto text = edited ? TagEditorRules::dateText(tagItem, *edited) : std::nullopt;
+    editor.setValue(text ? text : current, tagItem.name);
+    return nullptr;
 }
 
 } // namespace
@@ -94,27 +180,30 @@ void copyValue(TagEditor& editor, const TagName& from, const TagName& to) {
         copyValue(editor, *fromItem, *toItem);
 }
 
+const TagItem* momentPartner(const TagItem& tagItem) {
+    for (const auto& [day, time] : dayAndTimePairs()) {
+        if (day->name == tagItem.name)
+            return time;
+        if (time->name == tagItem.name)
+            return day;
+    }
+    return nullptr;
+}
+
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem) {
-    if (!isDateTimeOrPartial(tagItem.type))
-        return;
-    if (std::holds_alternative<DateEdition::Restore>(edition.value())) {
-        editor.setValue(TagValueRestore(), tagItem.name);
-        return;
-    }
-    if (std::holds_alternative<DateEdition::Remove>(edition.value())) {
-        editor.setValue(TagValueClear(), tagItem.name);
-        return;
-    }
-    const auto current = editor.currentValue(tagItem.name);
-    const auto edited = edition.apply(TagEditorRules::dateOf(tagItem, current));
-    const auto text = edited ? TagEditorRules::dateText(tagItem, *edited) : std::nullopt;
-    editor.setValue(text ? text : current, tagItem.name);
+    editDateOfMoment(editor, edition, tagItem);
 }
 
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames) {
-    for (const auto& name : tagNames)
-        if (const auto* tagItem = item(name))
-            editDate(editor, edition, *tagItem);
+    // A tag edited with its partner as one moment is not edited again on its own.
+    std::set<TagName> edited;
+    for (const auto& name : tagNames) {
+        const auto* tagItem = item(name);
+        if (tagItem == nullptr || !edited.insert(name).second)
+            continue;
+        if (const auto* partner = editDateOfMoment(editor, edition, *tagItem))
+            edited.insert(partner->name);
+    }
 }
 
 std::optional<platform::Date> fileFileCreateDate(const TagEditor& editor) {

@@ -12,6 +12,7 @@
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
+#include <map>
 #include <type_traits>
 #include <variant>
 
@@ -142,9 +143,22 @@ void searchAndReplace(TagEditor& editor, const TagItem& tagItem,
 
 void applyPresetEntries(TagEditor& editor, const PresetItem::Entries& entries) {
     const EditionSession session;
-    for (const auto& entry : entries)
-        if (entry)
-            applyPresetEntry(editor, *entry);
+    // The same date edition given to a day and to its time moves their moment once.
+    std::map<TagName, std::string> dateEditions;
+    for (const auto& entry : entries) {
+        if (!entry)
+            continue;
+        const auto* settings = std::get_if<PresetEdition::UseCustomValueSettings>(&entry->edition().value);
+        const auto* tagItem = settings ? item(entry->tagName()) : nullptr;
+        const auto* partner = tagItem ? momentPartner(*tagItem) : nullptr;
+        if (partner) {
+            const auto edited = dateEditions.find(partner->name);
+            if (edited != dateEditions.end() && edited->second == settings->value)
+                continue;
+            dateEditions[tagItem->name] = settings->value;
+        }
+        applyPresetEntry(editor, *entry);
+    }
 }
 
 void applyPresetEntry(TagEditor& editor, const PresetItem::Entry& entry) {

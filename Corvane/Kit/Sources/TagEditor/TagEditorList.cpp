@@ -158,15 +158,25 @@ void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& s
     editConcurrently(editors, [&](TagEditor& editor) { restoreValues(editor, streams); });
 }
 
-void applyDateEdition(const TagEditorList& editors, const DateEdition& edition, const std::vector<TagName>& tagNames) {
-    std::vector<const TagItem*> tagItems;
-    for (const auto& name : tagNames)
-        if (const auto* tagItem = item(name))
-            tagItems.push_back(tagItem);
+void restoreSection(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    const auto isDate = [](const TagName& name) {
+        const auto* tagItem = item(name);
+        return tagItem != nullptr && isDateTimeOrPartial(tagItem->type);
+    };
+    const bool holdsDate = std::any_of(tagNames.begin(), tagNames.end(), isDate);
     editConcurrently(editors, [&](TagEditor& editor) {
-        for (const auto* tagItem : tagItems)
-            editDate(editor, edition, *tagItem);
+        auto names = tagNames;
+        if (holdsDate)
+            for (const auto& name : editor.writtenTagNames())
+                if (isDate(name))
+                    names.push_back(name);
+        for (const auto& name : names)
+            editor.setValue(TagValueRestore(), name);
     });
+}
+
+void applyDateEdition(const TagEditorList& editors, const DateEdition& edition, const std::vector<TagName>& tagNames) {
+    editConcurrently(editors, [&](TagEditor& editor) { editDate(editor, edition, tagNames); });
 }
 
 void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries& entries) {

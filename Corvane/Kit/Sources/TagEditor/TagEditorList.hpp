@@ -44,6 +44,9 @@ void setValues(const TagEditorList& editors, const std::map<TagName, std::option
 void forceValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 void clearValues(const TagEditorList& editors, const std::vector<TagStream>& streams);
 void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& streams);
+/// Brings back the tags of a section of the tag set; a section that holds a date brings back every edited date of
+/// each editor with it, as a date edition changed them all.
+void restoreSection(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 /// The edition on each named tag of every editor, in order; names outside the catalogue are dropped, tags that
 /// are no dates left alone.
 void applyDateEdition(const TagEditorList& editors, const DateEdition& edition, const std::vector<TagName>& tagNames);

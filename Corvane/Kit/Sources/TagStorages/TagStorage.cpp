@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 
+#include <algorithm>
+
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
@@ -77,6 +79,18 @@ std::optional<std::string> TagStorage::imageDirectory(const TagName& name) const
     if (writtenValues_.contains(name))
         return std::nullopt;
     return valueIn(imageDirectories_, name);
+}
+
+void TagStorage::addOriginalGroup(const TagName& name, std::string group) {
+    auto& groups = originalGroups_[name];
+    if (std::find(groups.begin(), groups.end(), group) == groups.end())
+        groups.push_back(std::move(group));
+}
+
+const std::vector<std::string>& TagStorage::originalGroups(const TagName& name) const {
+    static const std::vector<std::string> none;
+    const auto found = originalGroups_.find(name);
+    return found == originalGroups_.end() ? none : found->second;
 }
 
 std::vector<TagName> TagStorage::originalTagNames() const {
@@ -308,6 +322,7 @@ std::vector<TagName> TagStorage::cleanStorage(const std::vector<TagStream>& stre
         originalValues_.erase(name);
         writtenValues_.erase(name);
         imageDirectories_.erase(name);
+        originalGroups_.erase(name);
         removed.push_back(name);
     }
     return removed;
@@ -320,6 +335,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     originalStreams_ = storage.originalStreams_;
     originalValues_ = storage.originalValues_;
     imageDirectories_ = storage.imageDirectories_;
+    originalGroups_ = storage.originalGroups_;
     return names;
 }
 
@@ -331,10 +347,12 @@ std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
     std::vector<TagName> names;
     for (const auto& [name, text] : saved) {
         imageDirectories_.erase(name);
-        if (text.empty())
+        if (text.empty()) {
             originalValues_.erase(name);
-        else
+            originalGroups_.erase(name);
+        } else {
             originalValues_[name] = text;
+        }
         if (const auto pending = writtenValues_.find(name); pending != writtenValues_.end() && pending->second == text)
             writtenValues_.erase(pending);
         names.push_back(name);

@@ -74,6 +74,11 @@ public:
     /// The directory of another image that the current value was read from; none for the main image's values and
     /// for edits.
     std::optional<std::string> imageDirectory(const TagName& name) const;
+    /// For readers filling a new storage: records a group of the tool (its family 1 name, "IFD0") that holds a copy
+    /// of the tag's value as read.
+    void addOriginalGroup(const TagName& name, std::string group);
+    /// The groups holding a copy of the tag's value as read, in the order read; empty when they are not known.
+    const std::vector<std::string>& originalGroups(const TagName& name) const;
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
@@ -146,4 +151,5 @@ private:
     Values originalValues_;
     Values writtenValues_;
     std::map<TagName, std::string> imageDirectories_;
+    std::map<TagName, std::vector<std::string>> originalGroups_;
 };

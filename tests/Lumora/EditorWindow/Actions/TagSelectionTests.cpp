@@ -45,14 +45,18 @@ TEST_F(WindowActionsTagSelection, MovesAllNoneAndInvertFollowTheRows) {
     EXPECT_EQ(after("selectAllTags:"), platform::indexRange(0, rowCount()));
 }
 
-TEST_F(WindowActionsTagSelection, SelectingDatesTakesEveryDateRowAndOnlyThem) {
+TEST_F(WindowActionsTagSelection, SelectingDatesTakesEveryDateRowTheFilesCanTakeAndOnlyThem) {
     const auto selected = after("selectDateTags:");
     ASSERT_FALSE(selected.empty());
     const auto content = world.window().tagValueTable()->content();
+    bool leftOut = false;
     for (std::size_t row = 0; row < content->entries.size(); ++row) {
         const auto* value = content->entries[row].asValue();
-        EXPECT_EQ(selected.count(row) == 1, value && isDateTimeOrPartial(value->tagItem.type)) << row;
+        const bool isDate = value && isDateTimeOrPartial(value->tagItem.type);
+        EXPECT_EQ(selected.count(row) == 1, isDate && value->canBeEdited) << row;
+        leftOut = leftOut || (isDate && !value->canBeEdited);
     }
+    EXPECT_TRUE(leftOut) << "the file creation date is shown and cannot be written here";
 }
 
 } // namespace

@@ -1,0 +1,170 @@
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
+#include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
+#include "Platform/Calendar.hpp"
+
+#include <cstdio>
+
+namespace {
+
+int64_t number(const std::string& digits) {
+    return NumberText::parseInt64(digits).value_or(-1);
+}
+
+std::string twoDigits(int64_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
+    return text;
+}
+
+// The fields are wall-clock fields of the text's own clock: they are composed and taken apart in UTC, where no
+// daylight-saving change moves them.
+const platform::Calendar& wallClock() {
+    static const auto calendar = platform::Calendar::withOffset(0);
+    return calendar;
+}
+
+} // namespace
+
+std::optional<DateText> DateText::parse(const std::string& text) {
+    static const auto& dayLed = RegularExpression::constant(
+        R"(^(\d{4})(?:([:-])(\d{2})(?:[:-](\d{2}))?)?(?:([ T])(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?)"
+        R"((Z|[+-]\d{2}:?\d{2})?$)");
+    static const auto& timeOnly =
+        RegularExpression::constant(R"(^(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?(Z|[+-]\d{2}:?\d{2})?$)");
+    DateText date;
+    std::string hour, minute, second;
+    if (const auto c = dayLed.firstMatchCaptures(text)) {
+        date.year_ = number((*c)[0]);
+        date.dayPrecision_ = (*c)[2].empty() ? 1 : (*c)[3].empty() ? 2 : 3;
+        if (!(*c)[1].empty())
+            date.daySeparator_ = (*c)[1];
+        date.month_ = (*c)[2].empty() ? 1 : number((*c)[2]);
+        date.day_ = (*c)[3].empty() ? 1 : number((*c)[3]);
+        if (!(*c)[4].empty())
+            date.timeSeparator_ = (*c)[4];
+        hour = (*c)[5];
+        minute = (*c)[6];
+        second = (*c)[7];
+        date.fraction_ = (*c)[8];
+        date.zone_ = (*c)[9];
+        if (!hour.empty() && date.dayPrecision_ < 3)
+            return std::nullopt;
+    } else if (const auto t = timeOnly.firstMatchCaptures(text)) {
+        hour = (*t)[0];
+        minute = (*t)[1];
+        second = (*t)[2];
+        date.fraction_ = (*t)[3];
+        date.zone_ = (*t)[4];
+    } else {
+        return std::nullopt;
+    }
+    if (!hour.empty()) {
+        date.timePrecision_ = second.empty() ? 2 : 3;
+        date.hour_ = number(hour);
+        date.minute_ = number(minute);
+        date.second_ = second.empty() ? 0 : number(second);
+    }
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<DateText> DateText::joined(const DateText& day, const DateText& time) {
+    if (!day.hasDay() || day.hasTime() || !day.zone_.empty() || !time.hasTime() || time.hasDay())
+        return std::nullopt;
+    DateText moment = day;
+    moment.hour_ = time.hour_;
+    moment.minute_ = time.minute_;
+    moment.second_ = time.second_;
+    moment.timePrecision_ = time.timePrecision_;
+    moment.fraction_ = time.fraction_;
+    moment.zone_ = time.zone_;
+    return moment;
+}
+
+bool DateText::isValid() const {
+    // Fields out of their ranges would carry over: they come back from the calendar changed.
+    const platform::DateComponents fields{year_, month_, day_, hour_, minute_, second_};
+    const auto moment = year_ >= 0 && year_ <= 9999 ? wallClock().date(fields) : std::nullopt;
+    return moment && wallClock().components(*moment) == fields;
+}
+
+std::optional<DateText> DateText::edited(const DateEdition& edition) const {
+    const DateValues* values = edition.values();
+    if (!values)
+        return std::nullopt;
+    // The fields the text holds; the others of the edition do not reach it.
+    const auto held = [&](const std::optional<int64_t>& field, bool kept) { return kept ? field : std::nullopt; };
+    const platform::DateComponents given{
+        held(values->year, dayPrecision_ >= 1), held(values->month, dayPrecision_ >= 2),
+        held(values->day, dayPrecision_ >= 3),  held(values->hour, hasTime()),
+        held(values->minute, hasTime()),        held(values->second, timePrecision_ >= 3)};
+    const platform::DateComponents own{year_, month_, day_, hour_, minute_, second_};
+    const auto pick = [](const std::optional<int64_t>& value, const std::optional<int64_t>& otherwise) {
+        return value ? value : otherwise;
+    };
+    std::optional<platform::Date> moment;
+    DateText result = *this;
+    if (std::holds_alternative<DateEdition::Shift>(edition.value())) {
+        const auto start = wallClock().date(own);
+        moment = start ? wallClock().adding(given, *start) : std::nullopt;
+    } else if (std::holds_alternative<DateEdition::Update>(edition.value())) {
+        moment = wallClock().date({pick(given.year, own.year), pick(given.month, own.month), pick(given.day, own.day),
+                                   pick(given.hour, own.hour), pick(given.minute, own.minute),
+                                   pick(given.second, own.second)});
+    } else {
+        // A select gives the whole moment: what it leaves out takes its lowest value, a part the text lacks stays.
+        const auto lowest = [](const std::optional<int64_t>& value, int64_t first) { return value.value_or(first); };
+        moment = wallClock().date(
+            {hasDay() ? lowest(given.year, 1) : own.year, hasDay() ? lowest(given.month, 1) : own.month,
+             hasDay() ? lowest(given.day, 1) : own.day, hasTime() ? lowest(given.hour, 0) : own.hour,
+             hasTime() ? lowest(given.minute, 0) : own.minute, hasTime() ? lowest(given.second, 0) : own.second});
+        result.fraction_.clear();
+    }
+    if (!moment)
+        return std::nullopt;
+    const auto fields = wallClock().components(*moment);
+    if (hasDay()) {
+        result.year_ = fields.year.value_or(-1);
+        result.month_ = fields.month.value_or(1);
+        result.day_ = fields.day.value_or(1);
+    }
+    if (hasTime()) {
+        result.hour_ = fields.hour.value_or(0);
+        result.minute_ = fields.minute.value_or(0);
+        result.second_ = fields.second.value_or(0);
+    }
+    if (!result.isValid())
+        return std::nullopt;
+    return result;
+}
+
+std::string DateText::dayPart() const {
+    if (!hasDay())
+        return {};
+    char year[8];
+    std::snprintf(year, sizeof year, "%04lld", static_cast<long long>(year_));
+    std::string text = year;
+    if (dayPrecision_ >= 2)
+        text += daySeparator_ + twoDigits(month_);
+    if (dayPrecision_ >= 3)
+        text += daySeparator_ + twoDigits(day_);
+    return hasTime() ? text : text + zone_;
+}
+
+std::string DateText::timePart() const {
+    if (!hasTime())
+        return {};
+    std::string text = twoDigits(hour_) + ":" + twoDigits(minute_);
+    if (timePrecision_ >= 3)
+        text += ":" + twoDigits(second_) + (fraction_.empty() ? "" : "." + fraction_);
+    return text + zone_;
+}
+
+std::string DateText::text() const {
+    if (hasDay() && hasTime())
+        return dayPart() + timeSeparator_ + timePart();
+    return hasDay() ? dayPart() : timePart();
+}

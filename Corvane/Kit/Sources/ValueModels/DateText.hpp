@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// A date tag's text in its own form: a day (a year, a month or a full day), a time of day (to the minute or the
+/// second, with its fraction's digits and its zone as written), or both. Editions change its fields on its own
+/// clock and write it back in the same form: it never gains a day, a time or a zone it did not have, nor loses one.
+class DateText {
+public:
+    /// None for a text of no such form ("2024:12:31 23:30:00.5+01:00", "2024:12", "23:30:00Z" are forms).
+    static std::optional<DateText> parse(const std::string& text);
+    /// The day of one text joined with the time of day of another, as one moment (IPTC DateCreated and
+    /// TimeCreated); none unless the first holds a day only and the second a time only.
+    static std::optional<DateText> joined(const DateText& day, const DateText& time);
+
+    bool hasDay() const { return dayPrecision_ > 0; }
+    bool hasTime() const { return timePrecision_ > 0; }
+
+    /// The text after a select, update or shift: a text without a time takes only the day amounts of a shift and
+    /// the day fields of a select or update, a text without a day only the time ones (a shift past midnight wraps
+    /// around). A select drops the fraction of a second. None for restore and remove, or a year outside 0...9999.
+    std::optional<DateText> edited(const DateEdition& edition) const;
+
+    /// The text in its form; `dayPart` and `timePart` write one half of it in that half's form.
+    std::string text() const;
+    std::string dayPart() const;
+    std::string timePart() const;
+
+private:
+    DateText() = default;
+    bool isValid() const;
+
+    int64_t year_ = 2001, month_ = 1, day_ = 1, hour_ = 0, minute_ = 0, second_ = 0;
+    int dayPrecision_ = 0;  ///< 0 none, 1 year, 2 month, 3 day
+    int timePrecision_ = 0; ///< 0 none, 2 minute, 3 second
+    std::string daySeparator_ = ":";
+    std::string timeSeparator_ = " ";
+    std::string fraction_; ///< the digits after the seconds' point
+    std::string zone_;     ///< as written: "Z", "+01:00", "-0500" or empty
+};

@@ -1,0 +1,115 @@
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
+#include "EditorFixtures.hpp"
+#include "Platform/ManualMainQueue.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
+#include "Support/TiffWriter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+// Date editions saved by the real tool: every date moves, in its own form, and none is lost.
+
+namespace {
+
+class DateShiftRoundTripTest : public ::testing::Test {
+protected:
+    DateShiftRoundTripTest() { tzset(); }
+    ~DateShiftRoundTripTest() override { tzset(); }
+
+    // The file's tags by "Group1:Tag", without the file system's, the composite ones and what an IPTC save adds.
+    static nlohmann::json fileTags(const std::filesystem::path& path) {
+        auto tags = testsupport::toolTags(path);
+        for (auto it = tags.begin(); it != tags.end();) {
+            const auto& key = it.key();
+            const bool skipped = key.starts_with("System:") || key.starts_with("Composite:") ||
+                                 key.starts_with("ExifTool:") || key.starts_with("File:") || key == "SourceFile" ||
+                                 key == "XMP-x:XMPToolkit" || key == "IPTC:CodedCharacterSet" ||
+                                 key == "IPTC:EnvelopeRecordVersion";
+            it = skipped ? tags.erase(it) : std::next(it);
+        }
+        return tags;
+    }
+
+    // Shifts every date of the file by the edition and saves it; answers the tags before.
+    nlohmann::json shiftAndSave(const std::filesystem::path& path, const std::string& shift) {
+        const auto before = fileTags(path);
+        const auto editor = testsupport::readToolEditor(path);
+        editDate(*editor, *DateEdition::fromDescription(shift), editor->currentTagNames());
+        testsupport::saveWithTool(*editor);
+        return before;
+    }
+
+    testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    platform::ManualMainQueue mainQueue;
+    testsupport::TempDir dir;
+};
+
+// A 1x1 grey TIFF, which the tool lets hold DateTimeOriginal in IFD0 as raw files of some cameras do.
+std::string tinyTiff() {
+    testsupport::TiffDirectory image;
+    image.shorts(256, {1});
+    image.shorts(257, {1});
+    image.shorts(258, {8});
+    image.shorts(259, {1});
+    image.shorts(262, {1});
+    image.shorts(277, {1});
+    image.strip = std::string(1, '\x80');
+    return testsupport::writeTiff({image});
+}
+
+} // namespace
+
+TEST_F(DateShiftRoundTripTest, AnHourLaterMovesEveryDateInItsOwnForm) {
+    const auto path = dir.write("dates.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2024:12:31 23:30:00", "-EXIF:SubSecTimeOriginal=25",
+         "-EXIF:OffsetTimeOriginal=+01:00", "-IPTC:DateCreated=2024:12:31", "-IPTC:TimeCreated=23:30:00+01:00",
+         "-IPTC:DigitalCreationDate=2024:12:31", "-IPTC:DigitalCreationTime=23:59:00-05:00",
+         "-XMP-photoshop:DateCreated=2024:12:31", "-XMP-exif:DateTimeOriginal=2024:12:31 23:30:00+01:00",
+         "-XMP-xmp:CreateDate=2024:12:31 23:30:00.25+01:00", "-GPS:GPSDateStamp=2024:12:31",
+         "-GPS:GPSTimeStamp=23:30:00.5", "-IFD0:ModifyDate=2024:12:31 23:40:00", "-IFD1:ModifyDate=2024:12:31 23:40:00",
+         path.string()});
+    auto expected = shiftAndSave(path, "SHIFT(hh: 1)");
+    expected["ExifIFD:DateTimeOriginal"] = "2025:01:01 00:30:00";
+    expected["IPTC:DateCreated"] = "2025:01:01";
+    expected["IPTC:TimeCreated"] = "00:30:00+01:00";
+    expected["IPTC:DigitalCreationDate"] = "2025:01:01";
+    expected["IPTC:DigitalCreationTime"] = "00:59:00-05:00";
+    expected["XMP-exif:DateTimeOriginal"] = "2025:01:01 00:30:00+01:00";
+    expected["XMP-xmp:CreateDate"] = "2025:01:01 00:30:00.25+01:00";
+    expected["GPS:GPSDateStamp"] = "2025:01:01";
+    expected["GPS:GPSTimeStamp"] = "00:30:00.5";
+    expected["IFD0:ModifyDate"] = "2025:01:01 00:40:00";
+    expected["IFD1:ModifyDate"] = "2025:01:01 00:40:00";
+    EXPECT_EQ(fileTags(path), expected);
+}
+
+TEST_F(DateShiftRoundTripTest, EveryCopyOfADateMovesAndStays) {
+    const auto path = dir.write("raw.tif", tinyTiff());
+    testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:DateTimeOriginal=2024:12:31 23:30:00",
+                           "-ExifIFD:DateTimeOriginal=2024:12:31 23:30:00", "-IFD0:ModifyDate=2024:12:31 23:40:00",
+                           path.string()});
+    auto expected = shiftAndSave(path, "SHIFT(hh: 1)");
+    ASSERT_TRUE(expected.contains("IFD0:DateTimeOriginal")) << expected.dump();
+    expected["IFD0:DateTimeOriginal"] = "2025:01:01 00:30:00";
+    expected["ExifIFD:DateTimeOriginal"] = "2025:01:01 00:30:00";
+    expected["IFD0:ModifyDate"] = "2025:01:01 00:40:00";
+    EXPECT_EQ(fileTags(path), expected);
+}
+
+TEST_F(DateShiftRoundTripTest, ADateTagAndItsTimeTagAreRestoredAndRemovedTogether) {
+    const auto editor = testsupport::editorWithValues(
+        "dates.jpg", {{"IPTC:DateCreated", "2024:12:31"}, {"IPTC:TimeCreated", "23:30:00+01:00"}});
+    editDate(*editor, *DateEdition::fromDescription("SHIFT(hh: 1)"), {testsupport::tag("IPTC:TimeCreated")});
+    EXPECT_EQ(testsupport::current(*editor, "IPTC:DateCreated"), "2025:01:01");
+    editDate(*editor, DateEdition::restore(), {testsupport::tag("IPTC:DateCreated")});
+    EXPECT_EQ(testsupport::current(*editor, "IPTC:TimeCreated"), "23:30:00+01:00");
+    editDate(*editor, DateEdition::remove(), {testsupport::tag("IPTC:TimeCreated")});
+    EXPECT_EQ(testsupport::current(*editor, "IPTC:DateCreated"), "");
+    EXPECT_EQ(testsupport::current(*editor, "IPTC:TimeCreated"), "");
+}
