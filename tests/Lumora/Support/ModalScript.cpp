@@ -138,6 +138,8 @@ void ModalScript::reset() {
 }
 
 void ModalScript::handle(ModalKind kind, QWidget* window) {
+    // A window the answers led to settles them: a panel may stay open after its question, as it should.
+    ending_.clear();
     if (steps_.empty() || steps_.front().kind != kind) {
         ADD_FAILURE() << "unexpected " << nameOf(kind) << " \"" << textsOf(*window) << "\""
                       << (steps_.empty() ? std::string() : ", expected: " + steps_.front().description);

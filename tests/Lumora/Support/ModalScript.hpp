@@ -34,8 +34,9 @@ public:
 
     /// Modal windows answered so far.
     int answered() const { return answered_; }
-    /// The answers not given yet, and those given to a modal window that has not ended yet (its completion, and
-    /// the work it starts, not run): zero once every answer has had its effect.
+    /// The answers not given yet, and the last ones given while their modal window has not ended (its completion,
+    /// and the work it starts, not run) and no other modal window has been shown since: zero once every answer has
+    /// had its effect.
     std::size_t remaining() const { return steps_.size() + ending_.size(); }
     /// The answers not given yet.
     std::size_t unused() const { return steps_.size(); }
