@@ -15,21 +15,6 @@ namespace platform {
 
 namespace {
 
-mode_t currentUmask() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
-mode_t modeFor(const std::filesystem::path& path, std::optional<mode_t> mode) {
-    if (mode)
-        return *mode & 07777;
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    return 0666 & ~currentUmask();
-}
-
 void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -46,7 +31,7 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> mode) {
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const mode_t permissions = modeFor(path, mode);
+    const mode_t permissions = mode ? *mode & 07777 : replacementMode(path);
     const std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

@@ -1,5 +1,7 @@
 #include "Platform/AtomicFileOutputStream.hpp"
 
+#include "Platform/FileReplacementSupport.hpp"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -14,15 +16,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t flushSize = 64 * 1024;
-
-mode_t permissionsFor(const std::filesystem::path& path) {
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
 
 } // namespace
 
@@ -47,7 +40,7 @@ bool AtomicFileOutputStream::doOpen() {
         return false;
     }
     temporary_ = name.data();
-    if (fchmod(fd_, permissionsFor(path_)) != 0) {
+    if (fchmod(fd_, replacementMode(path_)) != 0) {
         error_ = errno;
         return false;
     }

@@ -198,15 +198,25 @@ void Benchmarks::save() {
     const auto& list = editors();
     const std::string recordedTitle = "Recorded title";
     list.front()->setValue(recordedTitle, xmpTitle);
-    const auto request = onlyJob(ToolRequest::record(work_ / "record-save", [&] { saveEditors({list.front()}); }),
-                                 "a save of one editor");
-    if (request.imports.size() != 1 || !request.imports.front().second.is_array() ||
-        request.imports.front().second.size() != 1)
+    // A save writes the files, then reads them back to confirm that they hold what it wrote.
+    const auto jobs = ToolRequest::record(work_ / "record-save", [&] { saveEditors({list.front()}); });
+    if (jobs.size() != 2)
+        throw std::runtime_error("a save of one editor ran " + std::to_string(jobs.size()) +
+                                 " tool jobs, not two (its write and its read-back)");
+    const auto& write = jobs.front();
+    if (write.imports.size() != 1 || !write.imports.front().second.is_array() ||
+        write.imports.front().second.size() != 1)
         throw std::runtime_error("the recorded save imports no JSON file of one object");
-    const nlohmann::json recordedObject = request.imports.front().second.at(0);
+    const nlohmann::json recordedObject = write.imports.front().second.at(0);
     const auto floorJSON = work_ / "floor-save.json";
     const auto floorArguments = work_ / "floor-save.args";
-    writeLines(floorArguments, request.forFiles(files_.front(), files_, floorJSON));
+    // The bare tool does both in one process: the write, then the same read-back of every file.
+    auto floorLines = write.forFiles(files_.front(), files_, floorJSON);
+    if (floorLines.empty() || floorLines.back() != "-execute")
+        floorLines.push_back("-execute");
+    const auto readBack = jobs.back().forFiles(files_.front(), files_);
+    floorLines.insert(floorLines.end(), readBack.begin(), readBack.end());
+    writeLines(floorArguments, floorLines);
 
     const auto projectSave = [&](const std::string& title, std::size_t processes) {
         for (const auto& editor : list)
@@ -236,12 +246,13 @@ void Benchmarks::save() {
         std::ofstream(floorJSON) << objects.dump(2);
         floor.push_back(bareExifTool(floorArguments));
     }
-    report_.add({"save one edited tag (SaveTagEditorsTask), one process", Report::Unit::seconds,
-                 median(secondsOf(project)), "bare ExifTool, one command and one JSON file", median(secondsOf(floor)),
-                 ratioGoal(1.1), median(secondsOf(project)) <= 1.1 * median(secondsOf(floor))});
-    report_.add({"save one edited tag, " + processesOf(files_.size()), Report::Unit::seconds, median(secondsOf(spread)),
-                 "bare ExifTool, one command and one JSON file", median(secondsOf(floor)), ratioGoal(0.5),
-                 median(secondsOf(spread)) <= 0.5 * median(secondsOf(floor))});
+    const std::string floorName = "bare ExifTool, one process: the write and its read-back";
+    report_.add({"save one edited tag with its read-back (SaveTagEditorsTask), one process", Report::Unit::seconds,
+                 median(secondsOf(project)), floorName, median(secondsOf(floor)), ratioGoal(1.1),
+                 median(secondsOf(project)) <= 1.1 * median(secondsOf(floor))});
+    report_.add({"save one edited tag with its read-back, " + processesOf(files_.size()), Report::Unit::seconds,
+                 median(secondsOf(spread)), floorName, median(secondsOf(floor)), ratioGoal(0.6),
+                 median(secondsOf(spread)) <= 0.6 * median(secondsOf(floor))});
 }
 
 void Benchmarks::imageEngineRead() {

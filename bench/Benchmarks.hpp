@@ -12,10 +12,10 @@
 namespace bench {
 
 /// The measured works over one corpus, each run `runs` times, the project beside its floor in the same run:
-/// import and save, by one tool process and by as many as the rule gives, against bare ExifTool given the project's
-/// own recorded request once, the image-engine read
-/// against a plain libexiv2 loop, the catalogue look-up against an unordered_map, the table reload (bare, and with
-/// the value editors' row contents beside the bare one) and the catalogue's first use against their goals.
+/// import and save (with its read-back), by one tool process and by as many as the rule gives, against bare ExifTool
+/// given the project's own recorded requests once, in one process; the image-engine read against a plain libexiv2
+/// loop, the catalogue look-up against an unordered_map, the table reload (bare, and with the value editors' row
+/// contents beside the bare one) and the catalogue's first use against their goals.
 class Benchmarks {
 public:
     /// `self` is this program, run again for the measures that need a fresh process.

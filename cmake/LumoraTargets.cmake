@@ -1,9 +1,20 @@
 # Shared build settings and the helpers that define the project's libraries and test suites.
 
-# Warnings are errors in our own code, so that a new one fails the build. -Wnull-dereference is left out: with the
-# optimiser's jump threading it reports inlined Qt and standard library code on paths that cannot run.
+# The warnings of our own code. -Wnull-dereference is left out: with the optimiser's jump threading it reports inlined
+# Qt and standard library code on paths that cannot run.
 set(LUMORA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
+# GCC 12 at -O3 reports -Wrestrict inside inlined std::string code (GCC bug 105329), never in our own.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND LUMORA_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
+# The project's own test builds (scripts/test) turn warnings into errors, so that a new one fails them; another
+# compiler or level only warns.
+option(LUMORA_WERROR "Treat the project's warnings as errors" OFF)
+if(LUMORA_WERROR)
+    list(APPEND LUMORA_WARNINGS -Werror)
+endif()
 
 # Line tables instead of full debug information: backtraces, sanitizer reports and profiles still name the function,
 # file and line, and a compile takes about a fifth less time. LUMORA_FULL_DEBUG_INFO=ON gives a debugger the variables.

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/Kestrel/Core/LaunchStatistics.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
@@ -18,6 +19,7 @@
 #include "Lumora/Shell/Preferences/PreferencesController.hpp"
 #include "Platform/BundleInfo.hpp"
 #include "Platform/NotificationCenter.hpp"
+#include "Platform/UserDefaults.hpp"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,10 +32,16 @@ namespace {
 
 AppController* currentController = nullptr;
 
-std::string applicationName() {
+/// The main bundle's text under `key`, empty when it has none.
+std::string mainBundleText(const std::string& key) {
     const auto info = platform::BundleInfo::main();
-    const auto found = info.find("CFBundleName");
-    return found == info.end() || found->second.empty() ? "Application" : found->second;
+    const auto found = info.find(key);
+    return found == info.end() ? std::string() : found->second;
+}
+
+std::string applicationName() {
+    const auto name = mainBundleText("CFBundleName");
+    return name.empty() ? "Application" : name;
 }
 
 // The window commands of the Window menu: show and toggle, by the window's name in the selector.
@@ -122,6 +130,8 @@ AppController* AppController::current() {
 }
 
 void AppController::applicationWillFinishLaunching(std::function<void()> finished) {
+    LaunchStatistics::updateAtLaunch(*platform::UserDefaults::standard(), mainBundleText("CFBundleShortVersionString"),
+                                     platform::Date::now());
     QGuiApplication::setQuitOnLastWindowClosed(false);
     mainMenu_ = std::make_unique<MainMenu>();
     setupActions();
@@ -392,11 +402,8 @@ void AppController::setupActions() {
     action(
         "orderFrontStandardAboutPanel:",
         [](AppController&, QObject*) {
-            const auto info = platform::BundleInfo::main();
-            const auto version = info.find("CFBundleShortVersionString");
-            showAlert(
-                TL("AboutAlertMessageText", applicationName(), version == info.end() ? std::string() : version->second),
-                TL("AboutAlertInformativeText"));
+            showAlert(TL("AboutAlertMessageText", applicationName(), mainBundleText("CFBundleShortVersionString")),
+                      TL("AboutAlertInformativeText"));
         },
         always);
     action(

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -21,6 +22,7 @@ protected:
         settings.setEngineOption(EngineOption::all());
         settings.setExtraArguments({});
         settings.setXmpToolkit({});
+        settings.setUndoManager(std::make_shared<platform::UndoManager>());
         platform::UserDefaults::setDefaultFolder({});
     }
 
@@ -36,6 +38,8 @@ TEST_F(KitSettingsTest, DefaultsBeforeTheApplicationSetsAnything) {
     EXPECT_EQ(settings.userDefaults(), platform::UserDefaults::standard());
     EXPECT_TRUE(settings.extraArguments().empty());
     EXPECT_EQ(settings.xmpToolkit(), "");
+    ASSERT_TRUE(settings.undoManager());
+    EXPECT_FALSE(settings.undoManager()->canUndo());
     const auto types = settings.supportedFileTypes();
     EXPECT_EQ(types.size(), 289u);
     EXPECT_TRUE(types.count(MediaType::typeFolder()));
@@ -64,7 +68,10 @@ TEST_F(KitSettingsTest, WhatTheApplicationSetsIsReadBack) {
     settings.setSupportedFileTypes(MediaType::types({MediaKind::image}));
     settings.setXmpToolkit("Lumora 1.0");
     settings.setExtraArguments({"-api", "largefilesupport=1"});
+    const auto undo = std::make_shared<platform::UndoManager>();
+    settings.setUndoManager(undo);
 
+    EXPECT_EQ(settings.undoManager(), undo);
     EXPECT_EQ(settings.userDefaults(), group);
     EXPECT_EQ(settings.engineOption().rawValue, 1);
     EXPECT_EQ(settings.supportedFileTypes().size(), 128u);

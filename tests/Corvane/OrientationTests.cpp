@@ -2,6 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+
+namespace {
+
+// A transform of the plane as a 2×2 matrix (x to the right, y up), row by row.
+using Transform = std::array<int, 4>;
+
+Transform operator*(const Transform& a, const Transform& b) {
+    return {a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2],
+            a[2] * b[1] + a[3] * b[3]};
+}
+
+const Transform mirrorLeftRight{-1, 0, 0, 1};
+const Transform mirrorTopBottom{1, 0, 0, -1};
+const Transform quarterClockwise{0, 1, -1, 0};
+const Transform quarterCounterClockwise{0, -1, 1, 0};
+
+// What EXIF says each value does to the stored image to show it upright: the mirror first, then the turn.
+const std::map<ExifOrientation, Transform>& displayTransforms() {
+    static const std::map<ExifOrientation, Transform> transforms{
+        {ExifOrientation::horizontal, {1, 0, 0, 1}},
+        {ExifOrientation::mirrorHorizontal, mirrorLeftRight},
+        {ExifOrientation::rotate180, quarterClockwise * quarterClockwise},
+        {ExifOrientation::mirrorVertical, mirrorTopBottom},
+        {ExifOrientation::mirrorHorizontalAndRotate270CW, quarterCounterClockwise * mirrorLeftRight},
+        {ExifOrientation::rotate90CW, quarterClockwise},
+        {ExifOrientation::mirrorHorizontalAndRotate90CW, quarterClockwise * mirrorLeftRight},
+        {ExifOrientation::rotate270CW, quarterCounterClockwise},
+    };
+    return transforms;
+}
+
+} // namespace
+
 TEST(ExifOrientation, RawValues) {
     for (long long raw : {0LL, -1LL, 9LL})
         EXPECT_EQ(ExifOrientationFromRaw(raw), std::nullopt);
@@ -36,4 +71,18 @@ TEST(ExifOrientation, TransformsComposeLikeTheirGeometry) {
     EXPECT_EQ(leftRotated(RenamedExifOrientation::left), RenamedExifOrientation::up);
     EXPECT_EQ(exifOrientation(RenamedExifOrientation::left), ExifOrientation::rotate90CW);
     EXPECT_EQ(renamed(ExifOrientation::rotate90CW), RenamedExifOrientation::left);
+}
+
+TEST(ExifOrientation, EachChangeActsOnTheShownImageAsExifDefinesTheValues) {
+    const std::pair<ExifOrientation (*)(ExifOrientation), Transform> changes[] = {
+        {horizontalMirrored, mirrorLeftRight},
+        {verticalMirrored, mirrorTopBottom},
+        {leftRotated, quarterCounterClockwise},
+        {rightRotated, quarterClockwise},
+    };
+    for (const auto& [change, transform] : changes)
+        for (const auto o : ExifOrientationAllCases()) {
+            SCOPED_TRACE(rawValue(o));
+            EXPECT_EQ(displayTransforms().at(change(o)), transform * displayTransforms().at(o));
+        }
 }

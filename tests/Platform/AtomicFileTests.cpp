@@ -1,4 +1,5 @@
 #include "Platform/AtomicFile.hpp"
+#include "Platform/AtomicFileOutputStream.hpp"
 
 #include "FileMode.hpp"
 
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -42,6 +44,24 @@ TEST(AtomicFile, ReplacesTheContentAndChoosesTheMode) {
     EXPECT_EQ(modeOf(file), 0600u);
     umask(previousMask);
     EXPECT_EQ(entriesIn(dir.path()), 1u); // no temporary file left behind
+}
+
+TEST(AtomicFile, NewFilesTakeTheUmask) {
+    TempDir dir;
+    const mode_t previousMask = umask(022);
+    for (const mode_t mask : {mode_t{002}, mode_t{027}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        umask(mask);
+        const auto written = dir / ("written-" + std::to_string(mask));
+        writeFileAtomically(written, "text");
+        EXPECT_EQ(modeOf(written), 0666u & ~mask);
+        const auto streamed = dir / ("streamed-" + std::to_string(mask));
+        platform::AtomicFileOutputStream stream(streamed);
+        stream.open();
+        stream.commit();
+        EXPECT_EQ(modeOf(streamed), 0666u & ~mask);
+    }
+    umask(previousMask);
 }
 
 TEST(AtomicFile, AFailedRenameLeavesTheOldOneAlone) {

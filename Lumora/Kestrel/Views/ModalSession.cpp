@@ -75,7 +75,10 @@ bool ModalSession::begin(QWidget* host, QWidget* window, ModalKind kind, std::sh
         const auto found = sessions().find(window);
         if (found == sessions().end())
             return;
-        platform::MainQueue::async([keepAlive = std::move(found->second.keepAlive)] {});
+        platform::MainQueue::async([keepAlive = std::move(found->second.keepAlive), window]() mutable {
+            keepAlive.reset();
+            platform::NotificationCenter::defaultCenter().post(didEndModalNotification(), window);
+        });
         sessions().erase(found);
     });
     window->show();
@@ -101,16 +104,22 @@ void ModalSession::end(QWidget* window, int code) {
             session.focusBefore->setFocus(Qt::OtherFocusReason);
     }
     platform::MainQueue::async([completion = std::move(session.completion), keepAlive = std::move(session.keepAlive),
-                                host = session.host, code] {
+                                host = session.host, ended = static_cast<const void*>(window), code] {
         if (completion)
             completion(code);
         if (host)
             platform::NotificationCenter::defaultCenter().post(didEndSheetNotification(), host.data());
+        platform::NotificationCenter::defaultCenter().post(didEndModalNotification(), ended);
     });
 }
 
 const std::string& ModalSession::didEndSheetNotification() {
     static const std::string name = "ModalSessionDidEndSheetNotification";
+    return name;
+}
+
+const std::string& ModalSession::didEndModalNotification() {
+    static const std::string name = "ModalSessionDidEndModalNotification";
     return name;
 }
 

@@ -33,6 +33,9 @@ public:
     /// Posted on the default centre, with the host window as sender, after the completion of a modal window shown
     /// over that host has run.
     static const std::string& didEndSheetNotification();
+    /// Posted on the default centre, with the modal window as sender (it may be gone by then), once any modal
+    /// window has ended: after its completion has run, or after it was destroyed while shown.
+    static const std::string& didEndModalNotification();
     /// The modal window shown over `host`, if any.
     static QWidget* attachedSheet(const QWidget* host);
 

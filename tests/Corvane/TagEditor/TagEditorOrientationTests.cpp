@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 const TagName exif{"EXIF", "Orientation"};
@@ -39,9 +41,16 @@ TEST(Orientation, MoviesTurnInQuickTimeAndImagesInExif) {
         EXPECT_EQ(editor->currentValue(used), "8") << c.file;
         setOrientation(*editor, ExifOrientation::mirrorVertical);
         EXPECT_EQ(editor->currentValue(used), "4") << c.file;
-        horizontalFlipOrientation(*editor);
-        verticalFlipOrientation(*editor);
-        rotateLeftOrientation(*editor);
+        // From upright, each command gives the orientation that names it.
+        const std::pair<void (*)(TagEditor&), const char*> commands[] = {{horizontalFlipOrientation, "2"},
+                                                                          {verticalFlipOrientation, "4"},
+                                                                          {rotateRightOrientation, "6"},
+                                                                          {rotateLeftOrientation, "8"}};
+        for (const auto& [command, expected] : commands) {
+            setOrientation(*editor, ExifOrientation::horizontal);
+            command(*editor);
+            EXPECT_EQ(editor->currentValue(used), expected) << c.file;
+        }
         EXPECT_EQ(editor->currentValue(other), otherValue) << "the other family is left alone: " << c.file;
     }
 }

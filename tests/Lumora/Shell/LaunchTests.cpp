@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Lumora/Kestrel/Core/LaunchStatistics.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Shared/ApplicationGroup.hpp"
@@ -78,6 +79,7 @@ TEST(Launch, CorruptKeywordsAreResetToAnEmptySavedTreeTheOldValueKeptAndTheNextS
     EXPECT_EQ(LocationManager::shared().items().front()->name(), "Harbour");
     EXPECT_EQ(LocationManager::shared().selectedItem(), nullptr) << "no place is selected after loading";
     EXPECT_EQ(world.terminations(), 0);
+    EXPECT_EQ(LaunchStatistics::read(*platform::UserDefaults::standard()).count, 1) << "the launch is counted";
     ASSERT_TRUE(world.host());
     EXPECT_TRUE(world.mainWindow().window()->isVisible());
 }

@@ -49,6 +49,11 @@ QString quoted(const std::filesystem::path& path) {
 
 } // namespace
 
+ModalScript::ModalScript()
+    : endings_(platform::NotificationCenter::defaultCenter().subscribe(
+          ModalSession::didEndModalNotification(), nullptr,
+          [this](const platform::Notification& notification) { ending_.erase(notification.sender); })) {}
+
 ModalScript& ModalScript::current() {
     static ModalScript script;
     return script;
@@ -128,10 +133,13 @@ ModalScript& ModalScript::cancelPanel() {
 
 void ModalScript::reset() {
     steps_.clear();
+    ending_.clear();
     answered_ = 0;
 }
 
 void ModalScript::handle(ModalKind kind, QWidget* window) {
+    // A window the answers led to settles them: a panel may stay open after its question, as it should.
+    ending_.clear();
     if (steps_.empty() || steps_.front().kind != kind) {
         ADD_FAILURE() << "unexpected " << nameOf(kind) << " \"" << textsOf(*window) << "\""
                       << (steps_.empty() ? std::string() : ", expected: " + steps_.front().description);
@@ -141,6 +149,7 @@ void ModalScript::handle(ModalKind kind, QWidget* window) {
     auto answer = std::move(steps_.front().answer);
     steps_.pop_front();
     ++answered_;
+    ending_.insert(window);
     platform::MainQueue::async([window = QPointer<QWidget>(window), answer = std::move(answer)] {
         if (window && ModalSession::isRunning(window))
             answer(*window);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
+#include "Platform/NotificationCenter.hpp"
 
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,12 @@ public:
 
     /// Modal windows answered so far.
     int answered() const { return answered_; }
-    std::size_t remaining() const { return steps_.size(); }
+    /// The answers not given yet, and the last ones given while their modal window has not ended (its completion,
+    /// and the work it starts, not run) and no other modal window has been shown since: zero once every answer has
+    /// had its effect.
+    std::size_t remaining() const { return steps_.size() + ending_.size(); }
+    /// The answers not given yet.
+    std::size_t unused() const { return steps_.size(); }
     /// Forgets the answers left (the harness does so after each test, failing it when some were left).
     void reset();
 
@@ -47,8 +54,13 @@ private:
     };
     ModalScript& add(ModalKind kind, std::string description, std::function<void(QWidget&)> answer);
 
+    ModalScript();
+
     std::deque<Step> steps_;
     int answered_ = 0;
+    /// The answered modal windows whose end has not been announced yet.
+    std::set<const void*> ending_;
+    platform::NotificationCenter::Subscription endings_;
 };
 
 } // namespace testsupport

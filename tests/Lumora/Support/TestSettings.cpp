@@ -46,7 +46,7 @@ void TestSettings::OnTestStart(const ::testing::TestInfo&) {
 
 void TestSettings::OnTestEnd(const ::testing::TestInfo&) {
     pumpEvents();
-    if (const auto left = ModalScript::current().remaining())
+    if (const auto left = ModalScript::current().unused())
         ADD_FAILURE() << left << " scripted answer(s) left unused";
     ModalScript::current().reset();
     // A button left held makes every later resize of a split view a drag.

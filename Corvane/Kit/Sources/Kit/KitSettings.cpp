@@ -9,7 +9,8 @@ KitSettings& KitSettings::shared() {
 
 KitSettings::KitSettings()
     : nonAtomicSupportedFileTypes_(MediaType::types(
-          {MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other})) {}
+          {MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other}))
+    , nonAtomicUndoManager_(std::make_shared<platform::UndoManager>()) {}
 
 std::unordered_set<MediaType> KitSettings::supportedFileTypes() const {
     return atomic_.read([&] { return nonAtomicSupportedFileTypes_; });
@@ -17,6 +18,14 @@ std::unordered_set<MediaType> KitSettings::supportedFileTypes() const {
 
 void KitSettings::setSupportedFileTypes(std::unordered_set<MediaType> types) {
     atomic_.write([&] { nonAtomicSupportedFileTypes_ = std::move(types); });
+}
+
+std::shared_ptr<platform::UndoManager> KitSettings::undoManager() const {
+    return atomic_.read([&] { return nonAtomicUndoManager_; });
+}
+
+void KitSettings::setUndoManager(std::shared_ptr<platform::UndoManager> manager) {
+    atomic_.write([&] { nonAtomicUndoManager_ = std::move(manager); });
 }
 
 std::shared_ptr<platform::UserDefaults> KitSettings::userDefaults() const {

@@ -93,19 +93,19 @@ void setExifOrientation(TagEditor& editor, ExifOrientation orientation) {
 }
 
 void horizontalFlipExifOrientation(TagEditor& editor) {
-    setExifOrientationText(editor, TagEditorRules::horizontalFlip(exifOrientationValue(editor)));
+    setExifOrientationText(editor, TagEditorRules::reoriented(exifOrientationValue(editor), horizontalMirrored));
 }
 
 void verticalFlipExifOrientation(TagEditor& editor) {
-    setExifOrientationText(editor, TagEditorRules::verticalFlip(exifOrientationValue(editor)));
+    setExifOrientationText(editor, TagEditorRules::reoriented(exifOrientationValue(editor), verticalMirrored));
 }
 
 void rotateLeftExifOrientation(TagEditor& editor) {
-    setExifOrientationText(editor, TagEditorRules::rotateLeft(exifOrientationValue(editor)));
+    setExifOrientationText(editor, TagEditorRules::reoriented(exifOrientationValue(editor), leftRotated));
 }
 
 void rotateRightExifOrientation(TagEditor& editor) {
-    setExifOrientationText(editor, TagEditorRules::rotateRight(exifOrientationValue(editor)));
+    setExifOrientationText(editor, TagEditorRules::reoriented(exifOrientationValue(editor), rightRotated));
 }
 
 std::optional<Latitude> exifGPSLatitude(const TagEditor& editor) {

@@ -49,19 +49,19 @@ void setQuicktimeOrientation(TagEditor& editor, ExifOrientation orientation) {
 }
 
 void horizontalFlipQuicktimeOrientation(TagEditor& editor) {
-    setQuicktimeOrientationText(editor, TagEditorRules::horizontalFlip(quicktimeOrientationValue(editor)));
+    setQuicktimeOrientationText(editor, TagEditorRules::reoriented(quicktimeOrientationValue(editor), horizontalMirrored));
 }
 
 void verticalFlipQuicktimeOrientation(TagEditor& editor) {
-    setQuicktimeOrientationText(editor, TagEditorRules::verticalFlip(quicktimeOrientationValue(editor)));
+    setQuicktimeOrientationText(editor, TagEditorRules::reoriented(quicktimeOrientationValue(editor), verticalMirrored));
 }
 
 void rotateLeftQuicktimeOrientation(TagEditor& editor) {
-    setQuicktimeOrientationText(editor, TagEditorRules::rotateLeft(quicktimeOrientationValue(editor)));
+    setQuicktimeOrientationText(editor, TagEditorRules::reoriented(quicktimeOrientationValue(editor), leftRotated));
 }
 
 void rotateRightQuicktimeOrientation(TagEditor& editor) {
-    setQuicktimeOrientationText(editor, TagEditorRules::rotateRight(quicktimeOrientationValue(editor)));
+    setQuicktimeOrientationText(editor, TagEditorRules::reoriented(quicktimeOrientationValue(editor), rightRotated));
 }
 
 std::optional<Coordinate> quicktimeGPSCoordinate(const TagEditor& editor) {

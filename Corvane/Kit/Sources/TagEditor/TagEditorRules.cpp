@@ -61,26 +61,8 @@ int orientationValue(const std::optional<std::string>& text) {
     return number ? clampedOrientation(*number) : 1;
 }
 
-namespace {
-int mapped(const std::array<int, 8>& table, int orientation) {
-    return table.at(static_cast<std::size_t>(clampedOrientation(orientation) - 1));
-}
-} // namespace
-
-int horizontalFlip(int orientation) {
-    return mapped({2, 1, 4, 3, 6, 5, 8, 7}, orientation);
-}
-
-int verticalFlip(int orientation) {
-    return mapped({4, 3, 2, 1, 8, 7, 6, 5}, orientation);
-}
-
-int rotateLeft(int orientation) {
-    return mapped({8, 5, 6, 7, 4, 1, 2, 3}, orientation);
-}
-
-int rotateRight(int orientation) {
-    return mapped({6, 7, 8, 5, 2, 3, 4, 1}, orientation);
+int reoriented(int orientation, ExifOrientation (*change)(ExifOrientation)) {
+    return rawValue(change(*ExifOrientationFromRaw(clampedOrientation(orientation))));
 }
 
 std::optional<TextLocation> textLocation(const TagEditor& editor, const std::array<const TagItem*, 5>& items) {

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagValue/TypedTagValue.hpp"
+#include "Corvane/Kit/Sources/ValueModels/ExifOrientation.hpp"
 #include "Corvane/Kit/Sources/ValueModels/TextLocation.hpp"
 #include "Platform/Date.hpp"
 
@@ -36,11 +37,8 @@ int orientationValue(const std::optional<std::string>& text);
 int clampedOrientation(long long value);
 /// Writes the orientation, limited to 1...8, as a decimal text.
 void writeOrientation(TagEditor& editor, const TagName& name, long long value);
-/// The orientation after a horizontal flip, vertical flip, left or right rotation.
-int horizontalFlip(int orientation);
-int verticalFlip(int orientation);
-int rotateLeft(int orientation);
-int rotateRight(int orientation);
+/// The orientation, limited to 1...8, after one of the value model's changes (`horizontalMirrored` …).
+int reoriented(int orientation, ExifOrientation (*change)(ExifOrientation));
 
 /// The place tags (sub-location, city, state, country name, country code) as an address; none when all are blank.
 std::optional<TextLocation> textLocation(const TagEditor& editor, const std::array<const TagItem*, 5>& items);
