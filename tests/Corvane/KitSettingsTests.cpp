@@ -37,7 +37,7 @@ TEST_F(KitSettingsTest, DefaultsBeforeTheApplicationSetsAnything) {
     EXPECT_TRUE(settings.extraArguments().empty());
     EXPECT_EQ(settings.xmpToolkit(), "");
     const auto types = settings.supportedFileTypes();
-    EXPECT_EQ(types.size(), 289u);
+    EXPECT_EQ(types.size(), 291u);
     EXPECT_TRUE(types.count(MediaType::typeFolder()));
     EXPECT_TRUE(types.count(*MediaType::type("XMP")));
 }
@@ -67,7 +67,7 @@ TEST_F(KitSettingsTest, WhatTheApplicationSetsIsReadBack) {
 
     EXPECT_EQ(settings.userDefaults(), group);
     EXPECT_EQ(settings.engineOption().rawValue, 1);
-    EXPECT_EQ(settings.supportedFileTypes().size(), 128u);
+    EXPECT_EQ(settings.supportedFileTypes().size(), 130u);
     EXPECT_FALSE(settings.supportedFileTypes().count(MediaType::typeFolder()));
     EXPECT_EQ(settings.xmpToolkit(), "Lumora 1.0");
     EXPECT_EQ(settings.extraArguments(), (std::vector<std::string>{"-api", "largefilesupport=1"}));
