@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using Strings = std::vector<std::string>;
@@ -263,11 +264,11 @@ TEST(SaveTagEditorsTask, AFileNameEndingInABlankIsImportedAndSaved) {
 
 TEST(SaveTagEditorsTask, FilesThatCannotBeReplacedGiveOneLineEachWithTheReason) {
     testsupport::TempDir dir;
-    const auto good = dir.write("good.jpg", testsupport::tinyJpeg());
-    const auto first = dir.write("first.jpg", testsupport::tinyJpeg());
-    const auto second = dir.write("second.jpg", testsupport::tinyJpeg());
-    const auto inside = dir.write("Locked/inside.jpg", testsupport::tinyJpeg());
-    const Editors editors = importEditors({good, first, second, inside});
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"good.jpg", "first.jpg", "second.jpg", "Locked/inside.jpg"})
+        files.push_back(dir.write(name, testsupport::tinyJpeg()));
+    const auto& [good, first, second, inside] = std::tie(files[0], files[1], files[2], files[3]);
+    const Editors editors = importEditors(files);
     for (const auto& editor : editors)
         editor->setValue("Saved?", xmpTitle);
     const testsupport::ImmutableFlag firstFlag(first);
