@@ -1,5 +1,6 @@
 #include "Platform/FolderPhotoLibrary.hpp"
 
+#include "Platform/FileCopy.hpp"
 #include "Platform/FolderTreeWalk.hpp"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ std::shared_ptr<const PhotoAsset> FolderPhotoLibrary::addAsset(const std::filesy
     const auto name = freeName(file, {});
     const auto stored = folder_ / name;
     std::error_code error;
-    std::filesystem::copy_file(file, stored, error);
+    copyFileKeepingModificationTime(file, stored, std::filesystem::copy_options::none, error);
     if (!error && !describer_->kind(stored)) {
         removeQuietly(stored);
         error = std::make_error_code(std::errc::invalid_argument);
@@ -216,10 +217,10 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
         const auto stored = inPlace(request) ? item.parent_path() / (".lumora-new-" + item.filename().string()) : item;
         std::error_code error;
         if (std::filesystem::is_regular_file(request.fileURL(), error))
-            std::filesystem::copy_file(request.fileURL(), stored,
-                                       inPlace(request) ? std::filesystem::copy_options::overwrite_existing
-                                                        : std::filesystem::copy_options::none,
-                                       error);
+            copyFileKeepingModificationTime(request.fileURL(), stored,
+                                            inPlace(request) ? std::filesystem::copy_options::overwrite_existing
+                                                             : std::filesystem::copy_options::none,
+                                            error);
         else if (!error)
             error = std::make_error_code(std::errc::no_such_file_or_directory);
         if (!error && !describer_->kind(item))

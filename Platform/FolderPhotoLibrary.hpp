@@ -27,7 +27,8 @@ namespace platform {
 /// links not followed, dot entries skipped) is an item named by its relative path, and every folder holding items
 /// directly is an album. Flags and what changes set on items live in the root's library file. New items go to the
 /// root under a free name, while the new version of an item replaces its file in place (atomically, once every new
-/// file of the change is there); deleting an item deletes its file. The tree is watched: what others change in it
+/// file of the change is there); an item's file keeps the modification time of the file it was made from;
+/// deleting an item deletes its file. The tree is watched: what others change in it
 /// reaches the observers too. Permissions and the user's answers are set by its owner, and a change can be made to
 /// fail; answers and changes come on the library's own thread. The first look at the tree (which reads every item's
 /// metadata) runs there too: until it is done, album and item fetches find nothing, and its end reaches the

@@ -426,6 +426,16 @@ bool EditorRawViewController::canRightClickAt(QAbstractItemView&, const QModelIn
     return index.isValid() && !model_->isHeading(index.row());
 }
 
+std::function<bool()> EditorRawViewController::enablesAnyOf(std::vector<Selector> selectors) const {
+    return [target = std::weak_ptr<Responder>(responder()), selectors = std::move(selectors)] {
+        const auto shown = target.lock();
+        return shown && std::any_of(selectors.begin(), selectors.end(), [&](const Selector& selector) {
+                   ValidatedItem asked{selector, 0, std::nullopt};
+                   return shown->validate(asked);
+               });
+    };
+}
+
 void EditorRawViewController::addMenuItem(QMenu& menu, const char* titleKey, const Selector& selector) {
     QAction* item = menu.addAction(localizedText(titleKey));
     const std::weak_ptr<Responder> target = responder();
@@ -527,7 +537,7 @@ void EditorRawViewController::setupToolbar() {
     addMenuItem(*tags, "EditorRawCopyTagsNamesMenuItem", "copyTagsNames:");
     addMenuItem(*tags, "EditorRawAddToDisplayedTagsMenuItem", "addToDisplayedTags:");
     tagsMenu_ = tags;
-    addMenuToolbarItem("EditorWindowToolbarTags", "tag", tags);
+    addMenuToolbarItem("EditorWindowToolbarTags", "tag", tags, enablesAnyOf({"copyTagsNames:", "addToDisplayedTags:"}));
     tableView_->menu = tags;
 
     auto* exports = new QMenu;
@@ -535,7 +545,8 @@ void EditorRawViewController::setupToolbar() {
     addMenuItem(*exports, "EditorRawExportToRTFMenuItem", exportSelector(Format::rtf));
     addMenuItem(*exports, "EditorRawExportToCSVMenuItem", exportSelector(Format::csv));
     exportMenu_ = exports;
-    addMenuToolbarItem("EditorWindowToolbarExport", "arrowshape.turn.up.right", exports);
+    addMenuToolbarItem("EditorWindowToolbarExport", "arrowshape.turn.up.right", exports,
+                       enablesAnyOf({exportSelector(Format::txt), exportSelector(Format::rtf), exportSelector(Format::csv)}));
 
     addHelpToolbarItem();
 }

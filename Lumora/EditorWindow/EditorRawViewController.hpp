@@ -99,6 +99,8 @@ private:
     bool hasBuiltTable() const;
     /// A menu item sending `selector` to this section.
     void addMenuItem(QMenu& menu, const char* titleKey, const Selector& selector);
+    /// Whether the controller enables one of the actions: a toolbar menu of them opens only then.
+    std::function<bool()> enablesAnyOf(std::vector<Selector> selectors) const;
     void addGoBackItem();
     void addSearchItem();
 

@@ -141,8 +141,10 @@ public:
     DynamicToolbarItem& addManagePresetsToolbarItem();
     /// The application's help menu.
     DynamicToolbarItem& addHelpToolbarItem();
-    /// A menu button of the section's own: the section owns `menu`'s items, the item set the menu.
-    DynamicToolbarItem& addMenuToolbarItem(const std::string& titleKey, const std::string& symbol, QMenu* menu);
+    /// A menu button of the section's own: the section owns `menu`'s items, the item set the menu. Enabled while
+    /// `enables` says so (always without it): a menu whose every item is disabled opens nothing.
+    DynamicToolbarItem& addMenuToolbarItem(const std::string& titleKey, const std::string& symbol, QMenu* menu,
+                                           std::function<bool()> enables = {});
     DynamicToolbarItem& addFlexibleSpace();
     /// The whole toolbar row of the tags section, from the open-files button to the help menu.
     void addTagsSectionToolbarItems();

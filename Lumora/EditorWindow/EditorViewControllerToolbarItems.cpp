@@ -261,12 +261,14 @@ DynamicToolbarItem& EditorViewController::addHelpToolbarItem() {
 }
 
 DynamicToolbarItem& EditorViewController::addMenuToolbarItem(const std::string& titleKey, const std::string& symbol,
-                                                             QMenu* menu) {
+                                                             QMenu* menu, std::function<bool()> enables) {
     ToolbarItemSettings settings;
     settings.title = TL(titleKey);
     settings.symbol = symbol;
     settings.menu = menu;
-    return toolbarItemSet_->addMenuButton(std::move(settings), [](DynamicToolbarItem& item) { item.setEnabled(true); });
+    return toolbarItemSet_->addMenuButton(std::move(settings), [enables = std::move(enables)](DynamicToolbarItem& item) {
+        item.setEnabled(!enables || enables());
+    });
 }
 
 void EditorViewController::addFileSectionTouchBarItems() {

@@ -1,7 +1,5 @@
 #include "Lumora/FileBrowser/FileLocation.hpp"
 
-#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,8 +28,5 @@ fs::path FileLocation::normalPath(const fs::path& url) {
 
 bool FileLocation::isFolder(const fs::path& url) {
     std::error_code error;
-    const auto status = fs::status(url, error);
-    if (fs::exists(status))
-        return fs::is_directory(status);
-    return MediaType::pathExtension(url).empty();
+    return fs::is_directory(fs::status(url, error));
 }

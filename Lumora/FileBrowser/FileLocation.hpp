@@ -13,7 +13,7 @@ struct FileLocation {
     /// The path a location is opened and shown by: absolute and lexically normal ("." and ".." taken away, links
     /// kept), without a trailing separator.
     static std::filesystem::path normalPath(const std::filesystem::path& url);
-    /// Whether a location is a folder, asked of the file system; only a path that does not exist goes by its name
-    /// (no extension: a folder). A link to a folder is a folder.
+    /// Whether a location is a folder, asked of the file system: a path that does not exist is none (its import
+    /// says it is not found). A link to a folder is a folder.
     static bool isFolder(const std::filesystem::path& url);
 };

@@ -1,5 +1,6 @@
 #include "Lumora/Photos/PhotoCollectionViewItem.hpp"
 
+#include "Lumora/FileBrowser/FileTypeIcon.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Photos/PhotoFileImageSource.hpp"
 
@@ -139,7 +140,13 @@ PhotoCollectionViewCell* PhotoCollectionViewItem::cell(const QModelIndex& index)
 QImage PhotoCollectionViewItem::displayedContents(const QModelIndex& index) const {
     const auto* shown = cell(index);
     const auto image = shown ? shown->displayedImage() : std::nullopt;
-    return image ? *image : QImage();
+    if (image)
+        return *image;
+    // An item whose file gave no picture (a raw without previews) shows its type's icon, as the file lists do.
+    if (!shown || !shown->asset() || !shown->highQualityWidth())
+        return QImage();
+    const int side = static_cast<int>(std::max({shown->bounds().width(), shown->bounds().height(), 16.0}));
+    return FileTypeIcon::image(FileTypeIcon::mimeTypeName(shown->asset()->originalFilename), side);
 }
 
 std::optional<QSizeF> PhotoCollectionViewItem::displayedContentsSize(const QModelIndex& index) const {

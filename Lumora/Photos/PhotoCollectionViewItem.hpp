@@ -22,7 +22,8 @@ class QAbstractItemView;
 /// The items of the photo grid: each asset of the model (its `assetRole`) as a square thumbnail filling the item
 /// less 4 points, first the fast small image, then the sharp one of the item's side plus 100; a white heart at the
 /// top-left corner of the picture (4 points inside) for a favourite and a white map pin at its top-right corner
-/// for an item with a location; the selection border. The sharp image fades in over the fast one. The grid's visible
+/// for an item with a location; the selection border. The sharp image fades in over the fast one; an item whose file
+/// gives no picture shows the icon of its type once the sharp request has found none. The grid's visible
 /// items each have a PhotoCollectionViewCell that holds their images; cells of items that scroll away are reused. All
 /// requests go to one shared PhotoImageManager.
 class PhotoCollectionViewItem : public ImageCollectionViewItem {

@@ -1,7 +1,9 @@
 #include "Lumora/PresetsKeywords/PresetEditStepSearchAndReplaceViewController.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include <QCheckBox>
@@ -21,6 +23,11 @@ QWidget* PresetEditStepSearchAndReplaceViewController::makeInterface() {
     form->addRow(localizedText("PresetEditionFindLabel"), findTextField_);
     form->addRow(localizedText("PresetEditionReplaceLabel"), replaceTextField_);
     layout->addLayout(form);
+    patternErrorField_ = new QLabel;
+    patternErrorField_->setObjectName("PresetEditionPatternError");
+    patternErrorField_->setWordWrap(true);
+    patternErrorField_->hide();
+    layout->addWidget(patternErrorField_);
     ignoreCaseButton_ = new QCheckBox(localizedText("PresetEditionIgnoreCaseButton"));
     ignoreDiacriticButton_ = new QCheckBox(localizedText("PresetEditionIgnoreDiacriticButton"));
     ignoreWidthButton_ = new QCheckBox(localizedText("PresetEditionIgnoreWidthButton"));
@@ -55,7 +62,20 @@ void PresetEditStepSearchAndReplaceViewController::reloadSettingsComponents() {
     ignoreDiacriticButton_->setChecked(settings_.ignoreDiacritic);
     ignoreWidthButton_->setChecked(settings_.ignoreWidth);
     useRegexButton_->setChecked(settings_.useRegex);
+    const auto error = patternError();
+    patternErrorField_->setText(error ? QString::fromStdString(TL("PresetEditionInvalidPatternText", *error)) : "");
+    patternErrorField_->setVisible(error.has_value());
     isReloading_ = false;
+}
+
+std::optional<std::string> PresetEditStepSearchAndReplaceViewController::patternError() const {
+    const TextReplacement replacement{settings_.ignoreCase, settings_.ignoreDiacritic, settings_.ignoreWidth,
+                                      settings_.useRegex};
+    return replacement.searchError(settings_.search);
+}
+
+void PresetEditStepSearchAndReplaceViewController::registerValueChangesHandler(std::function<void()> handler) {
+    valueChangesHandler_ = std::move(handler);
 }
 
 void PresetEditStepSearchAndReplaceViewController::changeSettings() {
@@ -70,6 +90,11 @@ void PresetEditStepSearchAndReplaceViewController::changeSettings() {
     if (auto* cache = sheetCache())
         cache->searchAndReplaceSettings = settings_;
     reloadSettingsComponents();
+    // The hosts' buttons follow whether the pattern is valid.
+    if (const auto sheet = presetWindowController())
+        sheet->reloadEditionComponents();
+    if (valueChangesHandler_)
+        valueChangesHandler_();
 }
 
 void PresetEditStepSearchAndReplaceViewController::setup(

@@ -3,12 +3,19 @@
 #include "Lumora/PresetsKeywords/PresetEditSettingsStepViewController.hpp"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 /// The settings of search and replace: the text (or pattern) to find, its replacement and four matching options.
 /// `settings` is the one source of truth: every change of a control reads all six into it (and, in the sheet, into
-/// its cache) and shows it again. In the editor host it starts empty and applies at once on save.
+/// its cache) and shows it again. In the editor host it starts empty and applies at once on save. A regular expression
+/// that does not compile is named, with where it goes wrong, under the fields, and nothing can be saved or applied
+/// until it is mended.
 class PresetEditStepSearchAndReplaceViewController : public PresetEditSettingsStepViewController {
 public:
     std::string defaultNibName() const override { return "PresetEditStepSearchAndReplaceView"; }
@@ -19,7 +26,14 @@ public:
     QCheckBox* ignoreDiacriticButton() const { return ignoreDiacriticButton_; }
     QCheckBox* ignoreWidthButton() const { return ignoreWidthButton_; }
     QCheckBox* useRegexButton() const { return useRegexButton_; }
+    QLabel* patternErrorField() const { return patternErrorField_; }
     const PresetEdition::SearchAndReplaceSettings& settings() const { return settings_; }
+    /// What is wrong with the pattern to find, and where; none for a valid one or a literal search.
+    std::optional<std::string> patternError() const;
+
+    bool canSavePresetEditionChangesAndContinue() const override { return !patternError(); }
+    bool canSaveEditorEditionChangesAndContinue() const override { return !patternError(); }
+    void registerValueChangesHandler(std::function<void()> handler) override;
 
     void reloadSettingsComponents();
     void changeSettings();
@@ -40,6 +54,8 @@ private:
     QPointer<QCheckBox> ignoreDiacriticButton_;
     QPointer<QCheckBox> ignoreWidthButton_;
     QPointer<QCheckBox> useRegexButton_;
+    QPointer<QLabel> patternErrorField_;
+    std::function<void()> valueChangesHandler_;
     PresetEdition::SearchAndReplaceSettings settings_{"", ""};
     bool isReloading_ = false;
 };

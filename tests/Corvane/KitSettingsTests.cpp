@@ -41,7 +41,7 @@ TEST_F(KitSettingsTest, DefaultsBeforeTheApplicationSetsAnything) {
     ASSERT_TRUE(settings.undoManager());
     EXPECT_FALSE(settings.undoManager()->canUndo());
     const auto types = settings.supportedFileTypes();
-    EXPECT_EQ(types.size(), 289u);
+    EXPECT_EQ(types.size(), 291u);
     EXPECT_TRUE(types.count(MediaType::typeFolder()));
     EXPECT_TRUE(types.count(*MediaType::type("XMP")));
 }
@@ -74,7 +74,7 @@ TEST_F(KitSettingsTest, WhatTheApplicationSetsIsReadBack) {
     EXPECT_EQ(settings.undoManager(), undo);
     EXPECT_EQ(settings.userDefaults(), group);
     EXPECT_EQ(settings.engineOption().rawValue, 1);
-    EXPECT_EQ(settings.supportedFileTypes().size(), 128u);
+    EXPECT_EQ(settings.supportedFileTypes().size(), 130u);
     EXPECT_FALSE(settings.supportedFileTypes().count(MediaType::typeFolder()));
     EXPECT_EQ(settings.xmpToolkit(), "Lumora 1.0");
     EXPECT_EQ(settings.extraArguments(), (std::vector<std::string>{"-api", "largefilesupport=1"}));

@@ -45,11 +45,11 @@ std::map<std::string, TagAccess> accessByName(const MediaType& type) {
 
 TEST(MediaType, AllCasesHoldsEveryRowOnceInTableOrder) {
     const auto all = formats(MediaType::allCases());
-    ASSERT_EQ(all.size(), 289u);
+    ASSERT_EQ(all.size(), 291u);
     EXPECT_EQ(all.front(), "");
     EXPECT_EQ(all[1], "360");
     EXPECT_EQ(all.back(), "ZIP");
-    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 289u);
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 291u);
     EXPECT_EQ(position(all, "3GP2") + 1, position(all, "3GP"));
     EXPECT_EQ(position(all, "3GP") + 1, position(all, "3GPP"));
     EXPECT_EQ(position(all, "PICT") + 1, position(all, "PCT"));
@@ -68,7 +68,7 @@ TEST(MediaType, KindsOfTheRows) {
             sidecars.push_back(type.format());
     }
     EXPECT_EQ(counts[MediaKind::audio], 24);
-    EXPECT_EQ(counts[MediaKind::image], 128);
+    EXPECT_EQ(counts[MediaKind::image], 130) << "the 128 rows, with the icons and stereo pictures the tool reads";
     EXPECT_EQ(counts[MediaKind::movie], 48);
     EXPECT_EQ(counts[MediaKind::sidecar], 6);
     EXPECT_EQ(counts[MediaKind::other], 83);
@@ -94,8 +94,13 @@ TEST(MediaType, KindsOfTheRows) {
                                                         {"ASF", MediaKind::movie},
                                                         {"MXF", MediaKind::movie},
                                                         {"CSV", MediaKind::other},
-                                                        {"BMP", MediaKind::image}})
+                                                        {"BMP", MediaKind::image},
+                                                        {"ICO", MediaKind::image},
+                                                        {"JPS", MediaKind::image}})
         EXPECT_EQ(row(format).kind(), kind) << format;
+    // A stereo pair is a JPEG to the tool, which writes it as one.
+    for (const TagStream& stream : TagStream::allCases())
+        EXPECT_EQ(row("JPS").access(stream), row("JPG").access(stream)) << stream.rawValue;
 }
 
 TEST(MediaType, JpegRowsMergeTheirOwnStreamsWithTheSegmentStreams) {
@@ -235,7 +240,7 @@ TEST(MediaType, EqualityAndHashByFormatAlone) {
 TEST(MediaType, TypesForKinds) {
     EXPECT_TRUE(MediaType::types({}).empty());
     const auto images = MediaType::types({MediaKind::image});
-    EXPECT_EQ(images.size(), 128u);
+    EXPECT_EQ(images.size(), 130u);
     EXPECT_EQ(MediaType::types({MediaKind::image, MediaKind::image}), images);
     EXPECT_TRUE(images.count(row("ZIP")));
     EXPECT_FALSE(images.count(row("GZ")));
@@ -243,7 +248,7 @@ TEST(MediaType, TypesForKinds) {
     EXPECT_TRUE(others.count(MediaType::typeFolder()));
     const auto all =
         MediaType::types({MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other});
-    EXPECT_EQ(all.size(), 289u);
+    EXPECT_EQ(all.size(), 291u);
 }
 
 TEST(MediaKind, RawValuesAreCaseSensitive) {

@@ -36,3 +36,21 @@ TEST(TextReplacement, ExpressionsWithTemplatesAndLimits) {
     EXPECT_FALSE(regex.replacingOccurrences(std::string(40, 'x'), "(x+x+)+y", "x"))
         << "a runaway pattern stops at its time limit";
 }
+
+TEST(TextReplacement, AnInvalidExpressionSaysWhatIsWrongAndWhere) {
+    TextReplacement options;
+    options.useRegex = true;
+    const struct {
+        const char* search;
+        std::optional<std::string> error;
+    } cases[] = {
+        {"([", "missing close bracket at character 2"},
+        {"é(", "mismatched paren at character 2"},
+        {"*a", "rule syntax at character 1"},
+        {"(a)[b]", std::nullopt},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(options.searchError(test.search), test.error) << test.search;
+    options.useRegex = false;
+    EXPECT_EQ(options.searchError("(["), std::nullopt) << "a literal search is never invalid";
+}

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -145,6 +146,36 @@ TEST(VellumLoading, AFileThatYieldsNoEditorShowsOneCriticalSheetWithItsPathUnder
         EXPECT_DOUBLE_EQ(alphaValue(*button), 0.2);
     }
     EXPECT_FALSE(viewer.canExportSidecarFile());
+}
+
+TEST(VellumLoading, IconsStereoPicturesAndSidecarsTheToolReadsAreShown) {
+    testsupport::TempDir folder;
+    // An icon holding one PNG picture, as the tool and the desktop read it.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    std::string icon("\0\0\1\0\1\0\x10\x10\0\0\1\0\x20\0", 14);
+    for (const std::uint32_t number : {static_cast<std::uint32_t>(png.size()), std::uint32_t{22}})
+        for (int shift = 0; shift < 32; shift += 8)
+            icon += static_cast<char>((number >> shift) & 0xFF);
+    icon += png.toStdString();
+    const auto ico = folder.write("favicon.ico", icon);
+    const auto jps = vellumtest::makePicture(folder / "pair.jpg", {600, 300}, {"-EXIF:Artist=Ann"});
+    std::filesystem::rename(jps, folder / "pair.jps");
+    const auto xmp = folder.write(
+        "sidecar.xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/"
+                       "22-rdf-syntax-ns#'><rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>"
+                       "<dc:format>image/jpeg</dc:format></rdf:Description></rdf:RDF></x:xmpmeta>");
+    for (const auto& file : {ico, folder / "pair.jps", xmp}) {
+        SCOPED_TRACE(file.filename().string());
+        VellumWorld world;
+        ASSERT_TRUE(world.open(file)) << "no sheet blames the file's type";
+        ASSERT_TRUE(world.viewer().metadataFile());
+        EXPECT_EQ(world.viewer().metadataFile()->url(), file);
+    }
 }
 
 TEST(VellumLoading, ADamagedStoredTagSetAsksToQuitOrResetAndResetShowsTheDefaultSet) {

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
 #include "Platform/FolderPhotoLibrary.hpp"
 
+#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
@@ -49,4 +50,38 @@ TEST(FolderPhotoLibrary, DatesAndPlacesComeFromTheImageMetadataElseTheFileTime) 
     const auto rawItems = library.fetchAssets(raw[0], platform::PhotoFetchOptions());
     ASSERT_EQ(rawItems.count(), 1u);
     EXPECT_EQ(rawItems.object(0)->localIdentifier, "raw/shot.NEF");
+}
+
+TEST(FolderPhotoLibrary, AFileTheImageEngineCannotReadIsDatedAndPlacedByTheTool) {
+    testsupport::TempDir dir;
+    // A Canon raw of the ISO media kind, which the image engine does not read.
+    std::string raw = testsupport::tinyMp4();
+    raw.replace(raw.find("isom"), 4, "crx ");
+    const auto shot = dir.write("Library/shot.CR3", raw);
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2019:05:04 10:00:00", shot.string()});
+    const auto clip = dir.write("Library/clip.mp4", testsupport::tinyMp4());
+    testsupport::exiftool({"-q", "-overwrite_original", "-QuickTime:GPSCoordinates=40.6892, -74.0445", clip.string()});
+    const auto later = dir.write("Library/later.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2020:01:01 00:00:00", later.string()});
+    for (const auto& file : {shot, clip, later})
+        std::filesystem::last_write_time(
+            file, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1500000000))));
+
+    const storagetest::ScopedTimeZone zone("UTC");
+    platform::FolderPhotoLibrary library(dir / "Library", std::make_shared<const ImageSourcePhotoItemDescriber>());
+    const auto assets = library.fetchAssets({"shot.CR3", "clip.mp4"}, true);
+    ASSERT_EQ(assets.size(), 2u);
+    ASSERT_TRUE(assets[0]->creationDate);
+    EXPECT_EQ(assets[0]->creationDate->unixTime(), 1556964000.0) << "its capture date, not its file's time";
+    ASSERT_TRUE(assets[1]->location);
+    EXPECT_NEAR(assets[1]->location->coordinate.latitude, 40.6892, 1e-4);
+    EXPECT_NEAR(assets[1]->location->coordinate.longitude, -74.0445, 1e-4);
+
+    platform::PhotoFetchOptions newestFirst;
+    newestFirst.sortsByCreationDateDescending = true;
+    const auto sorted = library.fetchAssets(newestFirst);
+    ASSERT_EQ(sorted.count(), 3u);
+    EXPECT_EQ(sorted.object(0)->localIdentifier, "later.jpg");
+    EXPECT_EQ(sorted.object(1)->localIdentifier, "shot.CR3");
+    EXPECT_EQ(sorted.object(2)->localIdentifier, "clip.mp4");
 }

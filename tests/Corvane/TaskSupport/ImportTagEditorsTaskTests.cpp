@@ -111,8 +111,9 @@ TEST(ImportTagEditorsTask, OneUnreadableFileGivesOneErrorAndEditorsForTheOthers)
     testsupport::TempDir dir;
     const auto first = titledJpeg(dir, "first.jpg");
     const auto last = titledJpeg(dir, "last.jpg");
+    const auto ignored = dir.write("ignored.xyz", "of no media type");
     const Import import = runImport(ImportTagEditorsTask::Settings(
-        {source(first), source(dir / "missing.jpg"), source(last), source(dir / "ignored.xyz")}));
+        {source(first), source(dir / "missing.jpg"), source(last), source(ignored)}));
     EXPECT_EQ(import.paths(dir.path()), (Strings{"first.jpg", "last.jpg"}));
     ASSERT_EQ(import.errors.size(), 1u);
     EXPECT_NE(import.errors.front().find("missing.jpg"), std::string::npos) << import.errors.front();
@@ -142,6 +143,21 @@ TEST(ImportTagEditorsTask, FilesTheToolCannotReadGiveOneErrorEachNamingThem) {
               (Strings{"Error: File is empty - " + empty.string(), "Error: File format error - " + garbled.string()}));
     EXPECT_EQ(import.task->status(), AbstractTask::Status::completed);
     EXPECT_EQ(import.task->errorsDescription(), "Errors: 2");
+}
+
+TEST(ImportTagEditorsTask, PathsThatDoNotExistAreNotFoundWhateverTheirNameAndBothEngines) {
+    testsupport::TempDir dir;
+    const auto first = titledJpeg(dir, "first.jpg");
+    const auto nowhere = dir / "Nowhere";
+    const auto gone = dir / "gone.jpg";
+    for (const auto engines : {EngineOption::exifTool(), EngineOption::coreImage()}) {
+        const Import import =
+            runImport(ImportTagEditorsTask::Settings({source(nowhere), source(first), source(gone)}), engines);
+        EXPECT_EQ(import.paths(dir.path()), Strings{"first.jpg"});
+        EXPECT_EQ(import.errors, (Strings{"Error: File not found - " + nowhere.string(),
+                                          "Error: File not found - " + gone.string()}));
+        EXPECT_TRUE(import.task->unsupportedURLs().empty()) << "not of a type it does not know";
+    }
 }
 
 TEST(ImportTagEditorsTask, SourcesOfNoAllowedTypeImportNothingWithoutError) {

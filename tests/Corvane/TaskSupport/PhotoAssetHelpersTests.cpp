@@ -2,9 +2,11 @@
 #include "Corvane/Kit/Sources/Helpers/PhotoAssetChangeRequest+Core.hpp"
 #include "Corvane/Kit/Sources/Helpers/PhotoLibrary+Core.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+EXIF.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Platform/FolderPhotoLibrary.hpp"
+#include "Platform/FolderPhotoLibraryRecords.hpp"
 #include "Platform/UnavailablePhotoLibrary.hpp"
 
 #include "Corvane/Support/TestTagNames.hpp"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,13 +201,13 @@ TEST(PhotoAssetHelpers, TemporaryCopiesGoAndItemsStayWhenTheChangeFails) {
     const auto item = photos.addJpeg(dir, "a.jpg", {});
     const auto file = *photos.library->fileURL(item->localIdentifier);
     const Editors editors = photos.editors({item});
-    prepareAssetsForUpdate(*photos.library, editors);
+    const auto prepared = prepareAssetsForUpdate(*photos.library, editors);
     ASSERT_TRUE(std::filesystem::exists(editors[0]->temporaryURL()));
     testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=Unsaved", editors[0]->temporaryURL().string()});
 
     photos.library->failChange(0, "Replacement refused");
     try {
-        updateAndReplaceAssets(*photos.library, editors);
+        updateAndReplaceAssets(*photos.library, editors, prepared);
         ADD_FAILURE() << "the change's failure was not passed on";
     } catch (const platform::PhotoLibraryError& error) {
         EXPECT_STREQ(error.what(), "Replacement refused");
@@ -220,8 +223,7 @@ TEST(PhotoAssetHelpers, EditorsWithoutItemsLeaveTheLibraryAlone) {
     Library photos(dir);
     const auto file = dir.write("a.jpg", testsupport::tinyJpeg());
     const Editors editors = tasktest::readEditors({file});
-    prepareAssetsForUpdate(*photos.library, editors);
-    updateAndReplaceAssets(*photos.library, editors);
+    updateAndReplaceAssets(*photos.library, editors, prepareAssetsForUpdate(*photos.library, editors));
     EXPECT_EQ(photos.library->changeCount(), 0u);
     EXPECT_FALSE(std::filesystem::exists(editors.at(0)->temporaryURL()));
 }
@@ -291,4 +293,64 @@ TEST(PhotoAssetHelpers, ASavedItemKeepsItsPathAndFlags) {
     EXPECT_EQ(identifiersOf(photos.library->allAssets()), (Strings{"Trip/harbour.jpg", "quay.jpg"}));
     EXPECT_FALSE(std::filesystem::exists(dir / "Library/harbour.jpg"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Library/quay-2.jpg"));
+}
+
+TEST(PhotoAssetHelpers, ASavedItemKeepsItsRecordsAsTheyAreAtTheSaveAndItsFileTime) {
+    const storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    Library photos(dir);
+    platform::GeoLocation harbour;
+    harbour.coordinate = {43.2965, 5.3698};
+    PhotoAsset placed;
+    placed.location = harbour;
+    // A rotated item whose place is the library's own record, an item without a capture date edited in its
+    // copyright only, and one whose place the edit moves.
+    const auto rotated = photos.library->addAsset(dir.write("import/rotated.jpg", testsupport::tinyJpeg()), placed);
+    const auto undated = photos.library->addAsset(dir.write("import/NoDate.jpg", testsupport::tinyJpeg()), {});
+    const auto moved = photos.library->addAsset(dir.write("import/moved.jpg", testsupport::tinyJpeg()), placed);
+    const auto modified = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1262304000)));
+    for (const auto& item : {rotated, undated, moved})
+        std::filesystem::last_write_time(*photos.library->fileURL(item->localIdentifier), modified);
+    photos.library->rescan();
+    const auto items = photos.library->fetchAssets({"rotated.jpg", "NoDate.jpg", "moved.jpg"}, true);
+    ASSERT_EQ(items.size(), 3u);
+    ASSERT_TRUE(items[1]->creationDate);
+    EXPECT_EQ(items[1]->creationDate->unixTime(), 1262304000.0) << "dated by its file";
+    const Editors editors = photos.editors(items);
+    rotateRightExifOrientation(*editors[0]);
+    editors[1]->setValue("Ann", TagName("EXIF", "Copyright"));
+    setExifGPSLocation(*editors[2], TypedTagValue<GPSLocation>::value(
+                                        GPSLocation(Coordinate(48.8584, 2.2945), std::nullopt, std::nullopt, std::nullopt)));
+
+    // Made a favourite while it is open, as the user would in the library's own file.
+    auto records = platform::FolderPhotoLibraryRecords::read(photos.library->folder());
+    records["rotated.jpg"].isFavorite = true;
+    platform::FolderPhotoLibraryRecords::write(photos.library->folder(), records);
+    photos.library->rescan();
+
+    EXPECT_EQ(save(editors), Strings{});
+    const auto& newRotated = *editors[0]->source().asset();
+    EXPECT_EQ(newRotated.localIdentifier, "rotated.jpg");
+    EXPECT_TRUE(newRotated.isFavorite);
+    ASSERT_TRUE(newRotated.location) << "the place of the record";
+    EXPECT_NEAR(newRotated.location->coordinate.latitude, 43.2965, 1e-9);
+    EXPECT_NEAR(newRotated.location->coordinate.longitude, 5.3698, 1e-9);
+    EXPECT_EQ(tasktest::toolValue(editors[0]->source().url(), "EXIF:Orientation"), "Rotate 90 CW");
+
+    const auto& newUndated = *editors[1]->source().asset();
+    ASSERT_TRUE(newUndated.creationDate);
+    EXPECT_EQ(newUndated.creationDate->unixTime(), 1262304000.0) << "not dated by the day of the save";
+    EXPECT_EQ(tasktest::toolValue(editors[1]->source().url(), "EXIF:Copyright"), "Ann");
+
+    const auto& newMoved = *editors[2]->source().asset();
+    ASSERT_TRUE(newMoved.location) << "the place of the edit";
+    EXPECT_NEAR(newMoved.location->coordinate.latitude, 48.8584, 1e-6);
+    EXPECT_NEAR(newMoved.location->coordinate.longitude, 2.2945, 1e-6);
+
+    for (const auto& editor : editors)
+        EXPECT_EQ(std::filesystem::last_write_time(editor->source().url()), modified) << editor->source().url();
+    const auto kept = platform::FolderPhotoLibraryRecords::read(photos.library->folder());
+    ASSERT_TRUE(kept.contains("rotated.jpg"));
+    EXPECT_TRUE(kept.at("rotated.jpg").isFavorite);
+    EXPECT_TRUE(kept.at("rotated.jpg").location);
 }

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/CGTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
 #include "Corvane/Support/TestTagNames.hpp"
@@ -11,6 +12,7 @@
 #include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ImmutableFlag.hpp"
 #include "Support/ScopedExtraArguments.hpp"
 #include "Support/TempDir.hpp"
 
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using Strings = std::vector<std::string>;
@@ -257,4 +260,37 @@ TEST(SaveTagEditorsTask, AFileNameEndingInABlankIsImportedAndSaved) {
     EXPECT_EQ(save(editors), Strings{});
     EXPECT_EQ(toolTitles(file).value("XMP:Title", ""), "Trailing");
     EXPECT_FALSE(editors[0]->isEdited());
+}
+
+TEST(SaveTagEditorsTask, FilesThatCannotBeReplacedGiveOneLineEachWithTheReason) {
+    testsupport::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"good.jpg", "first.jpg", "second.jpg", "Locked/inside.jpg"})
+        files.push_back(dir.write(name, testsupport::tinyJpeg()));
+    const auto& [good, first, second, inside] = std::tie(files[0], files[1], files[2], files[3]);
+    const Editors editors = importEditors(files);
+    for (const auto& editor : editors)
+        editor->setValue("Saved?", xmpTitle);
+    const testsupport::ImmutableFlag firstFlag(first);
+    const testsupport::ImmutableFlag secondFlag(second);
+    const testsupport::ImmutableFlag folderFlag(dir / "Locked");
+    if (!firstFlag.isSet() || !secondFlag.isSet() || !folderFlag.isSet())
+        GTEST_SKIP() << "the file system or the process sets no immutable flag here";
+
+    const auto task = tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors));
+    const auto lines = taskErrorLines(task->errors());
+    ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+    const std::pair<std::filesystem::path, const char*> expected[] = {
+        {first, "(the file is immutable)"}, {second, "(the file is immutable)"}, {inside, "(its folder is immutable)"}};
+    for (const auto& [file, reason] : expected) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(file.string()) != std::string::npos;
+        });
+        ASSERT_NE(found, lines.end()) << file;
+        EXPECT_NE(found->find(reason), std::string::npos) << *found;
+    }
+    EXPECT_EQ(toolTitles(good).value("XMP:Title", ""), "Saved?");
+    EXPECT_FALSE(editors[0]->isEdited());
+    for (size_t index = 1; index < editors.size(); ++index)
+        EXPECT_TRUE(editors[index]->isEdited());
 }

@@ -184,6 +184,34 @@ TEST_F(TagEditingWindow, SearchAndReplaceGoesThroughTheActionSettings) {
     EXPECT_EQ(waitForEnd(), 1);
 }
 
+TEST_F(TagEditingWindow, AnInvalidExpressionIsNamedWithWhereItGoesWrongAndNothingIsApplied) {
+    open({file("a.jpg", {"-EXIF:ImageDescription=Harbour view"})}, {TagItems::itemEXIFImageDescription()});
+    chooseAction("Find and replace");
+    window->continueEdition();
+    const auto settings = std::dynamic_pointer_cast<PresetEditStepSearchAndReplaceViewController>(
+        shown<EditorEditStepActionSettingsViewController>()->settingsViewController());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->patternErrorField()->isHidden());
+    settings->useRegexButton()->click();
+    ASSERT_TRUE(settings->settings().useRegex);
+    testsupport::retype(*settings->findTextField(), "([");
+    testsupport::retype(*settings->replaceTextField(), "0");
+    EXPECT_FALSE(settings->patternErrorField()->isHidden());
+    EXPECT_EQ(settings->patternErrorField()->text().toStdString(),
+              "This is not a valid regular expression: missing close bracket at character 2.");
+    EXPECT_FALSE(window->continueButton()->isEnabled()) << "nothing enabled does nothing";
+    picture(*window->window(), "invalid-pattern");
+    window->continueEdition();
+    EXPECT_EQ(values(TagItems::itemEXIFImageDescription()), (std::vector<std::string>{"Harbour view"}));
+
+    testsupport::retype(*settings->findTextField(), "(o)");
+    EXPECT_TRUE(settings->patternErrorField()->isHidden());
+    EXPECT_TRUE(window->continueButton()->isEnabled());
+    window->continueEdition();
+    EXPECT_EQ(values(TagItems::itemEXIFImageDescription()), (std::vector<std::string>{"Harb0ur view"}));
+    EXPECT_EQ(waitForEnd(), 1);
+}
+
 TEST_F(TagEditingWindow, SplittingTenToTwelveOverThreeFilesGivesTenElevenAndTwelve) {
     open({file("a.jpg", {"-EXIF:DateTimeOriginal=2020:01:01 00:00:00"}), file("b.jpg", {}), file("c.jpg", {})},
          {TagItems::itemEXIFDateTimeOriginal(), TagItems::itemEXIFCreateDate()});

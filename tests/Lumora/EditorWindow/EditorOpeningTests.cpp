@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <set>
 
@@ -146,7 +147,7 @@ TEST(EditorOpening, TheWelcomeAreaTakesFoldersAndSupportedFiles) {
         {{world.folder() / "photo.JPG"}, true, "a supported type, whatever its case"},
         {{folder}, true, "a folder, told by the file system despite its extension"},
         {{world.folder() / "notes.xyz", folder}, true, "one folder is enough"},
-        {{world.folder() / "missing"}, true, "a path that does not exist goes by its name"},
+        {{world.folder() / "missing"}, false, "a path that does not exist is no folder"},
         {{}, false, "nothing"},
     };
     for (const auto& drop : drops)
@@ -243,6 +244,24 @@ TEST(EditorOpening, FilesOfTypesThisBuildDoesNotOpenAreNamedInOneMessage) {
     testsupport::pumpEvents();
     EXPECT_EQ(names(world.files()), "a.jpg b.jpg");
     kit.setSupportedFileTypes(everyType);
+}
+
+TEST(EditorOpening, PathsThatDoNotExistAreSaidToBeNotFound) {
+    EditorWorld world;
+    const auto picture = editortest::makeJpeg(world.folder() / "a.jpg");
+    const auto nowhere = world.folder() / "Nowhere";
+    const auto gone = world.folder() / "gone.jpg";
+    std::string detail;
+    // No question about folders, no message about types: one error per missing path.
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("TaskErrorAlertMessageText"), [&](QWidget& alert) {
+        if (const auto* text = alert.findChild<QPlainTextEdit*>("TaskErrorAlertDetail"))
+            detail = text->toPlainText().toStdString();
+    });
+    world.window()->openFiles({nowhere, picture, gone});
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
+    EXPECT_EQ(detail, "Error: File not found - " + nowhere.string() + "\nError: File not found - " + gone.string());
+    ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 1; }));
+    EXPECT_EQ(names(world.files()), "a.jpg");
 }
 
 TEST(EditorOpening, AFileReadByTwoRequestsIsListedOnce) {

@@ -466,7 +466,7 @@ TEST(FileLocations, FoldersAreToldByTheFileSystemAndPathsByWhereTheyLead) {
     EXPECT_TRUE(FileLocation::isFolder(dir)) << "a folder whose name has an extension";
     EXPECT_FALSE(FileLocation::isFolder(readme)) << "a file without extension";
     EXPECT_TRUE(FileLocation::isFolder(folder / "Link"));
-    EXPECT_TRUE(FileLocation::isFolder(folder / "Nowhere")) << "a missing path goes by its name";
+    EXPECT_FALSE(FileLocation::isFolder(folder / "Nowhere")) << "a missing path is no folder, whatever its name";
     EXPECT_FALSE(FileLocation::isFolder(folder / "nowhere.jpg"));
 
     EXPECT_EQ(FileLocation::canonicalPath(folder / "Link" / "a2.jpg"), FileLocation::canonicalPath(photo));

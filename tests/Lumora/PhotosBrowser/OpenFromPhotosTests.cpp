@@ -112,7 +112,8 @@ TEST(PhotosBrowser, ItemsChosenFromTheLibraryOpenAndAnEditSavedKeepsTheirPathAnd
     browsertest::writeJpeg(root / "Trip/a.jpg", {"-EXIF:DateTimeOriginal=2021:05:03 10:34:56"});
     browsertest::writeJpeg(root / "Trip/b.jpg", {"-EXIF:DateTimeOriginal=2022:07:01 08:00:00"});
     browsertest::writeJpeg(root / "Home/c.jpg", {"-EXIF:DateTimeOriginal=2020:01:01 10:00:00"});
-    std::ofstream(root / ".lumora-library.json") << R"({"items": {"Trip/a.jpg": {"favorite": true}}})";
+    std::ofstream(root / ".lumora-library.json")
+        << R"({"items": {"Trip/a.jpg": {"favorite": true, "location": {"latitude": 43.2965, "longitude": 5.3698}}}})";
 
     PhotoLibraryFolder::useAtLaunch({"lumora", "--photo-library", root.string()});
     const auto library = folderLibrary();
@@ -158,5 +159,7 @@ TEST(PhotosBrowser, ItemsChosenFromTheLibraryOpenAndAnEditSavedKeepsTheirPathAnd
     const auto kept = library->fetchAssets({"Trip/a.jpg"}, false);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0]->isFavorite);
+    ASSERT_TRUE(kept[0]->location) << "the browser keeps its pin";
+    EXPECT_DOUBLE_EQ(kept[0]->location->coordinate.latitude, 43.2965);
     EXPECT_EQ(favourite->get()->editor()->source().url(), saved);
 }

@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
+#include "Lumora/FileBrowser/FileTypeIcon.hpp"
 #include "Lumora/Photos/PhotoCollectionView.hpp"
 #include "Lumora/Photos/PhotoCollectionViewItem.hpp"
 #include "Lumora/Photos/PhotoFileImageSource.hpp"
@@ -186,6 +187,35 @@ TEST_F(PhotoThumbnailFiles, TheGridShowsTheItemsPicturesWithTheirBadges) {
     EXPECT_EQ(colourAt(drawn, first.left() + 12, first.bottom() - 12), 'W');
     EXPECT_EQ(colourAt(drawn, first.left() + 12, first.center().y() - 4), 'B');
     testsupport::Screenshot::write(grid, "photos-grid");
+}
+
+TEST_F(PhotoThumbnailFiles, AnItemWithoutAPictureShowsItsTypesIcon) {
+    const auto stripped = library->addAsset(folder.write("stripped.NEF", "a raw file without its pictures\n"), {});
+    QStandardItemModel model;
+    for (const auto& asset : {assets.at("plain.jpg"), stripped}) {
+        auto* row = new QStandardItem;
+        row->setData(PhotoCollectionViewItem::assetValue(asset), PhotoCollectionViewItem::assetRole);
+        model.appendRow(row);
+    }
+    auto* item = new PhotoCollectionViewItem(manager());
+    PhotoCollectionView grid(item, QSize(140, 140));
+    grid.resize(320, 200);
+    grid.setModel(&model);
+    grid.setItemSize(QSizeF(140, 140));
+    const auto strippedIndex = model.index(1, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            grid.viewport()->grab();
+            const auto* cell = item->cell(strippedIndex);
+            return cell && cell->highQualityWidth() && item->cell(model.index(0, 0))->highQualityImage();
+        },
+        std::chrono::seconds(30)));
+    EXPECT_FALSE(item->cell(strippedIndex)->highQualityImage()) << "the file gives no picture";
+    const QImage shown = item->displayedContents(strippedIndex);
+    ASSERT_FALSE(shown.isNull()) << "not a blank cell";
+    EXPECT_EQ(shown, FileTypeIcon::image(FileTypeIcon::mimeTypeName("stripped.NEF"), 140));
+    EXPECT_TRUE(item->displayedContentsSize(strippedIndex));
+    testsupport::Screenshot::write(grid, "photos-grid-icon");
 }
 
 } // namespace

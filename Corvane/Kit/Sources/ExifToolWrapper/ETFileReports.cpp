@@ -17,23 +17,26 @@ const ETFileReports::Source* ETFileReports::owner(const std::string& path, const
 
 const ETFileReports::Source* ETFileReports::messageOwner(const std::string& text,
                                                          const std::vector<Source>& sources) const {
-    // The tool ends a file's message with " - " and the path it was given; a path may hold " - " itself, so the
-    // batch's own paths are matched, the longest first.
+    // The tool ends a file's message with " - " and the path it was given, or, when it cannot put its new copy in
+    // the file's place, with " to " and the path; a path may hold either itself, so the batch's own paths are
+    // matched, the longest first.
     const Source* found = nullptr;
     size_t longest = 0;
     for (const auto& source : sources) {
         for (const std::string& path : {toolPath(source.path), source.path.string()}) {
-            const std::string ending = " - " + path;
-            if (path.size() > longest && text.size() > ending.size() && text.ends_with(ending)) {
-                found = &source;
-                longest = path.size();
-            }
-            if (!source.isFolder)
-                continue;
-            const size_t at = text.rfind(ending + "/");
-            if (at != std::string::npos && path.size() > longest) {
-                found = &source;
-                longest = path.size();
+            for (const char* separator : {" - ", " to "}) {
+                const std::string ending = separator + path;
+                if (path.size() > longest && text.size() > ending.size() && text.ends_with(ending)) {
+                    found = &source;
+                    longest = path.size();
+                }
+                if (!source.isFolder)
+                    continue;
+                const size_t at = text.rfind(ending + "/");
+                if (at != std::string::npos && path.size() > longest) {
+                    found = &source;
+                    longest = path.size();
+                }
             }
         }
     }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-/// Sorts the tool's messages of one job by the file they are about: a message ending in " - " and the path of one of
-/// the job's sources belongs to that source (a path below a folder source, to the folder); what belongs to no source
+/// Sorts the tool's messages of one job by the file they are about: a message ending in " - " (or " to ") and the
+/// path of one of the job's sources belongs to that source (a path below a folder source, to the folder); what belongs to no source
 /// stays the job's.
 class ETFileReports {
 public:

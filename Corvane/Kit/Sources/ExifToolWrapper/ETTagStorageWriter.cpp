@@ -17,6 +17,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
+#include "Platform/FileReplacementRefusal.hpp"
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
@@ -32,6 +33,14 @@
 #include <utility>
 
 namespace {
+
+/// The file's message with what stands in the way of replacing the file, at the end of its first line.
+std::string withReplacementRefusal(const std::string& message, const std::string& refusal) {
+    const size_t end = message.find('\n');
+    if (end == std::string::npos)
+        return message + " (" + refusal + ")";
+    return message.substr(0, end) + " (" + refusal + ")" + message.substr(end);
+}
 
 std::filesystem::path commandPath(const TagStorage& storage) {
     return storage.isAsset() ? storage.temporaryURL() : storage.source().url();
@@ -579,6 +588,10 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
                 else
                     message = "Error: ExifTool did not write the file - " + path + "\n";
             }
+            // The tool names no reason when it cannot put its copy in the file's place.
+            if (!storage->isFolder() && errorList.lists(path) && !replacement.wasReplaced(path))
+                if (const auto refusal = platform::fileReplacementRefusal(path))
+                    message = withReplacementRefusal(message, *refusal);
             const auto warned = outcome.warnings.find(storage->source().url());
             if (message.empty() && !storage->isFolder() && warned != outcome.warnings.end())
                 message = droppedParts(warned->second);

@@ -1,11 +1,16 @@
 #include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+EXIF.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+QuickTime.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -39,6 +44,33 @@ std::optional<platform::GeoLocation> locationOf(const ImagePropertyDictionary& g
     return location;
 }
 
+/// The original date and position of the file as the tool reads them; none of what it cannot read.
+platform::PhotoItemDescriber::Metadata toolMetadata(const std::filesystem::path& file) {
+    platform::PhotoItemDescriber::Metadata metadata;
+    ETTagStorageReader::Settings settings({TagStorageSource(file, nullptr, std::nullopt)});
+    settings.ignoreMinorErrors = true;
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    settings.forceRawLocation = false;
+    TagStorageReader::Storages storages;
+    try {
+        storages = ETTagStorageReader(std::move(settings)).readStorages();
+    } catch (const std::exception&) {
+        return metadata;
+    }
+    const auto found = storages.find(file);
+    if (found == storages.end())
+        return metadata;
+    const auto editor = ETTagEditor::make(found->second);
+    metadata.dateTimeOriginal = exifDateTimeOriginal(*editor);
+    auto location = exifGPSLocation(*editor);
+    if (!location)
+        location = quicktimeGPSLocation(*editor);
+    if (location)
+        metadata.location = location->geoLocation();
+    return metadata;
+}
+
 } // namespace
 
 std::optional<platform::PhotoItemDescriber::Kind>
@@ -59,7 +91,7 @@ ImageSourcePhotoItemDescriber::metadata(const std::filesystem::path& file) const
     const auto source = ImageSource::create(file);
     const auto properties = source ? source->copyProperties() : std::nullopt;
     if (!properties)
-        return metadata;
+        return toolMetadata(file);
     if (const auto exif = properties->dictionaries.find("{Exif}"); exif != properties->dictionaries.end())
         metadata.dateTimeOriginal =
             TagEditorRules::dateOf(TagItems::itemEXIFDateTimeOriginal(), textOf(exif->second, "DateTimeOriginal"));

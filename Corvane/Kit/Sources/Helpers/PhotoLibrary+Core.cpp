@@ -2,10 +2,11 @@
 
 #include "Corvane/Kit/Sources/Helpers/PhotoAsset+Core.hpp"
 #include "Corvane/Kit/Sources/Helpers/PhotoAssetChangeRequest+Core.hpp"
-#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+EXIF.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+QuickTime.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Platform/FileCopy.hpp"
 
 #include <future>
 #include <map>
@@ -28,21 +29,26 @@ void removeCopy(const std::filesystem::path& url) {
         removeQuietly(url.parent_path());
 }
 
-/// The date the new item of an edited one is created with.
-std::optional<platform::Date> creationDate(const TagEditor& editor) {
+/// The capture date of the editor's tags; none without one (the file's own dates tell when it was copied).
+std::optional<platform::Date> captureDate(const TagEditor& editor) {
     if (auto date = exifDateTimeOriginal(editor))
         return date;
-    if (auto date = exifCreateDate(editor))
-        return date;
-    return fileFileCreateDate(editor);
+    return exifCreateDate(editor);
 }
 
-std::optional<platform::GeoLocation> location(const TagEditor& editor) {
-    if (const auto location = exifGPSLocation(editor))
-        return location->geoLocation();
-    if (const auto location = quicktimeGPSLocation(editor))
-        return location->geoLocation();
-    return std::nullopt;
+std::optional<GPSLocation> location(const TagEditor& editor) {
+    if (auto location = exifGPSLocation(editor))
+        return location;
+    return quicktimeGPSLocation(editor);
+}
+
+/// The place of the editor's tags as its file holds them, its edits left out.
+std::optional<GPSLocation> originalLocation(const TagEditor& editor) {
+    const TagStorage storage = editor.storage();
+    TagStorage original(storage.source());
+    for (const auto& [name, text] : storage.originalValues())
+        original.fillOriginalValue(name, text);
+    return location(*ETTagEditor::make(std::move(original)));
 }
 
 /// Removes the temporary copies when the replacement ends, also by an error.
@@ -82,19 +88,25 @@ bool mayAccessPhotoLibrary(platform::PhotoLibrary& library, platform::PhotoAcces
     return status != PhotoAuthorizationStatus::notDetermined && status != PhotoAuthorizationStatus::denied;
 }
 
-void prepareAssetsForUpdate(platform::PhotoLibrary&, const std::vector<std::shared_ptr<TagEditor>>& editors) {
+PreparedPhotoAssets prepareAssetsForUpdate(platform::PhotoLibrary&,
+                                           const std::vector<std::shared_ptr<TagEditor>>& editors) {
+    PreparedPhotoAssets prepared;
     for (const auto& editor : editors) {
         if (!editor->isAsset())
             continue;
+        prepared.locations.insert_or_assign(editor.get(), originalLocation(*editor));
         const auto copy = editor->temporaryURL();
         removeQuietly(copy);
         std::error_code error;
         std::filesystem::create_directories(copy.parent_path(), error);
-        std::filesystem::copy_file(editor->source().url(), copy, error);
+        platform::copyFileKeepingModificationTime(editor->source().url(), copy, std::filesystem::copy_options::none,
+                                                  error);
     }
+    return prepared;
 }
 
 void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors,
+                            const PreparedPhotoAssets& prepared,
                             const std::unordered_set<const TagEditor*>& unwritten) {
     std::vector<std::shared_ptr<TagEditor>> kept;
     for (const auto& editor : editors)
@@ -116,6 +128,12 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
     if (written.empty())
         return;
 
+    // The items as they are now: flags set while an editor was open count.
+    std::vector<std::string> originals;
+    for (const auto& item : written)
+        originals.push_back(item.original->localIdentifier);
+    const auto currentAssets = fetchAssets(library, originals);
+
     std::map<std::string, std::string> replacements;
     performChangesAndWait(library, written, [&](platform::PhotoLibraryChange& change, const Replaced& item) {
         auto* request = creationRequestForAssetFromURL(change, item.editor->temporaryURL(), item.original);
@@ -124,10 +142,19 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
             replacements.erase(item.original->localIdentifier);
             return;
         }
-        request->setCreationDate(creationDate(*item.editor));
-        request->setLocation(location(*item.editor));
-        request->setFavorite(item.original->isFavorite);
-        request->setHidden(item.original->isHidden);
+        const auto found = currentAssets.find(item.original->localIdentifier);
+        const auto& current = found == currentAssets.end() ? *item.original : *found->second;
+        const auto date = captureDate(*item.editor);
+        request->setCreationDate(date ? date : current.creationDate);
+        const auto place = location(*item.editor);
+        const auto before = prepared.locations.find(item.editor.get());
+        const bool moved = before == prepared.locations.end() || place != before->second;
+        if (!moved && current.location)
+            request->setLocation(current.location);
+        else
+            request->setLocation(place ? std::optional(place->geoLocation()) : std::nullopt);
+        request->setFavorite(current.isFavorite);
+        request->setHidden(current.isHidden);
         replacements.insert_or_assign(item.original->localIdentifier, *placeholder);
     });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/Helpers/PreparedPhotoAssets.hpp"
 #include "Platform/PhotoLibrary.hpp"
 
 #include <memory>
@@ -10,9 +11,10 @@ class TagEditor;
 
 // How the tasks edit Photos items: each item's file is copied to its editor's temporary location, the copy is
 // written, and the written copy is then added as the item's new version carrying the old one's date, location,
-// favourite and hidden state; the editor is switched to the new item and the old item is deleted, unless the library
-// put the new version in its place. All of these block the calling
-// thread (a task's thread, never the main thread).
+// favourite and hidden state as they are then (the capture date of the tags and the place the operation changed
+// instead);
+// the editor is switched to the new item and the old item is deleted, unless the library put the new version in its
+// place. All of these block the calling thread (a task's thread, never the main thread).
 
 /// Runs the block on every element, in order, inside one change that the library applies as a whole; throws the
 /// library's error when the change fails.
@@ -32,13 +34,17 @@ platform::PhotoAuthorizationStatus askAutorizationIfNeeded(platform::PhotoLibrar
 /// determined, asks the user without waiting (the answer serves later runs) and gives false.
 bool mayAccessPhotoLibrary(platform::PhotoLibrary& library, platform::PhotoAccessLevel level);
 
-/// Puts a fresh copy of each Photos item's file at its editor's temporary location; file errors are ignored (the
-/// write of a missing copy then fails on its own).
-void prepareAssetsForUpdate(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors);
+/// Puts a fresh copy of each Photos item's file, with its modification time, at its editor's temporary location;
+/// file errors are ignored (the write of a missing copy then fails on its own). Gives the place the editors' tags
+/// hold before the operation.
+PreparedPhotoAssets prepareAssetsForUpdate(platform::PhotoLibrary& library,
+                                           const std::vector<std::shared_ptr<TagEditor>>& editors);
 
 /// Adds the written copies of the Photos items as their new versions in one change, switches each editor to its
-/// new item and deletes the replaced items that are still there in a second change. The editors in `unwritten` (their
-/// write failed) keep their item. Every temporary copy is removed, whatever happens. Throws the library's error of
-/// either change.
+/// new item and deletes the replaced items that are still there in a second change. A new version takes the item's
+/// flags as the library has them now; the capture date of the editor's tags, else the item's date; the place of the
+/// tags where it differs from `prepared` or the item has none, else the item's. The editors in `unwritten` (their write failed) keep their item. Every temporary copy is
+/// removed, whatever happens. Throws the library's error of either change.
 void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors,
+                            const PreparedPhotoAssets& prepared,
                             const std::unordered_set<const TagEditor*>& unwritten = {});

@@ -6,7 +6,10 @@
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utypes.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -81,12 +84,30 @@ std::optional<std::string> replacingLiteral(const icu::UnicodeString& source, co
     return utf8(result);
 }
 
+/// ICU's name of a pattern error in words: "U_REGEX_MISSING_CLOSE_BRACKET" is "missing close bracket".
+std::string patternErrorWords(UErrorCode status) {
+    std::string name = u_errorName(status);
+    for (const std::string prefix : {"U_REGEX_", "U_"})
+        if (name.starts_with(prefix)) {
+            name.erase(0, prefix.size());
+            break;
+        }
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return c == '_' ? ' ' : static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+std::unique_ptr<icu::RegexPattern> compiledExpression(const icu::UnicodeString& pattern, bool ignoreCase,
+                                                      UParseError& error, UErrorCode& status) {
+    return std::unique_ptr<icu::RegexPattern>(
+        icu::RegexPattern::compile(pattern, ignoreCase ? UREGEX_CASE_INSENSITIVE : 0, error, status));
+}
+
 std::optional<std::string> replacingExpression(const icu::UnicodeString& source, const icu::UnicodeString& pattern,
                                                const icu::UnicodeString& replacement, bool ignoreCase) {
     UErrorCode status = U_ZERO_ERROR;
     UParseError error;
-    std::unique_ptr<icu::RegexPattern> compiled(
-        icu::RegexPattern::compile(pattern, ignoreCase ? UREGEX_CASE_INSENSITIVE : 0, error, status));
+    const auto compiled = compiledExpression(pattern, ignoreCase, error, status);
     if (U_FAILURE(status) || !compiled)
         return std::nullopt;
     std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(source, status));
@@ -111,4 +132,21 @@ std::optional<std::string> TextReplacement::replacingOccurrences(std::string_vie
     if (useRegex)
         return replacingExpression(unicode(text), unicode(search), unicode(replacement), ignoreCase);
     return replacingLiteral(unicode(text), unicode(search), unicode(replacement), *this);
+}
+
+std::optional<std::string> TextReplacement::searchError(std::string_view search) const {
+    if (!useRegex)
+        return std::nullopt;
+    const auto pattern = unicode(search);
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError error{};
+    const auto compiled = compiledExpression(pattern, ignoreCase, error, status);
+    if (U_SUCCESS(status) && compiled)
+        return std::nullopt;
+    std::string text = patternErrorWords(status);
+    // ICU's offset, in UTF-16 units of the pattern (of its line, for a pattern of several lines), follows the
+    // character at which it found the fault.
+    if (error.offset >= 0 && error.line <= 1 && error.offset <= pattern.length())
+        text += " at character " + std::to_string(std::max(pattern.countChar32(0, error.offset), 1));
+    return text;
 }

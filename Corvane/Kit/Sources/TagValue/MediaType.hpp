@@ -15,7 +15,7 @@
 #include <vector>
 
 /// One file format the system knows: its upper-case file-name extension, its kind, and the access it grants to
-/// each tag stream. Equal and hashed by format alone. The 289 rows of the table are fixed for the process's life.
+/// each tag stream. Equal and hashed by format alone. The 291 rows of the table are fixed for the process's life.
 class MediaType {
 public:
     using AccessMap = std::unordered_map<TagStream, TagAccess>;

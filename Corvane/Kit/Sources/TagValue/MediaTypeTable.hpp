@@ -11,7 +11,7 @@ class MediaTypeTable {
 public:
     MediaTypeTable() = delete;
 
-    /// A copy of the 289 rows; the rows themselves are built once, on first use, from any thread.
+    /// A copy of the 291 rows; the rows themselves are built once, on first use, from any thread.
     static std::vector<MediaType> rows();
     /// The formats among the rows that cameras write as raw images.
     static const std::unordered_set<std::string>& cameraRawFormats();

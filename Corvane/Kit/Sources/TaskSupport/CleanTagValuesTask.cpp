@@ -46,7 +46,7 @@ void CleanTagValuesTask::internProcess() {
     if (arguments.empty())
         return;
     const auto library = platform::PhotoLibrary::shared();
-    prepareAssetsForUpdate(*library, settings_.editors);
+    const auto prepared = prepareAssetsForUpdate(*library, settings_.editors);
 
     const bool enableCorrection = settings_.enableCorrection.value_or(true);
     const bool ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
@@ -69,7 +69,7 @@ void CleanTagValuesTask::internProcess() {
     failable([&] { output.throwIfErrors(); });
     cleanEditors(std::move(streams));
     // The editors of Photos items read their new items' files.
-    failable([&] { updateAndReplaceAssets(*library, settings_.editors); });
+    failable([&] { updateAndReplaceAssets(*library, settings_.editors, prepared); });
     for (const auto& error :
          ImportTagEditorsTask::reloadFileEditors(settings_.editors, settings_.ignoreMinorErrors.value_or(true)))
         failable([&] { std::rethrow_exception(error); });

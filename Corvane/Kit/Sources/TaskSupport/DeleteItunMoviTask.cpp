@@ -36,7 +36,7 @@ void DeleteItunMoviTask::internProcess() {
         return;
     askPhotosLibrary(movies);
     const auto library = platform::PhotoLibrary::shared();
-    prepareAssetsForUpdate(*library, movies);
+    const auto prepared = prepareAssetsForUpdate(*library, movies);
 
     setProgress(0);
     const double step = 1.0 / static_cast<double>(movies.size());
@@ -47,7 +47,7 @@ void DeleteItunMoviTask::internProcess() {
         incrementProgress(step);
     });
     // The editors of Photos items read their new items' files.
-    failable([&] { updateAndReplaceAssets(*library, movies); });
+    failable([&] { updateAndReplaceAssets(*library, movies, prepared); });
     // The reading is part of this task and keeps its errors to itself.
     ImportTagEditorsTask::reloadFileEditors(movies, settings_.ignoreMinorErrors);
 }

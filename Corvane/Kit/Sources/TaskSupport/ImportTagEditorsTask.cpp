@@ -125,6 +125,11 @@ std::vector<TagStorageSource> ImportTagEditorsTask::sourcesToImport(const std::u
     std::vector<TagStorageSource> sources;
     std::vector<std::filesystem::path> unsupported;
     for (const TagStorageSource& source : settings_.sources) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(source.url(), error))) {
+            failable([&] { throw ProcessError::fileIsNotFound(source.url()); });
+            continue;
+        }
         // Folders are told from files by the file system: "Trip.2019" may be a folder, "README" a file.
         if (!source.isFolder()) {
             const auto type = MediaType::type(MediaType::pathExtension(source.url()));

@@ -44,6 +44,9 @@ public:
     class ProcessError : public TaskProcessError<ProcessError> {
     public:
         static ProcessError fileIsNotSupported() { return ProcessError("File is not supported"); }
+        static ProcessError fileIsNotFound(const std::filesystem::path& url) {
+            return ProcessError("Error: File not found - " + url.string());
+        }
 
     private:
         using TaskProcessError::TaskProcessError;
@@ -55,7 +58,8 @@ public:
     /// The editors made so far; complete once the task has completed.
     std::vector<std::shared_ptr<TagEditor>> importedEditors() const;
     /// The files left out because the kit settings' supported file types lack their type, in the order met: a file
-    /// named as a source, of another type or of none, or a file of a known type inside an unfolded folder.
+    /// named as a source, of another type or of none, or a file of a known type inside an unfolded folder. A source
+    /// that does not exist is none of them: it is an error of the task.
     std::vector<std::filesystem::path> unsupportedURLs() const;
 
     static std::unordered_set<MediaType> exifToolSupportedTypes();

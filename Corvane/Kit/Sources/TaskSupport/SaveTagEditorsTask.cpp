@@ -37,13 +37,13 @@ void SaveTagEditorsTask::internProcess() {
         throw ProcessError::editorIsNotSupported();
     askPhotosLibrary(settings_.editors);
     const auto library = platform::PhotoLibrary::shared();
-    prepareAssetsForUpdate(*library, settings_.editors);
+    const auto prepared = prepareAssetsForUpdate(*library, settings_.editors);
     saveWithExifTool(toolEditors);
     saveWithCoreImage(imageEditors);
     subprocessQueue().waitUntilAllOperationsAreFinished();
     flushSaved(atomic().read([&] { return nonAtomicWrittenImages_; }));
     const auto unwritten = atomic().read([&] { return nonAtomicUnwritten_; });
-    updateAndReplaceAssets(*library, settings_.editors, unwritten);
+    updateAndReplaceAssets(*library, settings_.editors, prepared, unwritten);
 }
 
 std::vector<SaveTagEditorsTask::Snapshot>

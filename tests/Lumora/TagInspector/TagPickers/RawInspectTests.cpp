@@ -4,9 +4,11 @@
 #include "FileFixtures.hpp"
 #include "Lumora/EditorWindow/EditorRawViewController.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
+#include "Lumora/Kestrel/Views/DynamicToolbar.hpp"
 #include "Lumora/Kestrel/Views/SystemColors.hpp"
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
 #include "Lumora/Scrim/MessageOverlay.hpp"
+#include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/FileItemTableCellView.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -107,6 +109,14 @@ void selectRows(EditorRawViewController& raw, const std::vector<int>& rows) {
 bool validates(EditorRawViewController& raw, const Selector& action) {
     ValidatedItem item{action, 0, std::nullopt};
     return raw.responder()->validate(item);
+}
+
+// The toolbar's export menu button.
+const DynamicToolbarItem* exportItem(const EditorRawViewController& raw) {
+    for (const auto& item : raw.toolbarItemSet()->items())
+        if (item->kind() == DynamicToolbarItem::Kind::menuButton && item->settings().title == TL("EditorWindowToolbarExport"))
+            return item.get();
+    return nullptr;
 }
 
 std::vector<std::string> headerTitles(const QTableView& table) {
@@ -264,12 +274,15 @@ TEST(RawInspect, ASearchForNothingShowsThePlaceholderAndAnEmptySearchTheWholeTab
     EXPECT_TRUE(validates(raw, "searchValue:")) << "searching stays possible";
     for (const auto format : {"exportTableToTXT:", "exportTableToRTF:", "exportTableToCSV:"})
         EXPECT_FALSE(validates(raw, format)) << format;
+    ASSERT_NE(exportItem(raw), nullptr);
+    EXPECT_FALSE(exportItem(raw)->isEnabled()) << "a menu of disabled exports does not open";
 
     raw.searchField()->setText("");
     testsupport::pumpEvents();
     EXPECT_EQ(raw.state(), State::showing);
     EXPECT_EQ(raw.dataSource().numberOfRows(), allRows);
     EXPECT_TRUE(raw.tableView()->isVisible());
+    EXPECT_TRUE(exportItem(raw)->isEnabled());
 }
 
 TEST(RawInspect, CopiedNamesAreTheSelectedTagsInRowOrder) {
