@@ -304,9 +304,9 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
             if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
                 continue;
             // The tool writes an EXIF tag named by its family into one directory, and takes its copies out of the
-            // others: the directories of every copy of the main image's value are kept, to be written by name.
-            const bool keepsGroup = stream == TagStream::streamEXIF() && family0 == stream.rawValue && !isOtherImage &&
-                                    isGroupName(family1);
+            // others: the directories of every copy of the value are kept, to be written by name.
+            const bool keepsGroup =
+                stream == TagStream::streamEXIF() && family0 == stream.rawValue && isGroupName(family1);
             if (keepsGroup && storage.originalValue(name).value_or(*text) == *text)
                 storage.addOriginalGroup(name, family1);
             if (storage.fillOriginalValue(name, std::move(*text)) && isOtherImage)
