@@ -122,7 +122,7 @@ void EditorEditionCache::setStringValue(const std::optional<std::string>& value)
         return;
     EditionTask::queue([set = *currentValueSet(), value] {
         for (const auto& item : set.tagItems) {
-            const auto text = converter(item)->stringValueFromStringValue(value);
+            const auto text = converter(item)->keptStringValueFromStringValue(value);
             // A list converter drops the elements it cannot read: a typed text of which nothing is left is refused,
             // not a removal of the tag.
             if (text && (!text->empty() || !value || value->empty()))

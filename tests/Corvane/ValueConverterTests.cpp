@@ -188,6 +188,28 @@ TEST(ValueConverter, CSVCellsAreToolTexts) {
             EXPECT_EQ(converter->csvValueFromNativeValue(value), converter->stringValueFromNativeValue(value));
 }
 
+// A given text stays as it is where the tool takes it so; the converter writes only what must be converted.
+TEST(ValueConverter, KeptTextsAreTheToolsOwnNumbers) {
+    const auto number = std::make_shared<SDoubleValueConverter>();
+    const auto positive = std::make_shared<UDoubleValueConverter>();
+    const auto numbers = std::make_shared<ArrayValueConverter>(number, " ");
+    const struct {
+        std::shared_ptr<const ValueConverter> converter;
+        std::string text;
+        OptionalText kept;
+    } cases[] = {
+        {number, "0.3333333333", "0.3333333333"}, {number, "-0.3333333333", "-0.3333333333"},
+        {number, "2.50", "2.50"},                 {number, "3.6e-10", "3.6e-10"},
+        {number, "5", "5"},                       {number, "2,8", "2.80000000"},
+        {number, " 2.8", "2.80000000"},           {number, "0x10", "16.00000000"},
+        {number, "1/3", std::nullopt},            {number, "", std::nullopt},
+        {positive, "-0.5", std::nullopt},         {numbers, "24 70 2.8 4", "24 70 2.8 4"},
+        {numbers, "24 70 2,8 4", "24 70 2.80000000 4"}, {numbers, "a b", std::nullopt},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(test.converter->keptStringValueFromStringValue(test.text), test.kept) << test.text;
+}
+
 TEST(ArrayValueConverter, SplitsConvertsAndJoinsElements) {
     const ArrayValueConverter list(std::make_shared<StringValueConverter>(), ",");
     EXPECT_EQ(list.nativeValueFromStringValue("a, b ,c"), NativeValue(texts({"a", "b", "c"})));

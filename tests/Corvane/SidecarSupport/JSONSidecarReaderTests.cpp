@@ -8,7 +8,8 @@ using Values = std::map<TagName, std::string>;
 
 TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
     const auto reading = JSONSidecarReader().readString(R"({
-        "EXIF": {"Artist": "Me", "ISO": 12, "FNumber": 2.8, "ExposureTime": "1/200", "Nothing": "x"},
+        "EXIF": {"Artist": "Me", "ISO": 12, "FNumber": 2.8, "ExposureTime": "1/200", "Nothing": "x",
+                 "FocalLength": 5.10, "ExposureCompensation": "-0.3333333333", "Software": 2.50},
         "XMP": {"Subject": ["a", " b ", "c, d"], "Rating": 5},
         "IPTC": {"Keywords": "one, two"},
         "Unknown": {"Artist": "ignored"}
@@ -16,7 +17,10 @@ TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
     const Values expected{
         {TagName("EXIF", "Artist"), "Me"},
         {TagName("EXIF", "ISO"), "12"},
-        {TagName("EXIF", "FNumber"), "2.80000000"},
+        {TagName("EXIF", "FNumber"), "2.8"},
+        {TagName("EXIF", "FocalLength"), "5.10"},
+        {TagName("EXIF", "ExposureCompensation"), "-0.3333333333"},
+        {TagName("EXIF", "Software"), "2.50"},
         {TagName("XMP", "Subject"), R"(a,\ b\ ,c\, d)"},
         {TagName("XMP", "Rating"), "5"},
         {TagName("IPTC", "Keywords"), "one, two"},

@@ -50,7 +50,7 @@ TEST(JSONSidecarWriter, ValuesTakeTheJSONTypesOfTheirConverters) {
 
     const Values back{
         {TagName("EXIF", "Artist"), "new"},
-        {TagName("EXIF", "FNumber"), "2.80000000"},
+        {TagName("EXIF", "FNumber"), "2.8"},
         {TagName("EXIF", "ExifImageWidth"), "12"},
         {TagName("EXIF", "LensInfo"), "24.00000000 70.00000000 2.80000000 4.00000000"},
         {TagName("EXIF", "ISO"), "100,200"},

@@ -75,6 +75,25 @@ TEST_F(EditorEditionCacheTest, CopyNeedsOneValueAndTypedTextsSkipTheTagsThatRefu
     EXPECT_EQ(a->currentValue(TagItems::itemEXIFImageDescription().name), "Harbour");
 }
 
+TEST_F(EditorEditionCacheTest, APastedNumberIsSavedAsTheCopiedTextAndConvertedOnlyWhereItMustBe) {
+    const auto a = file("a.jpg", {"-EXIF:ExposureTime=1/3", "-EXIF:FNumber=2.8"});
+    const auto b = file("b.jpg", {});
+    for (const auto& item : {TagItems::itemEXIFExposureTime(), TagItems::itemEXIFFNumber()}) {
+        EXPECT_TRUE(EditorEditionCache(valueSet({a}, {item})).copyValues());
+        EXPECT_TRUE(EditorEditionCache(valueSet({b}, {item})).pasteValues());
+        ASSERT_TRUE(testsupport::waitForTasksIdle());
+        EXPECT_EQ(b->currentValue(item.name), a->currentValue(item.name)) << item.name.rawValue();
+    }
+    save({b});
+    EXPECT_EQ(stored(b, "EXIF:ExposureTime"), stored(a, "EXIF:ExposureTime"));
+    EXPECT_EQ(stored(b, "EXIF:FNumber"), "2.8");
+
+    TagPasteboard::shared().writeStringValueToPasteboard("2,8");
+    EXPECT_TRUE(EditorEditionCache(valueSet({b}, {TagItems::itemEXIFFNumber()})).pasteValues());
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(b->currentValue(TagItems::itemEXIFFNumber().name), "2.80000000") << "a comma needs the converter";
+}
+
 PresetItem::EntryPointer entry(const TagName& name, PresetEdition edition) {
     return std::make_shared<const PresetItem::Entry>(name, std::move(edition));
 }

@@ -30,6 +30,10 @@ std::string ArrayValueConverter::joined(const NativeValueList& elements,
     for (const auto& element : elements)
         if (auto piece = elementText(element))
             texts.push_back(std::move(*piece));
+    return joined(texts);
+}
+
+std::string ArrayValueConverter::joined(const std::vector<std::string>& texts) const {
     if (isList())
         return ListText::joined(texts);
     std::string text;
@@ -69,6 +73,22 @@ OptionalText ArrayValueConverter::stringValueFromNativeValue(const OptionalValue
 OptionalText ArrayValueConverter::stringValueFromStringValue(const OptionalText& text) const {
     const auto elements = nativeValueFromStringValue(text);
     return elements ? stringValueFromNativeValue(elements) : std::nullopt;
+}
+
+OptionalText ArrayValueConverter::keptStringValueFromStringValue(const OptionalText& text) const {
+    if (!text || text->empty())
+        return stringValueFromStringValue(text);
+    std::vector<std::string> texts;
+    bool asItIs = true;
+    for (const auto& piece : pieces(*text)) {
+        auto kept = valueConverter_->keptStringValueFromStringValue(piece);
+        asItIs = asItIs && kept == piece;
+        if (kept)
+            texts.push_back(isList() ? std::move(*kept) : UnicodeText::trimmingWhitespace(*kept));
+    }
+    if (asItIs)
+        return text;
+    return texts.empty() ? std::nullopt : OptionalText(joined(texts));
 }
 
 OptionalText ArrayValueConverter::csvValueFromNativeValue(const OptionalValue& value) const {

@@ -22,6 +22,9 @@ public:
     OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
     OptionalText stringValueFromNativeValue(const OptionalValue& value) const override;
     OptionalText stringValueFromStringValue(const OptionalText& text) const override;
+    /// The text as it is where the element converter keeps each element as it is; else each element as that
+    /// converter keeps it, those it cannot convert dropped, and none when no element is left.
+    OptionalText keptStringValueFromStringValue(const OptionalText& text) const override;
     /// The text unchanged.
     OptionalText formattedValueFromStringValue(const OptionalText& text) const override { return text; }
     OptionalText csvValueFromNativeValue(const OptionalValue& value) const override;
@@ -41,6 +44,7 @@ private:
     /// The texts of the elements that have one, joined by the separator.
     std::string joined(const NativeValueList& elements,
                        const std::function<OptionalText(const NativeValue&)>& elementText) const;
+    std::string joined(const std::vector<std::string>& texts) const;
 
     std::shared_ptr<const ValueConverter> valueConverter_;
     std::string separator_;

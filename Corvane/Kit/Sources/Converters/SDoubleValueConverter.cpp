@@ -48,6 +48,12 @@ OptionalText SDoubleValueConverter::stringValueFromTypedValue(const std::optiona
     return value ? OptionalText(NumberText::fixed(*value, 8)) : std::nullopt;
 }
 
+OptionalText SDoubleValueConverter::keptStringValueFromStringValue(const OptionalText& text) const {
+    if (text && NumberText::isDecimal(*text) && typedValueFromStringValue(text))
+        return text;
+    return stringValueFromStringValue(text);
+}
+
 OptionalValue SDoubleValueConverter::objectValueFromStringValue(const OptionalText& text) const {
     const auto value = typedValueFromStringValue(text);
     return value ? OptionalValue(NativeValue(*value)) : std::nullopt;

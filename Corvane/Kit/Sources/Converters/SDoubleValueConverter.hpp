@@ -13,6 +13,8 @@ public:
     std::optional<double> typedValueFromNativeValue(const OptionalValue& value) const override;
     std::optional<double> typedValueFromStringValue(const OptionalText& text) const override;
     OptionalText stringValueFromTypedValue(const std::optional<double>& value) const override;
+    /// A number in decimal notation with a point ("0.3333333333", "2.8") as it is.
+    OptionalText keptStringValueFromStringValue(const OptionalText& text) const override;
     OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
     OptionalText formattedValueFromStringValue(const OptionalText& text) const override;
     /// A JSON number; none for a number JSON cannot hold (not finite).

@@ -22,6 +22,12 @@ public:
     virtual OptionalText stringValueFromNativeValue(const OptionalValue& value) const = 0;
     /// The text normalised as the tool text of its value ("1 234" gives "1234" for an integer).
     virtual OptionalText stringValueFromStringValue(const OptionalText& text) const = 0;
+    /// The tool text of a text given for the tag (pasted, imported, typed): the text itself where the tool takes it
+    /// as it is for the value it reads as (the tool's own "0.3333333333" for a floating tag, which "%.8f" would
+    /// make 0.33333333); otherwise `stringValueFromStringValue`.
+    virtual OptionalText keptStringValueFromStringValue(const OptionalText& text) const {
+        return stringValueFromStringValue(text);
+    }
     virtual OptionalText formattedValueFromStringValue(const OptionalText& text) const = 0;
     virtual OptionalText csvValueFromNativeValue(const OptionalValue& value) const = 0;
     virtual OptionalJSON jsonValueFromNativeValue(const OptionalValue& value) const = 0;

@@ -22,6 +22,20 @@ template <class Integer> std::optional<Integer> parseInteger(std::string_view te
     return value;
 }
 
+// The length of the run of ASCII digits at the start of the text.
+std::size_t digitCount(std::string_view text) {
+    std::size_t count = 0;
+    while (count < text.size() && platform::ASCIIText::isDigit(text[count]))
+        ++count;
+    return count;
+}
+
+std::string_view withoutSign(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return text;
+}
+
 std::string charsOf(double value, std::chars_format format, std::optional<int> precision = std::nullopt) {
     std::array<char, 400> buffer{};
     const auto result = precision
@@ -49,6 +63,27 @@ std::optional<int64_t> NumberText::parseInt64(std::string_view text) {
 
 std::optional<uint64_t> NumberText::parseUInt64(std::string_view text) {
     return parseInteger<uint64_t>(text);
+}
+
+bool NumberText::isDecimal(std::string_view text) {
+    text = withoutSign(text);
+    auto digits = digitCount(text);
+    text.remove_prefix(digits);
+    if (!text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        const auto decimals = digitCount(text);
+        text.remove_prefix(decimals);
+        digits += decimals;
+    }
+    if (digits == 0)
+        return false;
+    if (text.empty())
+        return true;
+    if (text.front() != 'e' && text.front() != 'E')
+        return false;
+    text = withoutSign(text.substr(1));
+    const auto exponent = digitCount(text);
+    return exponent > 0 && exponent == text.size();
 }
 
 std::string NumberText::fixed(double value, int decimals) {

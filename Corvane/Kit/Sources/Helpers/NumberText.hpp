@@ -13,6 +13,10 @@ struct NumberText {
     /// An optional sign and ASCII digits only, within range.
     static std::optional<int64_t> parseInt64(std::string_view text);
     static std::optional<uint64_t> parseUInt64(std::string_view text);
+    /// Whether the text is a number in decimal notation as the tool prints and reads it: an optional sign, digits
+    /// with at most one point among them, an optional exponent ("2.8", "-0.3333333333", "3.6e-10"; not "2,8", " 2",
+    /// "inf" nor "0x1p3").
+    static bool isDecimal(std::string_view text);
 
     /// Fixed notation with the given number of decimals, the point as separator ("%.8f" in the C locale).
     static std::string fixed(double value, int decimals);

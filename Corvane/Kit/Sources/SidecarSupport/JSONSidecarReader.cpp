@@ -9,6 +9,27 @@
 
 namespace {
 
+/// The library's document builder, keeping each floating-point number as the text it is written in ("2.50"), as a
+/// JSON string.
+class LexemeKeepingBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool number_float(double, const std::string& lexeme) {
+        std::string text = lexeme;
+        return string(text);
+    }
+};
+
+/// The tool text of a tag's value: a text (a floating-point number's included) where the tag keeps it as it is,
+/// else the converter's text of the value.
+OptionalText toolText(const ValueConverter& converter, const nlohmann::json& value, const NativeValue& native) {
+    if (const auto* text = value.get_ptr<const std::string*>())
+        if (auto kept = converter.keptStringValueFromStringValue(*text); kept == *text)
+            return kept;
+    return converter.stringValueFromNativeValue(native);
+}
+
 /// A number, text or truth value as the converters take it; none for a null, an object or an array.
 std::optional<NativeValue> scalarValue(const nlohmann::json& value) {
     switch (value.type()) {
@@ -55,7 +76,11 @@ std::vector<JSONSidecarReader::ReadErrorCase> JSONSidecarReader::ReadErrorMessag
 SidecarReading JSONSidecarReader::readData(std::string_view data) const {
     const auto document = [&] {
         const platform::ClassicLocale::Scope classic;
-        return nlohmann::json::parse(data, nullptr, false);
+        nlohmann::json parsed;
+        LexemeKeepingBuilder builder(parsed, false);
+        if (!nlohmann::json::sax_parse(data, &builder))
+            parsed = nlohmann::json(nlohmann::json::value_t::discarded);
+        return parsed;
     }();
     if (!document.is_object())
         throw ReadError(ReadErrorCase::dataDecodingFailed);
@@ -70,7 +95,7 @@ SidecarReading JSONSidecarReader::readData(std::string_view data) const {
             const auto native = nativeValue(value);
             if (!tagItem || !native)
                 continue;
-            if (auto text = converter(*tagItem)->stringValueFromNativeValue(*native))
+            if (auto text = toolText(*converter(*tagItem), value, *native))
                 reading.values[name] = std::move(*text);
         }
     return reading;

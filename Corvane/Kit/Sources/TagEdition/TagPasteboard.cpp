@@ -68,7 +68,7 @@ bool TagPasteboard::hasSingleValue(const TagItem& tagItem) const {
 
 std::optional<std::string> TagPasteboard::readSingleSwiftValue(const TagItem& tagItem) const {
     const auto text = readStringValueFromPasteboard();
-    return text ? converter(tagItem)->stringValueFromStringValue(text) : std::nullopt;
+    return text ? converter(tagItem)->keptStringValueFromStringValue(text) : std::nullopt;
 }
 
 void TagPasteboard::writeSingleSwiftValue(const std::string& value) const {
@@ -121,7 +121,7 @@ std::vector<TagPair> TagPasteboard::parseMultipleValues(const std::string& text)
         const auto* tagItem = item(*name);
         if (tagItem == nullptr)
             continue;
-        auto value = converter(*tagItem)->stringValueFromNativeValue(NativeValue(groups[1]));
+        auto value = converter(*tagItem)->keptStringValueFromStringValue(groups[1]);
         if (!value)
             continue;
         pairs.push_back({tagItem->name, std::move(*value)});

@@ -26,12 +26,14 @@ public:
     void writeGPSCoordinate(const Coordinate& coordinate) const;
 
     bool hasSingleValue(const TagItem& tagItem) const;
-    /// The pasteboard text in the tag's canonical form; none when the item's converter rejects it.
+    /// The pasteboard text as the tag keeps it (`keptStringValueFromStringValue`); none when the item's converter
+    /// rejects it.
     std::optional<std::string> readSingleSwiftValue(const TagItem& tagItem) const;
     void writeSingleSwiftValue(const std::string& value) const;
 
     bool hasMultipleValues() const;
-    /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order.
+    /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order, each value as the
+    /// tag keeps it.
     std::vector<TagPair> readMultipleValues() const;
     /// The pasted pairs as entries that put each value into its tag (a date tag gets the select edition of the
     /// pasted date, empty when it is no date).

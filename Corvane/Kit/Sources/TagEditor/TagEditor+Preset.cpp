@@ -67,7 +67,7 @@ std::string inserted(const TagEditor& editor, const TagItem& tagItem, const std:
 }
 
 void setResultText(TagEditor& editor, const TagItem& tagItem, const std::string& text) {
-    editor.setValue(stringValueFromNativeValue(tagItem, NativeValue(text)), tagItem.name);
+    editor.setValue(converter(tagItem)->keptStringValueFromStringValue(text), tagItem.name);
 }
 
 void copyTagValue(TagEditor& editor, const TagItem& tagItem, const PresetEdition::CopyTagValueSettings& settings) {
