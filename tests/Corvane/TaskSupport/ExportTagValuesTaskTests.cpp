@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-using namespace valuetasktest;
+namespace valuetasktest {
 using tasktest::errorTexts;
 using tasktest::performed;
 using tasktest::Strings;
@@ -220,3 +220,5 @@ TEST(ExportTagValuesTask, AFileThatCannotBeExportedIsNamedAloneAndTheOthersAreWr
     EXPECT_EQ(testsupport::readFile(out / "IMG_1.icc"), colourProfile());
     EXPECT_FALSE(std::filesystem::exists(out / "IMG_0.icc"));
 }
+
+} // namespace valuetasktest

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace remotetest;
+namespace remotetest {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using Keywords = PhotosRemoteProfile::KeywordsValue;
@@ -142,3 +142,5 @@ TEST_F(RemoteApplyOnThisSystem, NothingHereReceivesAppleEventsSoTheFailureAlertS
 }
 
 } // namespace
+
+} // namespace remotetest

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace remotetest;
+namespace remotetest {
 using testsupport::pumpUntil;
 
 class RemoteProfileList : public RemoteWindowTest {
@@ -135,3 +135,5 @@ TEST_F(RemoteProfileList, TheTableFollowsInsertionsRemovalsAndMovesOfTheManager)
 }
 
 } // namespace
+
+} // namespace remotetest

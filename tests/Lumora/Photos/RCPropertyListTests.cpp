@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace remotetest;
+namespace remotetest {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using P = RCProfileEditableProperty;
@@ -191,3 +191,5 @@ TEST_F(RemotePropertyList, EnterRightArrowAndDoubleClickOpenTheSelectedRowsSheet
 }
 
 } // namespace
+
+} // namespace remotetest

@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace remotetest;
+namespace remotetest {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using P = RCProfileEditableProperty;
@@ -593,3 +593,5 @@ TEST_F(RemoteLocationSheet, TheMapStyleMenuStoresItsTagForEveryMapAndChecksTheSh
 }
 
 } // namespace
+
+} // namespace remotetest

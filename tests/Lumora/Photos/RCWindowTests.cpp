@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace remotetest;
+namespace remotetest {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 
@@ -219,3 +219,5 @@ TEST_F(RemoteWindow, TheWindowWithProfiles) {
 }
 
 } // namespace
+
+} // namespace remotetest

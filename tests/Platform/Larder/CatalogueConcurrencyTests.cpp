@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace catalogue;
+namespace catalogue {
 using platform::MetadataSearch;
 
 // Searches run on background threads; one service value serves them all and shares its login.
@@ -43,3 +43,5 @@ TEST(CatalogueServicesConcurrency, SearchesOfOneServiceRunTogether) {
 }
 
 } // namespace
+
+} // namespace catalogue

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace catalogue;
+namespace catalogue {
 using platform::MetadataSearch;
 using Kind = platform::MetadataSearchError::Kind;
 
@@ -114,3 +114,5 @@ TEST(CatalogueErrors, ABodyWithinTheLimitsIsRead) {
 }
 
 } // namespace
+
+} // namespace catalogue

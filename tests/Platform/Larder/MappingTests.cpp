@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace catalogue;
+namespace catalogue {
 using platform::MetadataResult;
 using platform::MetadataSearch;
 using Key = platform::MetadataResultKey;
@@ -222,3 +222,5 @@ TEST(CatalogueMapping, PutsTheAnswersFieldsUnderTheirKeysWithTheirTypes) {
 }
 
 } // namespace
+
+} // namespace catalogue

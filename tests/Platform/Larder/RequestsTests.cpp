@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace catalogue;
+namespace catalogue {
 using platform::MetadataSearch;
 
 const std::string awkwardName = "Tom & Jerry? été=1+1 #2";
@@ -177,3 +177,5 @@ TEST(AppleTVService, HasNoSearch) {
 }
 
 } // namespace
+
+} // namespace catalogue

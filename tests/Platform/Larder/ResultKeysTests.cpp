@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace catalogue;
+namespace catalogue {
 using Key = platform::MetadataResultKey;
 using platform::defaultText;
 
@@ -93,3 +93,5 @@ TEST(CatalogueLanguages, ServicesOfferTheirLanguageFormsWithTitles) {
 }
 
 } // namespace
+
+} // namespace catalogue

@@ -30,7 +30,7 @@ bool containsAny(const std::string& text, const std::vector<std::string>& parts)
                        [&](const std::string& part) { return text.find(part) != std::string::npos; });
 }
 
-bool isMakerStream(const std::string& text) {
+bool isMakerStreamName(const std::string& text) {
     const auto& makers = TagStream::makerStreams();
     return std::find(makers.begin(), makers.end(), TagStream(text)) != makers.end();
 }
@@ -275,7 +275,7 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
         if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
             (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
             continue;
-        storage.addOriginalStream(isMakerStream(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
+        storage.addOriginalStream(isMakerStreamName(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
         if (group.kind != ETJSONValue::Kind::object)
             continue;
         const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);

@@ -37,7 +37,7 @@ std::optional<platform::Date> creationDate(const TagEditor& editor) {
     return fileFileCreateDate(editor);
 }
 
-std::optional<platform::GeoLocation> location(const TagEditor& editor) {
+std::optional<platform::GeoLocation> editorLocation(const TagEditor& editor) {
     if (const auto location = exifGPSLocation(editor))
         return location->geoLocation();
     if (const auto location = quicktimeGPSLocation(editor))
@@ -125,7 +125,7 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
             return;
         }
         request->setCreationDate(creationDate(*item.editor));
-        request->setLocation(location(*item.editor));
+        request->setLocation(editorLocation(*item.editor));
         request->setFavorite(item.original->isFavorite);
         request->setHidden(item.original->isHidden);
         replacements.insert_or_assign(item.original->localIdentifier, *placeholder);

@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace pickertest;
+namespace pickertest {
 using Strings = std::vector<std::string>;
 using Table = TagNamesPickerWindowController::Table;
 
@@ -213,3 +213,5 @@ TEST(TagStreamsPicker, StreamsAreSearchedAddedByDoubleClickAndApplied) {
 }
 
 } // namespace
+
+} // namespace pickertest

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace pickertest;
+namespace pickertest {
 using Domain = TagSetManager::Domain;
 using FlatEntry = TagSet::FlatEntry;
 using Strings = std::vector<std::string>;
@@ -99,3 +99,5 @@ TEST(SectionPopUpMenu, TheShellsFourSectionMenusComeFromTheMenuOnceInstalled) {
 }
 
 } // namespace
+
+} // namespace pickertest

@@ -32,7 +32,7 @@ void PrintTo(const TagSet::FlatEntry& entry, std::ostream* stream) {
 
 namespace {
 
-using namespace pickertest;
+namespace pickertest {
 using testsupport::ModalScript;
 using Domain = TagSetManager::Domain;
 using FlatEntry = TagSet::FlatEntry;
@@ -406,3 +406,5 @@ TEST_F(TagListOptions, ExportingTwiceToOneNameAsksBeforeReplacingAndCancelKeepsT
 }
 
 } // namespace
+
+} // namespace pickertest
