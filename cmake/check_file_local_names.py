@@ -21,7 +21,7 @@ import os
 import re
 import sys
 
-TOKEN = re.compile(r'[A-Za-z_]\w*|\d[\w.\']*|::|->|\.\.\.|\S')
+TOKEN = re.compile(r'""|[A-Za-z_]\w*|\d[\w.\']*|::|->|\.\.\.|\S')
 MACRO = re.compile(r'[A-Z][A-Z0-9_]*$')
 NOT_A_NAME = {'decltype', 'alignas', 'noexcept', 'sizeof', 'alignof', '__attribute__', 'requires', 'operator'}
 TYPE_KEYWORDS = {'class', 'struct', 'union', 'enum'}
@@ -138,7 +138,7 @@ def declaration(statement, namespace, local):
     return Declaration(kind, name, namespace, statement[at][1], local)
 
 
-def declarations(text, source):
+def declarations(text):
     """The namespace-scope declarations of a file, and the lines of its `using namespace` outside functions."""
     found, usings = [], []
     scopes = []  # ('namespace', name) | ('anonymous',) | ('linkage',)
@@ -249,7 +249,7 @@ def main():
             except OSError:
                 cache[path] = None
             else:
-                cache[path] = (text, *declarations(text, path))
+                cache[path] = (text, *declarations(text))
         return cache[path]
 
     faults = []
