@@ -56,20 +56,24 @@ def tokens(text):
 Declaration = collections.namedtuple('Declaration', 'kind name namespace line local')
 
 
+def after_closing(stream, start, opening, closing):
+    """The index after the token that closes the one at `start` (`opening`), or the end of the stream."""
+    depth = 0
+    for index in range(start, len(stream)):
+        if stream[index][0] == opening:
+            depth += 1
+        elif stream[index][0] == closing:
+            depth -= 1
+            if depth == 0:
+                return index + 1
+    return len(stream)
+
+
 def skip_template(statement):
     """The statement without its leading template heads and attributes."""
     while True:
         if statement and statement[0][0] == 'template' and len(statement) > 1 and statement[1][0] == '<':
-            depth, i = 0, 1
-            while i < len(statement):
-                if statement[i][0] == '<':
-                    depth += 1
-                elif statement[i][0] == '>':
-                    depth -= 1
-                    if depth == 0:
-                        break
-                i += 1
-            statement = statement[i + 1:]
+            statement = statement[after_closing(statement, 1, '<', '>'):]
         elif len(statement) > 1 and statement[0][0] == '[' and statement[1][0] == '[':
             end = next((i for i in range(2, len(statement) - 1)
                         if statement[i][0] == ']' and statement[i + 1][0] == ']'), len(statement) - 2)
@@ -146,17 +150,6 @@ def declarations(text):
     stream = list(tokens(text))
     i = 0
 
-    def skip_braces(start):
-        depth = 0
-        for j in range(start, len(stream)):
-            if stream[j][0] == '{':
-                depth += 1
-            elif stream[j][0] == '}':
-                depth -= 1
-                if depth == 0:
-                    return j + 1
-        return len(stream)
-
     def namespace():
         return '::'.join(scope[1] for scope in scopes if scope[0] == 'namespace')
 
@@ -167,18 +160,9 @@ def declarations(text):
         token, line = stream[i]
         if not statement and MACRO.match(token) and i + 1 < len(stream) and stream[i + 1][0] == '(':
             # A macro invocation: its arguments, then its body or semicolon, if any.
-            depth, j = 0, i + 1
-            while j < len(stream):
-                if stream[j][0] == '(':
-                    depth += 1
-                elif stream[j][0] == ')':
-                    depth -= 1
-                    if depth == 0:
-                        break
-                j += 1
-            i = j + 1
+            i = after_closing(stream, i + 1, '(', ')')
             if i < len(stream) and stream[i][0] == '{':
-                i = skip_braces(i)
+                i = after_closing(stream, i, '{', '}')
             elif i < len(stream) and stream[i][0] == ';':
                 i += 1
             continue
@@ -213,7 +197,7 @@ def declarations(text):
                 i += 1
                 continue
             found_declaration = declaration(statement, namespace(), local()) if statement else None
-            i = skip_braces(i)
+            i = after_closing(stream, i, '{', '}')
             if found_declaration:
                 found.append(found_declaration)
             if found_declaration is None or found_declaration.kind == 'function':

@@ -670,13 +670,13 @@ TEST(CatalogueGeoTiff, ItemsChoicesAndArray) {
     EXPECT_EQ(TagItems::itemGeoTiffChartSoundingDatum().choices, numberTexts({{47600, 47613}}));
     EXPECT_EQ(TagItems::itemGeoTiffGeogEllipsoid().choices, numberTexts({{7001, 7035}, {32767, 32767}}));
     EXPECT_EQ(TagItems::itemGeoTiffGeogGeodeticDatum().choices, numberTexts({{6001, 6035},
-                                                                         {6201, 6315},
-                                                                         {6317, 6317},
-                                                                         {6322, 6322},
-                                                                         {6324, 6324},
-                                                                         {6326, 6326},
-                                                                         {6901, 6902},
-                                                                         {32767, 32767}}));
+                                                                             {6201, 6315},
+                                                                             {6317, 6317},
+                                                                             {6322, 6322},
+                                                                             {6324, 6324},
+                                                                             {6326, 6326},
+                                                                             {6901, 6902},
+                                                                             {32767, 32767}}));
     const auto& geographic = TagItems::itemGeoTiffGeographicType().choices;
     EXPECT_EQ(geographic.size(), 176u);
     EXPECT_EQ(std::count(geographic.begin(), geographic.end(), "4122"), 0);

@@ -81,7 +81,8 @@ TEST(TagStorageValueProvider, OrdersStreamsForPresentationAndKeysByText) {
                                                                  {TagName("EXIF", "ISO"), "100"},
                                                                  {TagName("EXIF", "GPSAltitude"), "3"},
                                                                  {TagName("IPTC", "Keywords"), "k"}}));
-    EXPECT_EQ(streamTexts(provider.streams()), (std::vector<std::string>{"File", "EXIF", "IPTC", "XMP", "ICC_Profile"}));
+    EXPECT_EQ(streamTexts(provider.streams()),
+              (std::vector<std::string>{"File", "EXIF", "IPTC", "XMP", "ICC_Profile"}));
     EXPECT_EQ(streamTexts(provider.keys(TagStream::streamEXIF())),
               (std::vector<std::string>{"GPSAltitude", "ISO", "ImageHeight"}));
     EXPECT_EQ(provider.key(1, TagStream::streamEXIF()), TagKey("ISO"));

@@ -89,7 +89,8 @@ TEST(TagSetManager, EditsAndTheirNotifications) {
     manager.replace(Domain::vellum, entryNamed("Z"), 0);
     manager.insert(Domain::vellum, {entryNamed("Y")}, 4);
     manager.remove(Domain::vellum, {1});
-    EXPECT_EQ(manager.tagSet(Domain::vellum).entries, (std::vector<Entry>{entryNamed("Z"), entryNamed("B"), entryNamed("C"), entryNamed("Y")}));
+    EXPECT_EQ(manager.tagSet(Domain::vellum).entries,
+              (std::vector<Entry>{entryNamed("Z"), entryNamed("B"), entryNamed("C"), entryNamed("Y")}));
     EXPECT_EQ(log.events.size(), 22u);
     EXPECT_EQ(log.events.front(), "will vellum");
     EXPECT_TRUE(manager.tagSet(Domain::application).isEmpty());
@@ -139,7 +140,8 @@ TEST(TagSetManagerConcurrency, ConcurrentAppendsLoseNothingAndAnnounceOnTheMainQ
     for (int thread = 0; thread < threads; ++thread)
         workers.emplace_back([&, thread] {
             for (int append = 0; append < appendsPerThread; ++append) {
-                manager.append(Domain::application, {entryNamed(std::to_string(thread) + "-" + std::to_string(append))});
+                manager.append(Domain::application,
+                               {entryNamed(std::to_string(thread) + "-" + std::to_string(append))});
                 manager.tagSet(Domain::application);
             }
             ++finished;

@@ -44,8 +44,8 @@ TEST(TagSet, StreamKeyedFormIsFlattenedInStreamOrder) {
     const auto set = TagSet::fromJSONData(R"({"XMP":[{"type":"key","value":"Subject"}],
         "Zzz":[{"type":"sec","value":"Mine"}], "EXIF":[{"type":"SEC","value":"Camera"},{"type":"key","value":"Make"}],
         "IPTC":[]})");
-    EXPECT_EQ(set.entries, (std::vector<Entry>{section("EXIF Camera"), entryIn("EXIF", "Make"), entryIn("XMP", "Subject"),
-                                               section("Zzz Mine")}));
+    EXPECT_EQ(set.entries, (std::vector<Entry>{section("EXIF Camera"), entryIn("EXIF", "Make"),
+                                               entryIn("XMP", "Subject"), section("Zzz Mine")}));
     EXPECT_EQ(TagSet::IndexedEntry::key(TagKey("Make")).flatten(TagStream("EXIF")), entryIn("EXIF", "Make"));
 }
 

@@ -73,26 +73,28 @@ TEST_F(FamilyRulesTest, ExifGPSReading) {
             EXPECT_DOUBLE_EQ(latitude->value, *c.latitude);
         }
     }
-    const auto below = exifGPSAltitude(*fileEditorOf("a.jpg", {{"EXIF:GPSAltitude", "35"}, {"EXIF:GPSAltitudeRef", "1"}}));
+    const auto below =
+        exifGPSAltitude(*fileEditorOf("a.jpg", {{"EXIF:GPSAltitude", "35"}, {"EXIF:GPSAltitudeRef", "1"}}));
     ASSERT_TRUE(below);
     EXPECT_EQ(below->value, -35);
     EXPECT_EQ(below->reference, Altitude::Reference::below);
-    const auto zero = exifGPSAltitude(*fileEditorOf("a.jpg", {{"EXIF:GPSAltitude", "0"}, {"EXIF:GPSAltitudeRef", "1"}}));
+    const auto zero =
+        exifGPSAltitude(*fileEditorOf("a.jpg", {{"EXIF:GPSAltitude", "0"}, {"EXIF:GPSAltitudeRef", "1"}}));
     EXPECT_EQ(zero->reference, Altitude::Reference::above);
 }
 
 TEST_F(FamilyRulesTest, ExifGPSStampsReadFractionalSecondsAndNeedBothParts) {
     const auto both = fileEditorOf("a.jpg", {{"EXIF:GPSLatitude", "1"},
-                                         {"EXIF:GPSLongitude", "2"},
-                                         {"EXIF:GPSDateStamp", "2024:02:29"},
-                                         {"EXIF:GPSTimeStamp", "10:11:12.5"}});
+                                             {"EXIF:GPSLongitude", "2"},
+                                             {"EXIF:GPSDateStamp", "2024:02:29"},
+                                             {"EXIF:GPSTimeStamp", "10:11:12.5"}});
     const auto stamp = exifGPSStamp(*both);
     ASSERT_TRUE(stamp);
     EXPECT_EQ(
         (std::array<int64_t, 6>{stamp->year, stamp->month, stamp->day, stamp->hour, stamp->minute, stamp->second}),
         (std::array<int64_t, 6>{2024, 2, 29, 10, 11, 12}));
-    const auto dateOnly =
-        fileEditorOf("a.jpg", {{"EXIF:GPSLatitude", "1"}, {"EXIF:GPSLongitude", "2"}, {"EXIF:GPSDateStamp", "2024:02:29"}});
+    const auto dateOnly = fileEditorOf(
+        "a.jpg", {{"EXIF:GPSLatitude", "1"}, {"EXIF:GPSLongitude", "2"}, {"EXIF:GPSDateStamp", "2024:02:29"}});
     EXPECT_FALSE(exifGPSStamp(*dateOnly));
     const auto location = exifGPSLocation(*dateOnly);
     ASSERT_TRUE(location);

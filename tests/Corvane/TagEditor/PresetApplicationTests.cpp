@@ -147,18 +147,19 @@ TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
 
 TEST_F(PresetApplicationTest, RestoreBringsBackTheValueRead) {
     const auto editor = editorOf({{"EXIF:Artist", "A"}});
-    applyPresetEntries(*editor,
-                       {presetEntry("EXIF:Artist", custom("B")), presetEntry("EXIF:Artist", action(Action::restoreOriginalValue))});
+    applyPresetEntries(*editor, {presetEntry("EXIF:Artist", custom("B")),
+                                 presetEntry("EXIF:Artist", action(Action::restoreOriginalValue))});
     EXPECT_EQ(editor->currentValue(tag("EXIF:Artist")), "A");
     EXPECT_FALSE(editor->isValueEdited(tag("EXIF:Artist")));
 }
 
 TEST_F(PresetApplicationTest, LaterEntriesSeeEarlierOnesInOneSession) {
     const auto editor = editorOf({{"EXIF:Artist", "A"}, {"EXIF:Make", "Canon"}});
-    applyPresetEntries(*editor,
-                       {presetEntry("EXIF:Artist", custom("R")), presetEntry("EXIF:Artist", custom("X", ValueInsertion::append)),
-                        presetEntry("EXIF:Make", custom("Nikon")), presetEntry("EXIF:Model", copy("EXIF:Make")),
-                        presetEntry("Nowhere:Tag", custom("x")), presetEntry("EXIF:Software", PresetEdition::keepCurrentValue())});
+    applyPresetEntries(*editor, {presetEntry("EXIF:Artist", custom("R")),
+                                 presetEntry("EXIF:Artist", custom("X", ValueInsertion::append)),
+                                 presetEntry("EXIF:Make", custom("Nikon")),
+                                 presetEntry("EXIF:Model", copy("EXIF:Make")), presetEntry("Nowhere:Tag", custom("x")),
+                                 presetEntry("EXIF:Software", PresetEdition::keepCurrentValue())});
     mainQueue.drain();
     EXPECT_EQ(editor->currentValue(tag("EXIF:Artist")), "R X");
     EXPECT_EQ(editor->currentValue(tag("EXIF:Model")), "Nikon") << "a copy sees the changed source";
@@ -200,19 +201,20 @@ TEST_F(PresetApplicationTest, EveryEditionKindIsSavedByTheTool) {
     PresetEdition::SearchAndReplaceSettings year("(\\d{4})", "[$1]");
     year.useRegex = true;
     applyPresetEntries(
-        *editor, {presetEntry("EXIF:Artist", action(Action::capitalizeText)),
-                  presetEntry("IPTC:Keywords", custom("C", ValueInsertion::append)),
-                  presetEntry("IPTC:Keywords", action(Action::sortInAscendingOrder)),
-                  presetEntry("EXIF:Copyright", PresetEdition::searchAndReplace(year)),
-                  presetEntry("EXIF:Model", copy("EXIF:Make", CopyInsertion::prepend)),
-                  presetEntry("XMP:Description", copy("EXIF:Orientation", CopyInsertion::replace, Formatter::pretty)),
-                  presetEntry("EXIF:CreateDate", copy("EXIF:DateTimeOriginal", CopyInsertion::append, Formatter::pretty)),
-                  presetEntry("EXIF:DateTimeOriginal", custom("SHIFT(hh: 1, mm: 30)")),
-                  presetEntry("XMP:Title", action(Action::trimWhitespacesText)),
-                  presetEntry("EXIF:Software", action(Action::removeCurrentValue)), presetEntry("EXIF:Rating", custom("5")),
-                  presetEntry("EXIF:Rating", action(Action::restoreOriginalValue)),
-                  presetEntry("EXIF:ImageDescription", PresetEdition::keepCurrentValue()),
-                  presetEntry("EXIF:Make", action(Action::uppercaseText))});
+        *editor,
+        {presetEntry("EXIF:Artist", action(Action::capitalizeText)),
+         presetEntry("IPTC:Keywords", custom("C", ValueInsertion::append)),
+         presetEntry("IPTC:Keywords", action(Action::sortInAscendingOrder)),
+         presetEntry("EXIF:Copyright", PresetEdition::searchAndReplace(year)),
+         presetEntry("EXIF:Model", copy("EXIF:Make", CopyInsertion::prepend)),
+         presetEntry("XMP:Description", copy("EXIF:Orientation", CopyInsertion::replace, Formatter::pretty)),
+         presetEntry("EXIF:CreateDate", copy("EXIF:DateTimeOriginal", CopyInsertion::append, Formatter::pretty)),
+         presetEntry("EXIF:DateTimeOriginal", custom("SHIFT(hh: 1, mm: 30)")),
+         presetEntry("XMP:Title", action(Action::trimWhitespacesText)),
+         presetEntry("EXIF:Software", action(Action::removeCurrentValue)), presetEntry("EXIF:Rating", custom("5")),
+         presetEntry("EXIF:Rating", action(Action::restoreOriginalValue)),
+         presetEntry("EXIF:ImageDescription", PresetEdition::keepCurrentValue()),
+         presetEntry("EXIF:Make", action(Action::uppercaseText))});
     testsupport::saveWithTool(*editor);
     EXPECT_FALSE(editor->isEdited());
 

@@ -16,7 +16,7 @@ using tabletest::name;
 
 /// A row of a tag whose display name is "EXIF <description>", over one editor holding the value.
 TagValueTable::RowValue rowValue(const std::string& description, const std::optional<std::string>& value,
-                            bool edited = false) {
+                                 bool edited = false) {
     const auto tag = item("EXIF", "Artist", description);
     std::vector<std::pair<TagName, std::string>> values;
     if (value && !edited)
@@ -98,7 +98,8 @@ TEST(TagValueTableFilter, NamePatternSearch) {
 
 TEST(TagValueTableFilter, ValueConstraints) {
     EXPECT_TRUE(valueFilter(StringConstraint::contains(" ")).filter(rowValue("A", "me")));
-    EXPECT_FALSE(valueFilter(StringConstraint::contains(" ")).filter(rowValue("A", std::nullopt))) << "none never passes";
+    EXPECT_FALSE(valueFilter(StringConstraint::contains(" ")).filter(rowValue("A", std::nullopt)))
+        << "none never passes";
     EXPECT_TRUE(valueFilter(StringConstraint::contains("cafe")).filter(rowValue("A", "Café Ｍａｘ")));
     EXPECT_TRUE(valueFilter(StringConstraint::contains("max")).filter(rowValue("A", "Café Ｍａｘ")));
     EXPECT_TRUE(valueFilter(StringConstraint::contains("two")).filter(rowOfValues({"one", "two"})));

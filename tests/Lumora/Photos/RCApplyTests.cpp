@@ -8,9 +8,9 @@
 
 #include <QPushButton>
 
-namespace {
-
 namespace remotetest {
+
+namespace {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using Keywords = PhotosRemoteProfile::KeywordsValue;

@@ -12,9 +12,9 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
-
 namespace remotetest {
+
+namespace {
 using testsupport::pumpUntil;
 
 class RemoteProfileList : public RemoteWindowTest {

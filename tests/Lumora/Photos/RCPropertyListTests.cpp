@@ -18,9 +18,9 @@
 
 #include <ctime>
 
-namespace {
-
 namespace remotetest {
+
+namespace {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using P = RCProfileEditableProperty;

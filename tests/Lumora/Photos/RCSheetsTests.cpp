@@ -26,9 +26,9 @@
 
 #include <cmath>
 
-namespace {
-
 namespace remotetest {
+
+namespace {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using P = RCProfileEditableProperty;

@@ -15,9 +15,9 @@
 
 #include <fstream>
 
-namespace {
-
 namespace remotetest {
+
+namespace {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 

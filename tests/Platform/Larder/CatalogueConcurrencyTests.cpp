@@ -6,9 +6,9 @@
 #include <atomic>
 #include <thread>
 
-namespace {
-
 namespace catalogue {
+
+namespace {
 using platform::MetadataSearch;
 
 // Searches run on background threads; one service value serves them all and shares its login.

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 namespace catalogue {
+
+namespace {
 using platform::MetadataSearch;
 using Kind = platform::MetadataSearchError::Kind;
 

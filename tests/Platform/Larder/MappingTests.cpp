@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 namespace catalogue {
+
+namespace {
 using platform::MetadataResult;
 using platform::MetadataSearch;
 using Key = platform::MetadataResultKey;

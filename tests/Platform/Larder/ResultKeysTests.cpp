@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-namespace {
-
 namespace catalogue {
+
+namespace {
 using Key = platform::MetadataResultKey;
 using platform::defaultText;
 

@@ -61,8 +61,8 @@ ImageSourcePhotoItemDescriber::metadata(const std::filesystem::path& file) const
     if (!properties)
         return metadata;
     if (const auto exif = properties->dictionaries.find("{Exif}"); exif != properties->dictionaries.end())
-        metadata.dateTimeOriginal =
-            TagEditorRules::dateOf(TagItems::itemEXIFDateTimeOriginal(), propertyText(exif->second, "DateTimeOriginal"));
+        metadata.dateTimeOriginal = TagEditorRules::dateOf(TagItems::itemEXIFDateTimeOriginal(),
+                                                           propertyText(exif->second, "DateTimeOriginal"));
     if (const auto gps = properties->dictionaries.find("{GPS}"); gps != properties->dictionaries.end())
         metadata.location = locationOf(gps->second);
     return metadata;

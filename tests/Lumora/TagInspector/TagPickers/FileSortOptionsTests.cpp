@@ -25,9 +25,9 @@
 
 #include <algorithm>
 
-namespace {
-
 namespace pickertest {
+
+namespace {
 using Order = MetadataFileListSort::SortOrder;
 
 int sortRowOf(const FileSortOptionsWindowController& sheet, const TagItem& item) {

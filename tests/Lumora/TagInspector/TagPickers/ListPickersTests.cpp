@@ -21,9 +21,9 @@
 #include <QRegularExpression>
 #include <QTableView>
 
-namespace {
-
 namespace pickertest {
+
+namespace {
 using Strings = std::vector<std::string>;
 using Table = TagNamesPickerWindowController::Table;
 

@@ -12,9 +12,9 @@
 
 #include <QAction>
 
-namespace {
-
 namespace pickertest {
+
+namespace {
 using Domain = TagSetManager::Domain;
 using FlatEntry = TagSet::FlatEntry;
 using Strings = std::vector<std::string>;

@@ -24,9 +24,9 @@
 #include <memory>
 #include <thread>
 
-namespace {
-
 namespace pickertest {
+
+namespace {
 using Domain = TagSetManager::Domain;
 using Strings = std::vector<std::string>;
 

@@ -15,9 +15,9 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
-
 namespace pickertest {
+
+namespace {
 
 std::optional<TagStream> rowStream(const QTableView& table, int row) {
     return PickerNameTableCellView::tagStream(table.model()->index(row, 0));
