@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Compiles each batched source on its own, syntax only, with its batch's command from the compile database.
 
-  check_sources_alone.py BUILD [--jobs N] [--changed-since REF] [--root CHECKOUT] [SOURCE...]
+  check_sources_alone.py BUILD [--jobs N] [--changed-since REF] [--cache FOLDER] [--root CHECKOUT] [SOURCE...]
 
 A batch compiles its sources as one translation unit, so a source that misses an include still compiles when an
 earlier source of its batch has it. This runs the compiler on each source alone (-fsyntax-only: no code, no object),
 with the flags of its batch, and fails naming every source that does not compile. SOURCE... (paths from the
 repository root) limits it to those; --changed-since REF to the sources changed since the merge base with REF and
-those that include a header changed since then.
+those that include a header changed since then. A source is compiled again only when something it may read has
+changed since it last compiled alone (the results are kept under ~/.cache/lumora/sources-alone, --cache).
 """
 import argparse
+import collections
 import concurrent.futures
+import hashlib
 import json
 import os
 import re
@@ -21,8 +24,12 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
+Batched = collections.namedtuple('Batched', 'directory arguments depfile')
+
+
 def batched_commands(build, root):
-    """{source path from the root: compiler arguments for it alone} for every source of a batch."""
+    """{source path from the root: Batched} for every source of a batch: the compiler arguments for it alone, and
+    the depfile of its batch's object (every header the batch read at its last build)."""
     with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as file:
         database = json.load(file)
     commands = {}
@@ -33,10 +40,11 @@ def batched_commands(build, root):
         arguments = entry['arguments'] if 'arguments' in entry else shlex.split(entry['command'])
         if os.path.basename(arguments[0]).startswith('ccache'):
             arguments = arguments[1:]
-        kept, skip = [], False
-        for argument in arguments:
+        kept, skip, output = [], False, None
+        for previous, argument in zip([None] + arguments, arguments):
             if skip:
                 skip = False
+                output = argument if previous == '-o' else output
             elif argument in ('-o', '-MF', '-MT', '-MQ'):
                 skip = True
             elif argument in ('-c', '-MD', '-MMD') or os.path.abspath(os.path.join(entry['directory'], argument)) \
@@ -44,10 +52,60 @@ def batched_commands(build, root):
                 pass
             else:
                 kept.append(argument)
+        depfile = os.path.join(entry['directory'], output + '.d') if output else None
         with open(batch, encoding='utf-8') as file:
             for source in re.findall(r'^#include "([^"]+)"', file.read(), re.MULTILINE):
-                commands[source] = (entry['directory'], kept + ['-fsyntax-only', os.path.join(root, source)])
+                commands[source] = Batched(entry['directory'], kept + ['-fsyntax-only', os.path.join(root, source)],
+                                           depfile)
     return commands
+
+
+class Results:
+    """The sources found to compile alone before, by a key of everything the compile reads: the arguments (without
+    the checkout's and the build folder's paths, so that every checkout shares them), the compiler, the source and the
+    headers its batch read (the project's by content, the system's by size and time). None as folder: no results."""
+
+    def __init__(self, folder, root, build):
+        self.folder, self.root, self.build = folder, root, os.path.abspath(build)
+        self.compiler, self.digests = None, {}
+
+    def digest(self, path):
+        if path not in self.digests:
+            try:
+                if path.startswith(self.root + os.sep):
+                    with open(path, 'rb') as file:
+                        self.digests[path] = hashlib.sha256(file.read()).hexdigest()
+                else:
+                    status = os.stat(path)
+                    self.digests[path] = '%d %d' % (status.st_size, status.st_mtime_ns)
+            except OSError:
+                self.digests[path] = 'missing'
+        return self.digests[path]
+
+    def key(self, source, batched):
+        if not self.folder or not batched.depfile or not os.path.exists(batched.depfile):
+            return None
+        if self.compiler is None:
+            self.compiler = subprocess.run([batched.arguments[0], '--version'], capture_output=True,
+                                           text=True).stdout
+        with open(batched.depfile, encoding='utf-8') as file:
+            dependencies = file.read().replace('\\\n', ' ').split(':', 1)[-1].split()
+        key = hashlib.sha256(self.compiler.encode())
+        for argument in batched.arguments:
+            key.update(argument.replace(self.build, '<build>').replace(self.root, '<root>').encode() + b'\0')
+        for path in [os.path.join(self.root, source)] + sorted(
+                os.path.normpath(os.path.join(batched.directory, dependency)) for dependency in dependencies):
+            relative = path.replace(self.build, '<build>').replace(self.root, '<root>')
+            key.update(('%s %s\n' % (relative, self.digest(path))).encode())
+        return key.hexdigest()
+
+    def passed(self, key):
+        return key is not None and os.path.exists(os.path.join(self.folder, key[:2], key))
+
+    def remember(self, key):
+        if key is not None:
+            os.makedirs(os.path.join(self.folder, key[:2]), exist_ok=True)
+            open(os.path.join(self.folder, key[:2], key), 'w').close()
 
 
 def changed_since(reference, sources, root):
@@ -75,6 +133,9 @@ def main():
     parser.add_argument('sources', nargs='*')
     parser.add_argument('--jobs', type=int, default=os.cpu_count())
     parser.add_argument('--changed-since')
+    parser.add_argument('--cache', default=os.path.join(os.environ.get('XDG_CACHE_HOME') or
+                                                        os.path.expanduser('~/.cache'), 'lumora', 'sources-alone'),
+                        help='the folder of earlier results (empty: compile every source)')
     parser.add_argument('--root', default=ROOT, help='the checkout the sources are in (the one of this script by default)')
     options = parser.parse_intermixed_args()
     commands = batched_commands(options.build, options.root)
@@ -85,21 +146,30 @@ def main():
     if options.changed_since:
         sources = changed_since(options.changed_since, sources, options.root)
 
-    def compile_alone(source):
-        directory, arguments = commands[source]
-        result = subprocess.run(arguments, cwd=directory, capture_output=True, text=True)
-        return source, result.returncode, result.stderr
+    results = Results(options.cache, os.path.abspath(options.root), options.build)
 
-    failed = []
+    def compile_alone(source):
+        key = results.key(source, commands[source])
+        if results.passed(key):
+            return source, 0, '', True
+        result = subprocess.run(commands[source].arguments, cwd=commands[source].directory, capture_output=True,
+                                text=True)
+        if result.returncode == 0:
+            results.remember(key)
+        return source, result.returncode, result.stderr, False
+
+    failed, known = [], 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        for source, status, errors in pool.map(compile_alone, sources):
+        for source, status, errors, before in pool.map(compile_alone, sources):
+            known += before
             if status != 0:
                 failed.append(source)
                 sys.stderr.write(errors)
     for source in failed:
         print('%s does not compile on its own (its batch hides what it misses, an include most often)' % source,
               file=sys.stderr)
-    print('%d of %d sources compile on their own' % (len(sources) - len(failed), len(sources)))
+    print('%d of %d sources compile on their own (%d unchanged since they last did)'
+          % (len(sources) - len(failed), len(sources), known))
     return 1 if failed else 0
 
 
