@@ -23,7 +23,7 @@ endif()
 # Since a batch is one translation unit, two sources of one target must not define the same file-local name, nor
 # give a function a file-local overload, nor have a `using namespace` outside a function: the check of
 # lumora_batch_rules() fails the build on each.
-set(LUMORA_BATCH_SIZE 10 CACHE STRING "Sources of one folder compiled together in one batch, on average at most (1: each on its own)")
+set(LUMORA_BATCH_SIZE 10 CACHE STRING "Sources of one folder in one batch, on average at most (1: no batches)")
 if(LUMORA_BATCH_SIZE GREATER 1)
     # The warning guards headers that give types internal linkage; a batch includes each source once.
     list(APPEND LUMORA_WARNINGS -Wno-subobject-linkage)

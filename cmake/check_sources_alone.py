@@ -136,7 +136,7 @@ def main():
     parser.add_argument('--cache', default=os.path.join(os.environ.get('XDG_CACHE_HOME') or
                                                         os.path.expanduser('~/.cache'), 'lumora', 'sources-alone'),
                         help='the folder of earlier results (empty: compile every source)')
-    parser.add_argument('--root', default=ROOT, help='the checkout the sources are in (the one of this script by default)')
+    parser.add_argument('--root', default=ROOT, help='the checkout of the sources (that of this script by default)')
     options = parser.parse_intermixed_args()
     commands = batched_commands(options.build, options.root)
     sources = options.sources or sorted(commands)
