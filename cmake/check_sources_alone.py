@@ -24,12 +24,12 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-Batched = collections.namedtuple('Batched', 'directory arguments depfile')
+Batched = collections.namedtuple('Batched', 'directory arguments output')
 
 
 def batched_commands(build, root):
     """{source path from the root: Batched} for every source of a batch: the compiler arguments for it alone, and
-    the depfile of its batch's object (every header the batch read at its last build)."""
+    its batch's object."""
     with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as file:
         database = json.load(file)
     commands = {}
@@ -52,11 +52,10 @@ def batched_commands(build, root):
                 pass
             else:
                 kept.append(argument)
-        depfile = os.path.join(entry['directory'], output + '.d') if output else None
         with open(batch, encoding='utf-8') as file:
             for source in re.findall(r'^#include "([^"]+)"', file.read(), re.MULTILINE):
                 commands[source] = Batched(entry['directory'], kept + ['-fsyntax-only', os.path.join(root, source)],
-                                           depfile)
+                                           output)
     return commands
 
 
@@ -67,7 +66,7 @@ class Results:
 
     def __init__(self, folder, root, build):
         self.folder, self.root, self.build = folder, root, os.path.abspath(build)
-        self.compiler, self.digests = None, {}
+        self.compiler, self.digests, self.ninja_deps = None, {}, None
 
     def digest(self, path):
         if path not in self.digests:
@@ -82,14 +81,39 @@ class Results:
                 self.digests[path] = 'missing'
         return self.digests[path]
 
+    def dependencies(self, batched):
+        """Every file the batch's object was compiled from at its last build: from Ninja's log of them, else from
+        the depfile beside the object; None when neither is known."""
+        if self.ninja_deps is None:
+            self.ninja_deps = {}
+            try:
+                listing = subprocess.run(['ninja', '-C', self.build, '-t', 'deps'], capture_output=True,
+                                         text=True).stdout
+            except OSError:
+                listing = ''
+            output = None
+            for line in listing.splitlines():
+                if line and not line[0].isspace():
+                    output = line.split(': #deps')[0] if line.endswith('(VALID)') else None
+                    if output:
+                        self.ninja_deps[output] = []
+                elif line.strip() and output:
+                    self.ninja_deps[output].append(line.strip())
+        if batched.output in self.ninja_deps:
+            return self.ninja_deps[batched.output]
+        depfile = os.path.join(batched.directory, batched.output + '.d')
+        if not os.path.exists(depfile):
+            return None
+        with open(depfile, encoding='utf-8') as file:
+            return file.read().replace('\\\n', ' ').split(':', 1)[-1].split()
+
     def key(self, source, batched):
-        if not self.folder or not batched.depfile or not os.path.exists(batched.depfile):
+        dependencies = self.dependencies(batched) if self.folder and batched.output else None
+        if dependencies is None:
             return None
         if self.compiler is None:
             self.compiler = subprocess.run([batched.arguments[0], '--version'], capture_output=True,
                                            text=True).stdout
-        with open(batched.depfile, encoding='utf-8') as file:
-            dependencies = file.read().replace('\\\n', ' ').split(':', 1)[-1].split()
         key = hashlib.sha256(self.compiler.encode())
         for argument in batched.arguments:
             key.update(argument.replace(self.build, '<build>').replace(self.root, '<root>').encode() + b'\0')
@@ -148,8 +172,10 @@ def main():
 
     results = Results(options.cache, os.path.abspath(options.root), options.build)
 
+    keys = {source: results.key(source, commands[source]) for source in sources}
+
     def compile_alone(source):
-        key = results.key(source, commands[source])
+        key = keys[source]
         if results.passed(key):
             return source, 0, '', True
         result = subprocess.run(commands[source].arguments, cwd=commands[source].directory, capture_output=True,
