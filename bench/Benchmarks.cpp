@@ -27,8 +27,6 @@
 #include <stdexcept>
 #include <unordered_map>
 
-using namespace std::chrono_literals;
-
 namespace bench {
 
 namespace {
@@ -278,6 +276,7 @@ void Benchmarks::imageEngineRead() {
 
 void Benchmarks::tableReload() {
     const auto& list = editors();
+    using namespace std::chrono_literals;
     const auto domain = TagSetManager::Domain::application;
     const std::vector<TagStream> streams{TagStream::streamEXIF(), TagStream::streamIPTC(), TagStream::streamXMP()};
     std::vector<TagSet::FlatEntry> entries;

@@ -24,11 +24,17 @@ if(NOT LUMORA_FULL_DEBUG_INFO)
 endif()
 
 # Batches: each target compiles its sources a few at a time, through generated files that include them, so that the
-# headers they share (the standard library, Qt, JSON) are read once per batch instead of once per file. The generated
-# files name the sources by their path from the repository root, which keeps them alike in every checkout, so the
-# compiler cache serves one checkout's objects to another (CMake's own unity build writes absolute paths).
-# LUMORA_BATCH_SIZE=1 compiles every file on its own.
-set(LUMORA_BATCH_SIZE 8 CACHE STRING "Sources compiled together in one batch (1: each on its own)")
+# headers they share (the standard library, Qt, JSON) are read once per batch instead of once per file. A batch holds
+# the sources of one folder; a folder of more than LUMORA_BATCH_SIZE sources is split in two, four, eight … batches
+# (the fewest that hold LUMORA_BATCH_SIZE on average at most), each source going by a hash of its file name. So a
+# source added to a folder changes its own batch only (until the folder's count of batches doubles), and no batch
+# holds sources of two folders. The generated files name the sources by their path from the repository root, which
+# keeps them alike in every checkout, so the compiler cache serves one checkout's objects to another (CMake's own
+# unity build writes absolute paths). LUMORA_BATCH_SIZE=1 compiles every file on its own.
+# Since a batch is one translation unit, two sources of one target must not define the same file-local name, nor
+# give a function a file-local overload, nor have a `using namespace` outside a function: the check of
+# lumora_batch_rules() fails the build on each.
+set(LUMORA_BATCH_SIZE 10 CACHE STRING "Sources of one folder in one batch, on average at most (1: no batches)")
 if(LUMORA_BATCH_SIZE GREATER 1)
     # The warning guards headers that give types internal linkage; a batch includes each source once.
     list(APPEND LUMORA_WARNINGS -Wno-subobject-linkage)
@@ -37,31 +43,83 @@ endif()
 # lumora_batched_sources(<target> <out-var> <sources>...): the sources to give <target>, batched.
 function(lumora_batched_sources target out)
     set(sources ${ARGN})
+    list(SORT sources)
+    foreach(source ${sources})
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+        set_property(GLOBAL APPEND_STRING PROPERTY LUMORA_BATCHED_SOURCES "${target}\t${path}\n")
+    endforeach()
     if(LUMORA_BATCH_SIZE LESS_EQUAL 1)
         set(${out} ${sources} PARENT_SCOPE)
         return()
     endif()
-    list(SORT sources)
-    list(LENGTH sources total)
-    set(batches)
-    foreach(start RANGE 0 ${total} ${LUMORA_BATCH_SIZE})
-        if(start EQUAL total)
-            break()
+    # The folders, each with its sources.
+    set(folders)
+    foreach(source ${sources})
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+        get_filename_component(folder ${path} DIRECTORY)
+        string(MAKE_C_IDENTIFIER "${folder}" key)
+        if(NOT DEFINED members_${key})
+            list(APPEND folders ${folder})
         endif()
-        list(SUBLIST sources ${start} ${LUMORA_BATCH_SIZE} members)
-        set(content)
-        foreach(source ${members})
-            file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
-            string(APPEND content "#include \"${path}\"\n")
+        list(APPEND members_${key} ${path})
+    endforeach()
+    set(batches)
+    foreach(folder ${folders})
+        string(MAKE_C_IDENTIFIER "${folder}" key)
+        list(LENGTH members_${key} count)
+        set(pieces 1)
+        math(EXPR most "${pieces} * ${LUMORA_BATCH_SIZE}")
+        while(count GREATER most)
+            math(EXPR pieces "${pieces} * 2")
+            math(EXPR most "${pieces} * ${LUMORA_BATCH_SIZE}")
+        endwhile()
+        math(EXPR last "${pieces} - 1")
+        foreach(piece RANGE ${last})
+            set(content_${piece})
         endforeach()
-        list(LENGTH batches index)
-        set(batch ${CMAKE_CURRENT_BINARY_DIR}/Batches/${target}/batch${index}.cpp)
-        # Written only when it changes, so that configuring again rebuilds nothing.
-        file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
-        list(APPEND batches ${batch})
+        foreach(path ${members_${key}})
+            get_filename_component(name ${path} NAME)
+            string(MD5 hash "${name}")
+            string(SUBSTRING ${hash} 0 6 hash)
+            math(EXPR piece "0x${hash} % ${pieces}")
+            string(APPEND content_${piece} "#include \"${path}\"\n")
+        endforeach()
+        # Named after the folder below the target's own (its file names stay short and readable).
+        file(RELATIVE_PATH name ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder})
+        string(REGEX REPLACE "[^A-Za-z0-9]+" "_" name "${name}")
+        if(name STREQUAL "" OR name STREQUAL "_")
+            set(name ${target})
+        endif()
+        foreach(piece RANGE ${last})
+            if(NOT content_${piece})
+                continue()
+            endif()
+            set(batch ${CMAKE_CURRENT_BINARY_DIR}/Batches/${target}/${name}-${piece}.cpp)
+            if(batch IN_LIST batches)
+                message(FATAL_ERROR "${target}: two folders make the batch name ${name}")
+            endif()
+            # Written only when it changes, so that configuring again rebuilds nothing.
+            file(CONFIGURE OUTPUT ${batch} CONTENT "${content_${piece}}" @ONLY)
+            list(APPEND batches ${batch})
+        endforeach()
     endforeach()
     set(${out} ${batches} PARENT_SCOPE)
 endfunction()
+
+# lumora_batch_rules(): after every target is defined, the check of the batch rules over their sources
+# (cmake/check_file_local_names.py), which each batched target waits for. It runs on every build: it reads the sources
+# and the headers they include, in a few seconds.
+function(lumora_batch_rules)
+    get_property(listing GLOBAL PROPERTY LUMORA_BATCHED_SOURCES)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/BatchRules/sources.tsv CONTENT "${listing}" @ONLY)
+endfunction()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_target(lumora_batch_rules
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/check_file_local_names.py ${PROJECT_SOURCE_DIR}
+        ${PROJECT_BINARY_DIR}/BatchRules/sources.tsv
+    COMMENT "Checking the batch rules: file-local names, overloads, using namespace"
+    VERBATIM)
 
 if(LUMORA_SANITIZE)
     set(LUMORA_SANITIZER_FLAGS -fsanitize=${LUMORA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -97,6 +155,7 @@ function(lumora_library target)
     endif()
     lumora_batched_sources(${target} sources ${sources})
     add_library(${target} SHARED ${sources} ${ARG_EXTRA_SOURCES})
+    add_dependencies(${target} lumora_batch_rules)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
     lumora_warnings(${target})
@@ -127,6 +186,7 @@ function(lumora_test_suite target)
     endif()
     lumora_batched_sources(${target} sources ${sources})
     add_executable(${target} ${sources})
+    add_dependencies(${target} lumora_batch_rules)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} lumora_test_support GTest::gtest GTest::gmock ${ARG_MAIN})
     lumora_warnings(${target})

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Rule = std::function<bool(const EditorWindowController&)>;
+using ToolbarRule = std::function<bool(const EditorWindowController&)>;
 
 // The window's own answer for the action (its validation chain).
 bool validates(const EditorWindowController& window, const Selector& action) {
@@ -42,7 +42,7 @@ QMenu* applicationHelpMenu() {
 } // namespace
 
 DynamicToolbarItem& EditorViewController::addWindowButton(const std::string& titleKey, const std::string& symbol,
-                                                          const Selector& action, Rule rule, bool hidden) {
+                                                          const Selector& action, ToolbarRule rule, bool hidden) {
     ToolbarItemSettings settings;
     settings.title = TL(titleKey);
     settings.symbol = symbol;
@@ -303,7 +303,7 @@ void EditorViewController::addTagsSectionToolbarItems() {
     addHelpToolbarItem();
 }
 
-DynamicTouchBarItem& EditorViewController::addWindowTouchButton(TouchBarButtonSettings settings, Rule rule) {
+DynamicTouchBarItem& EditorViewController::addWindowTouchButton(TouchBarButtonSettings settings, ToolbarRule rule) {
     if (const auto window = editorWindowController())
         settings.target = window->responder();
     const Selector action = settings.action;

@@ -24,7 +24,7 @@ std::optional<std::string> copiedText(const MultiValuedString& string) {
 }
 
 // Copies the value set's text; gives whether it did.
-bool copyValue(const TagValueTableContent& content) {
+bool copyContentValue(const TagValueTableContent& content) {
     if (content.selection.empty())
         return false;
     const auto text = copiedText(content.valueSet.string);
@@ -37,12 +37,12 @@ bool copyValue(const TagValueTableContent& content) {
 } // namespace
 
 void EditorWindowController::copySelectedTableValue() {
-    copyValue(*tagValueTable_->content());
+    copyContentValue(*tagValueTable_->content());
 }
 
 void EditorWindowController::cutSelectedTableValue() {
     const auto content = tagValueTable_->content();
-    if (!copyValue(*content))
+    if (!copyContentValue(*content))
         return;
     std::vector<TagName> names;
     for (const auto& item : content->valueSet.tagItems)

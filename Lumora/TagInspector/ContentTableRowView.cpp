@@ -16,7 +16,7 @@ constexpr qreal shadowBlur = 2;
 constexpr qreal shadowAlpha = 0.3;
 constexpr qreal outlineWidth = 2;
 
-QPainterPath roundedPath(const QRectF& rect) {
+QPainterPath cardPath(const QRectF& rect) {
     QPainterPath path;
     path.addRoundedRect(rect, ContentTableRowView::cornerRadius, ContentTableRowView::cornerRadius);
     return path;
@@ -105,14 +105,14 @@ void ContentTableRowView::drawCard(QPainter& painter, const QStyleOptionViewItem
     for (qreal spread = shadowBlur; spread >= 0; --spread) {
         shadow.setAlphaF(static_cast<float>(shadowAlpha / (spread + 1)));
         painter.fillPath(
-            roundedPath(card.translated(0, shadowOffset).adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2)),
+            cardPath(card.translated(0, shadowOffset).adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2)),
             shadow);
     }
-    painter.fillPath(roundedPath(card), cardFill(option.palette, selected, emphasized));
+    painter.fillPath(cardPath(card), cardFill(option.palette, selected, emphasized));
     if (const auto outline = cardOutline(option.palette, selected, emphasized)) {
         painter.setPen(QPen(*outline, outlineWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(roundedPath(card.adjusted(0.5, 0.5, -0.5, -0.5)));
+        painter.drawPath(cardPath(card.adjusted(0.5, 0.5, -0.5, -0.5)));
     }
     painter.restore();
 }

@@ -28,7 +28,7 @@ std::ptrdiff_t position(const std::vector<std::string>& list, const std::string&
     return std::find(list.begin(), list.end(), format) - list.begin();
 }
 
-MediaType row(const std::string& format) {
+MediaType mediaTypeRow(const std::string& format) {
     auto type = MediaType::type(format);
     EXPECT_TRUE(type) << format;
     return type.value_or(MediaType::typeFolder());
@@ -97,10 +97,10 @@ TEST(MediaType, KindsOfTheRows) {
                                                         {"BMP", MediaKind::image},
                                                         {"ICO", MediaKind::image},
                                                         {"JPS", MediaKind::image}})
-        EXPECT_EQ(row(format).kind(), kind) << format;
+        EXPECT_EQ(mediaTypeRow(format).kind(), kind) << format;
     // A stereo pair is a JPEG to the tool, which writes it as one.
     for (const TagStream& stream : TagStream::allCases())
-        EXPECT_EQ(row("JPS").access(stream), row("JPG").access(stream)) << stream.rawValue;
+        EXPECT_EQ(mediaTypeRow("JPS").access(stream), mediaTypeRow("JPG").access(stream)) << stream.rawValue;
 }
 
 TEST(MediaType, JpegRowsMergeTheirOwnStreamsWithTheSegmentStreams) {
@@ -113,13 +113,13 @@ TEST(MediaType, JpegRowsMergeTheirOwnStreamsWithTheSegmentStreams) {
                                                     {"AFCP", RW},          {"CanonVRD", RWC}, {"FotoStation", RW},
                                                     {"PhotoMechanic", RW}, {"MIE", RW}};
     for (const auto* format : {"EXV", "INSP", "JPEG", "JPG", "JPE", "MPO", "THM"})
-        EXPECT_EQ(accessByName(row(format)), expected) << format;
-    const auto jpeg = row("JPEG");
+        EXPECT_EQ(accessByName(mediaTypeRow(format)), expected) << format;
+    const auto jpeg = mediaTypeRow("JPEG");
     EXPECT_EQ(jpeg.access(S::streamIPTC()), RWC);
     EXPECT_EQ(jpeg.access(S::streamMPF()), RWC);
     EXPECT_EQ(jpeg.access(S::streamFotoStation()), RW);
     EXPECT_EQ(jpeg.access(S::streamQuickTime()), N);
-    EXPECT_EQ(row("EXV").kind(), MediaKind::sidecar);
+    EXPECT_EQ(mediaTypeRow("EXV").kind(), MediaKind::sidecar);
 }
 
 TEST(MediaType, AccessOfRowsFromEachGroup) {
@@ -167,7 +167,7 @@ TEST(MediaType, AccessOfRowsFromEachGroup) {
         {"ICAL", {}},
     };
     for (const auto& [format, access] : cases)
-        EXPECT_EQ(accessByName(row(format)), access) << format;
+        EXPECT_EQ(accessByName(mediaTypeRow(format)), access) << format;
 }
 
 TEST(MediaType, FolderRowGrantsEveryStreamWithItems) {
@@ -206,9 +206,9 @@ TEST(MediaType, LookupsByFormatAndPathIgnoreLetterCase) {
     for (const auto* name : {"/a/folder", "/a/folder/", "/a/.hidden", "/a/name.", "Makefile"})
         EXPECT_EQ(MediaType::typeAt(name), MediaType::typeFolder()) << name;
 
-    EXPECT_TRUE(row("JPEG").isFormat("jpeg"));
-    EXPECT_FALSE(row("JPEG").isFormat("JPG"));
-    EXPECT_TRUE(row("JPEG").isFormatAt("/x/y.JpEg"));
+    EXPECT_TRUE(mediaTypeRow("JPEG").isFormat("jpeg"));
+    EXPECT_FALSE(mediaTypeRow("JPEG").isFormat("JPG"));
+    EXPECT_TRUE(mediaTypeRow("JPEG").isFormatAt("/x/y.JpEg"));
     EXPECT_TRUE(MediaType::typeFolder().isFormatAt("/x/folder"));
 }
 
@@ -242,8 +242,8 @@ TEST(MediaType, TypesForKinds) {
     const auto images = MediaType::types({MediaKind::image});
     EXPECT_EQ(images.size(), 130u);
     EXPECT_EQ(MediaType::types({MediaKind::image, MediaKind::image}), images);
-    EXPECT_TRUE(images.count(row("ZIP")));
-    EXPECT_FALSE(images.count(row("GZ")));
+    EXPECT_TRUE(images.count(mediaTypeRow("ZIP")));
+    EXPECT_FALSE(images.count(mediaTypeRow("GZ")));
     const auto others = MediaType::types({MediaKind::other});
     EXPECT_TRUE(others.count(MediaType::typeFolder()));
     const auto all =

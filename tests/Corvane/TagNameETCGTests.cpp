@@ -8,14 +8,14 @@
 
 namespace {
 
-const std::vector<ETCGNamePair>& table() {
+const std::vector<ETCGNamePair>& etcgTable() {
     static const std::vector<ETCGNamePair> rows = TagNameETCGMapping();
     return rows;
 }
 
 std::vector<TagName> toolNamesOf(const TagName& cg) {
     std::vector<TagName> names;
-    for (const auto& row : table())
+    for (const auto& row : etcgTable())
         if (row.cg == cg)
             names.push_back(row.et);
     return names;
@@ -33,7 +33,7 @@ TEST(TagNameETCGMapping, BlocksComeInOrderWithTheirRowAndEmptyCounts) {
         {"{GIF}", 5, 3},    {"{PNG}", 15, 5},        {"{GPS}", 32, 0},      {"{IPTC}", 239, 33}, {"{DNG}", 26, 3},
         {"{CIFF}", 21, 14}, {"{MakerNikon}", 18, 1}, {"{MakerCanon}", 8, 1}};
     std::vector<Block> actual;
-    for (const auto& row : table()) {
+    for (const auto& row : etcgTable()) {
         if (actual.empty() || actual.back().cgStream != row.cg.stream.rawValue)
             actual.push_back({row.cg.stream.rawValue, 0, 0});
         ++actual.back().rows;
@@ -47,7 +47,7 @@ TEST(TagNameETCGMapping, BlocksComeInOrderWithTheirRowAndEmptyCounts) {
         EXPECT_EQ(actual[index].rows, expected[index].rows);
         EXPECT_EQ(actual[index].empty, expected[index].empty);
     }
-    EXPECT_EQ(table().size(), 472U);
+    EXPECT_EQ(etcgTable().size(), 472U);
 }
 
 TEST(TagNameETCGMapping, RowsPairTheNamedSpellings) {
@@ -109,7 +109,7 @@ TEST(TagNameETCGMapping, ImageIOKeysWithColonsParseBackWhole) {
 }
 
 TEST(TagNameETCGMapping, NoRowHasHalfAName) {
-    for (const auto& row : table()) {
+    for (const auto& row : etcgTable()) {
         SCOPED_TRACE(row.cg.rawValue());
         EXPECT_FALSE(row.cg.stream.isEmpty());
         EXPECT_FALSE(row.cg.key.isEmpty());

@@ -14,7 +14,7 @@ TagName named(const std::string& text) {
     return name.value_or(TagName());
 }
 
-std::vector<std::string> texts(const std::vector<TagName>& names) {
+std::vector<std::string> nameTexts(const std::vector<TagName>& names) {
     std::vector<std::string> result;
     for (const auto& name : names)
         result.push_back(name.rawValue());
@@ -57,7 +57,7 @@ TEST(TagNameLookup, GroupsHoldTheirNamesInOrder) {
           "PLIST:Studio"}},
     };
     for (const auto& [group, expected] : groups)
-        EXPECT_EQ(texts(*group), expected);
+        EXPECT_EQ(nameTexts(*group), expected);
 
     EXPECT_EQ(TagNameIptcLocationTagNames(), TagNameIptcGPSAddressTagNames());
     EXPECT_EQ(TagNameQuicktimeLocationTagNames(), TagNameQuicktimeGPSCoordinatesTagNames());

@@ -32,7 +32,7 @@ void expectNormalised(const ValueConverter& converter, const Texts& cases) {
         EXPECT_EQ(converter.stringValueFromStringValue(input), normalised) << input.value_or("(none)");
 }
 
-NativeValueList texts(std::initializer_list<const char*> values) {
+NativeValueList textValues(std::initializer_list<const char*> values) {
     NativeValueList list;
     for (const char* v : values)
         list.emplace_back(v);
@@ -134,7 +134,7 @@ TEST(ValueConverter, BooleansTextsNoneAndCountries) {
     EXPECT_EQ(BoolValueConverter::typedValueFromDoubleValue(-0.0), false);
 
     const StringValueConverter t;
-    EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(texts({"a", "b"}))), "a, b");
+    EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(textValues({"a", "b"}))), "a, b");
     EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(true)), "1");
     EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(12)), "12");
     EXPECT_EQ(t.stringValueFromNativeValue(NativeValue(2.0)), "2");
@@ -181,7 +181,7 @@ TEST(ValueConverter, CSVCellsAreToolTexts) {
                                           NativeValue(2.5),
                                           NativeValue(true),
                                           NativeValue("fr"),
-                                          NativeValue(texts({"a"})),
+                                          NativeValue(textValues({"a"})),
                                           NativeValue(Country::japan())};
     for (const auto& converter : converters)
         for (const auto& value : values)
@@ -212,12 +212,12 @@ TEST(ValueConverter, KeptTextsAreTheToolsOwnNumbers) {
 
 TEST(ArrayValueConverter, SplitsConvertsAndJoinsElements) {
     const ArrayValueConverter list(std::make_shared<StringValueConverter>(), ",");
-    EXPECT_EQ(list.nativeValueFromStringValue("a, b ,c"), NativeValue(texts({"a", "b", "c"})));
+    EXPECT_EQ(list.nativeValueFromStringValue("a, b ,c"), NativeValue(textValues({"a", "b", "c"})));
     EXPECT_EQ(list.stringValueFromStringValue("a, b ,c"), "a,b,c");
     EXPECT_EQ(list.formattedValueFromStringValue("a, b ,c"), "a, b ,c");
     EXPECT_EQ(list.stringValueFromStringValue("a,,b"), "a,,b");
-    EXPECT_EQ(list.stringValueFromNativeValue(NativeValue(texts({"x", "y"}))), "x,y");
-    EXPECT_EQ(list.csvValueFromNativeValue(NativeValue(texts({"x", "y"}))), "x,y");
+    EXPECT_EQ(list.stringValueFromNativeValue(NativeValue(textValues({"x", "y"}))), "x,y");
+    EXPECT_EQ(list.csvValueFromNativeValue(NativeValue(textValues({"x", "y"}))), "x,y");
     EXPECT_EQ(list.stringValueFromNativeValue(NativeValue("x, y")), "x, y");
     EXPECT_EQ(list.jsonValueFromNativeValue(NativeValue("a, b")), nlohmann::json::parse(R"(["a","b"])"));
     EXPECT_EQ(list.jsonValueFromNativeValue(NativeValue("")), std::nullopt);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-using namespace std::string_literals;
 using develin::exifOrientation;
 using develin::orientedBitmap;
 
@@ -45,6 +44,7 @@ TEST(ExifOrientation, ReadsTheCodeInEitherByteOrder) {
 }
 
 TEST(ExifOrientation, DamagedBlocksGiveTheNormalOrientation) {
+    using namespace std::string_literals;
     const std::string good = block(false, 0x0112, 3, 1, 6);
     std::string farDirectory = good;
     farDirectory[4] = '\xf0';

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdlib>
 
-using namespace std::string_literals;
 using testsupport::DngFixture;
 using testsupport::makeDng;
 
@@ -211,6 +210,7 @@ TEST(LibRawUtility, FileWithoutThumbnailGivesNone) {
 }
 
 TEST(LibRawUtility, GarbageGivesNothing) {
+    using namespace std::string_literals;
     const std::string dng = makeDng(mosaic(64, 48));
     std::string flipped = dng;
     for (std::size_t i = 0; i < flipped.size(); i += 7)
@@ -271,6 +271,7 @@ TEST(LibRawUtility, VersionSymbols) {
 } // namespace
 
 TEST(LibRawUtility, ARawStoringFarTooFewBytesForItsPixelsHasNoPictureButItsPreview) {
+    using namespace std::string_literals;
     // What a lossless JPEG stream of a few bytes begins with: start of image, a frame header, end of image.
     const std::string tinyLosslessJpeg("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9\0\0\0\0\0",
                                        22);

@@ -13,9 +13,9 @@
 using platform::MainQueue;
 using platform::MainQueueUnavailable;
 using platform::ManualMainQueue;
-using namespace std::chrono_literals;
 
 TEST(MainQueueConcurrency, AWorkersSyncCompletesWhileTheMainThreadPumps) {
+    using namespace std::chrono_literals;
     ManualMainQueue main;
     std::atomic<bool> done{false};
     int answer = 0;
@@ -59,6 +59,7 @@ TEST(MainQueueConcurrency, SyncOnTheMainThreadRunsInPlace) {
 }
 
 TEST(MainQueueConcurrency, SyncPassesBackWhatTheFunctionThrew) {
+    using namespace std::chrono_literals;
     ManualMainQueue main;
     std::atomic<bool> done{false};
     std::string message;
@@ -103,6 +104,7 @@ TEST(MainQueueConcurrency, WithoutALoopAsyncWaitsForOneAndSyncRefuses) {
 }
 
 TEST(MainQueueConcurrency, ASyncStillWaitingWhenTheLoopGoesAwayIsReleased) {
+    using namespace std::chrono_literals;
     auto main = std::make_unique<ManualMainQueue>();
     std::atomic<bool> refused{false}, ran{false};
     std::thread worker([&] {
@@ -121,6 +123,7 @@ TEST(MainQueueConcurrency, ASyncStillWaitingWhenTheLoopGoesAwayIsReleased) {
 }
 
 TEST(MainQueueConcurrency, OnlyTheMainThreadPumps) {
+    using namespace std::chrono_literals;
     ManualMainQueue main;
     std::thread([&] {
         EXPECT_THROW(main.drain(), std::logic_error);
@@ -129,6 +132,7 @@ TEST(MainQueueConcurrency, OnlyTheMainThreadPumps) {
 }
 
 TEST(MainQueueConcurrency, PumpUntilGivesUpAtItsTimeout) {
+    using namespace std::chrono_literals;
     ManualMainQueue main;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(main.pumpUntil([] { return false; }, 100ms));

@@ -19,7 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace platform;
+namespace platform {
 
 // Run by the tests below as a separate process: prints the folder it made.
 TEST(TemporaryFilesChild, PrintsItsFolder) {
@@ -112,3 +112,5 @@ TEST(TemporaryFiles, AForkedChildLeavesItsParentsFolder) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
+
+} // namespace platform

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-using namespace platform;
+namespace platform {
 
 TEST(XdgPaths, VariablesHoldingAbsolutePathsWinElseTheHomeFolder) {
     ScopedEnvironmentVariables environment;
@@ -70,3 +70,5 @@ TEST(XdgPaths, TheHomeFolderAtThePathsStartIsWrittenTilde) {
     environment.set("HOME", "/");
     EXPECT_EQ(abreviateTildeInPath("/Trip"), "/Trip") << "a root home abbreviates nothing";
 }
+
+} // namespace platform

@@ -452,7 +452,7 @@ const TagItem& byIndex(const std::vector<TagItem>& items, int64_t index) {
     return *found;
 }
 
-std::vector<std::string> numbers(std::initializer_list<std::pair<int, int>> runs) {
+std::vector<std::string> numberTexts(std::initializer_list<std::pair<int, int>> runs) {
     std::vector<std::string> result;
     for (const auto& [first, last] : runs)
         for (int n = first; n <= last; ++n)
@@ -657,26 +657,26 @@ TEST(CatalogueGeoTiff, ItemsChoicesAndArray) {
     EXPECT_EQ(geo[0].index, 63);
     EXPECT_EQ(geo[63].index, 47);
 
-    const auto units = numbers({{9001, 9015}, {9101, 9108}, {32767, 32767}});
+    const auto units = numberTexts({{9001, 9015}, {9101, 9108}, {32767, 32767}});
     for (const auto* key : {"GeogLinearUnits", "GeogAngularUnits", "GeogAzimuthUnits", "ProjLinearUnits",
                             "VerticalUnits", "ChartDepthUnits"})
         EXPECT_EQ(itemWithKey(geo, key).choices, units) << key;
-    const auto vertical = numbers({{0, 0}, {5001, 5008}, {5010, 5033}, {5101, 5106}, {32767, 32767}});
+    const auto vertical = numberTexts({{0, 0}, {5001, 5008}, {5010, 5033}, {5101, 5106}, {32767, 32767}});
     EXPECT_EQ(TagItems::itemGeoTiffVerticalCSType().choices, vertical);
     EXPECT_EQ(TagItems::itemGeoTiffVerticalDatum().choices, vertical);
-    EXPECT_EQ(TagItems::itemGeoTiffGTModelType().choices, numbers({{1, 3}, {32767, 32767}}));
-    EXPECT_EQ(TagItems::itemGeoTiffProjCoordTrans().choices, numbers({{1, 28}, {32767, 32767}}));
-    EXPECT_EQ(TagItems::itemGeoTiffChartFormat().choices, numbers({{47500, 47510}}));
-    EXPECT_EQ(TagItems::itemGeoTiffChartSoundingDatum().choices, numbers({{47600, 47613}}));
-    EXPECT_EQ(TagItems::itemGeoTiffGeogEllipsoid().choices, numbers({{7001, 7035}, {32767, 32767}}));
-    EXPECT_EQ(TagItems::itemGeoTiffGeogGeodeticDatum().choices, numbers({{6001, 6035},
-                                                                         {6201, 6315},
-                                                                         {6317, 6317},
-                                                                         {6322, 6322},
-                                                                         {6324, 6324},
-                                                                         {6326, 6326},
-                                                                         {6901, 6902},
-                                                                         {32767, 32767}}));
+    EXPECT_EQ(TagItems::itemGeoTiffGTModelType().choices, numberTexts({{1, 3}, {32767, 32767}}));
+    EXPECT_EQ(TagItems::itemGeoTiffProjCoordTrans().choices, numberTexts({{1, 28}, {32767, 32767}}));
+    EXPECT_EQ(TagItems::itemGeoTiffChartFormat().choices, numberTexts({{47500, 47510}}));
+    EXPECT_EQ(TagItems::itemGeoTiffChartSoundingDatum().choices, numberTexts({{47600, 47613}}));
+    EXPECT_EQ(TagItems::itemGeoTiffGeogEllipsoid().choices, numberTexts({{7001, 7035}, {32767, 32767}}));
+    EXPECT_EQ(TagItems::itemGeoTiffGeogGeodeticDatum().choices, numberTexts({{6001, 6035},
+                                                                             {6201, 6315},
+                                                                             {6317, 6317},
+                                                                             {6322, 6322},
+                                                                             {6324, 6324},
+                                                                             {6326, 6326},
+                                                                             {6901, 6902},
+                                                                             {32767, 32767}}));
     const auto& geographic = TagItems::itemGeoTiffGeographicType().choices;
     EXPECT_EQ(geographic.size(), 176u);
     EXPECT_EQ(std::count(geographic.begin(), geographic.end(), "4122"), 0);

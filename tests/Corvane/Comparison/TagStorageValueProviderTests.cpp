@@ -16,14 +16,14 @@ using testtags::copyright;
 using testtags::make;
 using testtags::xmpTitle;
 
-std::vector<std::string> texts(const std::vector<TagStream>& streams) {
+std::vector<std::string> streamTexts(const std::vector<TagStream>& streams) {
     std::vector<std::string> result;
     for (const auto& stream : streams)
         result.push_back(stream.rawValue);
     return result;
 }
 
-std::vector<std::string> texts(const std::vector<TagKey>& keys) {
+std::vector<std::string> streamTexts(const std::vector<TagKey>& keys) {
     std::vector<std::string> result;
     for (const auto& key : keys)
         result.push_back(key.rawValue);
@@ -68,7 +68,7 @@ TEST(TagStorageValueProvider, ShowsCurrentValuesAndWhetherTheyAreEdits) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(provider.value(c.name), c.value) << c.name.rawValue();
-    EXPECT_EQ(texts(provider.keys(TagStream::streamEXIF())),
+    EXPECT_EQ(streamTexts(provider.keys(TagStream::streamEXIF())),
               (std::vector<std::string>{"Artist", "Copyright", "ImageDescription", "Make"}));
     EXPECT_EQ(provider.valuesCount(TagStream::streamEXIF()), 4u);
 }
@@ -81,8 +81,9 @@ TEST(TagStorageValueProvider, OrdersStreamsForPresentationAndKeysByText) {
                                                                  {TagName("EXIF", "ISO"), "100"},
                                                                  {TagName("EXIF", "GPSAltitude"), "3"},
                                                                  {TagName("IPTC", "Keywords"), "k"}}));
-    EXPECT_EQ(texts(provider.streams()), (std::vector<std::string>{"File", "EXIF", "IPTC", "XMP", "ICC_Profile"}));
-    EXPECT_EQ(texts(provider.keys(TagStream::streamEXIF())),
+    EXPECT_EQ(streamTexts(provider.streams()),
+              (std::vector<std::string>{"File", "EXIF", "IPTC", "XMP", "ICC_Profile"}));
+    EXPECT_EQ(streamTexts(provider.keys(TagStream::streamEXIF())),
               (std::vector<std::string>{"GPSAltitude", "ISO", "ImageHeight"}));
     EXPECT_EQ(provider.key(1, TagStream::streamEXIF()), TagKey("ISO"));
     EXPECT_TRUE(provider.containsStream(TagStream::streamXMP()));

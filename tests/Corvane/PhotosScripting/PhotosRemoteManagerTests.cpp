@@ -44,7 +44,7 @@ Manager::Profiles makeProfiles(const std::vector<std::string>& names) {
     return profiles;
 }
 
-std::vector<std::string> names(const Manager::Profiles& profiles) {
+std::vector<std::string> profileNames(const Manager::Profiles& profiles) {
     std::vector<std::string> result;
     for (const auto& profile : profiles)
         result.push_back(profile->name());
@@ -80,17 +80,17 @@ TEST(PhotosRemoteManager, InsertRemoveMove) {
     manager.setSelectedProfiles({fourth});
     EditionRecorder recorder(manager);
     manager.insertProfiles(makeProfiles({"x", "y"}), 3);
-    EXPECT_EQ(names(manager.profiles()), (std::vector<std::string>{"a", "b", "c", "x", "y", "d", "e"}));
+    EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"a", "b", "c", "x", "y", "d", "e"}));
     EXPECT_EQ(manager.profiles()[5], fourth);
     manager.removeProfiles({3, 4, 5});
-    EXPECT_EQ(names(manager.profiles()), (std::vector<std::string>{"a", "b", "c", "e"}));
+    EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"a", "b", "c", "e"}));
     EXPECT_EQ(manager.selectedProfiles(), Manager::Profiles{fourth}) << "removal leaves the selection alone";
     manager.moveProfiles({0, 1}, 3);
-    EXPECT_EQ(names(manager.profiles()), (std::vector<std::string>{"c", "a", "b", "e"}));
+    EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"c", "a", "b", "e"}));
     manager.moveProfiles({3}, 0);
-    EXPECT_EQ(names(manager.profiles()), (std::vector<std::string>{"e", "c", "a", "b"}));
+    EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"e", "c", "a", "b"}));
     manager.moveProfiles({0, 2}, 4);
-    EXPECT_EQ(names(manager.profiles()), (std::vector<std::string>{"c", "b", "e", "a"}));
+    EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"c", "b", "e", "a"}));
     manager.insertProfiles({}, 0);
     manager.removeProfiles({});
     manager.moveProfiles({}, 1);
@@ -111,7 +111,7 @@ TEST(PhotosRemoteManager, PositionsOutsideTheListAreRefused) {
     EXPECT_THROW(manager.moveProfiles({0}, 3), std::out_of_range);
     EXPECT_THROW(manager.moveProfiles({2}, 0), std::out_of_range);
     EXPECT_THROW(manager.moveProfiles({0}, -1), std::out_of_range);
-    EXPECT_EQ(names(manager.profiles()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(recorder.editions.empty());
 }
 
@@ -136,7 +136,7 @@ TEST(PhotosRemoteManager, SavesAndLoadsThroughTheKitDefaults) {
     Manager loaded;
     EditionRecorder recorder(loaded);
     loaded.loadFromDefaults();
-    EXPECT_EQ(names(loaded.profiles()), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(profileNames(loaded.profiles()), (std::vector<std::string>{"one", "two"}));
     EXPECT_NE(loaded.profiles()[0], source.profiles()[0]);
     EXPECT_TRUE(loaded.selectedProfiles().empty()) << "the selection is not stored";
     EXPECT_EQ(recorder.editions, std::vector<std::optional<ProfileEdition>>{ProfileEdition::reloadProfiles()});
@@ -149,7 +149,7 @@ TEST(PhotosRemoteManager, DamagedStoredProfilesAreReportedAndChangeNothing) {
     for (const char* data : {"not json", "{}", "[{\"name\":\"n\"}]"}) {
         ASSERT_TRUE(defaults.defaults->setData(Manager::profileSetUserDefaultsKey(), data));
         EXPECT_THROW(manager.loadFromDefaults(), platform::DecodingError) << data;
-        EXPECT_EQ(names(manager.profiles()), std::vector<std::string>{"kept"});
+        EXPECT_EQ(profileNames(manager.profiles()), std::vector<std::string>{"kept"});
     }
     ASSERT_TRUE(defaults.defaults->setString(Manager::profileSetUserDefaultsKey(), "text, not data"));
     EXPECT_NO_THROW(manager.loadFromDefaults());

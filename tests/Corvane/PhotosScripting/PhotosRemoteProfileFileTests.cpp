@@ -17,7 +17,7 @@ std::shared_ptr<Profile> profileNamed(const std::string& name) {
     return profile;
 }
 
-std::vector<std::string> names(const PhotosRemoteProfileFile& file) {
+std::vector<std::string> fileProfileNames(const PhotosRemoteProfileFile& file) {
     std::vector<std::string> result;
     for (const auto& profile : file.profiles)
         result.push_back(profile->name());
@@ -37,7 +37,7 @@ TEST(PhotosRemoteProfileFile, WritesObjectFormAndReadsItBackInOrder) {
     file.exportTo(path);
     const auto read = PhotosRemoteProfileFile::from(path);
     EXPECT_EQ(read.description, std::optional<std::string>(""));
-    EXPECT_EQ(names(read), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(fileProfileNames(read), (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(read.profiles[1]->keywordsValue(), Profile::KeywordsValue::keywords({"a"}));
 }
 
@@ -48,7 +48,7 @@ TEST(PhotosRemoteProfileFile, Forms) {
     const auto keyed = PhotosRemoteProfileFile::fromJSONData(R"({"description":"mine","profiles":[]})");
     EXPECT_EQ(keyed.description, std::optional<std::string>("mine"));
     const auto array = PhotosRemoteProfile::encodeArray({profileNamed("x")}).dump();
-    EXPECT_EQ(names(PhotosRemoteProfileFile::fromJSONData(array)), std::vector<std::string>{"x"});
+    EXPECT_EQ(fileProfileNames(PhotosRemoteProfileFile::fromJSONData(array)), std::vector<std::string>{"x"});
 }
 
 TEST(PhotosRemoteProfileFile, Refusals) {

@@ -17,7 +17,7 @@ storetest::Recorder<ChildrenEdition> childrenRecorder(const KeywordItem& node) {
     return {KeywordItem::didChangeChildrenNotification(), &node, KeywordItem::childrenEdition};
 }
 
-std::vector<std::string> names(const KeywordItem::Items& items) {
+std::vector<std::string> keywordNames(const KeywordItem::Items& items) {
     std::vector<std::string> result;
     for (const auto& item : items)
         result.push_back(item->name());
@@ -51,7 +51,7 @@ TEST(KeywordItem, ChildrenChanges) {
     parent.removeChildren(platform::IndexSet{});
     EXPECT_TRUE(editions.payloads.empty());
     parent.insertChildren({keyword("x"), keyword("y")}, 1);
-    EXPECT_EQ(names(parent.children()), (std::vector<std::string>{"a", "x", "y", "b", "c"}));
+    EXPECT_EQ(keywordNames(parent.children()), (std::vector<std::string>{"a", "x", "y", "b", "c"}));
     parent.setChildren({c, b, a});
     parent.removeChildren(platform::IndexSet{0, 2});
     const std::vector<std::optional<ChildrenEdition>> expected{ChildrenEdition::insertChildren({1, 2}),

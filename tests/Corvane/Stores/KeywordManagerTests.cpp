@@ -15,7 +15,7 @@ namespace {
 
 using storetest::keyword;
 
-storetest::Recorder<KeywordItemEdition> recorder(const KeywordManager& manager) {
+storetest::Recorder<KeywordItemEdition> keywordRecorder(const KeywordManager& manager) {
     return {KeywordManager::didChangeItemsNotification(), &manager, KeywordManager::itemEdition};
 }
 
@@ -37,7 +37,7 @@ struct ScopedPreferenceFiles {
 
 TEST(KeywordManager, ListSelectionAndTreeOperations) {
     KeywordManager manager;
-    auto editions = recorder(manager);
+    auto editions = keywordRecorder(manager);
     const auto shared = keyword("shared");
     const auto a = keyword("a", {keyword("b", {shared})});
     manager.insertItems({}, 0);
@@ -70,7 +70,7 @@ TEST(KeywordManager, ListSelectionAndTreeOperations) {
 TEST(KeywordManager, ThePreferenceFileWinsOverTheDefaults) {
     ScopedPreferenceFiles scope;
     KeywordManager manager;
-    auto editions = recorder(manager);
+    auto editions = keywordRecorder(manager);
     manager.loadFromDefaults();
     EXPECT_TRUE(editions.payloads.empty());
 
@@ -106,7 +106,7 @@ TEST(KeywordManager, WithoutAPreferenceFileTheDefaultsHoldTheTree) {
     manager.insertItems({keyword("k")}, 0);
     manager.saveToDefaults();
     ASSERT_TRUE(defaults.defaults->dataForKey("LUKeywords"));
-    auto editions = recorder(manager);
+    auto editions = keywordRecorder(manager);
     manager.loadFromDefaults();
     EXPECT_EQ(editions.payloads, (std::vector<std::optional<KeywordItemEdition>>{KeywordItemEdition::reloadItems()}))
         << "new objects";

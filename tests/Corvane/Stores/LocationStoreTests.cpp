@@ -14,11 +14,11 @@ LocationItem::Pointer place(const std::string& name, double latitude = 48.85) {
     return std::make_shared<LocationItem>(name, Location(latitude, 2.35));
 }
 
-storetest::Recorder<LocationItemEdition> recorder(const LocationManager& manager) {
+storetest::Recorder<LocationItemEdition> locationRecorder(const LocationManager& manager) {
     return {LocationManager::didChangeItemsNotification(), &manager, LocationManager::itemEdition};
 }
 
-std::vector<std::string> names(const LocationManager::Items& items) {
+std::vector<std::string> locationNames(const LocationManager::Items& items) {
     std::vector<std::string> result;
     for (const auto& item : items)
         result.push_back(item->name());
@@ -47,7 +47,7 @@ TEST(LocationItem, ContentEqualityAndNotifications) {
 
 TEST(LocationManager, SelectionAndListFollowContent) {
     LocationManager manager;
-    auto editions = recorder(manager);
+    auto editions = locationRecorder(manager);
     manager.setItems({place("a"), place("b")});
     const auto kept = manager.items()[0];
     manager.setItems({place("a"), place("b")});
@@ -79,9 +79,9 @@ TEST(LocationManager, MovesAsARowDrag) {
     for (const auto& test : cases) {
         LocationManager manager;
         manager.insertItems({place("A"), place("B"), place("C"), place("D")}, 0);
-        auto editions = recorder(manager);
+        auto editions = locationRecorder(manager);
         manager.moveItems(test.indexes, test.destination);
-        EXPECT_EQ(names(manager.items()), test.result);
+        EXPECT_EQ(locationNames(manager.items()), test.result);
         EXPECT_EQ(editions.payloads, (std::vector<std::optional<LocationItemEdition>>{
                                          LocationItemEdition::moveItems(test.indexes, test.destination)}));
     }
@@ -103,13 +103,13 @@ TEST(LocationFile, ShapesAndStore) {
     const auto stored = parsed(*defaults.defaults->dataForKey("LUKLocations"));
     EXPECT_EQ(stored["description"], "");
     EXPECT_EQ(stored["items"][0]["name"], "home");
-    auto editions = recorder(manager);
+    auto editions = locationRecorder(manager);
     manager.loadFromDefaults();
     EXPECT_TRUE(editions.payloads.empty()) << "an equal stored list posts nothing";
 
     defaults.defaults->setData("LUKLocations", R"({"items":[]})");
     EXPECT_THROW(manager.loadFromDefaults(), std::exception);
-    EXPECT_EQ(names(manager.items()), std::vector<std::string>{"home"});
+    EXPECT_EQ(locationNames(manager.items()), std::vector<std::string>{"home"});
     manager.saveToDefaults();
     EXPECT_EQ(storetest::damagedCopies(defaults.dir.path(), "LUKLocations"),
               std::vector<std::string>{R"({"items":[]})"});

@@ -24,7 +24,7 @@ std::shared_ptr<PresetGroup> group(const std::string& name) {
     return std::make_shared<PresetGroup>(name, "", PresetGroup::Presets{});
 }
 
-storetest::Recorder<GroupEdition> recorder(const PresetManager& manager) {
+storetest::Recorder<GroupEdition> groupRecorder(const PresetManager& manager) {
     return {PresetManager::didChangeGroupsNotification(), &manager, PresetManager::groupEdition};
 }
 
@@ -97,7 +97,7 @@ TEST(PresetFile, WritesTheCurrentFormAndExportsAtomically) {
 
 TEST(PresetManager, ListAndSelectionNotifications) {
     PresetManager manager;
-    auto editions = recorder(manager);
+    auto editions = groupRecorder(manager);
     manager.insertGroups({}, 0);
     manager.removeGroups({});
     manager.insertGroups({group("a"), group("b"), group("c")}, 0);
@@ -121,7 +121,7 @@ TEST(PresetManager, ListAndSelectionNotifications) {
 
 TEST(PresetManager, AppendingAPreset) {
     PresetManager manager;
-    auto editions = recorder(manager);
+    auto editions = groupRecorder(manager);
     manager.appendPresetItem(std::make_shared<PresetItem>("p", "", PresetItem::Entries{}));
     ASSERT_EQ(manager.groups().size(), 1u);
     EXPECT_EQ(manager.groups()[0]->name(), "");
@@ -137,7 +137,7 @@ TEST(PresetManager, AppendingAPreset) {
 TEST(PresetManager, LoadsAndSavesThroughTheKitDefaults) {
     storetest::ScopedKitDefaults defaults;
     PresetManager manager;
-    auto editions = recorder(manager);
+    auto editions = groupRecorder(manager);
     manager.loadFromDefaults();
     EXPECT_TRUE(editions.payloads.empty()) << "nothing stored is no change";
 
@@ -166,7 +166,7 @@ TEST(PresetManager, ADamagedStoreFailsAndIsKeptBeforeItIsReplaced) {
     PresetManager manager;
     manager.insertGroups({group("kept")}, 0);
     defaults.defaults->setData(PresetManager::presetsUserDefaultsKey(), R"({"groups":[{"name":1}]})");
-    auto editions = recorder(manager);
+    auto editions = groupRecorder(manager);
     EXPECT_THROW(manager.loadFromDefaults(), std::exception);
     EXPECT_EQ(groupNames(manager.groups()), std::vector<std::string>{"kept"});
     EXPECT_TRUE(editions.payloads.empty());

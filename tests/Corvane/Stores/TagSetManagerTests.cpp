@@ -17,7 +17,7 @@ namespace {
 
 using tagsettest::section;
 
-Entry name(const std::string& key) {
+Entry entryNamed(const std::string& key) {
     return Entry::name(TagName("EXIF", key));
 }
 
@@ -68,7 +68,7 @@ TEST(TagSetManager, DomainsAndDefaults) {
 
 TEST(TagSetManager, EditsAndTheirNotifications) {
     TagSetManager manager;
-    manager.append(Domain::vellum, {section("S"), name("A"), name("B"), name("C")});
+    manager.append(Domain::vellum, {section("S"), entryNamed("A"), entryNamed("B"), entryNamed("C")});
     EditLog log(manager);
     manager.insert(Domain::vellum, {}, 0);
     manager.append(Domain::vellum, {});
@@ -82,19 +82,20 @@ TEST(TagSetManager, EditsAndTheirNotifications) {
     manager.moveUp(Domain::vellum, 0);
     manager.moveUp(Domain::vellum, 2);
     EXPECT_EQ(manager.tagSet(Domain::vellum).entries,
-              (std::vector<Entry>{section("T"), name("B"), name("A"), name("C")}));
+              (std::vector<Entry>{section("T"), entryNamed("B"), entryNamed("A"), entryNamed("C")}));
     manager.moveDown(Domain::vellum, 3);
     manager.moveDown(Domain::vellum, 0);
     manager.move(Domain::vellum, {0}, 3);
-    manager.replace(Domain::vellum, name("Z"), 0);
-    manager.insert(Domain::vellum, {name("Y")}, 4);
+    manager.replace(Domain::vellum, entryNamed("Z"), 0);
+    manager.insert(Domain::vellum, {entryNamed("Y")}, 4);
     manager.remove(Domain::vellum, {1});
-    EXPECT_EQ(manager.tagSet(Domain::vellum).entries, (std::vector<Entry>{name("Z"), name("B"), name("C"), name("Y")}));
+    EXPECT_EQ(manager.tagSet(Domain::vellum).entries,
+              (std::vector<Entry>{entryNamed("Z"), entryNamed("B"), entryNamed("C"), entryNamed("Y")}));
     EXPECT_EQ(log.events.size(), 22u);
     EXPECT_EQ(log.events.front(), "will vellum");
     EXPECT_TRUE(manager.tagSet(Domain::application).isEmpty());
 
-    EXPECT_THROW(manager.insert(Domain::vellum, {name("Q")}, 9), std::out_of_range);
+    EXPECT_THROW(manager.insert(Domain::vellum, {entryNamed("Q")}, 9), std::out_of_range);
     EXPECT_EQ(log.events.back(), "did vellum") << "a refused edit still closes its will-edit";
     EXPECT_EQ(manager.tagSet(Domain::vellum).entries.size(), 4u);
 }
@@ -139,7 +140,8 @@ TEST(TagSetManagerConcurrency, ConcurrentAppendsLoseNothingAndAnnounceOnTheMainQ
     for (int thread = 0; thread < threads; ++thread)
         workers.emplace_back([&, thread] {
             for (int append = 0; append < appendsPerThread; ++append) {
-                manager.append(Domain::application, {name(std::to_string(thread) + "-" + std::to_string(append))});
+                manager.append(Domain::application,
+                               {entryNamed(std::to_string(thread) + "-" + std::to_string(append))});
                 manager.tagSet(Domain::application);
             }
             ++finished;

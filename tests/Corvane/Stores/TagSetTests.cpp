@@ -15,7 +15,7 @@ namespace {
 
 using tagsettest::section;
 
-Entry name(const std::string& stream, const std::string& key) {
+Entry entryIn(const std::string& stream, const std::string& key) {
     return Entry::name(TagName(stream, key));
 }
 
@@ -24,8 +24,8 @@ Entry name(const std::string& stream, const std::string& key) {
 TEST(TagSet, CurrentFormReadsAndWrites) {
     const auto set = TagSet::fromJSONData(R"({"entries":[{"type":"SeCtion","value":"Camera"},
         {"type":"name","value":"EXIF:Make"},{"type":"name","value":"EXIF:Make"},{"type":"name","value":"Nowhere:Tag"}]})");
-    EXPECT_EQ(set.entries, (std::vector<Entry>{section("Camera"), name("EXIF", "Make"), name("EXIF", "Make"),
-                                               name("Nowhere", "Tag")}));
+    EXPECT_EQ(set.entries, (std::vector<Entry>{section("Camera"), entryIn("EXIF", "Make"), entryIn("EXIF", "Make"),
+                                               entryIn("Nowhere", "Tag")}));
     const auto items = set.tagItems();
     ASSERT_EQ(items.size(), 1u) << "duplicates once, unknown names left out";
     EXPECT_EQ(items.begin()->name, TagName("EXIF", "Make"));
@@ -44,9 +44,9 @@ TEST(TagSet, StreamKeyedFormIsFlattenedInStreamOrder) {
     const auto set = TagSet::fromJSONData(R"({"XMP":[{"type":"key","value":"Subject"}],
         "Zzz":[{"type":"sec","value":"Mine"}], "EXIF":[{"type":"SEC","value":"Camera"},{"type":"key","value":"Make"}],
         "IPTC":[]})");
-    EXPECT_EQ(set.entries, (std::vector<Entry>{section("EXIF Camera"), name("EXIF", "Make"), name("XMP", "Subject"),
-                                               section("Zzz Mine")}));
-    EXPECT_EQ(TagSet::IndexedEntry::key(TagKey("Make")).flatten(TagStream("EXIF")), name("EXIF", "Make"));
+    EXPECT_EQ(set.entries, (std::vector<Entry>{section("EXIF Camera"), entryIn("EXIF", "Make"),
+                                               entryIn("XMP", "Subject"), section("Zzz Mine")}));
+    EXPECT_EQ(TagSet::IndexedEntry::key(TagKey("Make")).flatten(TagStream("EXIF")), entryIn("EXIF", "Make"));
 }
 
 TEST(TagSet, FailuresReportTheStreamKeyedAttempt) {
@@ -102,8 +102,8 @@ TEST(TagSetFile, EveryShapeReads) {
     testsupport::TempDir dir;
     file.exportTo(dir / "mine.lutagset");
     EXPECT_EQ(TagSetFile::from(dir / "mine.lutagset").tagSet, file.tagSet);
-    TagSet({name("EXIF", "Make")}).exportTo(dir / "bare.lutagset");
-    EXPECT_EQ(TagSetFile::from(dir / "bare.lutagset").tagSet.entries, std::vector<Entry>{name("EXIF", "Make")});
+    TagSet({entryIn("EXIF", "Make")}).exportTo(dir / "bare.lutagset");
+    EXPECT_EQ(TagSetFile::from(dir / "bare.lutagset").tagSet.entries, std::vector<Entry>{entryIn("EXIF", "Make")});
 }
 
 TEST(TagSet, BuiltInSets) {
@@ -111,7 +111,7 @@ TEST(TagSet, BuiltInSets) {
     EXPECT_EQ(images, TagSet::forImages());
     ASSERT_EQ(images.entries.size(), 84u);
     EXPECT_EQ(images.entries.front(), section("File"));
-    EXPECT_EQ(images.entries.back(), name("IPTC", "Country-PrimaryLocationCode"));
+    EXPECT_EQ(images.entries.back(), entryIn("IPTC", "Country-PrimaryLocationCode"));
     const auto videos = TagSet::forVideos();
     ASSERT_EQ(videos.entries.size(), 36u);
     const auto sections = [](const TagSet& set) {

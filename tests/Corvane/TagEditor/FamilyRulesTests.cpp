@@ -17,7 +17,7 @@ namespace {
 
 using testsupport::RawValues;
 
-std::shared_ptr<TagEditor> editorOf(const std::string& file, const RawValues& values) {
+std::shared_ptr<TagEditor> fileEditorOf(const std::string& file, const RawValues& values) {
     return testsupport::editorWithValues(file, values);
 }
 
@@ -38,8 +38,8 @@ TEST_F(FamilyRulesTest, ExifOrientationTexts) {
     const std::pair<const char*, int> cases[] = {{"", 1},   {"abc", 1}, {"0", 1}, {"-3", 1},
                                                  {"12", 8}, {" 6", 1},  {"6", 6}};
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(exifOrientationValue(*editorOf("a.jpg", {{"EXIF:Orientation", text}})), expected) << text;
-    const auto editor = editorOf("a.jpg", {});
+        EXPECT_EQ(exifOrientationValue(*fileEditorOf("a.jpg", {{"EXIF:Orientation", text}})), expected) << text;
+    const auto editor = fileEditorOf("a.jpg", {});
     EXPECT_EQ(exifOrientation(*editor), ExifOrientation::horizontal);
     std::vector<std::string> written;
     for (int i = 0; i < 4; ++i) {
@@ -67,32 +67,34 @@ TEST_F(FamilyRulesTest, ExifGPSReading) {
         {{{"EXIF:GPSLatitude", "north"}}, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto latitude = exifGPSLatitude(*editorOf("a.jpg", c.values));
+        const auto latitude = exifGPSLatitude(*fileEditorOf("a.jpg", c.values));
         ASSERT_EQ(latitude.has_value(), c.latitude.has_value()) << c.values[0].second;
         if (latitude) {
             EXPECT_DOUBLE_EQ(latitude->value, *c.latitude);
         }
     }
-    const auto below = exifGPSAltitude(*editorOf("a.jpg", {{"EXIF:GPSAltitude", "35"}, {"EXIF:GPSAltitudeRef", "1"}}));
+    const auto below =
+        exifGPSAltitude(*fileEditorOf("a.jpg", {{"EXIF:GPSAltitude", "35"}, {"EXIF:GPSAltitudeRef", "1"}}));
     ASSERT_TRUE(below);
     EXPECT_EQ(below->value, -35);
     EXPECT_EQ(below->reference, Altitude::Reference::below);
-    const auto zero = exifGPSAltitude(*editorOf("a.jpg", {{"EXIF:GPSAltitude", "0"}, {"EXIF:GPSAltitudeRef", "1"}}));
+    const auto zero =
+        exifGPSAltitude(*fileEditorOf("a.jpg", {{"EXIF:GPSAltitude", "0"}, {"EXIF:GPSAltitudeRef", "1"}}));
     EXPECT_EQ(zero->reference, Altitude::Reference::above);
 }
 
 TEST_F(FamilyRulesTest, ExifGPSStampsReadFractionalSecondsAndNeedBothParts) {
-    const auto both = editorOf("a.jpg", {{"EXIF:GPSLatitude", "1"},
-                                         {"EXIF:GPSLongitude", "2"},
-                                         {"EXIF:GPSDateStamp", "2024:02:29"},
-                                         {"EXIF:GPSTimeStamp", "10:11:12.5"}});
+    const auto both = fileEditorOf("a.jpg", {{"EXIF:GPSLatitude", "1"},
+                                             {"EXIF:GPSLongitude", "2"},
+                                             {"EXIF:GPSDateStamp", "2024:02:29"},
+                                             {"EXIF:GPSTimeStamp", "10:11:12.5"}});
     const auto stamp = exifGPSStamp(*both);
     ASSERT_TRUE(stamp);
     EXPECT_EQ(
         (std::array<int64_t, 6>{stamp->year, stamp->month, stamp->day, stamp->hour, stamp->minute, stamp->second}),
         (std::array<int64_t, 6>{2024, 2, 29, 10, 11, 12}));
-    const auto dateOnly =
-        editorOf("a.jpg", {{"EXIF:GPSLatitude", "1"}, {"EXIF:GPSLongitude", "2"}, {"EXIF:GPSDateStamp", "2024:02:29"}});
+    const auto dateOnly = fileEditorOf(
+        "a.jpg", {{"EXIF:GPSLatitude", "1"}, {"EXIF:GPSLongitude", "2"}, {"EXIF:GPSDateStamp", "2024:02:29"}});
     EXPECT_FALSE(exifGPSStamp(*dateOnly));
     const auto location = exifGPSLocation(*dateOnly);
     ASSERT_TRUE(location);
@@ -100,7 +102,7 @@ TEST_F(FamilyRulesTest, ExifGPSStampsReadFractionalSecondsAndNeedBothParts) {
 }
 
 TEST_F(FamilyRulesTest, ExifGPSWriting) {
-    const auto editor = editorOf("a.jpg", {{"EXIF:GPSDateStamp", "2024:01:01"}, {"EXIF:GPSAltitude", "3"}});
+    const auto editor = fileEditorOf("a.jpg", {{"EXIF:GPSDateStamp", "2024:01:01"}, {"EXIF:GPSAltitude", "3"}});
     setExifGPSLocation(*editor, TypedTagValue<GPSLocation>::value(
                                     GPSLocation(Coordinate(-33.5, 151.25), Altitude(-10), 270.0, std::nullopt)));
     const std::pair<const char*, const char*> written[] = {
@@ -121,8 +123,8 @@ TEST_F(FamilyRulesTest, ExifGPSWriting) {
 }
 
 TEST_F(FamilyRulesTest, ExifThumbnail) {
-    EXPECT_FALSE(hasCurrentExifThumbnail(*editorOf("a.jpg", {{"EXIF:ThumbnailLength", "0"}})));
-    const auto editor = editorOf("a.jpg", {{"EXIF:ThumbnailLength", "5120"}, {"EXIF:ThumbnailImage", "(Binary)"}});
+    EXPECT_FALSE(hasCurrentExifThumbnail(*fileEditorOf("a.jpg", {{"EXIF:ThumbnailLength", "0"}})));
+    const auto editor = fileEditorOf("a.jpg", {{"EXIF:ThumbnailLength", "5120"}, {"EXIF:ThumbnailImage", "(Binary)"}});
     EXPECT_TRUE(hasCurrentExifThumbnail(*editor));
     clearExifThumbnail(*editor);
     EXPECT_TRUE(isExifThumbnailEdited(*editor));
@@ -132,7 +134,7 @@ TEST_F(FamilyRulesTest, ExifThumbnail) {
 }
 
 TEST_F(FamilyRulesTest, XmpPositionIsSignedAndHasNoInventedDirectionOrStamp) {
-    const auto editor = editorOf("a.jpg", {});
+    const auto editor = fileEditorOf("a.jpg", {});
     setXmpGPSCoordinate(*editor, TypedTagValue<Coordinate>::value(Coordinate(-33.5, -70.25)));
     EXPECT_EQ(current(*editor, "XMP:GPSLatitude"), "-33.50000000");
     EXPECT_EQ(current(*editor, "XMP:GPSLongitude"), "-70.25000000");
@@ -144,7 +146,7 @@ TEST_F(FamilyRulesTest, XmpPositionIsSignedAndHasNoInventedDirectionOrStamp) {
     EXPECT_FALSE(location->stamp);
 
     const auto south =
-        editorOf("a.jpg", {{"XMP:GPSLatitude", "48.5"}, {"XMP:GPSLatitudeRef", "S"}, {"XMP:GPSLongitude", "2"}});
+        fileEditorOf("a.jpg", {{"XMP:GPSLatitude", "48.5"}, {"XMP:GPSLatitudeRef", "S"}, {"XMP:GPSLongitude", "2"}});
     EXPECT_DOUBLE_EQ(xmpGPSLatitude(*south)->value, -48.5);
     setXmpGPSAltitude(*south, TypedTagValue<Altitude>::value(Altitude(-10)));
     EXPECT_EQ(current(*south, "XMP:GPSAltitude"), "10.00000000");
@@ -152,7 +154,7 @@ TEST_F(FamilyRulesTest, XmpPositionIsSignedAndHasNoInventedDirectionOrStamp) {
 }
 
 TEST_F(FamilyRulesTest, XmpDateReadsZoneAndFractionWithoutShift) {
-    const auto editor = editorOf("a.jpg", {{"XMP:GPSDateTime", "2024:06:01 10:11:12.5Z"}});
+    const auto editor = fileEditorOf("a.jpg", {{"XMP:GPSDateTime", "2024:06:01 10:11:12.5Z"}});
     const auto stamp = xmpGPSDateTime(*editor);
     ASSERT_TRUE(stamp);
     EXPECT_EQ(stamp->hour, 12) << "10:11 UTC is 12:11 in Paris in June";
@@ -164,7 +166,7 @@ TEST_F(FamilyRulesTest, XmpDateReadsZoneAndFractionWithoutShift) {
 }
 
 TEST_F(FamilyRulesTest, TextLocations) {
-    const auto editor = editorOf("a.jpg", {{"IPTC:City", "  "}, {"XMP:City", "Lyon"}});
+    const auto editor = fileEditorOf("a.jpg", {{"IPTC:City", "  "}, {"XMP:City", "Lyon"}});
     EXPECT_FALSE(iptcTextLocation(*editor));
     const auto streetOnly = TextLocation(std::nullopt, "Main Street", "12", std::nullopt, std::nullopt, std::nullopt,
                                          std::nullopt, std::nullopt);
@@ -175,11 +177,11 @@ TEST_F(FamilyRulesTest, TextLocations) {
     EXPECT_EQ(current(*editor, "XMP:City"), "") << "a missing part clears its tag";
     const std::pair<const char*, bool> codes[] = {{"fra", true}, {"FR", true}, {"250", true}, {"XX", false}};
     for (const auto& [code, taken] : codes) {
-        const auto fresh = editorOf("a.jpg", {});
+        const auto fresh = fileEditorOf("a.jpg", {});
         setIptcLocationCode(*fresh, TypedTagValue<std::string>::value(code));
         EXPECT_EQ(current(*fresh, "IPTC:Country-PrimaryLocationCode").has_value(), taken) << code;
     }
-    const auto fresh = editorOf("a.jpg", {});
+    const auto fresh = fileEditorOf("a.jpg", {});
     setXmpCountryCode(*fresh, TypedTagValue<std::string>::value("fr"));
     EXPECT_EQ(current(*fresh, "XMP:CountryCode"), "fr");
     setXmpCountryCode(*fresh, TypedTagValue<std::string>::value("FRA"));
@@ -187,21 +189,21 @@ TEST_F(FamilyRulesTest, TextLocations) {
 }
 
 TEST_F(FamilyRulesTest, QuickTimeCoordinates) {
-    const auto movie = editorOf("a.mov", {{"QuickTime:VideoOrientation", "6"}});
+    const auto movie = fileEditorOf("a.mov", {{"QuickTime:VideoOrientation", "6"}});
     rotateRightQuicktimeOrientation(*movie);
     EXPECT_EQ(originalQuicktimeOrientationValue(*movie), 6);
     EXPECT_EQ(quicktimeOrientationValue(*movie), 3);
     setQuicktimeGPSCoordinate(*movie, TypedTagValue<Coordinate>::value(Coordinate(0.5, -0.5)));
     EXPECT_EQ(current(*movie, "QuickTime:GPSCoordinates"), "+00.50000-000.50000/");
-    const auto withAltitude = editorOf("a.mov", {{"QuickTime:GPSCoordinates", "+48.85840+002.29450+35/"}});
+    const auto withAltitude = fileEditorOf("a.mov", {{"QuickTime:GPSCoordinates", "+48.85840+002.29450+35/"}});
     const auto coordinate = quicktimeGPSCoordinate(*withAltitude);
     ASSERT_TRUE(coordinate);
     EXPECT_NEAR(coordinate->latitude.value, 48.8584, 1e-9);
-    EXPECT_FALSE(quicktimeGPSCoordinate(*editorOf("a.mov", {{"QuickTime:GPSCoordinates", "word"}})));
+    EXPECT_FALSE(quicktimeGPSCoordinate(*fileEditorOf("a.mov", {{"QuickTime:GPSCoordinates", "word"}})));
 }
 
 TEST_F(FamilyRulesTest, WholeLocationIntoEveryFamily) {
-    const auto movie = editorOf("a.mov", {{"QuickTime:GPSCoordinates", "+10.00000+010.00000/"}});
+    const auto movie = fileEditorOf("a.mov", {{"QuickTime:GPSCoordinates", "+10.00000+010.00000/"}});
     Location location(-33.8688, 151.2093);
     location.altitude = -12.5;
     location.city = "Sydney";

@@ -26,7 +26,7 @@ std::shared_ptr<TagEditor> editorOf(const RawValues& values) {
     return testsupport::editorWithValues("photo.jpg", values);
 }
 
-PresetItem::EntryPointer entry(const std::string& name, PresetEdition edition) {
+PresetItem::EntryPointer presetEntry(const std::string& name, PresetEdition edition) {
     return std::make_shared<const PresetItem::Entry>(tag(name), std::move(edition));
 }
 
@@ -140,15 +140,15 @@ TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
     };
     for (const auto& c : cases) {
         const auto editor = editorOf(file);
-        applyPresetEntry(*editor, *entry(c.name, c.edition));
+        applyPresetEntry(*editor, *presetEntry(c.name, c.edition));
         EXPECT_EQ(editor->currentValue(tag(c.name)), c.expected) << c.what;
     }
 }
 
 TEST_F(PresetApplicationTest, RestoreBringsBackTheValueRead) {
     const auto editor = editorOf({{"EXIF:Artist", "A"}});
-    applyPresetEntries(*editor,
-                       {entry("EXIF:Artist", custom("B")), entry("EXIF:Artist", action(Action::restoreOriginalValue))});
+    applyPresetEntries(*editor, {presetEntry("EXIF:Artist", custom("B")),
+                                 presetEntry("EXIF:Artist", action(Action::restoreOriginalValue))});
     EXPECT_EQ(editor->currentValue(tag("EXIF:Artist")), "A");
     EXPECT_FALSE(editor->isValueEdited(tag("EXIF:Artist")));
 }
@@ -169,10 +169,11 @@ TEST_F(PresetApplicationTest, ADayAndItsTimeGivenOneShiftMoveOnce) {
 
 TEST_F(PresetApplicationTest, LaterEntriesSeeEarlierOnesInOneSession) {
     const auto editor = editorOf({{"EXIF:Artist", "A"}, {"EXIF:Make", "Canon"}});
-    applyPresetEntries(*editor,
-                       {entry("EXIF:Artist", custom("R")), entry("EXIF:Artist", custom("X", ValueInsertion::append)),
-                        entry("EXIF:Make", custom("Nikon")), entry("EXIF:Model", copy("EXIF:Make")),
-                        entry("Nowhere:Tag", custom("x")), entry("EXIF:Software", PresetEdition::keepCurrentValue())});
+    applyPresetEntries(*editor, {presetEntry("EXIF:Artist", custom("R")),
+                                 presetEntry("EXIF:Artist", custom("X", ValueInsertion::append)),
+                                 presetEntry("EXIF:Make", custom("Nikon")),
+                                 presetEntry("EXIF:Model", copy("EXIF:Make")), presetEntry("Nowhere:Tag", custom("x")),
+                                 presetEntry("EXIF:Software", PresetEdition::keepCurrentValue())});
     mainQueue.drain();
     EXPECT_EQ(editor->currentValue(tag("EXIF:Artist")), "R X");
     EXPECT_EQ(editor->currentValue(tag("EXIF:Model")), "Nikon") << "a copy sees the changed source";
@@ -192,9 +193,9 @@ TEST_F(PresetApplicationTest, AKeywordHeldAlreadyIsNotAddedAgainInTheFile) {
     testsupport::exiftool({"-overwrite_original", "-XMP:Subject=studio", "-XMP:Subject=Paris, France",
                            "-IPTC:Keywords=studio", path.string()});
     const auto editor = testsupport::readToolEditor(path);
-    applyPresetEntries(*editor, {entry("XMP:Subject", custom("studio", ValueInsertion::append)),
-                                 entry("XMP:Subject", custom(R"(night,Paris\, France)", ValueInsertion::prepend)),
-                                 entry("IPTC:Keywords", custom("studio", ValueInsertion::prepend))});
+    applyPresetEntries(*editor, {presetEntry("XMP:Subject", custom("studio", ValueInsertion::append)),
+                                 presetEntry("XMP:Subject", custom(R"(night,Paris\, France)", ValueInsertion::prepend)),
+                                 presetEntry("IPTC:Keywords", custom("studio", ValueInsertion::prepend))});
     EXPECT_FALSE(editor->isValueEdited(tag("IPTC:Keywords"))) << "nothing to add";
     testsupport::saveWithTool(*editor);
 
@@ -214,19 +215,20 @@ TEST_F(PresetApplicationTest, EveryEditionKindIsSavedByTheTool) {
     PresetEdition::SearchAndReplaceSettings year("(\\d{4})", "[$1]");
     year.useRegex = true;
     applyPresetEntries(
-        *editor, {entry("EXIF:Artist", action(Action::capitalizeText)),
-                  entry("IPTC:Keywords", custom("C", ValueInsertion::append)),
-                  entry("IPTC:Keywords", action(Action::sortInAscendingOrder)),
-                  entry("EXIF:Copyright", PresetEdition::searchAndReplace(year)),
-                  entry("EXIF:Model", copy("EXIF:Make", CopyInsertion::prepend)),
-                  entry("XMP:Description", copy("EXIF:Orientation", CopyInsertion::replace, Formatter::pretty)),
-                  entry("EXIF:CreateDate", copy("EXIF:DateTimeOriginal", CopyInsertion::append, Formatter::pretty)),
-                  entry("EXIF:DateTimeOriginal", custom("SHIFT(hh: 1, mm: 30)")),
-                  entry("XMP:Title", action(Action::trimWhitespacesText)),
-                  entry("EXIF:Software", action(Action::removeCurrentValue)), entry("EXIF:Rating", custom("5")),
-                  entry("EXIF:Rating", action(Action::restoreOriginalValue)),
-                  entry("EXIF:ImageDescription", PresetEdition::keepCurrentValue()),
-                  entry("EXIF:Make", action(Action::uppercaseText))});
+        *editor,
+        {presetEntry("EXIF:Artist", action(Action::capitalizeText)),
+         presetEntry("IPTC:Keywords", custom("C", ValueInsertion::append)),
+         presetEntry("IPTC:Keywords", action(Action::sortInAscendingOrder)),
+         presetEntry("EXIF:Copyright", PresetEdition::searchAndReplace(year)),
+         presetEntry("EXIF:Model", copy("EXIF:Make", CopyInsertion::prepend)),
+         presetEntry("XMP:Description", copy("EXIF:Orientation", CopyInsertion::replace, Formatter::pretty)),
+         presetEntry("EXIF:CreateDate", copy("EXIF:DateTimeOriginal", CopyInsertion::append, Formatter::pretty)),
+         presetEntry("EXIF:DateTimeOriginal", custom("SHIFT(hh: 1, mm: 30)")),
+         presetEntry("XMP:Title", action(Action::trimWhitespacesText)),
+         presetEntry("EXIF:Software", action(Action::removeCurrentValue)), presetEntry("EXIF:Rating", custom("5")),
+         presetEntry("EXIF:Rating", action(Action::restoreOriginalValue)),
+         presetEntry("EXIF:ImageDescription", PresetEdition::keepCurrentValue()),
+         presetEntry("EXIF:Make", action(Action::uppercaseText))});
     testsupport::saveWithTool(*editor);
     EXPECT_FALSE(editor->isEdited());
 

@@ -8,10 +8,9 @@
 #include <chrono>
 #include <thread>
 
-using namespace std::chrono_literals;
-
 TEST(GenericTableConcurrency, RequestsFromManyThreadsEndInTheLatestRequestsSnapshot) {
     platform::ManualMainQueue mainQueue;
+    using namespace std::chrono_literals;
     const auto table = countingtable::Table::make({0, nullptr, {}});
     countingtable::Observed observed(table);
     std::atomic<int> finished = 0;

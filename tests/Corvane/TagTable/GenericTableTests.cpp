@@ -6,8 +6,6 @@
 
 #include <chrono>
 
-using namespace std::chrono_literals;
-
 TEST(GenericTable, ReloadTypeIsReadOnlyFromItsKeyWithTheTablesType) {
     const platform::Notification bare{countingtable::Table::didReloadNotification(), nullptr, {}};
     EXPECT_FALSE(countingtable::Table::reloadType(bare));
@@ -37,6 +35,7 @@ TEST(GenericTable, CreationBuildsTheFirstSnapshotAndPostsNothing) {
 
 TEST(GenericTable, DiffReloadPicksTheKindOrPostsNothing) {
     platform::ManualMainQueue mainQueue;
+    using namespace std::chrono_literals;
     const auto table = countingtable::Table::make({3, nullptr, {}});
     countingtable::Observed observed(table);
 
@@ -63,6 +62,7 @@ TEST(GenericTable, DiffReloadPicksTheKindOrPostsNothing) {
 
 TEST(GenericTable, ContentStaysTheOldSnapshotWhileACycleBuilds) {
     platform::ManualMainQueue mainQueue;
+    using namespace std::chrono_literals;
     const auto table = countingtable::Table::make({1, nullptr, {}});
     countingtable::Observed observed(table);
     const auto gate = std::make_shared<countingtable::Gate>();
@@ -79,6 +79,7 @@ TEST(GenericTable, ContentStaysTheOldSnapshotWhileACycleBuilds) {
 
 TEST(GenericTable, ContentIsOneSharedSnapshotUntilACycleStoresAnother) {
     platform::ManualMainQueue mainQueue;
+    using namespace std::chrono_literals;
     const auto table = countingtable::Table::make({1, nullptr, {}});
     countingtable::Observed observed(table);
     const auto before = table->content();
@@ -92,6 +93,7 @@ TEST(GenericTable, ContentIsOneSharedSnapshotUntilACycleStoresAnother) {
 
 TEST(GenericTable, FullReloadRebuildsEvenAnEqualRequest) {
     platform::ManualMainQueue mainQueue;
+    using namespace std::chrono_literals;
     const auto table = countingtable::Table::make({2, nullptr, {}});
     countingtable::Observed observed(table);
     table->fullReload(table->latestRequest());
@@ -103,6 +105,7 @@ TEST(GenericTable, FullReloadRebuildsEvenAnEqualRequest) {
 
 TEST(GenericTable, AQueuedReloadKeepsTheTableAlive) {
     platform::ManualMainQueue mainQueue;
+    using namespace std::chrono_literals;
     auto table = countingtable::Table::make({1, nullptr, {}});
     std::weak_ptr<countingtable::Table> weak = table;
     std::size_t dids = 0;

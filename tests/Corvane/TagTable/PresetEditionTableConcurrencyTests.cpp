@@ -11,7 +11,6 @@
 #include <chrono>
 #include <thread>
 
-using namespace std::chrono_literals;
 using PresetReloadType = PresetEditionTable::ReloadType;
 using PresetRequest = PresetEditionTable::Request;
 using PresetKinds = std::vector<std::optional<PresetReloadType>>;
@@ -125,6 +124,7 @@ TEST_F(PresetEditionTableConcurrency, EntryChangesOfTheShownPresetRebuildKeeping
 }
 
 TEST_F(PresetEditionTableConcurrency, EntriesChangedOnAnotherThreadWhileTheTableRebuilds) {
+    using namespace std::chrono_literals;
     std::atomic<bool> done = false;
     std::thread editor([&] {
         for (int round = 0; round < 50; ++round) {

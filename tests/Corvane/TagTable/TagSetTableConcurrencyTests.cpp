@@ -8,7 +8,6 @@
 
 #include <chrono>
 
-using namespace std::chrono_literals;
 using TagSetReloadType = TagSetTable::ReloadType;
 using TagSetRequest = TagSetTable::Request;
 using TagSetKinds = std::vector<std::optional<TagSetReloadType>>;

@@ -10,7 +10,6 @@
 
 #include <chrono>
 
-using namespace std::chrono_literals;
 using ReloadType = TagValueTable::ReloadType;
 using Request = TagValueTable::Request;
 

@@ -10,7 +10,6 @@
 
 #include <chrono>
 
-using namespace std::chrono_literals;
 using ReloadType = TagValueTable::ReloadType;
 
 namespace {
@@ -25,6 +24,7 @@ using tabletest::TableNotices;
 // Files written by the tool, read back through it, edited by an edition task on the edition queue: the table
 // recomputes the edited row in place while the main loop runs.
 TEST(TagValueTableEditionConcurrency, AnEditionTaskReloadsTheEditedRowsOfRealFiles) {
+    using namespace std::chrono_literals;
     platform::ManualMainQueue mainQueue;
     const testsupport::TempDir dir;
     const auto fileA = dir.write("a.jpg", testsupport::tinyJpeg());

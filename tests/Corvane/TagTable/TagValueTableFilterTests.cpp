@@ -15,8 +15,8 @@ using tabletest::item;
 using tabletest::name;
 
 /// A row of a tag whose display name is "EXIF <description>", over one editor holding the value.
-TagValueTable::RowValue row(const std::string& description, const std::optional<std::string>& value,
-                            bool edited = false) {
+TagValueTable::RowValue rowValue(const std::string& description, const std::optional<std::string>& value,
+                                 bool edited = false) {
     const auto tag = item("EXIF", "Artist", description);
     std::vector<std::pair<TagName, std::string>> values;
     if (value && !edited)
@@ -52,8 +52,8 @@ Filter valueFilter(StringConstraint constraint) {
 TEST(TagValueTableFilter, EmptyFilterAcceptsEveryRow) {
     const Filter filter;
     EXPECT_TRUE(filter.isEmpty());
-    EXPECT_TRUE(filter.filter(row("Artist", std::nullopt)));
-    EXPECT_TRUE(filter.filter(row("Artist", "me")));
+    EXPECT_TRUE(filter.filter(rowValue("Artist", std::nullopt)));
+    EXPECT_TRUE(filter.filter(rowValue("Artist", "me")));
     EXPECT_FALSE(nameFilter(StringConstraint::contains("")).isEmpty());
 }
 
@@ -70,7 +70,7 @@ TEST(TagValueTableFilter, NameWordSearch) {
         {"o o", "one of", true},         {"artist", "Author", false},
     };
     for (const auto& testCase : cases)
-        EXPECT_EQ(nameFilter(StringConstraint::contains(testCase.text)).filter(row(testCase.description, "v")),
+        EXPECT_EQ(nameFilter(StringConstraint::contains(testCase.text)).filter(rowValue(testCase.description, "v")),
                   testCase.passes)
             << "\"" << testCase.text << "\" in \"" << testCase.description << "\"";
 }
@@ -91,24 +91,25 @@ TEST(TagValueTableFilter, NamePatternSearch) {
         {"[", "Artist", false},
     };
     for (const auto& testCase : cases)
-        EXPECT_EQ(nameFilter(StringConstraint::matches(testCase.pattern)).filter(row(testCase.description, "v")),
+        EXPECT_EQ(nameFilter(StringConstraint::matches(testCase.pattern)).filter(rowValue(testCase.description, "v")),
                   testCase.passes)
             << testCase.pattern << " in " << testCase.description;
 }
 
 TEST(TagValueTableFilter, ValueConstraints) {
-    EXPECT_TRUE(valueFilter(StringConstraint::contains(" ")).filter(row("A", "me")));
-    EXPECT_FALSE(valueFilter(StringConstraint::contains(" ")).filter(row("A", std::nullopt))) << "none never passes";
-    EXPECT_TRUE(valueFilter(StringConstraint::contains("cafe")).filter(row("A", "Café Ｍａｘ")));
-    EXPECT_TRUE(valueFilter(StringConstraint::contains("max")).filter(row("A", "Café Ｍａｘ")));
+    EXPECT_TRUE(valueFilter(StringConstraint::contains(" ")).filter(rowValue("A", "me")));
+    EXPECT_FALSE(valueFilter(StringConstraint::contains(" ")).filter(rowValue("A", std::nullopt)))
+        << "none never passes";
+    EXPECT_TRUE(valueFilter(StringConstraint::contains("cafe")).filter(rowValue("A", "Café Ｍａｘ")));
+    EXPECT_TRUE(valueFilter(StringConstraint::contains("max")).filter(rowValue("A", "Café Ｍａｘ")));
     EXPECT_TRUE(valueFilter(StringConstraint::contains("two")).filter(rowOfValues({"one", "two"})));
     EXPECT_FALSE(valueFilter(StringConstraint::contains("one two")).filter(rowOfValues({"one", "two"})))
         << "the words must be in one value";
     EXPECT_TRUE(valueFilter(StringConstraint::contains(" ")).filter(rowOfValues({"one", ""})));
     EXPECT_TRUE(valueFilter(StringConstraint::matches("^t")).filter(rowOfValues({"one", "two"})));
     EXPECT_FALSE(valueFilter(StringConstraint::matches("^T")).filter(rowOfValues({"one", "two"})));
-    EXPECT_FALSE(valueFilter(StringConstraint::matches(".*")).filter(row("A", std::nullopt)));
-    EXPECT_FALSE(valueFilter(StringConstraint::matches("(")).filter(row("A", "(")));
+    EXPECT_FALSE(valueFilter(StringConstraint::matches(".*")).filter(rowValue("A", std::nullopt)));
+    EXPECT_FALSE(valueFilter(StringConstraint::matches("(")).filter(rowValue("A", "(")));
 }
 
 TEST(TagValueTableFilter, EditionAndStateConstraints) {
@@ -117,19 +118,19 @@ TEST(TagValueTableFilter, EditionAndStateConstraints) {
     edited.valueEditionConstraint = Filter::ValueEditionConstraint::edited;
     Filter unedited;
     unedited.valueEditionConstraint = Filter::ValueEditionConstraint::unedited;
-    EXPECT_TRUE(edited.filter(row("A", "new", true)));
-    EXPECT_FALSE(edited.filter(row("A", "old")));
-    EXPECT_FALSE(unedited.filter(row("A", "new", true)));
-    EXPECT_TRUE(unedited.filter(row("A", "old")));
+    EXPECT_TRUE(edited.filter(rowValue("A", "new", true)));
+    EXPECT_FALSE(edited.filter(rowValue("A", "old")));
+    EXPECT_FALSE(unedited.filter(rowValue("A", "new", true)));
+    EXPECT_TRUE(unedited.filter(rowValue("A", "old")));
 
     Filter with;
     with.valueStateConstraint = Filter::ValueStateConstraint::with;
     Filter without;
     without.valueStateConstraint = Filter::ValueStateConstraint::without;
-    EXPECT_FALSE(with.filter(row("A", std::nullopt)));
-    EXPECT_TRUE(without.filter(row("A", std::nullopt)));
-    EXPECT_TRUE(with.filter(row("A", "v")));
-    EXPECT_FALSE(without.filter(row("A", "v")));
+    EXPECT_FALSE(with.filter(rowValue("A", std::nullopt)));
+    EXPECT_TRUE(without.filter(rowValue("A", std::nullopt)));
+    EXPECT_TRUE(with.filter(rowValue("A", "v")));
+    EXPECT_FALSE(without.filter(rowValue("A", "v")));
     EXPECT_EQ(Filter::allValueEditionConstraints(),
               (std::vector{Filter::ValueEditionConstraint::ignore, Filter::ValueEditionConstraint::edited,
                            Filter::ValueEditionConstraint::unedited}));

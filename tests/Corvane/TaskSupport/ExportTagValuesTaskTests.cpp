@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-using namespace valuetasktest;
+namespace valuetasktest {
 using tasktest::errorTexts;
 using tasktest::performed;
 using tasktest::Strings;
@@ -309,3 +309,5 @@ TEST(ExportTagValuesTask, AFileThatCannotBeExportedIsNamedAloneAndTheOthersAreWr
     EXPECT_EQ(testsupport::readFile(out / "IMG_1.icc"), colourProfile());
     EXPECT_FALSE(std::filesystem::exists(out / "IMG_0.icc"));
 }
+
+} // namespace valuetasktest

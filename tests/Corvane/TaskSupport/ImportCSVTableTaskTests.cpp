@@ -41,7 +41,7 @@ std::string wrapped(const std::string& text, std::size_t count) {
     return all;
 }
 
-std::shared_ptr<TagEditor> photoEditor(const std::filesystem::path& path) {
+std::shared_ptr<TagEditor> photoEditorAt(const std::filesystem::path& path) {
     return ETTagEditor::make(testsupport::storageWithValues(path, {{artist, "old"}, {xmpTitle, "old title"}}));
 }
 
@@ -56,7 +56,7 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
     const auto malformed = [&](const std::string& name, const std::string& reason) {
         return "The table " + (dir / name).string() + " is not imported: it is no valid CSV text (" + reason + ")";
     };
-    const auto editor = photoEditor(dir / "a.jpg");
+    const auto editor = photoEditorAt(dir / "a.jpg");
     const std::string row = "\n" + (dir / "a.jpg").string() + ",a.jpg,new";
     const struct {
         std::string name;
@@ -99,10 +99,10 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
     const auto a = dir / "a.jpg";
     const auto b = dir / "b.jpg";
     const auto c = dir / "c.jpg";
-    const auto editorA = photoEditor(a);
-    const auto twinA = photoEditor(a);
-    const auto editorB = photoEditor(b);
-    const auto editorC = photoEditor(c);
+    const auto editorA = photoEditorAt(a);
+    const auto twinA = photoEditorAt(a);
+    const auto editorB = photoEditorAt(b);
+    const auto editorC = photoEditorAt(c);
     // Blanks around the colon are accepted; cells naming no catalogue tag are skipped with their columns; the later
     // of two rows of a file wins as a whole; a later column of a tag that gives nothing cancels the earlier one.
     const auto table = dir.write("table.csv", "File : FileName,NoColon,File:FilePath, XMP : Title "
@@ -150,7 +150,7 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
 TEST(ImportCSVTableTask, OnlyEditableTagsAndTheModificationDateAndFileTagsAreSet) {
     testsupport::TempDir dir;
     const auto a = dir / "a.jpg";
-    const auto editor = photoEditor(a);
+    const auto editor = photoEditorAt(a);
     const auto table = dir.write(
         "table.csv", "File:FileName,File:FilePath,File:Directory,File:FileModifyDate,File:FileCreateDate,"
                      "File:FileSize,Composite:ImageSize,EXIF:Artist\n"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace valuetasktest;
+namespace valuetasktest {
 using tasktest::errorTexts;
 using tasktest::performed;
 using tasktest::Strings;
@@ -119,3 +119,5 @@ TEST(ImportTagValuesTask, SourcesThatCannotBeImported) {
     EXPECT_TRUE(ImportTagValuesTask::canImportSource(jpeg));
     EXPECT_TRUE(ImportTagValuesTask::canImportSource(dir / "x.xmp"));
 }
+
+} // namespace valuetasktest

@@ -19,7 +19,7 @@ using tasktest::Strings;
 
 namespace {
 
-std::vector<std::string> names(const std::string& stem, int count) {
+std::vector<std::string> numberedNames(const std::string& stem, int count) {
     std::vector<std::string> made;
     for (int index = 0; index < count; ++index)
         made.push_back(stem + std::to_string(index) + ".jpg");
@@ -42,7 +42,7 @@ TEST(LongJobProgress, JobsThatWriteFilesReportProgressPerFile) {
         {"a save of 200 files", 200,
          [](const std::filesystem::path& folder) {
              std::vector<std::filesystem::path> files;
-             for (const auto& name : names("photo", 200))
+             for (const auto& name : numberedNames("photo", 200))
                  files.push_back(folder / name);
              auto editors = tasktest::readEditors(files);
              for (const auto& editor : editors)
@@ -57,7 +57,7 @@ TEST(LongJobProgress, JobsThatWriteFilesReportProgressPerFile) {
         {"the cleaning of files", 12,
          [](const std::filesystem::path& folder) {
              std::vector<std::filesystem::path> files;
-             for (const auto& name : names("photo", 12))
+             for (const auto& name : numberedNames("photo", 12))
                  files.push_back(folder / name);
              return std::make_shared<CleanTagValuesTask>(CleanTagValuesTask::Settings(tasktest::readEditors(files)));
          }},
@@ -76,7 +76,7 @@ TEST(LongJobProgress, JobsThatWriteFilesReportProgressPerFile) {
     };
     for (const auto& check : cases) {
         const auto folder = dir / check.job;
-        tasktest::writePhotos(folder, names("photo", check.files));
+        tasktest::writePhotos(folder, numberedNames("photo", check.files));
         const auto task = check.make(folder);
         tasktest::ProgressRecorder recorder;
         recorder.perform(task);

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-using namespace valuetasktest;
+namespace valuetasktest {
 using tasktest::errorTexts;
 using tasktest::performed;
 using tasktest::Strings;
@@ -235,3 +235,5 @@ TEST(SyncSidecarFilesTask, AnImportedSidecarPutsEachTagInTheGroupItComesFrom) {
     EXPECT_EQ(groups, "[IFD1] Compression: 6\n") << "the thumbnail's compression stays the thumbnail's";
     EXPECT_EQ(tasktest::toolValue(target, "EXIF:Artist"), "me");
 }
+
+} // namespace valuetasktest

@@ -54,7 +54,7 @@ private:
     QByteArray png_;
 };
 
-std::unique_ptr<MapView> shownMap(const MapRegion& region, QSize size = {512, 512}) {
+std::unique_ptr<MapView> shownRegionMap(const MapRegion& region, QSize size = {512, 512}) {
     MapView::setAnimationDuration(std::chrono::milliseconds(0));
     auto map = std::make_unique<MapView>();
     map->resize(size);
@@ -77,7 +77,7 @@ TEST(MapTiles, OnlyAnHttpTemplateWithItsThreeFieldsNamesAServer) {
 
 TEST(MapTiles, NoTileIsAskedForWithoutATemplate) {
     const std::size_t before = MapTileCache::shared().requestCount();
-    const auto map = shownMap({{48.8566, 2.3522}, {1, 1}});
+    const auto map = shownRegionMap({{48.8566, 2.3522}, {1, 1}});
     map->grab();
     UserDefaultsKeys::mapTileServerURLTemplate().write("ftp://127.0.0.1/{z}/{x}/{y}");
     map->setRegion({{40, 2}, {1, 1}});
@@ -93,7 +93,7 @@ TEST(MapTiles, TheTilesUnderTheViewComeFromTheServerAndCoverTheBaseMap) {
     UserDefaultsKeys::mapTileServerAttribution().write("Test tiles");
     // 512 pixels across 360 × 512 / 2^18 degrees: the square is 2^18 pixels wide, zoom level 10.
     const double longitudeDelta = 360.0 * 512 / std::ldexp(256.0, 10);
-    const auto map = shownMap({{48.8566, 2.3522}, {0.001, longitudeDelta}});
+    const auto map = shownRegionMap({{48.8566, 2.3522}, {0.001, longitudeDelta}});
     map->grab();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return server.paths.size() >= 4; }, std::chrono::seconds(20)));
     // The tile of Paris at level 10, by the usual tile formulas.

@@ -8,9 +8,9 @@
 
 #include <QPushButton>
 
-namespace {
+namespace remotetest {
 
-using namespace remotetest;
+namespace {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using Keywords = PhotosRemoteProfile::KeywordsValue;
@@ -142,3 +142,5 @@ TEST_F(RemoteApplyOnThisSystem, NothingHereReceivesAppleEventsSoTheFailureAlertS
 }
 
 } // namespace
+
+} // namespace remotetest

@@ -12,9 +12,9 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace remotetest {
 
-using namespace remotetest;
+namespace {
 using testsupport::pumpUntil;
 
 class RemoteProfileList : public RemoteWindowTest {
@@ -135,3 +135,5 @@ TEST_F(RemoteProfileList, TheTableFollowsInsertionsRemovalsAndMovesOfTheManager)
 }
 
 } // namespace
+
+} // namespace remotetest

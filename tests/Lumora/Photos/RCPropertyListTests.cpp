@@ -18,9 +18,9 @@
 
 #include <ctime>
 
-namespace {
+namespace remotetest {
 
-using namespace remotetest;
+namespace {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using P = RCProfileEditableProperty;
@@ -191,3 +191,5 @@ TEST_F(RemotePropertyList, EnterRightArrowAndDoubleClickOpenTheSelectedRowsSheet
 }
 
 } // namespace
+
+} // namespace remotetest

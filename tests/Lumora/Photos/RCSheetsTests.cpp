@@ -26,9 +26,9 @@
 
 #include <cmath>
 
-namespace {
+namespace remotetest {
 
-using namespace remotetest;
+namespace {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 using P = RCProfileEditableProperty;
@@ -593,3 +593,5 @@ TEST_F(RemoteLocationSheet, TheMapStyleMenuStoresItsTagForEveryMapAndChecksTheSh
 }
 
 } // namespace
+
+} // namespace remotetest

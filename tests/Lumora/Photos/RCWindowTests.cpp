@@ -15,9 +15,9 @@
 
 #include <fstream>
 
-namespace {
+namespace remotetest {
 
-using namespace remotetest;
+namespace {
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
 
@@ -219,3 +219,5 @@ TEST_F(RemoteWindow, TheWindowWithProfiles) {
 }
 
 } // namespace
+
+} // namespace remotetest

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace catalogue {
 
-using namespace catalogue;
+namespace {
 using platform::MetadataSearch;
 
 // Searches run on background threads; one service value serves them all and shares its login.
@@ -43,3 +43,5 @@ TEST(CatalogueServicesConcurrency, SearchesOfOneServiceRunTogether) {
 }
 
 } // namespace
+
+} // namespace catalogue

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace catalogue {
 
-using namespace catalogue;
+namespace {
 using platform::MetadataSearch;
 using Kind = platform::MetadataSearchError::Kind;
 
@@ -114,3 +114,5 @@ TEST(CatalogueErrors, ABodyWithinTheLimitsIsRead) {
 }
 
 } // namespace
+
+} // namespace catalogue

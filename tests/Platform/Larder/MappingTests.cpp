@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace catalogue {
 
-using namespace catalogue;
+namespace {
 using platform::MetadataResult;
 using platform::MetadataSearch;
 using Key = platform::MetadataResultKey;
@@ -222,3 +222,5 @@ TEST(CatalogueMapping, PutsTheAnswersFieldsUnderTheirKeysWithTheirTypes) {
 }
 
 } // namespace
+
+} // namespace catalogue

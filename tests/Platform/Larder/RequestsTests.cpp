@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace catalogue {
 
-using namespace catalogue;
+namespace {
 using platform::MetadataSearch;
 
 const std::string awkwardName = "Tom & Jerry? été=1+1 #2";
@@ -177,3 +177,5 @@ TEST(AppleTVService, HasNoSearch) {
 }
 
 } // namespace
+
+} // namespace catalogue

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-namespace {
+namespace catalogue {
 
-using namespace catalogue;
+namespace {
 using Key = platform::MetadataResultKey;
 using platform::defaultText;
 
@@ -93,3 +93,5 @@ TEST(CatalogueLanguages, ServicesOfferTheirLanguageFormsWithTitles) {
 }
 
 } // namespace
+
+} // namespace catalogue

@@ -33,7 +33,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -508,3 +508,5 @@ TEST(AudioStreams, ChoiceListsKeepTheirStoredOrder) {
     for (std::size_t position = 0; position < pictureTypes.size(); ++position)
         EXPECT_EQ(pictureTypes[position], std::to_string(position));
 }
+
+} // namespace catalogue

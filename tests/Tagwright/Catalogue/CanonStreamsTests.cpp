@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -640,3 +640,5 @@ TEST(CanonStreams, ToolDefinedListsKeepTheirStatedForm) {
                                          [](const std::string& lens) { return lens.find('.') != lens.npos; });
     EXPECT_EQ(fractions, 269);
 }
+
+} // namespace catalogue

@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <map>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -416,3 +416,5 @@ TEST(ConsumerMakerStreams, ChoiceListsKeepTheirStoredOrder) {
     EXPECT_EQ(manualFlash[1], "-240");
     EXPECT_EQ(manualFlash.back(), "0");
 }
+
+} // namespace catalogue

@@ -33,7 +33,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -509,3 +509,5 @@ TEST(DocumentStreams, ChoiceListsKeepTheirStoredOrder) {
     EXPECT_EQ(providers.size(), 33u);
     EXPECT_EQ(std::find(providers.begin(), providers.end(), "2621440"), providers.end());
 }
+
+} // namespace catalogue

@@ -11,7 +11,7 @@
 #include <map>
 #include <tuple>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -122,7 +122,7 @@ const Item kFNumberToYResolutionItems[] = {
     {TagItems::itemEXIFVignettingCorrParams, "EXIF", "VignettingCorrParams", 116, "int16s", 17, "WU"},
 };
 
-std::vector<TagItem> slice() {
+std::vector<TagItem> fNumberToYResolution() {
     std::vector<TagItem> items;
     for (const auto& item : TagItems::allStreamsEXIF())
         if (item.name.key.rawValue >= "FNumber" && item.name.key.rawValue <= "YResolution")
@@ -264,7 +264,7 @@ const std::vector<std::string> kVariableCountKeys = {"ForwardMatrix1",
 
 std::vector<std::string> keysWhere(bool (*test)(const TagItem&)) {
     std::vector<std::string> keys;
-    for (const auto& item : slice())
+    for (const auto& item : fNumberToYResolution())
         if (test(item))
             keys.push_back(item.name.key.rawValue);
     return keys;
@@ -278,7 +278,7 @@ TEST(ExifItemsFNumberToYResolution, Totals) {
 
 TEST(ExifItemsFNumberToYResolution, WritabilityBinaryAndUnsafeCombine) {
     std::map<std::tuple<bool, bool, bool>, std::size_t> combinations;
-    for (const auto& item : slice())
+    for (const auto& item : fNumberToYResolution())
         ++combinations[{item.isWritable, item.isBinary, item.isUnsafe}];
     const std::map<std::tuple<bool, bool, bool>, std::size_t> expected = {
         {{true, false, false}, 161}, {{false, false, false}, 132}, {{true, false, true}, 73}, {{true, true, true}, 10},
@@ -310,9 +310,11 @@ TEST(ExifItemsFNumberToYResolution, FlagsAndCountsStandOnTheStatedItems) {
     EXPECT_EQ(keysWhere([](const TagItem& item) { return item.isUnsafe; }), kUnsafeKeys);
     EXPECT_EQ(keysWhere([](const TagItem& item) { return item.count == -1; }), kVariableCountKeys);
     std::map<std::int64_t, std::size_t> byCount;
-    for (const auto& item : slice())
+    for (const auto& item : fNumberToYResolution())
         ++byCount[item.count];
     const std::map<std::int64_t, std::size_t> expected = {{-1, 17}, {0, 333}, {1, 6},  {2, 22}, {3, 4},
                                                           {4, 4},   {6, 2},   {16, 5}, {17, 1}, {768, 1}};
     EXPECT_EQ(byCount, expected);
 }
+
+} // namespace catalogue

@@ -58,7 +58,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -678,3 +678,5 @@ TEST(ImageSegmentStreams, StreamsRunInByteOrderOfTheirNamesInAllCases) {
     for (const auto& stream : kImageSegmentStreams)
         EXPECT_EQ(std::count(runs.begin(), runs.end(), stream.name), 1) << stream.name << " is not one run";
 }
+
+} // namespace catalogue

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <set>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -455,3 +455,5 @@ TEST(IptcIccPhotoshopStreams, KeysSharedByFotoStationAndPhotoMechanicAreDistinct
     EXPECT_EQ(TagItems::itemFotoStationRotation().index, 6);
     EXPECT_EQ(TagItems::itemPhotoMechanicRotation().index, 7);
 }
+
+} // namespace catalogue

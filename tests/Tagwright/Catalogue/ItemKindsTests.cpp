@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -5648,3 +5648,5 @@ TEST(ItemKinds, TheListsCoverTheirRangesOnce) {
     EXPECT_EQ(found, expected);
     EXPECT_EQ(listed, 4566u) << "a key stands in two lists";
 }
+
+} // namespace catalogue

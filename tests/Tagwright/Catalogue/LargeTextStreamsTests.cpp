@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -246,3 +246,5 @@ TEST(LargeTextStreams, ChoicesOfMxfAndDicom) {
                                                 "LargeGreenPaletteColorTableData", "LargeRedPaletteColorTableData",
                                                 "PixelData"}));
 }
+
+} // namespace catalogue

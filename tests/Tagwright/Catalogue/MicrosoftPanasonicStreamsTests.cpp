@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -252,3 +252,5 @@ TEST(MicrosoftPanasonicStreams, OnlyTheNumberRowsOfMicrosoftAreWritable) {
     EXPECT_EQ(TagItems::itemPanasonicRawWhiteBalanceSet().choices,
               TagItems::itemPanasonicRawWhiteBalanceDetected().choices);
 }
+
+} // namespace catalogue

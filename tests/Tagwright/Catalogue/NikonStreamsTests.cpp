@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -442,3 +442,5 @@ TEST(NikonStreams, ChoiceListsKeepTheirStoredOrder) {
     EXPECT_LT(in("16"), in("2"));
     EXPECT_LT(in("18"), in("2"));
 }
+
+} // namespace catalogue

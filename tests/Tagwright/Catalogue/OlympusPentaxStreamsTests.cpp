@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -206,7 +206,7 @@ bool isCode(const std::string& text, const std::string& prefix, std::size_t digi
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<int> numbers(const std::string& text) {
+std::vector<int> numbersIn(const std::string& text) {
     std::vector<int> parts;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find_first_of(" .", start)) != std::string::npos; start = end + 1)
@@ -295,7 +295,7 @@ TEST(OlympusPentaxStreams, ToolDefinedListsKeepTheirStatedForm) {
     EXPECT_EQ(olympusLenses.back(), "24 01 10");
     std::vector<std::vector<int>> groups;
     for (const auto& lens : olympusLenses)
-        groups.push_back(numbers(lens));
+        groups.push_back(numbersIn(lens));
     EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end()));
 
     const auto& pentaxLenses = TagItems::itemPentaxLensType().choices;
@@ -320,3 +320,5 @@ TEST(OlympusPentaxStreams, ToolDefinedListsKeepTheirStatedForm) {
     EXPECT_EQ(pictureModes.back(), "9 0");
     EXPECT_TRUE(std::is_sorted(pictureModes.begin(), pictureModes.end()));
 }
+
+} // namespace catalogue

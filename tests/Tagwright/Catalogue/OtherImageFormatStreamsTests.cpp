@@ -44,7 +44,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -570,3 +570,5 @@ TEST(OtherImageFormatStreams, SigmaRawLensTypesStandInNumericOrder) {
     EXPECT_TRUE(std::is_sorted(lenses.begin(), lenses.end(),
                                [](const std::string& a, const std::string& b) { return std::stod(a) < std::stod(b); }));
 }
+
+} // namespace catalogue

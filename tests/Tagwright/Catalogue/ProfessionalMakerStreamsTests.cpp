@@ -31,7 +31,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -652,3 +652,5 @@ TEST(ProfessionalMakerStreams, MinoltaRawKeysAreNotMinoltaItems) {
     for (const auto& item : TagItems::allStreamsMinolta())
         EXPECT_EQ(item.name.stream.rawValue, "Minolta");
 }
+
+} // namespace catalogue

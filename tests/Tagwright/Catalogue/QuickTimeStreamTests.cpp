@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -180,3 +180,5 @@ TEST(QuickTimeStream, FourCharacterCodesKeepTheirBlanks) {
     const auto& handlers = choicesOf(TagItems::itemQuickTimeHandlerType());
     EXPECT_NE(std::find(handlers.begin(), handlers.end(), "url "), handlers.end());
 }
+
+} // namespace catalogue

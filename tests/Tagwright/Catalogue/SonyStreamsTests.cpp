@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -399,3 +399,5 @@ TEST(SonyStreams, ChoiceListsKeepTheirStoredOrder) {
     EXPECT_EQ(TagItems::itemSonyZoneMatching().choices, TagItems::itemSonyWhiteBalanceBracketing().choices);
     EXPECT_EQ(TagItems::itemSonyPixelShiftInfo().choices, (std::vector<std::string>{"00000000 0 0 0x0"}));
 }
+
+} // namespace catalogue

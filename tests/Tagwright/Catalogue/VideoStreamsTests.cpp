@@ -29,7 +29,7 @@
 #include <algorithm>
 #include <string>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -428,3 +428,5 @@ TEST(VideoStreams, ChoiceListsKeepTheirStoredOrder) {
             EXPECT_EQ(item.choices, (std::vector<std::string>{"0", "1"})) << item.name.key.rawValue;
         }
 }
+
+} // namespace catalogue

@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
 
@@ -692,3 +692,5 @@ TEST(XmpStream, ChoiceListsFromFlashManufacturerToYieldFollowOneRule) {
     for (const auto& code : TagItems::itemXMPMediaSummaryCode().choices)
         EXPECT_EQ(code.size(), 4u) << code;
 }
+
+} // namespace catalogue

@@ -43,7 +43,7 @@ std::string_view trimmedForGuess(std::string_view text) {
     return text.substr(start, end - start);
 }
 
-std::string_view firstLine(std::string_view text) {
+std::string_view leadingLine(std::string_view text) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
@@ -98,7 +98,7 @@ const std::vector<CSVDelimiter>& CSVDelimiter::recognized() {
 }
 
 CSVDelimiter CSVDelimiter::guessed(std::string_view string) {
-    const auto line = firstLine(trimmedForGuess(string));
+    const auto line = leadingLine(trimmedForGuess(string));
     std::vector<std::string> separators;
     for (const auto& delimiter : recognized())
         separators.push_back(delimiter.rawValue());

@@ -8,7 +8,7 @@ namespace {
 
 enum class Kind { number, text, list, other };
 
-Kind kind(const NativeValue& value) {
+Kind orderKind(const NativeValue& value) {
     if (value.isNumber())
         return Kind::number;
     if (value.get<std::string>())
@@ -45,7 +45,7 @@ std::weak_ordering compareTexts(const std::string& a, const std::string& b) {
 } // namespace
 
 std::weak_ordering compareObjectValues(const NativeValue& a, const NativeValue& b) {
-    const Kind kindA = kind(a), kindB = kind(b);
+    const Kind kindA = orderKind(a), kindB = orderKind(b);
     if (kindA != kindB)
         return kindA <=> kindB;
     switch (kindA) {

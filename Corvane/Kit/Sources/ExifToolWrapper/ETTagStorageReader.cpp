@@ -38,7 +38,7 @@ bool isGroupName(const std::string& text) {
     });
 }
 
-bool isMakerStream(const std::string& text) {
+bool isMakerStreamName(const std::string& text) {
     const auto& makers = TagStream::makerStreams();
     return std::find(makers.begin(), makers.end(), TagStream(text)) != makers.end();
 }
@@ -290,7 +290,7 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
         if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
             (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
             continue;
-        storage.addOriginalStream(isMakerStream(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
+        storage.addOriginalStream(isMakerStreamName(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
         if (group.kind != ETJSONValue::Kind::object)
             continue;
         const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);

@@ -15,31 +15,31 @@
 
 namespace {
 
-std::optional<std::string> textOf(const ImagePropertyDictionary& dictionary, const std::string& key) {
+std::optional<std::string> propertyText(const ImagePropertyDictionary& dictionary, const std::string& key) {
     const auto found = dictionary.find(key);
     const auto* text = found == dictionary.end() ? nullptr : found->second.get<std::string>();
     return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
-std::optional<double> numberOf(const ImagePropertyDictionary& dictionary, const std::string& key) {
+std::optional<double> propertyNumber(const ImagePropertyDictionary& dictionary, const std::string& key) {
     const auto found = dictionary.find(key);
     return found == dictionary.end() ? std::nullopt : ::numberOf(found->second);
 }
 
 std::optional<platform::GeoLocation> locationOf(const ImagePropertyDictionary& gps) {
-    auto latitude = numberOf(gps, "Latitude");
-    auto longitude = numberOf(gps, "Longitude");
+    auto latitude = propertyNumber(gps, "Latitude");
+    auto longitude = propertyNumber(gps, "Longitude");
     if (!latitude || !longitude)
         return std::nullopt;
-    if (textOf(gps, "LatitudeRef").value_or("N") == "S")
+    if (propertyText(gps, "LatitudeRef").value_or("N") == "S")
         latitude = -*latitude;
-    if (textOf(gps, "LongitudeRef").value_or("E") == "W")
+    if (propertyText(gps, "LongitudeRef").value_or("E") == "W")
         longitude = -*longitude;
     platform::GeoLocation location;
     location.coordinate.latitude = *latitude;
     location.coordinate.longitude = *longitude;
-    location.altitude = numberOf(gps, "Altitude").value_or(0);
-    if (numberOf(gps, "AltitudeRef").value_or(0) == 1)
+    location.altitude = propertyNumber(gps, "Altitude").value_or(0);
+    if (propertyNumber(gps, "AltitudeRef").value_or(0) == 1)
         location.altitude = -location.altitude;
     return location;
 }
@@ -93,8 +93,8 @@ ImageSourcePhotoItemDescriber::metadata(const std::filesystem::path& file) const
     if (!properties)
         return toolMetadata(file);
     if (const auto exif = properties->dictionaries.find("{Exif}"); exif != properties->dictionaries.end())
-        metadata.dateTimeOriginal =
-            TagEditorRules::dateOf(TagItems::itemEXIFDateTimeOriginal(), textOf(exif->second, "DateTimeOriginal"));
+        metadata.dateTimeOriginal = TagEditorRules::dateOf(TagItems::itemEXIFDateTimeOriginal(),
+                                                           propertyText(exif->second, "DateTimeOriginal"));
     if (const auto gps = properties->dictionaries.find("{GPS}"); gps != properties->dictionaries.end())
         metadata.location = locationOf(gps->second);
     return metadata;

@@ -36,7 +36,7 @@ std::optional<platform::Date> captureDate(const TagEditor& editor) {
     return exifCreateDate(editor);
 }
 
-std::optional<GPSLocation> location(const TagEditor& editor) {
+std::optional<GPSLocation> editorLocation(const TagEditor& editor) {
     if (auto location = exifGPSLocation(editor))
         return location;
     return quicktimeGPSLocation(editor);
@@ -48,7 +48,7 @@ std::optional<GPSLocation> originalLocation(const TagEditor& editor) {
     TagStorage original(storage.source());
     for (const auto& [name, text] : storage.originalValues())
         original.fillOriginalValue(name, text);
-    return location(*ETTagEditor::make(std::move(original)));
+    return editorLocation(*ETTagEditor::make(std::move(original)));
 }
 
 /// Removes the temporary copies when the replacement ends, also by an error.
@@ -146,7 +146,7 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
         const auto& current = found == currentAssets.end() ? *item.original : *found->second;
         const auto date = captureDate(*item.editor);
         request->setCreationDate(date ? date : current.creationDate);
-        const auto place = location(*item.editor);
+        const auto place = editorLocation(*item.editor);
         const auto before = prepared.locations.find(item.editor.get());
         const bool moved = before == prepared.locations.end() || place != before->second;
         if (!moved && current.location)

@@ -1,28 +1,10 @@
 #include "Corvane/Kit/Sources/KeywordSupport/ThesaurusWriter.hpp"
 
 #include "Corvane/Kit/Sources/Utilities/DocumentJSON.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
-#include <cstdint>
-
-namespace {
-
-bool isValidUTF8(const std::string& text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t offset = 0; offset < length;) {
-        UChar32 scalar = 0;
-        U8_NEXT(bytes, offset, length, scalar);
-        if (scalar < 0)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 std::string ThesaurusWriter::string(const std::vector<KeywordItem::Pointer>& items, std::size_t indent) const {
     auto sorted = items;

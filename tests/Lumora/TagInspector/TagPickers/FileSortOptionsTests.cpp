@@ -25,12 +25,12 @@
 
 #include <algorithm>
 
-namespace {
+namespace pickertest {
 
-using namespace pickertest;
+namespace {
 using Order = MetadataFileListSort::SortOrder;
 
-int rowOf(const FileSortOptionsWindowController& sheet, const TagItem& item) {
+int sortRowOf(const FileSortOptionsWindowController& sheet, const TagItem& item) {
     const auto& found = sheet.searchEngine()->foundTagItems();
     return static_cast<int>(std::find(found.begin(), found.end(), item) - found.begin());
 }
@@ -48,7 +48,7 @@ TEST_F(FileSortOptionsSheet, TheDefaultSortTagIsCheckedAndCentredOnceTheFirstSea
         QTableView& table = *sheet->tableView();
         EXPECT_EQ(FileSortOptionsTableCellView().columnIdentifier(), "FileSortOptionsTableColumn");
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
-        const int row = rowOf(*sheet, TagItems::itemFileFileName());
+        const int row = sortRowOf(*sheet, TagItems::itemFileFileName());
         ASSERT_LT(row, table.model()->rowCount());
         EXPECT_EQ(selectedRowList(table), std::vector{row});
         EXPECT_EQ(markedRows(table), std::vector{row});
@@ -86,9 +86,9 @@ TEST_F(FileSortOptionsSheet, ASearchWithoutTheSortTagLeavesItUnchangedAndCancell
         choose(*second->reducedTagSetPopUpButton(), 2);
         EXPECT_TRUE(second->searchEngine()->isSearching()) << "the same text is searched again";
         ASSERT_TRUE(waitForSearch(*second->searchEngine()));
-        clickRow(*second->tableView(), rowOf(*second, TagItems::itemEXIFMake()));
+        clickRow(*second->tableView(), sortRowOf(*second, TagItems::itemEXIFMake()));
         EXPECT_EQ(second->fileSort().tagName, TagItems::itemEXIFMake().name) << "a click moves the check mark";
-        EXPECT_EQ(markedRows(*second->tableView()), std::vector{rowOf(*second, TagItems::itemEXIFMake())});
+        EXPECT_EQ(markedRows(*second->tableView()), std::vector{sortRowOf(*second, TagItems::itemEXIFMake())});
         second->cancelSheet();
     });
     EXPECT_EQ(cancelled, 0);
@@ -103,7 +103,7 @@ TEST_F(FileSortOptionsSheet, ADoubleClickAppliesTheRowsTagAndArrowKeysMoveIt) {
         QTableView& table = *sheet->tableView();
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
         EXPECT_EQ(sheet->sortOrderPopUpButton()->currentText(), "Descending");
-        const int row = rowOf(*sheet, TagItems::itemEXIFModel());
+        const int row = sortRowOf(*sheet, TagItems::itemEXIFModel());
         EXPECT_EQ(selectedRowList(table), std::vector{row});
         QApplication::setActiveWindow(&window);
         sheet->searchField()->setFocus();
@@ -130,7 +130,7 @@ TEST_F(FileSortOptionsSheet, EXIFMakeDescendingSortsFilesMadeByTheTool) {
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
         sheet->searchField()->setText("exif make");
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
-        clickRow(*sheet->tableView(), rowOf(*sheet, TagItems::itemEXIFMake()));
+        clickRow(*sheet->tableView(), sortRowOf(*sheet, TagItems::itemEXIFMake()));
         choose(*sheet->sortOrderPopUpButton(), 1);
         QTest::mouseClick(sheet->applyButton(), Qt::LeftButton);
     });
@@ -148,3 +148,5 @@ TEST_F(FileSortOptionsSheet, EXIFMakeDescendingSortsFilesMadeByTheTool) {
 }
 
 } // namespace
+
+} // namespace pickertest

@@ -21,9 +21,9 @@
 #include <QRegularExpression>
 #include <QTableView>
 
-namespace {
+namespace pickertest {
 
-using namespace pickertest;
+namespace {
 using Strings = std::vector<std::string>;
 using Table = TagNamesPickerWindowController::Table;
 
@@ -213,3 +213,5 @@ TEST(TagStreamsPicker, StreamsAreSearchedAddedByDoubleClickAndApplied) {
 }
 
 } // namespace
+
+} // namespace pickertest

@@ -83,7 +83,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> threeFiles =
 };
 
 // The row of the tag whose name ends so ("EXIF:Make"); -1 when none shows it.
-int rowOf(const EditorRawViewController& raw, const std::string& name) {
+int rawRowOf(const EditorRawViewController& raw, const std::string& name) {
     const auto& source = raw.dataSource();
     for (std::size_t row = 0; row < source.numberOfRows(); ++row)
         if (const auto* entry = source.dataRow(row).asGroupEntry(); entry && entry->key.name.rawValue() == name)
@@ -151,7 +151,7 @@ TEST(RawInspect, OneFileHasANameAndAValueColumnSharingTheWidth) {
     ASSERT_GE(expected, 240);
     EXPECT_EQ(table.columnWidth(0), expected);
     EXPECT_EQ(table.columnWidth(1), expected);
-    const int make = rowOf(raw, "EXIF:Make");
+    const int make = rawRowOf(raw, "EXIF:Make");
     ASSERT_GE(make, 0);
     EXPECT_EQ(table.model()->index(make, 1).data().toString().toStdString(), "Alpha");
     EXPECT_EQ(table.rowHeight(firstHeadingRow(raw)), 38);
@@ -169,7 +169,7 @@ TEST(RawInspect, ThreeFilesGetAColumnEachOfAtLeast260AndScrollSideways) {
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(table.columnWidth(column), 260) << column;
     EXPECT_TRUE(pumpUntil([&] { return table.horizontalScrollBar()->maximum() > 0; })) << "wider than the window";
-    const int make = rowOf(raw, "EXIF:Make");
+    const int make = rawRowOf(raw, "EXIF:Make");
     ASSERT_GE(make, 0);
     EXPECT_EQ(table.model()->index(make, 3).data().toString().toStdString(), "Beta");
     EXPECT_EQ(window.subtitle(), "Files compared: 3");
@@ -190,7 +190,7 @@ TEST(RawInspect, TheTagNamesStayInViewWhileTheFilesScrollSideways) {
     auto* names = table.findChild<QTableView*>("EditorRawTableViewFrozenColumn");
     ASSERT_NE(names, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return table.horizontalScrollBar()->maximum() > 0; }));
-    const int make = rowOf(raw, "EXIF:Make");
+    const int make = rawRowOf(raw, "EXIF:Make");
     ASSERT_GE(make, 0);
 
     table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
@@ -228,7 +228,7 @@ TEST(RawInspect, HeadingRowsCannotBeSelectedNorRightClicked) {
         EXPECT_FALSE(validates(raw, action)) << action << " with nothing selected";
 
     const int heading = firstHeadingRow(raw);
-    const int make = rowOf(raw, "EXIF:Make");
+    const int make = rawRowOf(raw, "EXIF:Make");
     ASSERT_GE(heading, 0);
     ASSERT_GE(make, 0);
     const QModelIndex headingIndex = table.model()->index(heading, 0);
@@ -288,9 +288,9 @@ TEST(RawInspect, ASearchForNothingShowsThePlaceholderAndAnEmptySearchTheWholeTab
 TEST(RawInspect, CopiedNamesAreTheSelectedTagsInRowOrder) {
     InspectWorld inspect;
     auto& raw = inspect.inspect(threeFiles);
-    const int make = rowOf(raw, "EXIF:Make");
-    const int model = rowOf(raw, "EXIF:Model");
-    const int title = rowOf(raw, "XMP:Title");
+    const int make = rawRowOf(raw, "EXIF:Make");
+    const int model = rawRowOf(raw, "EXIF:Model");
+    const int title = rawRowOf(raw, "XMP:Title");
     ASSERT_TRUE(make >= 0 && model >= 0 && title >= 0);
     TagPasteboard::shared().writeStringValueToPasteboard("before");
     selectRows(raw, {title, model, make, firstHeadingRow(raw)});
@@ -304,7 +304,7 @@ TEST(RawInspect, ATagAlreadyDisplayedIsAddedASecondTimeAndStored) {
     pickertest::ApplicationTagSet tagSet(TagSet(std::vector<TagSet::FlatEntry>{make}));
     InspectWorld inspect;
     auto& raw = inspect.inspect(threeFiles);
-    selectRows(raw, {rowOf(raw, "EXIF:Make")});
+    selectRows(raw, {rawRowOf(raw, "EXIF:Make")});
     raw.responder()->perform("addToDisplayedTags:", nullptr);
     raw.responder()->perform("addToDisplayedTags:", nullptr);
     const auto domain = TagSetManager::Domain::application;

@@ -12,9 +12,9 @@
 
 #include <QAction>
 
-namespace {
+namespace pickertest {
 
-using namespace pickertest;
+namespace {
 using Domain = TagSetManager::Domain;
 using FlatEntry = TagSet::FlatEntry;
 using Strings = std::vector<std::string>;
@@ -99,3 +99,5 @@ TEST(SectionPopUpMenu, TheShellsFourSectionMenusComeFromTheMenuOnceInstalled) {
 }
 
 } // namespace
+
+} // namespace pickertest

@@ -30,9 +30,9 @@ void PrintTo(const TagSet::FlatEntry& entry, std::ostream* stream) {
     *stream << entry.toJSON().dump();
 }
 
-namespace {
+namespace pickertest {
 
-using namespace pickertest;
+namespace {
 using testsupport::ModalScript;
 using Domain = TagSetManager::Domain;
 using FlatEntry = TagSet::FlatEntry;
@@ -406,3 +406,5 @@ TEST_F(TagListOptions, ExportingTwiceToOneNameAsksBeforeReplacingAndCancelKeepsT
 }
 
 } // namespace
+
+} // namespace pickertest

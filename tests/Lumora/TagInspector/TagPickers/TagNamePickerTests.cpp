@@ -24,9 +24,9 @@
 #include <memory>
 #include <thread>
 
-namespace {
+namespace pickertest {
 
-using namespace pickertest;
+namespace {
 using Domain = TagSetManager::Domain;
 using Strings = std::vector<std::string>;
 
@@ -44,7 +44,7 @@ Strings sortedNames(const std::unordered_set<TagItem>& items) {
     return texts;
 }
 
-int rowOf(const QTableView& table, const TagItem& item) {
+int tableRowOf(const QTableView& table, const TagItem& item) {
     const auto shown = shownNames(table);
     return static_cast<int>(std::find(shown.begin(), shown.end(), item.name.rawValue()) - shown.begin());
 }
@@ -83,8 +83,8 @@ TEST_F(TagNamePicker, ThePopUpOffersAllTagsInCatalogueOrderOrTheChosenOrPopularO
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
         EXPECT_EQ(shownNames(table), names(TagItem::allCases())) << "the whole catalogue in its order";
         sheet->setSelectedTagItem(TagItems::itemEXIFMake());
-        EXPECT_EQ(selectedRowList(table), std::vector{rowOf(table, TagItems::itemEXIFMake())});
-        centreRow(table, rowOf(table, TagItems::itemEXIFMake()));
+        EXPECT_EQ(selectedRowList(table), std::vector{tableRowOf(table, TagItems::itemEXIFMake())});
+        centreRow(table, tableRowOf(table, TagItems::itemEXIFMake()));
         testsupport::Screenshot::write(window, "tag-name-picker-sheet");
     });
     EXPECT_EQ(answer, 0);
@@ -107,7 +107,7 @@ TEST_F(TagNamePicker, APreselectedTagIsCentredAndThePickSurvivesSearchesAndSetCh
     const auto answer = host.present(sheet, 1, [&](QWidget&) {
         QTableView& table = *sheet->tableView();
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
-        const int row = rowOf(table, TagItems::itemEXIFMake());
+        const int row = tableRowOf(table, TagItems::itemEXIFMake());
         ASSERT_LT(row, table.model()->rowCount());
         EXPECT_EQ(selectedRowList(table), std::vector{row});
         EXPECT_TRUE(isRowCentred(table, row));
@@ -130,7 +130,7 @@ TEST_F(TagNamePicker, APreselectedTagIsCentredAndThePickSurvivesSearchesAndSetCh
         EXPECT_TRUE(ModalSession::isRunning(sheet->windowIfLoaded())) << "nothing picked: Apply does nothing";
         sheet->searchField()->setText("file name");
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
-        clickRow(table, rowOf(table, TagItems::itemFileFileName()));
+        clickRow(table, tableRowOf(table, TagItems::itemFileFileName()));
         EXPECT_EQ(sheet->selectedTagItem(), TagItems::itemFileFileName());
         ValidatedItem apply{"applySheet:", 0, std::nullopt};
         ValidatedItem changeSet{"changeTagSet:", 0, std::nullopt};
@@ -200,3 +200,5 @@ TEST_F(TagNamePicker, ASheetCancelledMidSearchTakesItsSearchAlongWhenItGoes) {
 }
 
 } // namespace
+
+} // namespace pickertest

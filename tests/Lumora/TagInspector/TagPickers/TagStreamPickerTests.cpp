@@ -15,15 +15,15 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
+namespace pickertest {
 
-using namespace pickertest;
+namespace {
 
 std::optional<TagStream> rowStream(const QTableView& table, int row) {
     return PickerNameTableCellView::tagStream(table.model()->index(row, 0));
 }
 
-int rowOf(const TagStream& stream) {
+int streamRowOf(const TagStream& stream) {
     const auto& all = TagStream::allCases();
     return static_cast<int>(std::find(all.begin(), all.end(), stream) - all.begin());
 }
@@ -49,7 +49,7 @@ TEST_F(TagStreamPicker, APreselectedStreamIsCheckedSelectedAndCentredOnceTheStre
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
         EXPECT_FALSE(sheet->progressIndicator()->isVisible());
         ASSERT_EQ(table.model()->rowCount(), static_cast<int>(TagStream::allCases().size())) << "every stream";
-        const int row = rowOf(TagStream::streamIPTC());
+        const int row = streamRowOf(TagStream::streamIPTC());
         EXPECT_EQ(rowStream(table, row), TagStream::streamIPTC());
         EXPECT_EQ(selectedRowList(table), std::vector{row});
         EXPECT_EQ(markedRows(table), std::vector{row});
@@ -87,7 +87,7 @@ TEST_F(TagStreamPicker, TheStreamsAreSearchedByNameAndAPickOutsideTheListStaysPi
 
         sheet->searchField()->clear();
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
-        const int row = rowOf(TagStream::streamQuickTime());
+        const int row = streamRowOf(TagStream::streamQuickTime());
         EXPECT_EQ(selectedRowList(table), std::vector{row}) << "the pick is selected again";
         table.clearSelection();
         EXPECT_TRUE(selectedRowList(table).empty());
@@ -134,7 +134,7 @@ TEST_F(TagStreamPicker, ArrowKeysMoveThePickAndADoubleClickApplies) {
     const auto answer = host.present(sheet, 0, [&](QWidget& window) {
         QTableView& table = *sheet->tableView();
         ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
-        const int row = rowOf(TagStream::streamEXIF());
+        const int row = streamRowOf(TagStream::streamEXIF());
         QApplication::setActiveWindow(&window);
         sheet->searchField()->setFocus();
         QTest::keyClick(sheet->searchField(), Qt::Key_Down);
@@ -150,3 +150,5 @@ TEST_F(TagStreamPicker, ArrowKeysMoveThePickAndADoubleClickApplies) {
 }
 
 } // namespace
+
+} // namespace pickertest
