@@ -7,7 +7,7 @@
 
 namespace {
 
-DateEdition edition(const std::string& description) {
+DateEdition editionOf(const std::string& description) {
     return *DateEdition::fromDescription(description);
 }
 
@@ -49,7 +49,7 @@ TEST(DateTextTest, AnEditionKeepsTheFormOfTheText) {
     for (const auto& c : cases) {
         const auto text = DateText::parse(c.text);
         ASSERT_TRUE(text) << c.text;
-        const auto edited = text->edited(edition(c.edition));
+        const auto edited = text->edited(editionOf(c.edition));
         EXPECT_EQ(edited ? std::optional<std::string>(edited->text()) : std::nullopt, c.expected)
             << c.text << " " << c.edition;
     }
@@ -65,7 +65,7 @@ TEST(DateTextTest, TextsOfNoDateForm) {
 TEST(DateTextTest, ADayAndATimeOfDayAreOneMoment) {
     const auto moment = DateText::joined(*DateText::parse("2024:12:31"), *DateText::parse("23:30:00+01:00"));
     ASSERT_TRUE(moment);
-    const auto shifted = moment->edited(edition("SHIFT(hh: 1)"));
+    const auto shifted = moment->edited(editionOf("SHIFT(hh: 1)"));
     ASSERT_TRUE(shifted);
     EXPECT_EQ(shifted->dayPart(), "2025:01:01");
     EXPECT_EQ(shifted->timePart(), "00:30:00+01:00");

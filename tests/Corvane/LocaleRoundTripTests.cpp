@@ -15,12 +15,12 @@
 namespace {
 
 /// Texts that read as numbers, in text tags and in number tags, as the tool prints them.
-const std::vector<std::pair<TagName, std::string>> textValues{
+const std::vector<std::pair<TagName, std::string>> textTagValues{
     {TagName("EXIF", "Software"), "2.50"},
     {TagName("EXIF", "ImageDescription"), "1.10"},
     {TagName("XMP", "Title"), "3.75"},
 };
-const std::vector<std::pair<TagName, std::string>> numberValues{
+const std::vector<std::pair<TagName, std::string>> numberTagValues{
     {TagName("EXIF", "ExposureTime"), "0.004"}, {TagName("EXIF", "FNumber"), "2.8"},
     {TagName("EXIF", "GPSAltitude"), "123.4"},  {TagName("XMP", "ExposureTime"), "0.004"},
     {TagName("XMP", "FNumber"), "2.8"},
@@ -29,7 +29,7 @@ const std::vector<std::pair<TagName, std::string>> numberValues{
 /// The tags of the two tables as the tool prints them.
 std::string printedNumberLikeTags(const std::filesystem::path& file) {
     std::vector<std::string> arguments{"-G1", "-s", "-n"};
-    for (const auto* values : {&textValues, &numberValues})
+    for (const auto* values : {&textTagValues, &numberTagValues})
         for (const auto& [name, value] : *values)
             arguments.push_back("-" + name.rawValue());
     arguments.push_back(file.string());
@@ -62,7 +62,7 @@ TEST_P(LocaleRoundTrip, ValuesReadCopiedPastedAndSavedKeepTheToolsText) {
     const ScopedProcessLocale locale(GetParam());
     ASSERT_TRUE(locale.ok()) << GetParam();
     const auto sourceEditor = tasktest::readEditors({source}).front();
-    for (const auto* values : {&textValues, &numberValues})
+    for (const auto* values : {&textTagValues, &numberTagValues})
         for (const auto& [name, value] : *values)
             EXPECT_EQ(sourceEditor->currentValue(name), value) << name.rawValue();
 
@@ -74,7 +74,7 @@ TEST_P(LocaleRoundTrip, ValuesReadCopiedPastedAndSavedKeepTheToolsText) {
         copyTags({sourceEditor}, std::vector<TagStream>{TagStream("EXIF"), TagStream("XMP")});
         pasteTags({targetEditor}, false);
     }
-    for (const auto& [name, value] : textValues)
+    for (const auto& [name, value] : textTagValues)
         EXPECT_EQ(targetEditor->currentValue(name), value) << name.rawValue();
     saveWithoutErrors(targetEditor);
     EXPECT_EQ(printedNumberLikeTags(target), printedNumberLikeTags(source));
