@@ -157,12 +157,12 @@ TEST_F(PresetApplicationTest, ADayAndItsTimeGivenOneShiftMoveOnce) {
     const RawValues values{{"IPTC:DateCreated", "2024:12:31"}, {"IPTC:TimeCreated", "23:30:00+01:00"}};
     const auto same = editorOf(values);
     applyPresetEntries(
-        *same, {entry("IPTC:DateCreated", custom("SHIFT(hh: 1)")), entry("IPTC:TimeCreated", custom("SHIFT(hh: 1)"))});
+        *same, {presetEntry("IPTC:DateCreated", custom("SHIFT(hh: 1)")), presetEntry("IPTC:TimeCreated", custom("SHIFT(hh: 1)"))});
     EXPECT_EQ(same->currentValue(tag("IPTC:DateCreated")), "2025:01:01");
     EXPECT_EQ(same->currentValue(tag("IPTC:TimeCreated")), "00:30:00+01:00");
     const auto two = editorOf(values);
     applyPresetEntries(
-        *two, {entry("IPTC:DateCreated", custom("SHIFT(DD: 1)")), entry("IPTC:TimeCreated", custom("SHIFT(hh: 1)"))});
+        *two, {presetEntry("IPTC:DateCreated", custom("SHIFT(DD: 1)")), presetEntry("IPTC:TimeCreated", custom("SHIFT(hh: 1)"))});
     EXPECT_EQ(two->currentValue(tag("IPTC:DateCreated")), "2025:01:02") << "two editions, each once";
     EXPECT_EQ(two->currentValue(tag("IPTC:TimeCreated")), "00:30:00+01:00");
 }
