@@ -156,8 +156,8 @@ TEST_F(PresetApplicationTest, RestoreBringsBackTheValueRead) {
 TEST_F(PresetApplicationTest, ADayAndItsTimeGivenOneShiftMoveOnce) {
     const RawValues values{{"IPTC:DateCreated", "2024:12:31"}, {"IPTC:TimeCreated", "23:30:00+01:00"}};
     const auto same = editorOf(values);
-    applyPresetEntries(
-        *same, {presetEntry("IPTC:DateCreated", custom("SHIFT(hh: 1)")), presetEntry("IPTC:TimeCreated", custom("SHIFT(hh: 1)"))});
+    applyPresetEntries(*same, {presetEntry("IPTC:DateCreated", custom("SHIFT(hh: 1)")),
+                               presetEntry("IPTC:TimeCreated", custom("SHIFT(hh: 1)"))});
     EXPECT_EQ(same->currentValue(tag("IPTC:DateCreated")), "2025:01:01");
     EXPECT_EQ(same->currentValue(tag("IPTC:TimeCreated")), "00:30:00+01:00");
     const auto two = editorOf(values);
