@@ -161,17 +161,17 @@ TEST(FolderImportGeotagTask, RealToolReportsEveryFileItDidNotTagWithTheToolsReas
     const struct {
         std::filesystem::path track;
         bool matchesOnTime;
-        Strings errors; // with "ON" and "LATE" for the photos' paths
+        Strings errors; // with "<on>" and "<late>" for the photos' paths (marks no temporary folder name holds)
     } cases[] = {
-        {track, true, {"File is not geotagged: Time is too far beyond track - LATE"}},
+        {track, true, {"File is not geotagged: Time is too far beyond track - <late>"}},
         {early,
          false,
-         {"File is not geotagged: Time is too far beyond track - LATE",
-          "File is not geotagged: Time is too far beyond track - ON"}},
+         {"File is not geotagged: Time is too far beyond track - <late>",
+          "File is not geotagged: Time is too far beyond track - <on>"}},
         {text,
          false,
          {"No track points found in GPS file '" + text.string() + "'\n",
-          "File is not geotagged: GPS track is empty - LATE", "File is not geotagged: GPS track is empty - ON"}},
+          "File is not geotagged: GPS track is empty - <late>", "File is not geotagged: GPS track is empty - <on>"}},
     };
     for (const auto& check : cases) {
         const auto photos = dir / ("photos-" + check.track.stem().string());
@@ -183,7 +183,7 @@ TEST(FolderImportGeotagTask, RealToolReportsEveryFileItDidNotTagWithTheToolsReas
         EXPECT_EQ(task->status(), AbstractTask::Status::completed);
         Strings expected;
         for (auto error : check.errors) {
-            for (const auto& [mark, name] : {std::pair{"LATE", "late - 1.jpg"}, std::pair{"ON", "on time.jpg"}})
+            for (const auto& [mark, name] : {std::pair{"<late>", "late - 1.jpg"}, std::pair{"<on>", "on time.jpg"}})
                 if (const auto at = error.find(mark); at != std::string::npos)
                     error.replace(at, std::string(mark).size(), (photos / name).string());
             expected.push_back(error);
