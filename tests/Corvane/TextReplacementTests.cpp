@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
+#include "Support/ScopedProcessLocale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,12 @@ TEST(TextReplacement, AnInvalidExpressionSaysWhatIsWrongAndWhere) {
         {"*a", "rule syntax at character 1"},
         {"(a)[b]", std::nullopt},
     };
-    for (const auto& test : cases)
-        EXPECT_EQ(options.searchError(test.search), test.error) << test.search;
+    for (const char* locale : {"C", "tr_TR.UTF-8"}) {
+        const ScopedProcessLocale scoped(locale);
+        ASSERT_TRUE(scoped.ok()) << locale;
+        for (const auto& test : cases)
+            EXPECT_EQ(options.searchError(test.search), test.error) << test.search << " under " << locale;
+    }
     options.useRegex = false;
     EXPECT_EQ(options.searchError("(["), std::nullopt) << "a literal search is never invalid";
 }

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/ICUText.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <unicode/normalizer2.h>
 #include <unicode/regex.h>
@@ -9,7 +10,6 @@
 #include <unicode/utypes.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -93,7 +93,7 @@ std::string patternErrorWords(UErrorCode status) {
             break;
         }
     std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return c == '_' ? ' ' : static_cast<char>(std::tolower(c)); });
+                   [](char c) { return c == '_' ? ' ' : platform::ASCIIText::lower(c); });
     return name;
 }
 
