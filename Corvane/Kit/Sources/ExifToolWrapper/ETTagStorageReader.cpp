@@ -10,9 +10,10 @@
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <iterator>
 #include <unordered_map>
@@ -33,9 +34,7 @@ bool containsAny(const std::string& text, const std::vector<std::string>& parts)
 
 /// A group name as the tool makes them: what reaches a written tag's name is nothing else.
 bool isGroupName(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    });
+    return isToolWord(text) && text.find('#') == std::string::npos;
 }
 
 bool isMakerStreamName(const std::string& text) {
@@ -85,7 +84,7 @@ std::optional<std::string> ownError(const ETJSONValue& object) {
 /// thumbnail's), "IFD2" ...
 bool isOtherImageDirectory(const std::string& family1) {
     return family1.size() > 3 && family1.starts_with("IFD") && family1[3] != '0' &&
-           std::all_of(family1.begin() + 3, family1.end(), [](unsigned char c) { return std::isdigit(c); });
+           std::all_of(family1.begin() + 3, family1.end(), platform::ASCIIText::isDigit);
 }
 
 } // namespace
