@@ -383,6 +383,8 @@ void EditorRawViewController::addToDisplayedTags() {
         manager.save(TagSetManager::Domain::application);
     } catch (const std::exception&) {
         // The set stays as the manager has it.
+        showTagSetSaveError();
+        return;
     }
     if (const auto window = editorWindowController())
         window->showTagAddedOverlay();
@@ -419,6 +421,17 @@ void EditorRawViewController::showExportError(const std::exception& error) {
     alert->messageText = TL("EditorInspectExportDidFailMessageText");
     alert->informativeText = TL("EditorInspectExportDidFailInformativeText", std::string(error.what()));
     alert->addButton(TL("EditorInspectExportDidFailOKButton"));
+    alert->beginSheetModal(window);
+}
+
+void EditorRawViewController::showTagSetSaveError() {
+    QWidget* window = view()->window();
+    if (!window)
+        return;
+    auto alert = Alert::make();
+    alert->messageText = TL("EditorInspectTagSetSaveDidFailMessageText");
+    alert->informativeText = TL("EditorInspectTagSetSaveDidFailInformativeText");
+    alert->addButton(TL("EditorInspectTagSetSaveDidFailOKButton"));
     alert->beginSheetModal(window);
 }
 

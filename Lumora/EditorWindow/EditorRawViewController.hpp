@@ -90,6 +90,8 @@ private:
     void updateColumns();
     void reloadRowHeights();
     void showExportError(const std::exception& error);
+    /// The tags were added to the shown tags, but the tag set could not be stored.
+    void showTagSetSaveError();
     /// The section is the one its window shows.
     bool isCurrent() const;
     /// The selected rows, in ascending order.

@@ -7,7 +7,6 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
-#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <algorithm>
 
@@ -109,7 +108,7 @@ void ImportTagValuesTask::setValues(const Values& values) {
     Values kept;
     for (const auto& [name, value] : values)
         if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
-            isImportableName(name) && name != TagItems::itemFileFileModifyDate().name)
+            isTakenFromAnotherFile(name))
             kept.emplace(name, value);
     editConcurrently(settings_.editors, [&](TagEditor& editor) {
         for (const auto& [name, value] : kept)

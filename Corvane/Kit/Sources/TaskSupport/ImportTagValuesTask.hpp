@@ -18,9 +18,9 @@ class TagEditor;
 
 /// Copies the tag values of one source file into editors as unsaved edits, in one edition session: a JSON or CSV
 /// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
-/// are every file-system tag but the file's tags (the source's dates are not the targets') and the values of another
-/// image's directory (the EXIF thumbnail's, which would land in the main image); each editor keeps, clears or refuses
-/// a value by its own rules.
+/// are what belongs to the source file alone (`isTakenFromAnotherFile`: its dates, its picture's size, compression
+/// and layout) and the values of another image's directory (the EXIF thumbnail's, which would land in the main
+/// image); each editor keeps, clears or refuses a value by its own rules.
 class ImportTagValuesTask : public AbstractTask {
 public:
     struct Settings {

@@ -1,3 +1,4 @@
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "EditorWorld.hpp"
@@ -16,12 +17,14 @@
 #include "Lumora/TagInspector/InspectorGroupTableCellView.hpp"
 #include "Lumora/TagInspector/InspectorTableModel.hpp"
 #include "Lumora/TagInspector/InspectorValueTableCellView.hpp"
+#include "Platform/UserDefaults.hpp"
 #include "PickerSheets.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPalette>
 #include <QScrollBar>
@@ -312,6 +315,30 @@ TEST(RawInspect, ATagAlreadyDisplayedIsAddedASecondTimeAndStored) {
     EXPECT_EQ(inspect.world.window()->messageOverlay().message, "Tag Added");
     TagSetManager::shared().reload(domain);
     EXPECT_EQ(TagSetManager::shared().tagSet(domain).entries.size(), 3u) << "the set was stored";
+}
+
+TEST(RawInspect, ATagSetThatCannotBeStoredIsNoTagAdded) {
+    pickertest::ApplicationTagSet tagSet(TagSet(std::vector<TagSet::FlatEntry>{}));
+    InspectWorld inspect;
+    auto& raw = inspect.inspect(threeFiles);
+    // Settings in a folder that is a file cannot be written.
+    const auto blocked = inspect.world.folder().write("settings", "a file");
+    KitSettings::shared().setUserDefaults(std::make_shared<platform::UserDefaults>("blocked", blocked));
+    selectRows(raw, {rawRowOf(raw, "EXIF:Make")});
+    bool explained = false;
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("EditorInspectTagSetSaveDidFailMessageText"),
+                                 [&](QWidget& alert) {
+                                     for (const auto* label : alert.findChildren<QLabel*>())
+                                         explained |= label->text().toStdString() ==
+                                                      TL("EditorInspectTagSetSaveDidFailInformativeText");
+                                     testsupport::Screenshot::write(alert, "inspect-tag-set-not-saved");
+                                 });
+    raw.responder()->perform("addToDisplayedTags:", nullptr);
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().unused() == 0; }));
+    EXPECT_TRUE(explained);
+    EXPECT_NE(inspect.world.window()->messageOverlay().message, "Tag Added");
+    EXPECT_EQ(TagSetManager::shared().tagSet(TagSetManager::Domain::application).entries.size(), 1u)
+        << "the tag is shown until the program ends";
 }
 
 TEST(RawInspect, ExportsUnderASearchHoldOnlyTheMatchingEntries) {
