@@ -171,9 +171,9 @@ TEST(PhotosRemoteManager, StoredProfilesThatCannotBeReadAreLeftOutAndNamed) {
     Manager manager;
     EXPECT_EQ(manager.loadFromDefaults(),
               (std::vector<std::string>{
-                  "The profile “Trip”: The coordinates lie outside latitude -90...90 or longitude -180...180.",
-                  "The profile at position 3: No value associated with key \"name\".",
-                  "The profile at position 4: Expected to decode object but found number instead."}));
+                  "The Photos remote profile “Trip”: The coordinates lie outside latitude -90...90 or longitude -180...180.",
+                  "The Photos remote profile at position 3: No value associated with key \"name\".",
+                  "The Photos remote profile at position 4: Expected to decode object but found number instead."}));
     EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"Home", "Work"}));
 }
 

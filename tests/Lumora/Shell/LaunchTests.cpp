@@ -282,7 +282,7 @@ TEST(Launch, AStoredRemoteProfileThatCannotBeReadIsLeftOutAndNamedAndTheOthersLo
     ModalScript::current().alert(Alert::firstButtonResponse, TL("StoreEntriesLeftOutAlertMessageText"),
                                  [&](QWidget& alert) {
                                      for (const auto* label : alert.findChildren<QLabel*>())
-                                         named |= label->text().contains("The profile “Trip”: The coordinates lie "
+                                         named |= label->text().contains("The Photos remote profile “Trip”: The coordinates lie "
                                                                          "outside latitude -90...90");
                                      testsupport::Screenshot::write(alert, "Shell-StoreEntriesLeftOutAlert");
                                  });

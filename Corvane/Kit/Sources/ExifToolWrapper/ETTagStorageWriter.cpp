@@ -212,6 +212,8 @@ struct ETTagStorageWriter::Outcome {
     std::string jobErrors;
     /// The tool's warnings about each file, told with its failure.
     std::map<std::filesystem::path, std::string> warnings;
+    /// The values each file lacked when read back.
+    std::map<std::filesystem::path, std::vector<TagName>> missing;
 
     void fail(const TagStorage& storage, const std::string& message) { failures[storage.source().url()] += message; }
 };
@@ -232,12 +234,17 @@ bool ETTagStorageWriter::toolStopped() const {
     return atomic_.read([&] { return nonAtomicStopped_; });
 }
 
+std::map<std::filesystem::path, std::vector<TagName>> ETTagStorageWriter::missingValues() const {
+    return atomic_.read([&] { return nonAtomicMissing_; });
+}
+
 void ETTagStorageWriter::write() {
     atomic_.write([&] {
         nonAtomicProgress_ = 0.0;
         nonAtomicFileErrors_.clear();
         nonAtomicSaved_.clear();
         nonAtomicStopped_ = false;
+        nonAtomicMissing_.clear();
     });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
@@ -404,6 +411,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         nonAtomicFileErrors_ = outcome.failures;
         nonAtomicSaved_ = outcome.saved;
         nonAtomicStopped_ = outcome.stopped;
+        nonAtomicMissing_ = outcome.missing;
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
         std::string text = outcome.jobErrors;
@@ -636,8 +644,10 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
-            if (found == read.end() || !found->second.originalValues().contains(name))
+            if (found == read.end() || !found->second.originalValues().contains(name)) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
+                outcome.missing[storage->source().url()].push_back(name);
+            }
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.
         std::string changed;

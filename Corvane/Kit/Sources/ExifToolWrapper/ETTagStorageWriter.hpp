@@ -84,6 +84,9 @@ public:
     std::vector<std::filesystem::path> savedURLs() const;
     /// Whether the tool of the last write ended before it had finished every file.
     bool toolStopped() const;
+    /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
+    /// was read back.
+    std::map<std::filesystem::path, std::vector<TagName>> missingValues() const;
 
     /// The JSON object of one storage: "SourceFile" and one member per written value the tool may take, with the
     /// IPTC members of the settings; only "SourceFile" when there is nothing to write. With no XMP toolkit text set,
@@ -122,4 +125,5 @@ private:
     FileErrors nonAtomicFileErrors_;
     std::vector<std::filesystem::path> nonAtomicSaved_;
     bool nonAtomicStopped_ = false;
+    std::map<std::filesystem::path, std::vector<TagName>> nonAtomicMissing_;
 };

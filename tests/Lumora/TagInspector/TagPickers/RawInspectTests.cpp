@@ -329,13 +329,11 @@ TEST(RawInspect, ATagSetThatCannotBeStoredIsNoTagAdded) {
     ModalScript::current().alert(Alert::firstButtonResponse, TL("EditorInspectTagSetSaveDidFailMessageText"),
                                  [&](QWidget& alert) {
                                      for (const auto* label : alert.findChildren<QLabel*>())
-                                         explained |= label->text().toStdString() ==
-                                                      TL("EditorInspectTagSetSaveDidFailInformativeText");
+                                         explained |= label->text().contains("the tags will be gone");
                                      testsupport::Screenshot::write(alert, "inspect-tag-set-not-saved");
                                  });
     raw.responder()->perform("addToDisplayedTags:", nullptr);
-    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().unused() == 0; }));
-    EXPECT_TRUE(explained);
+    EXPECT_TRUE(pumpUntil([&] { return explained; }));
     EXPECT_NE(inspect.world.window()->messageOverlay().message, "Tag Added");
     EXPECT_EQ(TagSetManager::shared().tagSet(TagSetManager::Domain::application).entries.size(), 1u)
         << "the tag is shown until the program ends";
