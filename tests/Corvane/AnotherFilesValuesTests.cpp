@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 // What belongs to one file alone (its picture's size, compression and layout, its EXIF thumbnail's directory, its
 // file-system dates) is never carried onto another file, on any path a value travels from one file to another.
@@ -59,10 +62,10 @@ void throughSidecar(const testsupport::TempDir& dir, const Editor& source, const
 const std::vector<ValuePath> valuePaths{
     {"Import Values from Another File",
      [](const auto&, const auto& source, const auto& target) { imported(target, source->source().url()); }},
-    {"JSON value sidecar", [](const auto& dir, const auto& source,
-                              const auto& target) { throughSidecar(dir, source, target, "json"); }},
-    {"CSV value sidecar", [](const auto& dir, const auto& source,
-                             const auto& target) { throughSidecar(dir, source, target, "csv"); }},
+    {"JSON value sidecar",
+     [](const auto& dir, const auto& source, const auto& target) { throughSidecar(dir, source, target, "json"); }},
+    {"CSV value sidecar",
+     [](const auto& dir, const auto& source, const auto& target) { throughSidecar(dir, source, target, "csv"); }},
     {"Copy All Tags, Paste Tags merging",
      [](const auto&, const auto& source, const auto& target) {
          throughPasteboard([&] { copyTags({source}, everyStream); }, [&] { pasteTags({target}, false); });
@@ -91,20 +94,25 @@ std::string pictureLayout(const std::filesystem::path& file) {
                                   "-IFD0:ExtraSamples", file.string()});
 }
 
-/// A grey picture of 160 by 120 pixels in one PackBits strip, each row as literal runs.
-std::string packBitsTiff() {
-    constexpr int width = 160;
-    constexpr int height = 120;
+/// The directory of a picture of 8-bit samples in one strip of all its rows.
+testsupport::TiffDirectory picture(std::uint32_t width, std::uint32_t height, std::uint16_t samples,
+                                   std::uint16_t compression, std::uint16_t photometric) {
     testsupport::TiffDirectory image;
     image.longs(256, {width});
     image.longs(257, {height});
-    image.shorts(258, {8});
-    image.shorts(259, {32773});
-    image.shorts(262, {1});
-    image.shorts(277, {1});
+    image.shorts(258, std::vector<std::uint16_t>(samples, 8));
+    image.shorts(259, {compression});
+    image.shorts(262, {photometric});
+    image.shorts(277, {samples});
     image.longs(278, {height});
-    for (int row = 0; row < height; ++row)
-        for (int start = 0; start < width; start += 80) {
+    return image;
+}
+
+/// A grey picture of 160 by 120 pixels in one PackBits strip, each row as literal runs.
+std::string packBitsTiff() {
+    auto image = picture(160, 120, 1, 32773, 1);
+    for (int row = 0; row < 120; ++row)
+        for (int start = 0; start < 160; start += 80) {
             image.strip += static_cast<char>(79);
             for (int column = start; column < start + 80; ++column)
                 image.strip += static_cast<char>((row + column) & 0xff);
@@ -114,20 +122,11 @@ std::string packBitsTiff() {
 
 /// An uncompressed RGBA picture of 200 by 130 pixels with an artist.
 std::string rgbaTiff() {
-    constexpr int width = 200;
-    constexpr int height = 130;
-    testsupport::TiffDirectory image;
-    image.longs(256, {width});
-    image.longs(257, {height});
-    image.shorts(258, {8, 8, 8, 8});
-    image.shorts(259, {1});
-    image.shorts(262, {2});
-    image.shorts(277, {4});
-    image.longs(278, {height});
+    auto image = picture(200, 130, 4, 1, 2);
     image.shorts(284, {1});
     image.shorts(338, {2});
     image.ascii(315, "Source Artist");
-    image.strip = std::string(static_cast<std::size_t>(width) * height * 4, '\x7f');
+    image.strip = std::string(std::size_t{200} * 130 * 4, '\x7f');
     return testsupport::writeTiff({image});
 }
 
