@@ -59,7 +59,8 @@ void loadFrom(std::shared_ptr<std::vector<StoreLoader>> loaders, std::size_t ind
         if (loader.followUp)
             loader.followUp();
         if (!leftOut.empty()) {
-            tellEntriesLeftOut(leftOut, [loaders, index, quit, finished] { loadFrom(loaders, index + 1, quit, finished); });
+            tellEntriesLeftOut(leftOut,
+                               [loaders, index, quit, finished] { loadFrom(loaders, index + 1, quit, finished); });
             return;
         }
     }

@@ -169,11 +169,12 @@ TEST(PhotosRemoteManager, StoredProfilesThatCannotBeReadAreLeftOutAndNamed) {
     const nlohmann::json list{stored("Home", 46.2), stored("Trip", 95), nameless, 3, stored("Work", -90)};
     ASSERT_TRUE(defaults.defaults->setData(Manager::profileSetUserDefaultsKey(), list.dump()));
     Manager manager;
-    EXPECT_EQ(manager.loadFromDefaults(),
-              (std::vector<std::string>{
-                  "The Photos remote profile “Trip”: The coordinates lie outside latitude -90...90 or longitude -180...180.",
-                  "The Photos remote profile at position 3: No value associated with key \"name\".",
-                  "The Photos remote profile at position 4: Expected to decode object but found number instead."}));
+    EXPECT_EQ(
+        manager.loadFromDefaults(),
+        (std::vector<std::string>{
+            "The Photos remote profile “Trip”: The coordinates lie outside latitude -90...90 or longitude -180...180.",
+            "The Photos remote profile at position 3: No value associated with key \"name\".",
+            "The Photos remote profile at position 4: Expected to decode object but found number instead."}));
     EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"Home", "Work"}));
 }
 

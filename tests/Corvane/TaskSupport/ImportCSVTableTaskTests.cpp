@@ -75,7 +75,8 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
          malformed("open.csv", "The quote opened on line 3 is never closed")},
         // A few kilobytes that padded to the widest row would take gigabytes.
         {"wide.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(5000, ',') + wrapped("x\n", 1000),
-         malformed("wide.csv", "The table has 1001 rows of 5001 fields, more than the 4000000 fields a table may hold")},
+         malformed("wide.csv",
+                   "The table has 1001 rows of 5001 fields, more than the 4000000 fields a table may hold")},
         {"long.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(16 * 1024 * 1024 + 1, 'x'),
          malformed("long.csv", "A field of row 3 is longer than 16777216 bytes")},
     };
@@ -152,9 +153,8 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
 TEST(ImportCSVTableTask, PathsAreReadFromTheTablesFolderAndMadeNormal) {
     testsupport::TempDir dir;
     const auto folder = dir / "p5";
-    const std::vector<std::shared_ptr<TagEditor>> editors{photoEditorAt(folder / "a.jpg"),
-                                                          photoEditorAt(folder / "b.jpg"),
-                                                          photoEditorAt(folder / "c.jpg")};
+    const std::vector<std::shared_ptr<TagEditor>> editors{
+        photoEditorAt(folder / "a.jpg"), photoEditorAt(folder / "b.jpg"), photoEditorAt(folder / "c.jpg")};
     const auto table = dir.write("p5/table.csv", "File:FileName,File:FilePath,EXIF:Artist\n"
                                                  "a.jpg,a.jpg,bare\n"
                                                  "b.jpg,../p5/./b.jpg,relative\n"

@@ -86,12 +86,12 @@ TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersI
     const auto jfifLess = dir.write("plain.jpg", testsupport::tinyJpeg());
     testsupport::exiftool({"-q", "-overwrite_original", "-all=", jfifLess.string()});
     std::string bytes = testsupport::readFile(jfifLess);
-    bytes.insert(2, std::string("\xFF\xEE\x00\x0E" "Adobe\x00\x64\x00\x00\x00\x00\x01", 16));
+    // An APP14 segment of "Adobe", version 100, no flags, YCbCr.
+    bytes.insert(2, std::string("\xFF\xEE\x00\x0E\x41\x64\x6F\x62\x65\x00\x64\x00\x00\x00\x00\x01", 16));
     for (const auto& from : {dir / "sidecars/source.json", source}) {
         SCOPED_TRACE(from.string());
         const auto target = dir.write("adobe.jpg", bytes);
-        ASSERT_EQ(testsupport::exiftool({"-s3", "-JFIF:all", "-Adobe:ColorTransform", target.string()}),
-                  "YCbCr\n");
+        ASSERT_EQ(testsupport::exiftool({"-s3", "-JFIF:all", "-Adobe:ColorTransform", target.string()}), "YCbCr\n");
         const auto editor = tasktest::readEditors({target}).front();
         const auto task = performed<ImportTagValuesTask>(importOf(from, {editor}));
 

@@ -153,7 +153,8 @@ TEST(PhotoAssetHelpers, AnItemKeepsItsOwnDateUnlessTheEditChangesTheCaptureDate)
     const storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;
     Library photos(dir);
-    const auto file = testsupport::taggedTinyJpeg(dir, "import/raw.jpg", {"-EXIF:DateTimeOriginal=2018:02:21 10:00:00"});
+    const auto file =
+        testsupport::taggedTinyJpeg(dir, "import/raw.jpg", {"-EXIF:DateTimeOriginal=2018:02:21 10:00:00"});
     PhotoAsset properties;
     properties.creationDate = platform::Date::fromUnixTime(1599998400.0); // 2020-09-13 12:00 UTC
     const auto item = photos.library->addAsset(file, properties);

@@ -163,8 +163,8 @@ TEST(ValueImportOfAPicture, AnotherTiffsValuesLeaveTheTargetsPictureAsItWas) {
     ASSERT_TRUE(QImageWriter(QString::fromStdString(source.string()), "tiff").write(other));
     testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=Source Artist", source.string()});
     const auto layout = [](const std::filesystem::path& file) {
-        return testsupport::exiftool({"-s3", "-IFD0:Compression", "-IFD0:SamplesPerPixel", "-Composite:ImageSize",
-                                      file.string()});
+        return testsupport::exiftool(
+            {"-s3", "-IFD0:Compression", "-IFD0:SamplesPerPixel", "-Composite:ImageSize", file.string()});
     };
     ASSERT_EQ(layout(source), "Uncompressed\n4\n200x130\n");
     ASSERT_EQ(layout(target), "LZW\n3\n160x120\n");

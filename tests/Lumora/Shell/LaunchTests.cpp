@@ -279,13 +279,13 @@ TEST(Launch, AStoredRemoteProfileThatCannotBeReadIsLeftOutAndNamedAndTheOthersLo
                                         nlohmann::json::array({home->encode(), trip}).dump());
 
     bool named = false;
-    ModalScript::current().alert(Alert::firstButtonResponse, TL("StoreEntriesLeftOutAlertMessageText"),
-                                 [&](QWidget& alert) {
-                                     for (const auto* label : alert.findChildren<QLabel*>())
-                                         named |= label->text().contains("The Photos remote profile “Trip”: The coordinates lie "
-                                                                         "outside latitude -90...90");
-                                     testsupport::Screenshot::write(alert, "Shell-StoreEntriesLeftOutAlert");
-                                 });
+    ModalScript::current().alert(
+        Alert::firstButtonResponse, TL("StoreEntriesLeftOutAlertMessageText"), [&](QWidget& alert) {
+            for (const auto* label : alert.findChildren<QLabel*>())
+                named |= label->text().contains("The Photos remote profile “Trip”: The coordinates lie "
+                                                "outside latitude -90...90");
+            testsupport::Screenshot::write(alert, "Shell-StoreEntriesLeftOutAlert");
+        });
     auto controller = world.makeController();
     ASSERT_TRUE(world.launch(*controller));
     EXPECT_TRUE(named);

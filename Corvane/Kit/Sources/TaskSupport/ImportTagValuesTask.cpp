@@ -5,9 +5,9 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
-#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 
 #include <algorithm>
@@ -30,8 +30,8 @@ ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvali
     return ProcessError(TL("ImportTagValuesTaskRowIsInvalid", rowNumber, fieldCount));
 }
 
-ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::valuesAreLeftOut(const TagEditor& editor,
-                                                                                       const std::vector<TagName>& names) {
+ImportTagValuesTask::ProcessError
+ImportTagValuesTask::ProcessError::valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names) {
     std::string list;
     for (const auto& name : names)
         list += (list.empty() ? "" : ", ") + name.rawValue();

@@ -17,8 +17,8 @@
 #include "Lumora/TagInspector/InspectorGroupTableCellView.hpp"
 #include "Lumora/TagInspector/InspectorTableModel.hpp"
 #include "Lumora/TagInspector/InspectorValueTableCellView.hpp"
-#include "Platform/UserDefaults.hpp"
 #include "PickerSheets.hpp"
+#include "Platform/UserDefaults.hpp"
 
 #include <gtest/gtest.h>
 
