@@ -192,6 +192,22 @@ std::vector<Carrying> textCarryings() {
     return all;
 }
 
+/// Carries the source's values onto the target, then checks that the named tags hold the source's texts, that the
+/// target saves without an error and that the tool then prints the same for both files.
+void expectCarriedAsTheyWere(const Carrying& carrying, const testsupport::TempDir& dir,
+                             const std::filesystem::path& sourceFile, const std::filesystem::path& targetFile,
+                             const std::vector<TagName>& names,
+                             const std::function<std::string(const std::filesystem::path&)>& printed) {
+    const auto source = tasktest::readEditors({sourceFile}).front();
+    const auto target = tasktest::readEditors({targetFile}).front();
+    carrying.carry(dir, source, target);
+    for (const auto& name : names)
+        EXPECT_EQ(target->currentValue(name), source->currentValue(name)) << name.rawValue();
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({target}))),
+              tasktest::Strings{});
+    EXPECT_EQ(printed(targetFile), printed(sourceFile));
+}
+
 class PastedValuesRoundTrip : public testing::TestWithParam<const char*> {};
 
 } // namespace
@@ -208,16 +224,7 @@ TEST_P(PastedValuesRoundTrip, ValuesTakenOntoAnotherFileKeepTheSourcesText) {
         testsupport::TempDir dir;
         const auto sourceFile = testsupport::taggedTinyJpeg(dir, "source.jpg", sourceArguments);
         const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
-        const auto source = tasktest::readEditors({sourceFile}).front();
-        const auto target = tasktest::readEditors({targetFile}).front();
-
-        carrying.carry(dir, source, target);
-        for (const auto& name : pastedNames)
-            EXPECT_EQ(target->currentValue(name), source->currentValue(name)) << name.rawValue();
-        EXPECT_EQ(
-            tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({target}))),
-            tasktest::Strings{});
-        EXPECT_EQ(toolTexts(targetFile), toolTexts(sourceFile));
+        expectCarriedAsTheyWere(carrying, dir, sourceFile, targetFile, pastedNames, toolTexts);
     }
 }
 
@@ -231,16 +238,7 @@ TEST_P(PastedValuesRoundTrip, TextsAndTimesTakenOntoAnotherFileArriveAsTheyWere)
         testsupport::TempDir dir;
         const auto sourceFile = textsFile(dir, "source.jpg", textArguments);
         const auto targetFile = textsFile(dir, "target.jpg", {"-Nikon:PowerUpTime=2015:01:02 03:04:05"});
-        const auto source = tasktest::readEditors({sourceFile}).front();
-        const auto target = tasktest::readEditors({targetFile}).front();
-
-        carrying.carry(dir, source, target);
-        for (const auto& name : textNames)
-            EXPECT_EQ(target->currentValue(name), source->currentValue(name)) << name.rawValue();
-        EXPECT_EQ(
-            tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({target}))),
-            tasktest::Strings{});
-        EXPECT_EQ(printedTexts(targetFile), printedTexts(sourceFile));
+        expectCarriedAsTheyWere(carrying, dir, sourceFile, targetFile, textNames, printedTexts);
     }
 }
 
