@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
@@ -126,7 +127,7 @@ void ImportTagValuesTask::setValues(const Values& values) {
         for (const auto& [name, value] : kept)
             if (leftOut == refused.end() ||
                 std::find(leftOut->second.begin(), leftOut->second.end(), name) == leftOut->second.end())
-                editor.setValue(value, name);
+                setImportedValue(editor, value, name);
     });
     for (const auto& [editor, names] : refused)
         failable([&] { throw ProcessError::valuesAreLeftOut(*editor, names); });
