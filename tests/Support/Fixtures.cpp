@@ -181,4 +181,23 @@ std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name
     return file;
 }
 
+std::string iptcDataSet(int record, int number, const std::string& data) {
+    return bytes({0x1C, record, number}) + bigEndian16(static_cast<uint16_t>(data.size())) + data;
+}
+
+std::filesystem::path jpegWithIPTCBlock(const TempDir& dir, const std::string& name, const std::string& dataSets) {
+    const auto block = dir.write(name + ".iptc", dataSets);
+    const auto file = taggedTinyJpeg(dir, name, {"-IPTC<=" + block.string()});
+    std::filesystem::remove(block);
+    return file;
+}
+
+std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name,
+                                              const std::string& dataSets) {
+    // A trailer record is its data, then its tag (1: IPTC), its size with these ten bytes, and the signature.
+    const std::string record =
+        dataSets + bigEndian16(1) + bigEndian32(static_cast<uint32_t>(dataSets.size() + 10)) + bigEndian32(0xA1B2C3D4);
+    return dir.write(name, tinyJpeg() + record);
+}
+
 } // namespace testsupport

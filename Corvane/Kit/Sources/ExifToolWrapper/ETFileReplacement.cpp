@@ -85,7 +85,11 @@ std::filesystem::path ETFileReplacement::toolURL(const TagStorage& storage) cons
 
 void ETFileReplacement::takeFile(const std::filesystem::path& path) {
     removeStaleCopy(path);
-    entries_[path] = {platform::fileIdentity(path), platform::readExtendedAttributes(path), std::nullopt, {}};
+    entries_[path] = {platform::fileIdentity(path),
+                      platform::FileTimes::of(path),
+                      platform::readExtendedAttributes(path),
+                      std::nullopt,
+                      {}};
 }
 
 void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool recursively, int depth) {
@@ -124,7 +128,8 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
         if (textError || targetError)
             continue;
         removeStaleCopy(path);
-        entries_[path] = {platform::fileIdentity(path), platform::readExtendedAttributes(target), text, target};
+        entries_[path] = {platform::fileIdentity(path), platform::FileTimes::of(target),
+                          platform::readExtendedAttributes(target), text, target};
     }
 }
 
@@ -134,12 +139,13 @@ void ETFileReplacement::restore() {
         if (!now || now == entry.identity)
             continue;
         replaced_.insert(path);
-        if (entry.linkText && !now->isSymbolicLink) {
+        const bool wasLink = entry.linkText && !now->isSymbolicLink;
+        if (wasLink)
             restoreLink(path, entry);
-            platform::writeExtendedAttributes(entry.linkTarget, entry.attributes);
-        } else {
-            platform::writeExtendedAttributes(path, entry.attributes);
-        }
+        const auto& file = wasLink ? entry.linkTarget : path;
+        platform::writeExtendedAttributes(file, entry.attributes);
+        if (entry.times)
+            entry.times->applyTo(file);
     }
 }
 
