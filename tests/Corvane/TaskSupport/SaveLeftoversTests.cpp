@@ -144,6 +144,14 @@ TEST(SaveLeftovers, WhatAKilledSaveLeftGoesWithTheNextSave) {
         _exit(0);
     }
     close(ready[1]);
+    // The child goes with the test, also when a check stops it early.
+    struct Reaper {
+        pid_t child;
+        ~Reaper() {
+            if (child > 0 && kill(child, SIGKILL) == 0)
+                waitpid(child, nullptr, 0);
+        }
+    } reaper{child};
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     close(ready[0]);
@@ -161,6 +169,7 @@ TEST(SaveLeftovers, WhatAKilledSaveLeftGoesWithTheNextSave) {
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    reaper.child = 0;
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(leftovers().size(), 2u);
 
