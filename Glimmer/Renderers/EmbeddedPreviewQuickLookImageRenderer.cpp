@@ -16,6 +16,11 @@ std::shared_ptr<const QImage> preview(const std::filesystem::path& path, const s
     return found ? std::make_shared<const QImage>(found->upright()) : nullptr;
 }
 
+/// Draws the picture over the whole context, which has its size.
+bool drawWhole(const QImage& image, DrawingContext& context) {
+    return context.draw(image, QRectF(QPointF(0, 0), QSizeF(image.size())));
+}
+
 } // namespace
 
 std::optional<QLThumbnailReply>
@@ -23,9 +28,8 @@ EmbeddedPreviewQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailR
     const auto image = preview(request.fileURL, request.file);
     if (!image)
         return std::nullopt;
-    const QSizeF size(image->size());
     return QLThumbnailReply::replyWithContextSize(
-        size, [image, size](DrawingContext& context) { return context.draw(*image, QRectF(QPointF(0, 0), size)); });
+        QSizeF(image->size()), [image](DrawingContext& context) { return drawWhole(*image, context); });
 }
 
 std::optional<QLPreviewReply>
@@ -33,8 +37,6 @@ EmbeddedPreviewQuickLookImageRenderer::makePreviewReply(const QLFilePreviewReque
     const auto image = preview(request.fileURL, request.file);
     if (!image)
         return std::nullopt;
-    const QSizeF size(image->size());
-    return QLPreviewReply(size, true, [image, size](DrawingContext& context, const QLPreviewReply&) {
-        context.draw(*image, QRectF(QPointF(0, 0), size));
-    });
+    return QLPreviewReply(QSizeF(image->size()), true,
+                          [image](DrawingContext& context, const QLPreviewReply&) { drawWhole(*image, context); });
 }

@@ -30,6 +30,14 @@ std::string contents(const std::filesystem::path& path) {
     return text.str();
 }
 
+// A track of one fix, at 43.25 N, 5.375 E on 2026-07-01 at 10:00 UTC.
+std::filesystem::path oneFixTrack(const testsupport::TempDir& tracks) {
+    return tracks.write("track.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"lumora\" "
+                                     "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
+                                     "<trkpt lat=\"43.25\" lon=\"5.375\"><time>2026-07-01T10:00:00Z</time>"
+                                     "</trkpt></trkseg></trk></gpx>\n");
+}
+
 // Lists the folders in the window (which takes what the import task reads) and selects them all.
 void openFolders(ActionsWorld& world, const std::vector<std::filesystem::path>& folders) {
     editortest::importFiles(folders);
@@ -43,10 +51,7 @@ TEST(LocationGeotags, AFolderIsGeotaggedFromATrackWithTheDefaultOffset) {
     ActionsWorld world;
     testsupport::TempDir tracks;
     // One fix, at the instant of the photo's local time.
-    const auto track = tracks.write("track.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"lumora\" "
-                                                 "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
-                                                 "<trkpt lat=\"43.25\" lon=\"5.375\"><time>2026-07-01T10:00:00Z</time>"
-                                                 "</trkpt></trkseg></trk></gpx>\n");
+    const auto track = oneFixTrack(tracks);
     const auto photos = world.folder() / "photos";
     const auto photo = editortest::makeJpeg(photos / "noon.jpg", {"-DateTimeOriginal=2026:07:01 12:00:00"});
     openFolders(world, {photos});
@@ -76,10 +81,7 @@ TEST(LocationGeotags, TheFilesOfAGeotaggedFolderShowTheirPositionsAtOnce) {
     const testsupport::ScopedEnvironment zone{"TZ", "UTC"};
     ActionsWorld world;
     testsupport::TempDir tracks;
-    const auto track = tracks.write("track.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"lumora\" "
-                                                 "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
-                                                 "<trkpt lat=\"43.25\" lon=\"5.375\"><time>2026-07-01T10:00:00Z</time>"
-                                                 "</trkpt></trkseg></trk></gpx>\n");
+    const auto track = oneFixTrack(tracks);
     const auto photos = world.folder() / "photos";
     const auto edited = editortest::makeJpeg(photos / "edited.jpg", {"-DateTimeOriginal=2026:07:01 10:00:00"});
     const auto plain = editortest::makeJpeg(photos / "plain.jpg", {"-DateTimeOriginal=2026:07:01 10:00:00"});
