@@ -1,6 +1,5 @@
 #include "Lumora/Kestrel/Core/ImageThumbailer.hpp"
 
-#include "Lumora/Kestrel/Core/ImageFile.hpp"
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 
 #include <QImageReader>
@@ -12,9 +11,8 @@ std::optional<QImage> ImageThumbailer::thumbnail(const std::filesystem::path& pa
     if (size.isValid() && !size.isEmpty())
         reader.setScaledSize(fittedSize(size, maxPixelSize_));
     QImage image = reader.read();
-    // A HEIF picture, which no reader knows, is stored as it is displayed.
     if (image.isNull())
-        return ImageFile(path).upright({maxPixelSize_});
+        return std::nullopt;
     const QSize fitted = fittedSize(image.size(), maxPixelSize_);
     if (fitted != image.size())
         image = image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);

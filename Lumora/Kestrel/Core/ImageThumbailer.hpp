@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-/// Makes small images of image files (HEIF pictures too): decoded at reduced scale where the format allows, at most
-/// `maxPixelSize` pixels on the longer side, in the stored pixel orientation (the EXIF orientation is not applied).
-/// Safe to use from any thread.
+/// Makes small images of image files: decoded at reduced scale where the format allows, at most `maxPixelSize`
+/// pixels on the longer side, in the stored pixel orientation (the EXIF orientation is not applied). Safe to use
+/// from any thread.
 class ImageThumbailer {
 public:
     explicit ImageThumbailer(int maxPixelSize)

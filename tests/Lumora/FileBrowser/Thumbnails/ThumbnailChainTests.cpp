@@ -36,8 +36,11 @@ protected:
                                              makePicture(folder / "sources" / "preview.jpg", 96, 64, Qt::red), 6),
             testsupport::writeHeic(folder / "picture.heic",
                                    makePicture(folder / "sources" / "picture.jpg", 80, 40, Qt::blue)),
+            // Its EXIF orientation (6) kept, but no turn of its own: it is shown as it is stored.
+            testsupport::writeHeic(folder / "turned.heic",
+                                   makePicture(folder / "sources" / "turned.jpg", 80, 40, Qt::blue, 6)),
         });
-        ASSERT_EQ(files.size(), 9u);
+        ASSERT_EQ(files.size(), 10u);
         // The cache holds upright pictures, as the desktop's thumbnailers make them.
         makeCacheEntry(folder.path(), "large", folder / "cached.jpg", Qt::green, QSize(256, 128));
         makeCacheEntry(folder.path(), "x-large", folder / "stale.jpg", Qt::green, QSize(512, 256), true);
@@ -81,6 +84,7 @@ TEST_F(PictureChains, ThumbnailsComeFromTheFirstSourceThatGivesAPicture) {
         {"cut-bare.dng", Kind::icon, {}, {}, std::nullopt},
         {"preview.cr3", Kind::image, {96, 64}, {64, 96}, QColor(Qt::red)},
         {"picture.heic", Kind::image, {80, 40}, {40, 80}, QColor(Qt::blue)},
+        {"turned.heic", Kind::image, {40, 80}, {80, 40}, QColor(Qt::blue)},
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(expected.file);
