@@ -64,6 +64,15 @@ std::filesystem::path jpegWithIPTCBlock(const TempDir& dir, const std::string& n
 std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name,
                                               const std::string& dataSets);
 
+/// A file the raw decoder cannot develop that holds a picture in its metadata, as a camera's raw file holds its
+/// preview: an EXIF block (IFD0 with a camera's make and model and the orientation, IFD1 with `previewJpeg` as its
+/// thumbnail) written by exiftool under the path's name (".cr3").
+std::filesystem::path writePreviewOnlyRaw(const std::filesystem::path& path, const std::filesystem::path& previewJpeg,
+                                          int orientation = 1);
+
+/// The picture encoded as HEIC by libheif's heif-enc.
+std::filesystem::path writeHeic(const std::filesystem::path& path, const std::filesystem::path& picture);
+
 /// A picture of four flat quadrants (8-bit RGB rows): red top left, green top right, blue bottom left, white
 /// bottom right.
 std::vector<std::uint8_t> quadrants(int width, int height);

@@ -5,8 +5,10 @@
 #include "Platform/AtomicFile.hpp"
 #include "Platform/FileContents.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -117,6 +119,7 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
         }
         if (!std::filesystem::is_regular_file(it->status(statusError)))
             continue;
+        folderFiles_.insert(path);
         if (!it->is_symlink(statusError)) {
             takeFile(path);
             continue;
@@ -125,8 +128,10 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
         std::error_code targetError;
         const auto text = std::filesystem::read_symlink(path, textError);
         const auto target = std::filesystem::canonical(path, targetError);
-        if (textError || targetError)
+        if (textError || targetError) {
+            folderFiles_.erase(path);
             continue;
+        }
         removeStaleCopy(path);
         entries_[path] = {platform::fileIdentity(path), platform::FileTimes::of(target),
                           platform::readExtendedAttributes(target), text, target};
@@ -177,5 +182,12 @@ std::vector<std::filesystem::path> ETFileReplacement::files() const {
     std::vector<std::filesystem::path> paths;
     for (const auto& [path, entry] : entries_)
         paths.push_back(path);
+    return paths;
+}
+
+std::vector<std::filesystem::path> ETFileReplacement::replacedFolderFiles() const {
+    std::vector<std::filesystem::path> paths;
+    std::copy_if(folderFiles_.begin(), folderFiles_.end(), std::back_inserter(paths),
+                 [&](const auto& path) { return replaced_.contains(path); });
     return paths;
 }

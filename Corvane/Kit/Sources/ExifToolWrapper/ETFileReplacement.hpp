@@ -50,6 +50,8 @@ public:
     bool wasReplaced(const std::filesystem::path& toolURL) const;
     /// The files the job may change, as the tool names them: each file target and each file of a folder target.
     std::vector<std::filesystem::path> files() const;
+    /// The files of folder targets that the job replaced, as the tool names them; known once restored.
+    std::vector<std::filesystem::path> replacedFolderFiles() const;
 
 private:
     /// One file as it was before the job.
@@ -70,4 +72,5 @@ private:
     std::map<std::filesystem::path, Entry> entries_;
     std::set<std::filesystem::path> visitedFolders_;
     std::set<std::filesystem::path> replaced_;
+    std::set<std::filesystem::path> folderFiles_;
 };

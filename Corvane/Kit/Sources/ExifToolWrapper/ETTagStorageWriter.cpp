@@ -268,11 +268,16 @@ bool ETTagStorageWriter::toolStopped() const {
     return atomic_.read([&] { return nonAtomicStopped_; });
 }
 
+std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
+    return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
+}
+
 void ETTagStorageWriter::write() {
     atomic_.write([&] {
         nonAtomicProgress_ = 0.0;
         nonAtomicFileErrors_.clear();
         nonAtomicSaved_.clear();
+        nonAtomicReplacedFolderFiles_.clear();
         nonAtomicStopped_ = false;
     });
     if (settings_.onStartHandler)
@@ -461,6 +466,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
     atomic_.write([&] {
         nonAtomicFileErrors_ = outcome.failures;
         nonAtomicSaved_ = outcome.saved;
+        nonAtomicReplacedFolderFiles_ = replacement.replacedFolderFiles();
         nonAtomicStopped_ = outcome.stopped;
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {

@@ -93,6 +93,8 @@ public:
     std::vector<std::filesystem::path> savedURLs() const;
     /// Whether the tool of the last write ended before it had finished every file.
     bool toolStopped() const;
+    /// The files inside the folders of the last write that the tool replaced.
+    std::vector<std::filesystem::path> replacedFolderFiles() const;
 
     /// The JSON object of one storage: "SourceFile" and one member per written value the tool may take, with the
     /// IPTC members of the settings; only "SourceFile" when there is nothing to write. With no XMP toolkit text set,
@@ -134,5 +136,6 @@ private:
     double nonAtomicProgress_ = 0.0;
     FileErrors nonAtomicFileErrors_;
     std::vector<std::filesystem::path> nonAtomicSaved_;
+    std::vector<std::filesystem::path> nonAtomicReplacedFolderFiles_;
     bool nonAtomicStopped_ = false;
 };

@@ -99,6 +99,7 @@ void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagE
     };
     ETTagStorageWriter writer(std::move(writerSettings));
     failable([&] { writer.write(); });
+    addChangedFiles(writer.replacedFolderFiles());
     // Only the files the writer confirmed count as written; the others keep their edits pending.
     const auto saved = writer.savedURLs();
     std::vector<Snapshot> written;
