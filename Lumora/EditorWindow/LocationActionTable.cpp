@@ -54,7 +54,7 @@ const std::vector<LocationActionTable::Group>& LocationActionTable::groups() {
         {&TagNameIptcLocationTagNames,
          "copyIPTCLocationTags:", "pasteIPTCLocationTags:", "restoreIPTCLocation:", "clearIPTCLocation:"},
         {&TagNameXmpLocationTagNames, "copyXMPLocationTags:", "pasteXMPLocationTags:", "restoreXMPLocation:",
-         "clearXMPLocation:", false, &TagNameXmpGPSTraceTagNames},
+         "clearXMPLocation:", false, &TagNameXmpLocationTraceTagNames},
         {&TagNameQuicktimeLocationTagNames, "copyQuicktimeLocationTags:", "pasteQuicktimeLocationTags:",
          "restoreQuicktimeLocation:", "clearQuicktimeLocation:"},
     };
