@@ -215,6 +215,17 @@ const std::vector<TagName>& TagNameXmpLocationTraceTagNames() {
     return names;
 }
 
+const std::vector<TagName>& TagNamePlaceDescriptionTagNames() {
+    using namespace TagItems;
+    static const std::vector<TagName> gps = namesOf(
+        {itemEXIFGPSDestLatitude, itemEXIFGPSDestLatitudeRef, itemEXIFGPSDestLongitude, itemEXIFGPSDestLongitudeRef,
+         itemEXIFGPSDestBearing, itemEXIFGPSDestBearingRef, itemEXIFGPSDestDistance, itemEXIFGPSDestDistanceRef,
+         itemEXIFGPSAreaInformation, itemXMPGPSDestLatitude, itemXMPGPSDestLongitude, itemXMPGPSDestBearing,
+         itemXMPGPSDestBearingRef, itemXMPGPSDestDistance, itemXMPGPSDestDistanceRef, itemXMPGPSAreaInformation});
+    static const std::vector<TagName> names = joinedNames({&gps, &TagNameXmpShownPlaceTagNames()});
+    return names;
+}
+
 const std::vector<TagName>& TagNameLocationTraceTagNames() {
     static const std::vector<TagName> names =
         joinedNames({&TagNameExifGPSTraceTagNames(), &TagNameXmpLocationTraceTagNames()});
