@@ -33,7 +33,7 @@ std::string bigEndian16(uint32_t value) {
     return bytes({static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF)});
 }
 
-constexpr uint32_t asciiType = 2, longType = 4, undefinedType = 7;
+constexpr uint32_t byteType = 1, asciiType = 2, longType = 4, undefinedType = 7;
 
 struct IfdEntry {
     uint32_t tag, type;
@@ -70,6 +70,18 @@ std::string tinyJpeg() {
                   0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xD2, 0xCF, 0x20, 0xFF, 0xD9});
 }
 
+namespace {
+
+// The tiny JPEG with an EXIF segment holding the TIFF.
+std::string jpegWithExif(const std::string& tiff) {
+    const std::string exif = "Exif" + std::string(2, '\0') + tiff;
+    const std::string jpeg = tinyJpeg();
+    return jpeg.substr(0, 2) + bytes({0xFF, 0xE1}) + bigEndian16(static_cast<uint32_t>(exif.size() + 2)) + exif +
+           jpeg.substr(2);
+}
+
+} // namespace
+
 std::string makerNoteJpeg() {
     const std::string make("RICOH\0", 6);
     const uint32_t exifOffset = 8 + 2 + 2 * 12 + 4 + static_cast<uint32_t>(make.size());
@@ -83,10 +95,28 @@ std::string makerNoteJpeg() {
     const std::string tiff = "MM" + bigEndian16(42) + bigEndian32(8) +
                              directory({{0x010F, asciiType, make}, {0x8769, longType, bigEndian32(exifOffset)}}, 8) +
                              directory({{0x927C, undefinedType, makerNote}}, exifOffset);
-    const std::string exif = "Exif" + std::string(2, '\0') + tiff;
-    const std::string jpeg = tinyJpeg();
-    return jpeg.substr(0, 2) + bytes({0xFF, 0xE1}) + bigEndian16(static_cast<uint32_t>(exif.size() + 2)) + exif +
-           jpeg.substr(2);
+    return jpegWithExif(tiff);
+}
+
+std::string cameraMomentsJpeg() {
+    const std::string make("NIKON CORPORATION\0", 18);
+    // Nikon's layout: a 10-byte header, then a TIFF of its own whose offsets count from its header.
+    const std::string powerUp = bigEndian16(2014) + bytes({12, 20, 11, 56, 16, 0});
+    const std::string makerNote = std::string("Nikon\0\x02\x10\0\0", 10) + "MM" + bigEndian16(42) + bigEndian32(8) +
+                                  directory({{0x0001, undefinedType, "0210"}, {0x00B6, undefinedType, powerUp}}, 8);
+    const uint32_t exifOffset = 8 + 2 + 3 * 12 + 4 + static_cast<uint32_t>(make.size());
+    const std::string exif = directory({{0x927C, undefinedType, makerNote}}, exifOffset);
+    const uint32_t gpsOffset = exifOffset + static_cast<uint32_t>(exif.size());
+    const std::string gps = directory(
+        {{0x0000, byteType, bytes({2, 3, 0, 0})}, {0x001D, asciiType, std::string("2008:05:08 09:54:28\0", 20)}},
+        gpsOffset);
+    const std::string tiff = "MM" + bigEndian16(42) + bigEndian32(8) +
+                             directory({{0x010F, asciiType, make},
+                                        {0x8769, longType, bigEndian32(exifOffset)},
+                                        {0x8825, longType, bigEndian32(gpsOffset)}},
+                                       8) +
+                             exif + gps;
+    return jpegWithExif(tiff);
 }
 
 std::string pngChunk(const std::string& type, const std::string& data) {

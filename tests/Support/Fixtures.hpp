@@ -25,6 +25,10 @@ const std::vector<std::string>& milanPlaceArguments();
 /// counted from the TIFF header, so moving the block without rewriting them breaks them.
 std::string makerNoteJpeg();
 
+/// A 1x1 JPEG whose EXIF block holds NIKON maker notes with a PowerUpTime of 2014:12:20 11:56:16, and a GPS directory
+/// whose GPSDateStamp holds "2008:05:08 09:54:28", a time after its date, which the tool itself would not write.
+std::string cameraMomentsJpeg();
+
 /// One PNG chunk: length, type, data and CRC.
 std::string pngChunk(const std::string& type, const std::string& data);
 
