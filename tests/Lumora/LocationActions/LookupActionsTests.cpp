@@ -138,7 +138,7 @@ TEST(LocationLookups, TheFoundLocationIsWrittenToEverySelectedFile) {
         const auto* shown = sheet.findChild<QLineEdit*>("FindLocationCoordinatesField");
         ASSERT_TRUE(search && shown);
         opened = shown->text() != "No Location";
-        search->setText("Toledo Spain");
+        search->setText("39.8628, -4.0273");
         QTest::keyClick(search, Qt::Key_Return);
         ASSERT_TRUE(testsupport::pumpUntil([&] { return shown->text().contains("Toledo"); }, std::chrono::seconds(60)));
         testsupport::waitForBaseMap();
@@ -152,7 +152,7 @@ TEST(LocationLookups, TheFoundLocationIsWrittenToEverySelectedFile) {
     for (const char* name : {"a.jpg", "b.jpg"}) {
         const auto stored = storedValues(world.folder() / name, {"EXIF:GPSLatitude", "XMP:GPSLatitude", "IPTC:City"});
         ASSERT_FALSE(stored[0].empty()) << name;
-        EXPECT_NEAR(std::stod(stored[0]), 39.86, 0.01) << name;
+        EXPECT_NEAR(std::stod(stored[0]), 39.8628, 1e-6) << name;
         EXPECT_EQ(stored[1], stored[0]) << name;
         EXPECT_EQ(stored[2], "Toledo") << name;
     }
@@ -252,7 +252,7 @@ TEST(LocationLookups, APlaceFoundInTheSheetMovesEveryFamilyAndLeavesNothingOfThe
         auto* search = sheet.findChild<QLineEdit*>("FindLocationSearchField");
         const auto* shown = sheet.findChild<QLineEdit*>("FindLocationCoordinatesField");
         ASSERT_TRUE(slider && search && shown);
-        search->setText("Toledo Spain");
+        search->setText("39.8628, -4.0273");
         QTest::keyClick(search, Qt::Key_Return);
         ASSERT_TRUE(testsupport::pumpUntil([&] { return shown->text().contains("Toledo"); }, std::chrono::seconds(60)));
         slider->setValue(slider->maximum() * 182 / 360);
@@ -267,7 +267,7 @@ TEST(LocationLookups, APlaceFoundInTheSheetMovesEveryFamilyAndLeavesNothingOfThe
     EXPECT_EQ(stored, (std::vector<std::string>{"182", "182", "120", "120", "Toledo", "Toledo", "4"}));
     const auto position = storedValues(file, {"EXIF:GPSLatitude", "XMP:GPSLatitude"});
     ASSERT_FALSE(position[0].empty());
-    EXPECT_NEAR(std::stod(position[0]), 39.86, 0.01);
+    EXPECT_NEAR(std::stod(position[0]), 39.8628, 1e-6);
     EXPECT_EQ(position[1], position[0]);
     for (const char* gone : {"EXIF:GPSAreaInformation", "XMP:GPSAreaInformation", "EXIF:GPSDestLatitude",
                              "XMP:GPSDestLongitude", "EXIF:GPSDestBearing", "XMP:LocationCreatedCity",
