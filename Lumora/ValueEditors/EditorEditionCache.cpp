@@ -80,7 +80,7 @@ bool EditorEditionCache::restoreValues() const {
 bool EditorEditionCache::clearValues() const {
     if (!canBeEdited())
         return false;
-    EditionTask::queue([set = *currentValueSet()] { setValues(set.editors, marked(set, TagValueClear())); });
+    EditionTask::queue([set = *currentValueSet()] { ::clearValues(set.editors, tagNames(set)); });
     return true;
 }
 
@@ -103,7 +103,7 @@ bool EditorEditionCache::cutValues() const {
     if (!canCutValues())
         return false;
     copyValues();
-    EditionTask::queue([set = *currentValueSet()] { setValue(set.editors, TagValueClear(), tagNames(set)); });
+    EditionTask::queue([set = *currentValueSet()] { ::clearValues(set.editors, tagNames(set)); });
     return true;
 }
 
@@ -121,13 +121,17 @@ void EditorEditionCache::setStringValue(const std::optional<std::string>& value)
     if (!currentValueSet())
         return;
     EditionTask::queue([set = *currentValueSet(), value] {
+        std::vector<TagName> cleared;
         for (const auto& item : set.tagItems) {
             const auto text = converter(item)->keptStringValueFromStringValue(value);
             // A list converter drops the elements it cannot read: a typed text of which nothing is left is refused,
             // not a removal of the tag.
-            if (text && (!text->empty() || !value || value->empty()))
+            if (text && text->empty() && (!value || value->empty()))
+                cleared.push_back(item.name);
+            else if (text && !text->empty())
                 setValue(set.editors, text, item.name);
         }
+        ::clearValues(set.editors, cleared);
     });
 }
 
@@ -135,6 +139,10 @@ void EditorEditionCache::setRawValue(const std::optional<std::string>& value) co
     if (!currentValueSet())
         return;
     EditionTask::queue([set = *currentValueSet(), value] {
+        if (value && value->empty()) {
+            ::clearValues(set.editors, tagNames(set));
+            return;
+        }
         for (const auto& item : set.tagItems)
             setValue(set.editors, value, item.name);
     });
