@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETNumberRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
@@ -633,11 +634,19 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         const auto path = replacement.toolURL(*storage);
         const auto found = read.find(path);
         std::string missing;
+        std::string otherNumbers;
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
-            if (found == read.end() || !found->second.originalValues().contains(name))
+            const auto held = found == read.end() ? std::nullopt : found->second.originalValue(name);
+            if (!held) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
+                continue;
+            }
+            // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
+            const auto* catalogued = item(name);
+            if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false)
+                otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + ", read " + *held;
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.
         std::string changed;
@@ -646,12 +655,15 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 name != TagItems::itemIPTCCodedCharacterSet().name && !storage->writtenValues().contains(name) &&
                 found->second.originalValue(name) != text)
                 changed += (changed.empty() ? "" : ", ") + name.rawValue();
-        if (missing.empty() && changed.empty())
+        if (missing.empty() && otherNumbers.empty() && changed.empty())
             continue;
         std::string message;
         if (!missing.empty())
             message +=
                 "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
+        if (!otherNumbers.empty())
+            message += "Error: The file holds other numbers than those written (" + otherNumbers + ") - " +
+                       path.string() + "\n";
         if (!changed.empty())
             message += "Error: Not written, ExifTool would change IPTC values that were not edited (" + changed +
                        ") - " + path.string() + "\n";

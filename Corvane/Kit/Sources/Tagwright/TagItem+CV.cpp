@@ -36,10 +36,11 @@ OptionalText stringValueFromNativeValue(const TagItem& item, const OptionalValue
 }
 
 TagItemArrangement arrangement(const TagItem& item) {
+    // The tool prints the numbers of a tag that is not a list joined by blanks, whatever their count.
+    if (!item.isList && (item.count > 1 || item.count == -1) && isNumber(item.type))
+        return TagItemArrangement::staticSequence;
     if (item.isList || item.count == -1)
         return TagItemArrangement::dynamicSequence;
-    if (item.count > 1 && isNumber(item.type))
-        return TagItemArrangement::staticSequence;
     return TagItemArrangement::singleValue;
 }
 

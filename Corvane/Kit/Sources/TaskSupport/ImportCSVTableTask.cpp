@@ -33,7 +33,11 @@ std::optional<std::size_t> firstColumn(const std::vector<const TagItem*>& items,
 bool holdsEqualValue(const TagEditor& editor, const TagName& name, const std::string& value) {
     const auto current = editor.currentValue(name);
     const auto* tagItem = item(name);
-    return current && tagItem && converter(*tagItem)->stringValueFromStringValue(*current) == value;
+    if (!current || !tagItem)
+        return false;
+    const auto tagConverter = converter(*tagItem);
+    return *current == value || tagConverter->stringValueFromStringValue(*current) ==
+                                    tagConverter->stringValueFromStringValue(value).value_or(value);
 }
 
 } // namespace
@@ -51,8 +55,8 @@ ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::tableIsMalfor
     return ProcessError(TL("ImportCSVTableIsMalformed", table.string(), reason));
 }
 
-ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::rowsAreSkipped(SkipReason reason,
-                                                                                  const std::vector<std::size_t>& rows) {
+ImportCSVTableTask::ProcessError
+ImportCSVTableTask::ProcessError::rowsAreSkipped(SkipReason reason, const std::vector<std::size_t>& rows) {
     // The first rows name the kind of fault; a long table would give a message without end.
     constexpr std::size_t shown = 10;
     std::string numbers;
@@ -139,7 +143,7 @@ void ImportCSVTableTask::internProcess() {
             if (index == *nameColumn || index == *pathColumn || !items[index])
                 continue;
             const std::string text = row[index] == noDataField ? *TagValueClear() : row[index];
-            if (const auto value = converter(*items[index])->stringValueFromNativeValue(NativeValue(text)))
+            if (const auto value = converter(*items[index])->importedStringValue(text))
                 values[items[index]->name] = *value;
             else
                 values.erase(items[index]->name);
