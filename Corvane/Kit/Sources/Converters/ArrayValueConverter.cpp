@@ -92,6 +92,10 @@ OptionalText ArrayValueConverter::keptStringValueFromStringValue(const OptionalT
     std::vector<std::string> texts;
     bool asItIs = true;
     for (const auto& piece : pieces(*text)) {
+        if (piece.empty() && !isList()) {
+            asItIs = false;
+            continue;
+        }
         auto kept = keptElement(piece);
         asItIs = asItIs && kept == piece;
         // Numbers hold their places: a run missing one is another value.
