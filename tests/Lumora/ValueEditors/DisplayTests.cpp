@@ -160,7 +160,29 @@ TEST_F(Display, NumbersAreWrittenWithTheFractionDigitsAndGrouping) {
     NumberFormatter german = real;
     german.localeName = "de_DE";
     EXPECT_EQ(german.string(1234.5), "1.234,50");
-    EXPECT_EQ(german.number("1.234,5"), Number(1234.5));
+    // Separators read as a paste reads them: a group separator only between thousands, a lone point that groups
+    // none as the decimal point; else no number.
+    NumberFormatter english = real;
+    english.localeName = "en_US";
+    const std::vector<std::tuple<const NumberFormatter*, const char*, std::optional<Number>>> separators{
+        {&german, "1.234,5", 1234.5},
+        {&german, "5.6", 5.6},
+        {&german, "5,6", 5.6},
+        {&german, "1.234", 1234.0},
+        {&german, "1.234.567", 1234567.0},
+        {&german, "12.34", 12.34},
+        {&german, "1.2.3", std::nullopt},
+        {&german, "1.234,5.6", std::nullopt},
+        {&german, "5.6,1", std::nullopt},
+        {&german, "0.5", 0.5},
+        {&german, "1.", 1.0},
+        {&english, "1,234.5", 1234.5},
+        {&english, "5,6", std::nullopt},
+        {&english, "5.6", 5.6},
+        {&english, "12,34", std::nullopt},
+    };
+    for (const auto& [formatter, text, number] : separators)
+        EXPECT_EQ(formatter->number(text), number) << formatter->localeName << " " << text;
 
     // What a field checks as the user types.
     NumberFormatterValidator bytes(numberFormatter(ofType(TagType::int8u)));
