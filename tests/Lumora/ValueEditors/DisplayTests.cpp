@@ -1,4 +1,3 @@
-#include "Lumora/Kestrel/Core/Fraction.hpp"
 #include "Lumora/Kestrel/Core/NumberFormatter.hpp"
 #include "Lumora/Kestrel/Views/NumberFormatterValidator.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
@@ -213,19 +212,25 @@ TEST_F(Display, NumbersAreWrittenWithTheFractionDigitsAndGrouping) {
 }
 
 TEST_F(Display, FractionsNumbersYesNoCountriesAndWords) {
-    EXPECT_EQ(Fraction::approximating(0.004, 1e-6), (Fraction{1, 250}));
-    EXPECT_EQ(Fraction::approximating(0.5, 1e-6), (Fraction{1, 2}));
-    EXPECT_EQ(Fraction::approximating(2.5, 1e-6), (Fraction{5, 2}));
-    EXPECT_EQ(Fraction::approximating(0.01666667, 1e-6), (Fraction{1, 60}));
-    EXPECT_EQ(Fraction::approximating(0, 1e-6), (Fraction{0, 1}));
-    EXPECT_EQ(Fraction::approximating(-0.25, 1e-6), (Fraction{-1, 4}));
-    EXPECT_EQ(Fraction::approximating(std::nan(""), 1e-6), std::nullopt);
-    EXPECT_EQ(Fraction::approximating(1e300, 1e-6), std::nullopt);
-
+    // An exposure time as the tool prints it: 1 / N below a quarter of a second, never a fraction of a rounded
+    // number, else the seconds.
     const auto speed = TagItems::itemEXIFExposureTime();
-    EXPECT_EQ(fractionDescription(speed, std::string("0.004")), "1 / 250");
-    EXPECT_EQ(fractionDescription(speed, std::string("0.5")), "1 / 2");
-    EXPECT_EQ(fractionDescription(speed, std::string("fast")), std::nullopt);
+    const auto shutter = TagItems::itemEXIFShutterSpeedValue();
+    const std::vector<std::tuple<const TagItem*, const char*, std::optional<std::string>>> speeds{
+        {&speed, "0.004", "1 / 250"},
+        {&speed, "1/250", "1 / 250"},
+        {&shutter, "0.0333333333333333", "1 / 30"},
+        {&shutter, "0.0330390620417087", "1 / 30"},
+        {&shutter, "0.0499243", "1 / 20"},
+        {&shutter, "0.0129841", "1 / 77"},
+        {&shutter, "0.600000002065387", "0.6"},
+        {&speed, "0.5", "0.5"},
+        {&speed, "0.3333333333", "0.33333333"},
+        {&speed, "2", "2"},
+        {&speed, "fast", std::nullopt},
+    };
+    for (const auto& [item, value, shown] : speeds)
+        EXPECT_EQ(fractionDescription(*item, std::string(value)), shown) << value;
     EXPECT_EQ(numberDescription(TagItems::itemEXIFApertureValue(), std::string("2.5")), "2.50");
     EXPECT_EQ(numberDescription(TagItems::itemIPTCBitsPerComponent(), std::string("200")), "200");
     EXPECT_EQ(numberDescription(TagItems::itemIPTCBitsPerComponent(), std::string("many")), std::nullopt);

@@ -10,19 +10,10 @@ namespace {
 /// How far apart a number and the rational or float the tool stores of it may be, relative to the number.
 constexpr double rounding = 1e-6;
 
-std::optional<double> decimalNumber(std::string_view text) {
-    return NumberText::isDecimal(text) ? NumberText::parseDouble(text) : std::nullopt;
-}
-
 std::optional<double> numberOrFraction(std::string_view text) {
-    const auto slash = text.find('/');
-    if (slash == std::string_view::npos)
-        return decimalNumber(text);
-    const auto numerator = decimalNumber(text.substr(0, slash));
-    const auto denominator = decimalNumber(text.substr(slash + 1));
-    if (!numerator || !denominator || *denominator == 0)
-        return std::nullopt;
-    return *numerator / *denominator;
+    if (text.find('/') != std::string_view::npos)
+        return NumberText::parseFraction(text);
+    return NumberText::isDecimal(text) ? NumberText::parseDouble(text) : std::nullopt;
 }
 
 } // namespace
