@@ -1,6 +1,7 @@
 #include "Lumora/ValueEditors/EnumEditionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/TagInspector/TagSearchText.hpp"
 #include "Lumora/ValueEditors/ChoiceListView.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
@@ -52,7 +53,7 @@ const EnumEditionViewController::Type& EnumEditionViewController::type() {
 }
 
 std::string EnumEditionViewController::label(const TagItem& item, const std::string& value) {
-    const auto index = item.indexOfChoice(value);
+    const auto index = shownChoice(item, value);
     const auto& labels = item.localizedChoices();
     return index && *index < labels.size() ? labels[*index] : value;
 }

@@ -59,6 +59,29 @@ TEST(TagItemConverter, SequencesJoinWithTheirOwnSeparator) {
     EXPECT_EQ(converter(triple)->stringValueFromStringValue("1 2 3"), "1 2 3");
 }
 
+// A value shows the choice it is, or whose variant it is ("24.9" of lens 24, "0 1 5" of mode "0 1"), never the
+// choice of the first of several numbers.
+TEST(TagItemConverter, AValueOfSeveralNumbersIsNoChoiceOfItsFirst) {
+    const TagItem& pattern = TagItems::itemEXIFCFAPattern();
+    ASSERT_TRUE(pattern.indexOfChoice("2"));
+    const TagItem modes(0, TagName("EXIF", "Made"), TagType::int16u, {"24", "0 1", "3"}, 1, false, true, false, false,
+                        false, "EXIF");
+    const std::vector<std::tuple<const TagItem*, std::string, std::optional<std::string>>> cases{
+        {&pattern, "2 2 1 0 2 1", std::nullopt},
+        {&pattern, "2", "2"},
+        {&modes, "24.9", "24"},
+        {&modes, "24", "24"},
+        {&modes, "0 1 5", "0 1"},
+        {&modes, "3 7", std::nullopt},
+        {&modes, "3 (on)", "3"},
+        {&modes, "7", std::nullopt},
+    };
+    for (const auto& [item, value, choice] : cases) {
+        const auto index = shownChoice(*item, value);
+        EXPECT_EQ(index ? std::optional(item->choices[*index]) : std::nullopt, choice) << value;
+    }
+}
+
 TEST(TagItemConverter, CatalogueItemsConvertThroughTheirConverter) {
     const TagItem& orientation = TagItems::itemEXIFOrientation();
     EXPECT_EQ(nativeValueFromStringValue(orientation, "6"), OptionalValue(NativeValue(uint64_t{6})));

@@ -64,6 +64,13 @@ TEST_F(EnumEdition, ListsTheChoicesSelectsTheValueAndGivesBackTheChosenRow) {
     EXPECT_EQ(count.calls, calls) << "one call per flip";
 }
 
+// A colour filter pattern of six numbers shows as itself, not as the label of its first number.
+TEST_F(EnumEdition, AValueOfSeveralNumbersShowsAsItself) {
+    const auto& pattern = TagItems::itemEXIFCFAPattern();
+    EXPECT_EQ(EnumEditionViewController::label(pattern, "2 2 1 0 2 1"), "2 2 1 0 2 1");
+    EXPECT_NE(EnumEditionViewController::label(pattern, "2"), "2");
+}
+
 TEST_F(EnumEdition, TheSearchWordsMustComeInOrder) {
     editor->setTagValueSet(threeChoices("2"));
     struct Case {

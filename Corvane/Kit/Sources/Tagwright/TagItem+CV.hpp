@@ -3,7 +3,9 @@
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 /// How a tag's value is laid out: one value, a list of any length, or numbers joined by blanks (a fixed or an open
@@ -18,6 +20,10 @@ std::shared_ptr<const ValueConverter> converter(const TagItem& item);
 OptionalValue nativeValueFromStringValue(const TagItem& item, const OptionalText& text);
 /// The tool text of a typed value, through a new `converter(item)`.
 OptionalText stringValueFromNativeValue(const TagItem& item, const OptionalValue& value);
+
+/// The choice a value of the item shows as: the catalogue's match (`indexOfChoice`), but no choice of one number
+/// for the first of several numbers ("2 2 1 0 2 1", a colour filter pattern, is not the choice "2").
+std::optional<std::size_t> shownChoice(const TagItem& item, const std::string& value);
 
 /// Decided by the same tests as `converter(item)`.
 TagItemArrangement arrangement(const TagItem& item);
