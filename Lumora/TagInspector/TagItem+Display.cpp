@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -122,7 +123,15 @@ NumberFormatter numberFormatter(const TagItem& item) {
 std::optional<std::string> numberDescription(const TagItem& item, const std::optional<std::string>& value) {
     const auto object = converter(item)->objectValueFromStringValue(value);
     const auto number = object ? formatterNumber(*object) : std::nullopt;
-    return number ? numberFormatter(item).string(*number) : std::nullopt;
+    if (!number)
+        return std::nullopt;
+    auto formatter = numberFormatter(item);
+    // A coordinate reads as everywhere else a position is shown, with a point.
+    static const std::set<std::string> coordinates{"GPSLatitude", "GPSLongitude", "GPSDestLatitude",
+                                                   "GPSDestLongitude"};
+    if (coordinates.contains(item.name.key.rawValue))
+        formatter.localeName = "C";
+    return formatter.string(*number);
 }
 
 std::optional<std::string> fractionDescription(const TagItem& item, const std::optional<std::string>& value) {

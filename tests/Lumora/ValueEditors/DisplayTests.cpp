@@ -232,6 +232,14 @@ TEST_F(Display, FractionsNumbersYesNoCountriesAndWords) {
     for (const auto& [item, value, shown] : speeds)
         EXPECT_EQ(fractionDescription(*item, std::string(value)), shown) << value;
     EXPECT_EQ(numberDescription(TagItems::itemEXIFApertureValue(), std::string("2.5")), "2.50");
+    {
+        // Under a German locale a coordinate shows with a point, as the file list, the map and the location
+        // sheets show it; other numbers in the locale's form.
+        const testsupport::ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
+        EXPECT_EQ(numberDescription(TagItems::itemEXIFGPSLatitude(), std::string("46.201")), "46.201");
+        EXPECT_EQ(numberDescription(TagItems::itemEXIFGPSDestLongitude(), std::string("7.5")), "7.50");
+        EXPECT_EQ(numberDescription(TagItems::itemEXIFApertureValue(), std::string("2.5")), "2,50");
+    }
     EXPECT_EQ(numberDescription(TagItems::itemIPTCBitsPerComponent(), std::string("200")), "200");
     EXPECT_EQ(numberDescription(TagItems::itemIPTCBitsPerComponent(), std::string("many")), std::nullopt);
 
