@@ -23,13 +23,13 @@ using testsupport::pumpUntil;
 
 using SyncSpy = editortest::TaskSpy<SyncSidecarFilesTask>;
 
-// One file in each of two sibling folders, both selected.
+// One file with a title in each of two sibling folders, both selected.
 class SidecarSync : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.openAndWait(
-            {editortest::makeJpeg(world.folder() / "trip/a.jpg"), editortest::makeJpeg(world.folder() / "home/b.jpg")},
-            2));
+        ASSERT_TRUE(world.openAndWait({editortest::makeJpeg(world.folder() / "trip/a.jpg", {"-XMP:Title=a"}),
+                                       editortest::makeJpeg(world.folder() / "home/b.jpg", {"-XMP:Title=b"})},
+                                      2));
         world.files().selectAllFiles();
     }
 

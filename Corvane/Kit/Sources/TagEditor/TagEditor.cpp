@@ -96,6 +96,13 @@ void TagEditor::setValue(const std::optional<std::string>& value, const TagName&
     edit(tagName, [&](TagStorage& storage) { return storage.setValue(value, tagName); });
 }
 
+void TagEditor::setCopiedValue(const std::string& value, const TagName& tagName,
+                               const std::optional<std::string>& group) {
+    setValue(value, tagName);
+    if (group)
+        write([&](TagStorage& storage) { storage.setSourceGroup(tagName, *group); });
+}
+
 void TagEditor::setOriginalValue(const std::optional<std::string>& value, const TagName& tagName) {
     edit(tagName, [&](TagStorage& storage) { return storage.setOriginalValue(value, tagName); });
 }

@@ -78,7 +78,7 @@ void ImportTagValuesTask::importValuesWithReader(const TagStorageSource& source)
     }
     for (const auto& row : reading.skippedRows)
         failable([&] { throw ProcessError::rowIsInvalid(row.rowNumber, row.fieldCount); });
-    setValues(reading.values);
+    setValues(reading.values, reading.groups);
     setProgress(1.0);
 }
 
@@ -96,23 +96,33 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
     failable([&] { storages = reader.readStorages(); });
     const auto found = storages.find(source.url());
     if (found != storages.end()) {
+        const auto& storage = found->second;
         Values values;
-        for (const auto& [name, value] : found->second.originalValues())
-            if (!found->second.imageDirectory(name))
-                values.emplace(name, value);
-        setValues(values);
+        Values groups;
+        for (const auto& [name, value] : storage.originalValues()) {
+            const auto place = storage.valueGroup(name);
+            if (place.isOtherImage())
+                continue;
+            values.emplace(name, value);
+            if (place.group)
+                groups.emplace(name, *place.group);
+        }
+        setValues(values, groups);
     }
     setProgress(1.0);
 }
 
-void ImportTagValuesTask::setValues(const Values& values) {
+void ImportTagValuesTask::setValues(const Values& values, const Values& groups) {
     Values kept;
     for (const auto& [name, value] : values)
         if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
             isImportableName(name) && name != TagItems::itemFileFileModifyDate().name)
             kept.emplace(name, value);
     editConcurrently(settings_.editors, [&](TagEditor& editor) {
-        for (const auto& [name, value] : kept)
-            editor.setValue(value, name);
+        for (const auto& [name, value] : kept) {
+            const auto group = groups.find(name);
+            editor.setCopiedValue(value, name,
+                                  group == groups.end() ? std::nullopt : std::optional<std::string>(group->second));
+        }
     });
 }

@@ -19,8 +19,9 @@ class TagEditor;
 /// Copies the tag values of one source file into editors as unsaved edits, in one edition session: a JSON or CSV
 /// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
 /// are every file-system tag but the file's tags (the source's dates are not the targets') and the values of another
-/// image's directory (the EXIF thumbnail's, which would land in the main image); each editor keeps, clears or refuses
-/// a value by its own rules.
+/// image's directory (the EXIF thumbnail's or an embedded image's, which would land in the main image); each editor
+/// keeps, clears or refuses a value by its own rules, and a save writes it into the group it comes from where the
+/// target holds no copy of the tag.
 class ImportTagValuesTask : public AbstractTask {
 public:
     struct Settings {
@@ -64,7 +65,8 @@ private:
 
     void importValuesWithReader(const TagStorageSource& source);
     void importValuesWithExifTool(const TagStorageSource& source);
-    void setValues(const Values& values);
+    /// Sets the values kept, each with the group it was read from where `groups` names one.
+    void setValues(const Values& values, const Values& groups);
 
     const Settings settings_;
 };

@@ -11,9 +11,11 @@
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Platform/ASCIIText.hpp"
 #include "Platform/ScratchFiles.hpp"
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <system_error>
 
 namespace {
@@ -83,6 +85,35 @@ struct Replacement {
     std::filesystem::path scratch;
     std::filesystem::path sidecar;
 };
+
+/// The tool's error lines of a job: one message for each file of which an export copied nothing, named as the value
+/// export names it, then the others as one.
+std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
+                                     const std::string& format) {
+    const auto errors = output.joinUnknownErrors();
+    if (!errors)
+        return {};
+    std::map<std::string, std::filesystem::path> emptyCopies;
+    for (const auto& command : commands)
+        if (command.output) {
+            const auto& url = command.storage.source().url();
+            emptyCopies.emplace("Error: Nothing to write - " + url.string(), url);
+            emptyCopies.emplace("Warning: No writable tags set from " + url.string(), url);
+        }
+    std::vector<std::string> messages;
+    std::string others;
+    std::istringstream lines(*errors);
+    for (std::string line; std::getline(lines, line);) {
+        const auto found = emptyCopies.find(line);
+        if (found == emptyCopies.end())
+            others += (others.empty() ? "" : "\n") + line;
+        else if (line.starts_with("Error: "))
+            messages.push_back(TL("SidecarHoldsNothing", found->second.string(), format));
+    }
+    if (!others.empty())
+        messages.push_back(others);
+    return messages;
+}
 
 } // namespace
 
@@ -220,17 +251,25 @@ void SyncSidecarFilesTask::internProcess() {
         maker.password = command.storage.source().password();
         maker.overwriteInPlace = !isExport;
         maker.additional = {isExport ? "-o" : "-tagsfromfile", command.pattern};
-        // Each tag goes into the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP),
-        // and a colour profile as the block it is.
-        if (!isExport)
-            maker.additional.insert(maker.additional.end(), {"-all:all", "-icc_profile"});
+        // An export copies what the value export copies into a sidecar of the kind. An import puts each tag into
+        // the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP), with those the tool
+        // copies only when asked, which a sidecar of the file holds as the file did, and a colour profile as the
+        // block it is.
+        if (isExport && sidecarType) {
+            const auto copied = ETSidecarMaker::copyArguments(*sidecarType, command.storage);
+            maker.additional.insert(maker.additional.end(), {"-tagsfromfile", "@"});
+            maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
+        } else if (!isExport) {
+            maker.additional.insert(maker.additional.end(), {"-all:all", "-unsafe", "-icc_profile"});
+        }
         maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);
         maker.forceExecute = true;
     });
     if (!input.arguments.empty()) {
         const ETOutput output = ToolJobRunner::run(*this, std::move(input));
         replacement.restore();
-        failable([&] { output.throwIfErrors(); });
+        for (const auto& message : jobMessages(output, commands, sidecarType ? sidecarType->format() : ""))
+            failable([&] { throw ETError(message); });
     }
     std::vector<ExportedSidecar> exported;
     for (const auto& command : commands)
