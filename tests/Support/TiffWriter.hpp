@@ -28,6 +28,9 @@ public:
     /// TileLength, TileOffsets and TileByteCounts: the data is then the one tile.
     std::string strip;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> tile;
+    /// The bytes of a JPEG that JPEGInterchangeFormat and JPEGInterchangeFormatLength, added by the writer, point to
+    /// (the EXIF thumbnail's tags), placed as the strip is.
+    std::string jpeg;
 
 private:
     friend std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPlacement placement);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -86,29 +87,33 @@ struct Replacement {
     std::filesystem::path sidecar;
 };
 
-/// The tool's error lines of a job: one message for each file of which an export copied nothing, named as the value
-/// export names it, then the others as one.
+/// The messages of a job: one for each file of which an export made no sidecar while the tool named no error about
+/// it (the tool found nothing to copy, which it says only on some commands), named as the value export names it;
+/// then the tool's error lines as one.
 std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
                                      const std::string& format) {
-    const auto errors = output.joinUnknownErrors();
-    if (!errors)
-        return {};
-    std::map<std::string, std::filesystem::path> emptyCopies;
+    std::set<std::string> exported;
     for (const auto& command : commands)
-        if (command.output) {
-            const auto& url = command.storage.source().url();
-            emptyCopies.emplace("Error: Nothing to write - " + url.string(), url);
-            emptyCopies.emplace("Warning: No writable tags set from " + url.string(), url);
-        }
-    std::vector<std::string> messages;
+        if (command.output)
+            exported.insert(command.storage.source().url().string());
+    std::set<std::string> named;
     std::string others;
-    std::istringstream lines(*errors);
+    std::istringstream lines(output.joinUnknownErrors().value_or(""));
     for (std::string line; std::getline(lines, line);) {
-        const auto found = emptyCopies.find(line);
-        if (found == emptyCopies.end())
-            others += (others.empty() ? "" : "\n") + line;
-        else if (line.starts_with("Error: "))
-            messages.push_back(TL("SidecarHoldsNothing", found->second.string(), format));
+        static const std::string nothingCopied = "Warning: No writable tags set from ";
+        if (line.starts_with(nothingCopied) && exported.contains(line.substr(nothingCopied.size())))
+            continue;
+        others += (others.empty() ? "" : "\n") + line;
+        for (const auto& path : exported)
+            if (line.ends_with(" - " + path))
+                named.insert(path);
+    }
+    std::vector<std::string> messages;
+    for (const auto& command : commands) {
+        std::error_code error;
+        const auto path = command.storage.source().url().string();
+        if (command.output && !std::filesystem::exists(*command.output, error) && !named.contains(path))
+            messages.push_back(TL("SidecarHoldsNothing", path, format));
     }
     if (!others.empty())
         messages.push_back(others);
