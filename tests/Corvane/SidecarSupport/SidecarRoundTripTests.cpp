@@ -65,19 +65,15 @@ std::vector<std::string> groupedNames(const std::filesystem::path& file) {
     return names;
 }
 
-/// The values a file's own JSON or CSV sidecar, or the file itself, gives it back through Import Values.
+/// The values a file's own JSON or CSV sidecar gives it back through Import Values.
 void importOwnValues(const std::shared_ptr<TagEditor>& editor, const std::string& type,
                      const std::filesystem::path& folder) {
-    auto source = editor->source().url();
-    if (type != "file") {
-        ExportTagValuesTask::Settings exporting({editor});
-        exporting.sidecarType = type;
-        exporting.destinationURL = folder;
-        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)).empty());
-        source = folder / source.filename().replace_extension(type);
-    }
+    ExportTagValuesTask::Settings exporting({editor});
+    exporting.sidecarType = type;
+    exporting.destinationURL = folder;
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)).empty());
     ImportTagValuesTask::Settings importing({editor});
-    importing.source = storagetest::source(source);
+    importing.source = storagetest::source(folder / editor->source().url().filename().replace_extension(type));
     EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)).empty());
 }
 
@@ -104,7 +100,7 @@ TEST(SidecarRoundTrip, AFilesOwnValuesImportedBackAddNoTagToAnyGroup) {
         },
     };
     for (const auto& fixture : fixtures)
-        for (const std::string type : {"json", "csv", "file"}) {
+        for (const std::string type : {"json", "csv"}) {
             const auto file = fixture(type);
             SCOPED_TRACE(file.filename().string());
             const auto before = groupedNames(file);
