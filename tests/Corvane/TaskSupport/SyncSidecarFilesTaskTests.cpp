@@ -97,12 +97,13 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     EXPECT_NE(exported.commands[1][1].find("sidecar-"), std::string::npos)
         << "the existing sidecar is written into a private copy first";
     EXPECT_TRUE(exported.commands[1][1].ends_with(".Xmp"));
-    // The job recorded makes no sidecar.
-    EXPECT_EQ(exported.errors,
-              (Strings{(dir / "a.CR2").string() + " is not exported: its sidecar " + (out / "a.XMP").string() +
-                           " is written for " + (dir / "a.jpg").string(),
-                       (dir / "a.jpg").string() + " is not exported: it holds nothing for the XMP sidecar",
-                       (dir / "b.jpg").string() + " is not exported: it holds nothing for the XMP sidecar"}));
+    // The job recorded makes no sidecar, of files that are not there.
+    EXPECT_EQ(exported.errors, (Strings{(dir / "a.CR2").string() + " is not exported: its sidecar " +
+                                            (out / "a.XMP").string() + " is written for " + (dir / "a.jpg").string(),
+                                        "ExifTool did not write the sidecar " + (out / "a.XMP").string() + " of " +
+                                            (dir / "a.jpg").string(),
+                                        "ExifTool did not write the sidecar " + (out / "b.Xmp").string() + " of " +
+                                            (dir / "b.jpg").string()}));
 
     const RecordedSync itself(syncOf({a}, importing, std::nullopt));
     EXPECT_EQ(itself.commands.at(0)[1], "%d%f.%e");

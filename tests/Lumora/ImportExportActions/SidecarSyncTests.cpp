@@ -140,7 +140,9 @@ TEST(SidecarSyncFolders, AFolderIsItsOwnSidecarFolderAndAFileWithoutExtensionLie
     EditorWorld world;
     std::filesystem::create_directories(world.folder() / "Trip.2023");
     world.files().insertFiles(
-        {editortest::emptyFile(world.folder() / "Trip.2023"), editortest::emptyFile(world.folder() / "README")}, 0);
+        {editortest::emptyFile(world.folder() / "Trip.2023"),
+         editortest::emptyFile(editortest::makeJpeg(world.folder() / "README", {"-XMP:Title=r"}))},
+        0);
     world.window()->switchToTagsSection();
     FolderAccessAnswer access(true);
     for (const std::size_t index : {0, 1}) {

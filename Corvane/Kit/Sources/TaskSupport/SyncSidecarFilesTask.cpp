@@ -77,8 +77,10 @@ private:
 struct Command {
     TagStorage storage;
     std::string pattern;
-    /// Where an export of a file puts its sidecar.
+    /// Where an export of a file puts its sidecar: the sidecar, or the private copy that replaces it.
     std::optional<std::filesystem::path> output;
+    /// The sidecar an export of a file writes.
+    std::optional<std::filesystem::path> sidecar;
 };
 
 /// A sidecar that an export writes into a private copy first, since one is already there.
@@ -88,8 +90,8 @@ struct Replacement {
 };
 
 /// The messages of a job: one for each file of which an export made no sidecar while the tool named no error about
-/// it (the tool found nothing to copy, which it says only on some commands), named as the value export names it;
-/// then the tool's error lines as one.
+/// it, as the value export names it (the tool, which says so only on some commands, found nothing to copy from a file
+/// there, or no file); then the tool's error lines as one.
 std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
                                      const std::string& format) {
     std::set<std::string> exported;
@@ -112,8 +114,12 @@ std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<C
     for (const auto& command : commands) {
         std::error_code error;
         const auto path = command.storage.source().url().string();
-        if (command.output && !std::filesystem::exists(*command.output, error) && !named.contains(path))
+        if (!command.output || std::filesystem::exists(*command.output, error) || named.contains(path))
+            continue;
+        if (std::filesystem::exists(path, error))
             messages.push_back(TL("SidecarHoldsNothing", path, format));
+        else
+            messages.push_back(TL("SidecarIsNotWritten", command.sidecar.value_or(*command.output).string(), path));
     }
     if (!others.empty())
         messages.push_back(others);
@@ -204,6 +210,7 @@ void SyncSidecarFilesTask::internProcess() {
     for (auto& storage : storages) {
         std::string pattern = path;
         std::optional<std::filesystem::path> output;
+        std::optional<std::filesystem::path> sidecarOfFile;
         if (!storage.isFolder() && settings_.sidecarType) {
             const auto& url = storage.source().url();
             const auto folder = settings_.sidecarFolderURL.value_or(url.parent_path());
@@ -226,6 +233,7 @@ void SyncSidecarFilesTask::internProcess() {
                     continue;
                 }
                 output = sidecar;
+                sidecarOfFile = sidecar;
                 if (existing) {
                     // The tool makes the copy only where no file is.
                     auto scratch = scratchFiles.make("sidecar-", "." + extension);
@@ -236,7 +244,7 @@ void SyncSidecarFilesTask::internProcess() {
                 }
             }
         }
-        commands.push_back({std::move(storage), std::move(pattern), std::move(output)});
+        commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile)});
     }
 
     std::vector<ETFileReplacement::Target> targets;
