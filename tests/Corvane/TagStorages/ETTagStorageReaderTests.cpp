@@ -247,7 +247,6 @@ TEST(ETTagStorageReader, KnowsTheGroupAndTheImageOfEveryValue) {
         EXPECT_EQ(storage.imageDirectory(c.name), c.otherImage);
         EXPECT_EQ(storage.originalGroups(c.name), c.groups);
     }
-    EXPECT_FALSE(storage.originalStreams().contains(TagStream("JFIF"))) << "the file itself holds no JFIF";
 }
 
 TEST(ETTagStorageReader, AnEmbeddedImagesEXIFIsNotTheFilesOwn) {

@@ -315,9 +315,7 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
         if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
             (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
             continue;
-        // The streams the file holds are its main image's.
-        if (!groups.document)
-            storage.addOriginalStream(isMakerStreamName(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
+        storage.addOriginalStream(isMakerStreamName(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
         if (group.kind != ETJSONValue::Kind::object)
             continue;
         const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);
