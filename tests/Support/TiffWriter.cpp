@@ -86,6 +86,18 @@ void TiffDirectory::signedRationals(std::uint16_t tag,
     add(tag, typeSRational, static_cast<std::uint32_t>(values.size()), value);
 }
 
+TiffDirectory greyPixelDirectory() {
+    TiffDirectory image;
+    image.shorts(256, {1});
+    image.shorts(257, {1});
+    image.shorts(258, {8});
+    image.shorts(259, {1});
+    image.shorts(262, {1});
+    image.shorts(277, {1});
+    image.strip = std::string(1, '\x80');
+    return image;
+}
+
 std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPlacement placement) {
     std::string out = "II";
     put16(out, 42);
@@ -156,8 +168,8 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPla
             patch32(out, valueFields[i], static_cast<std::uint32_t>(out.size()));
             out += entries[i].value;
         }
-        for (const auto& [data, field] : {std::pair(&directory.strip, stripOffsetField),
-                                          std::pair(&directory.jpeg, jpegOffsetField)}) {
+        for (const auto& [data, field] :
+             {std::pair(&directory.strip, stripOffsetField), std::pair(&directory.jpeg, jpegOffsetField)}) {
             strips.emplace_back(data, field);
             if (placement == TiffDataPlacement::afterEachDirectory)
                 writeStrip(strips.back());

@@ -44,6 +44,9 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// The directory of a 1x1 8-bit grey picture, with its one-byte strip.
+TiffDirectory greyPixelDirectory();
+
 /// A little-endian TIFF whose directories are chained in the given order, each followed by its values, and their
 /// image data placed as asked.
 std::string writeTiff(const std::vector<TiffDirectory>& directories,

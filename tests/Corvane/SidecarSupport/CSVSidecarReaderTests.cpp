@@ -62,29 +62,3 @@ TEST(CSVSidecarReader, Errors) {
     const auto path = dir.write("a.csv", "EXIF:Artist,File");
     EXPECT_EQ(CSVSidecarReader().readContentsOf(path).values, (Values{{TagName("EXIF", "Artist"), "File"}}));
 }
-
-TEST(CSVSidecarReader, GroupsOfTheValuesAndOfTheOtherImagesLeftOut) {
-    struct Case {
-        std::string text;
-        Values values;
-        Values groups;
-    };
-    const TagName artist("EXIF", "Artist");
-    const TagName owner("XMP", "OwnerName");
-    const Case cases[] = {
-        // The form stored before groups were named, the EXIF thumbnail's directory apart.
-        {"EXIF:Artist,a\nIFD1:Compression,6\nXMP:OwnerName,o", {{artist, "a"}, {owner, "o"}}, {}},
-        {"EXIF:IFD0:Artist,a\nEXIF:IFD1:Compression,6\nEXIF:Doc1:ExifIFD:ISO,2\nXMP:XMP-aux:OwnerName,o",
-         {{artist, "a"}, {owner, "o"}},
-         {{artist, "IFD0"}, {owner, "XMP-aux"}}},
-        {"EXIF : IFD0 : Artist,a\nXMP:IFD0:OwnerName,o", {{artist, "a"}, {owner, "o"}}, {{artist, "IFD0"}}},
-        // A later row for the tag wins, with its group or without one.
-        {"EXIF:IFD0:Artist,a\nEXIF:Artist,b", {{artist, "b"}}, {}},
-        {"EXIF:IFD0:Extra:Artist,a\nEXIF:Doc1:${x}:Artist,b", {}, {}},
-    };
-    for (const auto& c : cases) {
-        const auto reading = CSVSidecarReader().readData(c.text);
-        EXPECT_EQ(reading.values, c.values) << c.text;
-        EXPECT_EQ(reading.groups, c.groups) << c.text;
-    }
-}

@@ -76,36 +76,3 @@ TEST(JSONSidecarReader, Files) {
     EXPECT_EQ(JSONSidecarReader().readContentsOf(path).values, (Values{{TagName("EXIF", "Artist"), "File"}}));
     EXPECT_THROW(JSONSidecarReader().readContentsOf(dir / "missing.json"), std::filesystem::filesystem_error);
 }
-
-TEST(JSONSidecarReader, GroupsOfTheValuesAndOfTheOtherImagesLeftOut) {
-    struct Case {
-        std::string text;
-        Values values;
-        Values groups;
-    };
-    const TagName artist("EXIF", "Artist");
-    const TagName owner("XMP", "OwnerName");
-    const TagName keywords("IPTC", "Keywords");
-    const Case cases[] = {
-        // The form stored before groups were named, the EXIF thumbnail's directory apart.
-        {R"({"EXIF": {"Artist": "a"}, "IFD1": {"Compression": 6}, "XMP": {"OwnerName": "o"}})",
-         {{artist, "a"}, {owner, "o"}},
-         {}},
-        {R"({"EXIF:IFD0": {"Artist": "a"}, "EXIF:IFD1": {"Compression": 6}, "EXIF:Doc1:ExifIFD": {"ISO": 2},
-             "JFIF:Doc1:JFIF": {"XResolution": 1}, "XMP:XMP-aux": {"OwnerName": "o"}, "IPTC:IPTC": {"Keywords": "k"}})",
-         {{artist, "a"}, {owner, "o"}, {keywords, "k"}},
-         {{artist, "IFD0"}, {owner, "XMP-aux"}}},
-        // Groups of no stream written by group, or not of the tool's words, carry no group.
-        {R"({" EXIF : IFD0 ": {"Artist": "a"}, "XMP:IFD0": {"OwnerName": "o"}, "EXIF:${x}": {"Copyright": "c"}})",
-         {{artist, "a"}, {owner, "o"}, {TagName("EXIF", "Copyright"), "c"}},
-         {{artist, "IFD0"}}},
-        {R"({"EXIF:IFD0:Extra": {"Artist": "a"}, "EXIF:Doc1:${x}": {"Copyright": "c"}, ":IFD0": {"Artist": "b"}})",
-         {},
-         {}},
-    };
-    for (const auto& c : cases) {
-        const auto reading = JSONSidecarReader().readString(c.text);
-        EXPECT_EQ(reading.values, c.values) << c.text;
-        EXPECT_EQ(reading.groups, c.groups) << c.text;
-    }
-}

@@ -83,18 +83,11 @@ inline std::filesystem::path cameraTiff(const testsupport::TempDir& dir, const s
                            "-ExifIFD:CompressedBitsPerPixel=3", "-ExifIFD:DigitalZoomRatio=2", inner.string()});
     const auto innerBytes = testsupport::readFile(inner);
     std::filesystem::remove(inner);
-    testsupport::TiffDirectory image;
-    image.shorts(256, {1});
-    image.shorts(257, {1});
-    image.shorts(258, {8});
-    image.shorts(259, {1});
-    image.shorts(262, {1});
+    auto image = testsupport::greyPixelDirectory();
     image.ascii(271, "Outer");
-    image.shorts(277, {1});
     image.shorts(278, {1});
     // HasselbladExif: a whole file whose metadata the tool reads as an embedded document.
     image.bytes(0xc51b, std::vector<std::uint8_t>(innerBytes.begin(), innerBytes.end()));
-    image.strip = std::string(1, '\x80');
     testsupport::TiffDirectory thumbnail;
     thumbnail.shorts(259, {6});
     thumbnail.jpeg = testsupport::tinyJpeg();
@@ -118,8 +111,8 @@ inline std::filesystem::path thumbnailWithoutResolution(const testsupport::TempD
     testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Make=Camera", "-IFD0:XResolution=72",
                            "-IFD0:YResolution=72", "-IFD0:ResolutionUnit=inches",
                            "-ThumbnailImage<=" + thumbnail.string(), file.string()});
-    testsupport::exiftool({"-q", "-overwrite_original", "-IFD1:XResolution=", "-IFD1:YResolution=",
-                           "-IFD1:ResolutionUnit=", file.string()});
+    testsupport::exiftool({"-q", "-overwrite_original",
+                           "-IFD1:XResolution=", "-IFD1:YResolution=", "-IFD1:ResolutionUnit=", file.string()});
     std::filesystem::remove(thumbnail);
     return file;
 }
