@@ -96,11 +96,8 @@ void TagEditor::setValue(const std::optional<std::string>& value, const TagName&
     edit(tagName, [&](TagStorage& storage) { return storage.setValue(value, tagName); });
 }
 
-void TagEditor::setCopiedValue(const std::string& value, const TagName& tagName,
-                               const std::optional<std::string>& group) {
-    setValue(value, tagName);
-    if (group)
-        write([&](TagStorage& storage) { storage.setSourceGroup(tagName, *group); });
+void TagEditor::setSourceGroup(const TagName& tagName, std::string group) {
+    write([&](TagStorage& storage) { storage.setSourceGroup(tagName, std::move(group)); });
 }
 
 void TagEditor::setOriginalValue(const std::optional<std::string>& value, const TagName& tagName) {

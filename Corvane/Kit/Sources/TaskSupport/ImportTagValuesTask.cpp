@@ -4,8 +4,9 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
-#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
@@ -120,9 +121,9 @@ void ImportTagValuesTask::setValues(const Values& values, const Values& groups) 
             kept.emplace(name, value);
     editConcurrently(settings_.editors, [&](TagEditor& editor) {
         for (const auto& [name, value] : kept) {
-            const auto group = groups.find(name);
-            editor.setCopiedValue(value, name,
-                                  group == groups.end() ? std::nullopt : std::optional<std::string>(group->second));
+            setImportedValue(editor, value, name);
+            if (const auto group = groups.find(name); group != groups.end())
+                editor.setSourceGroup(name, group->second);
         }
     });
 }

@@ -281,6 +281,7 @@ void SyncSidecarFilesTask::internProcess() {
     if (!input.arguments.empty()) {
         const ETOutput output = ToolJobRunner::run(*this, std::move(input));
         replacement.restore();
+        addChangedFiles(replacement.replacedFolderFiles());
         for (const auto& message : jobMessages(output, commands, sidecarType ? sidecarType->format() : ""))
             failable([&] { throw ETError(message); });
     }
