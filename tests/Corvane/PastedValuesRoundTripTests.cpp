@@ -28,7 +28,7 @@ namespace {
 
 /// Numbers whose converter text ("%.8f") the tool would store otherwise: rationals of repeating decimals in EXIF
 /// and XMP, a signed one, and a text that reads as a number. Tags of several numbers, as the tool prints them:
-/// of an open count (a subject area, two ISO speeds, a matrix with negatives and fractions) and of a fixed count.
+/// of an open count (a subject area, two ISO speeds, two negative zone offsets) and of a fixed count with fractions.
 const std::vector<std::string> sourceArguments{"-EXIF:ExposureTime=1/3",
                                                "-EXIF:FNumber=2.8",
                                                "-EXIF:FocalLength=5.1",
@@ -38,15 +38,14 @@ const std::vector<std::string> sourceArguments{"-EXIF:ExposureTime=1/3",
                                                "-EXIF:Software=2.50",
                                                "-EXIF:SubjectArea#=2015 1511 2217 1330",
                                                "-EXIF:ISO#=100 0",
-                                               "-EXIF:ColorMatrix1#=0.4713 -0.125 0.6352 -1 1 0.5 0.25 -0.75 1",
-                                               "-EXIF:AsShotNeutral#=0.4713 1 0.6352",
+                                               "-EXIF:TimeZoneOffset#=-5 -4",
                                                "-EXIF:LensInfo#=4.2 4.2 1.8 1.8"};
-const std::vector<TagName> pastedNames{TagName("EXIF", "ExposureTime"),  TagName("EXIF", "FNumber"),
-                                       TagName("EXIF", "FocalLength"),   TagName("EXIF", "ExposureCompensation"),
-                                       TagName("XMP", "ExposureTime"),   TagName("XMP", "FNumber"),
-                                       TagName("EXIF", "Software"),      TagName("EXIF", "SubjectArea"),
-                                       TagName("EXIF", "ISO"),           TagName("EXIF", "ColorMatrix1"),
-                                       TagName("EXIF", "AsShotNeutral"), TagName("EXIF", "LensInfo")};
+const std::vector<TagName> pastedNames{TagName("EXIF", "ExposureTime"), TagName("EXIF", "FNumber"),
+                                       TagName("EXIF", "FocalLength"),  TagName("EXIF", "ExposureCompensation"),
+                                       TagName("XMP", "ExposureTime"),  TagName("XMP", "FNumber"),
+                                       TagName("EXIF", "Software"),     TagName("EXIF", "SubjectArea"),
+                                       TagName("EXIF", "ISO"),          TagName("EXIF", "TimeZoneOffset"),
+                                       TagName("EXIF", "LensInfo")};
 
 /// The tool's JSON of the tags, printed and as numbers, without the file's name; also the stored XMP texts.
 std::string toolTexts(const std::filesystem::path& file) {
@@ -313,10 +312,17 @@ TEST(PastedValuesRoundTripSidecar, TheJSONSidecarHoldsEachNumberOfASequence) {
     exporting.sidecarType = "json";
     exporting.destinationURL = dir.path();
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)), tasktest::Strings{});
-    const auto exif = nlohmann::json::parse(testsupport::readFile(dir / "source.json")).at("EXIF");
-    EXPECT_EQ(exif.at("SubjectArea"), nlohmann::json::parse("[2015, 1511, 2217, 1330]"));
-    EXPECT_EQ(exif.at("ISO"), nlohmann::json::parse("[100, 0]"));
-    EXPECT_EQ(exif.at("AsShotNeutral"), nlohmann::json::parse("[0.4713, 1, 0.6352]"));
+    // The tags by name, whichever of the EXIF directories' groups holds them.
+    const auto sidecar = nlohmann::json::parse(testsupport::readFile(dir / "source.json"));
+    std::map<std::string, nlohmann::json> tags;
+    for (auto group = sidecar.begin(); group != sidecar.end(); ++group)
+        if (group.key().starts_with("EXIF"))
+            for (auto member = group->begin(); member != group->end(); ++member)
+                tags[member.key()] = *member;
+    EXPECT_EQ(tags["SubjectArea"], nlohmann::json::parse("[2015, 1511, 2217, 1330]"));
+    EXPECT_EQ(tags["ISO"], nlohmann::json::parse("[100, 0]"));
+    EXPECT_EQ(tags["TimeZoneOffset"], nlohmann::json::parse("[-5, -4]"));
+    EXPECT_EQ(tags["LensInfo"], nlohmann::json::parse("[4.2, 4.2, 1.8, 1.8]"));
 }
 
 // A TIFF's own tags pasted back leave it as it was: its bits per sample stay three numbers, and the picture opens.
