@@ -6,12 +6,16 @@
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,5 +101,90 @@ TEST_F(WindowActionsDates, SynchronisingFromTheChosenTagCopiesItIntoEveryDate) {
     EXPECT_EQ(storedValue(file(), "EXIF:DateTimeOriginal"), "2024:05:06 07:08:09");
     EXPECT_EQ(UserDefaultsKeys::syncDateTimeChosenName().read(), dateTimeOriginal) << "remembered";
 }
+
+} // namespace
+
+namespace {
+
+// Set All Dates from One in a time zone, on a file whose dates name one moment in their own forms.
+class SetAllDatesFromOne : public ::testing::TestWithParam<const char*> {
+protected:
+    // Chooses EXIF Date/Time Original, saves, then saves an edit of another tag: both saves go through.
+    void setFromDateTimeOriginalAndSaveTwice() {
+        const auto editor = world.files().files()[0]->editor();
+        UserDefaultsKeys::syncDateTimeChosenName().write(dateTimeOriginal);
+        const int before = ModalScript::current().answered();
+        ModalScript::current().sheet(1, [](QWidget& sheet) {
+            EXPECT_TRUE(sheetText(sheet).find("File Modification Date") != std::string::npos)
+                << "the sheet says which tags it sets";
+        });
+        EXPECT_TRUE(world.window().perform("syncAllDates:"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor->isEdited(); }));
+        ASSERT_TRUE(world.settle());
+        EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+        ASSERT_TRUE(world.settle());
+        testsupport::pumpEvents();
+        EXPECT_FALSE(editor->isEdited()) << "saved";
+        editor->setValue(std::string("Someone"), TagName("EXIF", "Artist"));
+        EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+        ASSERT_TRUE(world.settle());
+        testsupport::pumpEvents();
+        EXPECT_EQ(ModalScript::current().answered(), before + 1) << "no error alert";
+        EXPECT_EQ(storedValue(file(), "EXIF:Artist"), "Someone") << "the later save is not refused";
+    }
+
+    static std::string sheetText(QWidget& sheet) {
+        std::string text;
+        for (const auto* label : sheet.findChildren<QLabel*>())
+            text += label->text().toStdString() + "\n";
+        return text;
+    }
+
+    std::filesystem::path file() const { return world.folder() / "one.jpg"; }
+
+    const testsupport::ScopedEnvironment zone{"TZ", GetParam()};
+    ActionsWorld world;
+};
+
+TEST_P(SetAllDatesFromOne, EveryDateTakesTheMomentInItsOwnFormAndZone) {
+    // 12:00 in Paris and 08:30 in St John's are 11:00 UTC in January.
+    const std::string local = std::string(GetParam()) == "Europe/Paris" ? "12:00:00" : "07:30:00";
+    const std::string offset = std::string(GetParam()) == "Europe/Paris" ? "+01:00" : "-03:30";
+    ASSERT_TRUE(
+        world.open({{"one.jpg",
+                     {"-EXIF:DateTimeOriginal=2024:01:10 " + local, "-EXIF:CreateDate=2023:05:05 05:05:05",
+                      "-GPS:GPSDateStamp=2024:01:10", "-GPS:GPSTimeStamp=09:00:00", "-IPTC:DateCreated=2023:05:05",
+                      "-IPTC:TimeCreated=05:05:05" + offset, "-XMP-photoshop:DateCreated=2023:05:05",
+                      "-XMP-xmp:ModifyDate=2023:05:05 05:05:05.25+03:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setFromDateTimeOriginalAndSaveTwice();
+    EXPECT_EQ(storedValue(file(), "EXIF:CreateDate"), "2024:01:10 " + local);
+    EXPECT_EQ(storedValue(file(), "GPS:GPSDateStamp"), "2024:01:10");
+    EXPECT_EQ(storedValue(file(), "GPS:GPSTimeStamp"), "11:00:00") << "UTC";
+    EXPECT_EQ(storedValue(file(), "IPTC:DateCreated"), "2024:01:10");
+    EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), local + offset);
+    EXPECT_EQ(storedValue(file(), "XMP-photoshop:DateCreated"), "2024:01:10") << "a day stays a day";
+    EXPECT_EQ(storedValue(file(), "XMP-xmp:ModifyDate"), "2024:01:10 14:00:00.00+03:00");
+}
+
+TEST_P(SetAllDatesFromOne, AnIPTCDateAndTimeAreOneMomentAtTheTimesOwnOffset) {
+    // 23:30 on 30 March is 22:30 UTC in Paris and 02:00 UTC on 31 March in St John's (at -02:30 then).
+    const bool paris = std::string(GetParam()) == "Europe/Paris";
+    ASSERT_TRUE(world.open({{"one.jpg",
+                             {"-EXIF:DateTimeOriginal=2024:03:30 23:30:00", "-IPTC:DateCreated=2023:05:05",
+                              "-IPTC:TimeCreated=05:05:05+00:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setFromDateTimeOriginalAndSaveTwice();
+    EXPECT_EQ(storedValue(file(), "IPTC:DateCreated"), paris ? "2024:03:30" : "2024:03:31");
+    EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), paris ? "22:30:00+00:00" : "02:00:00+00:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SetAllDatesFromOne, ::testing::Values("Europe/Paris", "America/St_Johns"),
+                         [](const auto& zone) {
+                             std::string name = zone.param;
+                             std::replace(name.begin(), name.end(), '/', '_');
+                             return name;
+                         });
 
 } // namespace
