@@ -100,13 +100,7 @@ TEST_F(UpdateDatesSheet, ADatePartClickedOnceTakesWhatIsTyped) {
     QDateTimeEdit& picker = *editor.selectDatePicker();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return picker.isVisible(); }));
     picker.setDateTime(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
-    auto* line = picker.findChild<QLineEdit*>();
-    ASSERT_TRUE(line);
-    // Inside the month of "2024-03-15 10:20:30", between its two digits.
-    const int monthMiddle = line->fontMetrics().horizontalAdvance("2024-0");
-    const QPoint inMonth(line->contentsRect().left() + line->textMargins().left() + monthMiddle + 1,
-                         line->height() / 2);
-    QTest::mouseClick(line, Qt::LeftButton, {}, inMonth);
+    testsupport::clickInMonth(picker);
     ASSERT_EQ(picker.currentSection(), QDateTimeEdit::MonthSection);
     QTest::keyClicks(&picker, "07");
     EXPECT_EQ(picker.date(), QDate(2024, 7, 15)) << picker.text().toStdString();
