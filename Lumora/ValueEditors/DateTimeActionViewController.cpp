@@ -1,6 +1,7 @@
 #include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -136,6 +137,7 @@ QWidget* DateTimeActionViewController::makeInterface() {
     auto* select = new QHBoxLayout(selectDateContainerView_);
     select->setContentsMargins(0, 0, 0, 0);
     selectDatePicker_ = new QDateTimeEdit;
+    showWallClock(*selectDatePicker_);
     selectPartOnClick(*selectDatePicker_);
     auto* now = new QPushButton(localizedText("DateTimeActionNowButton"));
     select->addWidget(selectDatePicker_);
@@ -188,10 +190,9 @@ void DateTimeActionViewController::reloadComponents() {
                                     : date       ? DatePickerElements::yearMonthDay
                                     : time       ? DatePickerElements::hourMinuteSecond
                                                  : DatePickerElements::none);
-    std::optional<platform::Date> selected;
-    if (const auto* values = defaultSelectEdition_.values(); values && !values->isEmpty())
-        selected = values->date();
-    if (const QDateTime shown = dateTimeOf(selected.value_or(platform::Date::now()));
+    const auto* values = defaultSelectEdition_.values();
+    if (const QDateTime shown =
+            wallClockDateTime(values && !values->isEmpty() ? *values : DateValues::fromDate(platform::Date::now()));
         selectDatePicker_->dateTime() != shown)
         selectDatePicker_->setDateTime(shown);
     for (const Component component : components) {
@@ -300,7 +301,7 @@ void DateTimeActionViewController::setSelectedDateNow() {
         return;
     {
         const QSignalBlocker blocker(selectDatePicker_);
-        selectDatePicker_->setDateTime(dateTimeOf(platform::Date::now()));
+        selectDatePicker_->setDateTime(wallClockDateTime(DateValues::fromDate(platform::Date::now())));
     }
     saveComponentsToEdition();
     reloadComponents();
@@ -319,6 +320,9 @@ void DateTimeActionViewController::editModifyComponentDate(Component component) 
 DateEdition DateTimeActionViewController::makeDateEdition(const std::string& text) const {
     if (auto edition = DateEdition::fromDescription(text))
         return *edition;
+    // A day and time of no zone is the wall-clock time it reads, also one the current zone skips.
+    if (const auto own = DateText::parse(text); own && own->hasDay() && own->hasTime() && !own->namesZone())
+        return DateEdition::select(own->fields());
     const bool date = hasDateComponents();
     const bool time = hasTimeComponents();
     const TagType kind = date && !time   ? TagType::partialdate
@@ -366,7 +370,7 @@ void DateTimeActionViewController::saveComponentsToEdition() {
         return;
     switch (editionSegControl_->selectedSegment()) {
     case 0:
-        defaultSelectEdition_ = DateEdition::select(DateValues::fromDate(dateOf(selectDatePicker_->dateTime())));
+        defaultSelectEdition_ = DateEdition::select(wallClockFields(selectDatePicker_->dateTime()));
         break;
     case 1:
         defaultUpdateEdition_ = DateEdition::update(modifiedDateValues());

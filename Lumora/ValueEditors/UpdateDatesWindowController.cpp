@@ -1,5 +1,6 @@
 #include "Lumora/ValueEditors/UpdateDatesWindowController.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
@@ -24,6 +25,11 @@ QWidget* UpdateDatesWindowController::makeWindow() {
     scopeLabel_ = new QLabel(QString::fromStdString(TL("UpdateDatesWindowScope")));
     scopeLabel_->setWordWrap(true);
     layout->addWidget(scopeLabel_);
+    refusalLabel_ = new QLabel;
+    refusalLabel_->setWordWrap(true);
+    refusalLabel_->setForegroundRole(QPalette::Highlight);
+    refusalLabel_->hide();
+    layout->addWidget(refusalLabel_);
     auto* buttons = new QHBoxLayout;
     cancelButton_ =
         makeSheetButton("EditorPanelCancelButton", weakAction(self, &UpdateDatesWindowController::cancelSheet));
@@ -72,10 +78,19 @@ void UpdateDatesWindowController::cancelSheet() {
 }
 
 void UpdateDatesWindowController::applySheet() {
-    if (QWidget* window = windowIfLoaded(); window && ModalSession::isRunning(window)) {
-        forceEndEditing(window);
-        closeWithCode(1);
+    QWidget* window = windowIfLoaded();
+    if (!window || !ModalSession::isRunning(window))
+        return;
+    forceEndEditing(window);
+    const auto edition = actionViewController_->getSelectedDateEdition();
+    const auto* select = edition ? std::get_if<DateEdition::Select>(&edition->value()) : nullptr;
+    if (select && !select->values.isEmpty() && !select->values.existingDate()) {
+        refusalLabel_->setText(QString::fromStdString(DateEditionError::skippedTime(select->values)));
+        refusalLabel_->show();
+        fitContainer();
+        return;
     }
+    closeWithCode(1);
 }
 
 bool UpdateDatesWindowController::validateUserInterfaceItem(ValidatedItem& item) const {

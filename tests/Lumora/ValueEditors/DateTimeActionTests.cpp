@@ -118,8 +118,13 @@ TEST_F(DateTimeAction, AStoredShiftSelectsShiftingWithItsAmounts) {
 TEST_F(DateTimeAction, PlainDatesSelectTheirMomentAndOtherTextsNow) {
     editor->setTagValueSet(of(TagItems::itemEXIFDateTimeOriginal(), "2021:06:15 10:30:00"));
     EXPECT_EQ(editor->editionSegControl()->selectedSegment(), 0);
-    EXPECT_EQ(editor->selectDatePicker()->dateTime(), QDateTime(QDate(2021, 6, 15), QTime(10, 30)));
+    // The picker shows wall-clock fields.
+    EXPECT_EQ(editor->selectDatePicker()->dateTime(), QDateTime(QDate(2021, 6, 15), QTime(10, 30), Qt::UTC));
     EXPECT_EQ(editor->getEditedStringValue(), "SELECT(YY: 2021, MM: 6, DD: 15, hh: 10, mm: 30, ss: 0)");
+    editor->setTagValueSet(of(TagItems::itemEXIFDateTimeOriginal(), "2024:03:31 02:30:00"));
+    EXPECT_EQ(editor->selectDatePicker()->dateTime(), QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC))
+        << "a time Paris skips is shown as it is";
+    EXPECT_EQ(editor->getEditedStringValue(), "SELECT(YY: 2024, MM: 3, DD: 31, hh: 2, mm: 30, ss: 0)");
     editor->setTagValueSet(of(TagItems::itemEXIFDateTimeOriginal(), "someday"));
     EXPECT_GT(editor->selectDatePicker()->dateTime().date().year(), 2022);
 
@@ -135,7 +140,7 @@ TEST_F(DateTimeAction, PlainDatesSelectTheirMomentAndOtherTextsNow) {
 
     // The user's new moment is saved into the select edition.
     chooseSegment(0);
-    editor->selectDatePicker()->setDateTime(QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5)));
+    editor->selectDatePicker()->setDateTime(QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5), Qt::UTC));
     EXPECT_EQ(editor->getEditedStringValue(), "SELECT(YY: 2000, MM: 1, DD: 2, hh: 3, mm: 4, ss: 5)");
 }
 

@@ -163,6 +163,23 @@ std::optional<DateText> DateText::edited(const DateEdition& edition) const {
     return result;
 }
 
+DateValues DateText::fields() const {
+    DateValues values;
+    if (dayPrecision_ >= 1)
+        values.year = year_;
+    if (dayPrecision_ >= 2)
+        values.month = month_;
+    if (dayPrecision_ >= 3)
+        values.day = day_;
+    if (hasTime()) {
+        values.hour = hour_;
+        values.minute = minute_;
+    }
+    if (timePrecision_ >= 3)
+        values.second = second_;
+    return values;
+}
+
 std::optional<platform::Date> DateText::instant(std::optional<int32_t> clockOffset) const {
     if (!hasDay() || !hasTime())
         return std::nullopt;

@@ -31,6 +31,8 @@ public:
     /// 25), or a year outside 1...9999.
     std::optional<DateText> edited(const DateEdition& edition) const;
 
+    /// The fields of the day and the time of day it holds, on its own clock; the others absent.
+    DateValues fields() const;
     /// The moment a day with a time of day names: its clock read at its own zone, else at `clockOffset` (seconds east
     /// of UTC), else in the current zone; the fraction of a second included. None without a day and a time.
     std::optional<platform::Date> instant(std::optional<int32_t> clockOffset) const;

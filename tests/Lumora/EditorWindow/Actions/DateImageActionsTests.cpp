@@ -6,16 +6,20 @@
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 #include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -186,5 +190,83 @@ INSTANTIATE_TEST_SUITE_P(Zones, SetAllDatesFromOne, ::testing::Values("Europe/Pa
                              std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
+
+} // namespace
+
+namespace {
+
+// The update-dates sheet's Set, in Paris.
+class UpdateDatesSet : public ::testing::Test {
+protected:
+    // Answers the sheet: Set with the date and time typed (yyyyMMddHHmmss), then Apply pressed; the sheet ends
+    // with `code` when Apply leaves it open.
+    static void setTyped(const char* typed, int code, std::function<void(QWidget&)> after = {}) {
+        ModalScript::current().sheet(code, [typed, after = std::move(after)](QWidget& sheet) {
+            for (auto* segment : sheet.findChildren<QToolButton*>())
+                if (segment->text() == QString::fromStdString(TL("DateTimeActionSelectSegment")))
+                    QTest::mouseClick(segment, Qt::LeftButton);
+            const auto pickers = sheet.findChildren<QDateTimeEdit*>();
+            ASSERT_EQ(pickers.size(), 1);
+            pickers[0]->setFocus(Qt::OtherFocusReason);
+            pickers[0]->setSelectedSection(QDateTimeEdit::YearSection);
+            QTest::keyClicks(pickers[0], typed);
+            for (auto* button : sheet.findChildren<QPushButton*>())
+                if (button->text() == QString::fromStdString(TL("EditorPanelApplyTouchButton")))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            if (after)
+                after(sheet);
+        });
+    }
+
+    std::filesystem::path file() const { return world.folder() / "one.jpg"; }
+
+    const testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    ActionsWorld world;
+};
+
+TEST_F(UpdateDatesSet, OneMomentGoesIntoEveryTagWithGPSInUTC) {
+    ASSERT_TRUE(world.open(
+        {{"one.jpg",
+          {"-EXIF:DateTimeOriginal=2020:01:01 00:00:00", "-GPS:GPSDateStamp=2020:01:01", "-GPS:GPSTimeStamp=00:00:00",
+           "-XMP-xmp:ModifyDate=2020:01:01 00:00:00Z", "-XMP-photoshop:DateCreated=2020:01:01",
+           "-IPTC:DateCreated=2020:01:01", "-IPTC:TimeCreated=00:00:00-03:30"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setTyped("20240210123456", 1);
+    EXPECT_TRUE(world.window().perform("updateAllDates:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    const auto editor = world.files().files()[0]->editor();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor->isEdited(); }));
+    ASSERT_TRUE(world.settle());
+    EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+    ASSERT_TRUE(world.settle());
+    const std::vector<std::pair<const char*, const char*>> expected{{"EXIF:DateTimeOriginal", "2024:02:10 12:34:56"},
+                                                                    {"GPS:GPSDateStamp", "2024:02:10"},
+                                                                    {"GPS:GPSTimeStamp", "11:34:56"},
+                                                                    {"XMP-xmp:ModifyDate", "2024:02:10 11:34:56Z"},
+                                                                    {"XMP-photoshop:DateCreated", "2024:02:10"},
+                                                                    {"IPTC:DateCreated", "2024:02:10"},
+                                                                    {"IPTC:TimeCreated", "08:04:56-03:30"}};
+    for (const auto& [tag, value] : expected)
+        EXPECT_EQ(storedValue(file(), tag), value) << tag;
+}
+
+TEST_F(UpdateDatesSet, ATimeTheZoneSkipsIsRefusedWithAMessageNamingIt) {
+    ASSERT_TRUE(world.open({{"one.jpg", {"-EXIF:DateTimeOriginal=2020:01:01 00:00:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setTyped("20240331023000", 0, [](QWidget& sheet) {
+        EXPECT_TRUE(sheet.isVisible()) << "Apply refused";
+        std::string shown;
+        for (const auto* label : sheet.findChildren<QLabel*>())
+            if (label->isVisible())
+                shown += label->text().toStdString() + "\n";
+        EXPECT_NE(shown.find("2024-03-31 02:30:00 does not exist in the time zone Europe/Paris"), std::string::npos)
+            << shown;
+        testsupport::Screenshot::write(sheet, "update-dates-skipped-time");
+    });
+    EXPECT_TRUE(world.window().perform("updateAllDates:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(world.files().files()[0]->editor()->isEdited());
+}
 
 } // namespace
