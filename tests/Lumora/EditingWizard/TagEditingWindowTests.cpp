@@ -93,7 +93,7 @@ TEST_F(TagEditingWindow, ATextAndADateOpenOnTheTagsThenTheDateGroupAppliesANewDa
 
     const auto editor = std::dynamic_pointer_cast<DateTimeEditionViewController>(value->editionViewController());
     ASSERT_NE(editor, nullptr);
-    editor->textDatePicker()->setDateTime(QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5)));
+    editor->textDatePicker()->setDateTime(QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5), Qt::UTC));
     QTest::mouseClick(window->continueButton(), Qt::LeftButton);
     EXPECT_EQ(waitForEnd(), 1);
     EXPECT_EQ(editions.tasks.size(), 1u);
