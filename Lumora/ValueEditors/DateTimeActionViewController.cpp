@@ -1,5 +1,6 @@
 #include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
 #include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
@@ -9,6 +10,7 @@
 #include "Lumora/ValueEditors/DatePickerElements.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
+#include "Platform/Calendar.hpp"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -55,10 +57,8 @@ std::optional<int64_t>& field(DateValues& values, Component component) {
     return values.second;
 }
 
-/// The whole numbers a component's field takes: amounts when shifting, the calendar's range otherwise.
-std::pair<int, int> limits(Component component, bool shifting) {
-    if (shifting || component == Component::year)
-        return {-amountLimit, amountLimit};
+/// The calendar's range of a component.
+std::pair<int, int> calendarRange(Component component) {
     switch (component) {
     case Component::day:
         return {1, 31};
@@ -69,6 +69,14 @@ std::pair<int, int> limits(Component component, bool shifting) {
     default:
         return {0, 59};
     }
+}
+
+/// The whole numbers a component's field takes: amounts when shifting, two digits when updating (a number out of
+/// the calendar's range is refused with a message rather than cut while it is typed).
+std::pair<int, int> limits(Component component, bool shifting) {
+    if (shifting || component == Component::year)
+        return {-amountLimit, amountLimit};
+    return {calendarRange(component).first, 99};
 }
 
 std::size_t position(Component component) {
@@ -397,4 +405,31 @@ void DateTimeActionViewController::loadDateEdition(const DateEdition& edition) {
     editionSegControl_->setSelectedSegment(segment);
     if (segment > 0)
         reloadModifyComponents(*edition.values());
+}
+
+std::optional<std::string> DateTimeActionViewController::refusal() const {
+    const auto edition = getSelectedDateEdition();
+    if (!edition)
+        return std::nullopt;
+    DateValues values = *edition->values();
+    if (std::holds_alternative<DateEdition::Select>(edition->value()))
+        return values.isEmpty() || values.existingDate() ? std::nullopt
+                                                         : std::optional(DateEditionError::skippedTime(values));
+    if (!std::holds_alternative<DateEdition::Update>(edition->value()))
+        return std::nullopt;
+    for (const Component component : components) {
+        const auto& value = field(values, component);
+        const auto [lowest, highest] = calendarRange(component);
+        if (component != Component::year && value && (*value < lowest || *value > highest))
+            return TL("DateTimeActionOutOfRange", TL(componentKeys[position(component)]), std::to_string(*value),
+                      std::to_string(lowest), std::to_string(highest));
+    }
+    // A day that the month given lacks in every year (30 February), or in the year given.
+    const auto utc = platform::Calendar::withOffset(0);
+    const auto day = values.day && values.month
+                         ? utc.date({values.year.value_or(2024), values.month, values.day, {}, {}, {}})
+                         : std::nullopt;
+    if (day && utc.components(*day).day != values.day)
+        return TL("DateTimeActionNoSuchDay", std::to_string(*values.month), std::to_string(*values.day));
+    return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include "Lumora/ValueEditors/UpdateDatesWindowController.hpp"
 
-#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
@@ -82,10 +81,8 @@ void UpdateDatesWindowController::applySheet() {
     if (!window || !ModalSession::isRunning(window))
         return;
     forceEndEditing(window);
-    const auto edition = actionViewController_->getSelectedDateEdition();
-    const auto* select = edition ? std::get_if<DateEdition::Select>(&edition->value()) : nullptr;
-    if (select && !select->values.isEmpty() && !select->values.existingDate()) {
-        refusalLabel_->setText(QString::fromStdString(DateEditionError::skippedTime(select->values)));
+    if (const auto refusal = actionViewController_->refusal()) {
+        refusalLabel_->setText(QString::fromStdString(*refusal));
         refusalLabel_->show();
         fitContainer();
         return;

@@ -29,8 +29,8 @@ public:
     int heightConstrant() const;
 
     void cancelSheet();
-    /// Ends field editing first, so that a number being typed counts. A moment to set that the current zone skips
-    /// is refused with a message naming it; the sheet stays.
+    /// Ends field editing first, so that a number being typed counts. An edition the editor refuses (a moment the
+    /// zone skips, hour 25, 30 February) is not applied: the sheet stays and says why.
     void applySheet();
     bool validateUserInterfaceItem(ValidatedItem& item) const;
 

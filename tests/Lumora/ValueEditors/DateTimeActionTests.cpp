@@ -96,15 +96,17 @@ TEST_F(DateTimeAction, AStoredShiftSelectsShiftingWithItsAmounts) {
     EXPECT_EQ(editor->getEditedStringValue(), "SHIFT(DD: -3, hh: 2)");
     screenshot("datetime-action");
 
-    // Updating keeps its own edition and the calendar's ranges.
+    // Updating keeps its own edition; a number past the calendar's range is kept as typed and refused.
     chooseSegment(1);
     EXPECT_EQ(typeChanges, 1);
     EXPECT_EQ(editor->getEditedStringValue(), "UPDATE()");
+    EXPECT_FALSE(editor->refusal());
     EXPECT_EQ(editor->modifyDateField(Component::hour)->minimum(), 0);
-    EXPECT_EQ(editor->modifyDateField(Component::hour)->maximum(), 23);
+    EXPECT_EQ(editor->modifyDateField(Component::hour)->maximum(), 99);
     EXPECT_EQ(editor->modifyDateField(Component::year)->minimum(), -1000000);
     editor->modifyDateField(Component::hour)->setValue(30);
-    EXPECT_EQ(editor->getEditedStringValue(), "UPDATE(hh: 23)");
+    EXPECT_EQ(editor->getEditedStringValue(), "UPDATE(hh: 30)");
+    EXPECT_EQ(editor->refusal(), "Hour 30 does not exist: it goes from 0 to 23.");
     chooseSegment(2);
     EXPECT_EQ(editor->getEditedStringValue(), "SHIFT(DD: -3, hh: 2)") << "the shift is still there";
     EXPECT_EQ(typeChanges, 2);

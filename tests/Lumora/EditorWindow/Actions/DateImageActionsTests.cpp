@@ -270,3 +270,29 @@ TEST_F(UpdateDatesSet, ATimeTheZoneSkipsIsRefusedWithAMessageNamingIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UpdateDatesSet, ADayThatAFilesMonthLacksIsNamedAndTheOtherDatesAreUpdated) {
+    ASSERT_TRUE(world.open(
+        {{"one.jpg", {"-EXIF:DateTimeOriginal=2024:02:29 10:00:00", "-EXIF:CreateDate=2024:01:29 10:00:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    ModalScript::current()
+        .sheet(1,
+               [](QWidget& sheet) {
+                   for (auto* segment : sheet.findChildren<QToolButton*>())
+                       if (segment->text() == QString::fromStdString(TL("DateTimeActionUpdateSegment")))
+                           QTest::mouseClick(segment, Qt::LeftButton);
+                   // The fields: day, month, year, hour, minute, second.
+                   sheet.findChildren<QSpinBox*>()[0]->setValue(31);
+               })
+        .alert(1000, "EXIF Date/Time Original would be on a day or at a time that the calendar does not have");
+    EXPECT_TRUE(world.window().perform("updateAllDates:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    const auto editor = world.files().files()[0]->editor();
+    EXPECT_EQ(editor->currentValue(TagName("EXIF", "CreateDate")), "2024:01:31 10:00:00");
+    EXPECT_EQ(editor->currentValue(dateTimeOriginal), "2024:02:29 10:00:00") << "not rolled into March";
+}
+
+} // namespace
