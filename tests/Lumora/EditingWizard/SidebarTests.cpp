@@ -1,10 +1,13 @@
 #include "TagsWorld.hpp"
 
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditingWizard/EditorEditStepEditValueViewController.hpp"
 #include "Lumora/EditorWindow/EditorFileListBarController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
@@ -245,6 +248,36 @@ TEST_F(EditorTagSidebar, ADayPickedForAZonedDateKeepsItsFractionAndOffset) {
     const auto editor = world.files().files()[0]->editor();
     ASSERT_TRUE(pumpUntil([&] { return editor->isEdited(); }));
     EXPECT_EQ(editor->currentValue(TagItems::itemXMPModifyDate().name), "2024:01:11 12:00:00.25+03:00");
+}
+
+} // namespace
+
+namespace {
+
+DateValues hours(int64_t amount) {
+    DateValues values;
+    values.hour = amount;
+    return values;
+}
+
+TEST_F(EditorTagSidebar, RestoringADateSaysWhichDatesMovedWithItStayChanged) {
+    // XMP's copy of the date is not in the table's tag set.
+    ASSERT_TRUE(world.open(
+        {{"a.jpg",
+          {"-EXIF:DateTimeOriginal=2021:06:15 15:30:52", "-XMP-exif:DateTimeOriginal=2021:06:15 15:30:52+02:00"}}}));
+    ASSERT_FALSE(world.row(TagName("XMP", "DateTimeOriginal")));
+    const auto editor = world.files().files()[0]->editor();
+    EditionTask::queue([editor] { editDate(*editor, DateEdition::shift(hours(5)), editor->currentTagNames()); });
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    ASSERT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal")));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    ASSERT_TRUE(selectTags({TagItems::itemEXIFDateTimeOriginal().name}));
+    testsupport::ModalScript::current().alert(1000, "XMP:DateTimeOriginal");
+    ASSERT_TRUE(sidebar()->perform(EditionWizardHost::Command::restore));
+    ASSERT_TRUE(pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_FALSE(editor->isValueEdited(TagItems::itemEXIFDateTimeOriginal().name));
+    EXPECT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal"))) << "told, not restored";
 }
 
 } // namespace
