@@ -103,8 +103,9 @@ TEST(DateTextTest, AMomentIsHeldInTheFormOfEachText) {
     EXPECT_EQ(DateText::parse("2023:05:05 08:09:10")->holding(moment, 0)->text(), "2024:01:10 11:00:00") << "on UTC";
     EXPECT_FALSE(DateText::parse("2023:05:05 08:09:10")->holding(platform::Date::fromUnixTime(-62136028800), 0))
         << "before the year 1";
-    EXPECT_EQ(DateText::form(false, true).namingOffset(-9000).holding(moment, -9000)->text(), "08:30:00-02:30");
-    EXPECT_EQ(DateText::parse("12:00:00Z")->namingOffset(3600).text(), "12:00:00Z") << "a zone of its own stays";
+    EXPECT_EQ(DateText::form(false, true).withOffset(-9000).holding(moment, 0)->text(), "08:30:00-02:30");
+    EXPECT_EQ(DateText::parse("12:00:00Z")->withOffset(3600).text(), "12:00:00+01:00");
+    EXPECT_EQ(DateText::parse("2024:01:10")->withOffset(3600).text(), "2024:01:10") << "a day names no zone";
 }
 
 TEST(DateTextTest, TheInstantOfADayWithATime) {

@@ -202,13 +202,8 @@ TEST_F(DateEditionTest, CopyBetweenZonedAndLocalDatesGoesThroughTheInstant) {
     EXPECT_EQ(editor->currentValue(tag("XMP:DateCreated")), "2021:06:05 16:30:00") << "written as local time";
     editor->setValue(std::nullopt, tag("XMP:DateCreated"));
     copyDate(*editor, tag("XMP:DateCreated"), tag("QuickTime:CreationDate"));
-    EXPECT_EQ(editor->currentValue(tag("QuickTime:CreationDate")), "2020:01:02 02:04:05+00:00")
-        << "written at the destination's own offset";
-    editor->setValue(std::nullopt, tag("QuickTime:CreationDate"));
-    editor->setValue(std::string(), tag("QuickTime:CreationDate"));
-    copyDate(*editor, tag("XMP:DateCreated"), tag("QuickTime:CreationDate"));
     EXPECT_EQ(editor->currentValue(tag("QuickTime:CreationDate")), "2020:01:02 03:04:05+01:00")
-        << "an empty zoned date, with the local offset";
+        << "written with the moment's own offset, the local one";
 
     const auto photo = testsupport::editorWithValues(
         "photo.jpg", {{"QuickTime:CreationDate", "2021:06:05 23:30:00+00:00"}, {"EXIF:GPSDateStamp", "2000:01:01"}});
@@ -233,7 +228,7 @@ TEST_F(DateEditionTest, ASetIsOneMomentInTheFormOfEveryTag) {
                                                                     {"XMP:MetadataDate", "2024:02:10 08:04:56.0-03:30"},
                                                                     {"XMP:DateCreated", "2024:02:10"},
                                                                     {"IPTC:DateCreated", "2024:02:10"},
-                                                                    {"IPTC:TimeCreated", "14:34:56+03:00"}};
+                                                                    {"IPTC:TimeCreated", "12:34:56+01:00"}};
     for (const auto& [name, value] : expected)
         EXPECT_EQ(editor->currentValue(tag(name)), value) << name;
 }

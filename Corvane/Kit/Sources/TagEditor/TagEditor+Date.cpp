@@ -101,8 +101,8 @@ int32_t clockOffset(const TagItem& tagItem, const platform::Date& instant) {
     return isGPSTime(tagItem) ? 0 : platform::TimeZone::currentOffset(instant);
 }
 
-// Tags whose times the tool writes with an offset, adding the offset of the current moment (not the date's) to a
-// time given without one.
+// Tags whose times name the offset of their own moment, which the tool would otherwise take from the current
+// moment (not the date's) for a time given without one.
 bool namesOffset(const TagItem& tagItem) {
     return tagItem.type == TagType::datetimez || tagItem.type == TagType::digitstime;
 }
@@ -124,10 +124,19 @@ std::optional<DateText> formOf(const TagEditor& editor, const TagItem& tagItem) 
     return std::nullopt;
 }
 
-// The form holding the instant on the tag's clock, with the offset the tag's times name.
-std::optional<DateText> formHolding(const DateText& form, const TagItem& clockTag, const platform::Date& instant) {
-    const int32_t offset = clockOffset(clockTag, instant);
-    return (namesOffset(clockTag) ? form.namingOffset(offset) : form).holding(instant, offset);
+// A moment and the offset it was given in (none: the current zone's at that moment).
+struct Moment {
+    platform::Date instant;
+    std::optional<int32_t> offset;
+};
+
+// The form holding the moment on the tag's clock; a tag whose times name the moment's own offset takes it.
+std::optional<DateText> formHolding(const DateText& form, const TagItem& clockTag, const Moment& moment) {
+    const int32_t offset = clockOffset(clockTag, moment.instant);
+    if (!namesOffset(clockTag))
+        return form.holding(moment.instant, offset);
+    const int32_t own = moment.offset.value_or(platform::TimeZone::currentOffset(moment.instant));
+    return form.withOffset(own).holding(moment.instant, own);
 }
 
 // The moment a tag holds, joined with its partner's day or time.
@@ -141,16 +150,16 @@ std::optional<DateText> momentText(const TagEditor& editor, const TagItem& tagIt
     return joined ? joined : own;
 }
 
-// Writes the instant into the tag in its own form and on its own clock, and into the other tag of its moment with
+// Writes the moment into the tag in its own form and on its own clock, and into the other tag of its moment with
 // it when both hold a value; false when the tag's form cannot hold it.
-bool writeInstant(TagEditor& editor, const platform::Date& instant, const TagItem& tagItem) {
+bool writeMoment(TagEditor& editor, const Moment& moment, const TagItem& tagItem) {
     if (const auto* partner = momentPartner(tagItem)) {
         const auto* day = isDayOfPair(tagItem) ? &tagItem : partner;
         const auto* time = day == &tagItem ? partner : &tagItem;
         const auto dayText = currentDateText(editor, *day);
         const auto timeText = currentDateText(editor, *time);
-        if (const auto moment = dayText && timeText ? DateText::joined(*dayText, *timeText) : std::nullopt) {
-            const auto held = formHolding(*moment, *time, instant);
+        if (const auto pair = dayText && timeText ? DateText::joined(*dayText, *timeText) : std::nullopt) {
+            const auto held = formHolding(*pair, *time, moment);
             if (!held)
                 return false;
             editor.setValue(held->dayPart(), day->name);
@@ -161,7 +170,7 @@ bool writeInstant(TagEditor& editor, const platform::Date& instant, const TagIte
     const auto form = formOf(editor, tagItem);
     if (!form)
         return true;
-    const auto held = formHolding(*form, tagItem, instant);
+    const auto held = formHolding(*form, tagItem, moment);
     if (held)
         editor.setValue(held->text(), tagItem.name);
     return held.has_value();
@@ -183,7 +192,7 @@ const TagItem* selectMoment(TagEditor& editor, const DateValues& values, const T
     const auto instant = values.existingDate();
     if (!instant)
         failures.push_back(DateEditionError::skippedTime(values));
-    else if (!writeInstant(editor, *instant, tagItem))
+    else if (!writeMoment(editor, {*instant, std::nullopt}, tagItem))
         failures.push_back(DateEditionError::outOfRange(tagItem));
     return momentPartner(tagItem);
 }
@@ -276,7 +285,8 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
     if (group(to.type) != DateGroup::none) {
         const auto source = momentText(editor, from);
         if (const auto instant = source ? source->instant(clockOf(from)) : std::nullopt) {
-            if (!writeInstant(editor, *instant, to))
+            const auto offset = isGPSTime(from) ? std::optional<int32_t>(0) : source->zoneOffset();
+            if (!writeMoment(editor, {*instant, offset}, to))
                 throw DateEditionError(editor.pathDescription(), {DateEditionError::outOfRange(to)});
             return;
         }

@@ -9,7 +9,8 @@
 
 // Dates of one editor: copies between the date kinds (full dates, date parts, time parts), date editions, and
 // the file-system dates. A moment is written into each tag in the tag's own form (a day stays a day, fractions keep
-// their digits, an offset its own) and on its clock (GPS times in UTC, others without a zone in the current zone);
+// their digits, an offset its own, an IPTC time or a QuickTime date the moment's own offset) and on its clock (GPS
+// times in UTC, others without a zone in the current zone);
 // updates and shifts change a value on its own clock (`DateText`). No session of their own.
 
 /// Sets the destination to the source's date: a day with a time of day (with its partner tag's, for IPTC and the

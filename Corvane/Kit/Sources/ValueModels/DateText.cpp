@@ -221,9 +221,9 @@ std::optional<DateText> DateText::holding(const platform::Date& instant, int32_t
     return result;
 }
 
-DateText DateText::namingOffset(int32_t offset) const {
+DateText DateText::withOffset(int32_t offset) const {
     DateText result = *this;
-    if (hasTime() && zone_.empty()) {
+    if (hasTime()) {
         const int32_t minutes = std::abs(offset) / 60;
         result.zone_ = (offset < 0 ? "-" : "+") + twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
     }

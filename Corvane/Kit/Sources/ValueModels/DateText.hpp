@@ -39,8 +39,10 @@ public:
     /// This form holding the instant: its clock at the text's own zone, else at `clockOffset` (seconds east of UTC);
     /// a fraction of a second keeps its number of digits. None for a year outside 1...9999.
     std::optional<DateText> holding(const platform::Date& instant, int32_t clockOffset) const;
-    /// This form naming the offset ("+01:00"), when it has a time and names no zone.
-    DateText namingOffset(int32_t offset) const;
+    /// This form naming the offset ("+01:00") in place of its own zone, when it has a time.
+    DateText withOffset(int32_t offset) const;
+    /// The offset the text names, in seconds east of UTC; none without a zone.
+    std::optional<int32_t> zoneOffset() const;
 
     /// The text in its form; `dayPart` and `timePart` write one half of it in that half's form.
     std::string text() const;
@@ -50,8 +52,6 @@ public:
 private:
     DateText() = default;
     bool isValid() const;
-    /// The offset the text names, in seconds east of UTC; none without a zone.
-    std::optional<int32_t> zoneOffset() const;
 
     int64_t year_ = 2001, month_ = 1, day_ = 1, hour_ = 0, minute_ = 0, second_ = 0;
     int dayPrecision_ = 0;  ///< 0 none, 1 year, 2 month, 3 day

@@ -172,16 +172,17 @@ TEST_P(SetAllDatesFromOne, EveryDateTakesTheMomentInItsOwnFormAndZone) {
     EXPECT_EQ(storedValue(file(), "XMP-xmp:ModifyDate"), "2024:01:10 14:00:00.00+03:00");
 }
 
-TEST_P(SetAllDatesFromOne, AnIPTCDateAndTimeAreOneMomentAtTheTimesOwnOffset) {
-    // 23:30 on 30 March is 22:30 UTC in Paris and 02:00 UTC on 31 March in St John's (at -02:30 then).
+TEST_P(SetAllDatesFromOne, AnIPTCTimeTakesTheOffsetOfItsOwnDay) {
+    // On 30 March Paris is at +01:00 and St John's at -02:30 (summer time), whatever the offset of today, which the
+    // tool gave the time it was written with.
     const bool paris = std::string(GetParam()) == "Europe/Paris";
     ASSERT_TRUE(world.open({{"one.jpg",
                              {"-EXIF:DateTimeOriginal=2024:03:30 23:30:00", "-IPTC:DateCreated=2023:05:05",
                               "-IPTC:TimeCreated=05:05:05+00:00"}}}));
     ASSERT_TRUE(world.show(EditorContentSection::preview));
     setFromDateTimeOriginalAndSaveTwice();
-    EXPECT_EQ(storedValue(file(), "IPTC:DateCreated"), paris ? "2024:03:30" : "2024:03:31");
-    EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), paris ? "22:30:00+00:00" : "02:00:00+00:00");
+    EXPECT_EQ(storedValue(file(), "IPTC:DateCreated"), "2024:03:30");
+    EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), paris ? "23:30:00+01:00" : "23:30:00-02:30");
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, SetAllDatesFromOne, ::testing::Values("Europe/Paris", "America/St_Johns"),
@@ -245,7 +246,7 @@ TEST_F(UpdateDatesSet, OneMomentGoesIntoEveryTagWithGPSInUTC) {
                                                                     {"XMP-xmp:ModifyDate", "2024:02:10 11:34:56Z"},
                                                                     {"XMP-photoshop:DateCreated", "2024:02:10"},
                                                                     {"IPTC:DateCreated", "2024:02:10"},
-                                                                    {"IPTC:TimeCreated", "08:04:56-03:30"}};
+                                                                    {"IPTC:TimeCreated", "12:34:56+01:00"}};
     for (const auto& [tag, value] : expected)
         EXPECT_EQ(storedValue(file(), tag), value) << tag;
 }
