@@ -97,7 +97,12 @@ std::string userStyleDateDescription(const platform::Date& date) {
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<platform::Date>& date) {
     if (!date)
         return std::nullopt;
-    return formatted(dateFormatter(item), *date);
+    auto formatter = dateFormatter(item);
+    // A time of day with its own offset reads on its own clock: without a day, another zone's clock names another
+    // time.
+    if (formatter && !hasDatePart(item.type) && date->zoneOffset)
+        formatter->adoptTimeZone(platform::TimeZone::forDate(*date).release());
+    return formatted(formatter, *date);
 }
 
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<std::string>& value) {

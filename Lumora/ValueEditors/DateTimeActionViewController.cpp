@@ -329,7 +329,7 @@ DateEdition DateTimeActionViewController::makeDateEdition(const std::string& tex
     if (auto edition = DateEdition::fromDescription(text))
         return *edition;
     // A day and time of no zone is the wall-clock time it reads, also one the current zone skips.
-    if (const auto own = DateText::parse(text); own && own->hasDay() && own->hasTime() && !own->namesZone())
+    if (const auto own = DateText::parse(text); own && own->hasDay() && own->hasTime() && !own->hasZone())
         return DateEdition::select(own->fields());
     const bool date = hasDateComponents();
     const bool time = hasTimeComponents();

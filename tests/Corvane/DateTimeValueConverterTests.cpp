@@ -1,4 +1,6 @@
 #include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
 #include "Platform/DateFormatter.hpp"
 
@@ -118,6 +120,57 @@ TEST_P(DateTimeConversion, OtherFormatsAndForms) {
     const auto skipped = paris() ? "2021:03:28 02:30:00" : "2021:03:14 02:30:00";
     EXPECT_EQ(dateTime.stringValueFromStringValue(std::string(skipped)),
               paris() ? "2021:03:28 03:30:00" : "2021:03:14 03:30:00");
+}
+
+// The date tags of the catalogue keep a text in the forms the tool prints for them; other texts take the tag's
+// format. Every path a text takes (paste, sidecars, CSV cells) gives the same text.
+TEST_P(DateTimeConversion, CatalogueTagsKeepTheirOwnForms) {
+    struct Case {
+        const char* tag;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"IPTC:TimeCreated", "02:11:11+01:00", "02:11:11+01:00"},
+        {"IPTC:TimeCreated", "06:29:23-06:29", "06:29:23-06:29"},
+        {"IPTC:TimeCreated", "12:00:00", "12:00:00"},
+        {"IPTC:TimeCreated", "12:00:00+0100", "12:00:00+01:00"},
+        {"IPTC:TimeCreated", "12:00:00.5+01:00", "12:00:00+01:00"},
+        {"IPTC:TimeCreated", "2021:05:03 12:00:00Z", "12:00:00+00:00"},
+        {"IPTC:DigitalCreationTime", "23:37:53-04:00", "23:37:53-04:00"},
+        {"IPTC:DateCreated", "2008:05:08", "2008:05:08"},
+        {"IPTC:DateCreated", "2008:05:08 09:54:28", "2008:05:08"},
+        {"EXIF:GPSTimeStamp", "17:17:58.65", "17:17:58.65"},
+        {"EXIF:GPSTimeStamp", "17:17:58", "17:17:58"},
+        {"EXIF:GPSDateStamp", "2008:05:08", "2008:05:08"},
+        {"EXIF:GPSDateStamp", "2008:05:08 09:54:28", "2008:05:08"},
+        {"Nikon:PowerUpTime", "2014:12:20 11:56:16", "2014:12:20 11:56:16"},
+        {"XMP:DateCreated", "2008:05:08", "2008:05:08"},
+        {"XMP:DateCreated", "2014:12:20 15:38:54.00", "2014:12:20 15:38:54.00"},
+        {"XMP:DateCreated", "2021:05:03 12:34:56+02:00", "2021:05:03 12:34:56+02:00"},
+        {"XMP:DateCreated", "2024", "2024"},
+        {"XMP:DateCreated", "2024:12", "2024:12"},
+        {"XMP:DateCreated", "20210503_123456", "2021:05:03 12:34:56"},
+        {"EXIF:DateTimeOriginal", "2021:05:03 12:34:56", "2021:05:03 12:34:56"},
+        {"EXIF:DateTimeOriginal", "2021:05:03", "2021:05:03 00:00:00"},
+        {"EXIF:DateTimeOriginal", "2021:05:03 12:34:56.5+02:00", "2021:05:03 12:34:56"},
+        {"QuickTime:CreationDate", "2021:05:03 12:34:56", "2021:05:03 12:34:56"},
+        {"QuickTime:CreationDate", "2021:05:03 12:34:56-03:30", "2021:05:03 12:34:56-03:30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.text);
+        const auto name = TagNameFromRaw(c.tag);
+        ASSERT_TRUE(name);
+        const auto* tagItem = item(*name);
+        ASSERT_NE(tagItem, nullptr);
+        const auto tagConverter = converter(*tagItem);
+        const std::optional<std::string> expected(c.expected);
+        EXPECT_EQ(tagConverter->stringValueFromStringValue(std::string(c.text)), expected);
+        EXPECT_EQ(tagConverter->keptStringValueFromStringValue(std::string(c.text)), expected);
+        EXPECT_EQ(tagConverter->stringValueFromNativeValue(NativeValue(c.text)), expected);
+        EXPECT_EQ(tagConverter->csvValueFromNativeValue(NativeValue(c.text)), expected);
+        EXPECT_EQ(tagConverter->jsonValueFromNativeValue(NativeValue(c.text)), nlohmann::json(c.expected));
+    }
 }
 
 TEST(DateTimeValueConverter, SurvivesNastyInput) {

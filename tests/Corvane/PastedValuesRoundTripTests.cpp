@@ -1,5 +1,9 @@
+#include "Corvane/Kit/Sources/CSVSupport/CSVParsingState.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ExportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
@@ -10,6 +14,7 @@
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
 #include "Support/ScopedProcessLocale.hpp"
 #include "Support/TempDir.hpp"
 
@@ -22,12 +27,12 @@ namespace {
 /// Numbers whose converter text ("%.8f") the tool would store otherwise: rationals of repeating decimals in EXIF
 /// and XMP, a signed one, and a text that reads as a number.
 const std::vector<std::string> sourceArguments{
-    "-EXIF:ExposureTime=1/3",      "-EXIF:FNumber=2.8",  "-EXIF:FocalLength=5.1", "-EXIF:ExposureCompensation=-1/3",
+    "-EXIF:ExposureTime=1/3",     "-EXIF:FNumber=2.8",     "-EXIF:FocalLength=5.1", "-EXIF:ExposureCompensation=-1/3",
     "-XMP-exif:ExposureTime=1/3", "-XMP-exif:FNumber=2.8", "-EXIF:Software=2.50"};
-const std::vector<TagName> pastedNames{
-    TagName("EXIF", "ExposureTime"),         TagName("EXIF", "FNumber"), TagName("EXIF", "FocalLength"),
-    TagName("EXIF", "ExposureCompensation"), TagName("XMP", "ExposureTime"), TagName("XMP", "FNumber"),
-    TagName("EXIF", "Software")};
+const std::vector<TagName> pastedNames{TagName("EXIF", "ExposureTime"), TagName("EXIF", "FNumber"),
+                                       TagName("EXIF", "FocalLength"),  TagName("EXIF", "ExposureCompensation"),
+                                       TagName("XMP", "ExposureTime"),  TagName("XMP", "FNumber"),
+                                       TagName("EXIF", "Software")};
 
 /// The tool's JSON of the tags, printed and as numbers, without the file's name; also the stored XMP texts.
 std::string toolTexts(const std::filesystem::path& file) {
@@ -41,7 +46,8 @@ std::string toolTexts(const std::filesystem::path& file) {
         arguments.push_back(file.string());
         const auto printed = testsupport::exiftool(arguments);
         const auto name = printed.find("\"SourceFile\"");
-        texts += name == std::string::npos ? printed : printed.substr(0, name) + printed.substr(printed.find('\n', name));
+        texts +=
+            name == std::string::npos ? printed : printed.substr(0, name) + printed.substr(printed.find('\n', name));
     }
     const auto xmp = testsupport::exiftool({"-b", "-XMP", file.string()});
     for (const char* tag : {"<exif:ExposureTime>", "<exif:FNumber>"}) {
@@ -78,30 +84,129 @@ void importedSidecar(const testsupport::TempDir& dir, const std::shared_ptr<TagE
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)), tasktest::Strings{});
 }
 
-const std::vector<Carrying> carryings{
-    {"Copy All Tags, Paste Tags merging",
-     [](const auto&, const auto& source, const auto& target) {
-         pasted([&] { copyTags({source}, std::vector<TagStream>{TagStream("EXIF"), TagStream("XMP")}); },
-                [&] { pasteTags({target}, false); });
-     }},
-    {"Copy All Tags, Paste Tags clearing first",
-     [](const auto&, const auto& source, const auto& target) {
-         pasted([&] { copyTags({source}, std::vector<TagStream>{TagStream("EXIF"), TagStream("XMP")}); },
-                [&] { pasteTags({target}, true); });
-     }},
-    {"Copy and Paste of the selected tags",
-     [](const auto&, const auto& source, const auto& target) {
-         pasted([&] { copyTags({source}, pastedNames); }, [&] { pasteTags({target}, pastedNames); });
-     }},
-    {"Import Values from Another File",
-     [](const auto& dir, const auto&, const auto& target) {
-         ImportTagValuesTask::Settings importing({target});
-         importing.source = storagetest::source(dir / "source.jpg");
-         EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)), tasktest::Strings{});
-     }},
-    {"JSON value sidecar", [](const auto& dir, const auto& source,
-                              const auto& target) { importedSidecar(dir, source, target, "json"); }},
-};
+/// The ways of taking the named tags of the streams onto another file.
+std::vector<Carrying> carryings(const std::vector<TagStream>& streams, const std::vector<TagName>& names) {
+    return {
+        {"Copy All Tags, Paste Tags merging",
+         [=](const auto&, const auto& source, const auto& target) {
+             pasted([&] { copyTags({source}, streams); }, [&] { pasteTags({target}, false); });
+         }},
+        {"Copy All Tags, Paste Tags clearing first",
+         [=](const auto&, const auto& source, const auto& target) {
+             pasted([&] { copyTags({source}, streams); }, [&] { pasteTags({target}, true); });
+         }},
+        {"Copy and Paste of the selected tags",
+         [=](const auto&, const auto& source, const auto& target) {
+             pasted([&] { copyTags({source}, names); }, [&] { pasteTags({target}, names); });
+         }},
+        {"Import Values from Another File",
+         [](const auto& dir, const auto&, const auto& target) {
+             ImportTagValuesTask::Settings importing({target});
+             importing.source = storagetest::source(dir / "source.jpg");
+             EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)), tasktest::Strings{});
+         }},
+        {"JSON value sidecar",
+         [](const auto& dir, const auto& source, const auto& target) { importedSidecar(dir, source, target, "json"); }},
+    };
+}
+
+/// Texts and times that used to change on their way: line breaks of every kind, blanks, IPTC times with their
+/// offsets, a GPS time's fraction, date-only and fractional XMP dates; the fixture adds a maker note's whole moment
+/// and a GPS date stamp holding a time.
+const std::vector<std::string> textArguments{"-IPTC:CodedCharacterSet=UTF8",
+                                             "-IPTC:Caption-Abstract=first\r\nsecond",
+                                             "-IPTC:Headline=a\xC2\x85"
+                                             "b",
+                                             "-IPTC:ObjectName=a\xE2\x80\xA8"
+                                             "b",
+                                             "-EXIF:Copyright=one\ntwo",
+                                             "-XMP-dc:Description=a\nb",
+                                             "-IPTC:City=   ",
+                                             "-IPTC:Province-State=  ",
+                                             "-EXIF:LensModel= 6.0-72.0mm",
+                                             "-EXIF:ImageDescription=" + std::string(31, ' '),
+                                             "-IPTC:DateCreated=2014:12:20",
+                                             "-IPTC:TimeCreated=02:11:11+01:00",
+                                             "-IPTC:DigitalCreationDate=2014:12:20",
+                                             "-IPTC:DigitalCreationTime=06:29:23-06:29",
+                                             "-EXIF:GPSTimeStamp=17:17:58.65",
+                                             "-XMP-photoshop:DateCreated=2008:05:08",
+                                             "-XMP-xmp:CreateDate=2014:12:20 15:38:54.00"};
+const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    TagName("IPTC", "Headline"),
+                                     TagName("IPTC", "ObjectName"),          TagName("EXIF", "Copyright"),
+                                     TagName("XMP", "Description"),          TagName("IPTC", "City"),
+                                     TagName("IPTC", "Province-State"),      TagName("EXIF", "LensModel"),
+                                     TagName("EXIF", "ImageDescription"),    TagName("IPTC", "TimeCreated"),
+                                     TagName("IPTC", "DigitalCreationTime"), TagName("EXIF", "GPSTimeStamp"),
+                                     TagName("EXIF", "GPSDateStamp"),        TagName("XMP", "DateCreated"),
+                                     TagName("XMP", "CreateDate"),           TagName("Nikon", "PowerUpTime")};
+const std::vector<TagStream> textStreams{TagStream("EXIF"), TagStream("IPTC"), TagStream("XMP"), TagStream("Nikon")};
+
+std::filesystem::path textsFile(const testsupport::TempDir& dir, const std::string& name,
+                                std::vector<std::string> arguments) {
+    const auto file = dir.write(name, testsupport::cameraMomentsJpeg());
+    arguments.insert(arguments.begin(), {"-q", "-overwrite_original"});
+    arguments.push_back(file.string());
+    testsupport::exiftool(arguments);
+    return file;
+}
+
+/// The tool's JSON of the named tags as it prints them, without the file's name.
+std::string printedTexts(const std::filesystem::path& file) {
+    std::vector<std::string> arguments{"-j", "-G1", "-a"};
+    for (const auto& name : textNames)
+        arguments.push_back("-" + name.rawValue());
+    arguments.push_back(file.string());
+    const auto printed = testsupport::exiftool(arguments);
+    const auto name = printed.find("\"SourceFile\"");
+    return name == std::string::npos ? printed : printed.substr(0, name) + printed.substr(printed.find('\n', name));
+}
+
+/// The table as a spreadsheet or Python's csv module writes it: a field is quoted only when it holds the
+/// delimiter, a quote or a line break, so leading blanks stand bare.
+std::string spreadsheetTable(const std::string& table) {
+    std::string text;
+    for (const auto& row : CSVParsingState::array(table, CSVDelimiter::comma())) {
+        for (std::size_t index = 0; index < row.size(); ++index) {
+            const auto& field = row[index];
+            std::string cell = field;
+            if (field.find_first_of(",\"\r\n") != std::string::npos) {
+                cell = "\"";
+                for (const char c : field)
+                    cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+                cell += "\"";
+            }
+            text += (index ? "," : "") + cell;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+/// Every way of taking values of the texts' tags onto a file, value sidecars of both kinds included.
+std::vector<Carrying> textCarryings() {
+    auto all = carryings(textStreams, textNames);
+    all.push_back({"CSV value sidecar", [](const auto& dir, const auto& source, const auto& target) {
+                       importedSidecar(dir, source, target, "csv");
+                   }});
+    return all;
+}
+
+/// Carries the source's values onto the target, then checks that the named tags hold the source's texts, that the
+/// target saves without an error and that the tool then prints the same for both files.
+void expectCarriedAsTheyWere(const Carrying& carrying, const testsupport::TempDir& dir,
+                             const std::filesystem::path& sourceFile, const std::filesystem::path& targetFile,
+                             const std::vector<TagName>& names,
+                             const std::function<std::string(const std::filesystem::path&)>& printed) {
+    const auto source = tasktest::readEditors({sourceFile}).front();
+    const auto target = tasktest::readEditors({targetFile}).front();
+    carrying.carry(dir, source, target);
+    for (const auto& name : names)
+        EXPECT_EQ(target->currentValue(name), source->currentValue(name)) << name.rawValue();
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({target}))),
+              tasktest::Strings{});
+    EXPECT_EQ(printed(targetFile), printed(sourceFile));
+}
 
 class PastedValuesRoundTrip : public testing::TestWithParam<const char*> {};
 
@@ -114,19 +219,57 @@ INSTANTIATE_TEST_SUITE_P(ProcessLocales, PastedValuesRoundTrip, testing::Values(
 TEST_P(PastedValuesRoundTrip, ValuesTakenOntoAnotherFileKeepTheSourcesText) {
     const ScopedProcessLocale locale(GetParam());
     ASSERT_TRUE(locale.ok()) << GetParam();
-    for (const auto& carrying : carryings) {
+    for (const auto& carrying : carryings({TagStream("EXIF"), TagStream("XMP")}, pastedNames)) {
         SCOPED_TRACE(carrying.name);
         testsupport::TempDir dir;
         const auto sourceFile = testsupport::taggedTinyJpeg(dir, "source.jpg", sourceArguments);
         const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
-        const auto source = tasktest::readEditors({sourceFile}).front();
-        const auto target = tasktest::readEditors({targetFile}).front();
+        expectCarriedAsTheyWere(carrying, dir, sourceFile, targetFile, pastedNames, toolTexts);
+    }
+}
 
-        carrying.carry(dir, source, target);
-        for (const auto& name : pastedNames)
-            EXPECT_EQ(target->currentValue(name), source->currentValue(name)) << name.rawValue();
-        EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({target}))),
-                  tasktest::Strings{});
-        EXPECT_EQ(toolTexts(targetFile), toolTexts(sourceFile));
+// Texts and times taken from one file onto another arrive as the source holds them and are written so.
+TEST_P(PastedValuesRoundTrip, TextsAndTimesTakenOntoAnotherFileArriveAsTheyWere) {
+    const ScopedProcessLocale locale(GetParam());
+    ASSERT_TRUE(locale.ok()) << GetParam();
+    const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
+    for (const auto& carrying : textCarryings()) {
+        SCOPED_TRACE(carrying.name);
+        testsupport::TempDir dir;
+        const auto sourceFile = textsFile(dir, "source.jpg", textArguments);
+        const auto targetFile = textsFile(dir, "target.jpg", {"-Nikon:PowerUpTime=2015:01:02 03:04:05"});
+        expectCarriedAsTheyWere(carrying, dir, sourceFile, targetFile, textNames, printedTexts);
+    }
+}
+
+// A file's own values taken back onto it, also through a CSV table that a spreadsheet wrote again, are no edit.
+TEST_P(PastedValuesRoundTrip, AFilesOwnTextsAndTimesTakenBackAreNoEdit) {
+    const ScopedProcessLocale locale(GetParam());
+    ASSERT_TRUE(locale.ok()) << GetParam();
+    const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
+    auto all = textCarryings();
+    all.push_back(
+        {"CSV table written again by a spreadsheet", [](const auto& dir, const auto& source, const auto&) {
+             ExportCSVTableTask::Settings exporting({source});
+             for (const auto& name : source->currentTagNames())
+                 if (const auto* tagItem = item(name))
+                     exporting.tagItems.push_back(*tagItem);
+             exporting.destinationURL = dir / "table.csv";
+             EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exporting)), tasktest::Strings{});
+             dir.write("table.csv", spreadsheetTable(testsupport::readFile(dir / "table.csv")));
+             ImportCSVTableTask::Settings importing({source});
+             importing.sourceURL = dir / "table.csv";
+             EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportCSVTableTask>(importing)), tasktest::Strings{});
+         }});
+    for (const auto& carrying : all) {
+        SCOPED_TRACE(carrying.name);
+        testsupport::TempDir dir;
+        const auto editor = tasktest::readEditors({textsFile(dir, "source.jpg", textArguments)}).front();
+        carrying.carry(dir, editor, editor);
+        std::string edits;
+        for (const auto& name : editor->writtenTagNames())
+            edits += name.rawValue() + ": \"" + editor->writtenValue(name).value_or("") + "\" for \"" +
+                     editor->originalValue(name).value_or("") + "\"\n";
+        EXPECT_EQ(edits, "");
     }
 }

@@ -3,6 +3,8 @@
 #include "Support/Command.hpp"
 #include "Support/TempDir.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +35,7 @@ std::string bigEndian16(uint32_t value) {
     return bytes({static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF)});
 }
 
-constexpr uint32_t asciiType = 2, longType = 4, undefinedType = 7;
+constexpr uint32_t byteType = 1, asciiType = 2, longType = 4, undefinedType = 7;
 
 struct IfdEntry {
     uint32_t tag, type;
@@ -70,6 +72,18 @@ std::string tinyJpeg() {
                   0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xD2, 0xCF, 0x20, 0xFF, 0xD9});
 }
 
+namespace {
+
+// The tiny JPEG with an EXIF segment holding the TIFF.
+std::string jpegWithExif(const std::string& tiff) {
+    const std::string exif = "Exif" + std::string(2, '\0') + tiff;
+    const std::string jpeg = tinyJpeg();
+    return jpeg.substr(0, 2) + bytes({0xFF, 0xE1}) + bigEndian16(static_cast<uint32_t>(exif.size() + 2)) + exif +
+           jpeg.substr(2);
+}
+
+} // namespace
+
 std::string makerNoteJpeg() {
     const std::string make("RICOH\0", 6);
     const uint32_t exifOffset = 8 + 2 + 2 * 12 + 4 + static_cast<uint32_t>(make.size());
@@ -83,10 +97,28 @@ std::string makerNoteJpeg() {
     const std::string tiff = "MM" + bigEndian16(42) + bigEndian32(8) +
                              directory({{0x010F, asciiType, make}, {0x8769, longType, bigEndian32(exifOffset)}}, 8) +
                              directory({{0x927C, undefinedType, makerNote}}, exifOffset);
-    const std::string exif = "Exif" + std::string(2, '\0') + tiff;
-    const std::string jpeg = tinyJpeg();
-    return jpeg.substr(0, 2) + bytes({0xFF, 0xE1}) + bigEndian16(static_cast<uint32_t>(exif.size() + 2)) + exif +
-           jpeg.substr(2);
+    return jpegWithExif(tiff);
+}
+
+std::string cameraMomentsJpeg() {
+    const std::string make("NIKON CORPORATION\0", 18);
+    // Nikon's layout: a 10-byte header, then a TIFF of its own whose offsets count from its header.
+    const std::string powerUp = bigEndian16(2014) + bytes({12, 20, 11, 56, 16, 0});
+    const std::string makerNote = std::string("Nikon\0\x02\x10\0\0", 10) + "MM" + bigEndian16(42) + bigEndian32(8) +
+                                  directory({{0x0001, undefinedType, "0210"}, {0x00B6, undefinedType, powerUp}}, 8);
+    const uint32_t exifOffset = 8 + 2 + 3 * 12 + 4 + static_cast<uint32_t>(make.size());
+    const std::string exif = directory({{0x927C, undefinedType, makerNote}}, exifOffset);
+    const uint32_t gpsOffset = exifOffset + static_cast<uint32_t>(exif.size());
+    const std::string gps = directory(
+        {{0x0000, byteType, bytes({2, 3, 0, 0})}, {0x001D, asciiType, std::string("2008:05:08 09:54:28\0", 20)}},
+        gpsOffset);
+    const std::string tiff = "MM" + bigEndian16(42) + bigEndian32(8) +
+                             directory({{0x010F, asciiType, make},
+                                        {0x8769, longType, bigEndian32(exifOffset)},
+                                        {0x8825, longType, bigEndian32(gpsOffset)}},
+                                       8) +
+                             exif + gps;
+    return jpegWithExif(tiff);
 }
 
 std::string pngChunk(const std::string& type, const std::string& data) {
@@ -179,6 +211,40 @@ std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name
     arguments.push_back(file.string());
     exiftool(arguments);
     return file;
+}
+
+std::string iptcDataSet(int record, int number, const std::string& data) {
+    return bytes({0x1C, record, number}) + bigEndian16(static_cast<uint16_t>(data.size())) + data;
+}
+
+std::filesystem::path jpegWithIPTCBlock(const TempDir& dir, const std::string& name, const std::string& dataSets) {
+    const auto block = dir.write(name + ".iptc", dataSets);
+    const auto file = taggedTinyJpeg(dir, name, {"-IPTC<=" + block.string()});
+    std::filesystem::remove(block);
+    return file;
+}
+
+std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name,
+                                              const std::string& dataSets) {
+    // A trailer record is its data, then its tag (1: IPTC), its size with these ten bytes, and the signature.
+    const std::string record =
+        dataSets + bigEndian16(1) + bigEndian32(static_cast<uint32_t>(dataSets.size() + 10)) + bigEndian32(0xA1B2C3D4);
+    return dir.write(name, tinyJpeg() + record);
+}
+
+std::filesystem::path writePreviewOnlyRaw(const std::filesystem::path& path, const std::filesystem::path& previewJpeg,
+                                          int orientation) {
+    const auto block = path.parent_path() / (path.filename().string() + ".exif");
+    exiftool({"-q", "-o", block.string(), "-Make=Canon", "-Model=Canon EOS R6",
+              "-IFD0:Orientation#=" + std::to_string(orientation), "-ThumbnailImage<=" + previewJpeg.string()});
+    std::filesystem::rename(block, path);
+    return path;
+}
+
+std::filesystem::path writeHeic(const std::filesystem::path& path, const std::filesystem::path& picture) {
+    const auto result = runCommand({"heif-enc", "-q", "90", "-o", path.string(), picture.string()});
+    EXPECT_EQ(result.status, 0) << "heif-enc (libheif-examples): " << result.err;
+    return path;
 }
 
 } // namespace testsupport

@@ -20,7 +20,7 @@ TEST(CSVSidecarReader, Rows) {
     const Case cases[] = {
         {"EXIF:Artist,Me\nEXIF:FNumber,2.8", {{artist, "Me"}, {fNumber, "2.80000000"}}, {}},
         {"EXIF:Artist,\"a, \"\"b\"\"\nc\"", {{artist, "a, \"b\"\nc"}}, {}},
-        {"EXIF:Artist,   x  ", {{artist, "x  "}}, {}},
+        {"EXIF:Artist,   x  ", {{artist, "   x  "}}, {}},
         {"EXIF:Artist;Me;\n", {}, {{1, 3}}},
         {"EXIF:Artist;Me", {{artist, "Me"}}, {}},
         {"EXIF:Artist\tMe\r\nXMP:Subject\t\"a,b\"", {{artist, "Me"}, {subject, "a,b"}}, {}},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <thread>
 
@@ -50,18 +51,38 @@ using testtags::make;
 
 } // namespace
 
-TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairWithoutLineFeedsOrDoubleQuotes) {
+TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairAndReadBackAsTheyWere) {
     memory->writeData("image/png", "png bytes");
     pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {imageWidth, "200"}});
     ASSERT_EQ(memory->objects().size(), 1u) << "writing replaces objects of every type";
-    EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"Say 'cheese' please\"\nEXIF:ImageWidth: \"200\"");
-    EXPECT_EQ(lines(pasteboard.readMultipleValues()),
-              (Lines{{"EXIF:Make", "Say 'cheese' please"}, {"EXIF:ImageWidth", "200"}}));
-    pasteboard.writeMultipleValues({{make, "a\rb"}, {imageWidth, "200"}});
-    EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"a\rb\"\nEXIF:ImageWidth: \"200\"")
-        << "carriage returns are written as they are";
-    EXPECT_EQ(lines(pasteboard.readMultipleValues()), (Lines{{"EXIF:ImageWidth", "200"}}))
-        << "a line broken by one is left out";
+    EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"Say \\\"cheese\\\"\\nplease\"\nEXIF:ImageWidth: \"200\"");
+    // Every line terminator of a regular expression's dot, and what would end the quotes or the line early.
+    const char* const values[] = {"a\nb",
+                                  "a\r\nb",
+                                  "a\rb",
+                                  "a\vb\fc",
+                                  "a\xC2\x85"
+                                  "b",
+                                  "a\xE2\x80\xA8"
+                                  "b",
+                                  "a\xE2\x80\xA9"
+                                  "b",
+                                  "\"quoted\"",
+                                  "a: \"b\"",
+                                  "C:\\new\\",
+                                  "tab\there",
+                                  "\\u0041",
+                                  " blanks ",
+                                  "",
+                                  "Jörg"};
+    for (const char* value : values) {
+        pasteboard.writeMultipleValues({{make, value}, {imageWidth, "200"}});
+        const auto text = memory->readStrings().front();
+        EXPECT_EQ(text.find_first_of("\r\v\f"), std::string::npos) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_EQ(lines(pasteboard.readMultipleValues()), (Lines{{"EXIF:Make", value}, {"EXIF:ImageWidth", "200"}}))
+            << text;
+    }
     pasteboard.writeMultipleValues({});
     EXPECT_EQ(memory->readStrings(), std::vector<std::string>{""});
 }
@@ -76,6 +97,9 @@ TEST_F(TagPasteboardTest, ParsingKeepsGoodLinesAndDropsTheOthers) {
         {"EXIF : Make :\"Canon\"", {{"EXIF:Make", "Canon"}}},
         {"EXIF:NoSuchTag: \"x\"\nEXIF:ImageWidth: \"200\"", {{"EXIF:ImageWidth", "200"}}},
         {"EXIF:ImageWidth: \"many\"\nEXIF:Make: \"Nikon\"", {{"EXIF:Make", "Nikon"}}},
+        {"EXIF:Make: \"Say 'cheese'\"", {{"EXIF:Make", "Say 'cheese'"}}},
+        {"EXIF:Make: \"C:\\Users \"quoted\"\"", {{"EXIF:Make", "C:\\Users \"quoted\""}}},
+        {"EXIF:Make: \"a\\nb\"", {{"EXIF:Make", "a\nb"}}},
         {"Make: \"Canon\"\nEXIF:Make \"Canon\"", {}},
         {"just a value", {}},
         {"", {}},

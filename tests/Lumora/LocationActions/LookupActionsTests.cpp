@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -92,6 +93,34 @@ TEST(LocationLookups, AnAddressNoTownMatchesChangesNothingAndSaysSo) {
     ASSERT_TRUE(world.settle());
     EXPECT_TRUE(spy.tasks.empty());
     EXPECT_FALSE(world.files().selectedEditors().front()->isEdited());
+}
+
+TEST(LocationLookups, TheAlertOfAFileWithoutATownNamesItWhenOtherFilesWereCompleted) {
+    const std::vector<std::string> atSea{"-EXIF:GPSLatitude=30", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=40",
+                                         "-EXIF:GPSLongitudeRef=W"};
+    const struct {
+        std::vector<std::pair<std::string, std::vector<std::string>>> files;
+        std::string informative; // how the text ends
+    } cases[] = {
+        {{{"paris.jpg", locationtest::eiffelTowerArguments()}, {"sea.jpg", atSea}}, ", so “sea.jpg” did not change."},
+        {{{"sea.jpg", atSea}, {"sea too.jpg", atSea}, {"no position.jpg", {}}}, ". The files were not changed."},
+    };
+    for (const auto& check : cases) {
+        ActionsWorld world;
+        ASSERT_TRUE(world.open(check.files));
+        world.files().selectAllFiles();
+        ASSERT_TRUE(world.waitForTable());
+        std::string informative;
+        testsupport::ModalScript::current().alert(1000, "No town is near the coordinate", [&](QWidget& alert) {
+            for (const auto* label : alert.findChildren<QLabel*>())
+                informative += label->text().toStdString() + "\n";
+        });
+        ASSERT_TRUE(world.window().perform("autocompleteUsingEXIFCoordinate:"));
+        waitForGeocoder();
+        locationtest::waitUntilAnswered();
+        ASSERT_TRUE(world.settle());
+        EXPECT_NE(informative.find(check.informative + "\n"), std::string::npos) << informative;
+    }
 }
 
 TEST(LocationLookups, AnAddressIsLookedUpInTheGazetteer) {
@@ -209,12 +238,12 @@ TEST(LocationLookups, OfTheTownsOfOneNameTheSheetAppliesTheOneChosen) {
 
 TEST(LocationLookups, TheFindLocationSheetAppliedWithoutMovingRewritesNoPosition) {
     ActionsWorld world;
-    const std::vector<std::string> camera{
-        "-EXIF:GPSLatitude=48.858301234567", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=2.294481234567",
-        "-EXIF:GPSLongitudeRef=E",           "-EXIF:GPSAltitude=35.25", "-EXIF:GPSAltitudeRef=0",
-        "-EXIF:GPSImgDirection=164.3",       "-EXIF:GPSImgDirectionRef=T"};
+    const std::vector<std::string> camera{"-EXIF:GPSLatitude=48.858301234567", "-EXIF:GPSLatitudeRef=N",
+                                          "-EXIF:GPSLongitude=2.294481234567", "-EXIF:GPSLongitudeRef=E",
+                                          "-EXIF:GPSAltitude=35.25",           "-EXIF:GPSAltitudeRef=0",
+                                          "-EXIF:GPSImgDirection=164.3",       "-EXIF:GPSImgDirectionRef=T"};
     ASSERT_TRUE(world.open({{"camera.jpg", camera}}));
-    const std::vector<std::string> position{"EXIF:GPSLatitude",  "EXIF:GPSLongitude",     "EXIF:GPSAltitude",
+    const std::vector<std::string> position{"EXIF:GPSLatitude",     "EXIF:GPSLongitude",   "EXIF:GPSAltitude",
                                             "EXIF:GPSImgDirection", "EXIF:GPSLatitudeRef", "EXIF:GPSLongitudeRef"};
     const auto before = storedValues(world.folder() / "camera.jpg", position);
     world.files().setSelection({0});

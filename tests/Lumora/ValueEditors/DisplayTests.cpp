@@ -74,6 +74,21 @@ TEST_F(Display, DatesShowTheUserStylesOfTheTypesParts) {
     EXPECT_EQ(dateDescription(item, std::optional<std::string>("2021:06:15 10:30:00")), "");
 }
 
+// A time of day with its own offset reads on its own clock, not converted to the user's zone (Paris here).
+TEST_F(Display, TimesOfDayShowOnTheirOwnClock) {
+    UserDefaultsKeys::generalUserChoiceTimeStyle().write(TimeStyleGeneralUserChoice::medium);
+    const std::pair<const char*, const char*> cases[] = {
+        {"02:11:11+05:00", "2:11:11"},
+        {"06:29:23-06:29", "6:29:23"},
+        {"23:37:53-04:00", "11:37:53"},
+        {"12:00:00", "12:00:00"},
+    };
+    for (const auto& [value, shown] : cases) {
+        const auto text = dateDescription(TagItems::itemIPTCTimeCreated(), std::optional<std::string>(value));
+        EXPECT_TRUE(contains(text, shown)) << value << " shows " << text.value_or("none");
+    }
+}
+
 TEST_F(Display, NumberFormattersOfTheTypesBoundsAndFractionDigits) {
     struct Case {
         TagType type;

@@ -47,10 +47,19 @@ void CSVParsingState::change(std::string_view character) {
     switch (state_) {
     case State::startOfField:
         if (isQuote) {
+            blanks_.clear();
             state_ = State::quotedField;
-        } else if (!endField(isDelimiter, isLineBreak) && !CSVCharacters::isWhitespace(character)) {
-            characterAppended_(character);
-            state_ = State::plainField;
+        } else if (CSVCharacters::isWhitespace(character) && !isDelimiter && !isLineBreak) {
+            blanks_ += character;
+            // Past the longest field, the owner refuses them.
+            if (blanks_.size() > maximumFieldSize)
+                appendBlanks();
+        } else {
+            appendBlanks();
+            if (!endField(isDelimiter, isLineBreak)) {
+                characterAppended_(character);
+                state_ = State::plainField;
+            }
         }
         break;
     case State::plainField:
@@ -80,6 +89,16 @@ void CSVParsingState::change(std::string_view character) {
         }
         break;
     }
+}
+
+void CSVParsingState::finish() {
+    appendBlanks();
+}
+
+void CSVParsingState::appendBlanks() {
+    if (!blanks_.empty())
+        characterAppended_(blanks_);
+    blanks_.clear();
 }
 
 void CSVParsingState::enumArray(std::string_view text, const CSVDelimiter& delimiter, std::int64_t startAt,
@@ -136,6 +155,7 @@ void CSVParsingState::enumArray(std::string_view text, const CSVDelimiter& delim
     }
     if (reachedMaximum())
         return;
+    state.finish();
     if (state.state() == State::quotedField)
         throw CSVParseError::quotation("The quote opened on line " + std::to_string(quoteLine) + " is never closed");
     if (!buffer.empty())

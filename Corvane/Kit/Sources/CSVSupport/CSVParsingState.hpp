@@ -31,8 +31,11 @@ public:
     CSVParsingState(std::string delimiter, std::function<void()> rowFinished,
                     std::function<void(std::string_view)> characterAppended, std::function<void()> fieldFinished);
 
-    /// Feeds one character; throws CSVParseError (quotation) where a quote is misplaced.
+    /// Feeds one character; throws CSVParseError (quotation) where a quote is misplaced. Blanks that begin a field
+    /// are part of it, unless a quote follows them.
     void change(std::string_view character);
+    /// Hands over the blanks of a field that the text ends in before anything else came.
+    void finish();
 
     State state() const { return state_; }
 
@@ -55,7 +58,10 @@ private:
     /// Finishes the field at a delimiter or the row at a line break and answers whether it did.
     bool endField(bool isDelimiter, bool isLineBreak);
 
+    void appendBlanks();
+
     State state_ = State::startOfField;
+    std::string blanks_;
     std::string delimiter_;
     std::function<void()> rowFinished_;
     std::function<void(std::string_view)> characterAppended_;

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Platform/Calendar.hpp"
 #include "Platform/DateFormatter.hpp"
 
@@ -140,6 +141,26 @@ OptionalText DateTimeValueConverter::stringValueFromTypedValue(const std::option
         pattern.insert(seconds + 2, "'." + digits + "'");
     }
     return platform::DateFormatter::string(whole, pattern);
+}
+
+OptionalText DateTimeValueConverter::stringValueFromStringValue(const OptionalText& text) const {
+    if (!text)
+        return std::nullopt;
+    if (const auto form = DateText::parse(*text); form && form->isInToolForm()) {
+        const bool held = form->hasDay() && form->hasTime() ? forms.dayAndTime
+                          : form->hasDay()                  ? (form->hasFullDay() ? forms.day : forms.partialDay)
+                                                            : forms.time;
+        if (held && (!form->hasTime() || form->hasSeconds()) && (!form->hasFraction() || forms.fraction) &&
+            (!form->hasZone() || forms.zone) && typedValueFromStringValue(text))
+            return text;
+    }
+    return stringValueFromTypedValue(typedValueFromStringValue(text));
+}
+
+OptionalText DateTimeValueConverter::stringValueFromNativeValue(const OptionalValue& value) const {
+    if (const auto* text = value ? value->get<std::string>() : nullptr)
+        return stringValueFromStringValue(*text);
+    return stringValueFromTypedValue(typedValueFromNativeValue(value));
 }
 
 OptionalValue DateTimeValueConverter::objectValueFromStringValue(const OptionalText& text) const {

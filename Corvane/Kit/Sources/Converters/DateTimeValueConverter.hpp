@@ -9,14 +9,28 @@
 /// "20210503_123456", a date, a year, a time ("12:34", "12:34:56", "10:11:12.5"), an hour, each with an optional
 /// fraction of a second and zone ("+02:00", "Z" for UTC); times without a date are today. Texts without a zone are
 /// local times; a date read with a zone keeps it and is written back with it. Writes with `dateFormat`
-/// ("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", "yyyy:MM:dd", "HH:mm:ss").
+/// ("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", "yyyy:MM:dd", "HH:mm:ss"), except a text in one of the
+/// tag's own forms, which is its text as it stands.
 class DateTimeValueConverter : public TypedValueConverter<platform::Date> {
 public:
+    /// The forms of a date text, as the tool prints dates, that the tag holds and the tool takes as they are.
+    struct Forms {
+        bool day = false;        ///< "2024:12:31"
+        bool partialDay = false; ///< "2024", "2024:12"
+        bool time = false;       ///< "23:30:00"
+        bool dayAndTime = false; ///< "2024:12:31 23:30:00"
+        bool fraction = false;   ///< digits after the seconds: "23:30:00.25"
+        bool zone = false;       ///< "Z", "+01:00"
+    };
+
     explicit DateTimeValueConverter(std::string format, std::optional<std::string> zoned = std::nullopt,
                                     bool keepsFractions = false)
+        : DateTimeValueConverter(std::move(format), std::move(zoned), keepsFractions, Forms()) {}
+    DateTimeValueConverter(std::string format, std::optional<std::string> zoned, bool keepsFractions, Forms forms)
         : dateFormat(std::move(format))
         , zonedFormat(std::move(zoned))
-        , keepsFractions(keepsFractions) {}
+        , keepsFractions(keepsFractions)
+        , forms(forms) {}
 
     std::string dateFormat;
     /// The format of a date that carries its own zone, where the tag keeps one ("yyyy:MM:dd HH:mm:ssZZZZZ").
@@ -24,10 +38,15 @@ public:
     /// Whether the tag keeps fractions of a second: a date with one is written with its digits, up to the
     /// microsecond, after the seconds ("07:08:09.25+02:00").
     bool keepsFractions;
+    Forms forms;
 
     std::optional<platform::Date> typedValueFromNativeValue(const OptionalValue& value) const override;
     std::optional<platform::Date> typedValueFromStringValue(const OptionalText& text) const override;
     OptionalText stringValueFromTypedValue(const std::optional<platform::Date>& value) const override;
+    /// A text in one of the tag's forms as it stands; another one read, then written with `dateFormat`.
+    OptionalText stringValueFromStringValue(const OptionalText& text) const override;
+    /// A text as `stringValueFromStringValue` gives it.
+    OptionalText stringValueFromNativeValue(const OptionalValue& value) const override;
     /// The normalised text: read, then written with `dateFormat`.
     OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
     OptionalText formattedValueFromStringValue(const OptionalText& text) const override;

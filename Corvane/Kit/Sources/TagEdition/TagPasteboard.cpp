@@ -9,6 +9,8 @@
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Platform/Pasteboard.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr const char* multipleValuesPattern = R"re(\s*(.*)\s*:\s*"(.*)"\s*)re";
@@ -22,10 +24,25 @@ template <class F> void onMain(F&& block) {
     }
 }
 
-void replaceAll(std::string& text, char from, char to) {
-    for (auto& c : text)
-        if (c == from)
-            c = to;
+// The value between double quotes, escaped as a JSON string: its quotes, backslashes and every line break (the
+// line terminators of a regular expression's dot, U+0085, U+2028 and U+2029 included) keep the line one line.
+std::string quoted(const std::string& value) {
+    auto text = nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\xC2\x85", "\\u0085"},
+                                   {"\xE2\x80\xA8", "\\u2028"},
+                                   {"\xE2\x80\xA9", "\\u2029"}})
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    return text;
+}
+
+// The value of a quoted text; a text that is no JSON string body (typed by hand: "C:\Users") is the value itself.
+std::string unquoted(const std::string& text) {
+    try {
+        return nlohmann::json::parse("\"" + text + "\"").get<std::string>();
+    } catch (const nlohmann::json::exception&) {
+        return text;
+    }
 }
 
 } // namespace
@@ -99,12 +116,9 @@ void TagPasteboard::writeMultipleValues(const std::vector<TagPair>& pairs) const
 std::string TagPasteboard::multipleValuesText(const std::vector<TagPair>& pairs) {
     std::string text;
     for (const auto& pair : pairs) {
-        auto value = pair.value;
-        replaceAll(value, '\n', ' ');
-        replaceAll(value, '"', '\'');
         if (!text.empty())
             text += '\n';
-        text += pair.name.rawValue() + ": \"" + value + "\"";
+        text += pair.name.rawValue() + ": " + quoted(pair.value);
     }
     return text;
 }
@@ -121,7 +135,7 @@ std::vector<TagPair> TagPasteboard::parseMultipleValues(const std::string& text)
         const auto* tagItem = item(*name);
         if (tagItem == nullptr)
             continue;
-        auto value = converter(*tagItem)->keptStringValueFromStringValue(groups[1]);
+        auto value = converter(*tagItem)->keptStringValueFromStringValue(unquoted(groups[1]));
         if (!value)
             continue;
         pairs.push_back({tagItem->name, std::move(*value)});

@@ -10,8 +10,9 @@
 #include <vector>
 
 /// Copies tag values to and from the general pasteboard as plain text: one value, a GPS coordinate, or a list of
-/// tags with their values, one `Stream:Key: "value"` line per tag. Callable from any thread: the pasteboard itself
-/// is touched on the main thread; nothing here fails, unusable text gives nothing.
+/// tags with their values, one `Stream:Key: "value"` line per tag, the value escaped as a JSON string. Callable
+/// from any thread: the pasteboard itself is touched on the main thread; nothing here fails, unusable text gives
+/// nothing.
 class TagPasteboard {
 public:
     static TagPasteboard& shared();
@@ -38,12 +39,14 @@ public:
     /// The pasted pairs as entries that put each value into its tag (a date tag gets the select edition of the
     /// pasted date, empty when it is no date).
     PresetItem::Entries readPresetEntries() const;
-    /// One line per pair, line feeds in values turned into spaces and double quotes into apostrophes.
+    /// One line per pair, each value between double quotes escaped as a JSON string (its line breaks of every kind
+    /// included), so that it reads back as it was.
     void writeMultipleValues(const std::vector<TagPair>& pairs) const;
 
     /// The multi-value text of the pairs, as `writeMultipleValues` writes it.
     static std::string multipleValuesText(const std::vector<TagPair>& pairs);
-    /// The pairs of a multi-value text, as `readMultipleValues` reads them.
+    /// The pairs of a multi-value text, as `readMultipleValues` reads them: a value that is no JSON string body (a
+    /// line typed by hand) is taken as it stands.
     static std::vector<TagPair> parseMultipleValues(const std::string& text);
 
     TagPasteboard(const TagPasteboard&) = delete;

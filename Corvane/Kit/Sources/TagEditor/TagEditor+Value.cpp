@@ -90,6 +90,24 @@ void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagName&
         setSwiftValue(editor, value, *tagItem);
 }
 
+void setImportedValue(TagEditor& editor, const std::optional<std::string>& value, const TagName& tagName) {
+    const auto* tagItem = item(tagName);
+    if (value && tagItem) {
+        const auto itemConverter = converter(*tagItem);
+        const auto imported = itemConverter->stringValueFromStringValue(*value);
+        const auto readsAsImported = [&](const std::optional<std::string>& held) {
+            return imported && held && itemConverter->stringValueFromStringValue(*held) == imported;
+        };
+        if (readsAsImported(editor.originalValue(tagName))) {
+            editor.setValue(std::nullopt, tagName);
+            return;
+        }
+        if (readsAsImported(editor.currentValue(tagName)))
+            return;
+    }
+    editor.setValue(value, tagName);
+}
+
 std::optional<std::string> rawValue(const TagEditor& editor, const TagName& of, const TagName& forName) {
     const auto* ofItem = item(of);
     const auto* forItem = item(forName);

@@ -21,6 +21,10 @@ OptionalValue currentSwiftValue(const TagEditor& editor, const TagName& tagName)
 /// Sets the item's text of the typed value; a value the converter cannot express restores the tag.
 void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagItem& tagItem);
 void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagName& tagName);
+/// Sets a value taken from elsewhere (pasted, or read from a CSV table, a value sidecar or another file): a text
+/// that reads as the file's own value ("2.80000000" for the tool's "2.8") brings that value back, one that reads as
+/// the edited value changes nothing.
+void setImportedValue(TagEditor& editor, const std::optional<std::string>& value, const TagName& tagName);
 
 /// The current value of `of` in the text form of `forName`; none when either is not a catalogue tag.
 std::optional<std::string> rawValue(const TagEditor& editor, const TagName& of, const TagName& forName);

@@ -216,7 +216,7 @@ void pasteTags(const TagEditorList& editors, bool clearOther) {
             setValueEvaluatedTagsOfStreams(editor, TagValueClear(), streams);
         for (const auto& pair : pairs)
             if (const auto pasted = pastedValue(pair.name, pair.value))
-                editor.setValue(pasted->second, pasted->first);
+                setImportedValue(editor, pasted->second, pasted->first);
     });
 }
 
@@ -235,6 +235,6 @@ void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagName
     editConcurrently(editors, [&](TagEditor& editor) {
         for (const auto& [name, text] : toSet)
             if (const auto value = pastedValue(name, text))
-                editor.setValue(value->second, value->first);
+                setImportedValue(editor, value->second, value->first);
     });
 }

@@ -24,17 +24,30 @@ std::shared_ptr<const ValueConverter> converter(TagType type) {
     }
     switch (type) {
     case TagType::date:
-        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", true);
+        return std::make_shared<DateTimeValueConverter>(
+            "yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", true,
+            DateTimeValueConverter::Forms{
+                .day = true, .partialDay = true, .dayAndTime = true, .fraction = true, .zone = true});
     case TagType::datetime:
-        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss");
+        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss", std::nullopt, false,
+                                                        DateTimeValueConverter::Forms{.dayAndTime = true});
     case TagType::datetimez:
-        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ssZZZZZ");
+        return std::make_shared<DateTimeValueConverter>(
+            "yyyy:MM:dd HH:mm:ssZZZZZ", std::nullopt, false,
+            DateTimeValueConverter::Forms{.dayAndTime = true, .zone = true});
     case TagType::partialdate:
     case TagType::digitsdate:
-        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd");
+        return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd", std::nullopt, false,
+                                                        DateTimeValueConverter::Forms{.day = true});
     case TagType::partialtime:
+        // Some cameras' time tags hold the whole moment (PowerUpTime "2014:12:20 11:56:16").
+        return std::make_shared<DateTimeValueConverter>(
+            "HH:mm:ss", std::nullopt, false,
+            DateTimeValueConverter::Forms{.time = true, .dayAndTime = true, .fraction = true});
     case TagType::digitstime:
-        return std::make_shared<DateTimeValueConverter>("HH:mm:ss");
+        // IPTC times carry their offset, which the tool prints as "+00:00" also for UTC.
+        return std::make_shared<DateTimeValueConverter>("HH:mm:ss", "HH:mm:ssxxx", false,
+                                                        DateTimeValueConverter::Forms{.time = true, .zone = true});
     case TagType::boolean:
         return std::make_shared<BoolValueConverter>();
     case TagType::country3166a3:

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/CSVSupport/CSVReader.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/EnumeratedCSVView.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
@@ -28,14 +29,6 @@ std::optional<std::size_t> firstColumn(const std::vector<const TagItem*>& items,
     return std::nullopt;
 }
 
-/// Whether the editor's current value is the value in the tag's own form: a number equal in value to the one read
-/// ("2.80000000" against the tool's "2.8") is no edit.
-bool holdsEqualValue(const TagEditor& editor, const TagName& name, const std::string& value) {
-    const auto current = editor.currentValue(name);
-    const auto* tagItem = item(name);
-    return current && tagItem && converter(*tagItem)->stringValueFromStringValue(*current) == value;
-}
-
 } // namespace
 
 ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::nameTagIsMissing() {
@@ -51,8 +44,8 @@ ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::tableIsMalfor
     return ProcessError(TL("ImportCSVTableIsMalformed", table.string(), reason));
 }
 
-ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::rowsAreSkipped(SkipReason reason,
-                                                                                  const std::vector<std::size_t>& rows) {
+ImportCSVTableTask::ProcessError
+ImportCSVTableTask::ProcessError::rowsAreSkipped(SkipReason reason, const std::vector<std::size_t>& rows) {
     // The first rows name the kind of fault; a long table would give a message without end.
     constexpr std::size_t shown = 10;
     std::string numbers;
@@ -152,8 +145,8 @@ void ImportCSVTableTask::internProcess() {
         if (found == valuesByFile.end())
             return;
         for (const auto& [name, value] : found->second)
-            if (isImportableName(name) && editor.canEditValue(name) && !holdsEqualValue(editor, name, value))
-                editor.setValue(value, name);
+            if (isImportableName(name) && editor.canEditValue(name))
+                setImportedValue(editor, value, name);
     });
     for (const auto& [url, rows] : rowsOfFile) {
         const auto& editors = settings.editors;

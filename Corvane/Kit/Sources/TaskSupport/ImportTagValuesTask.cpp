@@ -4,8 +4,9 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
-#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
@@ -113,6 +114,6 @@ void ImportTagValuesTask::setValues(const Values& values) {
             kept.emplace(name, value);
     editConcurrently(settings_.editors, [&](TagEditor& editor) {
         for (const auto& [name, value] : kept)
-            editor.setValue(value, name);
+            setImportedValue(editor, value, name);
     });
 }

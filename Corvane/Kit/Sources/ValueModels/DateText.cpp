@@ -87,6 +87,11 @@ std::optional<DateText> DateText::joined(const DateText& day, const DateText& ti
     return moment;
 }
 
+bool DateText::isInToolForm() const {
+    const bool zoneInToolForm = zone_.empty() || zone_ == "Z" || (zone_.size() == 6 && zone_[3] == ':');
+    return daySeparator_ == ":" && timeSeparator_ == " " && zoneInToolForm;
+}
+
 bool DateText::isValid() const {
     // Fields out of their ranges would carry over: they come back from the calendar changed.
     const platform::DateComponents fields{year_, month_, day_, hour_, minute_, second_};

@@ -23,7 +23,12 @@ public:
 
     bool hasDay() const { return dayPrecision_ > 0; }
     bool hasTime() const { return timePrecision_ > 0; }
-    bool namesZone() const { return !zone_.empty(); }
+    bool hasFullDay() const { return dayPrecision_ == 3; }
+    bool hasSeconds() const { return timePrecision_ == 3; }
+    bool hasFraction() const { return !fraction_.empty(); }
+    bool hasZone() const { return !zone_.empty(); }
+    /// Written as the tool prints dates: colons in the day, a blank before the time, a zone as "Z" or "+01:00".
+    bool isInToolForm() const;
 
     /// The text after an update or shift: a text without a time takes only the day amounts of a shift and the day
     /// fields of an update, a text without a day only the time ones (a shift past midnight wraps around). None for

@@ -128,7 +128,7 @@ TEST(CatalogueEdition, ApplyingWithArtworkWritesEveryValueThenTheCoverArtIntoEve
         EXPECT_EQ(current(*editor, TagItems::itemQuickTimeName()), "Inception");
         EXPECT_EQ(current(*editor, TagItems::itemQuickTimeGenre()), "Action");
         EXPECT_EQ(current(*editor, TagItems::itemQuickTimeMediaType()), "9");
-        EXPECT_EQ(current(*editor, TagItems::itemQuickTimeReleaseDate()), "2010:07:16 07:00:00Z");
+        EXPECT_EQ(current(*editor, TagItems::itemQuickTimeReleaseDate()), "2010:07:16 07:00:00+00:00");
         const auto cover = current(*editor, TagItems::itemQuickTimeCoverArt()).value_or("");
         ASSERT_EQ(cover.rfind("base64:", 0), 0u);
         const auto jpeg = platform::decodeBase64(cover.substr(7)).value_or("");
