@@ -288,3 +288,11 @@ TEST(DateEditionZoneTest, AnIPTCTimeTakesTheOffsetOfItsOwnDay) {
     EXPECT_EQ(editor->currentValue(tag("IPTC:TimeCreated")), "23:30:00-02:30");
     tzset();
 }
+
+TEST_F(DateEditionTest, PentaxsDateAndTimeMoveAsOneMoment) {
+    const auto editor =
+        testsupport::editorWithValues("photo.pef", {{"Pentax:Date", "2024:12:31"}, {"Pentax:Time", "23:30:00"}});
+    editDate(*editor, edition("SHIFT(hh: 1)"), editor->currentTagNames());
+    EXPECT_EQ(editor->currentValue(tag("Pentax:Date")), "2025:01:01");
+    EXPECT_EQ(editor->currentValue(tag("Pentax:Time")), "00:30:00");
+}

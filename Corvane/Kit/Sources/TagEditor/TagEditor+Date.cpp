@@ -12,6 +12,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/PentaxItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
@@ -70,6 +71,7 @@ const std::vector<std::pair<const TagItem*, const TagItem*>>& dayAndTimePairs() 
         {&TagItems::itemIPTCExpirationDate(), &TagItems::itemIPTCExpirationTime()},
         {&TagItems::itemIPTCDateSent(), &TagItems::itemIPTCTimeSent()},
         {&TagItems::itemEXIFGPSDateStamp(), &TagItems::itemEXIFGPSTimeStamp()},
+        {&TagItems::itemPentaxDate(), &TagItems::itemPentaxTime()},
     };
     return pairs;
 }

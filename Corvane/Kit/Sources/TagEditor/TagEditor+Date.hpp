@@ -30,7 +30,7 @@ void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagI
 /// As the one-tag form, each name in order; a partner already edited with an earlier name is not edited again.
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames);
 /// The other tag of a day and a time of day that hold one moment together (IPTC DateCreated and TimeCreated, the
-/// GPS date and time stamps); none for any other tag. An edition of either edits the moment.
+/// GPS date and time stamps, Pentax's Date and Time); none for any other tag. An edition of either edits the moment.
 const TagItem* momentPartner(const TagItem& tagItem);
 std::optional<platform::Date> fileFileCreateDate(const TagEditor& editor);
 std::optional<platform::Date> fileFileModifyDate(const TagEditor& editor);
