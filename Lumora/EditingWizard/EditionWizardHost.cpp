@@ -212,8 +212,10 @@ void EditionWizardHost::tellDatesLeftByRestore(const std::vector<TagName>& names
     if (names.empty() || !window)
         return;
     std::string listed;
-    for (const auto& name : names)
-        listed += (listed.empty() ? "" : ", ") + name.rawValue();
+    for (const auto& name : names) {
+        const TagItem* tagItem = TagItem::item(name);
+        listed += (listed.empty() ? "" : ", ") + (tagItem ? tagItem->displayName() : name.rawValue());
+    }
     auto alert = Alert::make();
     alert->alertStyle = Alert::Style::informational;
     alert->messageText = TL("EditorEditRestoreDatesLeftMessage");

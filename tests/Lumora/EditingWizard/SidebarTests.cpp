@@ -272,7 +272,9 @@ TEST_F(EditorTagSidebar, RestoringADateSaysWhichDatesMovedWithItStayChanged) {
     ASSERT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal")));
     ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
     ASSERT_TRUE(selectTags({TagItems::itemEXIFDateTimeOriginal().name}));
-    testsupport::ModalScript::current().alert(1000, "XMP:DateTimeOriginal");
+    testsupport::ModalScript::current().alert(1000, "XMP Date/Time Original", [](QWidget& alert) {
+        testsupport::Screenshot::write(alert, "restore-dates-left");
+    });
     ASSERT_TRUE(sidebar()->perform(EditionWizardHost::Command::restore));
     ASSERT_TRUE(pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
     ASSERT_TRUE(testsupport::waitForTasksIdle());

@@ -121,6 +121,7 @@ protected:
         ModalScript::current().sheet(1, [](QWidget& sheet) {
             EXPECT_TRUE(sheetText(sheet).find("File Modification Date") != std::string::npos)
                 << "the sheet says which tags it sets";
+            testsupport::Screenshot::write(sheet, "set-all-dates-from-one");
         });
         EXPECT_TRUE(world.window().perform("syncAllDates:"));
         ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
