@@ -39,6 +39,22 @@ void queueSetLocation(Editors editors, Location location) {
         }));
 }
 
+// What applying the find-location sheet changes: nothing when the chosen location is the one the sheet opened on;
+// else the chosen location without the altitude, direction and stamp that one had (the files keep their own).
+std::optional<Location> sheetEdit(const std::optional<Location>& opened, Location chosen) {
+    if (!opened)
+        return chosen;
+    if (chosen == *opened)
+        return std::nullopt;
+    if (chosen.altitude == opened->altitude)
+        chosen.altitude.reset();
+    if (chosen.direction == opened->direction)
+        chosen.direction.reset();
+    if (chosen.stamp == opened->stamp)
+        chosen.stamp.reset();
+    return chosen;
+}
+
 // The editors grouped by the value each of them gives alone, in the order of their first editor; editors
 // without a value are left out.
 template <class T>
@@ -152,16 +168,19 @@ void EditorWindowController::setupLocationLookupActions() {
         if (!window.canSearchLocation() || editors.empty())
             return;
         auto sheet = std::make_shared<FindLocationWindowController>();
-        sheet->setLocation(location(editors));
+        auto opened = location(editors);
+        sheet->setLocation(opened);
         if (sheet->isWindowLoaded()) {
             sheet->reloadMapAnnotation(false);
             sheet->reloadComponents();
         }
-        window.presentSheet(sheet, [sheet, editors = std::move(editors)](Window&, int response) {
-            if (response != 1 || !sheet->location())
-                return;
-            queueSetLocation(editors, *sheet->location());
-        });
+        window.presentSheet(sheet,
+                            [sheet, editors = std::move(editors), opened = std::move(opened)](Window&, int response) {
+                                if (response != 1 || !sheet->location())
+                                    return;
+                                if (auto edit = sheetEdit(opened, *sheet->location()))
+                                    queueSetLocation(editors, std::move(*edit));
+                            });
     });
     // Each file is completed from its own coordinate or address; finding no town changes nothing and says so.
     const auto tellNoTown = [](const std::weak_ptr<Window>& weak, const std::string& message,

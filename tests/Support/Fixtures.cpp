@@ -213,6 +213,43 @@ std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name
     return file;
 }
 
+const std::vector<std::string>& milanPlaceArguments() {
+    static const std::vector<std::string> arguments{"-GPS:GPSLatitude=45.4642",
+                                                    "-GPS:GPSLatitudeRef=N",
+                                                    "-GPS:GPSLongitude=9.19",
+                                                    "-GPS:GPSLongitudeRef=E",
+                                                    "-GPS:GPSAltitude=120",
+                                                    "-GPS:GPSAltitudeRef=0",
+                                                    "-GPS:GPSImgDirection=90",
+                                                    "-GPS:GPSImgDirectionRef=T",
+                                                    "-GPS:GPSAreaInformation=Milano area",
+                                                    "-GPS:GPSDestLatitude=45.47",
+                                                    "-GPS:GPSDestLatitudeRef=N",
+                                                    "-GPS:GPSDestLongitude=9.2",
+                                                    "-GPS:GPSDestLongitudeRef=E",
+                                                    "-GPS:GPSDestBearing=45",
+                                                    "-GPS:GPSDestBearingRef=T",
+                                                    "-GPS:GPSSpeed=4",
+                                                    "-XMP-exif:GPSLatitude=45.4642 N",
+                                                    "-XMP-exif:GPSLongitude=9.19 E",
+                                                    "-XMP-exif:GPSAltitude=120",
+                                                    "-XMP-exif:GPSAltitudeRef=0",
+                                                    "-XMP-exif:GPSImgDirection=90",
+                                                    "-XMP-exif:GPSImgDirectionRef=T",
+                                                    "-XMP-exif:GPSAreaInformation=Milano area",
+                                                    "-XMP-exif:GPSDestLatitude=45.47 N",
+                                                    "-XMP-exif:GPSDestLongitude=9.2 E",
+                                                    "-XMP-iptcExt:LocationCreatedCity=Milano",
+                                                    "-XMP-iptcExt:LocationCreatedGPSLatitude=45.4642",
+                                                    "-XMP-iptcExt:LocationShownCity=Milano",
+                                                    "-XMP-iptcExt:LocationShownSublocation=Duomo",
+                                                    "-IPTC:City=Milano",
+                                                    "-IPTC:Country-PrimaryLocationName=Italy",
+                                                    "-XMP-photoshop:City=Milano",
+                                                    "-XMP-photoshop:Country=Italy"};
+    return arguments;
+}
+
 std::string iptcDataSet(int record, int number, const std::string& data) {
     return bytes({0x1C, record, number}) + bigEndian16(static_cast<uint16_t>(data.size())) + data;
 }

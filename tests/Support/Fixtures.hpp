@@ -16,6 +16,11 @@ std::string tinyJpeg();
 std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name,
                                      const std::vector<std::string>& toolArguments);
 
+/// The exiftool arguments that place a picture in Milan in EXIF, XMP and IPTC: a position with altitude and a true
+/// direction of 90° in EXIF and XMP, and the tags that describe the place besides it (area information, a
+/// destination, XMP's created and shown locations), plus a speed, which describes none.
+const std::vector<std::string>& milanPlaceArguments();
+
 /// A 1x1 JPEG whose EXIF block holds RICOH maker notes stored as cameras write them: their values sit at offsets
 /// counted from the TIFF header, so moving the block without rewriting them breaks them.
 std::string makerNoteJpeg();

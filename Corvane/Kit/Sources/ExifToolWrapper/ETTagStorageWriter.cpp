@@ -248,6 +248,8 @@ struct ETTagStorageWriter::Outcome {
     std::string jobErrors;
     /// The tool's warnings about each file, told with its failure.
     std::map<std::filesystem::path, std::string> warnings;
+    /// The values each file lacked when read back.
+    std::map<std::filesystem::path, std::vector<TagName>> missing;
 
     void fail(const TagStorage& storage, const std::string& message) { failures[storage.source().url()] += message; }
 };
@@ -268,6 +270,10 @@ bool ETTagStorageWriter::toolStopped() const {
     return atomic_.read([&] { return nonAtomicStopped_; });
 }
 
+std::map<std::filesystem::path, std::vector<TagName>> ETTagStorageWriter::missingValues() const {
+    return atomic_.read([&] { return nonAtomicMissing_; });
+}
+
 std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
     return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
 }
@@ -279,6 +285,7 @@ void ETTagStorageWriter::write() {
         nonAtomicSaved_.clear();
         nonAtomicReplacedFolderFiles_.clear();
         nonAtomicStopped_ = false;
+        nonAtomicMissing_.clear();
     });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
@@ -468,6 +475,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         nonAtomicSaved_ = outcome.saved;
         nonAtomicReplacedFolderFiles_ = replacement.replacedFolderFiles();
         nonAtomicStopped_ = outcome.stopped;
+        nonAtomicMissing_ = outcome.missing;
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
         std::string text = outcome.jobErrors;
@@ -703,11 +711,13 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
-            if (found == read.end() || !found->second.originalValues().contains(name))
+            if (found == read.end() || !found->second.originalValues().contains(name)) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
-            else if (isIPTCText(name) && found->second.originalValue(name) != text)
+                outcome.missing[storage->source().url()].push_back(name);
+            } else if (isIPTCText(name) && found->second.originalValue(name) != text) {
                 misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " +
                            quotedExcerpt(*found->second.originalValue(name)) + " for " + quotedExcerpt(text);
+            }
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.
         std::string changed;
