@@ -1,14 +1,17 @@
 #include "Lumora/TagInspector/TagItem+Display.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
-#include "Lumora/Kestrel/Core/Fraction.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/NumberValues.hpp"
 #include "Platform/TimeZone.hpp"
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -106,6 +109,15 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
 }
 
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<std::string>& value) {
+    // A time of no zone that the current zone skips (02:30 as summer time begins) shows as it is written.
+    const auto own = value ? DateText::parse(*value) : std::nullopt;
+    if (own && own->hasDay() && own->hasTime() && !own->hasZone() && !own->fields().existingDate()) {
+        auto formatter = dateFormatter(item);
+        if (formatter)
+            formatter->adoptTimeZone(platform::TimeZone::fixed(0).release());
+        const auto instant = own->instant(0);
+        return instant ? std::optional(formatted(formatter, *instant)) : std::nullopt;
+    }
     const auto typed = converter(item)->nativeValueFromStringValue(value);
     const auto* date = typed ? typed->get<platform::Date>() : nullptr;
     return date ? dateDescription(item, std::optional<platform::Date>(*date)) : std::nullopt;
@@ -126,18 +138,32 @@ NumberFormatter numberFormatter(const TagItem& item) {
 std::optional<std::string> numberDescription(const TagItem& item, const std::optional<std::string>& value) {
     const auto object = converter(item)->objectValueFromStringValue(value);
     const auto number = object ? formatterNumber(*object) : std::nullopt;
-    return number ? numberFormatter(item).string(*number) : std::nullopt;
+    if (!number)
+        return std::nullopt;
+    auto formatter = numberFormatter(item);
+    // A coordinate reads as everywhere else a position is shown, with a point.
+    static const std::set<std::string> coordinates{"GPSLatitude", "GPSLongitude", "GPSDestLatitude",
+                                                   "GPSDestLongitude"};
+    if (coordinates.contains(item.name.key.rawValue))
+        formatter.localeName = "C";
+    return formatter.string(*number);
 }
 
 std::optional<std::string> fractionDescription(const TagItem& item, const std::optional<std::string>& value) {
     const auto object = converter(item)->objectValueFromStringValue(value);
     const auto number = object ? formatterNumber(*object) : std::nullopt;
-    if (!number)
+    const auto seconds = number  ? std::optional(NumberFormatter::doubleValue(*number))
+                         : value ? NumberText::parseFraction(*value)
+                                 : std::nullopt;
+    if (!seconds || !std::isfinite(*seconds))
         return std::nullopt;
-    const auto fraction = Fraction::approximating(NumberFormatter::doubleValue(*number), 1e-6);
-    if (!fraction)
-        return std::nullopt;
-    return std::to_string(fraction->numerator) + " / " + std::to_string(fraction->denominator);
+    // As the tool prints an exposure time: 1 / N below a quarter of a second, else the seconds.
+    constexpr double longestFraction = 0.25001;
+    if (*seconds > 0 && *seconds < longestFraction && 1 / *seconds < 1e15)
+        return "1 / " + std::to_string(std::llround(1 / *seconds));
+    auto formatter = numberFormatter(item);
+    formatter.minimumFractionDigits = 0;
+    return formatter.string(*seconds);
 }
 
 std::string booleanDescription(const TagItem& item, const std::optional<std::string>& value) {

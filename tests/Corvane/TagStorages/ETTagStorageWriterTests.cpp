@@ -16,10 +16,16 @@
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +71,41 @@ TEST(ETTagStorageWriter, WritesEditsThatReadBackEqual) {
             EXPECT_EQ(back.originalValue(name), value) << name.rawValue();
     }
     EXPECT_EQ(back.originalValue(TagName("IPTC", "CodedCharacterSet")), "\x1b%G");
+}
+
+TEST(ETTagStorageWriter, AResolutionWrittenIntoItsDirectoryAppearsInNoOther) {
+    testsupport::TempDir dir;
+    const TagName xResolution("EXIF", "XResolution");
+    struct Case {
+        std::string name;
+        std::vector<std::string> tags; ///< after a thumbnail whose directory holds no resolution, IFD0 72
+        std::map<std::string, std::string> expected;
+    };
+    // The tool gives a directory it rewrites a default resolution when a resolution is written anywhere.
+    const Case cases[] = {
+        {"thumbnail.jpg", {}, {{"IFD0:XResolution", "300"}, {"IFD1:XResolution", ""}}},
+        {"thumbnail.png", {}, {{"IFD0:XResolution", "300"}, {"IFD1:XResolution", ""}}},
+        {"other.jpg", {"-IFD1:XResolution=96"}, {{"IFD0:XResolution", "300"}, {"IFD1:XResolution", "96"}}},
+        {"only.jpg",
+         {"-IFD0:XResolution=", "-IFD1:XResolution=72"},
+         {{"IFD0:XResolution", ""}, {"IFD1:XResolution", "300"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = storagetest::thumbnailWithoutResolution(dir, c.name);
+        if (!c.tags.empty()) {
+            auto arguments = c.tags;
+            arguments.insert(arguments.end(), {"-q", "-overwrite_original", file.string()});
+            testsupport::exiftool(arguments);
+        }
+        auto storage = readOne(file);
+        ASSERT_TRUE(storage.setValue("300", xResolution));
+        ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+        writer.write();
+        EXPECT_TRUE(writer.fileErrors().empty());
+        for (const auto& [tag, value] : c.expected)
+            EXPECT_EQ(toolValue(file, tag), value.empty() ? "" : value + "\n") << tag;
+    }
 }
 
 TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
@@ -526,6 +567,45 @@ TEST(ETTagStorageWriter, AFileTheToolCouldWriteOnlyByCuttingItStaysAsItWasWithIt
     }
 }
 
+// The read-back compares numbers with the text the storage holds: a value the tool stored otherwise fails the file,
+// which stays as it was; a rational or a float of the written number, or a run of numbers, is the same value.
+TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsError) {
+    struct Case {
+        std::string tag;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"EXIF:GPSLatitude", "-46.5", "would hold other numbers than those given (EXIF:GPSLatitude -46.5 as 46.5) - "},
+        {"EXIF:ExposureTime", "1/3", ""},
+        {"EXIF:BrightnessValue", "0.002264119004", ""},
+        {"EXIF:SubjectArea", "2015 1511 2217 1330", ""},
+        {"EXIF:AsShotNeutral", "0.4713 1 0.6352", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.tag);
+        testsupport::TempDir dir;
+        const auto file = storagetest::richJpeg(dir, "photo.jpg");
+        const auto before = testsupport::readFile(file);
+        auto storage = readOne(file);
+        storage.setValue(test.text, *TagNameFromRaw(test.tag));
+
+        ETTagStorageWriter::Settings settings({storage});
+        settings.checksWrittenValues = true;
+        ETTagStorageWriter writer(std::move(settings));
+        if (test.error.empty()) {
+            EXPECT_NO_THROW(writer.write());
+            EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
+            continue;
+        }
+        EXPECT_THROW(writer.write(), ETError);
+        ASSERT_EQ(writer.fileErrors().size(), 1u);
+        EXPECT_NE(writer.fileErrors().at(file).find(test.error + file.string()), std::string::npos)
+            << writer.fileErrors().at(file);
+        EXPECT_EQ(testsupport::readFile(file), before);
+    }
+}
+
 TEST(ETTagStorageWriter, FileDatesAndTagsGoThroughTheFileSystem) {
     storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;
@@ -545,6 +625,30 @@ TEST(ETTagStorageWriter, FileDatesAndTagsGoThroughTheFileSystem) {
     ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
     EXPECT_THROW(writer.write(), ETError);
     EXPECT_NE(writer.fileErrors().at(file).find("creation date"), std::string::npos);
+}
+
+TEST(ETTagStorageWriter, AModificationDatePastTheFileSystemsRangeFailsItsFile) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto file = storagetest::richJpeg(dir, "photo.jpg");
+    const auto probe = dir.write("probe", "x");
+    const struct timespec in9999[2] = {{0, UTIME_OMIT}, {253370000000, 0}};
+    struct stat status {};
+    if (utimensat(AT_FDCWD, probe.c_str(), in9999, 0) != 0 || stat(probe.c_str(), &status) != 0 ||
+        status.st_mtime == in9999[1].tv_sec)
+        GTEST_SKIP() << "this file system holds the year 9999";
+    auto storage = readOne(file);
+    storage.setValue("9999:02:03 12:00:00", TagName("File", "FileModifyDate"));
+    storage.setValue("saved", TagName("EXIF", "Artist"));
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+    EXPECT_THROW(writer.write(), ETError);
+    ASSERT_EQ(writer.fileErrors().count(file), 1u);
+    const std::string error = writer.fileErrors().at(file);
+    EXPECT_NE(error.find("The File Modification Date 9999-02-03 12:00:00 +0000 is past what the file system holds"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_TRUE(writer.savedURLs().empty()) << "never reported saved";
 }
 
 TEST(ETTagStorageWriter, NothingToWriteStartsNoTool) {

@@ -1,8 +1,10 @@
+#include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 
 #include "Corvane/Support/TestTagNames.hpp"
+#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -49,6 +51,26 @@ TEST(ImportTagValuesTask, SidecarValuesBecomeEditsLessTheExcludedAndTheFileSyste
     for (const auto& editor : {one, two}) {
         EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, keywords, objectName}));
         EXPECT_EQ(editor->writtenValue(keywords), "k1,k2");
+    }
+}
+
+TEST(ImportTagValuesTask, AnEmbeddedImagesValuesStayOut) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto camera = storagetest::cameraTiff(dir, "camera.tif");
+    const auto editor = tasktest::readEditors({camera}).front();
+    for (const std::string type : {"json", "csv"}) {
+        ExportTagValuesTask::Settings exporting({editor});
+        exporting.sidecarType = type;
+        exporting.destinationURL = dir / "sidecars";
+        EXPECT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exporting)).empty());
+    }
+    for (const auto& source : {dir / "sidecars/camera.json", dir / "sidecars/camera.csv", camera}) {
+        SCOPED_TRACE(source.filename().string());
+        const auto target = tasktest::readEditors({dir.write("target.jpg", testsupport::tinyJpeg())}).front();
+        EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(importOf(source, {target}))).empty());
+        EXPECT_EQ(target->writtenValue(TagName("EXIF", "Make")), "Outer");
+        EXPECT_FALSE(target->writtenValue(TagName("EXIF", "DigitalZoomRatio"))) << "the embedded image's only";
     }
 }
 

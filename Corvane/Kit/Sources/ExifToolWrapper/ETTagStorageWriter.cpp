@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETIPTCCharacterSet.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETNumberRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -89,6 +91,34 @@ bool writesTo(const TagStorage& storage, const TagStream& stream) {
     const auto& written = storage.writtenValues();
     return std::any_of(written.begin(), written.end(),
                        [&](const auto& value) { return value.first.stream == stream && goesToTool(value.first); });
+}
+
+/// The directories the tool gives a tag with a default value when it rewrites them, if they lack it, while it writes
+/// the tag anywhere in the file (with IFD0 XResolution written, an IFD1 of none gets 72).
+const std::map<std::string, std::set<std::string>>& mandatoryTags() {
+    static const std::map<std::string, std::set<std::string>> tags{
+        {"IFD0", {"XResolution", "YResolution", "ResolutionUnit", "YCbCrPositioning"}},
+        {"IFD1", {"Compression", "XResolution", "YResolution", "ResolutionUnit"}},
+    };
+    return tags;
+}
+
+/// The directories of the file that the tool would give the EXIF tag it writes into `groups` (none: its preferred
+/// one, IFD0 for these tags) though they did not hold it: each is to be told to hold none.
+std::vector<std::string> untouchedDirectories(const TagStorage& storage, const TagName& name,
+                                              const std::vector<std::string>& groups,
+                                              const std::vector<std::string>& held) {
+    std::vector<std::string> directories;
+    if (name.stream != TagStream::streamEXIF())
+        return directories;
+    for (const auto& [directory, keys] : mandatoryTags()) {
+        const bool written =
+            groups.empty() ? directory == "IFD0" : std::find(groups.begin(), groups.end(), directory) != groups.end();
+        if (keys.contains(name.key.rawValue) && !written && !storage.groupHolds(directory, name) &&
+            std::find(held.begin(), held.end(), directory) != held.end())
+            directories.push_back(directory);
+    }
+    return directories;
 }
 
 /// The tool's warnings and its other lines apart: a warning alone does not make a write fail.
@@ -301,6 +331,7 @@ void ETTagStorageWriter::write() {
 nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     nlohmann::json object = nlohmann::json::object();
     object["SourceFile"] = sourceFile(storage);
+    const auto held = storage.heldGroups();
     for (const auto& [name, text] : storage.writtenValues()) {
         if (!goesToTool(name))
             continue;
@@ -322,7 +353,12 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
                 member = literalText(value ? value->get<std::string>() : text, *catalogued);
         }
         const auto family = makerFamilyFixed(name.stream).rawValue + ":";
-        const auto& groups = storage.originalGroups(name);
+        auto groups = storage.originalGroups(name);
+        if (const auto source = storage.sourceGroup(name); groups.empty() && source)
+            groups.push_back(*source);
+        if (!text.empty())
+            for (const auto& directory : untouchedDirectories(storage, name, groups, held))
+                object[family + directory + ":" + name.key.rawValue] = "-";
         if (text.empty() || groups.empty()) {
             object[family + name.key.rawValue] = std::move(member);
             continue;
@@ -708,15 +744,21 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         const auto found = read.find(path);
         std::string missing;
         std::string misread;
+        std::string otherNumbers;
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
-            if (found == read.end() || !found->second.originalValues().contains(name)) {
+            const auto held = found == read.end() ? std::nullopt : found->second.originalValue(name);
+            const auto* catalogued = item(name);
+            if (!held) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
                 outcome.missing[storage->source().url()].push_back(name);
-            } else if (isIPTCText(name) && found->second.originalValue(name) != text) {
-                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " +
-                           quotedExcerpt(*found->second.originalValue(name)) + " for " + quotedExcerpt(text);
+            } else if (isIPTCText(name) && *held != text) {
+                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
+                           quotedExcerpt(text);
+            } else if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false) {
+                // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
+                otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;
             }
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.
@@ -730,7 +772,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 changed += (changed.empty() ? "" : ", ") + name.rawValue() + " " + quotedExcerpt(text) + " would " +
                            (now ? "become " + quotedExcerpt(*now) : std::string("go"));
         }
-        if (missing.empty() && misread.empty() && changed.empty())
+        if (missing.empty() && misread.empty() && otherNumbers.empty() && changed.empty())
             continue;
         std::string message;
         if (!missing.empty())
@@ -738,6 +780,9 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
         if (!misread.empty())
             message += "Error: Not written, the file would read " + misread + " - " + path.string() + "\n";
+        if (!otherNumbers.empty())
+            message += "Error: Not written, the file would hold other numbers than those given (" + otherNumbers +
+                       ") - " + path.string() + "\n";
         if (!changed.empty())
             message += "Error: Not written, ExifTool would change IPTC values that were not edited (" + changed + ")" +
                        (recoded ? " when it writes the IPTC block again in UTF-8; choose \"Leave the character set "

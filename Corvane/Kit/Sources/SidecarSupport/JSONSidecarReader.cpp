@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
 
+#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Platform/ClassicLocale.hpp"
@@ -21,11 +22,13 @@ public:
     }
 };
 
-/// The tool text of a tag's value: a text (a floating-point number's included) where the tag keeps it as it is,
-/// else the converter's text of the value.
+/// The tool text of a tag's value: a text (a floating-point number's included) or an integer where the tag keeps
+/// it as it is, else the converter's text of the value.
 OptionalText toolText(const ValueConverter& converter, const nlohmann::json& value, const NativeValue& native) {
     if (const auto* text = value.get_ptr<const std::string*>())
-        if (auto kept = converter.keptStringValueFromStringValue(*text); kept == *text)
+        return converter.importedStringValue(*text);
+    if (value.is_number_integer())
+        if (auto kept = converter.keptStringValueFromStringValue(value.dump()); kept == value.dump())
             return kept;
     return converter.stringValueFromNativeValue(native);
 }
@@ -54,9 +57,13 @@ std::optional<NativeValue> scalarValue(const nlohmann::json& value) {
 std::optional<NativeValue> nativeValue(const nlohmann::json& value) {
     if (!value.is_array())
         return scalarValue(value);
+    // The elements of a list are texts, as the tool's are: an integer of a list of floating-point numbers is
+    // written as it is.
     NativeValueList elements;
     for (const auto& element : value)
-        if (auto scalar = scalarValue(element))
+        if (element.is_number_integer())
+            elements.emplace_back(element.dump());
+        else if (auto scalar = scalarValue(element))
             elements.push_back(std::move(*scalar));
     if (elements.empty() && !value.empty())
         return std::nullopt;
@@ -88,16 +95,23 @@ SidecarReading JSONSidecarReader::readData(std::string_view data) const {
         if (!keys.is_object())
             throw ReadError(ReadErrorCase::dataDecodingFailed);
     SidecarReading reading;
-    for (const auto& [stream, keys] : document.items())
+    for (const auto& [group, keys] : document.items()) {
+        const auto place = ValueGroup::fromRaw(group);
+        if (!place || place->isOtherImage())
+            continue;
         for (const auto& [key, value] : keys.items()) {
-            const TagName name(stream, key);
+            const TagName name(place->stream, TagKey(key));
             const auto* tagItem = item(name);
             const auto native = nativeValue(value);
             if (!tagItem || !native)
                 continue;
-            if (auto text = toolText(*converter(*tagItem), value, *native))
+            if (auto text = toolText(*converter(*tagItem), value, *native)) {
                 reading.values[name] = std::move(*text);
+                if (place->group)
+                    reading.groups[name] = *place->group;
+            }
         }
+    }
     return reading;
 }
 

@@ -88,7 +88,7 @@ void ImportTagValuesTask::importValuesWithReader(const TagStorageSource& source)
     }
     for (const auto& row : reading.skippedRows)
         failable([&] { throw ProcessError::rowIsInvalid(row.rowNumber, row.fieldCount); });
-    setValues(reading.values);
+    setValues(reading.values, reading.groups);
     setProgress(1.0);
 }
 
@@ -106,34 +106,46 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
     failable([&] { storages = reader.readStorages(); });
     const auto found = storages.find(source.url());
     if (found != storages.end()) {
+        const auto& storage = found->second;
         Values values;
-        for (const auto& [name, value] : found->second.originalValues())
-            if (!found->second.imageDirectory(name))
-                values.emplace(name, value);
-        setValues(values);
+        Values groups;
+        for (const auto& [name, value] : storage.originalValues()) {
+            const auto place = storage.valueGroup(name);
+            if (place.isOtherImage())
+                continue;
+            values.emplace(name, value);
+            if (place.group)
+                groups.emplace(name, *place.group);
+        }
+        setValues(values, groups);
     }
     setProgress(1.0);
 }
 
-void ImportTagValuesTask::setValues(const Values& values) {
+void ImportTagValuesTask::setValues(const Values& values, const Values& groups) {
     Values kept;
     for (const auto& [name, value] : values)
         if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
             isTakenFromAnotherFile(name))
             kept.emplace(name, value);
-    const auto refused = refusedValues(kept);
+    const auto refused = refusedValues(kept, groups);
     editConcurrently(settings_.editors, [&](TagEditor& editor) {
         const auto leftOut = refused.find(&editor);
-        for (const auto& [name, value] : kept)
-            if (leftOut == refused.end() ||
-                std::find(leftOut->second.begin(), leftOut->second.end(), name) == leftOut->second.end())
-                setImportedValue(editor, value, name);
+        for (const auto& [name, value] : kept) {
+            if (leftOut != refused.end() &&
+                std::find(leftOut->second.begin(), leftOut->second.end(), name) != leftOut->second.end())
+                continue;
+            setImportedValue(editor, value, name);
+            if (const auto group = groups.find(name); group != groups.end())
+                editor.setSourceGroup(name, group->second);
+        }
     });
     for (const auto& [editor, names] : refused)
         failable([&] { throw ProcessError::valuesAreLeftOut(*editor, names); });
 }
 
-std::map<const TagEditor*, std::vector<TagName>> ImportTagValuesTask::refusedValues(const Values& values) const {
+std::map<const TagEditor*, std::vector<TagName>> ImportTagValuesTask::refusedValues(const Values& values,
+                                                                                const Values& groups) const {
     if (!engineOption().contains(EngineOption::exifTool()))
         return {};
     // Each file with the values it would take, its own pending edits left out.
@@ -145,8 +157,11 @@ std::map<const TagEditor*, std::vector<TagName>> ImportTagValuesTask::refusedVal
         TagStorage storage = editor->storage();
         for (const auto& name : storage.writtenTagNames())
             storage.unsafeSetValue(std::nullopt, name);
-        for (const auto& [name, value] : values)
+        for (const auto& [name, value] : values) {
             storage.setValue(value, name);
+            if (const auto group = groups.find(name); group != groups.end())
+                storage.setSourceGroup(name, group->second);
+        }
         storages.push_back(std::move(storage));
         owners.push_back(editor.get());
     }

@@ -19,8 +19,9 @@ class TagEditor;
 /// Copies the tag values of one source file into editors as unsaved edits, in one edition session: a JSON or CSV
 /// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
 /// are what belongs to the source file alone (`isTakenFromAnotherFile`: its dates, its picture's size, compression
-/// and layout) and the values of another image's directory (the EXIF thumbnail's, which would land in the main
-/// image); each editor keeps, clears or refuses a value by its own rules. While the tool is an engine, the values are
+/// and layout) and the values of another image's directory (the EXIF thumbnail's or an embedded image's, which would
+/// land in the main image); each editor keeps, clears or refuses a value by its own rules, and a save writes it into
+/// the group it comes from where the target holds no copy of the tag. While the tool is an engine, the values are
 /// first saved into private copies of the tool editors' files: what a file cannot hold is left out and named.
 class ImportTagValuesTask : public AbstractTask {
 public:
@@ -67,9 +68,10 @@ private:
 
     void importValuesWithReader(const TagStorageSource& source);
     void importValuesWithExifTool(const TagStorageSource& source);
-    void setValues(const Values& values);
+    /// Sets the values kept, each with the group it was read from where `groups` names one.
+    void setValues(const Values& values, const Values& groups);
     /// The values each tool editor's file cannot hold, of those it would take.
-    std::map<const TagEditor*, std::vector<TagName>> refusedValues(const Values& values) const;
+    std::map<const TagEditor*, std::vector<TagName>> refusedValues(const Values& values, const Values& groups) const;
 
     const Settings settings_;
 };
