@@ -29,6 +29,19 @@ using actionstest::artist;
 using actionstest::headline;
 using testsupport::ModalScript;
 
+// The item of the menu, which sends to the window, that applies the preset.
+QAction* presetMenuItem(PresetPopUpMenu& menu, ActionsWorld& world, const std::shared_ptr<PresetItem>& preset) {
+    menu.applyPresetTarget = world.window().responder();
+    menu.applyPresetAction = "applyPreset:";
+    menu.reloadPresetItems();
+    for (QAction* group : menu.actions())
+        if (QMenu* submenu = group->menu())
+            for (QAction* inner : submenu->actions())
+                if (PresetPopUpMenu::presetItem(inner) == preset)
+                    return inner;
+    return nullptr;
+}
+
 class WindowActionsPresets : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,15 +94,7 @@ TEST_F(WindowActionsPresets, TheAgreeingRowIsSavedAndAppliedFromAGroupSubmenuToA
     EXPECT_EQ(stored.groups()[0]->presets()[0]->entries().size(), 1u);
 
     PresetPopUpMenu menu;
-    menu.applyPresetTarget = world.window().responder();
-    menu.applyPresetAction = "applyPreset:";
-    menu.reloadPresetItems();
-    QAction* item = nullptr;
-    for (QAction* group : menu.actions())
-        if (QMenu* submenu = group->menu())
-            for (QAction* inner : submenu->actions())
-                if (PresetPopUpMenu::presetItem(inner) == preset)
-                    item = inner;
+    QAction* item = presetMenuItem(menu, world, preset);
     ASSERT_TRUE(item) << "the preset sits in its group's submenu";
     world.files().setSelection({1});
     ASSERT_TRUE(world.waitForTable());
@@ -158,15 +163,7 @@ TEST_F(WindowActionsPresets, APresetNeitherKeepsNorSetsThePictureLayoutOfATiff) 
                                                          custom(compression, "1"), custom(artist, "Bob")});
     PresetManager::shared().appendPresetItem(stored);
     PresetPopUpMenu menu;
-    menu.applyPresetTarget = world.window().responder();
-    menu.applyPresetAction = "applyPreset:";
-    menu.reloadPresetItems();
-    QAction* item = nullptr;
-    for (QAction* group : menu.actions())
-        if (QMenu* submenu = group->menu())
-            for (QAction* inner : submenu->actions())
-                if (PresetPopUpMenu::presetItem(inner) == stored)
-                    item = inner;
+    QAction* item = presetMenuItem(menu, world, stored);
     ASSERT_TRUE(item);
     world.files().setSelection({1});
     ASSERT_TRUE(world.waitForTable());
