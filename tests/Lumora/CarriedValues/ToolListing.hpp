@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace carriedvalues {
+
+/// What exiftool lists of one file, but its File and Composite groups: each tag under its family-1 group and name
+/// ("IFD0:Make") as the tool prints it, and under "IFD0:Make#" as a number (-n); each text as the tool's JSON writes
+/// it (a string quoted and escaped, a number as it stands, a list in brackets), those of a tag that one group holds
+/// twice in their order.
+struct ToolListing {
+    std::map<std::string, std::vector<std::string>> tags;
+
+    /// The listings of the files, read by one exiftool run; a file the tool cannot read has an empty listing.
+    static std::map<std::filesystem::path, ToolListing> read(const std::vector<std::filesystem::path>& files);
+};
+
+} // namespace carriedvalues
