@@ -34,6 +34,9 @@ std::vector<std::string> commonValues() {
         "-XMP-dc:Title=    ",
         "-XMP-dc:Subject=harbour",
         "-XMP-dc:Subject=quay",
+        "-XMP-xmpRights:Marked=True",
+        "-IPTC:Country-PrimaryLocationCode=FRA",
+        "-XMP-iptcCore:CountryCode=FR",
         // Lists of numbers of an open and of a fixed count.
         "-EXIF:SubjectArea=2015 1511 2217 1330",
         "-EXIF:ISO=100 0",

@@ -57,14 +57,9 @@ bool isOffset(const std::string& name) {
 }
 
 // The tags that a file keeps as its own when the values of another file are carried onto it: the tool's warnings
-// about it, its EXIF thumbnail's directory and the tags of its own picture's pixels and layout.
-bool isTargetsOwn(const std::string& group, const std::string& name) {
-    static const std::set<std::string> layout{
-        "ImageWidth", "ImageHeight",     "BitsPerSample",  "Compression",     "PhotometricInterpretation",
-        "FillOrder",  "SamplesPerPixel", "RowsPerStrip",   "StripByteCounts", "PlanarConfiguration",
-        "TileWidth",  "TileLength",      "TileByteCounts", "ThumbnailLength", "PreviewImageLength",
-        "BitDepth",   "ColorType",       "Filter",         "Interlace"};
-    return group == "ExifTool" || group == "IFD1" || layout.contains(name);
+// about it and its EXIF thumbnail's directory.
+bool isTargetsOwn(const std::string& group) {
+    return group == "ExifTool" || group == "IFD1";
 }
 
 } // namespace
@@ -82,7 +77,7 @@ std::string ListingComparison::Difference::text() const {
 std::vector<ListingComparison::Difference> ListingComparison::sameFile(const ToolListing& before,
                                                                        const ToolListing& after) {
     return differences(before, after, [&](const std::string& tag) -> Expectation {
-        return {textsOf(before, tag), false};
+        return {textsOf(before, tag), isOffset(groupAndName(tag).second)};
     });
 }
 
@@ -95,7 +90,7 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
             const auto [group, name] = groupAndName(tag);
             if (isOffset(name))
                 return {nullptr, true};
-            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group, name))
+            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group))
                 return {carried, !textsOf(after, tag) && named(tag)};
             return {textsOf(stripped, tag), false};
         },

@@ -26,14 +26,14 @@ public:
     };
 
     /// The tags that differ between a file's listing before a path and after it, but for what the README says a
-    /// save adds: the IPTC UTF-8 marker (with the envelope record the tool writes it in).
+    /// save adds: the IPTC UTF-8 marker (with the envelope record the tool writes it in); the positions of the
+    /// file's data (thumbnail, preview, strips) not compared, since the tool lays them out anew when it writes.
     static std::vector<Difference> sameFile(const ToolListing& before, const ToolListing& after);
 
     /// The tags of a copy stripped of its tags that differ from what a path should give it: each tag of the source
     /// that the path carries with the source's text, unless `named` says that the path named it as left out; its
     /// own texts for the others (the tool's warnings about it, and what the README says is never carried onto
-    /// another file: the EXIF thumbnail's directory, the tags of the file's own picture and layout, its File
-    /// group); and no tag of its own picture's layout compared, since the tool lays the picture out again.
+    /// another file: the EXIF thumbnail's directory); the positions of its data not compared either.
     static std::vector<Difference> strippedCopy(const ToolListing& source, const ToolListing& stripped,
                                                 const ToolListing& after,
                                                 const std::function<bool(const std::string& tag)>& named);

@@ -79,25 +79,40 @@ void nextAndBack(QComboBox* popUp) {
 } // namespace
 
 bool RetypedValue::retype(GenericEditionViewController& editor) {
-    if (auto* text = dynamic_cast<TextEditionViewController*>(&editor)) {
-        if (auto* view = text->customValueTextView())
+    const auto shown = kind(editor);
+    if (shown == "text") {
+        if (auto* view = static_cast<TextEditionViewController&>(editor).customValueTextView())
             retypeLast(view, view->toPlainText());
-    } else if (auto* number = dynamic_cast<NumberEditionViewController*>(&editor))
-        retypeLast(number->valueTextField());
-    else if (auto* speed = dynamic_cast<SpeedEditionViewController*>(&editor))
-        retypeLast(speed->speedValueField());
-    else if (auto* keywords = dynamic_cast<KeywordEditionViewController*>(&editor))
-        retypeLast(keywords->valueTokenField() ? keywords->valueTokenField()->editor() : nullptr);
-    else if (auto* choices = dynamic_cast<EnumEditionViewController*>(&editor))
-        searchAndPickAgain(choices->choiceList());
-    else if (auto* countries = dynamic_cast<CountryEditionViewController*>(&editor))
-        searchAndPickAgain(countries->choiceList());
-    else if (auto* date = dynamic_cast<DateTimeEditionViewController*>(&editor))
-        stepAndBack(date->textDatePicker());
-    else if (auto* yesOrNo = dynamic_cast<BooleanEditionViewController*>(&editor))
-        nextAndBack(yesOrNo->valuePopUpButton());
+    } else if (shown == "number")
+        retypeLast(static_cast<NumberEditionViewController&>(editor).valueTextField());
+    else if (shown == "exposure-time")
+        retypeLast(static_cast<SpeedEditionViewController&>(editor).speedValueField());
+    else if (shown == "keywords") {
+        if (auto* field = static_cast<KeywordEditionViewController&>(editor).valueTokenField())
+            retypeLast(field->editor());
+    } else if (shown == "choice")
+        searchAndPickAgain(static_cast<EnumEditionViewController&>(editor).choiceList());
+    else if (shown == "country")
+        searchAndPickAgain(static_cast<CountryEditionViewController&>(editor).choiceList());
+    else if (shown == "date")
+        stepAndBack(static_cast<DateTimeEditionViewController&>(editor).textDatePicker());
+    else if (shown == "yes-or-no")
+        nextAndBack(static_cast<BooleanEditionViewController&>(editor).valuePopUpButton());
     testsupport::pumpEvents();
     return editor.hasValueChanges();
+}
+
+std::string RetypedValue::kind(const GenericEditionViewController& editor) {
+    const auto& type = editor.editorType();
+    const std::pair<const EditionViewControllerType*, const char*> kinds[] = {
+        {&TextEditionViewController::type(), "text"},           {&NumberEditionViewController::type(), "number"},
+        {&SpeedEditionViewController::type(), "exposure-time"}, {&KeywordEditionViewController::type(), "keywords"},
+        {&EnumEditionViewController::type(), "choice"},         {&CountryEditionViewController::type(), "country"},
+        {&DateTimeEditionViewController::type(), "date"},       {&BooleanEditionViewController::type(), "yes-or-no"}};
+    for (const auto& [known, name] : kinds)
+        if (&type == known)
+            return name;
+    return "other";
 }
 
 } // namespace carriedvalues

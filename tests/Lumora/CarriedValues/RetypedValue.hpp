@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class GenericEditionViewController;
 
 namespace carriedvalues {
@@ -13,6 +15,8 @@ public:
     /// Does it in the editor, shown in its window; gives whether the editor took it as a change (none for editors
     /// with nothing to type, such as pictures, or for a choice list that shows no choice).
     static bool retype(GenericEditionViewController& editor);
+    /// The kind of the editor as this names it ("text", "number" …), "other" for one it has nothing to type in.
+    static std::string kind(const GenericEditionViewController& editor);
 };
 
 } // namespace carriedvalues

@@ -7,6 +7,7 @@
 #include "Lumora/EditingWizard/EditorEditStepEditValueViewController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/ValueEditors/NotWritableEditionViewController.hpp"
 #include "Lumora/ValueEditors/PlaceholderEditionViewController.hpp"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
 #include <QTest>
+
+#include <set>
 
 namespace carriedvalues {
 
@@ -62,6 +66,7 @@ void SidebarEditing::editEveryTag(Report& report) {
     auto& world = run_.world();
     if (!sidebar())
         return;
+    std::set<std::string> pictured;
     for (const auto& file : run_.files()) {
         const auto editor = run_.editor(file);
         if (!editor || !run_.select({file}))
@@ -79,6 +84,8 @@ void SidebarEditing::editEveryTag(Report& report) {
             const auto shown = writingEditor(*sidebar());
             if (!shown)
                 continue;
+            if (const auto kind = RetypedValue::kind(*shown); pictured.insert(kind).second)
+                testsupport::Screenshot::write(*world.window().mainWindow(), "carried-values-sidebar-" + kind);
             QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
             testsupport::waitForTasksIdle();
             if (editor->isValueEdited(name))
