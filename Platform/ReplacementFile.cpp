@@ -1,6 +1,7 @@
 #include "Platform/ReplacementFile.hpp"
 
 #include "Platform/ASCIIText.hpp"
+#include "Platform/FileHold.hpp"
 #include "Platform/FileReplacementSupport.hpp"
 
 #include <cerrno>
@@ -37,19 +38,6 @@ bool isSameFile(int fd, const std::filesystem::path& path) {
     }, named{};
     return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
-}
-
-// A temporary is stale when nobody holds its lock; it is removed while we hold it, so that a writer that made it
-// in the meantime sees its name gone and makes another.
-bool removeIfStale(const std::filesystem::path& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    const bool removed = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                         isSameFile(fd, path) && unlink(path.c_str()) == 0;
-    close(fd);
-    return removed;
 }
 
 // Whether this process has not yet swept the folder for temporaries of the kind; a folder with many files saved at
@@ -146,7 +134,7 @@ int ReplacementFile::removeStaleTemporaries(const std::filesystem::path& folder,
                                                 error);
     int removed = 0;
     for (const auto end = std::filesystem::directory_iterator(); !error && entries != end; entries.increment(error))
-        if (isTemporaryName(entries->path().filename().string(), kind) && removeIfStale(entries->path()))
+        if (isTemporaryName(entries->path().filename().string(), kind) && FileHold::removeIfUnheld(entries->path()))
             ++removed;
     return removed;
 }

@@ -70,10 +70,12 @@ QToolButton* makeBarButton(const QString& title) {
     button->setAutoRaise(true);
     button->setText(title);
     button->setAccessibleName(button->text());
+    // White labels; the panel the style draws under a focused, hovered or pressed button stays dark like the backing.
     QPalette palette = button->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::ButtonText, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 255, 255, 160));
+    palette.setColor(QPalette::Button, PhotosRoundBlackView::fillColor().lighter(160));
     button->setPalette(palette);
     return button;
 }

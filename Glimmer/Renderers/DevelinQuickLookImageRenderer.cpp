@@ -2,6 +2,7 @@
 
 #include "Develin/LibRawUtility.hpp"
 #include "Glimmer/QuickLook/InputFile.hpp"
+#include "Lumora/Kestrel/Core/EmbeddedPreview.hpp"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,9 +18,16 @@ using Decoder = std::optional<RGBBitmap> (*)(std::string_view);
 /// The picture a raw reply draws (none when neither the decode nor the file's preview gives one) and the context
 /// it is drawn in.
 struct RawPicture {
-    std::shared_ptr<const RGBBitmap> bitmap;
+    std::shared_ptr<const QImage> image;
     QSizeF contextSize;
 };
+
+std::shared_ptr<const QImage> imageOf(const RGBBitmap& bitmap) {
+    return std::make_shared<const QImage>(QImage(bitmap.pixels.data(), static_cast<int>(bitmap.width),
+                                                 static_cast<int>(bitmap.height),
+                                                 static_cast<qsizetype>(bitmap.stride), QImage::Format_RGB888)
+                                              .copy());
+}
 
 /// Whether an image reader knows the file by its first bytes as a picture of a format that is no raw container
 /// (TIFF, which most raw formats are, and what no reader knows go to LibRaw).
@@ -45,9 +53,10 @@ std::optional<std::string> rawBytes(const std::filesystem::path& path, const std
     return file->bytes();
 }
 
-/// Decodes the file, or takes its own preview when that fails. The context is the full oriented size scaled by
-/// `factor` for a decoded picture, and the preview's own size for a preview, so that neither is stretched out of
-/// its shape. None when the file is no raw LibRaw opens, or a side of its size is zero.
+/// Decodes the file, or takes its own preview when that fails (the one LibRaw finds, else the largest the image
+/// framework finds in its metadata). The context is the full oriented size scaled by `factor` for a decoded
+/// picture, and the preview's own size for a preview, so that neither is stretched out of its shape. None when the
+/// file is no raw LibRaw opens, or a side of its size is zero.
 std::optional<RawPicture> decoded(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& file,
                                   double factor, Decoder decoder) {
     const auto bytes = rawBytes(path, file);
@@ -58,22 +67,19 @@ std::optional<RawPicture> decoded(const std::filesystem::path& path, const std::
     if (full.width() == 0 || full.height() == 0)
         return std::nullopt;
     if (auto bitmap = decoder(*bytes))
-        return RawPicture{std::make_shared<const RGBBitmap>(std::move(*bitmap)), full};
-    if (auto preview = LibRawUtility::embeddedPreviewFromData(*bytes)) {
-        const QSizeF own(preview->width, preview->height);
-        return RawPicture{std::make_shared<const RGBBitmap>(std::move(*preview)), own};
+        return RawPicture{imageOf(*bitmap), full};
+    if (auto preview = LibRawUtility::embeddedPreviewFromData(*bytes))
+        return RawPicture{imageOf(*preview), QSizeF(preview->width, preview->height)};
+    if (const auto preview = EmbeddedPreview::of(*bytes)) {
+        auto upright = std::make_shared<const QImage>(preview->upright());
+        return RawPicture{upright, QSizeF(upright->size())};
     }
     return RawPicture{nullptr, full};
 }
 
 /// Draws the picture over the whole context; false when there is none.
 bool drawPicture(const RawPicture& picture, DrawingContext& context) {
-    if (!picture.bitmap)
-        return false;
-    const RGBBitmap& bitmap = *picture.bitmap;
-    const QImage image(bitmap.pixels.data(), static_cast<int>(bitmap.width), static_cast<int>(bitmap.height),
-                       static_cast<qsizetype>(bitmap.stride), QImage::Format_RGB888);
-    return context.draw(image, QRectF(QPointF(0, 0), picture.contextSize));
+    return picture.image && context.draw(*picture.image, QRectF(QPointF(0, 0), picture.contextSize));
 }
 
 } // namespace

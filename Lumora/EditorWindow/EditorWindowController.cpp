@@ -257,8 +257,9 @@ void EditorWindowController::taskManagerDidRemoveTask(const platform::Notificati
         reloadWindowState();
         return;
     }
+    readChangedFilesAgain(*task);
     // The failed overlay only stands in for the error alert: shown together, one covered the other.
-    const bool alerted = showTaskErrors(task->errors());
+    const bool alerted = showTaskErrors(task->errors(), task->summary());
     if (!std::dynamic_pointer_cast<EditionTask>(task)) {
         if (task->errors().empty())
             showTasksDoneOverlay();

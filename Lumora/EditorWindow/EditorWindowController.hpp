@@ -205,9 +205,9 @@ public:
     void showTasksDoneOverlay();
     void showTasksFailedOverlay();
     void showTagAddedOverlay();
-    /// The alert listing a finished task's errors, when there are some and the user wants them shown; gives whether
-    /// it is shown.
-    bool showTaskErrors(const std::vector<std::exception_ptr>& errors);
+    /// The alert listing a finished task's errors, when there are some and the user wants them shown, headed by the
+    /// task's summary when it has one; gives whether it is shown.
+    bool showTaskErrors(const std::vector<std::exception_ptr>& errors, const std::string& summary = {});
     /// The message naming the files an import left out because this build does not open their type, when there
     /// are some; `then` runs once it is answered (at once without files).
     void showUnopenedFiles(const std::vector<std::filesystem::path>& urls, std::function<void()> then);
@@ -336,6 +336,10 @@ public:
     void uninspectSelectedFiles();
     /// Reads the selected files again into their editors.
     void reloadSelectedFiles();
+    /// Reads again the listed files that the task changed on disk, their edits kept.
+    void readChangedFilesAgain(const AbstractTask& task);
+    /// Queues the reading of the editors' files into the editors, their edits kept.
+    void readFilesAgain(const std::vector<std::shared_ptr<TagEditor>>& editors);
     /// Every edited value of the selected files back to the file's.
     void restoreSelectedFiles();
     /// The source locations of the files at the indexes, in index order.

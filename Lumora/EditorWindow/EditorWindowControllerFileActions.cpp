@@ -13,6 +13,8 @@
 #include <QMainWindow>
 
 #include <algorithm>
+#include <set>
+#include <system_error>
 
 // The actions on the window's file list as a whole: moving and changing the selection, sorting, inspecting in the
 // raw section, revealing, re-reading, restoring and removing files, and the validation of them all.
@@ -164,6 +166,30 @@ void EditorWindowController::reloadSelectedFiles() {
     const auto editors = metadataFileList_->selectedEditors();
     if (!sectionSupportsMetadataEditing(effectiveSection_) || editors.empty())
         return;
+    readFilesAgain(editors);
+}
+
+void EditorWindowController::readChangedFilesAgain(const AbstractTask& task) {
+    const auto changed = task.changedFiles();
+    if (changed.empty())
+        return;
+    // Compared as the file system resolves them: a file may be listed through a link or a path with "..".
+    std::set<std::filesystem::path> paths;
+    for (const auto& path : changed) {
+        std::error_code error;
+        paths.insert(std::filesystem::weakly_canonical(path, error));
+    }
+    std::vector<std::shared_ptr<TagEditor>> editors;
+    for (const auto& file : metadataFileList_->files()) {
+        std::error_code error;
+        if (!file->editor()->isFolder() && paths.contains(std::filesystem::weakly_canonical(file->url(), error)))
+            editors.push_back(file->editor());
+    }
+    if (!editors.empty())
+        readFilesAgain(editors);
+}
+
+void EditorWindowController::readFilesAgain(const std::vector<std::shared_ptr<TagEditor>>& editors) {
     std::vector<TagStorageSource> sources;
     for (const auto& editor : editors)
         sources.push_back(editor->source());

@@ -204,8 +204,7 @@ bool EditorWindowController::canPasteLocation() const {
 }
 
 bool EditorWindowController::canRestoreLocation() const {
-    return sampledSelectionTest([names = LocationActionTable::groups().front().restoredNames()](
-                                    const Editors& editors) { return haveWrittenValues(editors, names); });
+    return LocationActionTable::canRestoreGroup(*this, LocationActionTable::groups().front());
 }
 
 bool EditorWindowController::canClearLocation() const {
@@ -278,13 +277,14 @@ void EditorWindowController::setupLocationActions() {
                 return;
             ::pasteTags(window.metadataFileList()->selectedEditors(), group.names());
         });
-        const auto restoreOrClear = [names = group.restoredNames(),
+        const auto restoreOrClear = [&group, names = group.restoredNames(),
                                      whole = group.names == &TagNameLocationTagNames](bool restore) {
-            return [names, whole, restore](Window& window, QObject*) {
+            return [&group, names, whole, restore](Window& window, QObject*) {
                 auto editors = window.metadataFileList()->selectedEditors();
                 if (!window.canImportLocation() || editors.empty())
                     return;
-                if (whole && !(restore ? window.canRestoreLocation() : window.canClearLocation()))
+                if (restore ? !LocationActionTable::canRestoreGroup(window, group)
+                            : whole && !window.canClearLocation())
                     return;
                 EditionTask::queue([editors = std::move(editors), names, restore] {
                     setValue(editors, restore ? TagValueRestore() : TagValueClear(), names);

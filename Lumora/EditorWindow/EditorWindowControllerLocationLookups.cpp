@@ -39,6 +39,22 @@ void queueSetLocation(Editors editors, Location location) {
         }));
 }
 
+// What applying the find-location sheet changes: nothing when the chosen location is the one the sheet opened on;
+// else the chosen location without the altitude, direction and stamp that one had (the files keep their own).
+std::optional<Location> sheetEdit(const std::optional<Location>& opened, Location chosen) {
+    if (!opened)
+        return chosen;
+    if (chosen == *opened)
+        return std::nullopt;
+    if (chosen.altitude == opened->altitude)
+        chosen.altitude.reset();
+    if (chosen.direction == opened->direction)
+        chosen.direction.reset();
+    if (chosen.stamp == opened->stamp)
+        chosen.stamp.reset();
+    return chosen;
+}
+
 // The editors grouped by the value each of them gives alone, in the order of their first editor; editors
 // without a value are left out.
 template <class T>
@@ -58,6 +74,13 @@ std::vector<std::pair<T, Editors>> groupedBy(const Editors& editors,
     return groups;
 }
 
+template <class T> std::size_t groupedCount(const std::vector<std::pair<T, Editors>>& groups) {
+    std::size_t count = 0;
+    for (const auto& group : groups)
+        count += group.second.size();
+    return count;
+}
+
 // The address of the town at the coordinate, written into the editors (the position stays as it is); without a
 // town nothing changes, and `noTown` gets the coordinate as the user reads it.
 Geocoder::Completion settingAddress(Editors editors, const Coordinate& coordinate,
@@ -74,6 +97,22 @@ Geocoder::Completion settingAddress(Editors editors, const Coordinate& coordinat
             setAddress(editors, TypedTagValue<TextLocation>::value(address));
         });
     };
+}
+
+// The files of a group that stayed as they were, as the alert names them: "“a.jpg”, “b.jpg” and 2 more".
+std::string unchangedNames(const Editors& group) {
+    constexpr std::size_t namedFiles = 5;
+    std::string names;
+    for (std::size_t index = 0; index < group.size() && index < namedFiles; ++index)
+        names += (index == 0 ? "“" : ", “") + group[index]->source().url().filename().string() + "”";
+    return group.size() > namedFiles ? TL("AutocompleteMoreNames", names, group.size() - namedFiles) : names;
+}
+
+// What the alert of a group without a town says changed: nothing when the group holds every file with a value to
+// look up, else that the group's files stayed (the other groups were completed, or have alerts of their own).
+std::string unchangedText(const std::string& wholeKey, const std::string& someKey, const std::string& subject,
+                          const Editors& group, std::size_t selected) {
+    return group.size() == selected ? TL(wholeKey, subject) : TL(someKey, subject, unchangedNames(group));
 }
 
 using CoordinateReading = std::optional<Coordinate> (*)(const TagEditorList&);
@@ -129,16 +168,19 @@ void EditorWindowController::setupLocationLookupActions() {
         if (!window.canSearchLocation() || editors.empty())
             return;
         auto sheet = std::make_shared<FindLocationWindowController>();
-        sheet->setLocation(location(editors));
+        auto opened = location(editors);
+        sheet->setLocation(opened);
         if (sheet->isWindowLoaded()) {
             sheet->reloadMapAnnotation(false);
             sheet->reloadComponents();
         }
-        window.presentSheet(sheet, [sheet, editors = std::move(editors)](Window&, int response) {
-            if (response != 1 || !sheet->location())
-                return;
-            queueSetLocation(editors, *sheet->location());
-        });
+        window.presentSheet(sheet,
+                            [sheet, editors = std::move(editors), opened = std::move(opened)](Window&, int response) {
+                                if (response != 1 || !sheet->location())
+                                    return;
+                                if (auto edit = sheetEdit(opened, *sheet->location()))
+                                    queueSetLocation(editors, std::move(*edit));
+                            });
     });
     // Each file is completed from its own coordinate or address; finding no town changes nothing and says so.
     const auto tellNoTown = [](const std::weak_ptr<Window>& weak, const std::string& message,
@@ -151,13 +193,17 @@ void EditorWindowController::setupLocationLookupActions() {
             const auto editors = window.metadataFileList()->selectedEditors();
             if (!window.canImportLocation() || editors.empty())
                 return;
-            for (auto& [coordinate, group] : groupedBy(editors, reading))
+            const auto groups = groupedBy(editors, reading);
+            for (const auto& [coordinate, group] : groups)
                 Geocoder::shared()->reverseGeocode(
                     coordinate.locationCoordinate2D(),
-                    settingAddress(std::move(group), coordinate,
-                                   [tellNoTown, weak = std::weak_ptr<Window>(window.self())](const auto& shown) {
+                    settingAddress(group, coordinate,
+                                   [tellNoTown, group, selected = groupedCount(groups),
+                                    weak = std::weak_ptr<Window>(window.self())](const auto& shown) {
                                        tellNoTown(weak, TL("AutocompleteNoTownNearMessageText"),
-                                                  TL("AutocompleteNoTownNearInformativeText", shown));
+                                                  unchangedText("AutocompleteNoTownNearInformativeText",
+                                                                "AutocompleteNoTownNearSomeInformativeText", shown,
+                                                                group, selected));
                                    }));
         });
     for (const auto& [selector, reading] : addressAutocompletes())
@@ -166,10 +212,11 @@ void EditorWindowController::setupLocationLookupActions() {
             if (!window.canImportLocation() || editors.empty())
                 return;
             const std::weak_ptr<Window> weak = window.self();
-            for (auto& [address, group] : groupedBy(editors, reading)) {
+            const auto groups = groupedBy(editors, reading);
+            for (const auto& [address, group] : groups) {
                 Geocoder::shared()->search(
-                    address.formattedAddress(),
-                    [weak, tellNoTown, group = std::move(group), address = address](const GeocodeResult& result) {
+                    address.formattedAddress(), [weak, tellNoTown, group = group, address = address,
+                                                 selected = groupedCount(groups)](const GeocodeResult& result) {
                         const auto found = std::find_if(
                             result.placemarks.begin(), result.placemarks.end(),
                             [&](const auto& placemark) { return placemarkMatchesAddress(placemark, address); });
@@ -178,7 +225,9 @@ void EditorWindowController::setupLocationLookupActions() {
                             queueSetLocation(group, std::move(*location));
                         else
                             tellNoTown(weak, TL("AutocompleteNoPlaceMessageText"),
-                                       TL("AutocompleteNoPlaceInformativeText", address.formattedAddress()));
+                                       unchangedText("AutocompleteNoPlaceInformativeText",
+                                                     "AutocompleteNoPlaceSomeInformativeText",
+                                                     address.formattedAddress(), group, selected));
                     });
             }
         });

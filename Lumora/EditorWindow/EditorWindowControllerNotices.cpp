@@ -42,7 +42,7 @@ void EditorWindowController::showTagAddedOverlay() {
     showMessageOverlay("tag", "MessageOverlayTagAdded");
 }
 
-bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr>& errors) {
+bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr>& errors, const std::string& summary) {
     if (!mainWindow_ || errors.empty())
         return false;
     if (UserDefaultsKeys::editionUserErrorAlert().read() == ErrorAlertEditionUserChoice::ignore)
@@ -59,7 +59,7 @@ bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
     detail->setFixedHeight(160);
     auto alert = Alert::make();
     alert->alertStyle = Alert::Style::critical;
-    alert->messageText = TL("TaskErrorAlertMessageText");
+    alert->messageText = summary.empty() ? TL("TaskErrorAlertMessageText") : summary;
     alert->informativeText =
         listed.size() == 1 ? TL("TaskErrorAlertOneErrorText") : TL("TaskErrorAlertErrorsText", listed.size());
     alert->addButton(TL("TaskErrorAlertOKButton"));

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/EditorWindow/WindowFileSelection.hpp"
@@ -54,7 +55,7 @@ const std::vector<LocationActionTable::Group>& LocationActionTable::groups() {
         {&TagNameIptcLocationTagNames,
          "copyIPTCLocationTags:", "pasteIPTCLocationTags:", "restoreIPTCLocation:", "clearIPTCLocation:"},
         {&TagNameXmpLocationTagNames, "copyXMPLocationTags:", "pasteXMPLocationTags:", "restoreXMPLocation:",
-         "clearXMPLocation:", false, &TagNameXmpGPSTraceTagNames},
+         "clearXMPLocation:", false, &TagNameXmpLocationTraceTagNames},
         {&TagNameQuicktimeLocationTagNames, "copyQuicktimeLocationTags:", "pasteQuicktimeLocationTags:",
          "restoreQuicktimeLocation:", "clearQuicktimeLocation:"},
     };
@@ -78,6 +79,11 @@ bool LocationActionTable::canPasteGroup(const EditorWindowController& window, co
     });
 }
 
+bool LocationActionTable::canRestoreGroup(const EditorWindowController& window, const Group& group) {
+    return window.sampledSelectionTest(
+        [names = group.restoredNames()](const Editors& editors) { return haveWrittenValues(editors, names); });
+}
+
 const LocationActionTable::Rule* LocationActionTable::rule(const Selector& action) const {
     const auto found = rules_.find(action);
     return found == rules_.end() ? nullptr : &found->second;
@@ -88,11 +94,12 @@ LocationActionTable::LocationActionTable() {
     for (const auto& group : groups()) {
         rules_[group.copy] = hasFileSelection;
         rules_[group.paste] = [&group](const Window& window) { return canPasteGroup(window, group); };
-        rules_[group.restore] = importing;
+        rules_[group.restore] = [&group](const Window& window) {
+            return isNotRaw(window) && canRestoreGroup(window, group);
+        };
         rules_[group.clear] = importing;
     }
     rules_["copyEXIFGPSStampTags:"] = present(&exifGPSStamp);
-    rules_["restoreLocation:"] = [](const Window& window) { return isNotRaw(window) && window.canRestoreLocation(); };
     rules_["clearLocation:"] = [](const Window& window) { return isNotRaw(window) && window.canClearLocation(); };
     rules_["cutLocationTags:"] = hasFileSelection;
     for (const char* action : {"importLocation:", "searchLocation:", "syncEXIFGPSStamp:", "importEXIFGPSCoordinate:",

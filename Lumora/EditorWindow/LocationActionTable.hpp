@@ -35,6 +35,9 @@ public:
     static const std::vector<Group>& groups();
     /// Not raw, some file selected, and the pasteboard holds a line of one of the group's tags.
     static bool canPasteGroup(const EditorWindowController& window, const Group& group);
+    /// The sampled test of some selected file having an edited tag among the group's restored names (the section
+    /// is not looked at).
+    static bool canRestoreGroup(const EditorWindowController& window, const Group& group);
 
     /// The rule of a location action; none for any other action.
     const Rule* rule(const Selector& action) const;

@@ -30,7 +30,11 @@ std::optional<FileContent> FilePictureSources::cachedPicture(const MetadataFile&
 }
 
 std::optional<FileContent> FilePictureSources::readerPicture(const MetadataFile& file, int maxPixelSize) {
-    return FileContent::image(ImageThumbailer(maxPixelSize).thumbnail(file.url()));
+    if (const auto image = ImageThumbailer(maxPixelSize).thumbnail(file.url()))
+        return FileContent::image(image);
+    // A HEIF picture comes upright, turned by its own transformations (which a camera's EXIF orientation repeats),
+    // and is taken back by the orientation as the other upright pictures are.
+    return stored(file, ImageFile(file.url()).upright({maxPixelSize}));
 }
 
 std::optional<FileContent> FilePictureSources::rawPicture(const MetadataFile& file, RawFilePicture::Scale scale) {

@@ -17,7 +17,7 @@ public:
 
     /// The desktop thumbnail cache's fresh picture of the file.
     static std::optional<FileContent> cachedPicture(const MetadataFile& file);
-    /// The image reader's picture, scaled to fit `maxPixelSize`, as stored.
+    /// The image reader's picture (or libheif's, of a HEIF picture), scaled to fit `maxPixelSize`, as stored.
     static std::optional<FileContent> readerPicture(const MetadataFile& file, int maxPixelSize);
     /// The raw decoder's reduced development.
     static std::optional<FileContent> rawPicture(const MetadataFile& file, RawFilePicture::Scale scale);

@@ -1,6 +1,7 @@
 #include "Lumora/FileBrowser/RawFilePicture.hpp"
 
 #include "Develin/LibRawUtility.hpp"
+#include "Lumora/Kestrel/Core/EmbeddedPreview.hpp"
 #include "Platform/FileContents.hpp"
 
 #include <semaphore>
@@ -52,7 +53,12 @@ std::optional<QImage> RawFilePicture::picture(const std::filesystem::path& file,
     std::optional<RGBBitmap> bitmap = decoder()(*bytes, scale);
     if (!bitmap)
         bitmap = LibRawUtility::embeddedPreviewFromData(*bytes);
-    if (!bitmap || bitmap->width == 0 || bitmap->height == 0 || bitmap->stride < std::size_t{bitmap->width} * 3 ||
+    if (!bitmap) {
+        if (const auto preview = EmbeddedPreview::of(*bytes))
+            return preview->upright();
+        return std::nullopt;
+    }
+    if ( bitmap->width == 0 || bitmap->height == 0 || bitmap->stride < std::size_t{bitmap->width} * 3 ||
         bitmap->pixels.size() < bitmap->stride * bitmap->height)
         return std::nullopt;
     const QImage view(bitmap->pixels.data(), static_cast<int>(bitmap->width), static_cast<int>(bitmap->height),

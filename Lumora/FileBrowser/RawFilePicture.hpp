@@ -26,8 +26,9 @@ public:
     using Decoder = std::function<std::optional<RGBBitmap>(std::string_view data, Scale scale)>;
 
     /// The developed picture as LibRaw turns it (upright); for a file whose development fails (LibRaw's error or
-    /// its data ending early), the preview the file holds, turned the same way; none when the file cannot be taken
-    /// or has neither.
+    /// its data ending early, or a file LibRaw does not open), the preview the file holds, turned the same way: the
+    /// one LibRaw finds, else the largest the image framework finds in its metadata; none when the file cannot be
+    /// taken or has neither.
     static std::optional<QImage> picture(const std::filesystem::path& file, Scale scale);
 
     /// Makes `decoder` the one used (none: Develin's) and gives back the previous one. Only while no decode runs.

@@ -394,17 +394,11 @@ void EditorMapBarController::clickLocation() {
     auto editors = metadataFileList()->selectedEditors();
     Geocoder::shared()->reverseGeocode(clicked, [editors = std::move(editors), clicked](const GeocodeResult& result) {
         // The place gives the address; the files go where the user clicked, not to the place's centre.
+        // No town near the point: a place without address, since the old one would contradict the new position.
         auto location = result.placemarks.empty() ? std::nullopt : lookupLocation(result.placemarks.front(), clicked);
-        if (location)
-            EditionTask::queue([editors, location = std::move(*location)] {
-                setLocation(editors, TypedTagValue<Location>::value(location));
-            });
-        else
-            // No town near the point: the old address would contradict the new position.
-            EditionTask::queue([editors, clicked] {
-                setGPSCoordinate(editors, TypedTagValue<Coordinate>::value(Coordinate(clicked)));
-                setAddress(editors, TypedTagValue<TextLocation>::clear());
-            });
+        EditionTask::queue([editors, location = location.value_or(Location(Coordinate(clicked)))] {
+            setLocation(editors, TypedTagValue<Location>::value(location));
+        });
     });
 }
 

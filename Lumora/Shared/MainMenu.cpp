@@ -35,9 +35,14 @@ void addSectionMenu(QMenu& parent, const std::string& title, const char* identif
 void MainMenu::addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries)
         switch (entry.kind) {
-        case MenuEntry::Kind::item:
-            addItem(menu, TL(entry.titleKey), entry.selector, entry.shortcut);
+        case MenuEntry::Kind::item: {
+            QAction* item = addItem(menu, TL(entry.titleKey), entry.selector, entry.shortcut);
+            if (entry.toolTipKey) {
+                item->setToolTip(QString::fromStdString(TL(entry.toolTipKey)));
+                menu.setToolTipsVisible(true);
+            }
             break;
+        }
         case MenuEntry::Kind::separator:
             menu.addSeparator();
             break;

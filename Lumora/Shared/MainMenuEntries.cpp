@@ -8,6 +8,11 @@ MenuEntry item(const char* titleKey, const char* selector, QKeySequence shortcut
     return {MenuEntry::Kind::item, titleKey, selector, std::move(shortcut), {}, nullptr};
 }
 
+// An item whose tooltip says what it works on, also while it is disabled.
+MenuEntry hintedItem(const char* titleKey, const char* selector, const char* toolTipKey) {
+    return {MenuEntry::Kind::item, titleKey, selector, {}, {}, nullptr, toolTipKey};
+}
+
 MenuEntry separator() {
     return {MenuEntry::Kind::separator, nullptr, nullptr, {}, {}, nullptr};
 }
@@ -335,9 +340,9 @@ const std::vector<MenuEntry>& MainMenuEntries::location() {
                     item("MainMenuRestoreEXIFGPSStamp", "restoreEXIFGPSStamp:"),
                 }),
         separator(),
-        item("MainMenuImportGeotags", "importGeotags:"),
-        item("MainMenuExportGPXGeotags", "exportGPXGeotags:"),
-        item("MainMenuExportKMLGeotags", "exportKMLGeotags:"),
+        hintedItem("MainMenuImportGeotags", "importGeotags:", "MainMenuGeotagsToolTip"),
+        hintedItem("MainMenuExportGPXGeotags", "exportGPXGeotags:", "MainMenuGeotagsToolTip"),
+        hintedItem("MainMenuExportKMLGeotags", "exportKMLGeotags:", "MainMenuGeotagsToolTip"),
     };
     return entries;
 }

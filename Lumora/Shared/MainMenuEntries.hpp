@@ -4,8 +4,9 @@
 
 #include <vector>
 
-/// One line of a menu of the main menu: an item sending an action, a separator, a submenu, or a menu of tag sections
-/// (filled by the tag pickers, identified by its object name).
+/// One line of a menu of the main menu: an item sending an action (with a tooltip that says what it works on, when
+/// that is not plain), a separator, a submenu, or a menu of tag sections (filled by the tag pickers, identified by its
+/// object name).
 struct MenuEntry {
     enum class Kind { item, separator, submenu, sectionMenu };
 
@@ -15,6 +16,7 @@ struct MenuEntry {
     QKeySequence shortcut;
     std::vector<MenuEntry> entries;
     const char* identifier;
+    const char* toolTipKey = nullptr;
 };
 
 /// The items of the main menu's File, Edit, View, Tags and Location menus: every action of the editor window, each

@@ -135,6 +135,14 @@ TEST(CoordinateParser, ReadsCoordinatesOfEveryFamily) {
         {"+4530+00630/", 45.5, 6.5},
         {"+453000.5+0063000.5/", 45.500139, 6.500139},
         {"S 33° 51.900', E 151° 12.600'", -33.865, 151.21},
+        {"45.5N9.2E", 45.5, 9.2},
+        {"45.5-9.2", 45.5, -9.2},
+        {"45°9°", 45.0, 9.0},
+        {"45.5. 9.2", 45.5, 9.2},
+        {"45,5,9,2", 45.5, 9.2},
+        {"45,5; 9,2", 45.5, 9.2},
+        {"45.4642,9.19", 45.4642, 9.19},
+        {"45 30 9 12", 45.5, 9.2},
     };
     for (const auto& c : cases)
         expectCoordinate(CoordinateParser::coordinate(c.text), c);
@@ -166,6 +174,15 @@ TEST(CoordinateParser, SurvivesNastyInput) {
         }
         CoordinateParser::latitude(text);
         CoordinateParser::longitude(text);
+    }
+    // One number, or digits with nothing between them, is never split into a latitude and a longitude.
+    const std::vector<std::string> oneNumber{
+        "45",        "48.8583",  "45.9",      "45,9", "-48.8583", "+48.8583", "4530",  "453012",  "45.5 N",
+        "N 48.8583", "48.8583°", " 48.8583 ", "45,5", "1234567",  "00",       "45.5.", "4530.5N",
+    };
+    for (const auto& text : oneNumber) {
+        const auto found = CoordinateParser::coordinate(text);
+        EXPECT_FALSE(found) << text << " reads as " << (found ? found->description() : "");
     }
 }
 

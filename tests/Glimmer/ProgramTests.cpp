@@ -1,5 +1,6 @@
 #include "Glimmer/ThumbnailerFixtures.hpp"
 #include "Support/DngFixture.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/OpenCounter.hpp"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,31 @@ TEST(Program, ARawsPreviewKeepsItsOwnShape) {
         const QImage png = readPng(output);
         EXPECT_EQ(png.width() * 3, png.height() * 4) << png.width() << "x" << png.height();
         EXPECT_EQ(glimmertest::corners(png), "RGBW");
+    }
+}
+
+TEST(Program, AFileTheDecoderCannotDevelopGivesThePreviewInItsMetadataAndAHeifPictureItsPicture) {
+    TempDir folder;
+    // A raw whose preview the tool extracts (here in its EXIF block), turned by its orientation, and a HEIC.
+    const auto preview = testsupport::writePreviewOnlyRaw(
+        folder / "preview.cr3", glimmertest::writeQuadrantJpeg(folder, "preview.jpg", 96, 72, 1), 6);
+    const auto heic =
+        testsupport::writeHeic(folder / "picture.heic", glimmertest::writeQuadrantJpeg(folder, "picture.jpg", 96, 64, 1));
+    const struct {
+        std::filesystem::path input;
+        bool wide; // upright
+        const char* corners;
+    } cases[] = {{preview, false, "BRWG"}, {heic, true, "RGBW"}};
+    for (const auto& check : cases) {
+        for (const std::vector<std::string>& mode : {std::vector<std::string>{"-s", "256"}, {"--preview"}}) {
+            SCOPED_TRACE(check.input.filename().string() + " " + testing::PrintToString(mode));
+            const auto output = folder / "out.png";
+            const auto result = runIn(mode, check.input, output);
+            ASSERT_EQ(result.status, 0) << result.err;
+            const QImage png = readPng(output);
+            EXPECT_EQ(png.width() > png.height(), check.wide) << png.width() << "x" << png.height();
+            EXPECT_EQ(glimmertest::corners(png), check.corners);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "Support/Command.hpp"
 #include "Support/TempDir.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -209,6 +211,77 @@ std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name
     arguments.push_back(file.string());
     exiftool(arguments);
     return file;
+}
+
+const std::vector<std::string>& milanPlaceArguments() {
+    static const std::vector<std::string> arguments{"-GPS:GPSLatitude=45.4642",
+                                                    "-GPS:GPSLatitudeRef=N",
+                                                    "-GPS:GPSLongitude=9.19",
+                                                    "-GPS:GPSLongitudeRef=E",
+                                                    "-GPS:GPSAltitude=120",
+                                                    "-GPS:GPSAltitudeRef=0",
+                                                    "-GPS:GPSImgDirection=90",
+                                                    "-GPS:GPSImgDirectionRef=T",
+                                                    "-GPS:GPSAreaInformation=Milano area",
+                                                    "-GPS:GPSDestLatitude=45.47",
+                                                    "-GPS:GPSDestLatitudeRef=N",
+                                                    "-GPS:GPSDestLongitude=9.2",
+                                                    "-GPS:GPSDestLongitudeRef=E",
+                                                    "-GPS:GPSDestBearing=45",
+                                                    "-GPS:GPSDestBearingRef=T",
+                                                    "-GPS:GPSSpeed=4",
+                                                    "-XMP-exif:GPSLatitude=45.4642 N",
+                                                    "-XMP-exif:GPSLongitude=9.19 E",
+                                                    "-XMP-exif:GPSAltitude=120",
+                                                    "-XMP-exif:GPSAltitudeRef=0",
+                                                    "-XMP-exif:GPSImgDirection=90",
+                                                    "-XMP-exif:GPSImgDirectionRef=T",
+                                                    "-XMP-exif:GPSAreaInformation=Milano area",
+                                                    "-XMP-exif:GPSDestLatitude=45.47 N",
+                                                    "-XMP-exif:GPSDestLongitude=9.2 E",
+                                                    "-XMP-iptcExt:LocationCreatedCity=Milano",
+                                                    "-XMP-iptcExt:LocationCreatedGPSLatitude=45.4642",
+                                                    "-XMP-iptcExt:LocationShownCity=Milano",
+                                                    "-XMP-iptcExt:LocationShownSublocation=Duomo",
+                                                    "-IPTC:City=Milano",
+                                                    "-IPTC:Country-PrimaryLocationName=Italy",
+                                                    "-XMP-photoshop:City=Milano",
+                                                    "-XMP-photoshop:Country=Italy"};
+    return arguments;
+}
+
+std::string iptcDataSet(int record, int number, const std::string& data) {
+    return bytes({0x1C, record, number}) + bigEndian16(static_cast<uint16_t>(data.size())) + data;
+}
+
+std::filesystem::path jpegWithIPTCBlock(const TempDir& dir, const std::string& name, const std::string& dataSets) {
+    const auto block = dir.write(name + ".iptc", dataSets);
+    const auto file = taggedTinyJpeg(dir, name, {"-IPTC<=" + block.string()});
+    std::filesystem::remove(block);
+    return file;
+}
+
+std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name,
+                                              const std::string& dataSets) {
+    // A trailer record is its data, then its tag (1: IPTC), its size with these ten bytes, and the signature.
+    const std::string record =
+        dataSets + bigEndian16(1) + bigEndian32(static_cast<uint32_t>(dataSets.size() + 10)) + bigEndian32(0xA1B2C3D4);
+    return dir.write(name, tinyJpeg() + record);
+}
+
+std::filesystem::path writePreviewOnlyRaw(const std::filesystem::path& path, const std::filesystem::path& previewJpeg,
+                                          int orientation) {
+    const auto block = path.parent_path() / (path.filename().string() + ".exif");
+    exiftool({"-q", "-o", block.string(), "-Make=Canon", "-Model=Canon EOS R6",
+              "-IFD0:Orientation#=" + std::to_string(orientation), "-ThumbnailImage<=" + previewJpeg.string()});
+    std::filesystem::rename(block, path);
+    return path;
+}
+
+std::filesystem::path writeHeic(const std::filesystem::path& path, const std::filesystem::path& picture) {
+    const auto result = runCommand({"heif-enc", "-q", "90", "-o", path.string(), picture.string()});
+    EXPECT_EQ(result.status, 0) << "heif-enc (libheif-examples): " << result.err;
+    return path;
 }
 
 } // namespace testsupport

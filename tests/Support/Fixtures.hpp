@@ -16,6 +16,11 @@ std::string tinyJpeg();
 std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name,
                                      const std::vector<std::string>& toolArguments);
 
+/// The exiftool arguments that place a picture in Milan in EXIF, XMP and IPTC: a position with altitude and a true
+/// direction of 90° in EXIF and XMP, and the tags that describe the place besides it (area information, a
+/// destination, XMP's created and shown locations), plus a speed, which describes none.
+const std::vector<std::string>& milanPlaceArguments();
+
 /// A 1x1 JPEG whose EXIF block holds RICOH maker notes stored as cameras write them: their values sit at offsets
 /// counted from the TIFF header, so moving the block without rewriting them breaks them.
 std::string makerNoteJpeg();
@@ -52,6 +57,26 @@ std::string mp4WithGarbageAtTheEnd();
 /// The path of a file of the fixtures shared from outside the project: in $LUMORA_FIXTURES_DIR when set, else in
 /// "shared/fixtures" beside the checkout (or beside a folder above it). Never written: a test works on a copy.
 std::filesystem::path sharedFixture(const std::string& name);
+
+/// One IPTC data set as a block holds it: the tag marker, record and number, the length and the bytes.
+std::string iptcDataSet(int record, int number, const std::string& data);
+
+/// A `tinyJpeg` written under the name into the folder whose IPTC block (APP13) is these data sets, byte for byte.
+std::filesystem::path jpegWithIPTCBlock(const TempDir& dir, const std::string& name, const std::string& dataSets);
+
+/// A `tinyJpeg` written under the name into the folder with a FotoStation trailer after its image that holds these
+/// IPTC data sets, and no other IPTC.
+std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name,
+                                              const std::string& dataSets);
+
+/// A file the raw decoder cannot develop that holds a picture in its metadata, as a camera's raw file holds its
+/// preview: an EXIF block (IFD0 with a camera's make and model and the orientation, IFD1 with `previewJpeg` as its
+/// thumbnail) written by exiftool under the path's name (".cr3").
+std::filesystem::path writePreviewOnlyRaw(const std::filesystem::path& path, const std::filesystem::path& previewJpeg,
+                                          int orientation = 1);
+
+/// The picture encoded as HEIC by libheif's heif-enc.
+std::filesystem::path writeHeic(const std::filesystem::path& path, const std::filesystem::path& picture);
 
 /// A picture of four flat quadrants (8-bit RGB rows): red top left, green top right, blue bottom left, white
 /// bottom right.

@@ -2,6 +2,7 @@
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/SystemBeep.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Vellum/PhotoEditingViewController.hpp"
 #include "VellumWorld.hpp"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 
 namespace {
@@ -116,6 +118,45 @@ TEST_F(VellumCopies, TheLocationButtonCopiesTheIPTCPlaceAsTagLines) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "IPTC:Country-PrimaryLocationName: \"France\""), lines.end());
     for (const auto& line : lines)
         EXPECT_EQ(line.rfind("IPTC:", 0), 0u) << line;
+}
+
+// The luminance (0 to 255) that half of the widget's pixels lie below, as drawn now over its parent: the backing of
+// a label.
+int medianLuminance(QWidget& widget) {
+    const QImage image = widget.parentWidget()->grab(widget.geometry()).toImage();
+    std::vector<int> values;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            values.push_back(qGray(image.pixel(x, y)));
+    if (values.empty())
+        return -1;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+TEST_F(VellumCopies, TheCopyButtonsDrawTheirWhiteLabelsOnTheDarkBackingFocusedOrHovered) {
+    auto& viewer = world.viewer();
+    QWidget* window = viewer.copyCoordinateButton()->window();
+    window->activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return window->isActiveWindow(); }));
+    for (QAbstractButton* button : {viewer.copyCoordinateButton(), viewer.copyLocationButton()}) {
+        const auto name = button->text().toStdString();
+        EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::white)) << name;
+        EXPECT_LT(medianLuminance(*button), 128) << name << ", at rest";
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return button->hasFocus(); })) << name;
+        EXPECT_LT(medianLuminance(*button), 128) << name << ", focused";
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        EXPECT_LT(medianLuminance(*button), 128) << name << ", under the pointer";
+        button->setDown(true);
+        EXPECT_LT(medianLuminance(*button), 128) << name << ", pressed";
+        button->setDown(false);
+        button->setAttribute(Qt::WA_UnderMouse, false);
+    }
+    viewer.copyCoordinateButton()->setFocus(Qt::TabFocusReason);
+    viewer.copyCoordinateButton()->setAttribute(Qt::WA_UnderMouse, true);
+    testsupport::Screenshot::write(*viewer.copyCoordinateButton()->parentWidget(), "vellum-copy-buttons-focused");
+    viewer.copyCoordinateButton()->setAttribute(Qt::WA_UnderMouse, false);
 }
 
 TEST_F(VellumCopies, TheSelectedTagsOrEveryDisplayedTagAreCopiedAsTagLines) {

@@ -10,8 +10,9 @@
 #include <memory>
 #include <optional>
 
-/// An image file read through one image reader: the file is opened and its header read once, when the object is
-/// made; its picture can then be decoded once. Not for several threads at once.
+/// An image file read through one image reader, or through libheif for a HEIF picture no reader knows: the file is
+/// opened and its header read once, when the object is made; its picture can then be decoded once. Not for several
+/// threads at once.
 class ImageFile {
 public:
     explicit ImageFile(const std::filesystem::path& path);
@@ -28,7 +29,12 @@ public:
     std::optional<QImage> upright(const ThumbnailOptions& options);
 
 private:
+    /// Takes the HEIF picture the device holds from its current position, when it is one.
+    void takeHeif(QIODevice& device);
+
     std::unique_ptr<QIODevice> device_;
     QImageReader reader_;
     std::optional<ImageMetadata> header_;
+    /// The whole HEIF file, read when no reader knew it.
+    std::optional<QByteArray> heif_;
 };

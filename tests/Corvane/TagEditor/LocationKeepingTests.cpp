@@ -118,3 +118,46 @@ TEST_F(LocationKeepingTest, PastingALocationWithoutDirectionKeepsTheTargetsPairs
     EXPECT_NEAR(tags.value("GPS:GPSLatitude", 0.0), 48.85, 1e-6);
     EXPECT_FALSE(tags.contains("IPTC:City")) << "the source has no address: the pasted location has none";
 }
+
+TEST_F(LocationKeepingTest, ANewPlaceAgreesInEveryFamilyAndLeavesNoDescriptionOfTheOldOne) {
+    const auto path = testsupport::taggedTinyJpeg(dir, "milan.jpg", testsupport::milanPlaceArguments());
+    const auto editor = testsupport::readToolEditor(path);
+    auto place = toledo();
+    place.direction = 182.0;
+    setLocation(*editor, TypedTagValue<Location>::value(place));
+    testsupport::saveWithTool(*editor);
+    const auto tags = testsupport::toolTags(path);
+    for (const char* family : {"GPS", "XMP-exif"}) {
+        const std::string prefix = std::string(family) + ":";
+        EXPECT_NEAR(std::abs(tags.value(prefix + "GPSLatitude", 0.0)), 39.8628, 1e-6) << family;
+        EXPECT_NEAR(std::abs(tags.value(prefix + "GPSLongitude", 0.0)), 4.0273, 1e-6) << family;
+        EXPECT_NEAR(tags.value(prefix + "GPSImgDirection", 0.0), 182, 1e-6) << family;
+        EXPECT_EQ(tags.value(prefix + "GPSImgDirectionRef", ""), "T") << family;
+        EXPECT_NEAR(tags.value(prefix + "GPSAltitude", 0.0), 120, 1e-6) << family << ": the file's own altitude";
+    }
+    for (const char* gone :
+         {"GPS:GPSAreaInformation", "GPS:GPSDestLatitude", "GPS:GPSDestLatitudeRef", "GPS:GPSDestLongitude",
+          "GPS:GPSDestBearing", "GPS:GPSDestBearingRef", "XMP-exif:GPSAreaInformation", "XMP-exif:GPSDestLatitude",
+          "XMP-exif:GPSDestLongitude", "XMP-iptcExt:LocationCreatedCity", "XMP-iptcExt:LocationCreatedGPSLatitude",
+          "XMP-iptcExt:LocationShownCity", "XMP-iptcExt:LocationShownSublocation"})
+        EXPECT_FALSE(tags.contains(gone)) << gone << " still describes Milan";
+    EXPECT_NEAR(tags.value("GPS:GPSSpeed", 0.0), 4, 1e-6) << "the speed describes no place";
+    EXPECT_EQ(tags.value("IPTC:City", ""), "Toledo");
+    EXPECT_EQ(tags.value("XMP-photoshop:City", ""), "Toledo");
+}
+
+TEST_F(LocationKeepingTest, ThePlaceAFileHoldsIsNoEditAndADirectionInPlaceChangesOnlyTheDirection) {
+    const auto path = testsupport::taggedTinyJpeg(dir, "milan.jpg", testsupport::milanPlaceArguments());
+    const auto editor = testsupport::readToolEditor(path);
+    const auto held = location(TagEditorList{editor});
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->city, "Milano");
+    setLocation(*editor, TypedTagValue<Location>::value(*held));
+    EXPECT_EQ(editor->writtenTagNames(), std::vector<TagName>{}) << "the same place again writes nothing";
+
+    auto turned = *held;
+    turned.direction = 182.0;
+    setLocation(*editor, TypedTagValue<Location>::value(turned));
+    EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{testsupport::tag("EXIF:GPSImgDirection"),
+                                                               testsupport::tag("XMP:GPSImgDirection")}));
+}

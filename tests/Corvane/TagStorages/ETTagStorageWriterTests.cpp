@@ -199,14 +199,170 @@ TEST(ETTagStorageWriter, AnIPTCTextThatDoesNotSurviveTheNewCharacterSetFailsItsF
     const auto before = testsupport::readFile(file);
     auto storage = readOne(file);
     ASSERT_EQ(storage.originalValue(TagName("IPTC", "City")), city);
-    ASSERT_TRUE(storage.setValue("me", artist));
+    ASSERT_TRUE(storage.setValue("Ann", TagName("IPTC", "By-line")));
     ETTagStorageWriter::Settings settings({storage});
     settings.checksWrittenValues = true;
     ETTagStorageWriter writer(settings);
     EXPECT_THROW(writer.write(), ETError);
     const auto errors = writer.fileErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors.at(file).find("would change IPTC values that were not edited (IPTC:City) - " + file.string()),
+    const std::string excerpt(city.data(), 40);
+    EXPECT_NE(errors.at(file).find("would change IPTC values that were not edited (IPTC:City \"" + excerpt +
+                                   "\u2026\" would become \"" + city.substr(0, 32) +
+                                   "\") when it writes the IPTC block again in UTF-8; choose \"Leave the character "
+                                   "set alone\" as IPTC character set in the Edition preferences to keep the "
+                                   "block's set - " +
+                                   file.string()),
+              std::string::npos)
+        << errors.at(file);
+    EXPECT_EQ(testsupport::readFile(file), before);
+
+    // As the message says: without the UTF-8 marker, the block takes the name in its own set.
+    settings.forceIPTCUTF8 = false;
+    ETTagStorageWriter keeping(settings);
+    keeping.write();
+    EXPECT_TRUE(keeping.fileErrors().empty());
+    EXPECT_EQ(toolValue(file, "IPTC:City"), city + "\n");
+    EXPECT_EQ(toolValue(file, "IPTC:By-line"), "Ann\n");
+    EXPECT_EQ(toolValue(file, "IPTC:CodedCharacterSet"), "");
+}
+
+// A value that a reader of the block's declared character set would read otherwise is written with the block in
+// UTF-8, where the block's texts can be read for it, or the save of the file fails with what stands in the way.
+TEST(ETTagStorageWriter, AnIPTCTextTheDeclaredCharacterSetCannotHoldIsWrittenInUTF8OrRefused) {
+    const std::string typed = "J\u00F6rg \u0141ukasz";
+    const std::string latinBlock = testsupport::iptcDataSet(1, 90, "\x1b-A") +
+                                   testsupport::iptcDataSet(2, 0, "\x00\x04") + testsupport::iptcDataSet(2, 80, "Old") +
+                                   testsupport::iptcDataSet(2, 90, "Z\xfcrich");
+    const std::string jisBlock = testsupport::iptcDataSet(1, 90, "\x1b$B") +
+                                 testsupport::iptcDataSet(2, 0, "\x00\x04") + testsupport::iptcDataSet(2, 80, "Old");
+    const std::string undeclaredBlock = testsupport::iptcDataSet(2, 0, "\x00\x04") +
+                                        testsupport::iptcDataSet(2, 80, "Old") +
+                                        testsupport::iptcDataSet(2, 90, "Z\xfcrich");
+    struct Case {
+        std::string name;
+        std::string block;
+        std::string byLine;
+        bool forceUTF8;
+        /// Empty when the save goes through.
+        std::string error;
+        /// The bytes the block then holds, and its character set as the tool prints it.
+        std::string bytes;
+        std::string charset;
+    };
+    const std::vector<Case> cases = {
+        {"latin-utf8.jpg", latinBlock, typed, true, "", "J\xc3\xb6rg \xc5\x81ukasz", "UTF8"},
+        {"latin-held.jpg", latinBlock, "J\u00F6rg", true, "", "J\xf6rg", "ESC - A"},
+        {"latin-kept.jpg", latinBlock, typed, false,
+         "Not written, the IPTC character set of the file (ESC - A) cannot hold IPTC:By-line; choose UTF-8 as IPTC "
+         "character set in the Edition preferences to have the IPTC block written again in UTF-8",
+         "", ""},
+        {"jis.jpg", jisBlock, typed, true,
+         "Not written, the IPTC character set of the file (ESC $ B) cannot hold IPTC:By-line, and ExifTool cannot "
+         "write the IPTC block again in another set",
+         "", ""},
+        {"jis-ascii.jpg", jisBlock, "Ann", true, "", "Ann", "ESC $ B"},
+        {"undeclared-kept.jpg", undeclaredBlock, typed, false,
+         "Not written, the IPTC character set of the file (Latin 1) cannot hold IPTC:By-line; choose UTF-8", "", ""},
+        {"undeclared-utf8.jpg", undeclaredBlock, typed, true, "", "J\xc3\xb6rg \xc5\x81ukasz", "UTF8"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        testsupport::TempDir dir;
+        const auto file = testsupport::jpegWithIPTCBlock(dir, test.name, test.block);
+        const auto before = testsupport::readFile(file);
+        auto storage = readOne(file);
+        ASSERT_TRUE(storage.setValue(test.byLine, TagName("IPTC", "By-line")));
+        ETTagStorageWriter::Settings settings({storage});
+        settings.forceIPTCUTF8 = test.forceUTF8;
+        settings.checksWrittenValues = true;
+        ETTagStorageWriter writer(settings);
+        if (!test.error.empty()) {
+            EXPECT_THROW(writer.write(), ETError);
+            const auto errors = writer.fileErrors();
+            ASSERT_EQ(errors.count(file), 1u);
+            EXPECT_NE(errors.at(file).find(test.error), std::string::npos) << errors.at(file);
+            EXPECT_EQ(testsupport::readFile(file), before);
+            continue;
+        }
+        writer.write();
+        EXPECT_TRUE(writer.fileErrors().empty());
+        const auto block = testsupport::exiftool({"-b", "-IPTC:IPTC", file.string()});
+        EXPECT_NE(block.find(testsupport::iptcDataSet(2, 80, test.bytes)), std::string::npos);
+        EXPECT_EQ(testsupport::exiftool({"-s3", "-IPTC:CodedCharacterSet", file.string()}), test.charset + "\n");
+        const auto back = readOne(file);
+        EXPECT_EQ(back.originalValue(TagName("IPTC", "By-line")), test.byLine);
+        if (test.block != jisBlock) {
+            EXPECT_EQ(back.originalValue(TagName("IPTC", "City")), "Z\u00FCrich");
+        }
+    }
+}
+
+// The block written again in UTF-8 takes new bytes only for the texts that need them: an IPTC time of an odd form
+// stays as the file has it.
+TEST(ETTagStorageWriter, TheUTF8MarkerLeavesTheASCIIValuesOfTheBlockInTheirForm) {
+    testsupport::TempDir dir;
+    const auto file = testsupport::jpegWithIPTCBlock(
+        dir, "odd.jpg",
+        testsupport::iptcDataSet(2, 0, "\x00\x04") + testsupport::iptcDataSet(2, 60, "135926.054-0600") +
+            testsupport::iptcDataSet(2, 55, "20090101") + testsupport::iptcDataSet(2, 90, "Z\xfcrich"));
+    ASSERT_EQ(toolValue(file, "IPTC:TimeCreated"), "13:59:26.054-06:00\n");
+    auto storage = readOne(file);
+    ASSERT_TRUE(storage.setValue("Ann", TagName("IPTC", "By-line")));
+    ETTagStorageWriter::Settings settings({storage});
+    settings.checksWrittenValues = true;
+    ETTagStorageWriter writer(settings);
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+    EXPECT_EQ(toolValue(file, "IPTC:TimeCreated"), "13:59:26.054-06:00\n");
+    EXPECT_EQ(toolValue(file, "IPTC:City"), "Z\u00FCrich\n");
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-IPTC:CodedCharacterSet", file.string()}), "UTF8\n");
+}
+
+// An edit that touches no IPTC tag leaves the file's IPTC where and as it is, also where it has no character set or
+// lives in a trailer.
+TEST(ETTagStorageWriter, AnEditOfNoIPTCTagLeavesTheFilesIPTCAsItIs) {
+    const std::string dataSets = testsupport::iptcDataSet(2, 0, "\x00\x04") + testsupport::iptcDataSet(2, 5, "Title") +
+                                 testsupport::iptcDataSet(2, 80, "Photographer") +
+                                 testsupport::iptcDataSet(2, 90, "Troms\xf8") +
+                                 testsupport::iptcDataSet(2, 60, "135926.054-0600") +
+                                 testsupport::iptcDataSet(2, 25, "one") + testsupport::iptcDataSet(2, 25, "two");
+    testsupport::TempDir dir;
+    for (const auto& file : {testsupport::jpegWithFotoStationIPTC(dir, "trailer.jpg", dataSets),
+                             testsupport::jpegWithIPTCBlock(dir, "block.jpg", dataSets)}) {
+        SCOPED_TRACE(file.filename());
+        const auto iptc = [&] { return testsupport::exiftool({"-a", "-G1", "-s", "-IPTC:all", file.string()}); };
+        const auto before = iptc();
+        ASSERT_NE(before.find("Troms\u00F8"), std::string::npos) << before;
+        auto storage = readOne(file);
+        ASSERT_TRUE(storage.setValue("Ann", artist));
+        ETTagStorageWriter::Settings settings({storage});
+        settings.checksWrittenValues = true;
+        ETTagStorageWriter writer(settings);
+        writer.write();
+        EXPECT_TRUE(writer.fileErrors().empty());
+        EXPECT_EQ(iptc(), before);
+        EXPECT_EQ(toolValue(file, "EXIF:Artist"), "Ann\n");
+    }
+}
+
+// The read-back compares each IPTC text with the one written: the tool cuts a text past its length and says so only
+// in a warning.
+TEST(ETTagStorageWriter, AnIPTCTextThatReadsBackOtherwiseFailsItsFile) {
+    testsupport::TempDir dir;
+    const auto file = testsupport::taggedTinyJpeg(dir, "long.jpg", {"-IPTC:CodedCharacterSet=UTF8"});
+    const auto before = testsupport::readFile(file);
+    const std::string name = "Bartholomew Fitzgerald-Montgomery Junior";
+    auto storage = readOne(file);
+    ASSERT_TRUE(storage.setValue(name, TagName("IPTC", "By-line")));
+    ETTagStorageWriter::Settings settings({storage});
+    settings.checksWrittenValues = true;
+    ETTagStorageWriter writer(settings);
+    EXPECT_THROW(writer.write(), ETError);
+    const auto errors = writer.fileErrors();
+    ASSERT_EQ(errors.count(file), 1u);
+    EXPECT_NE(errors.at(file).find("Not written, the file would read IPTC:By-line as \"" + name.substr(0, 32) +
+                                   "\" for \"" + name + "\" - " + file.string()),
               std::string::npos)
         << errors.at(file);
     EXPECT_EQ(testsupport::readFile(file), before);
@@ -578,12 +734,13 @@ TEST(ETTagStorageWriter, ASaveKeepsModeAttributesDateAndLinks) {
     const auto file = storagetest::richJpeg(dir, "photo.jpg");
     std::filesystem::permissions(file, std::filesystem::perms(0640));
     ASSERT_TRUE(platform::writeExtendedAttributes(file, {{"user.xdg.tags", "red,blue"}, {"user.note", "kept"}}));
-    // The tool keeps the date to the second, as it did when it wrote files in place.
-    std::filesystem::last_write_time(file,
-                                     std::chrono::floor<std::chrono::seconds>(
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1000)));
-    const auto date = std::filesystem::last_write_time(file);
+    // The tool keeps the date to the second; the save keeps its fraction too.
+    const auto date = std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now() -
+                                                               std::chrono::hours(1000)) +
+                      std::chrono::nanoseconds(540314982);
+    std::filesystem::last_write_time(file, date);
     const auto target = storagetest::richJpeg(dir, "target.jpg");
+    std::filesystem::last_write_time(target, date - std::chrono::hours(1));
     std::filesystem::create_symlink("target.jpg", dir / "link.jpg");
 
     auto storage = readOne(file);
@@ -606,6 +763,15 @@ TEST(ETTagStorageWriter, ASaveKeepsModeAttributesDateAndLinks) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.jpg"));
     EXPECT_EQ(std::filesystem::read_symlink(dir / "link.jpg"), "target.jpg");
     EXPECT_EQ(toolValue(target, "EXIF:Artist"), "through the link\n");
+    EXPECT_EQ(std::filesystem::last_write_time(target), date - std::chrono::hours(1));
+
+    // Only the file's tags edited: the date stays as it is.
+    storage = readOne(file);
+    storage.setValue("green", TagName("File", "MDItemUserTags"));
+    ETTagStorageWriter tagging(ETTagStorageWriter::Settings({storage}));
+    tagging.write();
+    EXPECT_TRUE(tagging.fileErrors().empty());
+    EXPECT_EQ(std::filesystem::last_write_time(file), date);
 
     // An edited modification date is the one the file gets.
     storage = readOne(file);
@@ -626,10 +792,16 @@ TEST(ETTagStorageWriter, AFolderSaveKeepsTheLinksAndAttributesOfItsFiles) {
     std::filesystem::create_symlink("../elsewhere/target.jpg", dir / "folder/linked.jpg");
     ASSERT_TRUE(platform::writeExtendedAttributes(plain, {{"user.xdg.tags", "green"}}));
     ASSERT_TRUE(platform::writeExtendedAttributes(target, {{"user.xdg.tags", "blue"}}));
+    const auto date = std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now()) -
+                      std::chrono::hours(30) + std::chrono::nanoseconds(123456789);
+    std::filesystem::last_write_time(plain, date);
+    std::filesystem::last_write_time(target, date);
 
     TagStorage folder(source(dir / "folder"));
     folder.setValue("folder value", artist);
     ETTagStorageWriter(ETTagStorageWriter::Settings({folder})).write();
+    EXPECT_EQ(std::filesystem::last_write_time(plain), date);
+    EXPECT_EQ(std::filesystem::last_write_time(target), date);
     EXPECT_EQ(toolValue(plain, "EXIF:Artist"), "folder value\n");
     EXPECT_EQ(toolValue(target, "EXIF:Artist"), "folder value\n");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "folder/linked.jpg"));

@@ -63,12 +63,9 @@ TEST(FolderExportGeotagTask, OneJobPrintsTheFolderThroughTheFormatResource) {
     const RecordedRun run(exportTask(settings), output);
     ASSERT_EQ(run.jobs.size(), 1u);
     const auto kml = std::filesystem::absolute(ZuzUdovizi::bundle().resourceFolder() / "kml.fmt");
-    EXPECT_EQ(
-        run.jobs.front(),
-        (Strings{
-            "-fileOrder",          "GPSDateTime", "-p", kml.string(), "-q", "-charset", "UTF8", "-sep",      ",",
-            "-overwrite_original", "-P",          "-r", "-ee",        "-b", "-ext",     "jpg",  "-password", "secret",
-            dir.path().string(),   "-execute"}));
+    EXPECT_EQ(run.jobs.front(),
+              (Strings{"-p", kml.string(), "-q", "-charset", "UTF8", "-sep", ",", "-overwrite_original", "-P", "-r",
+                       "-ee", "-b", "-ext", "jpg", "-password", "secret", dir.path().string(), "-execute"}));
     EXPECT_TRUE(run.errors.empty());
     EXPECT_EQ(testsupport::readFile(dir / "geotags.kml"), "<kml/>");
 }
@@ -123,14 +120,16 @@ TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
         EXPECT_EQ(names, (Strings{"a&b.jpg", "deep.jpg", "x<'y'>.jpg"}));
         std::map<std::string, std::pair<std::string, std::string>> positions;
         for (std::size_t i = 0; i < gpx->size(); ++i)
-            if ((*gpx)[i].name == "wpt")
-                for (std::size_t j = i + 1; j < gpx->size() && (*gpx)[j].name != "wpt"; ++j)
+            if ((*gpx)[i].name == "trkpt")
+                for (std::size_t j = i + 1; j < gpx->size() && (*gpx)[j].name != "trkpt"; ++j)
                     if ((*gpx)[j].name == "name")
                         positions[(*gpx)[j].text] = {(*gpx)[i].attributes.at("lat"), (*gpx)[i].attributes.at("lon")};
         EXPECT_EQ(positions["a&b.jpg"], (std::pair<std::string, std::string>{"48.5", "-2.25"}));
         EXPECT_EQ(positions["x<'y'>.jpg"], (std::pair<std::string, std::string>{"-10.5", "20"}));
         EXPECT_EQ(tasktest::textsOf(*gpx, "ele"), Strings{"35"});
-        EXPECT_EQ(tasktest::textsOf(*gpx, "time"), Strings{"2026-03-01T09:00:00Z"});
+        // The GPS time, else the capture time.
+        EXPECT_EQ(tasktest::textsOf(*gpx, "time"),
+                  (Strings{"2026-03-01T09:00:00Z", "2026-03-01T10:00:00Z", "2026-03-01T10:00:00Z"}));
 
         FolderExportGeotagTask::Settings kmlSettings(editor);
         kmlSettings.outputURL = dir / "geotags.kml";
@@ -144,7 +143,8 @@ TEST(FolderExportGeotagTask, RealToolWritesOneEscapedPointPerGeotaggedFile) {
         auto coordinates = tasktest::textsOf(*kml, "coordinates");
         std::sort(coordinates.begin(), coordinates.end());
         EXPECT_EQ(coordinates, (Strings{"-2.25,48.5,35", "20,-10.5", "20,-10.5"})) << "with the altitude there is";
-        EXPECT_EQ(tasktest::textsOf(*kml, "when"), Strings{"2026-03-01T09:00:00Z"});
+        EXPECT_EQ(tasktest::textsOf(*kml, "when"),
+                  (Strings{"2026-03-01T09:00:00Z", "2026-03-01T10:00:00Z", "2026-03-01T10:00:00Z"}));
     }
 }
 
@@ -181,7 +181,7 @@ TEST(FolderExportGeotagTask, RealToolWritesPositionsNearZeroAsPlainDecimals) {
     const auto gpx = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.gpx"));
     ASSERT_TRUE(gpx) << testsupport::readFile(dir / "geotags.gpx");
     const auto point =
-        std::find_if(gpx->begin(), gpx->end(), [](const auto& element) { return element.name == "wpt"; });
+        std::find_if(gpx->begin(), gpx->end(), [](const auto& element) { return element.name == "trkpt"; });
     ASSERT_NE(point, gpx->end());
     EXPECT_EQ(point->attributes, (std::map<std::string, std::string>{{"lat", "0.00001"}, {"lon", "-0.00005"}}));
     EXPECT_EQ(tasktest::textsOf(*gpx, "ele"), Strings{"-0.5"});
@@ -195,44 +195,55 @@ TEST(FolderExportGeotagTask, RealToolWritesPositionsNearZeroAsPlainDecimals) {
     EXPECT_EQ(tasktest::textsOf(*kml, "coordinates"), Strings{"-0.00005,0.00001,-0.5"});
 }
 
-TEST(FolderExportGeotagTask, RealToolWritesThePositionsInTheOrderOfTheirTime) {
-    storagetest::ScopedTimeZone zone("UTC");
+TEST(FolderExportGeotagTask, RealToolWritesAPointForEachFileInTheOrderOfTheTimeItIsPlacedAt) {
+    storagetest::ScopedTimeZone zone("Europe/Paris");
     testsupport::TempDir dir;
     const auto folder = dir / "photos";
-    tasktest::writePhotos(folder, {"a.jpg", "b.jpg", "c.jpg"});
-    const std::pair<const char*, const char*> stamps[] = {
-        {"a.jpg", "12:00:00"}, {"b.jpg", "08:30:00"}, {"c.jpg", "10:15:00"}};
-    for (const auto& [name, time] : stamps)
-        testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
-                               "-GPSLongitudeRef=E", "-GPSDateStamp=2026:03:01", std::string("-GPSTimeStamp=") + time,
-                               (folder / name).string()});
-    for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml})
-        EXPECT_EQ(exportedNames(dir, folder, format), (Strings{"b.jpg", "c.jpg", "a.jpg"}));
-}
-
-TEST(FolderExportGeotagTask, RealToolLeavesOutAnInvalidSatelliteTime) {
-    storagetest::ScopedTimeZone zone("UTC");
-    testsupport::TempDir dir;
-    const auto folder = dir / "photos";
-    tasktest::writePhotos(folder, {"unlocked.jpg"});
-    testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=1", "-GPSLatitudeRef=N", "-GPSLongitude=2",
-                           "-GPSLongitudeRef=E", "-GPSDateStamp=0000:00:00", "-GPSTimeStamp=09:00:00",
-                           (folder / "unlocked.jpg").string()});
-    const auto editor = tasktest::folderToolEditor(folder);
-
+    // The GPS time where there is one, else the capture time: with its own offset, else in the local zone (UTC+1 in
+    // March); a file with neither time comes last, and an invalid GPS time gives way to the capture time.
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* time;
+    } files[] = {
+        {"a.jpg", {"-GPSDateStamp=2026:03:01", "-GPSTimeStamp=12:00:00"}, "2026-03-01T12:00:00Z"},
+        {"b.jpg", {"-GPSDateStamp=2026:03:01", "-GPSTimeStamp=08:30:00"}, "2026-03-01T08:30:00Z"},
+        {"c no GPS time.jpg", {}, "2026-03-01T09:00:00Z"},
+        {"d no time.jpg", {"-DateTimeOriginal="}, nullptr},
+        {"e offset.jpg", {"-OffsetTimeOriginal=+05:00"}, "2026-03-01T05:00:00Z"},
+        {"f\tline\nbreak.jpg", {"-DateTimeOriginal=2026:03:01 11:00:00"}, "2026-03-01T10:00:00Z"},
+        {"g unlocked.jpg",
+         {"-GPSDateStamp=0000:00:00", "-GPSTimeStamp=09:00:00", "-DateTimeOriginal=2026:03:01 12:30:00"},
+         "2026-03-01T11:30:00Z"},
+    };
+    for (const auto& file : files) {
+        tasktest::writePhotos(folder, {file.name});
+        std::vector<std::string> arguments{"-q",
+                                           "-overwrite_original",
+                                           "-GPSLatitude=1",
+                                           "-GPSLatitudeRef=N",
+                                           "-GPSLongitude=2",
+                                           "-GPSLongitudeRef=E"};
+        arguments.insert(arguments.end(), file.arguments.begin(), file.arguments.end());
+        arguments.push_back((folder / file.name).string());
+        testsupport::exiftool(arguments);
+    }
+    const Strings order{"e offset.jpg",   "b.jpg", "c no GPS time.jpg", "f\tline\nbreak.jpg",
+                        "g unlocked.jpg", "a.jpg", "d no time.jpg"};
     for (const auto format : {FolderExportGeotagTask::Format::gpx, FolderExportGeotagTask::Format::kml}) {
-        FolderExportGeotagTask::Settings settings(editor);
-        settings.outputURL = dir / "geotags.xml";
-        settings.format = format;
-        const auto task = tasktest::performed<FolderExportGeotagTask>(settings);
+        EXPECT_EQ(exportedNames(dir, folder, format), order);
         const auto document = tasktest::parseXMLElements(testsupport::readFile(dir / "geotags.xml"));
-        ASSERT_TRUE(document) << testsupport::readFile(dir / "geotags.xml");
-        EXPECT_EQ(
-            tasktest::textsOf(*document, format == FolderExportGeotagTask::Format::gpx ? "wpt" : "Placemark").size(),
-            1u);
-        EXPECT_TRUE(tasktest::textsOf(*document, "time").empty());
-        EXPECT_TRUE(tasktest::textsOf(*document, "TimeStamp").empty());
-        EXPECT_EQ(tasktest::errorTexts(*task), Strings{}) << tasktest::errorTexts(*task).front();
+        ASSERT_TRUE(document);
+        Strings times;
+        for (const auto& name : order)
+            for (const auto& file : files)
+                if (file.name == name && file.time)
+                    times.push_back(file.time);
+        EXPECT_EQ(tasktest::textsOf(*document, format == FolderExportGeotagTask::Format::gpx ? "time" : "when"), times);
+        if (format == FolderExportGeotagTask::Format::gpx) {
+            EXPECT_EQ(tasktest::textsOf(*document, "trkpt").size(), order.size()) << "a track, not waypoints";
+            EXPECT_TRUE(tasktest::textsOf(*document, "wpt").empty());
+        }
     }
 }
 
@@ -261,7 +272,7 @@ TEST(FolderExportGeotagTask, RealToolExportsWhatATrackImportWrote) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (Strings{"a&b.jpg", "c.jpg"}));
     for (const auto& element : *gpx) {
-        if (element.name == "wpt") {
+        if (element.name == "trkpt") {
             EXPECT_EQ(element.attributes, (std::map<std::string, std::string>{{"lat", "51"}, {"lon", "13"}}));
         }
     }

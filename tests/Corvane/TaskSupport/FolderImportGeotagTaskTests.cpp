@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/GeotagMisses.hpp"
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "GeotagFixtures.hpp"
@@ -148,8 +149,7 @@ TEST(FolderImportGeotagTask, ATrackThatIsNoFileIsMissing) {
     }
 }
 
-TEST(FolderImportGeotagTask, RealToolReportsEveryFileItDidNotTagWithTheToolsReason) {
-    storagetest::ScopedTimeZone zone("UTC");
+TEST(FolderImportGeotagTask, RealToolSaysHowManyFilesItTaggedAndWhyNotTheOthersInWords) {
     testsupport::TempDir dir;
     const auto track = tasktest::writeTrack(dir, "track.gpx"); // 2026-03-01 08:00 to 11:00 UTC
     const auto text = dir.write("notes.txt", "Not a track at all\n");
@@ -160,39 +160,85 @@ TEST(FolderImportGeotagTask, RealToolReportsEveryFileItDidNotTagWithTheToolsReas
                                               "</trkseg></trk></gpx>\n");
     const struct {
         std::filesystem::path track;
+        const char* zone;
+        std::optional<std::string> offset;
         bool matchesOnTime;
-        Strings errors; // with "<on>" and "<late>" for the photos' paths (marks no temporary folder name holds)
+        Strings errors; // with "<on>", "<late>" and "<undated>" for the photos' paths (marks no folder name holds)
+        std::string summary;
     } cases[] = {
-        {track, true, {"File is not geotagged: Time is too far beyond track - <late>"}},
-        {early,
+        {track,
+         "UTC",
+         std::nullopt,
+         true,
+         {"File is not geotagged: taken 3 h after the track ends - <late>",
+          "File is not geotagged: no date - <undated>"},
+         "1 of 3 files were geotagged"},
+        // 14:00 in Paris in March is 13:00 UTC, which the offset of an hour makes 14:00 UTC: 3 h after the end.
+        {track,
+         "Europe/Paris",
+         "01:00:00",
          false,
-         {"File is not geotagged: Time is too far beyond track - <late>",
-          "File is not geotagged: Time is too far beyond track - <on>"}},
+         {"File is not geotagged: taken 3 h after the track ends - <late>",
+          "File is not geotagged: taken 3 h after the track ends - <on>", "File is not geotagged: no date - <undated>"},
+         "0 of 3 files were geotagged"},
+        {early,
+         "UTC",
+         std::nullopt,
+         false,
+         {"File is not geotagged: taken 2252 days after the track ends - <late>",
+          "File is not geotagged: taken 2252 days after the track ends - <on>",
+          "File is not geotagged: no date - <undated>"},
+         "0 of 3 files were geotagged"},
         {text,
+         "UTC",
+         std::nullopt,
          false,
          {"No track points found in GPS file '" + text.string() + "'\n",
-          "File is not geotagged: GPS track is empty - <late>", "File is not geotagged: GPS track is empty - <on>"}},
+          "File is not geotagged: the track holds no points - <late>",
+          "File is not geotagged: the track holds no points - <on>", "File is not geotagged: no date - <undated>"},
+         "0 of 3 files were geotagged"},
     };
+    int number = 0;
     for (const auto& check : cases) {
-        const auto photos = dir / ("photos-" + check.track.stem().string());
-        tasktest::writePhotos(photos, {"on time.jpg"});
-        tasktest::writePhotos(photos, {"late - 1.jpg"}, "2026:05:01 10:00:00");
+        storagetest::ScopedTimeZone zone(check.zone);
+        const auto photos = dir / ("photos-" + std::to_string(++number));
+        tasktest::writePhotos(photos, {"on time.jpg"},
+                              check.matchesOnTime ? "2026:03:01 10:00:00" : "2026:03:01 14:00:00");
+        tasktest::writePhotos(photos, {"late - 1.jpg"}, "2026:03:01 14:00:00");
+        // No capture time, and a warning about the file that stops no write.
+        tasktest::writePhotos(photos, {"undated.jpg"});
+        const auto undated = photos / "undated.jpg";
+        testsupport::exiftool(
+            {"-q", "-overwrite_original", "-DateTimeOriginal=", "-IPTC:City=Lyon", "-XMP:City=Lyon", undated.string()});
+        testsupport::exiftool(
+            {"-q", "-overwrite_original", "-IPTCDigest=0123456789abcdef0123456789abcdef", undated.string()});
         FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
         settings.geotagFileURL = check.track;
+        settings.geoSyncString = check.offset;
         const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
         EXPECT_EQ(task->status(), AbstractTask::Status::completed);
         Strings expected;
         for (auto error : check.errors) {
-            for (const auto& [mark, name] : {std::pair{"<late>", "late - 1.jpg"}, std::pair{"<on>", "on time.jpg"}})
+            for (const auto& [mark, name] : {std::pair{"<late>", "late - 1.jpg"}, std::pair{"<on>", "on time.jpg"},
+                                             std::pair{"<undated>", "undated.jpg"}})
                 if (const auto at = error.find(mark); at != std::string::npos)
                     error.replace(at, std::string(mark).size(), (photos / name).string());
             expected.push_back(error);
         }
         EXPECT_EQ(tasktest::errorTexts(*task), expected) << check.track;
+        EXPECT_EQ(task->summary(), check.summary) << check.track;
         EXPECT_EQ(tasktest::toolValue(photos / "on time.jpg", "GPSLatitude#"), check.matchesOnTime ? "52" : "")
             << check.track;
         EXPECT_EQ(tasktest::toolValue(photos / "late - 1.jpg", "GPSLatitude#"), "") << check.track;
     }
+}
+
+TEST(FolderImportGeotagTask, DurationsAreGivenInTheUnitThatReadsBest) {
+    const std::pair<long long, const char*> spans[] = {{0, "0 s"},       {89, "89 s"},       {90, "2 min"},
+                                                       {5399, "90 min"}, {5400, "2 h"},      {3 * 3600, "3 h"},
+                                                       {172799, "48 h"}, {172800, "2 days"}, {61 * 86400, "61 days"}};
+    for (const auto& [seconds, text] : spans)
+        EXPECT_EQ(GeotagMisses::duration(seconds), text) << seconds;
 }
 
 TEST(FolderImportGeotagTask, AJobThatTagsNothingNeverEndsWithoutAnError) {

@@ -282,6 +282,27 @@ TEST(EditorMenus, AnActionNoFamilyClaimsIsDisabled) {
         EXPECT_FALSE(enabled.contains(action)) << action << ": one file selected, none edited, no row selected";
 }
 
+TEST(EditorMenus, TheFolderCommandsSayTheyWorkOnFolderItemsWhileTheyAreDisabled) {
+    EditorWorld world;
+    ASSERT_TRUE(world.openJpegs({"one.jpg"}));
+    world.window()->switchToTagsSection();
+    QWidget* from = world.window()->editorViewController()->view();
+    MainMenu menu;
+    std::set<std::string> hinted;
+    for (QAction* action : items(*menu.locationMenu)) {
+        const auto selector = selectorOf(*action);
+        if (!selector.ends_with("Geotags:"))
+            continue;
+        ValidatedItem item{selector, 0, std::nullopt};
+        EXPECT_FALSE(ActionRegistry::shared().validate(item, from)) << selector << ": a plain file is selected";
+        EXPECT_NE(action->toolTip().toStdString().find("folder items"), std::string::npos) << selector;
+        ASSERT_TRUE(qobject_cast<QMenu*>(action->parent()));
+        EXPECT_TRUE(qobject_cast<QMenu*>(action->parent())->toolTipsVisible()) << selector;
+        hinted.insert(selector);
+    }
+    EXPECT_EQ(hinted, (std::set<std::string>{"importGeotags:", "exportGPXGeotags:", "exportKMLGeotags:"}));
+}
+
 TEST(EditorMenus, TheWindowsOwnMenusSendTheirActions) {
     EditorWorld world;
     auto& window = *world.window();
@@ -315,7 +336,7 @@ TEST(EditorMenus, TheMovieCommandsAreHiddenInABuildThatOpensNoMovies) {
     world.window()->switchToTagsSection();
     QWidget* from = world.window()->editorViewController()->view();
     MainMenu menu;
-    const std::set<std::string> movieOnly{"deleteItunMoviPlist:",    "quicktimeRotateLeft:",   "quicktimeRotateRight:",
+    const std::set<std::string> movieOnly{"deleteItunMoviPlist:",     "quicktimeRotateLeft:",   "quicktimeRotateRight:",
                                           "quicktimeHorizontalFlip:", "quicktimeVerticalFlip:", "downloadVideoInfo:"};
     std::set<std::string> seen;
     for (QMenu* each : recursiveListSubmenus(*menu.tagsMenu)) {

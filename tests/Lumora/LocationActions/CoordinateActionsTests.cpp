@@ -45,6 +45,8 @@ TEST(LocationCoordinates, TextThatIsNoCoordinateOrOneBeyondTheGlobePastesNothing
         const char* message;
     } cases[] = {
         {"Harbour 12", false, "No coordinate to paste"},
+        {"45", false, "No coordinate to paste"},
+        {"48.8583", false, "No coordinate to paste"},
         {"91.5, 200.0", true, "The coordinate is out of range"},
         {"-95.25, 10.5", true, "The coordinate is out of range"},
         {"91, 0", true, "The coordinate is out of range"},
@@ -60,6 +62,26 @@ TEST(LocationCoordinates, TextThatIsNoCoordinateOrOneBeyondTheGlobePastesNothing
             EXPECT_FALSE(world.files().selectedEditors().front()->isEdited()) << paste.text << " " << action;
         }
     }
+}
+
+TEST(LocationCoordinates, APastedPairIsSavedAndALoneNumberWritesNoGPS) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"a-pair.jpg", {}}, {"b-lone.jpg", {}}}));
+    const std::vector<std::string> exif{"EXIF:GPSLatitude", "EXIF:GPSLatitudeRef", "EXIF:GPSLongitude",
+                                        "EXIF:GPSLongitudeRef"};
+    TagPasteboard::shared().writeSingleSwiftValue("45, 9");
+    performOn(world, 0, "pasteCoordinates:");
+    world.files().setSelection({1});
+    ASSERT_TRUE(world.waitForTable());
+    TagPasteboard::shared().writeSingleSwiftValue("48.8583");
+    EXPECT_FALSE(world.validates("pasteCoordinates:"));
+    testsupport::ModalScript::current().alert(1000, "No coordinate to paste");
+    world.window().responder()->perform("pasteCoordinates:", nullptr);
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    EXPECT_EQ(storedValues(world.folder() / "a-pair.jpg", exif), (std::vector<std::string>{"45", "N", "9", "E"}));
+    EXPECT_EQ(storedValues(world.folder() / "b-lone.jpg", exif), (std::vector<std::string>{"", "", "", ""}));
 }
 
 TEST(LocationCoordinates, TheCoordinateOfAnotherFileGoesIntoTheChosenStreamOnly) {

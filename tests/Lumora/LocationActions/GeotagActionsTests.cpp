@@ -1,5 +1,6 @@
 #include "LocationFixtures.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderExportGeotagTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
 #include "FileFixtures.hpp"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -26,6 +28,14 @@ std::string contents(const std::filesystem::path& path) {
     std::stringstream text;
     text << stream.rdbuf();
     return text.str();
+}
+
+// A track of one fix, at 43.25 N, 5.375 E on 2026-07-01 at 10:00 UTC.
+std::filesystem::path oneFixTrack(const testsupport::TempDir& tracks) {
+    return tracks.write("track.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"lumora\" "
+                                     "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
+                                     "<trkpt lat=\"43.25\" lon=\"5.375\"><time>2026-07-01T10:00:00Z</time>"
+                                     "</trkpt></trkseg></trk></gpx>\n");
 }
 
 // Lists the folders in the window (which takes what the import task reads) and selects them all.
@@ -41,10 +51,7 @@ TEST(LocationGeotags, AFolderIsGeotaggedFromATrackWithTheDefaultOffset) {
     ActionsWorld world;
     testsupport::TempDir tracks;
     // One fix, at the instant of the photo's local time.
-    const auto track = tracks.write("track.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"lumora\" "
-                                                 "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
-                                                 "<trkpt lat=\"43.25\" lon=\"5.375\"><time>2026-07-01T10:00:00Z</time>"
-                                                 "</trkpt></trkseg></trk></gpx>\n");
+    const auto track = oneFixTrack(tracks);
     const auto photos = world.folder() / "photos";
     const auto photo = editortest::makeJpeg(photos / "noon.jpg", {"-DateTimeOriginal=2026:07:01 12:00:00"});
     openFolders(world, {photos});
@@ -68,6 +75,58 @@ TEST(LocationGeotags, AFolderIsGeotaggedFromATrackWithTheDefaultOffset) {
         ADD_FAILURE() << AbstractTask::localizedDescription(error);
     EXPECT_EQ(testsupport::exiftool({"-s3", "-n", "-GPSLatitude", "-GPSLongitude", photo.string()}), "43.25\n5.375\n")
         << "12:00 in Paris in July is 10:00Z";
+}
+
+TEST(LocationGeotags, TheFilesOfAGeotaggedFolderShowTheirPositionsAtOnce) {
+    const testsupport::ScopedEnvironment zone{"TZ", "UTC"};
+    ActionsWorld world;
+    testsupport::TempDir tracks;
+    const auto track = oneFixTrack(tracks);
+    const auto photos = world.folder() / "photos";
+    const auto edited = editortest::makeJpeg(photos / "edited.jpg", {"-DateTimeOriginal=2026:07:01 10:00:00"});
+    const auto plain = editortest::makeJpeg(photos / "plain.jpg", {"-DateTimeOriginal=2026:07:01 10:00:00"});
+    const auto elsewhere =
+        editortest::makeJpeg(world.folder() / "other" / "elsewhere.jpg", {"-DateTimeOriginal=2026:07:01 10:00:00"});
+    // The folder item beside its own files, listed through a path with "..", and a file of another folder.
+    editortest::importFiles({photos, photos / ".." / "photos" / "edited.jpg", plain, elsewhere});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files().size() == 4; }));
+    std::shared_ptr<TagEditor> folder;
+    std::map<std::string, std::shared_ptr<TagEditor>> files;
+    std::size_t folderIndex = 0;
+    for (std::size_t index = 0; index < world.files().files().size(); ++index) {
+        const auto& editor = world.files().files()[index]->editor();
+        if (editor->isFolder()) {
+            folder = editor;
+            folderIndex = index;
+        } else {
+            files[editor->source().url().filename().string()] = editor;
+        }
+    }
+    ASSERT_TRUE(folder);
+    ASSERT_EQ(files.size(), 3u);
+    setValue({files["edited.jpg"]}, std::string("Marseille"), TagName("IPTC", "City"));
+
+    world.files().setSelection({folderIndex});
+    ASSERT_TRUE(world.waitForTable());
+    testsupport::ModalScript::current().openPanel({track});
+    ASSERT_TRUE(world.window().perform("importGeotags:"));
+    const TagName latitude("EXIF", "GPSLatitude");
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return files["edited.jpg"]->currentValue(latitude).value_or("") != "" &&
+               files["plain.jpg"]->currentValue(latitude).value_or("") != "";
+    })) << "the files on disk hold GPS: "
+        << actionstest::storedValue(plain, "GPSLatitude");
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(files["edited.jpg"]->currentValue(TagName("IPTC", "City")), "Marseille") << "the edit is kept";
+    EXPECT_TRUE(files["edited.jpg"]->isEdited());
+    EXPECT_FALSE(files["plain.jpg"]->isEdited());
+    EXPECT_EQ(files["elsewhere.jpg"]->currentValue(latitude).value_or(""), "")
+        << "a file of another folder is not geotagged";
+
+    // Clear Location is offered on the files at once.
+    world.files().setSelection({folderIndex == 0 ? std::size_t{1} : std::size_t{0}});
+    ASSERT_TRUE(world.waitForTable());
+    EXPECT_TRUE(world.validates("clearLocation:"));
 }
 
 TEST(LocationGeotags, EachFolderIsExportedToAFileOfItsOwn) {

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "FileFixtures.hpp"
 #include "Lumora/Support/ModalScript.hpp"
+#include "Support/Command.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,19 @@ TEST(LocationGroups, AFileWithoutALocationLeavesThePendingEditsAloneAndSaysSo) {
     }
 }
 
-// The tags of a phone picture that place it or its path besides its coordinates, in EXIF and in XMP.
+// The created and shown locations of XMP: the city and a position of each.
+const std::vector<std::string> shownPlaceArguments{"-XMP-iptcExt:LocationCreatedCity=Paris",
+                                                   "-XMP-iptcExt:LocationCreatedGPSLatitude=48.8583",
+                                                   "-XMP-iptcExt:LocationCreatedLocationName=Tour Eiffel",
+                                                   "-XMP-iptcExt:LocationCreatedLocationName-fr=Tour Eiffel",
+                                                   "-XMP-iptcExt:LocationShownCity=Paris",
+                                                   "-XMP-iptcExt:LocationShownGPSLongitude=2.2945"};
+const std::vector<std::string> shownPlaceTags{"XMP:LocationCreatedCity", "XMP:LocationCreatedGPSLatitude",
+                                              "XMP:LocationCreatedLocationName", "XMP:LocationShownCity",
+                                              "XMP:LocationShownGPSLongitude"};
+
+// The tags of a phone picture that place it or its path besides its coordinates, in EXIF and in XMP, but for the
+// created and shown locations.
 const std::vector<std::string>& placingTags() {
     static const std::vector<std::string> tags{
         "EXIF:GPSLatitude",          "EXIF:GPSLongitude",         "EXIF:GPSAltitude",
@@ -149,19 +162,23 @@ TEST(LocationGroups, ClearLocationLeavesNoTagThatPlacesThePictureOrItsPath) {
          "-XMP-exif:GPSDestLatitude=48.86 N", "-XMP-exif:GPSDestLongitude=2.29 E", "-XMP-exif:GPSDestBearing=12",
          "-XMP-exif:GPSHPositioningError=5", "-XMP-exif:GPSAreaInformation=Paris", "-XMP-exif:GPSSpeed=3",
          "-XMP-exif:GPSTrack=90", "-EXIF:GPSMapDatum=WGS-84"});
-    ASSERT_TRUE(world.open({{"a-phone.jpg", phone}, {"b-destination.jpg", {"-EXIF:GPSDestBearing=12"}}}));
-    const auto before = storedValues(world.folder() / "a-phone.jpg", placingTags());
+    ASSERT_TRUE(world.open({{"a-phone.jpg", withArguments(phone, shownPlaceArguments)},
+                            {"b-destination.jpg", {"-EXIF:GPSDestBearing=12"}}}));
+    const auto placing = withArguments(placingTags(), shownPlaceTags);
+    const auto before = storedValues(world.folder() / "a-phone.jpg", placing);
     for (std::size_t index = 0; index < before.size(); ++index)
-        EXPECT_NE(before[index], "") << placingTags()[index] << " is in the fixture";
+        EXPECT_NE(before[index], "") << placing[index] << " is in the fixture";
 
     world.files().setSelection({1});
     ASSERT_TRUE(world.waitForTable());
     EXPECT_TRUE(world.validates("clearLocation:")) << "a destination alone places the picture";
     performOn(world, 0, "clearLocation:");
     saveAll(world);
-    const auto after = storedValues(world.folder() / "a-phone.jpg", placingTags());
+    const auto after = storedValues(world.folder() / "a-phone.jpg", placing);
     for (std::size_t index = 0; index < after.size(); ++index)
-        EXPECT_EQ(after[index], "") << placingTags()[index] << " is left";
+        EXPECT_EQ(after[index], "") << placing[index] << " is left";
+    const auto xmp = testsupport::exiftool({"-XMP-iptcExt:all", (world.folder() / "a-phone.jpg").string()});
+    EXPECT_EQ(xmp, "") << "no language of a place name is left";
     EXPECT_EQ(storedValues(world.folder() / "a-phone.jpg", {"EXIF:GPSMapDatum"}).front(), "WGS-84")
         << "a tag that places nothing stays";
 }

@@ -7,12 +7,15 @@
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -94,6 +97,34 @@ TEST(LocationLookups, AnAddressNoTownMatchesChangesNothingAndSaysSo) {
     EXPECT_FALSE(world.files().selectedEditors().front()->isEdited());
 }
 
+TEST(LocationLookups, TheAlertOfAFileWithoutATownNamesItWhenOtherFilesWereCompleted) {
+    const std::vector<std::string> atSea{"-EXIF:GPSLatitude=30", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=40",
+                                         "-EXIF:GPSLongitudeRef=W"};
+    const struct {
+        std::vector<std::pair<std::string, std::vector<std::string>>> files;
+        std::string informative; // how the text ends
+    } cases[] = {
+        {{{"paris.jpg", locationtest::eiffelTowerArguments()}, {"sea.jpg", atSea}}, ", so “sea.jpg” did not change."},
+        {{{"sea.jpg", atSea}, {"sea too.jpg", atSea}, {"no position.jpg", {}}}, ". The files were not changed."},
+    };
+    for (const auto& check : cases) {
+        ActionsWorld world;
+        ASSERT_TRUE(world.open(check.files));
+        world.files().selectAllFiles();
+        ASSERT_TRUE(world.waitForTable());
+        std::string informative;
+        testsupport::ModalScript::current().alert(1000, "No town is near the coordinate", [&](QWidget& alert) {
+            for (const auto* label : alert.findChildren<QLabel*>())
+                informative += label->text().toStdString() + "\n";
+        });
+        ASSERT_TRUE(world.window().perform("autocompleteUsingEXIFCoordinate:"));
+        waitForGeocoder();
+        locationtest::waitUntilAnswered();
+        ASSERT_TRUE(world.settle());
+        EXPECT_NE(informative.find(check.informative + "\n"), std::string::npos) << informative;
+    }
+}
+
 TEST(LocationLookups, AnAddressIsLookedUpInTheGazetteer) {
     ActionsWorld world;
     ASSERT_TRUE(world.open({{"city.jpg", {"-IPTC:City=Paris", "-IPTC:Country-PrimaryLocationName=France"}}}));
@@ -124,11 +155,21 @@ TEST(LocationLookups, APlaceOutAtSeaChangesNothingAndSaysSo) {
 
 TEST(LocationLookups, TheFoundLocationIsWrittenToEverySelectedFile) {
     ActionsWorld world;
-    ASSERT_TRUE(
-        world.open({{"a.jpg", locationtest::eiffelTowerArguments()}, {"b.jpg", locationtest::eiffelTowerArguments()}}));
+    ASSERT_TRUE(world.open({{"a.jpg", locationtest::eiffelTowerArguments()},
+                            {"b.jpg",
+                             {"-EXIF:GPSLatitude=51.5007", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=0.1246",
+                              "-EXIF:GPSLongitudeRef=W"}}}));
     world.files().selectAllFiles();
     ASSERT_TRUE(world.waitForTable());
-    testsupport::ModalScript::current().sheet(1, [](QWidget& sheet) {
+    bool opened = true;
+    testsupport::ModalScript::current().sheet(1, [&](QWidget& sheet) {
+        auto* search = sheet.findChild<QLineEdit*>("FindLocationSearchField");
+        const auto* shown = sheet.findChild<QLineEdit*>("FindLocationCoordinatesField");
+        ASSERT_TRUE(search && shown);
+        opened = shown->text() != "No Location";
+        search->setText("39.8628, -4.0273");
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return shown->text().contains("Toledo"); }, std::chrono::seconds(60)));
         testsupport::waitForBaseMap();
         testsupport::Screenshot::write(sheet, "location-actions-find-location");
     });
@@ -136,9 +177,14 @@ TEST(LocationLookups, TheFoundLocationIsWrittenToEverySelectedFile) {
     locationtest::waitUntilAnswered();
     ASSERT_TRUE(world.settle());
     saveAll(world);
-    for (const char* name : {"a.jpg", "b.jpg"})
-        EXPECT_EQ(storedValues(world.folder() / name, {"XMP:GPSLatitude"}).front(), "48.8583")
-            << name << ": the selection's common location, applied";
+    EXPECT_FALSE(opened) << "files at two places share no location to open on";
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        const auto stored = storedValues(world.folder() / name, {"EXIF:GPSLatitude", "XMP:GPSLatitude", "IPTC:City"});
+        ASSERT_FALSE(stored[0].empty()) << name;
+        EXPECT_NEAR(std::stod(stored[0]), 39.8628, 1e-6) << name;
+        EXPECT_EQ(stored[1], stored[0]) << name;
+        EXPECT_EQ(stored[2], "Toledo") << name;
+    }
 }
 
 TEST(LocationLookups, TheFindLocationSheetOpensOnTheFilesDirectionAndAPlaceKeepsHeightAndDirection) {
@@ -207,27 +253,55 @@ TEST(LocationLookups, OfTheTownsOfOneNameTheSheetAppliesTheOneChosen) {
               (std::vector<std::string>{"Toledo", "ESP"}));
 }
 
-TEST(LocationLookups, TheFindLocationSheetAppliedWithoutMovingRewritesNoPosition) {
+TEST(LocationLookups, TheFindLocationSheetAppliedWithoutMovingWritesNothing) {
     ActionsWorld world;
-    const std::vector<std::string> camera{
-        "-EXIF:GPSLatitude=48.858301234567", "-EXIF:GPSLatitudeRef=N", "-EXIF:GPSLongitude=2.294481234567",
-        "-EXIF:GPSLongitudeRef=E",           "-EXIF:GPSAltitude=35.25", "-EXIF:GPSAltitudeRef=0",
-        "-EXIF:GPSImgDirection=164.3",       "-EXIF:GPSImgDirectionRef=T"};
-    ASSERT_TRUE(world.open({{"camera.jpg", camera}}));
-    const std::vector<std::string> position{"EXIF:GPSLatitude",  "EXIF:GPSLongitude",     "EXIF:GPSAltitude",
-                                            "EXIF:GPSImgDirection", "EXIF:GPSLatitudeRef", "EXIF:GPSLongitudeRef"};
-    const auto before = storedValues(world.folder() / "camera.jpg", position);
+    ASSERT_TRUE(world.open({{"milan.jpg", testsupport::milanPlaceArguments()}}));
+    const auto file = world.folder() / "milan.jpg";
+    const auto before = testsupport::exiftool({"-a", "-G1", "-s", file.string()});
     world.files().setSelection({0});
     ASSERT_TRUE(world.waitForTable());
+    EditionSpy spy;
     testsupport::ModalScript::current().sheet(1);
     ASSERT_TRUE(world.window().perform("searchLocation:"));
     locationtest::waitUntilAnswered();
     ASSERT_TRUE(world.settle());
-    const auto editor = world.files().selectedEditors().front();
-    for (const auto& name : position)
-        EXPECT_FALSE(editor->isValueEdited(TagName("EXIF", name.substr(5)))) << name;
+    EXPECT_TRUE(spy.tasks.empty());
+    EXPECT_FALSE(world.files().selectedEditors().front()->isEdited());
     saveAll(world);
-    EXPECT_EQ(storedValues(world.folder() / "camera.jpg", position), before);
+    EXPECT_EQ(testsupport::exiftool({"-a", "-G1", "-s", file.string()}), before);
+}
+
+TEST(LocationLookups, APlaceFoundInTheSheetMovesEveryFamilyAndLeavesNothingOfTheOldPlace) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"milan.jpg", testsupport::milanPlaceArguments()}}));
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.waitForTable());
+    testsupport::ModalScript::current().sheet(1, [&](QWidget& sheet) {
+        auto* slider = sheet.findChild<QSlider*>("FindLocationDirectionSlider");
+        auto* search = sheet.findChild<QLineEdit*>("FindLocationSearchField");
+        const auto* shown = sheet.findChild<QLineEdit*>("FindLocationCoordinatesField");
+        ASSERT_TRUE(slider && search && shown);
+        search->setText("39.8628, -4.0273");
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return shown->text().contains("Toledo"); }, std::chrono::seconds(60)));
+        slider->setValue(slider->maximum() * 182 / 360);
+    });
+    ASSERT_TRUE(world.window().perform("searchLocation:"));
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    const auto file = world.folder() / "milan.jpg";
+    const auto stored = storedValues(file, {"EXIF:GPSImgDirection", "XMP:GPSImgDirection", "EXIF:GPSAltitude",
+                                            "XMP:GPSAltitude", "IPTC:City", "XMP:City", "EXIF:GPSSpeed"});
+    EXPECT_EQ(stored, (std::vector<std::string>{"182", "182", "120", "120", "Toledo", "Toledo", "4"}));
+    const auto position = storedValues(file, {"EXIF:GPSLatitude", "XMP:GPSLatitude"});
+    ASSERT_FALSE(position[0].empty());
+    EXPECT_NEAR(std::stod(position[0]), 39.8628, 1e-6);
+    EXPECT_EQ(position[1], position[0]);
+    for (const char* gone : {"EXIF:GPSAreaInformation", "XMP:GPSAreaInformation", "EXIF:GPSDestLatitude",
+                             "XMP:GPSDestLongitude", "EXIF:GPSDestBearing", "XMP:LocationCreatedCity",
+                             "XMP:LocationCreatedGPSLatitude", "XMP:LocationShownCity", "XMP:LocationShownSublocation"})
+        EXPECT_EQ(actionstest::storedValue(file, gone), "") << gone << " still describes Milan";
 }
 
 // The GPS stamps of the files after the stamp synchronisation answered with `code`.

@@ -22,11 +22,13 @@ const Actions groupCopies{"copyLocationTags:",     "cutLocationTags:",     "copy
 const Actions groupPastes{"pasteLocationTags:",     "pasteEXIFGPSLocationTags:", "pasteEXIFGPSStampTags:",
                           "pasteIPTCLocationTags:", "pasteXMPLocationTags:",     "pasteQuicktimeLocationTags:"};
 const Actions groupEdits{
-    "restoreEXIFGPSLocation:",   "clearEXIFGPSLocation:",    "restoreEXIFGPSStamp:", "clearEXIFGPSStamp:",
-    "restoreIPTCLocation:",      "clearIPTCLocation:",       "restoreXMPLocation:",  "clearXMPLocation:",
-    "restoreQuicktimeLocation:", "clearQuicktimeLocation:",  "importLocation:",      "searchLocation:",
-    "syncEXIFGPSStamp:",         "importEXIFGPSCoordinate:", "importXMPCoordinate:", "importQuicktimeCoordinate:"};
-const Actions wholeEdits{"restoreLocation:", "clearLocation:"};
+    "clearEXIFGPSLocation:",    "clearEXIFGPSStamp:",   "clearIPTCLocation:",        "clearXMPLocation:",
+    "clearQuicktimeLocation:",  "importLocation:",      "searchLocation:",           "syncEXIFGPSStamp:",
+    "importEXIFGPSCoordinate:", "importXMPCoordinate:", "importQuicktimeCoordinate:"};
+// Each needs an edited tag of its group among the selected files.
+const Actions restores{"restoreLocation:",     "restoreEXIFGPSLocation:", "restoreEXIFGPSStamp:",
+                       "restoreIPTCLocation:", "restoreXMPLocation:",     "restoreQuicktimeLocation:"};
+const Actions wholeEdits{"clearLocation:"};
 // The copies that look at the files' values.
 const Actions sampledCopies{
     "copyEXIFGPSStampTags:",   "copyEXIFGPSCoordinate:",  "copyXMPCoordinate:",         "copyQuicktimeCoordinate:",
@@ -48,7 +50,7 @@ Actions joined(std::initializer_list<const Actions*> sets) {
 }
 
 const Actions& everyAction() {
-    static const Actions all = joined({&groupCopies, &groupPastes, &groupEdits, &wholeEdits, &sampledCopies,
+    static const Actions all = joined({&groupCopies, &groupPastes, &groupEdits, &restores, &wholeEdits, &sampledCopies,
                                        &autocompletes, &coordinatePastes, &exports, &geotagImport});
     return all;
 }
@@ -92,7 +94,7 @@ TEST(LocationActionsValidation, EachActionFollowsItsTestAtEverySelectionSize) {
         {"99 files, not one value", EditorContentSection::preview, 0, 99, 99, exifLine,
          joined({&selection, &exifPastes})},
         {"100 files, not looked at", EditorContentSection::preview, 0, 100, 100, "Harbour",
-         joined({&selection, &wholeEdits, &sampledCopies, &autocompletes, &exports, &geotagImport})},
+         joined({&selection, &restores, &wholeEdits, &sampledCopies, &autocompletes, &exports, &geotagImport})},
         {"100 files in the raw section", EditorContentSection::raw, 0, 100, 100, coordinate,
          joined({&groupCopies, &sampledCopies, &exports, &positionPaste})},
         {"a folder", EditorContentSection::preview, 1, 1, 1, "Harbour", joined({&selection, &exports, &geotagImport})},
@@ -101,6 +103,33 @@ TEST(LocationActionsValidation, EachActionFollowsItsTestAtEverySelectionSize) {
     };
     for (const auto& scenario : scenarios)
         check(scenario);
+}
+
+TEST(LocationActionsValidation, ARestoreIsEnabledWhereItsGroupHoldsAnEditAndUndoesIt) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"a.jpg", {"-IPTC:City=Bergen", "-EXIF:GPSLatitude=60.39", "-EXIF:GPSLatitudeRef=N"}}}));
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.waitForTable());
+    const auto editor = world.files().selectedEditors().front();
+    const auto enabledRestores = [&] {
+        Actions enabled;
+        for (const auto& action : restores)
+            if (world.validates(action))
+                enabled.insert(action);
+        return enabled;
+    };
+    EXPECT_EQ(enabledRestores(), Actions{}) << "nothing is edited";
+    for (const auto& action : restores)
+        world.window().responder()->perform(action, nullptr);
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(editor->isEdited());
+
+    editor->setValue(std::string("Oslo"), TagName("IPTC", "City"));
+    EXPECT_EQ(enabledRestores(), (Actions{"restoreLocation:", "restoreIPTCLocation:"}));
+    ASSERT_TRUE(world.window().perform("restoreIPTCLocation:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(editor->isEdited());
+    EXPECT_EQ(enabledRestores(), Actions{});
 }
 
 TEST(LocationActionsValidation, TheLocationFamilyClaimsEveryItemOfTheLocationMenu) {

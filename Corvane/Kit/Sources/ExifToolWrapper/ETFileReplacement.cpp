@@ -5,8 +5,10 @@
 #include "Platform/AtomicFile.hpp"
 #include "Platform/FileContents.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -85,7 +87,11 @@ std::filesystem::path ETFileReplacement::toolURL(const TagStorage& storage) cons
 
 void ETFileReplacement::takeFile(const std::filesystem::path& path) {
     removeStaleCopy(path);
-    entries_[path] = {platform::fileIdentity(path), platform::readExtendedAttributes(path), std::nullopt, {}};
+    entries_[path] = {platform::fileIdentity(path),
+                      platform::FileTimes::of(path),
+                      platform::readExtendedAttributes(path),
+                      std::nullopt,
+                      {}};
 }
 
 void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool recursively, int depth) {
@@ -113,6 +119,7 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
         }
         if (!std::filesystem::is_regular_file(it->status(statusError)))
             continue;
+        folderFiles_.insert(path);
         if (!it->is_symlink(statusError)) {
             takeFile(path);
             continue;
@@ -121,10 +128,13 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
         std::error_code targetError;
         const auto text = std::filesystem::read_symlink(path, textError);
         const auto target = std::filesystem::canonical(path, targetError);
-        if (textError || targetError)
+        if (textError || targetError) {
+            folderFiles_.erase(path);
             continue;
+        }
         removeStaleCopy(path);
-        entries_[path] = {platform::fileIdentity(path), platform::readExtendedAttributes(target), text, target};
+        entries_[path] = {platform::fileIdentity(path), platform::FileTimes::of(target),
+                          platform::readExtendedAttributes(target), text, target};
     }
 }
 
@@ -134,12 +144,13 @@ void ETFileReplacement::restore() {
         if (!now || now == entry.identity)
             continue;
         replaced_.insert(path);
-        if (entry.linkText && !now->isSymbolicLink) {
+        const bool wasLink = entry.linkText && !now->isSymbolicLink;
+        if (wasLink)
             restoreLink(path, entry);
-            platform::writeExtendedAttributes(entry.linkTarget, entry.attributes);
-        } else {
-            platform::writeExtendedAttributes(path, entry.attributes);
-        }
+        const auto& file = wasLink ? entry.linkTarget : path;
+        platform::writeExtendedAttributes(file, entry.attributes);
+        if (entry.times)
+            entry.times->applyTo(file);
     }
 }
 
@@ -171,5 +182,12 @@ std::vector<std::filesystem::path> ETFileReplacement::files() const {
     std::vector<std::filesystem::path> paths;
     for (const auto& [path, entry] : entries_)
         paths.push_back(path);
+    return paths;
+}
+
+std::vector<std::filesystem::path> ETFileReplacement::replacedFolderFiles() const {
+    std::vector<std::filesystem::path> paths;
+    std::copy_if(folderFiles_.begin(), folderFiles_.end(), std::back_inserter(paths),
+                 [&](const auto& path) { return replaced_.contains(path); });
     return paths;
 }

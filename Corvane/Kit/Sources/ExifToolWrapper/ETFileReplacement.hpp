@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Platform/ExtendedAttributes.hpp"
 #include "Platform/FileIdentity.hpp"
+#include "Platform/FileTimes.hpp"
 
 #include <filesystem>
 #include <map>
@@ -12,10 +13,11 @@
 
 /// Keeps what the tool's replace of a file drops, around one job that changes files. The tool writes a complete new
 /// copy beside each file ("NAME_exiftool_tmp") and renames it over the file: the copy has the file's mode, owner and
-/// (with "-P") modification date, but not its extended attributes, and a symbolic link would become a plain file.
-/// Made before the job: removes the tool's stale copies beside the files, takes each file's identity and attributes,
-/// and names the target of a linked file for the tool. `restore()` after the job gives every replaced file its
-/// attributes back and makes a link inside a folder that the tool replaced a link to the new file again.
+/// (with "-P") its times to the second, but not their fractions nor its extended attributes, and a symbolic link
+/// would become a plain file. Made before the job: removes the tool's stale copies beside the files, takes each
+/// file's identity, times and attributes, and names the target of a linked file for the tool. `restore()` after the
+/// job gives every replaced file its times and attributes back and makes a link inside a folder that the tool
+/// replaced a link to the new file again.
 class ETFileReplacement {
 public:
     /// A file, or a folder whose files (and subfolders' files when recursing) the job may change.
@@ -48,11 +50,14 @@ public:
     bool wasReplaced(const std::filesystem::path& toolURL) const;
     /// The files the job may change, as the tool names them: each file target and each file of a folder target.
     std::vector<std::filesystem::path> files() const;
+    /// The files of folder targets that the job replaced, as the tool names them; known once restored.
+    std::vector<std::filesystem::path> replacedFolderFiles() const;
 
 private:
     /// One file as it was before the job.
     struct Entry {
         std::optional<platform::FileIdentity> identity;
+        std::optional<platform::FileTimes> times;
         std::vector<platform::ExtendedAttribute> attributes;
         /// For a link inside a folder: the link's own text and its final target.
         std::optional<std::filesystem::path> linkText;
@@ -67,4 +72,5 @@ private:
     std::map<std::filesystem::path, Entry> entries_;
     std::set<std::filesystem::path> visitedFolders_;
     std::set<std::filesystem::path> replaced_;
+    std::set<std::filesystem::path> folderFiles_;
 };

@@ -3,11 +3,22 @@
 #include "Corvane/Kit/Sources/Helpers/RegularFile.hpp"
 
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 
+namespace {
+
+// Hidden, and with an ending no tool reads as a media file.
+constexpr std::string_view keptEnding = ".original-kept";
+
+} // namespace
+
 std::filesystem::path ETOriginalFiles::keptURL(const std::filesystem::path& file) {
-    // Hidden, and with an ending no tool reads as a media file.
-    return file.parent_path() / ("." + file.filename().string() + ".original-kept");
+    return file.parent_path() / ("." + file.filename().string() + std::string(keptEnding));
+}
+
+bool ETOriginalFiles::isKeptName(const std::string& name) {
+    return name.size() > keptEnding.size() + 1 && name.front() == '.' && name.ends_with(keptEnding);
 }
 
 ETOriginalFiles::ETOriginalFiles(const std::vector<std::filesystem::path>& files) {
@@ -15,20 +26,26 @@ ETOriginalFiles::ETOriginalFiles(const std::vector<std::filesystem::path>& files
         if (kept_.contains(file) || !isRegularFile(file))
             continue;
         const auto kept = keptURL(file);
+        // A name left by a save that was stopped is no file's original any more; one a running save holds stays.
+        if (isRegularFile(kept) && !platform::FileHold::removeIfUnheld(kept))
+            continue;
         std::error_code error;
-        // A name left by a save that was stopped is no file's original any more.
-        if (isRegularFile(kept))
-            std::filesystem::remove(kept, error);
         std::filesystem::create_hard_link(file, kept, error);
-        if (!error)
-            kept_.emplace(file, kept);
+        if (error)
+            continue;
+        platform::FileHold hold(kept);
+        if (hold.isHeld())
+            kept_.emplace(file, Kept{kept, std::move(hold)});
+        else
+            std::filesystem::remove(kept, error);
     }
 }
 
 ETOriginalFiles::~ETOriginalFiles() {
+    // Each name goes while it is still held.
     for (const auto& [file, kept] : kept_) {
         std::error_code ignored;
-        std::filesystem::remove(kept, ignored);
+        std::filesystem::remove(kept.url, ignored);
     }
 }
 
@@ -36,7 +53,7 @@ bool ETOriginalFiles::putBack(const std::filesystem::path& file) {
     const auto found = kept_.find(file);
     if (found == kept_.end())
         return false;
-    if (std::rename(found->second.c_str(), file.c_str()) != 0)
+    if (std::rename(found->second.url.c_str(), file.c_str()) != 0)
         return false;
     kept_.erase(found);
     return true;

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "Platform/FileHold.hpp"
+
 #include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 /// Keeps the files a job may replace as they were, so that a file whose new copy is refused can be given back byte
 /// for byte: each file gets a second name beside it (a hard link, so nothing is copied), which the tool's replace
-/// leaves on the old file. A file whose folder takes no link is not kept. The names go when the keeper does.
+/// leaves on the old file, held (`platform::FileHold`) while the job runs. A file whose folder takes no link, or
+/// whose second name another running save holds, is not kept. The names go when the keeper does; one left by a
+/// stopped save is held by nobody.
 class ETOriginalFiles {
 public:
     explicit ETOriginalFiles(const std::vector<std::filesystem::path>& files);
@@ -16,10 +21,17 @@ public:
 
     /// The second name of a file, beside it.
     static std::filesystem::path keptURL(const std::filesystem::path& file);
+    /// Whether a file name is that of a second name (".NAME.original-kept").
+    static bool isKeptName(const std::string& name);
 
     /// Puts the file back as it was before the job; whether it was kept and is back.
     bool putBack(const std::filesystem::path& file);
 
 private:
-    std::map<std::filesystem::path, std::filesystem::path> kept_;
+    struct Kept {
+        std::filesystem::path url;
+        platform::FileHold hold;
+    };
+
+    std::map<std::filesystem::path, Kept> kept_;
 };

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETIPTCCharacterSet.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
@@ -122,6 +123,31 @@ std::string droppedParts(const std::string& warnings) {
     return dropped;
 }
 
+/// An IPTC tag whose text the read-back compares with the text written: a reader of the block's set reads the same.
+bool isIPTCText(const TagName& name) {
+    const TagItem* catalogued = item(name);
+    return name.stream == TagStream::streamIPTC() && catalogued &&
+           (catalogued->type == TagType::string || catalogued->type == TagType::longstring);
+}
+
+/// A record's version, which the tool removes with the record's last other tag.
+bool isRecordVersion(const TagName& name) {
+    return name == TagItems::itemIPTCEnvelopeRecordVersion().name ||
+           name == TagItems::itemIPTCApplicationRecordVersion().name ||
+           name == TagItems::itemIPTCNewsPhotoVersion().name;
+}
+
+/// A value for a message, in quotes, its first 40 bytes when it is longer (never cutting a character).
+std::string quotedExcerpt(const std::string& text) {
+    constexpr size_t longest = 40;
+    if (text.size() <= longest)
+        return "\"" + text + "\"";
+    size_t end = longest;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return "\"" + text.substr(0, end) + "…\"";
+}
+
 /// The raw text of the IPTC character set that says the block's texts are UTF-8.
 const std::string iptcUTF8Marker = "\x1b%G";
 
@@ -134,16 +160,26 @@ bool namesIPTCUTF8(const nlohmann::json& member) {
 
 /// When the object declares the IPTC block UTF-8 and the file's block was not, the arguments that have the tool
 /// copy the block onto itself first: read in the character set the block is read in, its texts are written again
-/// as UTF-8. The tags the object names stay out of the copy: their values replace them (a list would grow).
+/// as UTF-8. The tags the object names stay out of the copy: their values replace them (a list would grow). So do
+/// the values known to be ASCII, the same bytes in UTF-8: they keep their form (the tool would rewrite an odd time).
 std::vector<std::string> iptcRecoding(const TagStorage& storage, const nlohmann::json& object) {
     const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
     const auto member = object.find(charset.rawValue());
     if (member == object.end() || !namesIPTCUTF8(*member) ||
         storage.originalValue(charset) == std::optional<std::string>(iptcUTF8Marker))
         return {};
+    const auto isIPTCTag = [&](const TagName& name) {
+        return name.stream == TagStream::streamIPTC() && goesToTool(name) && name != charset;
+    };
+    const auto isASCII = [](const std::string& text) {
+        return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
     std::vector<std::string> arguments{"-tagsFromFile", "@", "-IPTC:all", "--" + charset.rawValue()};
     for (const auto& [name, text] : storage.writtenValues())
-        if (name.stream == TagStream::streamIPTC() && goesToTool(name) && name != charset)
+        if (isIPTCTag(name))
+            arguments.push_back("--" + name.rawValue());
+    for (const auto& [name, text] : storage.originalValues())
+        if (isIPTCTag(name) && !storage.writtenValues().contains(name) && isASCII(text))
             arguments.push_back("--" + name.rawValue());
     return arguments;
 }
@@ -232,11 +268,16 @@ bool ETTagStorageWriter::toolStopped() const {
     return atomic_.read([&] { return nonAtomicStopped_; });
 }
 
+std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
+    return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
+}
+
 void ETTagStorageWriter::write() {
     atomic_.write([&] {
         nonAtomicProgress_ = 0.0;
         nonAtomicFileErrors_.clear();
         nonAtomicSaved_.clear();
+        nonAtomicReplacedFolderFiles_.clear();
         nonAtomicStopped_ = false;
     });
     if (settings_.onStartHandler)
@@ -297,11 +338,12 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         else if (original && !original->empty() && writesTo(storage, TagStream::streamXMP()))
             object[toolkit.rawValue()] = literalText(*original, TagItems::itemXMPXMPToolkit());
     }
-    const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
     const auto& digest = TagItems::itemPhotoshopIPTCDigest().name;
-    if (settings_.forceIPTCUTF8 && !storage.originalValues().contains(charset) &&
-        storage.hasValues(TagStream::streamIPTC()))
-        object[charset.rawValue()] = "UTF8";
+    const auto& written = storage.writtenValues();
+    if (std::any_of(written.begin(), written.end(), [](const auto& value) {
+            return value.first.stream == TagStream::streamIPTC() && goesToTool(value.first) && !value.second.empty();
+        }))
+        declareIPTCCharacterSet(storage, object);
     switch (settings_.forceIPTCDigest) {
     case IPTCDigestUpdate::ignore:
         break;
@@ -317,6 +359,27 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         break;
     }
     return object;
+}
+
+void ETTagStorageWriter::declareIPTCCharacterSet(const TagStorage& storage, nlohmann::json& object) const {
+    const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
+    const auto original = storage.originalValue(charset);
+    if (const auto member = object.find(charset.rawValue()); member != object.end() && namesIPTCUTF8(*member))
+        return;
+    const ETIPTCCharacterSet declared(original);
+    std::string unheld;
+    for (const auto& [name, text] : storage.writtenValues())
+        if (name.stream == TagStream::streamIPTC() && goesToTool(name) && name != charset && !declared.holds(text))
+            unheld += (unheld.empty() ? "" : ", ") + name.rawValue();
+    if (settings_.forceIPTCUTF8 && (!original || (!unheld.empty() && declared.isReadByTool()))) {
+        object[charset.rawValue()] = "UTF8";
+        return;
+    }
+    if (unheld.empty())
+        return;
+    if (!declared.isReadByTool())
+        throw WriteError::iptcSetCannotBeReencoded(unheld, declared.name());
+    throw WriteError::iptcSetCannotHold(unheld, declared.name());
 }
 
 ETInput::ArgumentsMaker ETTagStorageWriter::commandOptions(const TagStorage& storage) const {
@@ -403,6 +466,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
     atomic_.write([&] {
         nonAtomicFileErrors_ = outcome.failures;
         nonAtomicSaved_ = outcome.saved;
+        nonAtomicReplacedFolderFiles_ = replacement.replacedFolderFiles();
         nonAtomicStopped_ = outcome.stopped;
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
@@ -605,14 +669,15 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
 
 void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement,
                                 Outcome& outcome) const {
-    std::vector<const TagStorage*> written;
+    // Each written file, and whether its command wrote its IPTC block again in UTF-8.
+    std::vector<std::pair<const TagStorage*, bool>> written;
     std::vector<TagStorageSource> sources;
     for (const auto& job : jobs)
         for (const auto& command : job.commands)
             for (const auto* storage : command.storages)
                 if (!storage->isFolder() && std::find(outcome.saved.begin(), outcome.saved.end(),
                                                       storage->source().url()) != outcome.saved.end()) {
-                    written.push_back(storage);
+                    written.emplace_back(storage, !command.copies.empty());
                     sources.push_back(storage->source().with(replacement.toolURL(*storage)));
                 }
     if (written.empty())
@@ -629,32 +694,46 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
     } catch (const std::exception& error) {
         outcome.jobErrors += std::string("Error: The written files could not be read again: ") + error.what() + "\n";
     }
-    for (const auto* storage : written) {
+    const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
+    for (const auto& [storage, recoded] : written) {
         const auto path = replacement.toolURL(*storage);
         const auto found = read.find(path);
         std::string missing;
+        std::string misread;
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
             if (found == read.end() || !found->second.originalValues().contains(name))
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
+            else if (isIPTCText(name) && found->second.originalValue(name) != text)
+                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " +
+                           quotedExcerpt(*found->second.originalValue(name)) + " for " + quotedExcerpt(text);
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.
         std::string changed;
-        for (const auto& [name, text] : storage->originalValues())
-            if (found != read.end() && name.stream == TagStream::streamIPTC() &&
-                name != TagItems::itemIPTCCodedCharacterSet().name && !storage->writtenValues().contains(name) &&
-                found->second.originalValue(name) != text)
-                changed += (changed.empty() ? "" : ", ") + name.rawValue();
-        if (missing.empty() && changed.empty())
+        for (const auto& [name, text] : storage->originalValues()) {
+            if (found == read.end() || name.stream != TagStream::streamIPTC() || name == charset ||
+                storage->writtenValues().contains(name))
+                continue;
+            const auto now = found->second.originalValue(name);
+            if (now != text && (now || !isRecordVersion(name)))
+                changed += (changed.empty() ? "" : ", ") + name.rawValue() + " " + quotedExcerpt(text) + " would " +
+                           (now ? "become " + quotedExcerpt(*now) : std::string("go"));
+        }
+        if (missing.empty() && misread.empty() && changed.empty())
             continue;
         std::string message;
         if (!missing.empty())
             message +=
                 "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
+        if (!misread.empty())
+            message += "Error: Not written, the file would read " + misread + " - " + path.string() + "\n";
         if (!changed.empty())
-            message += "Error: Not written, ExifTool would change IPTC values that were not edited (" + changed +
-                       ") - " + path.string() + "\n";
+            message += "Error: Not written, ExifTool would change IPTC values that were not edited (" + changed + ")" +
+                       (recoded ? " when it writes the IPTC block again in UTF-8; choose \"Leave the character set "
+                                  "alone\" as IPTC character set in the Edition preferences to keep the block's set"
+                                : "") +
+                       " - " + path.string() + "\n";
         if (const auto warned = outcome.warnings.find(storage->source().url()); warned != outcome.warnings.end())
             message += warned->second;
         std::erase(outcome.saved, storage->source().url());

@@ -68,6 +68,15 @@ public:
         static WriteError textHoldsNUL(const TagName& name) {
             return WriteError("The text of " + name.rawValue() + " holds a NUL character");
         }
+        static WriteError iptcSetCannotHold(const std::string& names, const std::string& set) {
+            return WriteError("Not written, the IPTC character set of the file (" + set + ") cannot hold " + names +
+                              "; choose UTF-8 as IPTC character set in the Edition preferences to have the IPTC "
+                              "block written again in UTF-8");
+        }
+        static WriteError iptcSetCannotBeReencoded(const std::string& names, const std::string& set) {
+            return WriteError("Not written, the IPTC character set of the file (" + set + ") cannot hold " + names +
+                              ", and ExifTool cannot write the IPTC block again in another set");
+        }
 
     private:
         using std::runtime_error::runtime_error;
@@ -84,6 +93,8 @@ public:
     std::vector<std::filesystem::path> savedURLs() const;
     /// Whether the tool of the last write ended before it had finished every file.
     bool toolStopped() const;
+    /// The files inside the folders of the last write that the tool replaced.
+    std::vector<std::filesystem::path> replacedFolderFiles() const;
 
     /// The JSON object of one storage: "SourceFile" and one member per written value the tool may take, with the
     /// IPTC members of the settings; only "SourceFile" when there is nothing to write. With no XMP toolkit text set,
@@ -91,10 +102,14 @@ public:
     /// write makes clears it, which makes the tool create the file. A cleared value is "-", which
     /// deletes the tag; a list is a JSON array of its elements; every text reaches the file as typed ("-" itself,
     /// and a text starting "base64:", in a form the tool does not decode). Throws `textIsNotUTF8` or `textHoldsNUL` for
-    /// a text the tool cannot take.
+    /// a text the tool cannot take, `iptcSetCannotHold` or `iptcSetCannotBeReencoded` for an IPTC text that the
+    /// block's character set cannot hold and that the block cannot be written again in UTF-8 for.
     nlohmann::json makeObject(const TagStorage& storage) const;
 
 private:
+    /// For a storage that writes IPTC texts: declares the block UTF-8 where the settings force it and the block
+    /// declares no set, or holds a text its own set cannot (the block is then written again in UTF-8).
+    void declareIPTCCharacterSet(const TagStorage& storage, nlohmann::json& object) const;
     struct Command;
     struct Job;
     struct Outcome;
@@ -121,5 +136,6 @@ private:
     double nonAtomicProgress_ = 0.0;
     FileErrors nonAtomicFileErrors_;
     std::vector<std::filesystem::path> nonAtomicSaved_;
+    std::vector<std::filesystem::path> nonAtomicReplacedFolderFiles_;
     bool nonAtomicStopped_ = false;
 };

@@ -26,18 +26,10 @@ void setExifOrientationText(TagEditor& editor, int value) {
 template <class T>
 void setSigned(TagEditor& editor, const TypedTagValue<T>& value, const TagItem& valueItem, const TagItem& refItem,
                const std::function<double(const T&)>& number, const char* positive, const char* negative) {
-    const EditionSession session;
-    if (const T* carried = value.valueIfPresent()) {
-        const double signedValue = number(*carried);
-        const std::string ref = signedValue >= 0 ? positive : negative;
-        if (editor.currentValue(refItem.name) == ref &&
-            TagEditorRules::isSameNumber(TagEditorRules::positiveNumber(editor, valueItem), std::fabs(signedValue)))
-            return;
-        editor.setValue(TagEditorRules::magnitudeText(signedValue), valueItem.name);
-        editor.setValue(ref, refItem.name);
-    } else {
+    if (const T* carried = value.valueIfPresent())
+        TagEditorRules::setMagnitude(editor, number(*carried), valueItem, refItem, positive, negative);
+    else
         TagEditorRules::setMarker(editor, value.isClear(), {&valueItem, &refItem});
-    }
 }
 
 bool hasImage(const std::optional<std::string>& length) {
@@ -186,11 +178,9 @@ void setExifGPSAltitude(TagEditor& editor, const TypedTagValue<Altitude>& value)
 }
 
 void setExifGPSImgDirection(TagEditor& editor, const TypedTagValue<double>& value) {
-    // A direction keeps the file's magnetic reference; true north otherwise.
-    const auto& refItem = TagItems::itemEXIFGPSImgDirectionRef();
-    const char* north = editor.currentValue(refItem.name) == "M" ? "M" : "T";
+    const char* north = TagEditorRules::directionNorth(editor);
     setSigned<double>(
-        editor, value, TagItems::itemEXIFGPSImgDirection(), refItem,
+        editor, value, TagItems::itemEXIFGPSImgDirection(), TagItems::itemEXIFGPSImgDirectionRef(),
         [](const double& direction) { return std::fabs(direction); }, north, north);
 }
 
@@ -224,10 +214,7 @@ void setExifGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& val
         if (location->direction)
             setExifGPSImgDirection(editor, TypedTagValue<double>::value(*location->direction));
     } else {
-        std::vector<const TagItem*> items;
-        for (const auto& name : TagNameExifGPSCoordinatesTagNames())
-            items.push_back(item(name));
-        TagEditorRules::setMarker(editor, value.isClear(), items);
+        TagEditorRules::setNamedMarker(editor, value.isClear(), TagNameExifGPSCoordinatesTagNames());
     }
 }
 

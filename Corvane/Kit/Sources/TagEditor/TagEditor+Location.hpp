@@ -10,7 +10,8 @@
 // A whole location across the EXIF, IPTC, XMP and QuickTime families of one editor.
 
 /// Writes (clears, restores) the position and the address into every family; tags the file cannot hold are left.
-/// A location without altitude or direction leaves the file's own.
+/// A location without altitude or direction leaves the file's own. A new position clears the tags that describe
+/// another place (destination, area information, XMP's created and shown locations).
 void setLocation(TagEditor& editor, const TypedTagValue<Location>& value);
 /// Writes (clears, restores) only the address: the IPTC and XMP place tags and the QuickTime location name.
 void setAddress(TagEditor& editor, const TypedTagValue<TextLocation>& value);

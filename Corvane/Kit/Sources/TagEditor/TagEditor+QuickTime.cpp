@@ -75,8 +75,15 @@ std::optional<GPSLocation> quicktimeGPSLocation(const TagEditor& editor) {
                       : std::nullopt;
 }
 
+bool quicktimeHoldsGPSCoordinate(const TagEditor& editor, const Coordinate& coordinate) {
+    const auto held = quicktimeGPSCoordinate(editor);
+    return held && CoordinateWriter().iso6709(*held) == CoordinateWriter().iso6709(coordinate);
+}
+
 void setQuicktimeGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& value) {
     const EditionSession session;
+    if (const auto* coordinate = value.valueIfPresent(); coordinate && quicktimeHoldsGPSCoordinate(editor, *coordinate))
+        return;
     editor.setValue(value.text([](const Coordinate& coordinate) { return CoordinateWriter().iso6709(coordinate); }),
                     coordinatesName());
 }

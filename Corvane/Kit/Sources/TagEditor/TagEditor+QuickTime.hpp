@@ -29,6 +29,9 @@ std::optional<Coordinate> quicktimeGPSCoordinate(const TagEditor& editor);
 /// The coordinate without altitude, direction or stamp.
 std::optional<GPSLocation> quicktimeGPSLocation(const TagEditor& editor);
 /// Writes the ISO 6709 text ("+48.85840+002.29450/").
+/// Whether the coordinates hold the coordinate as far as their ISO 6709 text tells.
+bool quicktimeHoldsGPSCoordinate(const TagEditor& editor, const Coordinate& coordinate);
+/// Written as ISO 6709; coordinates that already hold the coordinate are left as the file holds them.
 void setQuicktimeGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& value);
 void setQuicktimeGPSCoordinateFrom(TagEditor& editor, const TypedTagValue<GPSLocation>& value);
 /// Only the coordinate of the location.

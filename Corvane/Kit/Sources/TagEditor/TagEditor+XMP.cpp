@@ -11,6 +11,8 @@
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <cmath>
+
 namespace {
 
 // A signed number as written here, or a magnitude turned by its reference.
@@ -69,6 +71,10 @@ std::optional<Altitude> xmpGPSAltitude(const TagEditor& editor) {
     return Altitude(ref == "1" ? -*number : *number);
 }
 
+std::optional<double> xmpGPSImgDirection(const TagEditor& editor) {
+    return TagEditorRules::positiveNumber(editor, TagItems::itemXMPGPSImgDirection());
+}
+
 std::optional<Coordinate> xmpGPSCoordinate(const TagEditor& editor) {
     const auto latitude = xmpGPSLatitude(editor);
     const auto longitude = latitude ? xmpGPSLongitude(editor) : std::nullopt;
@@ -83,8 +89,7 @@ std::optional<GPSLocation> xmpGPSLocation(const TagEditor& editor) {
     const auto coordinate = xmpGPSCoordinate(editor);
     if (!coordinate)
         return std::nullopt;
-    const auto altitude = xmpGPSAltitude(editor);
-    return GPSLocation(*coordinate, altitude, std::nullopt, xmpGPSDateTime(editor));
+    return GPSLocation(*coordinate, xmpGPSAltitude(editor), xmpGPSImgDirection(editor), xmpGPSDateTime(editor));
 }
 
 std::optional<TextLocation> xmpTextLocation(const TagEditor& editor) {
@@ -120,13 +125,22 @@ void setXmpGPSLongitude(TagEditor& editor, const TypedTagValue<Longitude>& value
 }
 
 void setXmpGPSAltitude(TagEditor& editor, const TypedTagValue<Altitude>& value) {
-    const EditionSession session;
-    if (const auto* altitude = value.valueIfPresent()) {
-        editor.setValue(TagEditorRules::magnitudeText(altitude->value), TagItems::itemXMPGPSAltitude().name);
-        editor.setValue(std::string(altitude->value >= 0 ? "0" : "1"), TagItems::itemXMPGPSAltitudeRef().name);
+    const auto& valueItem = TagItems::itemXMPGPSAltitude();
+    const auto& refItem = TagItems::itemXMPGPSAltitudeRef();
+    if (const auto* altitude = value.valueIfPresent())
+        TagEditorRules::setMagnitude(editor, altitude->value, valueItem, refItem, "0", "1");
+    else
+        TagEditorRules::setMarker(editor, value.isClear(), {&valueItem, &refItem});
+}
+
+void setXmpGPSImgDirection(TagEditor& editor, const TypedTagValue<double>& value) {
+    const auto& valueItem = TagItems::itemXMPGPSImgDirection();
+    const auto& refItem = TagItems::itemXMPGPSImgDirectionRef();
+    if (const double* direction = value.valueIfPresent()) {
+        const char* north = TagEditorRules::directionNorth(editor);
+        TagEditorRules::setMagnitude(editor, std::fabs(*direction), valueItem, refItem, north, north);
     } else {
-        TagEditorRules::setMarker(editor, value.isClear(),
-                                  {&TagItems::itemXMPGPSAltitude(), &TagItems::itemXMPGPSAltitudeRef()});
+        TagEditorRules::setMarker(editor, value.isClear(), {&valueItem, &refItem});
     }
 }
 
@@ -157,11 +171,10 @@ void setXmpGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& valu
         setXmpGPSLongitude(editor, TypedTagValue<Longitude>::value(location->coordinate.longitude));
         if (location->altitude)
             setXmpGPSAltitude(editor, TypedTagValue<Altitude>::value(*location->altitude));
+        if (location->direction)
+            setXmpGPSImgDirection(editor, TypedTagValue<double>::value(*location->direction));
     } else {
-        TagEditorRules::setMarker(editor, value.isClear(),
-                                  {&TagItems::itemXMPGPSLatitude(), &TagItems::itemXMPGPSLatitudeRef(),
-                                   &TagItems::itemXMPGPSLongitude(), &TagItems::itemXMPGPSLongitudeRef(),
-                                   &TagItems::itemXMPGPSAltitude(), &TagItems::itemXMPGPSAltitudeRef()});
+        TagEditorRules::setNamedMarker(editor, value.isClear(), TagNameXmpGPSCoordinatesTagNames());
     }
 }
 

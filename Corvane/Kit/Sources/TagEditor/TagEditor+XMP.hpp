@@ -17,9 +17,10 @@
 std::optional<Latitude> xmpGPSLatitude(const TagEditor& editor);
 std::optional<Longitude> xmpGPSLongitude(const TagEditor& editor);
 std::optional<Altitude> xmpGPSAltitude(const TagEditor& editor);
+std::optional<double> xmpGPSImgDirection(const TagEditor& editor);
 std::optional<Coordinate> xmpGPSCoordinate(const TagEditor& editor);
 std::optional<DateTime> xmpGPSDateTime(const TagEditor& editor);
-/// Coordinate, altitude and the GPS date-time as stamp; no direction (the family holds none).
+/// Coordinate, altitude, image direction and the GPS date-time as stamp.
 std::optional<GPSLocation> xmpGPSLocation(const TagEditor& editor);
 /// The five place tags; none when all are blank.
 std::optional<TextLocation> xmpTextLocation(const TagEditor& editor);
@@ -32,10 +33,12 @@ std::optional<std::string> xmpCountryCode(const TagEditor& editor);
 void setXmpGPSLatitude(TagEditor& editor, const TypedTagValue<Latitude>& value);
 void setXmpGPSLongitude(TagEditor& editor, const TypedTagValue<Longitude>& value);
 void setXmpGPSAltitude(TagEditor& editor, const TypedTagValue<Altitude>& value);
+/// The direction from the north of `TagEditorRules::directionNorth`.
+void setXmpGPSImgDirection(TagEditor& editor, const TypedTagValue<double>& value);
 void setXmpGPSCoordinate(TagEditor& editor, const TypedTagValue<Coordinate>& value);
 void setXmpGPSCoordinateFrom(TagEditor& editor, const TypedTagValue<GPSLocation>& value);
-/// Latitude, longitude, and the altitude when the location has one (the file keeps its own otherwise); never the
-/// direction or the stamp.
+/// Latitude, longitude, and the altitude and direction when the location has them (the file keeps its own
+/// otherwise); never the stamp. Clear and restore take the four with their references.
 void setXmpGPSLocation(TagEditor& editor, const TypedTagValue<GPSLocation>& value);
 void setXmpGPSDateTime(TagEditor& editor, const TypedTagValue<DateTime>& value);
 /// The five place tags; absent parts clear theirs.

@@ -5,6 +5,8 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <array>
 #include <cmath>
@@ -23,6 +25,23 @@ std::string magnitudeText(double value) {
 bool isSameNumber(const std::optional<double>& held, double value) {
     constexpr double rounding = 5e-8;
     return held && std::fabs(*held - value) <= rounding;
+}
+
+void setMagnitude(TagEditor& editor, double number, const TagItem& valueItem, const TagItem& refItem,
+                  const char* positive, const char* negative) {
+    const EditionSession session;
+    const std::string ref = number >= 0 ? positive : negative;
+    if (editor.currentValue(refItem.name) == ref && isSameNumber(positiveNumber(editor, valueItem), std::fabs(number)))
+        return;
+    editor.setValue(magnitudeText(number), valueItem.name);
+    editor.setValue(ref, refItem.name);
+}
+
+const char* directionNorth(const TagEditor& editor) {
+    auto ref = editor.currentValue(TagItems::itemEXIFGPSImgDirectionRef().name);
+    if (!ref)
+        ref = editor.currentValue(TagItems::itemXMPGPSImgDirectionRef().name);
+    return ref == "M" ? "M" : "T";
 }
 
 std::optional<platform::Date> date(const TagEditor& editor, const TagItem& item) {
@@ -46,6 +65,11 @@ std::optional<std::string> marker(bool isClear) {
 void setMarker(TagEditor& editor, bool isClear, const std::vector<const TagItem*>& items) {
     for (const auto* item : items)
         editor.setValue(marker(isClear), item->name);
+}
+
+void setNamedMarker(TagEditor& editor, bool isClear, const std::vector<TagName>& names) {
+    for (const auto& name : names)
+        editor.setValue(marker(isClear), name);
 }
 
 int clampedOrientation(long long value) {
@@ -83,8 +107,12 @@ void setTextLocation(TagEditor& editor, const TypedTagValue<TextLocation>& value
     }
     const std::array<std::optional<std::string>, 5> texts{location->iptcSublocation(), location->city, location->state,
                                                           location->countryName, location->countryCode};
-    for (std::size_t i = 0; i < items.size(); ++i)
-        editor.setValue(texts.at(i).value_or(std::string()), items.at(i)->name);
+    // A missing part clears its tag; a file's tag that holds nothing is left alone, a folder's clears every file's.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& name = items.at(i)->name;
+        if (texts.at(i) || editor.isFolder() || editor.currentValue(name))
+            editor.setValue(texts.at(i).value_or(std::string()), name);
+    }
 }
 
 void setText(TagEditor& editor, const TypedTagValue<std::string>& value, const TagItem& item) {

@@ -22,6 +22,13 @@ std::string magnitudeText(double value);
 /// Whether a number held by a file is the given one up to the rounding of its reading and writing (well below a
 /// centimetre of a coordinate): such a number is left as the file holds it.
 bool isSameNumber(const std::optional<double>& held, double value);
+/// Writes a number as a magnitude and its reference (the positive or the negative one by its sign) inside one
+/// session, value tag first; a number the tags already hold is left as the file holds it.
+void setMagnitude(TagEditor& editor, double number, const TagItem& valueItem, const TagItem& refItem,
+                  const char* positive, const char* negative);
+/// The north a new image direction is measured from, the same in every family: magnetic when the EXIF direction's
+/// reference, else the XMP one's, says so; true north otherwise.
+const char* directionNorth(const TagEditor& editor);
 /// The item's converter's date of a text.
 std::optional<platform::Date> dateOf(const TagItem& item, const std::optional<std::string>& text);
 /// The item's converter's date of the current value.
@@ -32,6 +39,8 @@ std::optional<std::string> dateText(const TagItem& item, const platform::Date& d
 std::optional<std::string> marker(bool isClear);
 /// Sets the clear or restore marker into each tag, in order.
 void setMarker(TagEditor& editor, bool isClear, const std::vector<const TagItem*>& items);
+/// The same for tags given by name.
+void setNamedMarker(TagEditor& editor, bool isClear, const std::vector<TagName>& names);
 /// An integer text limited to 1...8; an absent, empty or unreadable text is 1.
 int orientationValue(const std::optional<std::string>& text);
 int clampedOrientation(long long value);

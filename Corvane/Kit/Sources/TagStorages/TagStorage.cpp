@@ -224,10 +224,12 @@ FinderResources TagStorage::prepareFinderResourcesValues() const {
             return *found;
         return std::nullopt;
     };
-    // The creation date cannot be set here: it goes to the file system only when it was edited, to be refused.
+    // The creation date cannot be set here: it goes to the file system only when it was edited, to be refused. The
+    // modification date goes only when edited too: the file keeps its own to the nanosecond.
     if (writtenValue(create.name))
         resources.createDate = date(create);
-    resources.modifyDate = date(modify);
+    if (writtenValue(modify.name))
+        resources.modifyDate = date(modify);
     if (const auto value = currentNativeValue(tags)) {
         if (const auto* list = value->get<NativeValueList>()) {
             std::vector<std::string> names;

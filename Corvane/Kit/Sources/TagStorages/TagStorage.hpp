@@ -108,8 +108,8 @@ public:
     OptionalValue currentNativeValue(const TagItem& item) const;
     /// The files a save touches: the file (the working copy for a Photos item), or the supported files of a folder.
     std::vector<std::filesystem::path> listWriterFileURLs() const;
-    /// Empty resources when no file date or tag was edited; else the current modification date and file tags, and
-    /// the creation date only when it was edited (it cannot be set here, so it makes the save report an error).
+    /// Empty resources when no file date or tag was edited; else the current file tags, and each date only when it
+    /// was edited (a creation date cannot be set here, so it makes the save report an error).
     FinderResources prepareFinderResourcesValues() const;
     /// One "stream:key:value" line per current value.
     std::string debugDescription() const;

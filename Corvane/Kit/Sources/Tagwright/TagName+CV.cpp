@@ -191,9 +191,44 @@ const std::vector<TagName>& TagNameXmpGPSTraceTagNames() {
     return names;
 }
 
+const std::vector<TagName>& TagNameXmpShownPlaceTagNames() {
+    using namespace TagItems;
+    static const std::vector<TagName> names =
+        namesOf({itemXMPLocationCreatedCity,         itemXMPLocationCreatedCountryCode,
+                 itemXMPLocationCreatedCountryName,  itemXMPLocationCreatedGPSAltitude,
+                 itemXMPLocationCreatedGPSLatitude,  itemXMPLocationCreatedGPSLongitude,
+                 itemXMPLocationCreatedIdentifier,   itemXMPLocationCreatedLocationId,
+                 itemXMPLocationCreatedLocationName, itemXMPLocationCreatedProvinceState,
+                 itemXMPLocationCreatedSublocation,  itemXMPLocationCreatedWorldRegion,
+                 itemXMPLocationShownCity,           itemXMPLocationShownCountryCode,
+                 itemXMPLocationShownCountryName,    itemXMPLocationShownGPSAltitude,
+                 itemXMPLocationShownGPSLatitude,    itemXMPLocationShownGPSLongitude,
+                 itemXMPLocationShownIdentifier,     itemXMPLocationShownLocationId,
+                 itemXMPLocationShownLocationName,   itemXMPLocationShownProvinceState,
+                 itemXMPLocationShownSublocation,    itemXMPLocationShownWorldRegion});
+    return names;
+}
+
+const std::vector<TagName>& TagNameXmpLocationTraceTagNames() {
+    static const std::vector<TagName> names =
+        joinedNames({&TagNameXmpGPSTraceTagNames(), &TagNameXmpShownPlaceTagNames()});
+    return names;
+}
+
+const std::vector<TagName>& TagNamePlaceDescriptionTagNames() {
+    using namespace TagItems;
+    static const std::vector<TagName> gps = namesOf(
+        {itemEXIFGPSDestLatitude, itemEXIFGPSDestLatitudeRef, itemEXIFGPSDestLongitude, itemEXIFGPSDestLongitudeRef,
+         itemEXIFGPSDestBearing, itemEXIFGPSDestBearingRef, itemEXIFGPSDestDistance, itemEXIFGPSDestDistanceRef,
+         itemEXIFGPSAreaInformation, itemXMPGPSDestLatitude, itemXMPGPSDestLongitude, itemXMPGPSDestBearing,
+         itemXMPGPSDestBearingRef, itemXMPGPSDestDistance, itemXMPGPSDestDistanceRef, itemXMPGPSAreaInformation});
+    static const std::vector<TagName> names = joinedNames({&gps, &TagNameXmpShownPlaceTagNames()});
+    return names;
+}
+
 const std::vector<TagName>& TagNameLocationTraceTagNames() {
     static const std::vector<TagName> names =
-        joinedNames({&TagNameExifGPSTraceTagNames(), &TagNameXmpGPSTraceTagNames()});
+        joinedNames({&TagNameExifGPSTraceTagNames(), &TagNameXmpLocationTraceTagNames()});
     return names;
 }
 

@@ -58,7 +58,14 @@ const std::vector<TagName>& TagNameLocationTagNames();
 const std::vector<TagName>& TagNameExifGPSTraceTagNames();
 /// The XMP copies of the EXIF GPS trace tags.
 const std::vector<TagName>& TagNameXmpGPSTraceTagNames();
-/// The EXIF, then the XMP GPS trace tags: cleared and restored with a whole location.
+/// The fields of XMP's created and shown locations (IPTC Extension): where the picture was taken, what it shows.
+const std::vector<TagName>& TagNameXmpShownPlaceTagNames();
+/// The XMP GPS trace tags, then XMP's created and shown locations: cleared and restored with XMP's location.
+const std::vector<TagName>& TagNameXmpLocationTraceTagNames();
+/// The tags that describe a place other than the position itself: the destination's coordinates, bearing and
+/// distance and the area information in EXIF and XMP, then XMP's created and shown locations.
+const std::vector<TagName>& TagNamePlaceDescriptionTagNames();
+/// The EXIF GPS trace tags, then the XMP location trace tags: cleared and restored with a whole location.
 const std::vector<TagName>& TagNameLocationTraceTagNames();
 /// The movie credits of the iTunMOVI atom (PLIST cast, co-directors, directors, producers, screenwriters, studio).
 const std::vector<TagName>& TagNameITunMOVITagNames();

@@ -80,6 +80,22 @@ void AbstractTask::setErrors(std::vector<std::exception_ptr> errors) {
     });
 }
 
+std::vector<std::filesystem::path> AbstractTask::changedFiles() const {
+    return atomic_.read([&] { return nonAtomicChangedFiles_; });
+}
+
+void AbstractTask::addChangedFiles(const std::vector<std::filesystem::path>& files) {
+    atomic_.write([&] { nonAtomicChangedFiles_.insert(nonAtomicChangedFiles_.end(), files.begin(), files.end()); });
+}
+
+std::string AbstractTask::summary() const {
+    return atomic_.read([&] { return nonAtomicSummary_; });
+}
+
+void AbstractTask::setSummary(std::string summary) {
+    atomic_.write([&] { nonAtomicSummary_ = std::move(summary); });
+}
+
 AbstractTask::Status AbstractTask::status() const {
     return atomic_.read([&] { return nonAtomicStatus_; });
 }

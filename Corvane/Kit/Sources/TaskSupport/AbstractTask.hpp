@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,12 @@ public:
     void setStatus(Status status);
     double progress() const;
     void setProgress(double progress);
+    /// The files on disk the task changed without reading them again into editors of its own (the files of a
+    /// folder item): every window that shows one of them reads it again once the task has ended.
+    std::vector<std::filesystem::path> changedFiles() const;
+    /// What the task did, in one sentence for the user ("10 of 40 files were geotagged"); empty when the task
+    /// says nothing beyond its errors.
+    std::string summary() const;
 
     std::chrono::system_clock::time_point creationDate() const { return creationDate_; }
     /// The engines of the kit settings when the task was made.
@@ -85,6 +92,9 @@ protected:
 
     /// Adds the fraction to the progress in one step (concurrent increments all count); not clamped.
     void incrementProgress(double fraction);
+    /// Adds files to `changedFiles()`.
+    void addChangedFiles(const std::vector<std::filesystem::path>& files);
+    void setSummary(std::string summary);
     /// Runs the body; a failure is appended to the errors and the call returns normally.
     void failable(const std::function<void()>& body);
     /// Queues one sub-operation; its failure is collected.
@@ -112,6 +122,8 @@ private:
     std::vector<std::exception_ptr> nonAtomicErrors_;
     Status nonAtomicStatus_ = Status::pending;
     double nonAtomicProgress_ = 0;
+    std::vector<std::filesystem::path> nonAtomicChangedFiles_;
+    std::string nonAtomicSummary_;
     const std::chrono::system_clock::time_point creationDate_;
     const EngineOption engineOption_;
     mutable platform::OperationQueue subprocessQueue_;

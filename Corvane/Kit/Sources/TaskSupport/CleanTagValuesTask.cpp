@@ -66,6 +66,7 @@ void CleanTagValuesTask::internProcess() {
     });
     const ETOutput output = ToolJobRunner::run(*this, std::move(input));
     replacement.restore();
+    addChangedFiles(replacement.replacedFolderFiles());
     failable([&] { output.throwIfErrors(); });
     cleanEditors(std::move(streams));
     // The editors of Photos items read their new items' files.

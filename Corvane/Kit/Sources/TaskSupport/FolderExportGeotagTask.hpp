@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-/// Writes the GPS positions of the files of one folder as a GPX or KML document: one tool job prints the folder's
-/// files through a print format of Corvane's resources, and what the tool printed replaces the output file.
+/// Writes the GPS positions of the files of one folder as a GPX track or a KML document: one tool job prints the
+/// folder's files through a print format of Corvane's resources, and what the tool printed, its positions put in the
+/// order of the time each file is placed at (its GPS time, else its capture time), replaces the output file.
 class FolderExportGeotagTask : public AbstractTask {
 public:
     enum class Format { gpx, kml };

@@ -7,24 +7,28 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderToolJob.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/GeotagMisses.hpp"
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
-#include <algorithm>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
 
 namespace {
 
-/// The tool's message without its kind, its file (when one is given) and the tag that carried the geotag option:
-/// "Time is too far beyond track" for "Warning: Time is too far beyond track in File:Geotime (ValueConvInv) - /a.jpg".
-std::string reasonText(std::string message, const std::string& file) {
+/// The tool's message without the file it ends with ("… - /a.jpg", "… from /a.jpg").
+std::string withoutFile(std::string message, const std::string& file) {
     for (const std::string& ending : {" - " + file, " from " + file})
         if (!file.empty() && message.size() > ending.size() && message.ends_with(ending))
             message.erase(message.size() - ending.size());
+    return message;
+}
+
+/// The tool's message about the job without its kind and the tag that carried the geotag option: "No track points
+/// found in GPS file '/t.txt'".
+std::string reasonText(const std::string& message) {
     static const auto& kind = RegularExpression::constant(R"(^(Warning|Error): (\[minor\] )?)");
     static const auto& geotagTag = RegularExpression::constant(R"( in File:Geo\w+ \(ValueConvInv\)$)");
     return geotagTag.replacingAll(kind.replacingAll(message, ""), "");
@@ -103,6 +107,7 @@ void FolderImportGeotagTask::internProcess() {
     ETFileReplacement replacement({ETFileReplacement::target(folder)});
     // The tool reads the capture times in its own time zone: the child is given the host's TZ (see ETProcess).
     const ETOutput output = job.run(*this, folder, replacement);
+    addChangedFiles(replacement.replacedFolderFiles());
     reportOutcome(output, replacement, ETFileList::contentsOf(errorList), ETFileList::contentsOf(unchangedList));
 }
 
@@ -122,7 +127,8 @@ void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileR
             ++tagged;
         }
     }
-    std::map<std::string, std::vector<std::string>> reasons;
+    GeotagMisses misses({std::filesystem::absolute(*settings_.geotagFileURL), settings_.geoSyncString,
+                         settings_.editor->storage().source().password()});
     std::string jobErrors;
     for (const auto& log : output.processLogs) {
         const auto* line = log.as<ETOutput::ProcessLog::UnknownLog>();
@@ -130,24 +136,21 @@ void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileR
             continue;
         const std::string message = withoutLineEnd(line->for_);
         if (const auto file = messageFile(message, untagged))
-            reasons[*file].push_back(reasonText(message, *file));
+            misses.add(*file, withoutFile(message, *file));
         else if (!messageFile(message, files))
-            jobErrors += reasonText(message, "") + "\n";
+            jobErrors += reasonText(message) + "\n";
         else
             KitDebugger::shared().log([&] { return "ExifTool: " + message; });
     }
     if (!jobErrors.empty())
         failable([&] { throw ETError(jobErrors); });
+    const auto reasons = misses.reasons();
     for (const auto& file : untaggedInOrder) {
-        auto& given = reasons[file];
-        // "No writable tags set" only repeats that nothing was written, when the tool said why.
-        if (given.size() > 1)
-            std::erase(given, "No writable tags set");
-        std::string text;
-        for (const auto& reason : given)
-            text += (text.empty() ? "" : "; ") + reason;
-        failable([&] { throw ProcessError::fileIsNotGeotagged(file, text); });
+        const auto found = reasons.find(file);
+        failable([&] { throw ProcessError::fileIsNotGeotagged(file, found == reasons.end() ? "" : found->second); });
     }
+    if (tagged + untaggedInOrder.size() > 0)
+        setSummary(TL("FolderGeotagImportSummary", tagged, tagged + untaggedInOrder.size()));
     if (tagged == 0 && errors().empty())
         failable([] { throw ProcessError::noFileIsGeotagged(); });
 }

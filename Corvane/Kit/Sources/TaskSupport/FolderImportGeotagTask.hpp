@@ -15,10 +15,11 @@
 struct ETOutput;
 
 /// Geotags the files of one folder from a track file (GPX, NMEA, KML and the other logs the tool reads) with one
-/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags. Every file the tool
-/// went through but did not tag is one error, with the tool's reason; the tool's complaints about the track are
-/// errors too, and a job that tags no file never ends without one. Only the files on disk change: no editor is
-/// reloaded. Runs on the writing queue, one after the other with saves.
+/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags. The summary says how
+/// many of the files the tool went through it tagged; every other one is an error that says why in words ("no
+/// date", "taken 3 h after the track ends"); the tool's complaints about the track are errors too, and a job that
+/// tags no file never ends without one. Only the files on disk change; they are the task's changed files. Runs on
+/// the writing queue, one after the other with saves.
 class FolderImportGeotagTask : public AbstractTask {
 public:
     struct Settings {
@@ -39,7 +40,7 @@ public:
         static ProcessError editorIsNotAFolder() { return ProcessError("Editor is not a folder"); }
         static ProcessError geotagFileIsMissing() { return ProcessError("Geotag file is missing"); }
         static ProcessError geotagFileIsNotSupported() { return ProcessError("Geotag file is not supported"); }
-        /// A file the tool left without its GPS tags, with the tool's reasons ("Time is too far beyond track").
+        /// A file the tool left without its GPS tags, with the reasons in words ("no date").
         static ProcessError fileIsNotGeotagged(const std::filesystem::path& file, const std::string& reasons);
         static ProcessError noFileIsGeotagged() { return ProcessError("No file was geotagged"); }
 

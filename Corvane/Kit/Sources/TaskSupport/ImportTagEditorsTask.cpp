@@ -8,6 +8,7 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveLeftovers.hpp"
 
 #include <map>
 #include <stdexcept>
@@ -101,6 +102,12 @@ std::string ImportTagEditorsTask::title() const {
 }
 
 void ImportTagEditorsTask::internProcess() {
+    // Opening a folder's files takes away what a save stopped before left there.
+    std::vector<std::filesystem::path> urls;
+    for (const auto& source : settings_.sources)
+        if (!source.isAsset())
+            urls.push_back(source.url());
+    SaveLeftovers::removeIn(SaveLeftovers::foldersOf(urls));
     if (engineOption().contains(EngineOption::exifTool()))
         importWithExiftool();
     else if (engineOption().contains(EngineOption::coreImage()))

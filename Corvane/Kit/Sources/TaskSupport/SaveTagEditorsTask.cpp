@@ -8,6 +8,7 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveLeftovers.hpp"
 #include "Platform/ConcurrentLoop.hpp"
 
 #include <algorithm>
@@ -35,6 +36,13 @@ void SaveTagEditorsTask::internProcess() {
     }
     if (toolEditors.size() + imageEditors.size() < settings_.editors.size())
         throw ProcessError::editorIsNotSupported();
+    // What a save stopped before left in these folders goes first.
+    std::vector<std::filesystem::path> urls;
+    for (const auto& editor : settings_.editors) {
+        const auto storage = editor->storage();
+        urls.push_back(storage.isAsset() ? storage.temporaryURL() : storage.source().url());
+    }
+    SaveLeftovers::removeIn(SaveLeftovers::foldersOf(urls));
     askPhotosLibrary(settings_.editors);
     const auto library = platform::PhotoLibrary::shared();
     const auto prepared = prepareAssetsForUpdate(*library, settings_.editors);
@@ -91,6 +99,7 @@ void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagE
     };
     ETTagStorageWriter writer(std::move(writerSettings));
     failable([&] { writer.write(); });
+    addChangedFiles(writer.replacedFolderFiles());
     // Only the files the writer confirmed count as written; the others keep their edits pending.
     const auto saved = writer.savedURLs();
     std::vector<Snapshot> written;

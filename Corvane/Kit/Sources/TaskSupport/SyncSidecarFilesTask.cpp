@@ -230,6 +230,7 @@ void SyncSidecarFilesTask::internProcess() {
     if (!input.arguments.empty()) {
         const ETOutput output = ToolJobRunner::run(*this, std::move(input));
         replacement.restore();
+        addChangedFiles(replacement.replacedFolderFiles());
         failable([&] { output.throwIfErrors(); });
     }
     std::vector<ExportedSidecar> exported;

@@ -123,5 +123,6 @@ void SyncTagValuesTask::processFolderEditors(const TagEditorList& editors) {
     });
     const ETOutput output = ToolJobRunner::run(*this, std::move(input));
     replacement.restore();
+    addChangedFiles(replacement.replacedFolderFiles());
     failable([&] { output.throwIfErrors(); });
 }

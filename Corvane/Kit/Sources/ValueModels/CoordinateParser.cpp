@@ -33,6 +33,11 @@ constexpr const char* isoLatitudeBody = R"(([+-])((?:(?:\d{2}(?:\.\d+)?)|(?:\d{4
 constexpr const char* isoLongitudeBody = R"(([+-])((?:(?:\d{3}(?:\.\d+)?)|(?:\d{5}(?:\.\d+)?)|(?:\d{7}(?:\.\d+)?))))";
 constexpr const char* isoTail = R"((?:[+\-\D]+\w*)?\/?\s*$)";
 
+// Where the latitude ends on a digit, a digit that follows at once, or after points alone, still belongs to it:
+// "45" is no pair of 4 and 5, "48.8583" none of 48.858 and 3 or of 48 and 8583. Points part the two numbers only
+// when the latitude already has its decimals ("45.5.9.2", a decimal comma with a comma between).
+constexpr const char* latitudeEnd = R"((?:(?<!\d)|(?!\.*\d)|(?<=\.\d{1,256})(?=\.+\d)))";
+
 enum class Family { DDddddd, DDMMmmm, DDMMSSs };
 
 std::string hemisphere(const std::string& unit) {
@@ -223,7 +228,7 @@ std::optional<double> singleDegrees(const std::string& text, Family family, bool
 
 std::optional<Coordinate> pairDegrees(const std::string& text, Family family) {
     const std::string pattern =
-        "^\\s*" + body(family, true) + CoordinateParser::separatorPattern + body(family, false) + "\\s*$";
+        "^\\s*" + body(family, true) + latitudeEnd + CoordinateParser::separatorPattern + body(family, false) + "\\s*$";
     return pair(text, pattern, degreeRule(family, "s"), degreeRule(family, "w"));
 }
 

@@ -18,9 +18,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,6 +302,39 @@ TEST(ImageEngineSafety, aSaveRemovesOurStaleTemporariesOfItsFolderAndNoOtherFile
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(folder.path()), expected);
     EXPECT_EQ(exiftoolValue(path, "EXIF:Artist"), "Someone");
+}
+
+// The new copy keeps the file's modification time to the nanosecond, also where only the file's tags are edited
+// besides; an edited date is the one the file gets.
+TEST(ImageEngineSafety, aSaveKeepsTheFilesModificationTimeWhole) {
+    const auto date = std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now()) -
+                      std::chrono::hours(100) + std::chrono::nanoseconds(540314982);
+    struct Case {
+        std::vector<std::pair<TagName, std::string>> edits;
+        std::optional<std::filesystem::file_time_type> modified;
+    };
+    const std::vector<Case> cases = {
+        {{{artist, "Someone"}}, date},
+        {{{artist, "Someone"}, {TagName("File", "MDItemUserTags"), "red"}}, date},
+        {{{artist, "Someone"}, {TagName("File", "FileModifyDate"), "2020:09:13 12:26:40+00:00"}}, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        testsupport::TempDir folder;
+        const auto path = testsupport::taggedJpeg(folder);
+        std::filesystem::last_write_time(path, date);
+        auto storage = imageStorage(path);
+        for (const auto& [name, value] : test.edits)
+            ASSERT_TRUE(storage.setValue(value, name)) << name.rawValue();
+        EXPECT_TRUE(imageSave(storage).empty());
+        EXPECT_EQ(exiftoolValue(path, "EXIF:Artist"), "Someone");
+        if (test.modified) {
+            EXPECT_EQ(std::filesystem::last_write_time(path), *test.modified) << test.edits.size();
+        } else {
+            struct stat status {};
+            ASSERT_EQ(stat(path.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mtime, 1600000000);
+        }
+    }
 }
 
 // A link stays a link: the file it names gets the new metadata.

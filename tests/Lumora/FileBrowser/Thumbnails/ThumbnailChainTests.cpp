@@ -3,6 +3,7 @@
 
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailer.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
@@ -30,8 +31,16 @@ protected:
             makeSound(folder / "sound.wav"),
             makeDamagedRawFile(folder / "cut.dng", 640, 480, 6, true),
             makeDamagedRawFile(folder / "cut-bare.dng", 640, 480, 1, false),
+            // A raw the decoder cannot develop, holding a preview in its metadata; a HEIF picture.
+            testsupport::writePreviewOnlyRaw(folder / "preview.cr3",
+                                             makePicture(folder / "sources" / "preview.jpg", 96, 64, Qt::red), 6),
+            testsupport::writeHeic(folder / "picture.heic",
+                                   makePicture(folder / "sources" / "picture.jpg", 80, 40, Qt::blue)),
+            // Its EXIF orientation (6) kept, but no turn of its own: it is shown as it is stored.
+            testsupport::writeHeic(folder / "turned.heic",
+                                   makePicture(folder / "sources" / "turned.jpg", 80, 40, Qt::blue, 6)),
         });
-        ASSERT_EQ(files.size(), 7u);
+        ASSERT_EQ(files.size(), 10u);
         // The cache holds upright pictures, as the desktop's thumbnailers make them.
         makeCacheEntry(folder.path(), "large", folder / "cached.jpg", Qt::green, QSize(256, 128));
         makeCacheEntry(folder.path(), "x-large", folder / "stale.jpg", Qt::green, QSize(512, 256), true);
@@ -73,6 +82,9 @@ TEST_F(PictureChains, ThumbnailsComeFromTheFirstSourceThatGivesAPicture) {
         // Damaged raws: the preview they hold, as stored, or their icon.
         {"cut.dng", Kind::image, {160, 120}, {120, 160}, std::nullopt},
         {"cut-bare.dng", Kind::icon, {}, {}, std::nullopt},
+        {"preview.cr3", Kind::image, {96, 64}, {64, 96}, QColor(Qt::red)},
+        {"picture.heic", Kind::image, {80, 40}, {40, 80}, QColor(Qt::blue)},
+        {"turned.heic", Kind::image, {40, 80}, {80, 40}, QColor(Qt::blue)},
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(expected.file);
@@ -108,6 +120,8 @@ TEST_F(PictureChains, PreviewsPlaySoundsAndShowPicturesLarger) {
         {"raw.dng", Kind::image, {32, 24}, {24, 32}, std::nullopt},
         {"cut.dng", Kind::image, {160, 120}, {120, 160}, std::nullopt},
         {"cut-bare.dng", Kind::icon, {}, {}, std::nullopt},
+        {"preview.cr3", Kind::image, {96, 64}, {64, 96}, std::nullopt},
+        {"picture.heic", Kind::image, {80, 40}, {40, 80}, std::nullopt},
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(expected.file);

@@ -128,14 +128,17 @@ TEST_F(FindLocationSheet, ACoordinateWithoutTownIsKeptAndANameWithoutPlaceClears
         EXPECT_FALSE(sheet->applyButton()->isEnabled()) << beyond;
     }
 
-    search("Xyzzy");
-    EXPECT_FALSE(sheet->location());
-    EXPECT_TRUE(sheet->mapView()->annotations().empty());
-    EXPECT_EQ(sheet->coordinatesTextField()->text(), "No Location");
-    EXPECT_FALSE(sheet->applyButton()->isEnabled());
-    EXPECT_FALSE(sheet->directionSlider()->isEnabled());
-    EXPECT_FALSE(sheet->zoomSegmentControl()->isSegmentEnabled(2));
-    EXPECT_TRUE(sheet->zoomSegmentControl()->isSegmentEnabled(0));
+    // A lone number is no coordinate: it is searched as a name, which finds nothing.
+    for (const char* nowhere : {"Xyzzy", "45", "48.8583"}) {
+        search(nowhere);
+        EXPECT_FALSE(sheet->location()) << nowhere;
+        EXPECT_TRUE(sheet->mapView()->annotations().empty()) << nowhere;
+        EXPECT_EQ(sheet->coordinatesTextField()->text(), "No Location") << nowhere;
+        EXPECT_FALSE(sheet->applyButton()->isEnabled()) << nowhere;
+        EXPECT_FALSE(sheet->directionSlider()->isEnabled()) << nowhere;
+        EXPECT_FALSE(sheet->zoomSegmentControl()->isSegmentEnabled(2)) << nowhere;
+        EXPECT_TRUE(sheet->zoomSegmentControl()->isSegmentEnabled(0)) << nowhere;
+    }
     sheet->applySheet();
     pumpEvents();
     EXPECT_FALSE(code) << "Apply without a location does nothing";

@@ -52,6 +52,8 @@ TEST(LocationSearchEngine, ACoordinateIsLookedUpAndANameSearched) {
         {"45, 9", platform::LocationCoordinate2D{45, 9}},
         {"N 48° 30' 00.0\", W 2° 15' 00.0\"", platform::LocationCoordinate2D{48.5, -2.25}},
         {"Paris", std::nullopt},
+        {"45", std::nullopt},
+        {"48.8583", std::nullopt},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& check = cases[index];

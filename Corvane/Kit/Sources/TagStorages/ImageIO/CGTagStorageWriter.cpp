@@ -8,6 +8,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Platform/ExtendedAttributes.hpp"
+#include "Platform/FileTimes.hpp"
 #include "Platform/ReplacementFile.hpp"
 
 #include <exception>
@@ -136,6 +137,8 @@ void CGTagStorageWriter::writeFile(const std::filesystem::path& url, const TagSt
         replacement.write(*bytes);
         platform::writeExtendedAttributes(replacement.path(), platform::readExtendedAttributes(target));
         destination->verify(replacement.path());
+        // The new copy takes the file's times to the nanosecond; an edited date is set after.
+        platform::FileTimes{status.st_atim, status.st_mtim}.applyTo(replacement.path());
         replacement.commit();
     } catch (const ImageWriteRefusal& refusal) {
         throw WriteError::refused(refusal.message(nameOf(refusal.subject(), storage)));

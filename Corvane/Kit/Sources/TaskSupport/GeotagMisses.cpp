@@ -1,0 +1,176 @@
+#include "Corvane/Kit/Sources/TaskSupport/GeotagMisses.hpp"
+
+#include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Platform/ScratchFiles.hpp"
+#include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+constexpr std::string_view noWritableTags = "No writable tags set";
+
+ETOutput runReadOnly(std::vector<std::string> arguments, const std::vector<std::filesystem::path>& files,
+                     const std::optional<std::string>& password) {
+    ETInput input;
+    input.addArguments([&](ETInput::ArgumentsMaker& maker) {
+        maker.additional = std::move(arguments);
+        maker.showsWarnings = true;
+        maker.extractsEmbedded = false;
+        maker.extractsBinaries = false;
+        maker.password = password;
+        maker.sourceURL = files.front();
+        maker.sourceURLs.assign(files.begin() + 1, files.end());
+        maker.forceExecute = true;
+    });
+    return ETProcess::runOnce(input);
+}
+
+/// "2026:03:01 11:00:00.000" (UTC) as a Unix time.
+std::optional<double> utcTime(const std::vector<std::string>& parts) {
+    std::tm time{};
+    time.tm_year = std::stoi(parts[0]) - 1900;
+    time.tm_mon = std::stoi(parts[1]) - 1;
+    time.tm_mday = std::stoi(parts[2]);
+    time.tm_hour = std::stoi(parts[3]);
+    time.tm_min = std::stoi(parts[4]);
+    time.tm_sec = std::stoi(parts[5]);
+    const std::time_t seconds = timegm(&time);
+    if (seconds == -1)
+        return std::nullopt;
+    return static_cast<double>(seconds);
+}
+
+} // namespace
+
+void GeotagMisses::add(const std::filesystem::path& file, const std::string& message) {
+    messages_[file].push_back(message);
+}
+
+std::string GeotagMisses::duration(long long seconds) {
+    const auto rounded = [&](long long unit) { return std::to_string((seconds + unit / 2) / unit); };
+    if (seconds < 90)
+        return TL("GeotagMissSeconds", std::to_string(seconds));
+    if (seconds < 90 * 60)
+        return TL("GeotagMissMinutes", rounded(60));
+    if (seconds < 48 * 3600)
+        return TL("GeotagMissHours", rounded(3600));
+    return TL("GeotagMissDays", rounded(24 * 3600));
+}
+
+std::optional<GeotagMisses::Reason> GeotagMisses::reason(const std::string& message) {
+    static const auto& kind = RegularExpression::constant(R"(^(Warning|Error): (\[minor\] )?)");
+    static const auto& geotagTag = RegularExpression::constant(R"( in File:Geo\w+ \(ValueConvInv\)$)");
+    const bool isError = message.starts_with("Error:");
+    const std::string text = geotagTag.replacingAll(kind.replacingAll(message, ""), "");
+    // A warning of another kind stops no write: the file would have been tagged all the same.
+    if (!isError && !geotagTag.matches(message) && text != noWritableTags)
+        return std::nullopt;
+    if (text == "Time is too far before track")
+        return Reason{Kind::beforeTrack, {}};
+    if (text == "Time is too far beyond track")
+        return Reason{Kind::afterTrack, {}};
+    if (text == "Time is too far from nearest GPS fix")
+        return Reason{Kind::other, TL("GeotagMissInTrackGap")};
+    if (text == "GPS track is empty" || text == "No GPS track loaded")
+        return Reason{Kind::other, TL("GeotagMissNoTrackPoints")};
+    if (text.starts_with("Invalid date/time"))
+        return Reason{Kind::other, TL("GeotagMissInvalidDate")};
+    // Without a capture time the tool copies nothing: it says only that nothing was written.
+    if (text == noWritableTags)
+        return Reason{Kind::noDate, TL("GeotagMissNoDate")};
+    return Reason{Kind::other, text};
+}
+
+std::optional<long long> GeotagMisses::offsetSeconds() const {
+    static const auto& form = RegularExpression::constant(R"(^([-+]?)(\d{1,4}):(\d{1,2}):(\d{1,2})$)");
+    const auto parts = form.firstMatchCaptures(job_.geoSyncString.value_or("00:00:00"));
+    if (!parts)
+        return std::nullopt;
+    const long long seconds = std::stoll((*parts)[1]) * 3600 + std::stoll((*parts)[2]) * 60 + std::stoll((*parts)[3]);
+    return (*parts)[0] == "-" ? -seconds : seconds;
+}
+
+std::optional<std::pair<double, double>> GeotagMisses::trackSpan() const {
+    // The tool names the track's first and last fix when it loads it, also for a file it then cannot read.
+    platform::ScratchFiles scratch;
+    const auto probe = scratch.make("probe-", ".xmp");
+    const auto output = runReadOnly({"-v2", "-geotag", job_.track.string()}, {probe}, std::nullopt);
+    static const auto& fix = RegularExpression::constant(
+        R"(GPS track (start|end):\s+(\d{4}):(\d{2}):(\d{2}) (\d{2}):(\d{2}):(\d{2})(\.\d+)? UTC)");
+    std::optional<double> start;
+    std::optional<double> end;
+    for (const auto& parts : fix.allMatchCaptures(output.binaryData)) {
+        const auto time = utcTime({parts.begin() + 1, parts.begin() + 7});
+        (parts[0] == "start" ? start : end) = time;
+    }
+    if (!start || !end)
+        return std::nullopt;
+    return std::pair{std::min(*start, *end), std::max(*start, *end)};
+}
+
+std::map<std::filesystem::path, double>
+GeotagMisses::captureTimes(const std::vector<std::filesystem::path>& files) const {
+    std::map<std::filesystem::path, double> times;
+    const auto offset = offsetSeconds();
+    if (files.empty() || !offset)
+        return times;
+    // "%s" reads a time without a zone in the child's own, as the geotag job does.
+    const auto output = runReadOnly({"-j", "-d", "%s", "-DateTimeOriginal"}, files, job_.password);
+    const auto read = nlohmann::json::parse(output.binaryData, nullptr, false);
+    if (!read.is_array())
+        return times;
+    for (const auto& object : read) {
+        if (!object.is_object() || !object.contains("SourceFile") || !object["SourceFile"].is_string())
+            continue;
+        const auto& value = object.contains("DateTimeOriginal") ? object["DateTimeOriginal"] : nlohmann::json();
+        if (value.is_number())
+            times[object["SourceFile"].get<std::string>()] = value.get<double>() + static_cast<double>(*offset);
+    }
+    return times;
+}
+
+std::map<std::filesystem::path, std::string> GeotagMisses::reasons() const {
+    std::map<std::filesystem::path, std::vector<Reason>> given;
+    std::vector<std::filesystem::path> outside;
+    for (const auto& [file, messages] : messages_) {
+        auto& reasons = given[file];
+        for (const auto& message : messages)
+            if (auto found = reason(message))
+                reasons.push_back(std::move(*found));
+        // "No writable tags set" only repeats that nothing was written when another reason says why.
+        if (reasons.size() > 1)
+            std::erase_if(reasons, [](const Reason& reason) { return reason.kind == Kind::noDate; });
+        if (std::any_of(reasons.begin(), reasons.end(), [](const Reason& reason) {
+                return reason.kind == Kind::beforeTrack || reason.kind == Kind::afterTrack;
+            }))
+            outside.push_back(file);
+    }
+    const auto span = outside.empty() ? std::nullopt : trackSpan();
+    const auto times = span ? captureTimes(outside) : std::map<std::filesystem::path, double>();
+    std::map<std::filesystem::path, std::string> texts;
+    for (const auto& [file, reasons] : given) {
+        std::string text;
+        for (const auto& reason : reasons) {
+            std::string words = reason.words;
+            const auto time = times.find(file);
+            if (reason.kind == Kind::beforeTrack || reason.kind == Kind::afterTrack) {
+                const bool before = reason.kind == Kind::beforeTrack;
+                if (time == times.end())
+                    words = TL(before ? "GeotagMissBeforeTrack" : "GeotagMissAfterTrack");
+                else
+                    words = TL(before ? "GeotagMissTimeBeforeTrack" : "GeotagMissTimeAfterTrack",
+                               duration(std::llround(
+                                   std::abs(before ? span->first - time->second : time->second - span->second))));
+            }
+            text += (text.empty() ? "" : "; ") + words;
+        }
+        texts[file] = text;
+    }
+    return texts;
+}

@@ -1,0 +1,182 @@
+#include "Corvane/Kit/Sources/TaskSupport/SaveLeftovers.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+#include "Platform/FileHold.hpp"
+#include "Platform/ReplacementFile.hpp"
+
+#include "Corvane/Support/TestTagNames.hpp"
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings entriesOf(const std::filesystem::path& folder) {
+    Strings names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<TagStorageSource> sourcesOf(const std::vector<std::filesystem::path>& urls) {
+    std::vector<TagStorageSource> sources;
+    for (const auto& url : urls)
+        sources.emplace_back(url, nullptr, std::nullopt);
+    return sources;
+}
+
+/// The editor of the file as the open makes it with the engines given.
+std::shared_ptr<TagEditor> opened(const std::filesystem::path& file, EngineOption engines) {
+    const auto task =
+        tasktest::performed<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sourcesOf({file})), engines);
+    EXPECT_EQ(task->importedEditors().size(), 1u);
+    return task->importedEditors().empty() ? nullptr : task->importedEditors().front();
+}
+
+/// Saves an edit of the editor with the engines given.
+void editAndSave(const std::shared_ptr<TagEditor>& editor, EngineOption engines) {
+    ASSERT_TRUE(editor);
+    editor->setValue("Someone", testtags::artist);
+    const auto saved = tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({editor}), engines);
+    EXPECT_EQ(tasktest::errorTexts(*saved), Strings{});
+}
+
+} // namespace
+
+// A save of either engine, or an open, of a file of the folder removes the leftovers of our saves that nobody
+// holds, and nothing else: not another name, not a folder, not what a running save holds.
+TEST(SaveLeftovers, ASaveOrOpenRemovesOnlyOurLeftoversThatNoRunningSaveHolds) {
+    struct Trigger {
+        std::string name;
+        /// Given the file and what makes the leftovers.
+        std::function<void(const std::filesystem::path&, const std::function<void()>&)> run;
+    };
+    const auto save = [](EngineOption engines) {
+        return [engines](const std::filesystem::path& file, const std::function<void()>& leave) {
+            const auto editor = opened(file, engines);
+            leave();
+            editAndSave(editor, engines);
+        };
+    };
+    const auto open = [](bool folder) {
+        return [folder](const std::filesystem::path& file, const std::function<void()>& leave) {
+            leave();
+            ImportTagEditorsTask::Settings settings(sourcesOf({folder ? file.parent_path() : file}));
+            settings.unfoldFolders = folder;
+            tasktest::performed<ImportTagEditorsTask>(settings);
+        };
+    };
+    const std::vector<Trigger> triggers = {{"tool save", save(EngineOption::exifTool())},
+                                           {"image save", save(EngineOption::coreImage())},
+                                           {"open of the folder's files", open(true)},
+                                           {"open of a file", open(false)}};
+    for (const auto& trigger : triggers) {
+        SCOPED_TRACE(trigger.name);
+        testsupport::TempDir dir;
+        const auto photo = testsupport::taggedTinyJpeg(dir, "photo.jpg", {"-EXIF:Artist=Ann"});
+        const Strings stale = {".photo.jpg.original-kept", ".gone.jpg.original-kept", ".photo.jpg.lumora-image-Ab12Cd",
+                               ".other.jpg.lumora-image-Zz99yY"};
+        const Strings held = {".busy.jpg.original-kept", ".busy.jpg.lumora-image-Hh00hh"};
+        const Strings strangers = {"photo.jpg.original-kept", ".photo.jpg.original-kept.bak", ".original-kept",
+                                   ".photo.jpg.lumora-image-toolong7", "photo.jpg.lumora-image-Ab1"};
+        std::vector<platform::FileHold> holds;
+        const auto leave = [&] {
+            for (const auto& name : stale)
+                dir.write(name, "left by a stopped save");
+            for (const auto& name : held) {
+                holds.emplace_back(dir.write(name, "being written"));
+                ASSERT_TRUE(holds.back().isHeld());
+            }
+            for (const auto& name : strangers)
+                dir.write(name, "not ours");
+            std::filesystem::create_directories(dir / ".folder.jpg.original-kept");
+        };
+
+        trigger.run(photo, leave);
+
+        Strings expected = strangers;
+        expected.insert(expected.end(), held.begin(), held.end());
+        expected.push_back(".folder.jpg.original-kept");
+        expected.push_back("photo.jpg");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(entriesOf(dir.path()), expected);
+    }
+}
+
+// A save killed while it holds its second name of a file and a new copy of another leaves both; they stay while it
+// runs, and the next save in the folder removes them once it is dead, the other file as it was.
+TEST(SaveLeftovers, WhatAKilledSaveLeftGoesWithTheNextSave) {
+    testsupport::TempDir dir;
+    const auto kept = testsupport::taggedTinyJpeg(dir, "kept.jpg", {"-EXIF:Artist=Ann"});
+    const auto copied = testsupport::taggedTinyJpeg(dir, "copied.jpg", {"-EXIF:Artist=Bo"});
+    const auto keptBytes = testsupport::readFile(kept);
+    const auto copiedBytes = testsupport::readFile(copied);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The state of a save between its start and its end, then a wait for the kill.
+        close(ready[0]);
+        const ETOriginalFiles originals({kept});
+        platform::ReplacementFile copy(copied, CGTagStorageWriter::temporaryKind, 0644);
+        copy.write("half a picture");
+        (void)!write(ready[1], "x", 1);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    // The child goes with the test, also when a check stops it early.
+    struct Reaper {
+        pid_t child;
+        ~Reaper() {
+            if (child > 0 && kill(child, SIGKILL) == 0)
+                waitpid(child, nullptr, 0);
+        }
+    } reaper{child};
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    const auto leftovers = [&] {
+        Strings names;
+        for (const auto& name : entriesOf(dir.path()))
+            if (name.starts_with("."))
+                names.push_back(name);
+        return names;
+    };
+    ASSERT_EQ(leftovers().size(), 2u);
+    EXPECT_EQ(SaveLeftovers::removeIn({dir.path()}), 0) << "a running save holds them";
+    ASSERT_EQ(leftovers().size(), 2u);
+
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    reaper.child = 0;
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(leftovers().size(), 2u);
+
+    // An editor made without an open, which would remove them itself.
+    editAndSave(ETTagEditor::make(TagStorage(TagStorageSource(kept, nullptr, std::nullopt))), EngineOption::exifTool());
+    EXPECT_EQ(leftovers(), Strings{});
+    EXPECT_EQ(testsupport::readFile(copied), copiedBytes);
+    EXPECT_NE(testsupport::readFile(kept), keptBytes);
+    EXPECT_EQ(tasktest::toolValue(kept, "EXIF:Artist"), "Someone");
+}
