@@ -39,6 +39,12 @@ bool mentions(const std::string& line, const std::filesystem::path& file) {
     return line.find(file.string()) != std::string::npos;
 }
 
+// "Make" of "IFD0:Make" and of "IFD0:Make#".
+std::string tagName(const std::string& tag) {
+    const auto colon = tag.find(':');
+    return tag.substr(colon + 1, tag.find('#', colon) - colon - 1);
+}
+
 } // namespace
 
 std::string quoted(const std::optional<std::string>& value) {
@@ -146,11 +152,9 @@ void PathRun::finish(Report& report) {
         const auto& stripped = strippedFiles_[index];
         std::vector<bool> naming(lines.size(), false);
         const auto namedLeftOut = [&](const std::string& tag) {
-            const auto colon = tag.find(':');
-            const auto name = tag.substr(colon + 1, tag.find('#', colon) - colon - 1);
             bool named = false;
             for (std::size_t line = 0; line < lines.size(); ++line)
-                if (mentions(lines[line], stripped) && lines[line].find(name) != std::string::npos)
+                if (mentions(lines[line], stripped) && lines[line].find(tagName(tag)) != std::string::npos)
                     named = naming[line] = true;
             return named;
         };
