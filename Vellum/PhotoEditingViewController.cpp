@@ -95,6 +95,7 @@ void PhotoEditingViewController::loadTagSets(std::function<void()> quit, std::fu
                            auto& manager = TagSetManager::shared();
                            manager.registerDefault(Domain::vellum, StoreLoader::builtInTagSet());
                            manager.reload(Domain::vellum);
+                           return std::vector<std::string>();
                        },
                        {},
                        TL("TagSetLoadingFailedAlertMessageText"),

@@ -68,9 +68,10 @@ const char* exportSelector(Format format) {
 } // namespace
 
 void EditorRawViewController::registerSection() {
-    EditorSections::registerFactory(EditorContentSection::raw, [](const std::shared_ptr<EditorWindowController>& window) {
-        return EditorViewController::make<EditorRawViewController>(window);
-    });
+    EditorSections::registerFactory(EditorContentSection::raw,
+                                    [](const std::shared_ptr<EditorWindowController>& window) {
+                                        return EditorViewController::make<EditorRawViewController>(window);
+                                    });
 }
 
 EditorRawViewController::EditorRawViewController(const std::shared_ptr<EditorWindowController>& window)
@@ -85,7 +86,8 @@ void EditorRawViewController::setupActions() {
     const auto always = [](ValidatedItem&) { return true; };
     responder()->addAction(
         "searchValue:", [this](QObject*) { searchValue(); }, [this](ValidatedItem&) { return hasBuiltTable(); });
-    responder()->addAction("goBack:", [this](QObject*) { goBack(); }, always);
+    responder()->addAction(
+        "goBack:", [this](QObject*) { goBack(); }, always);
     responder()->addAction(
         "focusSearchField:", [this](QObject*) { focusSearchField(); },
         [this](ValidatedItem&) { return hasSelectedEntryRow(); });
@@ -165,8 +167,7 @@ QWidget* EditorRawViewController::loadSectionView() {
 }
 
 void EditorRawViewController::setupView() {
-    tableView_->rightClickDelegate =
-        std::static_pointer_cast<EditorRawViewController>(shared_from_this());
+    tableView_->rightClickDelegate = std::static_pointer_cast<EditorRawViewController>(shared_from_this());
     searchText_.clear();
     if (searchField_)
         searchField_->clear();
@@ -202,9 +203,8 @@ void EditorRawViewController::reloadDataSource() {
             table = std::make_shared<const TagComparatorTable>(std::vector<std::string>(),
                                                                std::vector<TagComparatorTable::Group>());
         }
-        platform::MainQueue::async([self = std::move(self), table = std::move(table)]() mutable {
-            self->installTable(std::move(table));
-        });
+        platform::MainQueue::async(
+            [self = std::move(self), table = std::move(table)]() mutable { self->installTable(std::move(table)); });
     });
 }
 
@@ -383,6 +383,8 @@ void EditorRawViewController::addToDisplayedTags() {
         manager.save(TagSetManager::Domain::application);
     } catch (const std::exception&) {
         // The set stays as the manager has it.
+        showTagSetSaveError();
+        return;
     }
     if (const auto window = editorWindowController())
         window->showTagAddedOverlay();
@@ -412,13 +414,25 @@ void EditorRawViewController::exportTable(Format format) {
 }
 
 void EditorRawViewController::showExportError(const std::exception& error) {
+    showFailure(TL("EditorInspectExportDidFailMessageText"),
+                TL("EditorInspectExportDidFailInformativeText", std::string(error.what())),
+                TL("EditorInspectExportDidFailOKButton"));
+}
+
+void EditorRawViewController::showTagSetSaveError() {
+    showFailure(TL("EditorInspectTagSetSaveDidFailMessageText"), TL("EditorInspectTagSetSaveDidFailInformativeText"),
+                TL("EditorInspectTagSetSaveDidFailOKButton"));
+}
+
+void EditorRawViewController::showFailure(const std::string& message, const std::string& informative,
+                                          const std::string& button) {
     QWidget* window = view()->window();
     if (!window)
         return;
     auto alert = Alert::make();
-    alert->messageText = TL("EditorInspectExportDidFailMessageText");
-    alert->informativeText = TL("EditorInspectExportDidFailInformativeText", std::string(error.what()));
-    alert->addButton(TL("EditorInspectExportDidFailOKButton"));
+    alert->messageText = message;
+    alert->informativeText = informative;
+    alert->addButton(button);
     alert->beginSheetModal(window);
 }
 
@@ -545,8 +559,9 @@ void EditorRawViewController::setupToolbar() {
     addMenuItem(*exports, "EditorRawExportToRTFMenuItem", exportSelector(Format::rtf));
     addMenuItem(*exports, "EditorRawExportToCSVMenuItem", exportSelector(Format::csv));
     exportMenu_ = exports;
-    addMenuToolbarItem("EditorWindowToolbarExport", "arrowshape.turn.up.right", exports,
-                       enablesAnyOf({exportSelector(Format::txt), exportSelector(Format::rtf), exportSelector(Format::csv)}));
+    addMenuToolbarItem(
+        "EditorWindowToolbarExport", "arrowshape.turn.up.right", exports,
+        enablesAnyOf({exportSelector(Format::txt), exportSelector(Format::rtf), exportSelector(Format::csv)}));
 
     addHelpToolbarItem();
 }

@@ -90,6 +90,10 @@ private:
     void updateColumns();
     void reloadRowHeights();
     void showExportError(const std::exception& error);
+    /// The tags were added to the shown tags, but the tag set could not be stored.
+    void showTagSetSaveError();
+    /// An alert of one button on the window.
+    void showFailure(const std::string& message, const std::string& informative, const std::string& button);
     /// The section is the one its window shows.
     bool isCurrent() const;
     /// The selected rows, in ascending order.

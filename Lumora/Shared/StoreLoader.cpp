@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shared/Question.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
@@ -22,12 +23,25 @@ template <class Body> void dropErrors(Body body) {
     }
 }
 
+/// Names the entries a store left out, in an alert modal to the application; `then` runs once it is closed.
+void tellEntriesLeftOut(const std::vector<std::string>& leftOut, std::function<void()> then) {
+    std::string lines;
+    for (const auto& line : leftOut)
+        lines += (lines.empty() ? "" : "\n") + line;
+    auto alert = Alert::make();
+    alert->messageText = TL("StoreEntriesLeftOutAlertMessageText");
+    alert->informativeText = TL("StoreEntriesLeftOutAlertInformativeText", lines);
+    alert->addButton(TL("StoreEntriesLeftOutAlertOKButton"));
+    alert->safeBeginSheetModal(nullptr, [then = std::move(then)](int) { then(); });
+}
+
 void loadFrom(std::shared_ptr<std::vector<StoreLoader>> loaders, std::size_t index, std::function<void()> quit,
               std::function<void()> finished) {
     for (; index < loaders->size(); ++index) {
         const StoreLoader& loader = (*loaders)[index];
+        std::vector<std::string> leftOut;
         try {
-            loader.load();
+            leftOut = loader.load();
         } catch (const std::exception& error) {
             const std::string description = error.what();
             KitDebugger::shared().log([&] { return description; });
@@ -44,6 +58,11 @@ void loadFrom(std::shared_ptr<std::vector<StoreLoader>> loaders, std::size_t ind
         }
         if (loader.followUp)
             loader.followUp();
+        if (!leftOut.empty()) {
+            tellEntriesLeftOut(leftOut,
+                               [loaders, index, quit, finished] { loadFrom(loaders, index + 1, quit, finished); });
+            return;
+        }
     }
     finished();
 }
@@ -63,6 +82,7 @@ std::vector<StoreLoader> StoreLoader::launchLoaders() {
         {[] {
              TagSetManager::shared().registerDefault(Domain::application, builtInTagSet());
              TagSetManager::shared().reload(Domain::application);
+             return std::vector<std::string>();
          },
          {},
          TL("TagSetLoadingFailedAlertMessageText"),
@@ -70,7 +90,10 @@ std::vector<StoreLoader> StoreLoader::launchLoaders() {
          TL("TagSetLoadingFailedAlertQuitButton"),
          TL("TagSetLoadingFailedAlertResetButton"),
          [] { TagSetManager::shared().restore(Domain::application); }},
-        {[] { PresetManager::shared().loadFromDefaults(); },
+        {[] {
+             PresetManager::shared().loadFromDefaults();
+             return std::vector<std::string>();
+         },
          [] {
              auto& manager = PresetManager::shared();
              PresetManager::Selection selection;
@@ -85,7 +108,10 @@ std::vector<StoreLoader> StoreLoader::launchLoaders() {
              PresetManager::shared().saveToDefaults();
          }},
         // The keyword store has no alert of its own: it shares the presets' texts.
-        {[] { KeywordManager::shared().loadFromDefaults(); },
+        {[] {
+             KeywordManager::shared().loadFromDefaults();
+             return std::vector<std::string>();
+         },
          [] {
              auto& manager = KeywordManager::shared();
              manager.setSelectedItem(manager.items().empty() ? nullptr : manager.items().front());
@@ -96,7 +122,7 @@ std::vector<StoreLoader> StoreLoader::launchLoaders() {
              KeywordManager::shared().setItems({});
              KeywordManager::shared().saveToDefaults();
          }},
-        {[] { PhotosRemoteManager::shared().loadFromDefaults(); },
+        {[] { return PhotosRemoteManager::shared().loadFromDefaults(); },
          [] {
              auto& manager = PhotosRemoteManager::shared();
              const auto profiles = manager.profiles();
@@ -109,7 +135,10 @@ std::vector<StoreLoader> StoreLoader::launchLoaders() {
              PhotosRemoteManager::shared().setProfiles({});
              PhotosRemoteManager::shared().saveToDefaults();
          }},
-        {[] { LocationManager::shared().loadFromDefaults(); },
+        {[] {
+             LocationManager::shared().loadFromDefaults();
+             return std::vector<std::string>();
+         },
          {},
          TL("LocationLoadingFailedAlertMessageText"),
          TL("LocationLoadingFailedAlertInformativeText"),

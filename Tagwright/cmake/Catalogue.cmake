@@ -54,9 +54,19 @@ add_custom_command(
     COMMENT "Generating the tag localisation tables from exiftool -listx"
     VERBATIM)
 
+# The tags the installed tool protects, from its listing with flags.
+set(catalogue_protected ${catalogue_generated}/TagItemProtectedNames.cpp)
+add_custom_command(
+    OUTPUT ${catalogue_protected}
+    COMMAND Python3::Interpreter ${catalogue_generator} protected ${catalogue_data} ${TAGWRIGHT_CATALOGUE_EXIFTOOL}
+        ${CMAKE_CURRENT_BINARY_DIR}
+    DEPENDS ${catalogue_generator} ${catalogue_inputs} ${TAGWRIGHT_CATALOGUE_EXIFTOOL}
+    COMMENT "Generating the list of protected tags from exiftool -listx -f"
+    VERBATIM)
+
 # The generated sources are constant tables and one-line accessors: optimising them gains nothing at run time and
 # doubles their compile time.
 set_source_files_properties(${catalogue_batches} PROPERTIES COMPILE_OPTIONS -O0)
 
 # The stamp is listed as a source so that building the library writes the tables.
-set(TAGWRIGHT_GENERATED_SOURCES ${catalogue_batches} ${catalogue_headers} ${catalogue_tables})
+set(TAGWRIGHT_GENERATED_SOURCES ${catalogue_batches} ${catalogue_headers} ${catalogue_tables} ${catalogue_protected})

@@ -13,6 +13,10 @@
       JSON objects from "Stream:Key" to the tag's description and from "Stream:Key:value" to the value's label.
       Languages other than English fall back to the English text entry by entry. STAMP is touched when done.
 
+  generate_catalogue.py protected CATALOGUE EXIFTOOL OUTPUT
+      Runs `EXIFTOOL -listx -f` and writes OUTPUT/Kit/Generated/TagItemProtectedNames.cpp: the "Stream:Key" names of
+      the catalogue items that the tool flags "Protected" (it sets them itself and writes none it is given), sorted.
+
 Files are rewritten only when their content changes, so an unchanged stream is not compiled again.
 """
 import collections
@@ -208,11 +212,11 @@ def generate_code(catalogue, output, batches):
         write_if_changed(os.path.join(generated, 'Batches', 'Batch%d.cpp' % number), batch_source(sources))
 
 
-def tool_listing(exiftool):
+def tool_listing(exiftool, *options):
     environment = {key: value for key, value in os.environ.items() if key not in ('HOME', 'EXIFTOOL_HOME')}
     environment['LC_ALL'] = 'C.UTF-8'
     # An empty -config keeps a user's configuration file out of the listing.
-    return subprocess.run([exiftool, '-config', '', '-listx'], check=True, stdout=subprocess.PIPE,
+    return subprocess.run([exiftool, '-config', '', '-listx', *options], check=True, stdout=subprocess.PIPE,
                           env=environment).stdout
 
 
@@ -258,11 +262,41 @@ def generate_localization(catalogue, exiftool, output, stamp):
         pass
 
 
+def generate_protected(catalogue, exiftool, output):
+    keys = {stream: {item['key'] for item in items} for stream, _, items in read_catalogue(catalogue)}
+    names = set()
+    for table in ElementTree.fromstring(tool_listing(exiftool, '-f')).iter('table'):
+        module = table.get('name').split('::')[0]
+        for tag in table.findall('tag'):
+            if 'Protected' not in (tag.get('flags') or '').split(','):
+                continue
+            family0 = tag.get('g0', table.get('g0'))
+            family1 = tag.get('g1', table.get('g1'))
+            # As the localisation tables find a tag's stream, and then by the table's module, under which the maker
+            # tables whose family 1 is only "MakerNotes" (Canon's preview image) have their stream.
+            for stream in (family1 if family0 == 'MakerNotes' else family0, family1, module):
+                if tag.get('name') in keys.get(stream, ()):
+                    names.add(stream + ':' + tag.get('name'))
+    lines = ['// Generated from the installed tool\'s listing; do not edit.', '',
+             '#include "Tagwright/Kit/TagItems/TagItemProtectedNames.hpp"', '',
+             'std::span<const std::string_view> TagItemProtectedNames::sorted() {']
+    if names:
+        lines.append('    static constexpr std::string_view names[] = {')
+        lines += ['        %s,' % cpp_string(name) for name in sorted(names, key=lambda name: name.encode('utf-8'))]
+        lines += ['    };', '    return names;']
+    else:
+        lines.append('    return {};')
+    lines += ['}', '']
+    write_if_changed(os.path.join(output, 'Kit', 'Generated', 'TagItemProtectedNames.cpp'), '\n'.join(lines))
+
+
 def main(arguments):
     if len(arguments) == 4 and arguments[0] == 'code':
         generate_code(arguments[1], arguments[2], int(arguments[3]))
     elif len(arguments) == 5 and arguments[0] == 'localization':
         generate_localization(*arguments[1:])
+    elif len(arguments) == 4 and arguments[0] == 'protected':
+        generate_protected(*arguments[1:])
     else:
         sys.exit(__doc__)
 

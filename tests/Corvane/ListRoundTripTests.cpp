@@ -143,8 +143,7 @@ TEST(ListRoundTrip, ElementsAndDatesSurviveEveryWayFromFileToFile) {
         EXPECT_EQ(toolView(third).dates, dates);
     }
 
-    // An XMP sidecar of the file imported into another one: the XMP lists and dates the tool's sidecar copy keeps
-    // (it joins IPTC:Keywords into the text XMP-pdf:Keywords and takes CreateDate from the EXIF dates).
+    // An XMP sidecar of the file, its XMP block as it is, imported into another one.
     SyncSidecarFilesTask::Settings exporting({current});
     exporting.action = SyncSidecarFilesTask::Action::exportSidecar;
     exporting.sidecarType = "xmp";
@@ -160,6 +159,7 @@ TEST(ListRoundTrip, ElementsAndDatesSurviveEveryWayFromFileToFile) {
     EXPECT_EQ(toolView(second).dates.at("XMP:MetadataDate"), date);
 
     const auto json = nlohmann::json::parse(testsupport::readFile(dir / "json/photo.json"));
-    EXPECT_EQ(json["XMP"]["Subject"], nlohmann::json(elements)) << "a JSON sidecar holds the elements as an array";
-    EXPECT_EQ(json["XMP"]["CreateDate"], date);
+    EXPECT_EQ(json["XMP:XMP-dc"]["Subject"], nlohmann::json(elements))
+        << "a JSON sidecar holds the elements as an array";
+    EXPECT_EQ(json["XMP:XMP-xmp"]["CreateDate"], date);
 }

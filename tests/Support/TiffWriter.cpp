@@ -13,7 +13,9 @@ enum : std::uint16_t {
     tagTileWidth = 322,
     tagTileLength = 323,
     tagTileOffsets = 324,
-    tagTileByteCounts = 325
+    tagTileByteCounts = 325,
+    tagJPEGOffset = 513,
+    tagJPEGLength = 514
 };
 
 void put16(std::string& out, std::uint16_t value) {
@@ -84,6 +86,18 @@ void TiffDirectory::signedRationals(std::uint16_t tag,
     add(tag, typeSRational, static_cast<std::uint32_t>(values.size()), value);
 }
 
+TiffDirectory greyPixelDirectory() {
+    TiffDirectory image;
+    image.shorts(256, {1});
+    image.shorts(257, {1});
+    image.shorts(258, {8});
+    image.shorts(259, {1});
+    image.shorts(262, {1});
+    image.shorts(277, {1});
+    image.strip = std::string(1, '\x80');
+    return image;
+}
+
 std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPlacement placement) {
     std::string out = "II";
     put16(out, 42);
@@ -115,6 +129,11 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPla
                 {directory.tile ? tagTileByteCounts : tagStripByteCounts, typeLong, 1, std::string(4, '\0')});
             patch32(entries.back().value, 0, static_cast<std::uint32_t>(directory.strip.size()));
         }
+        if (!directory.jpeg.empty()) {
+            entries.push_back({tagJPEGOffset, typeLong, 1, std::string(4, '\0')});
+            entries.push_back({tagJPEGLength, typeLong, 1, std::string(4, '\0')});
+            patch32(entries.back().value, 0, static_cast<std::uint32_t>(directory.jpeg.size()));
+        }
         std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.tag < b.tag; });
         if (std::adjacent_find(entries.begin(), entries.end(),
                                [](const auto& a, const auto& b) { return a.tag == b.tag; }) != entries.end())
@@ -125,6 +144,7 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPla
         put16(out, static_cast<std::uint16_t>(entries.size()));
         std::vector<std::size_t> valueFields;
         std::size_t stripOffsetField = 0;
+        std::size_t jpegOffsetField = 0;
         for (const auto& entry : entries) {
             put16(out, entry.tag);
             put16(out, entry.type);
@@ -132,6 +152,8 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPla
             valueFields.push_back(out.size());
             if (entry.tag == offsetsTag)
                 stripOffsetField = out.size();
+            if (entry.tag == tagJPEGOffset)
+                jpegOffsetField = out.size();
             std::string field = entry.value.size() <= 4 ? entry.value : std::string(4, '\0');
             field.resize(4, '\0');
             out += field;
@@ -146,9 +168,12 @@ std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPla
             patch32(out, valueFields[i], static_cast<std::uint32_t>(out.size()));
             out += entries[i].value;
         }
-        strips.emplace_back(&directory.strip, stripOffsetField);
-        if (placement == TiffDataPlacement::afterEachDirectory)
-            writeStrip(strips.back());
+        for (const auto& [data, field] :
+             {std::pair(&directory.strip, stripOffsetField), std::pair(&directory.jpeg, jpegOffsetField)}) {
+            strips.emplace_back(data, field);
+            if (placement == TiffDataPlacement::afterEachDirectory)
+                writeStrip(strips.back());
+        }
     }
     if (placement == TiffDataPlacement::reversedAtEnd)
         std::for_each(strips.rbegin(), strips.rend(), writeStrip);

@@ -28,6 +28,9 @@ public:
     /// TileLength, TileOffsets and TileByteCounts: the data is then the one tile.
     std::string strip;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> tile;
+    /// The bytes of a JPEG that JPEGInterchangeFormat and JPEGInterchangeFormatLength, added by the writer, point to
+    /// (the EXIF thumbnail's tags), placed as the strip is.
+    std::string jpeg;
 
 private:
     friend std::string writeTiff(const std::vector<TiffDirectory>& directories, TiffDataPlacement placement);
@@ -40,6 +43,9 @@ private:
     void add(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::string value);
     std::vector<Entry> entries_;
 };
+
+/// The directory of a 1x1 8-bit grey picture, with its one-byte strip.
+TiffDirectory greyPixelDirectory();
 
 /// A little-endian TIFF whose directories are chained in the given order, each followed by its values, and their
 /// image data placed as asked.

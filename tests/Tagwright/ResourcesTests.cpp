@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -25,6 +28,18 @@ TEST(Resources, BinariesFolderHoldsTheToolFiles) {
     EXPECT_TRUE(fs::is_directory(folder / "perllib"));
     EXPECT_TRUE(fs::is_empty(folder / "perllib"));
     EXPECT_TRUE(fs::is_regular_file(folder / ".ExifTool_config"));
+}
+
+TEST(Resources, TheXMPMappingsOnlyCopyTags) {
+    for (const char* mapping : {"exif2xmp.args", "iptc2xmp.args", "gps2xmp.args"}) {
+        std::ifstream file(binaries() / mapping);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        EXPECT_GT(lines.size(), 4u) << mapping;
+        for (const auto& line : lines)
+            EXPECT_TRUE(line.starts_with("-") && line.find('<') != std::string::npos) << mapping << ": " << line;
+    }
 }
 
 TEST(Resources, ConfigTurnsTheQuickTimeLevelsIntoPreferences) {

@@ -1,9 +1,11 @@
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
+#include "Tagwright/Kit/TagItems/TagItemProtectedNames.hpp"
 #include "Tagwright/Kit/TagItems/TagItemTexts.hpp"
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -52,6 +54,12 @@ const std::string& TagItem::localizedKey() const {
 
 const std::vector<std::string>& TagItem::localizedChoices() const {
     return texts_->choices(*this);
+}
+
+bool TagItem::isProtected() const {
+    const auto names = TagItemProtectedNames::sorted();
+    const std::string text = name.rawValue();
+    return std::binary_search(names.begin(), names.end(), std::string_view(text));
 }
 
 std::optional<std::size_t> TagItem::indexOfChoice(const std::string& value) const {

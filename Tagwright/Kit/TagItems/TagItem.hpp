@@ -61,6 +61,9 @@ struct TagItem {
     /// "TagItem<stream:key>".
     std::string description() const { return "TagItem<" + name.rawValue() + ">"; }
 
+    /// The tool flags the tag "Protected": it sets the tag itself and writes no value it is given for it.
+    bool isProtected() const;
+
     /// The position of a raw value among the choices: an exact match, else the longest prefix of the value
     /// that ends before a blank, then a ".", then a "," and is a choice. The empty value is never cut.
     std::optional<std::size_t> indexOfChoice(const std::string& value) const;

@@ -61,11 +61,12 @@ TEST(CSVParsingState, QuotationErrors) {
         const char* message;
     };
     const Case cases[] = {
-        {"\"a\"b", "Can't have non-quote here: b"},
-        {"ab\"c", "Can't have non-quote here: c"},
-        {"ab\",c", "Can't have non-quote here: ,"},
-        {"ab\"\nc", "Can't have non-quote here: \n"},
-        {"ab\"\r\nc", "Can't have non-quote here: \r\n"},
+        {"\"a\"b", "Can't have non-quote here: b (line 1)"},
+        {"ab\"c", "Can't have non-quote here: c (line 1)"},
+        {"ab\",c", "Can't have non-quote here: , (line 1)"},
+        {"ab\"\nc", "Can't have non-quote here: \n (line 1)"},
+        {"ab\"\r\nc", "Can't have non-quote here: \r\n (line 1)"},
+        {"a,b\r\n\"x\ny\",z\nc,d\"e", "Can't have non-quote here: e (line 4)"},
         {"\"unterminated,\nstill", "The quote opened on line 1 is never closed"},
         {"a,b\r\n\"x\ny\",z\nc,\"d\n\ne", "The quote opened on line 4 is never closed"},
         {"\"\"\"", "The quote opened on line 1 is never closed"},

@@ -146,7 +146,7 @@ TEST(PhotosRemoteManager, DamagedStoredProfilesAreReportedAndChangeNothing) {
     ScopedDefaults defaults;
     Manager manager;
     manager.setProfiles(makeProfiles({"kept"}));
-    for (const char* data : {"not json", "{}", "[{\"name\":\"n\"}]"}) {
+    for (const char* data : {"not json", "{}", "[3"}) {
         ASSERT_TRUE(defaults.defaults->setData(Manager::profileSetUserDefaultsKey(), data));
         EXPECT_THROW(manager.loadFromDefaults(), platform::DecodingError) << data;
         EXPECT_EQ(profileNames(manager.profiles()), std::vector<std::string>{"kept"});
@@ -155,11 +155,34 @@ TEST(PhotosRemoteManager, DamagedStoredProfilesAreReportedAndChangeNothing) {
     EXPECT_NO_THROW(manager.loadFromDefaults());
 }
 
+TEST(PhotosRemoteManager, StoredProfilesThatCannotBeReadAreLeftOutAndNamed) {
+    ScopedDefaults defaults;
+    const auto stored = [](const std::string& name, double latitude) {
+        auto profile = PhotosRemoteProfile::make();
+        profile->setName(name);
+        auto json = profile->encode();
+        json["location_value"] = {{"coordinates", {{"_0", latitude}, {"_1", 6.15}}}};
+        return json;
+    };
+    auto nameless = stored("", 0);
+    nameless.erase("name");
+    const nlohmann::json list{stored("Home", 46.2), stored("Trip", 95), nameless, 3, stored("Work", -90)};
+    ASSERT_TRUE(defaults.defaults->setData(Manager::profileSetUserDefaultsKey(), list.dump()));
+    Manager manager;
+    EXPECT_EQ(
+        manager.loadFromDefaults(),
+        (std::vector<std::string>{
+            "The Photos remote profile “Trip”: The coordinates lie outside latitude -90...90 or longitude -180...180.",
+            "The Photos remote profile at position 3: No value associated with key \"name\".",
+            "The Photos remote profile at position 4: Expected to decode object but found number instead."}));
+    EXPECT_EQ(profileNames(manager.profiles()), (std::vector<std::string>{"Home", "Work"}));
+}
+
 TEST(PhotosRemoteManager, ADamagedStoreIsKeptBesideTheDefaultsBeforeItIsReplaced) {
     ScopedDefaults defaults;
     ASSERT_TRUE(defaults.defaults->setData(Manager::profileSetUserDefaultsKey(), "[{\"name\":\"n\"}]"));
     Manager manager;
-    EXPECT_THROW(manager.loadFromDefaults(), platform::DecodingError);
+    EXPECT_EQ(manager.loadFromDefaults().size(), 1u) << "the profile is left out";
     manager.saveToDefaults();
     const auto damaged = [&] {
         std::vector<std::string> copies;

@@ -55,7 +55,7 @@ TEST(CSVSidecarReader, Errors) {
         CSVSidecarReader().readString("EXIF:Artist,Me\nEXIF:FNumber,a\"b");
         ADD_FAILURE();
     } catch (const CSVParseError& error) {
-        EXPECT_STREQ(error.what(), "Can't have non-quote here: b");
+        EXPECT_STREQ(error.what(), "Can't have non-quote here: b (line 2)");
     }
     testsupport::TempDir dir;
     EXPECT_THROW(CSVSidecarReader().readContentsOf(dir / "missing.csv"), std::filesystem::filesystem_error);

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,7 +53,101 @@ std::filesystem::path fixture(const testsupport::TempDir& dir) {
     return file;
 }
 
+/// The tags of the file, each named with its group as the tool names it ("[IFD1] XResolution"), in the tool's order;
+/// the file system's and the tool's own left out.
+std::vector<std::string> groupedNames(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    std::istringstream lines(testsupport::printedTags(file));
+    for (std::string line; std::getline(lines, line);) {
+        const auto colon = line.find(" : ");
+        names.push_back(line.substr(0, line.find_last_not_of(' ', colon) + 1));
+    }
+    return names;
+}
+
+/// The values a file's own JSON or CSV sidecar gives it back through Import Values.
+void importOwnValues(const std::shared_ptr<TagEditor>& editor, const std::string& type,
+                     const std::filesystem::path& folder) {
+    ExportTagValuesTask::Settings exporting({editor});
+    exporting.sidecarType = type;
+    exporting.destinationURL = folder;
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)).empty());
+    ImportTagValuesTask::Settings importing({editor});
+    importing.source = storagetest::source(folder / editor->source().url().filename().replace_extension(type));
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)).empty());
+}
+
 } // namespace
+
+TEST(SidecarRoundTrip, AFilesOwnValuesImportedBackAddNoTagToAnyGroup) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    int made = 0;
+    // An EXIF thumbnail's directory without a resolution (the tool adds one to it when it writes a resolution
+    // anywhere), an embedded image's EXIF (read as the file's own) and XMP outside its tags' preferred namespace.
+    const std::vector<std::function<std::filesystem::path(const std::string&)>> fixtures{
+        [&](const std::string& type) {
+            return storagetest::thumbnailWithoutResolution(dir, type + std::to_string(++made) + ".jpg");
+        },
+        [&](const std::string& type) {
+            return storagetest::thumbnailWithoutResolution(dir, type + std::to_string(++made) + ".png");
+        },
+        [&](const std::string& type) { return storagetest::cameraTiff(dir, type + std::to_string(++made) + ".tif"); },
+        [&](const std::string& type) {
+            return testsupport::taggedTinyJpeg(dir, type + std::to_string(++made) + ".jpg",
+                                               {"-XMP-aux:OwnerName=Ann", "-XMP-aux:SerialNumber=123",
+                                                "-XMP-aux:LensInfo=24 70 2.8 4", "-IFD0:Make=Camera"});
+        },
+    };
+    for (const auto& fixture : fixtures)
+        for (const std::string type : {"json", "csv"}) {
+            const auto file = fixture(type);
+            SCOPED_TRACE(file.filename().string());
+            const auto before = groupedNames(file);
+            const auto editor = tasktest::readEditors({file}).front();
+            importOwnValues(editor, type, dir / ("sidecars-" + file.stem().string()));
+            EXPECT_TRUE(tasktest::save({editor}).empty());
+            EXPECT_EQ(groupedNames(file), before);
+        }
+}
+
+TEST(SidecarRoundTrip, ImportedValuesGoIntoTheGroupsTheyComeFrom) {
+    testsupport::TempDir dir;
+    const auto source =
+        testsupport::taggedTinyJpeg(dir, "source.jpg", {"-XMP-aux:OwnerName=Ann", "-XMP-aux:SerialNumber=123"});
+    const auto editor = tasktest::readEditors({source}).front();
+    for (const std::string type : {"json", "csv"}) {
+        ExportTagValuesTask::Settings exporting({editor});
+        exporting.sidecarType = type;
+        exporting.destinationURL = dir / "sidecars";
+        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)).empty());
+    }
+    struct Case {
+        std::filesystem::path source;
+        std::vector<std::string> targetTags;
+    };
+    // Into a file without the tags, and into one holding them with other values in the same namespace.
+    const Case cases[] = {
+        {dir / "sidecars/source.json", {"-IFD0:Make=Target"}},
+        {dir / "sidecars/source.csv", {"-IFD0:Make=Target"}},
+        {source, {"-IFD0:Make=Target"}},
+        {dir / "sidecars/source.json", {"-XMP-aux:OwnerName=Bob", "-XMP-aux:SerialNumber=9"}},
+        {source, {"-XMP-aux:OwnerName=Bob", "-XMP-aux:SerialNumber=9"}},
+    };
+    int made = 0;
+    for (const auto& [from, targetTags] : cases) {
+        const auto file = testsupport::taggedTinyJpeg(dir, "target" + std::to_string(++made) + ".jpg", targetTags);
+        SCOPED_TRACE(from.filename().string() + " into " + file.filename().string());
+        const auto target = tasktest::readEditors({file}).front();
+        ImportTagValuesTask::Settings importing({target});
+        importing.source = storagetest::source(from);
+        EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)).empty());
+        EXPECT_TRUE(tasktest::save({target}).empty());
+        EXPECT_EQ(tasktest::toolValue(file, "XMP-aux:OwnerName"), "Ann");
+        EXPECT_EQ(tasktest::toolValue(file, "XMP-aux:SerialNumber"), "123");
+        EXPECT_EQ(tasktest::toolValue(file, "XMP-exifEX:all"), "") << "no copy in the tags' preferred namespace";
+    }
+}
 
 TEST(SidecarRoundTrip, ToolValuesSurviveASidecarIntoAnotherFile) {
     storagetest::ScopedTimeZone zone("Asia/Kolkata");

@@ -46,16 +46,18 @@ Lines entryLines(const PresetItem::Entries& entries) {
     return result;
 }
 
-using testtags::imageWidth;
 using testtags::make;
+
+// A number tag another file's value may set (the image's own ImageWidth is not pasted).
+const TagName exifImageWidth("EXIF", "ExifImageWidth");
 
 } // namespace
 
 TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairAndReadBackAsTheyWere) {
     memory->writeData("image/png", "png bytes");
-    pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {imageWidth, "200"}});
+    pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {exifImageWidth, "200"}});
     ASSERT_EQ(memory->objects().size(), 1u) << "writing replaces objects of every type";
-    EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"Say \\\"cheese\\\"\\nplease\"\nEXIF:ImageWidth: \"200\"");
+    EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"Say \\\"cheese\\\"\\nplease\"\nEXIF:ExifImageWidth: \"200\"");
     // Every line terminator of a regular expression's dot, and what would end the quotes or the line early.
     const char* const values[] = {"a\nb",
                                   "a\r\nb",
@@ -76,11 +78,11 @@ TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairAndReadBackAsTheyWere) 
                                   "",
                                   "Jörg"};
     for (const char* value : values) {
-        pasteboard.writeMultipleValues({{make, value}, {imageWidth, "200"}});
+        pasteboard.writeMultipleValues({{make, value}, {exifImageWidth, "200"}});
         const auto text = memory->readStrings().front();
         EXPECT_EQ(text.find_first_of("\r\v\f"), std::string::npos) << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-        EXPECT_EQ(lines(pasteboard.readMultipleValues()), (Lines{{"EXIF:Make", value}, {"EXIF:ImageWidth", "200"}}))
+        EXPECT_EQ(lines(pasteboard.readMultipleValues()), (Lines{{"EXIF:Make", value}, {"EXIF:ExifImageWidth", "200"}}))
             << text;
     }
     pasteboard.writeMultipleValues({});
@@ -95,8 +97,8 @@ TEST_F(TagPasteboardTest, ParsingKeepsGoodLinesAndDropsTheOthers) {
     const Case cases[] = {
         {"\n\n   EXIF:Make: \"Canon\"  \n", {{"EXIF:Make", "Canon"}}},
         {"EXIF : Make :\"Canon\"", {{"EXIF:Make", "Canon"}}},
-        {"EXIF:NoSuchTag: \"x\"\nEXIF:ImageWidth: \"200\"", {{"EXIF:ImageWidth", "200"}}},
-        {"EXIF:ImageWidth: \"many\"\nEXIF:Make: \"Nikon\"", {{"EXIF:Make", "Nikon"}}},
+        {"EXIF:NoSuchTag: \"x\"\nEXIF:ExifImageWidth: \"200\"", {{"EXIF:ExifImageWidth", "200"}}},
+        {"EXIF:ExifImageWidth: \"many\"\nEXIF:Make: \"Nikon\"", {{"EXIF:Make", "Nikon"}}},
         {"EXIF:Make: \"Say 'cheese'\"", {{"EXIF:Make", "Say 'cheese'"}}},
         {"EXIF:Make: \"C:\\Users \"quoted\"\"", {{"EXIF:Make", "C:\\Users \"quoted\""}}},
         {"EXIF:Make: \"a\\nb\"", {{"EXIF:Make", "a\nb"}}},

@@ -51,15 +51,7 @@ protected:
 
 // A 1x1 grey TIFF, which the tool lets hold DateTimeOriginal in IFD0 as raw files of some cameras do.
 std::string tinyTiff() {
-    testsupport::TiffDirectory image;
-    image.shorts(256, {1});
-    image.shorts(257, {1});
-    image.shorts(258, {8});
-    image.shorts(259, {1});
-    image.shorts(262, {1});
-    image.shorts(277, {1});
-    image.strip = std::string(1, '\x80');
-    return testsupport::writeTiff({image});
+    return testsupport::writeTiff({testsupport::greyPixelDirectory()});
 }
 
 } // namespace

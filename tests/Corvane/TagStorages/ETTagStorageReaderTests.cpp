@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using storagetest::source;
@@ -202,4 +206,56 @@ TEST(ETTagStorageReader, KeepsEveryElementOfAnUnsafeList) {
     const auto& storage = storages.at(file);
     EXPECT_EQ(storage.originalValue(TagName("XMP", "ArtworkCircaDateCreated")), "1890,2021:05:03 10:00:00+02:00");
     EXPECT_EQ(storage.originalValue(TagName("XMP", "ArtworkTitle")), "Boats,Quay");
+}
+
+TEST(ETTagStorageReader, KnowsTheGroupAndTheImageOfEveryValue) {
+    testsupport::TempDir dir;
+    const auto a = dir / "a.jpg";
+    const auto reader = readerFor({a});
+    // As the tool prints "-g0:1:3": an embedded image's groups (here printed first, as a raw file's JpgFromRaw is)
+    // end in its document, the main image's in "Main".
+    const auto parsed = reader.parseStorages(R"([{"SourceFile": ")" + a.string() + R"(",
+        "EXIF:IFD0:Doc1": {"Make": "Inner", "XResolution": 300},
+        "EXIF:ExifIFD:Doc1": {"DigitalZoomRatio": 2, "ExposureTime": 0.5},
+        "JFIF:Doc1": {"JFIFVersion": "1 1"},
+        "EXIF:IFD0:Main": {"Make": "Outer"},
+        "EXIF:ExifIFD:Main": {"ExposureTime": 0.5},
+        "EXIF:IFD1:Main": {"XResolution": 72, "Compression": 6},
+        "XMP:XMP-aux:Main": {"OwnerName": "Ann"},
+        "XMP:XMP-exifEX:Main": {"OwnerName": "Ann", "SerialNumber": "1"}}])");
+    ASSERT_EQ(parsed.storages.size(), 1u);
+    const auto& storage = parsed.storages.front();
+    struct Case {
+        TagName name;
+        std::string value;
+        std::optional<std::string> otherImage;
+        std::vector<std::string> groups;
+    };
+    const Case cases[] = {
+        {TagName("EXIF", "Make"), "Outer", std::nullopt, {"IFD0"}},
+        {TagName("EXIF", "ExposureTime"), "0.5", std::nullopt, {"ExifIFD"}},
+        {TagName("EXIF", "XResolution"), "300", "Doc1:IFD0", {}},
+        {TagName("EXIF", "DigitalZoomRatio"), "2", "Doc1:ExifIFD", {}},
+        {TagName("JFIF", "JFIFVersion"), "1 1", "Doc1:JFIF", {}},
+        {TagName("EXIF", "Compression"), "6", "IFD1", {"IFD1"}},
+        {TagName("XMP", "OwnerName"), "Ann", std::nullopt, {"XMP-aux", "XMP-exifEX"}},
+        {TagName("XMP", "SerialNumber"), "1", std::nullopt, {"XMP-exifEX"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.rawValue());
+        EXPECT_EQ(storage.originalValue(c.name), c.value);
+        EXPECT_EQ(storage.imageDirectory(c.name), c.otherImage);
+        EXPECT_EQ(storage.originalGroups(c.name), c.groups);
+    }
+}
+
+TEST(ETTagStorageReader, AnEmbeddedImagesEXIFIsNotTheFilesOwn) {
+    testsupport::TempDir dir;
+    const auto file = storagetest::cameraTiff(dir, "camera.tif");
+    const auto storages = storagetest::read({source(file)});
+    const auto& storage = storages.at(file);
+    EXPECT_EQ(storage.originalValue(TagName("EXIF", "Make")), "Outer");
+    EXPECT_EQ(storage.originalValue(TagName("EXIF", "CompressedBitsPerPixel")), "5");
+    EXPECT_EQ(storage.imageDirectory(TagName("EXIF", "CompressedBitsPerPixel")), std::nullopt);
+    EXPECT_EQ(storage.imageDirectory(TagName("EXIF", "DigitalZoomRatio")), "Doc1:ExifIFD");
 }

@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,41 @@ TEST(ETTagStorageWriter, WritesEditsThatReadBackEqual) {
             EXPECT_EQ(back.originalValue(name), value) << name.rawValue();
     }
     EXPECT_EQ(back.originalValue(TagName("IPTC", "CodedCharacterSet")), "\x1b%G");
+}
+
+TEST(ETTagStorageWriter, AResolutionWrittenIntoItsDirectoryAppearsInNoOther) {
+    testsupport::TempDir dir;
+    const TagName xResolution("EXIF", "XResolution");
+    struct Case {
+        std::string name;
+        std::vector<std::string> tags; ///< after a thumbnail whose directory holds no resolution, IFD0 72
+        std::map<std::string, std::string> expected;
+    };
+    // The tool gives a directory it rewrites a default resolution when a resolution is written anywhere.
+    const Case cases[] = {
+        {"thumbnail.jpg", {}, {{"IFD0:XResolution", "300"}, {"IFD1:XResolution", ""}}},
+        {"thumbnail.png", {}, {{"IFD0:XResolution", "300"}, {"IFD1:XResolution", ""}}},
+        {"other.jpg", {"-IFD1:XResolution=96"}, {{"IFD0:XResolution", "300"}, {"IFD1:XResolution", "96"}}},
+        {"only.jpg",
+         {"-IFD0:XResolution=", "-IFD1:XResolution=72"},
+         {{"IFD0:XResolution", ""}, {"IFD1:XResolution", "300"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = storagetest::thumbnailWithoutResolution(dir, c.name);
+        if (!c.tags.empty()) {
+            auto arguments = c.tags;
+            arguments.insert(arguments.end(), {"-q", "-overwrite_original", file.string()});
+            testsupport::exiftool(arguments);
+        }
+        auto storage = readOne(file);
+        ASSERT_TRUE(storage.setValue("300", xResolution));
+        ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+        writer.write();
+        EXPECT_TRUE(writer.fileErrors().empty());
+        for (const auto& [tag, value] : c.expected)
+            EXPECT_EQ(toolValue(file, tag), value.empty() ? "" : value + "\n") << tag;
+    }
 }
 
 TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {

@@ -6,7 +6,9 @@
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/TiffWriter.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -68,6 +70,51 @@ inline std::vector<std::filesystem::path> valueFixtures(const testsupport::TempD
                            "-XMP-dc:Subject=a", "-XMP-dc:Subject=2.50", "-XMP-exif:SubjectArea=-617",
                            "-XMP-exif:SubjectArea=0", "-XMP-exif:SubjectArea=617", "-XMP-xmp:Rating=-1"});
     return {jpeg, movie, sidecar};
+}
+
+/// A grey TIFF as a camera writes one (its own EXIF in IFD0, ExifIFD, InteropIFD and GPS, with the tags the tool
+/// copies only when asked: CompressedBitsPerPixel 5, ComponentsConfiguration "-,-,-,-", YCbCrPositioning
+/// Co-sited, the Interop tags), a JPEG thumbnail in IFD1, and a JPEG whose EXIF (Make "Inner", XResolution 300,
+/// CompressedBitsPerPixel 3, DigitalZoomRatio 2) the tool reads as an embedded image, as it reads a Panasonic raw
+/// file's JpgFromRaw.
+inline std::filesystem::path cameraTiff(const testsupport::TempDir& dir, const std::string& name) {
+    const auto inner = dir.write(name + ".inner.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Make=Inner", "-IFD0:XResolution=300",
+                           "-ExifIFD:CompressedBitsPerPixel=3", "-ExifIFD:DigitalZoomRatio=2", inner.string()});
+    const auto innerBytes = testsupport::readFile(inner);
+    std::filesystem::remove(inner);
+    auto image = testsupport::greyPixelDirectory();
+    image.ascii(271, "Outer");
+    image.shorts(278, {1});
+    // HasselbladExif: a whole file whose metadata the tool reads as an embedded document.
+    image.bytes(0xc51b, std::vector<std::uint8_t>(innerBytes.begin(), innerBytes.end()));
+    testsupport::TiffDirectory thumbnail;
+    thumbnail.shorts(259, {6});
+    thumbnail.jpeg = testsupport::tinyJpeg();
+    const auto file = dir.write(name, testsupport::writeTiff({image, thumbnail}));
+    testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Model=Camera", "-IFD0:Software=Firmware 1",
+                           "-IFD0:ModifyDate=2020:01:02 03:04:05", "-IFD0:XResolution=72", "-IFD0:YResolution=72",
+                           "-IFD0:ResolutionUnit=inches", "-IFD0:YCbCrPositioning=Co-sited",
+                           "-ExifIFD:ExposureTime=0.01", "-ExifIFD:CompressedBitsPerPixel=5",
+                           "-ExifIFD:ComponentsConfiguration=-,-,-,-", "-InteropIFD:InteropIndex=R98",
+                           "-InteropIFD:InteropVersion=0100", "-GPS:GPSLatitude=10", "-GPS:GPSLatitudeRef=N",
+                           file.string()});
+    return file;
+}
+
+/// A picture (JPEG or PNG, by the name's extension) with an EXIF thumbnail whose directory holds no resolution,
+/// as cameras write them, and a resolution in IFD0.
+inline std::filesystem::path thumbnailWithoutResolution(const testsupport::TempDir& dir, const std::string& name) {
+    const auto thumbnail = dir.write(name + ".thumb.jpg", testsupport::tinyJpeg());
+    const bool isPNG = std::filesystem::path(name).extension() == ".png";
+    const auto file = dir.write(name, isPNG ? testsupport::tinyPng() : testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Make=Camera", "-IFD0:XResolution=72",
+                           "-IFD0:YResolution=72", "-IFD0:ResolutionUnit=inches",
+                           "-ThumbnailImage<=" + thumbnail.string(), file.string()});
+    testsupport::exiftool({"-q", "-overwrite_original",
+                           "-IFD1:XResolution=", "-IFD1:YResolution=", "-IFD1:ResolutionUnit=", file.string()});
+    std::filesystem::remove(thumbnail);
+    return file;
 }
 
 /// Reads the sources as the import does.

@@ -105,12 +105,12 @@ TEST(ExportTagValuesTask, ValueSidecarsKeepTheThumbnailsTagsInItsDirectoryAndImp
         ASSERT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exportOf(editors, type, out))).empty());
 
     const auto json = nlohmann::json::parse(testsupport::readFile(out / "camera.json"));
-    EXPECT_EQ(json["IFD1"]["Compression"], 6);
-    EXPECT_FALSE(json["EXIF"].contains("Compression"));
-    EXPECT_EQ(json["EXIF"]["Artist"], "me");
+    EXPECT_EQ(json["EXIF:IFD1"]["Compression"], 6);
+    EXPECT_FALSE(json["EXIF:IFD0"].contains("Compression"));
+    EXPECT_EQ(json["EXIF:IFD0"]["Artist"], "me");
     const auto csv = testsupport::readFile(out / "camera.csv");
-    EXPECT_NE(csv.find("IFD1:Compression,6\n"), std::string::npos) << csv;
-    EXPECT_EQ(csv.find("EXIF:Compression"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nEXIF:IFD1:Compression,6\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("EXIF:IFD0:Compression"), std::string::npos) << csv;
 
     struct Case {
         std::filesystem::path source;

@@ -68,12 +68,15 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
         {"nameOnly.csv", "x,File:FileName,EXIF:Artist" + row, noPath},
         {"table.txt", "File:FilePath,File:FileName,EXIF:Artist" + row, "Table type is uknown"},
         {"broken.csv", "File:FilePath,File:FileName\n\"a\"b,c",
-         malformed("broken.csv", "Can't have non-quote here: b")},
+         malformed("broken.csv", "Can't have non-quote here: b (line 2)")},
+        {"latin.csv", "File:FilePath,File:FileName,EXIF:Artist" + row + "\xe9",
+         malformed("latin.csv", "The CSV file is not valid UTF-8 text")},
         {"open.csv", "File:FilePath,File:FileName,EXIF:Artist" + row + "\n\"unterminated quote,z,w\n",
          malformed("open.csv", "The quote opened on line 3 is never closed")},
         // A few kilobytes that padded to the widest row would take gigabytes.
         {"wide.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(5000, ',') + wrapped("x\n", 1000),
-         malformed("wide.csv", "The table has 1001 rows of 5001 fields, more than the 4000000 fields a table may hold")},
+         malformed("wide.csv",
+                   "The table has 1001 rows of 5001 fields, more than the 4000000 fields a table may hold")},
         {"long.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(16 * 1024 * 1024 + 1, 'x'),
          malformed("long.csv", "A field of row 3 is longer than 16777216 bytes")},
     };
@@ -145,6 +148,22 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
     EXPECT_EQ(editorC->writtenValue(xmpTitle), TagValueClear());
     EXPECT_EQ(editorC->writtenValue(artist), TagValueClear());
     EXPECT_FALSE(editorC->isValueEdited(imageWidth));
+}
+
+TEST(ImportCSVTableTask, PathsAreReadFromTheTablesFolderAndMadeNormal) {
+    testsupport::TempDir dir;
+    const auto folder = dir / "p5";
+    const std::vector<std::shared_ptr<TagEditor>> editors{
+        photoEditorAt(folder / "a.jpg"), photoEditorAt(folder / "b.jpg"), photoEditorAt(folder / "c.jpg")};
+    const auto table = dir.write("p5/table.csv", "File:FileName,File:FilePath,EXIF:Artist\n"
+                                                 "a.jpg,a.jpg,bare\n"
+                                                 "b.jpg,../p5/./b.jpg,relative\n"
+                                                 "c.jpg," +
+                                                     (dir / "p5/../p5/c.jpg").string() + ",absolute\n");
+    EXPECT_EQ(importTable(editors, table), Strings{});
+    EXPECT_EQ(editors[0]->writtenValue(artist), "bare");
+    EXPECT_EQ(editors[1]->writtenValue(artist), "relative");
+    EXPECT_EQ(editors[2]->writtenValue(artist), "absolute");
 }
 
 TEST(ImportCSVTableTask, OnlyEditableTagsAndTheModificationDateAndFileTagsAreSet) {

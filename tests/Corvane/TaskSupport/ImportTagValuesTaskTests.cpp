@@ -1,6 +1,10 @@
+#include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 
+#include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+
 #include "Corvane/Support/TestTagNames.hpp"
+#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -50,6 +54,26 @@ TEST(ImportTagValuesTask, SidecarValuesBecomeEditsLessTheExcludedAndTheFileSyste
     }
 }
 
+TEST(ImportTagValuesTask, AnEmbeddedImagesValuesStayOut) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto camera = storagetest::cameraTiff(dir, "camera.tif");
+    const auto editor = tasktest::readEditors({camera}).front();
+    for (const std::string type : {"json", "csv"}) {
+        ExportTagValuesTask::Settings exporting({editor});
+        exporting.sidecarType = type;
+        exporting.destinationURL = dir / "sidecars";
+        EXPECT_TRUE(errorTexts(*performed<ExportTagValuesTask>(exporting)).empty());
+    }
+    for (const auto& source : {dir / "sidecars/camera.json", dir / "sidecars/camera.csv", camera}) {
+        SCOPED_TRACE(source.filename().string());
+        const auto target = tasktest::readEditors({dir.write("target.jpg", testsupport::tinyJpeg())}).front();
+        EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(importOf(source, {target}))).empty());
+        EXPECT_EQ(target->writtenValue(TagName("EXIF", "Make")), "Outer");
+        EXPECT_FALSE(target->writtenValue(TagName("EXIF", "DigitalZoomRatio"))) << "the embedded image's only";
+    }
+}
+
 TEST(ImportTagValuesTask, FilesAreReadByTheTool) {
     storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;
@@ -71,6 +95,36 @@ TEST(ImportTagValuesTask, FilesAreReadByTheTool) {
     for (const auto& name : target->writtenTagNames())
         EXPECT_NE(name.stream, TagStream::streamFile()) << name.rawValue();
     EXPECT_EQ(target->writtenValue(TagName("File", "FileName")), std::nullopt);
+}
+
+TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersImported) {
+    testsupport::TempDir dir;
+    const auto source = testsupport::taggedTinyJpeg(dir, "source.jpg", {"-IPTC:City=Paris", "-XMP:Title=Harbour"});
+    ExportTagValuesTask::Settings exporting({tasktest::readEditors({source}).front()});
+    exporting.sidecarType = "json";
+    exporting.destinationURL = dir / "sidecars";
+    ASSERT_EQ(errorTexts(*performed<ExportTagValuesTask>(exporting)), Strings{});
+    // The tool makes no JFIF segment beside an Adobe one: a copy stripped of its JFIF cannot take it back.
+    const auto jfifLess = dir.write("plain.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-all=", jfifLess.string()});
+    std::string bytes = testsupport::readFile(jfifLess);
+    // An APP14 segment of "Adobe", version 100, no flags, YCbCr.
+    bytes.insert(2, std::string("\xFF\xEE\x00\x0E\x41\x64\x6F\x62\x65\x00\x64\x00\x00\x00\x00\x01", 16));
+    for (const auto& from : {dir / "sidecars/source.json", source}) {
+        SCOPED_TRACE(from.string());
+        const auto target = dir.write("adobe.jpg", bytes);
+        ASSERT_EQ(testsupport::exiftool({"-s3", "-JFIF:all", "-Adobe:ColorTransform", target.string()}), "YCbCr\n");
+        const auto editor = tasktest::readEditors({target}).front();
+        const auto task = performed<ImportTagValuesTask>(importOf(from, {editor}));
+
+        EXPECT_EQ(errorTexts(*task), Strings{target.string() + " cannot hold JFIF:ResolutionUnit, JFIF:XResolution, "
+                                                               "JFIF:YResolution: these values are left out of the "
+                                                               "import"});
+        EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{TagName("IPTC", "ApplicationRecordVersion"),
+                                                                   TagName("IPTC", "City"), xmpTitle}));
+        EXPECT_EQ(tasktest::save({editor}), Strings{});
+        EXPECT_EQ(testsupport::exiftool({"-s3", "-IPTC:City", "-XMP:Title", target.string()}), "Paris\nHarbour\n");
+    }
 }
 
 TEST(ImportTagValuesTask, CSVRowsOfTheWrongShapeAreReportedAndTheOthersImported) {

@@ -134,8 +134,7 @@ TEST(PhotoAssetHelpers, ASavePutsEachWrittenItemsNewVersionInItsPlaceWithItsProp
     EXPECT_EQ(editors[1]->source().asset(), items[1]);
     EXPECT_FALSE(newCreated.isFavorite);
     EXPECT_FALSE(newCreated.isHidden);
-    ASSERT_TRUE(newCreated.creationDate);
-    EXPECT_EQ(newCreated.creationDate->unixTime(), 1546398245.0);
+    EXPECT_EQ(newCreated.creationDate, created->creationDate) << "no date was edited: the item keeps its own";
     EXPECT_FALSE(newCreated.location);
 
     for (int index : {0, 1}) {
@@ -148,6 +147,28 @@ TEST(PhotoAssetHelpers, ASavePutsEachWrittenItemsNewVersionInItsPlaceWithItsProp
     EXPECT_TRUE(editors[2]->isEdited());
     for (const auto& editor : editors)
         EXPECT_FALSE(std::filesystem::exists(editor->temporaryURL())) << editor->temporaryURL();
+}
+
+TEST(PhotoAssetHelpers, AnItemKeepsItsOwnDateUnlessTheEditChangesTheCaptureDate) {
+    const storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    Library photos(dir);
+    const auto file =
+        testsupport::taggedTinyJpeg(dir, "import/raw.jpg", {"-EXIF:DateTimeOriginal=2018:02:21 10:00:00"});
+    PhotoAsset properties;
+    properties.creationDate = platform::Date::fromUnixTime(1599998400.0); // 2020-09-13 12:00 UTC
+    const auto item = photos.library->addAsset(file, properties);
+    ASSERT_EQ(item->creationDate, properties.creationDate);
+
+    auto editors = photos.editors({item});
+    editors[0]->setValue("Renamed", xmpTitle);
+    EXPECT_EQ(save(editors), Strings{});
+    EXPECT_EQ(editors[0]->source().asset()->creationDate, properties.creationDate) << "no date was edited";
+
+    editors[0]->setValue("2019:01:02 03:04:05", TagName("EXIF", "DateTimeOriginal"));
+    EXPECT_EQ(save(editors), Strings{});
+    ASSERT_TRUE(editors[0]->source().asset()->creationDate);
+    EXPECT_EQ(editors[0]->source().asset()->creationDate->unixTime(), 1546398245.0) << "the capture date was edited";
 }
 
 TEST(PhotoAssetHelpers, AMovieItemKeepsItsQuickTimePosition) {

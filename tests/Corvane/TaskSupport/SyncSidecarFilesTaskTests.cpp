@@ -1,13 +1,20 @@
+#include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
+#include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
+#include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace valuetasktest {
 using tasktest::errorTexts;
@@ -65,14 +72,13 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     const auto b = emptyEditor(dir / "b.jpg");
     dir.write("b.XMP", "");
     const RecordedSync imported(syncOf({a, b, emptyEditor(dir / "c.jpg")}, importing, "xmp"));
-    EXPECT_EQ(imported.errors,
-              Strings{(dir / "c.jpg").string() + " has no XMP sidecar in " + dir.path().string() +
-                      ": nothing is imported"});
+    EXPECT_EQ(imported.errors, Strings{(dir / "c.jpg").string() + " has no XMP sidecar in " + dir.path().string() +
+                                       ": nothing is imported"});
     ASSERT_EQ(imported.jobs, 1u);
     ASSERT_EQ(imported.commands.size(), 2u);
     EXPECT_EQ(imported.commands[0],
-              (Strings{"-tagsfromfile", "%d%f.xmp", "-all:all", "-icc_profile", "-q", "-charset", "UTF8", "-m",
-                       "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
+              (Strings{"-tagsfromfile", "%d%f.xmp", "-all:all", "-unsafe", "-icc_profile", "-q", "-charset", "UTF8",
+                       "-m", "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
     EXPECT_EQ(imported.commands[1][1], "%d%f.XMP");
 
     const auto out = dir / "out";
@@ -83,13 +89,21 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     settings.ignoreMinorErrors = false;
     const RecordedSync exported(std::move(settings));
     ASSERT_EQ(exported.commands.size(), 2u);
-    EXPECT_EQ(exported.commands[0], (Strings{"-o", (out / "%f.XMP").string(), "-q", "-charset", "UTF8", "-F", "-ee",
-                                             "-b", (dir / "a.jpg").string()}));
+    const auto mapping = [](const char* name) { return (ETSettings::shared().binariesFolderURL() / name).string(); };
+    EXPECT_EQ(exported.commands[0],
+              (Strings{"-o", (out / "%f.XMP").string(), "-tagsfromfile", "@", "-@", mapping("exif2xmp.args"), "-@",
+                       mapping("iptc2xmp.args"), "-@", mapping("gps2xmp.args"), "-xmp", "-q", "-charset", "UTF8", "-F",
+                       "-ee", "-b", (dir / "a.jpg").string()}));
     EXPECT_NE(exported.commands[1][1].find("sidecar-"), std::string::npos)
         << "the existing sidecar is written into a private copy first";
     EXPECT_TRUE(exported.commands[1][1].ends_with(".Xmp"));
-    EXPECT_EQ(exported.errors, Strings{(dir / "a.CR2").string() + " is not exported: its sidecar " +
-                                       (out / "a.XMP").string() + " is written for " + (dir / "a.jpg").string()});
+    // The job recorded makes no sidecar, of files that are not there.
+    EXPECT_EQ(exported.errors, (Strings{(dir / "a.CR2").string() + " is not exported: its sidecar " +
+                                            (out / "a.XMP").string() + " is written for " + (dir / "a.jpg").string(),
+                                        "ExifTool did not write the sidecar " + (out / "a.XMP").string() + " of " +
+                                            (dir / "a.jpg").string(),
+                                        "ExifTool did not write the sidecar " + (out / "b.Xmp").string() + " of " +
+                                            (dir / "b.jpg").string()}));
 
     const RecordedSync itself(syncOf({a}, importing, std::nullopt));
     EXPECT_EQ(itself.commands.at(0)[1], "%d%f.%e");
@@ -127,7 +141,7 @@ TEST(SyncSidecarFilesTask, RequestsThatRunNoJob) {
                                       " holds a \"%\" that ExifTool would read as a file name code"});
     EXPECT_EQ(refused.jobs, 0u);
     const RecordedSync percent(syncOf(editors, exporting, "xmp", dir / "50% off"));
-    EXPECT_TRUE(percent.errors.empty()) << "a % that starts no code is taken as it is";
+    EXPECT_EQ(percent.jobs, 1u) << "a % that starts no code is taken as it is";
 
     {
         ScopedEngines engines(EngineOption::coreImage());
@@ -192,7 +206,8 @@ TEST(SyncSidecarFilesTask, AnExportReplacesTheSidecarsThereWhateverTheirCaseAndA
     std::filesystem::create_directories(album);
     std::filesystem::copy_file(s1, album / "f1.jpg");
     std::filesystem::copy_file(out / "s2.EXIF", album / "f1.EXIF");
-    const auto folder = performed<SyncSidecarFilesTask>(syncOf({tasktest::folderEditor(album, false)}, exporting, "exif"));
+    const auto folder =
+        performed<SyncSidecarFilesTask>(syncOf({tasktest::folderEditor(album, false)}, exporting, "exif"));
     EXPECT_TRUE(errorTexts(*folder).empty()) << errorTexts(*folder).front();
     EXPECT_EQ(tasktest::toolValue(album / "f1.EXIF", "EXIF:Copyright"), "s1");
 
@@ -234,6 +249,148 @@ TEST(SyncSidecarFilesTask, AnImportedSidecarPutsEachTagInTheGroupItComesFrom) {
     const auto groups = testsupport::exiftool({"-a", "-G1", "-s", "-s", "-n", "-Compression", target.string()});
     EXPECT_EQ(groups, "[IFD1] Compression: 6\n") << "the thumbnail's compression stays the thumbnail's";
     EXPECT_EQ(tasktest::toolValue(target, "EXIF:Artist"), "me");
+}
+
+namespace {
+
+/// The tool's values ("-n", binary ones in their "base64:" form) of the tags ("IFD0:Make") that the file holds, read
+/// in one run, each under its name; `document` "Main:" reads the main image's tags only.
+std::map<std::string, std::string> rawToolValues(const std::filesystem::path& file,
+                                                 const std::vector<std::string>& tags,
+                                                 const std::string& document = "") {
+    std::vector<std::string> arguments{"-j", "-n", "-b", "-G1"};
+    for (const auto& tag : tags)
+        arguments.push_back("-" + document + tag);
+    arguments.push_back(file.string());
+    const auto printed = nlohmann::json::parse(testsupport::exiftool(arguments)).at(0);
+    std::map<std::string, std::string> values;
+    for (const auto& [name, value] : printed.items())
+        if (name != "SourceFile")
+            values[name] = value.is_string() ? value.get<std::string>() : value.dump();
+    return values;
+}
+
+/// The sidecar of the file that the value export and the Sidecars export each write into a folder of its own, with
+/// the errors of each.
+struct BothSidecars {
+    std::filesystem::path values;
+    std::filesystem::path synced;
+    Strings valueErrors;
+    Strings syncErrors;
+
+    BothSidecars(const std::shared_ptr<TagEditor>& editor, const std::string& type, const std::filesystem::path& out) {
+        ExportTagValuesTask::Settings exported({editor});
+        exported.sidecarType = type;
+        exported.destinationURL = out / "values";
+        valueErrors = errorTexts(*performed<ExportTagValuesTask>(exported));
+        syncErrors = errorTexts(*performed<SyncSidecarFilesTask>(syncOf({editor}, exporting, type, out / "synced")));
+        const auto stem = editor->source().url().stem().string();
+        values = out / "values" / (stem + "." + type);
+        synced = out / "synced" / (stem + "." + MediaType::type(type)->format());
+    }
+};
+
+/// What a camera writes in its EXIF, the tags the tool copies only when asked among them.
+const std::vector<std::string> cameraEXIF{"IFD0:Make",
+                                          "IFD0:Model",
+                                          "IFD0:Software",
+                                          "IFD0:ModifyDate",
+                                          "IFD0:YCbCrPositioning",
+                                          "ExifIFD:ExposureTime",
+                                          "ExifIFD:CompressedBitsPerPixel",
+                                          "ExifIFD:ComponentsConfiguration",
+                                          "InteropIFD:InteropIndex",
+                                          "InteropIFD:InteropVersion",
+                                          "GPS:GPSLatitude",
+                                          "IFD1:ThumbnailImage"};
+
+} // namespace
+
+TEST(SyncSidecarFilesTask, BothSidecarCommandsCopyTheFilesEXIFAsItHoldsIt) {
+    testsupport::TempDir dir;
+    const auto tiff = storagetest::cameraTiff(dir, "camera.tif");
+    const auto jpeg = dir.write("camera.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-tagsfromfile", tiff.string(), "-EXIF:all", "-unsafe",
+                           "-ThumbnailImage", "--Doc1:all", jpeg.string()});
+    ASSERT_EQ(tasktest::toolValue(jpeg, "ExifIFD:CompressedBitsPerPixel"), "5");
+    ASSERT_EQ(tasktest::toolValue(tiff, "IFD0:Make"), "Inner")
+        << "the tool prints an embedded image's tag for the file's";
+    for (const auto& file : {tiff, jpeg}) {
+        const auto editor = tasktest::readEditors({file}).front();
+        for (const std::string type : {"exif", "mie", "exv"}) {
+            SCOPED_TRACE(file.filename().string() + " into " + type);
+            const BothSidecars sidecars(editor, type, dir / (file.filename().string() + "-" + type));
+            EXPECT_EQ(sidecars.valueErrors, Strings{});
+            EXPECT_EQ(sidecars.syncErrors, Strings{});
+            // Not the embedded image's DigitalZoomRatio either.
+            const auto expected = rawToolValues(file, cameraEXIF, "Main:");
+            EXPECT_EQ(expected.size(), cameraEXIF.size());
+            for (const auto& sidecar : {sidecars.values, sidecars.synced})
+                EXPECT_EQ(rawToolValues(sidecar, cameraEXIF), expected) << sidecar;
+        }
+    }
+}
+
+TEST(SyncSidecarFilesTask, AnImportedSidecarPutsBackWhatTheFileHeld) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("camera.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-tagsfromfile", storagetest::cameraTiff(dir, "c.tif").string(),
+                           "-EXIF:all", "-unsafe", "-ThumbnailImage", "--Doc1:all", file.string()});
+    const auto original = testsupport::readFile(file);
+    for (const std::string type : {"exif", "mie", "exv"}) {
+        SCOPED_TRACE(type);
+        const auto out = dir / type;
+        dir.write("camera.jpg", original);
+        EXPECT_EQ(
+            errorTexts(*performed<SyncSidecarFilesTask>(syncOf(tasktest::readEditors({file}), exporting, type, out))),
+            Strings{});
+        testsupport::exiftool({"-q", "-overwrite_original", "-all=", file.string()});
+        ASSERT_EQ(tasktest::toolValue(file, "IFD0:Make"), "");
+        EXPECT_EQ(
+            errorTexts(*performed<SyncSidecarFilesTask>(syncOf(tasktest::readEditors({file}), importing, type, out))),
+            Strings{});
+        EXPECT_EQ(rawToolValues(file, cameraEXIF), rawToolValues(dir / "c.tif", cameraEXIF, "Main:"));
+    }
+}
+
+TEST(SyncSidecarFilesTask, BothXMPSidecarsHoldTheFilesXMPOrItsValuesInTheirOwnNamespaces) {
+    testsupport::TempDir dir;
+    struct Case {
+        std::filesystem::path file;
+        std::map<std::string, std::string> values;
+    };
+    const Case cases[] = {
+        {testsupport::taggedTinyJpeg(dir, "iptc.jpg", {"-IPTC:Keywords=k1", "-IPTC:Keywords=k2", "-IPTC:By-line=Ann"}),
+         {{"XMP-dc:Subject", R"(["k1","k2"])"}, {"XMP-dc:Creator", "Ann"}, {"XMP-pdf:Keywords", ""}}},
+        {storagetest::thumbnailWithoutResolution(dir, "thumbnail.png"),
+         {{"XMP-tiff:Make", "Camera"}, {"XMP-tiff:Compression", ""}}},
+        {storagetest::thumbnailWithoutResolution(dir, "thumbnail.jpg"),
+         {{"XMP-tiff:Make", "Camera"}, {"XMP-tiff:Compression", ""}}},
+        {storagetest::cameraTiff(dir, "camera.tif"),
+         {{"XMP-tiff:Make", "Outer"}, {"XMP-exif:ExposureTime", "0.01"}, {"XMP-exif:DigitalZoomRatio", ""}}},
+        {testsupport::sharedFixture("Ricoh.jpg"), {{"XMP-tiff:Make", "RICOH"}, {"XMP-exif:Sharpness", ""}}},
+        {testsupport::taggedTinyJpeg(dir, "xmp.jpg", {"-XMP-aux:OwnerName=Ann", "-IFD0:Make=Camera"}),
+         {{"XMP-aux:OwnerName", "Ann"}, {"XMP-exifEX:OwnerName", ""}, {"XMP-tiff:Make", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        const BothSidecars sidecars(tasktest::readEditors({c.file}).front(), "xmp", dir / c.file.stem());
+        EXPECT_EQ(sidecars.valueErrors, Strings{});
+        EXPECT_EQ(sidecars.syncErrors, Strings{});
+        std::vector<std::string> tags;
+        std::map<std::string, std::string> held;
+        for (const auto& [tag, value] : c.values) {
+            tags.push_back(tag);
+            if (!value.empty())
+                held[tag] = value;
+        }
+        EXPECT_EQ(rawToolValues(sidecars.values, tags), held);
+        EXPECT_EQ(testsupport::printedTags(sidecars.synced), testsupport::printedTags(sidecars.values));
+    }
+    const auto plain = dir.write("plain.jpg", testsupport::tinyJpeg());
+    const BothSidecars nothing(tasktest::readEditors({plain}).front(), "xmp", dir / "plain");
+    EXPECT_EQ(nothing.valueErrors, Strings{plain.string() + " is not exported: it holds nothing for the XMP sidecar"});
+    EXPECT_EQ(nothing.syncErrors, Strings{plain.string() + " is not exported: it holds nothing for the XMP sidecar"});
 }
 
 } // namespace valuetasktest

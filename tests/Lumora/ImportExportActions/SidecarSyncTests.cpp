@@ -23,13 +23,13 @@ using testsupport::pumpUntil;
 
 using SyncSpy = editortest::TaskSpy<SyncSidecarFilesTask>;
 
-// One file in each of two sibling folders, both selected.
+// One file with a title in each of two sibling folders, both selected.
 class SidecarSync : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.openAndWait(
-            {editortest::makeJpeg(world.folder() / "trip/a.jpg"), editortest::makeJpeg(world.folder() / "home/b.jpg")},
-            2));
+        ASSERT_TRUE(world.openAndWait({editortest::makeJpeg(world.folder() / "trip/a.jpg", {"-XMP:Title=a"}),
+                                       editortest::makeJpeg(world.folder() / "home/b.jpg", {"-XMP:Title=b"})},
+                                      2));
         world.files().selectAllFiles();
     }
 
@@ -140,7 +140,9 @@ TEST(SidecarSyncFolders, AFolderIsItsOwnSidecarFolderAndAFileWithoutExtensionLie
     EditorWorld world;
     std::filesystem::create_directories(world.folder() / "Trip.2023");
     world.files().insertFiles(
-        {editortest::emptyFile(world.folder() / "Trip.2023"), editortest::emptyFile(world.folder() / "README")}, 0);
+        {editortest::emptyFile(world.folder() / "Trip.2023"),
+         editortest::emptyFile(editortest::makeJpeg(world.folder() / "README", {"-XMP:Title=r"}))},
+        0);
     world.window()->switchToTagsSection();
     FolderAccessAnswer access(true);
     for (const std::size_t index : {0, 1}) {

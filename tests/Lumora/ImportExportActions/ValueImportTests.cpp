@@ -10,9 +10,13 @@
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Platform/UserDefaults.hpp"
+#include "Support/Command.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 
 namespace {
@@ -140,6 +144,50 @@ TEST_F(ValueImport, TheFilesSelectedWhenThePanelOpenedReceiveTheValues) {
     ASSERT_TRUE(testsupport::waitForTasksIdle());
     EXPECT_EQ(selected[0]->currentValue(title), "Harbour");
     EXPECT_TRUE(selected[0]->isValueEdited(title)) << "an edit, written by the next save";
+}
+
+// The values of another picture describe its content; the target keeps its own pixels and the tags that say how
+// they are stored, and still decodes as it did.
+TEST(ValueImportOfAPicture, AnotherTiffsValuesLeaveTheTargetsPictureAsItWas) {
+    EditorWorld world;
+    testsupport::TempDir sources;
+    const auto target = world.folder() / "target.tif";
+    QImage picture(160, 120, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 10));
+    QImageWriter lzw(QString::fromStdString(target.string()), "tiff");
+    lzw.setCompression(1);
+    ASSERT_TRUE(lzw.write(picture)) << lzw.errorString().toStdString();
+    const auto source = sources / "source.tif";
+    QImage other(200, 130, QImage::Format_ARGB32);
+    other.fill(QColor(0, 0, 255, 128));
+    ASSERT_TRUE(QImageWriter(QString::fromStdString(source.string()), "tiff").write(other));
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=Source Artist", source.string()});
+    const auto layout = [](const std::filesystem::path& file) {
+        return testsupport::exiftool(
+            {"-s3", "-IFD0:Compression", "-IFD0:SamplesPerPixel", "-Composite:ImageSize", file.string()});
+    };
+    ASSERT_EQ(layout(source), "Uncompressed\n4\n200x130\n");
+    ASSERT_EQ(layout(target), "LZW\n3\n160x120\n");
+
+    ASSERT_TRUE(world.openAndWait({target}, 1));
+    world.files().selectAllFiles();
+    ImportSpy spy;
+    ModalScript::current().openPanel({source});
+    ASSERT_TRUE(world.window()->perform("importTagsWithFastOptions:"));
+    ASSERT_TRUE(importexporttest::answerAll(*world.window()));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    ASSERT_EQ(spy.tasks.size(), 1u);
+    EXPECT_TRUE(spy.tasks[0]->errors().empty());
+    world.window()->saveAllEditedFiles();
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+
+    EXPECT_EQ(storedTag(target, "IFD0:Artist"), "Source Artist");
+    EXPECT_EQ(layout(target), "LZW\n3\n160x120\n");
+    QImageReader reader(QString::fromStdString(target.string()));
+    const QImage decoded = reader.read();
+    ASSERT_FALSE(decoded.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(decoded.size(), QSize(160, 120));
+    EXPECT_EQ(decoded.pixelColor(80, 60), QColor(200, 40, 10));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/LocationSupport/LocationManager.hpp"
+#include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QDialog>
+#include <QLabel>
 #include <QMenuBar>
 
 #include <sys/stat.h>
@@ -263,6 +265,36 @@ TEST(Launch, TheApplicationMenuIsTitledAfterTheBundleAndTheHelpMenuIsShared) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->menuBar()->actions().size(), menu.root().actions().size()) << "the main window shows the menus";
     testsupport::Screenshot::write(*window, "Shell-MainWindowWithMenus");
+}
+
+TEST(Launch, AStoredRemoteProfileThatCannotBeReadIsLeftOutAndNamedAndTheOthersLoad) {
+    ShellWorld world;
+    KitSettings::shared().setUserDefaults(applicationGroupDefaults());
+    auto home = PhotosRemoteProfile::make();
+    home->setName("Home");
+    auto trip = home->encode();
+    trip["name"] = "Trip";
+    trip["location_value"] = {{"coordinates", {{"_0", 46.2}, {"_1", 186.15}}}};
+    applicationGroupDefaults()->setData(PhotosRemoteManager::profileSetUserDefaultsKey(),
+                                        nlohmann::json::array({home->encode(), trip}).dump());
+
+    bool named = false;
+    ModalScript::current().alert(
+        Alert::firstButtonResponse, TL("StoreEntriesLeftOutAlertMessageText"), [&](QWidget& alert) {
+            for (const auto* label : alert.findChildren<QLabel*>())
+                named |= label->text().contains("The Photos remote profile “Trip”: The coordinates lie "
+                                                "outside latitude -90...90");
+            testsupport::Screenshot::write(alert, "Shell-StoreEntriesLeftOutAlert");
+        });
+    auto controller = world.makeController();
+    ASSERT_TRUE(world.launch(*controller));
+    EXPECT_TRUE(named);
+    ASSERT_EQ(PhotosRemoteManager::shared().profiles().size(), 1u);
+    EXPECT_EQ(PhotosRemoteManager::shared().profiles().front()->name(), "Home");
+    EXPECT_EQ(PhotosRemoteManager::shared().selectedProfiles(), PhotosRemoteManager::shared().profiles());
+    EXPECT_EQ(world.terminations(), 0);
+    ASSERT_TRUE(world.host());
+    EXPECT_TRUE(world.mainWindow().window()->isVisible());
 }
 
 TEST(Launch, DocumentsOfTheCommandLineWaitUntilTheStoresAreLoaded) {

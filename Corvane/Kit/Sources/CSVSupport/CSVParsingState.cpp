@@ -147,7 +147,13 @@ void CSVParsingState::enumArray(std::string_view text, const CSVDelimiter& delim
         if (reachedMaximum())
             break;
         const bool wasQuoted = state.state() == State::quotedField;
-        state.change(*character);
+        try {
+            state.change(*character);
+        } catch (const CSVParseError& error) {
+            if (error.kind() != CSVParseError::Kind::quotation)
+                throw;
+            throw CSVParseError::quotation(std::string(error.what()) + " (line " + std::to_string(line) + ")");
+        }
         if (!wasQuoted && state.state() == State::quotedField)
             quoteLine = line;
         if (CSVCharacters::isLineBreak(*character))

@@ -9,7 +9,11 @@
 #include "Platform/FileContents.hpp"
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+#include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
+#include <algorithm>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -25,6 +29,38 @@ std::string withoutTrailingLineEnds(std::string text) {
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
     return text;
+}
+
+/// Whether the file is a TIFF (most camera raw files are): its EXIF is the file's own structure, no block of it,
+/// and a block the tool would give is an embedded image's.
+bool isTIFFBased(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string header(4, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
+        return false;
+    // Panasonic and Olympus raw files have a TIFF header of their own.
+    static const std::set<std::string> headers{
+        std::string("II*\0", 4), std::string("MM\0*", 4), std::string("IIU\0", 4), "IIRO", "IIRS", "MMOR"};
+    return headers.contains(header);
+}
+
+/// The arguments that keep the values of the storage's other images out of a copy of its tags: those of its
+/// embedded images, and with `thumbnails` those of its directories after the main one (the EXIF thumbnail's).
+std::vector<std::string> otherImageExclusions(const TagStorage& storage, bool thumbnails) {
+    std::set<std::string> groups;
+    for (const auto& group : storage.heldGroups()) {
+        if (!ValueGroup::isOtherImageGroup(group))
+            continue;
+        const auto colon = group.find(':');
+        if (colon != std::string::npos)
+            groups.insert(group.substr(0, colon));
+        else if (thumbnails)
+            groups.insert(group);
+    }
+    std::vector<std::string> arguments;
+    for (const auto& group : groups)
+        arguments.push_back("--" + group + ":all");
+    return arguments;
 }
 
 } // namespace
@@ -43,18 +79,42 @@ ETSidecarMaker::ETSidecarMaker(MediaType type, std::vector<Sidecar> sidecars, Pr
     , sidecars_(std::move(sidecars))
     , onProgress_(std::move(onProgress)) {}
 
-std::vector<std::string> ETSidecarMaker::blockArguments(const MediaType& type) {
-    static const std::map<std::string, std::vector<std::string>> blocks{
-        {"EXIF", {"-exif"}},
-        {"ICC", {"-icc_profile"}},
-        {"XMP", {"-xmp"}},
-        {"VRD", {"-canonvrd"}},
-        {"MIE", {"-exif", "-iptc", "-xmp", "-icc_profile"}},
-        // An EXV file takes no EXIF block: its tags are copied into the groups they come from.
-        {"EXV", {"-all:all", "-icc_profile"}},
-    };
-    const auto found = blocks.find(type.format());
-    return found == blocks.end() ? std::vector<std::string>{"-all:all"} : found->second;
+std::vector<std::string> ETSidecarMaker::copyArguments(const MediaType& type, const TagStorage& storage) {
+    // Tags copied go into the groups they come from, with those the tool copies only when asked ("unsafe":
+    // YCbCrPositioning, CompressedBitsPerPixel, the Interop tags ...).
+    const std::vector<std::string> tags{"-all:all", "-unsafe"};
+    const auto& format = type.format();
+    std::vector<std::string> arguments;
+    if (format == "XMP") {
+        // A file without XMP gives its values by the tool's standard mapping; with a block, the block wins.
+        const auto& binaries = ETSettings::shared().binariesFolderURL();
+        for (const char* mapping : {"exif2xmp.args", "iptc2xmp.args", "gps2xmp.args"})
+            arguments.insert(arguments.end(), {"-@", (binaries / mapping).string()});
+        arguments.push_back("-xmp");
+        // Exclusions hold for the tags named before them.
+        const auto exclusions = otherImageExclusions(storage, true);
+        arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
+        return arguments;
+    }
+    const bool isTIFF = !storage.isFolder() && isTIFFBased(storage.source().url());
+    if (format == "EXIF")
+        arguments = isTIFF ? tags : std::vector<std::string>{"-exif"};
+    else if (format == "MIE")
+        // Blocks win over the tags of their groups: of a TIFF, only its EXIF is copied tag by tag.
+        arguments = isTIFF ? std::vector<std::string>{"-all:all", "-unsafe", "-iptc", "-xmp", "-icc_profile"}
+                           : std::vector<std::string>{"-exif", "-iptc", "-xmp", "-icc_profile"};
+    else if (format == "EXV")
+        // An EXV file takes no EXIF block.
+        arguments = {"-all:all", "-unsafe", "-icc_profile"};
+    else if (format == "ICC")
+        arguments = {"-icc_profile"};
+    else if (format == "VRD")
+        arguments = {"-canonvrd"};
+    else
+        arguments = {"-all:all"};
+    const auto exclusions = otherImageExclusions(storage, false);
+    arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
+    return arguments;
 }
 
 bool ETSidecarMaker::isCopied(const TagStorage& storage) {
@@ -100,6 +160,16 @@ std::map<TagName, std::string> ETSidecarMaker::keptValues(const TagStorage& stor
     return kept;
 }
 
+bool ETSidecarMaker::holdsCopiedValues(const TagStorage& storage) const {
+    if (!keptValues(storage, storage.currentTagNames()).empty())
+        return true;
+    // The standard XMP mapping draws from EXIF and IPTC.
+    const auto& names = storage.currentTagNames();
+    return type_.isFormat("XMP") && std::any_of(names.begin(), names.end(), [](const TagName& name) {
+               return name.stream == TagStream::streamEXIF() || name.stream == TagStream::streamIPTC();
+           });
+}
+
 std::vector<std::string> ETSidecarMaker::write() {
     std::vector<std::string> messages;
     platform::ScratchFiles scratch;
@@ -107,7 +177,7 @@ std::vector<std::string> ETSidecarMaker::write() {
     for (const auto& sidecar : sidecars_) {
         if (!isCopied(sidecar.storage))
             continue;
-        if (keptValues(sidecar.storage, sidecar.storage.currentTagNames()).empty()) {
+        if (!holdsCopiedValues(sidecar.storage)) {
             // A file the tool read nothing of the kind from (a plain XML file named .xmp) has nothing to export.
             messages.push_back(holdsNothing(sidecar));
             continue;
@@ -145,8 +215,8 @@ void ETSidecarMaker::copyBlocks(std::vector<Copy>& copies, std::vector<std::stri
             maker.enableSeparator = false;
             maker.password = storage.source().password();
             maker.additional = {"-o", copy.scratch.string(), "-tagsfromfile", "@"};
-            const auto blocks = blockArguments(type_);
-            maker.additional.insert(maker.additional.end(), blocks.begin(), blocks.end());
+            const auto copied = copyArguments(type_, storage);
+            maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
             maker.sourceURL = storage.source().url();
             maker.forceExecute = true;
         });
@@ -188,8 +258,11 @@ void ETSidecarMaker::writeValues(std::vector<Copy>& copies, Claims& claims, std:
         const auto& storage = copy.sidecar->storage;
         const auto values =
             keptValues(storage, copy.fromValues ? storage.currentTagNames() : storage.writtenTagNames());
-        for (const auto& [name, value] : values)
+        for (const auto& [name, value] : values) {
             edits.unsafeSetValue(value, name);
+            if (const auto place = storage.valueGroup(name); place.group && !place.isOtherImage())
+                edits.setSourceGroup(name, *place.group);
+        }
         if (!edits.isEdited()) {
             // The tool had nothing to copy, and no value of the kind is edited: the file holds nothing for it.
             if (copy.fromValues) {

@@ -11,13 +11,12 @@
 
 /// Writes sidecars of one of the tool's kinds (EXIF, EXV, ICC, MIE, VRD, XMP), each by tool commands of its own, so
 /// that what goes wrong with one file is reported for that file alone. The sidecar of a file on disk is the tool's
-/// copy of the file's blocks that the kind holds, as they are, with the storage's pending edits of the streams
-/// the kind holds written over it (of a file with no such block, those streams' values), and replaces the sidecar at
-/// once when it is complete; where the tool would copy the whole file instead (an InDesign or SVG document into an
-/// XMP sidecar), the sidecar is made of the values. Any other storage (a folder, a Photos item, a file not on disk)
-/// writes its current values into the sidecar, made or updated in place. Nothing of the File stream is written.
-/// Of the storages that share a sidecar, the first that has something to put in it gets it; each other one is named
-/// with the one that got it.
+/// copy of what `copyArguments` names, with the storage's pending edits of the streams the kind holds written over
+/// it (of a file with nothing to copy, those streams' values), and replaces the sidecar at once when it is complete;
+/// where the tool would copy the whole file instead (an InDesign or SVG document into an XMP sidecar), the sidecar is
+/// made of the values. Any other storage (a folder, a Photos item, a file not on disk) writes its current values into
+/// the sidecar, made or updated in place. Nothing of the File stream is written. Of the storages that share a sidecar,
+/// the first that has something to put in it gets it; each other one is named with the one that got it.
 class ETSidecarMaker {
 public:
     struct Sidecar {
@@ -38,14 +37,18 @@ public:
     /// Whether the tool's copy of the storage's file into a sidecar of the type is the whole file rather than the
     /// kind's blocks, as the tool copies a document it reads as the kind's type (InDesign, SVG into XMP).
     static bool isWholeFile(const TagStorage& storage, const MediaType& type, const std::filesystem::path& copy);
+    /// What the tool copies from the storage's file into a sidecar of the kind, after "-tagsfromfile": the blocks of
+    /// the kind as they are; the tags of an EXV file and of the EXIF of a TIFF-based file (its EXIF is no block),
+    /// each into the group it comes from; the XMP block, or of a file without XMP its EXIF, IPTC and GPS values by
+    /// the tool's standard XMP mapping. Never the values of an embedded image, nor in XMP those of the EXIF
+    /// thumbnail's directory.
+    static std::vector<std::string> copyArguments(const MediaType& type, const TagStorage& storage);
 
 private:
     struct Copy;
     /// The sidecars written, each with the file it was written for.
     using Claims = std::map<std::filesystem::path, std::filesystem::path>;
 
-    /// What the tool copies from a file into a sidecar of the kind: its blocks, as they are.
-    static std::vector<std::string> blockArguments(const MediaType& type);
     /// Whether the sidecar comes from its file's blocks.
     static bool isCopied(const TagStorage& storage);
     /// Copies the blocks of each file; the message of each copy that failed.
@@ -57,6 +60,9 @@ private:
     /// Claims the sidecar for its storage; false, with a message naming the one it was written for, when another one
     /// has it.
     static bool claim(const Sidecar& sidecar, Claims& claims, std::vector<std::string>& messages);
+    /// Whether the storage has values the tool may copy into a sidecar of the kind: of the streams the kind holds,
+    /// or for XMP those the standard mapping draws from.
+    bool holdsCopiedValues(const TagStorage& storage) const;
     /// The current values of the names in the streams the kind holds, the File stream left out.
     std::map<TagName, std::string> keptValues(const TagStorage& storage, const std::vector<TagName>& names) const;
 

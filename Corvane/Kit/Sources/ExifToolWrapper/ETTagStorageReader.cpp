@@ -7,16 +7,17 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETReadFailure.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETToolPath.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
-#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
-#include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -30,11 +31,6 @@ std::string trimmed(const std::string& text) {
 bool containsAny(const std::string& text, const std::vector<std::string>& parts) {
     return std::any_of(parts.begin(), parts.end(),
                        [&](const std::string& part) { return text.find(part) != std::string::npos; });
-}
-
-/// A group name as the tool makes them: what reaches a written tag's name is nothing else.
-bool isGroupName(const std::string& text) {
-    return isToolWord(text) && text.find('#') == std::string::npos;
 }
 
 bool isMakerStreamName(const std::string& text) {
@@ -80,12 +76,42 @@ std::optional<std::string> ownError(const ETJSONValue& object) {
     return std::nullopt;
 }
 
-/// Whether the tool's family 1 group is the directory of an image after the main one: "IFD1" (the EXIF
-/// thumbnail's), "IFD2" ...
-bool isOtherImageDirectory(const std::string& family1) {
-    return family1.size() > 3 && family1.starts_with("IFD") && family1[3] != '0' &&
-           std::all_of(family1.begin() + 3, family1.end(), platform::ASCIIText::isDigit);
-}
+/// The groups of a member of the tool's object, "EXIF:IFD0:Main" with "-g0:1:3": the tool leaves out a family 1
+/// name equal to the family 0 one ("File:Main"); an object grouped without the document is the main image's.
+struct GroupKey {
+    std::string family0;
+    std::string family1;
+    std::optional<std::string> document;
+
+    explicit GroupKey(const std::string& key) {
+        std::vector<std::string> parts;
+        for (size_t start = 0;;) {
+            const size_t colon = key.find(':', start);
+            parts.push_back(trimmed(key.substr(start, colon == std::string::npos ? std::string::npos : colon - start)));
+            if (colon == std::string::npos)
+                break;
+            start = colon + 1;
+        }
+        if (parts.size() > 1 && ValueGroup::isDocumentName(parts.back())) {
+            document = parts.back();
+            parts.pop_back();
+        } else if (parts.size() > 1 && parts.back() == "Main") {
+            parts.pop_back();
+        }
+        family0 = parts.front();
+        family1 = parts.size() > 1 ? parts[1] : parts.front();
+    }
+
+    /// The directory of another image than the main one that the group is: the EXIF thumbnail's ("IFD1") and
+    /// those after it, or any group of an embedded image ("Doc1:ExifIFD").
+    std::optional<std::string> otherImageDirectory() const {
+        if (document)
+            return *document + ":" + family1;
+        if (ValueGroup::isOtherImageGroup(family1))
+            return family1;
+        return std::nullopt;
+    }
+};
 
 } // namespace
 
@@ -205,7 +231,7 @@ ETTagStorageReader::ShareRead ETTagStorageReader::readShare(const std::vector<Ta
             maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
             // Without a separator the tool prints a list as an array of its elements.
             maker.enableSeparator = false;
-            maker.additional = {"-g0:1", "-j"};
+            maker.additional = {"-g0:1:3", "-j"};
             maker.additional.insert(maker.additional.end(), requestedTags().begin(), requestedTags().end());
             maker.password = passwords[group];
             for (const auto& source : files)
@@ -283,9 +309,9 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
     for (const auto& [groupKey, group] : object.members) {
         if (groupKey == "SourceFile")
             continue;
-        const size_t colon = groupKey.find(':');
-        const std::string family0 = colon == std::string::npos ? groupKey : trimmed(groupKey.substr(0, colon));
-        const std::string family1 = colon == std::string::npos ? groupKey : trimmed(groupKey.substr(colon + 1));
+        const GroupKey groups(groupKey);
+        const auto& family0 = groups.family0;
+        const auto& family1 = groups.family1;
         if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
             (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
             continue;
@@ -293,7 +319,14 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
         if (group.kind != ETJSONValue::Kind::object)
             continue;
         const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);
-        const bool isOtherImage = isOtherImageDirectory(family1);
+        const auto otherImage = groups.otherImageDirectory();
+        // The tool writes an EXIF tag named by its family into one directory and takes its copies out of the
+        // others, and an XMP tag into its preferred namespace: the groups of every copy of the value are kept,
+        // to be written by name.
+        const bool keepsGroup = !groups.document && family0 == stream.rawValue && family1 != family0 &&
+                                ValueGroup::isGroupName(family1) && ValueGroup::isWrittenByGroup(stream, family1);
+        // What each directory holds, whatever the value: the tool adds some tags to a directory it rewrites.
+        const bool recordsHoldings = stream == TagStream::streamEXIF() || groups.document;
         for (const auto& [key, value] : group.members) {
             const TagName name(stream, TagKey(key));
             const TagItem* catalogued = item(name);
@@ -302,14 +335,15 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
             auto text = converter(*catalogued)->originalValueFromNativeValue(printedValue(value, *catalogued));
             if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
                 continue;
-            // The tool writes an EXIF tag named by its family into one directory, and takes its copies out of the
-            // others: the directories of every copy of the value are kept, to be written by name.
-            const bool keepsGroup =
-                stream == TagStream::streamEXIF() && family0 == stream.rawValue && isGroupName(family1);
-            if (keepsGroup && storage.originalValue(name).value_or(*text) == *text)
+            if (recordsHoldings)
+                storage.addGroupHolding(otherImage && groups.document ? *otherImage : family1, name);
+            const auto read = *text;
+            if (otherImage)
+                storage.fillOtherImageValue(name, std::move(*text), *otherImage);
+            else
+                storage.fillOriginalValue(name, std::move(*text));
+            if (keepsGroup && storage.originalValue(name) == read)
                 storage.addOriginalGroup(name, family1);
-            if (storage.fillOriginalValue(name, std::move(*text)) && isOtherImage)
-                storage.markImageDirectory(name, family1);
         }
     }
     FinderResources resources;

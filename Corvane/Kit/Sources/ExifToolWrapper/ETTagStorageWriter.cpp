@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -89,6 +90,34 @@ bool writesTo(const TagStorage& storage, const TagStream& stream) {
     const auto& written = storage.writtenValues();
     return std::any_of(written.begin(), written.end(),
                        [&](const auto& value) { return value.first.stream == stream && goesToTool(value.first); });
+}
+
+/// The directories the tool gives a tag with a default value when it rewrites them, if they lack it, while it writes
+/// the tag anywhere in the file (with IFD0 XResolution written, an IFD1 of none gets 72).
+const std::map<std::string, std::set<std::string>>& mandatoryTags() {
+    static const std::map<std::string, std::set<std::string>> tags{
+        {"IFD0", {"XResolution", "YResolution", "ResolutionUnit", "YCbCrPositioning"}},
+        {"IFD1", {"Compression", "XResolution", "YResolution", "ResolutionUnit"}},
+    };
+    return tags;
+}
+
+/// The directories of the file that the tool would give the EXIF tag it writes into `groups` (none: its preferred
+/// one, IFD0 for these tags) though they did not hold it: each is to be told to hold none.
+std::vector<std::string> untouchedDirectories(const TagStorage& storage, const TagName& name,
+                                              const std::vector<std::string>& groups,
+                                              const std::vector<std::string>& held) {
+    std::vector<std::string> directories;
+    if (name.stream != TagStream::streamEXIF())
+        return directories;
+    for (const auto& [directory, keys] : mandatoryTags()) {
+        const bool written =
+            groups.empty() ? directory == "IFD0" : std::find(groups.begin(), groups.end(), directory) != groups.end();
+        if (keys.contains(name.key.rawValue) && !written && !storage.groupHolds(directory, name) &&
+            std::find(held.begin(), held.end(), directory) != held.end())
+            directories.push_back(directory);
+    }
+    return directories;
 }
 
 /// The tool's warnings and its other lines apart: a warning alone does not make a write fail.
@@ -248,6 +277,8 @@ struct ETTagStorageWriter::Outcome {
     std::string jobErrors;
     /// The tool's warnings about each file, told with its failure.
     std::map<std::filesystem::path, std::string> warnings;
+    /// The values each file lacked when read back.
+    std::map<std::filesystem::path, std::vector<TagName>> missing;
 
     void fail(const TagStorage& storage, const std::string& message) { failures[storage.source().url()] += message; }
 };
@@ -268,6 +299,10 @@ bool ETTagStorageWriter::toolStopped() const {
     return atomic_.read([&] { return nonAtomicStopped_; });
 }
 
+std::map<std::filesystem::path, std::vector<TagName>> ETTagStorageWriter::missingValues() const {
+    return atomic_.read([&] { return nonAtomicMissing_; });
+}
+
 std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
     return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
 }
@@ -279,6 +314,7 @@ void ETTagStorageWriter::write() {
         nonAtomicSaved_.clear();
         nonAtomicReplacedFolderFiles_.clear();
         nonAtomicStopped_ = false;
+        nonAtomicMissing_.clear();
     });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
@@ -294,6 +330,7 @@ void ETTagStorageWriter::write() {
 nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     nlohmann::json object = nlohmann::json::object();
     object["SourceFile"] = sourceFile(storage);
+    const auto held = storage.heldGroups();
     for (const auto& [name, text] : storage.writtenValues()) {
         if (!goesToTool(name))
             continue;
@@ -315,7 +352,12 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
                 member = literalText(value ? value->get<std::string>() : text, *catalogued);
         }
         const auto family = makerFamilyFixed(name.stream).rawValue + ":";
-        const auto& groups = storage.originalGroups(name);
+        auto groups = storage.originalGroups(name);
+        if (const auto source = storage.sourceGroup(name); groups.empty() && source)
+            groups.push_back(*source);
+        if (!text.empty())
+            for (const auto& directory : untouchedDirectories(storage, name, groups, held))
+                object[family + directory + ":" + name.key.rawValue] = "-";
         if (text.empty() || groups.empty()) {
             object[family + name.key.rawValue] = std::move(member);
             continue;
@@ -468,6 +510,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         nonAtomicSaved_ = outcome.saved;
         nonAtomicReplacedFolderFiles_ = replacement.replacedFolderFiles();
         nonAtomicStopped_ = outcome.stopped;
+        nonAtomicMissing_ = outcome.missing;
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
         std::string text = outcome.jobErrors;
@@ -703,11 +746,13 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
-            if (found == read.end() || !found->second.originalValues().contains(name))
+            if (found == read.end() || !found->second.originalValues().contains(name)) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
-            else if (isIPTCText(name) && found->second.originalValue(name) != text)
+                outcome.missing[storage->source().url()].push_back(name);
+            } else if (isIPTCText(name) && found->second.originalValue(name) != text) {
                 misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " +
                            quotedExcerpt(*found->second.originalValue(name)) + " for " + quotedExcerpt(text);
+            }
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.
         std::string changed;

@@ -93,6 +93,9 @@ public:
     std::vector<std::filesystem::path> savedURLs() const;
     /// Whether the tool of the last write ended before it had finished every file.
     bool toolStopped() const;
+    /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
+    /// was read back.
+    std::map<std::filesystem::path, std::vector<TagName>> missingValues() const;
     /// The files inside the folders of the last write that the tool replaced.
     std::vector<std::filesystem::path> replacedFolderFiles() const;
 
@@ -138,4 +141,5 @@ private:
     std::vector<std::filesystem::path> nonAtomicSaved_;
     std::vector<std::filesystem::path> nonAtomicReplacedFolderFiles_;
     bool nonAtomicStopped_ = false;
+    std::map<std::filesystem::path, std::vector<TagName>> nonAtomicMissing_;
 };

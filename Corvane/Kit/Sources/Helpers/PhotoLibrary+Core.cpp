@@ -42,13 +42,13 @@ std::optional<GPSLocation> editorLocation(const TagEditor& editor) {
     return quicktimeGPSLocation(editor);
 }
 
-/// The place of the editor's tags as its file holds them, its edits left out.
-std::optional<GPSLocation> originalLocation(const TagEditor& editor) {
+/// An editor of the tags as the editor's file holds them, its edits left out.
+std::shared_ptr<TagEditor> originalEditor(const TagEditor& editor) {
     const TagStorage storage = editor.storage();
     TagStorage original(storage.source());
     for (const auto& [name, text] : storage.originalValues())
         original.fillOriginalValue(name, text);
-    return editorLocation(*ETTagEditor::make(std::move(original)));
+    return ETTagEditor::make(std::move(original));
 }
 
 /// Removes the temporary copies when the replacement ends, also by an error.
@@ -94,7 +94,9 @@ PreparedPhotoAssets prepareAssetsForUpdate(platform::PhotoLibrary&,
     for (const auto& editor : editors) {
         if (!editor->isAsset())
             continue;
-        prepared.locations.insert_or_assign(editor.get(), originalLocation(*editor));
+        const auto original = originalEditor(*editor);
+        prepared.locations.insert_or_assign(editor.get(), editorLocation(*original));
+        prepared.captureDates.insert_or_assign(editor.get(), captureDate(*original));
         const auto copy = editor->temporaryURL();
         removeQuietly(copy);
         std::error_code error;
@@ -144,8 +146,11 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
         }
         const auto found = currentAssets.find(item.original->localIdentifier);
         const auto& current = found == currentAssets.end() ? *item.original : *found->second;
+        // The item keeps its own date unless the operation changed the capture date of its tags.
         const auto date = captureDate(*item.editor);
-        request->setCreationDate(date ? date : current.creationDate);
+        const auto dated = prepared.captureDates.find(item.editor.get());
+        const bool redated = dated == prepared.captureDates.end() || date != dated->second;
+        request->setCreationDate(redated && date ? date : current.creationDate);
         const auto place = editorLocation(*item.editor);
         const auto before = prepared.locations.find(item.editor.get());
         const bool moved = before == prepared.locations.end() || place != before->second;

@@ -93,8 +93,10 @@ public:
     void moveProfiles(const platform::IndexSet& indexes, std::int64_t destination);
 
     /// Reads the profiles stored in KitSettings' user defaults; nothing stored, or an empty list, changes nothing.
-    /// Throws platform::DecodingError, changing nothing, for stored data that is not a list of profiles.
-    void loadFromDefaults();
+    /// A stored profile that cannot be read (a location out of range) is left out, the others kept; gives one line
+    /// per profile left out, naming it and why. Throws platform::DecodingError, changing nothing, for stored data
+    /// that is not a list.
+    std::vector<std::string> loadFromDefaults();
     /// Stores the profiles (not the selection) as a pretty-printed JSON array. A stored value that cannot be read is
     /// first kept beside the defaults (see StoreDefaults). Throws std::runtime_error when nothing could be stored.
     void saveToDefaults() const;

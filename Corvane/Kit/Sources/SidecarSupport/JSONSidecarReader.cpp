@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
 
+#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Platform/ClassicLocale.hpp"
@@ -88,16 +89,23 @@ SidecarReading JSONSidecarReader::readData(std::string_view data) const {
         if (!keys.is_object())
             throw ReadError(ReadErrorCase::dataDecodingFailed);
     SidecarReading reading;
-    for (const auto& [stream, keys] : document.items())
+    for (const auto& [group, keys] : document.items()) {
+        const auto place = ValueGroup::fromRaw(group);
+        if (!place || place->isOtherImage())
+            continue;
         for (const auto& [key, value] : keys.items()) {
-            const TagName name(stream, key);
+            const TagName name(place->stream, TagKey(key));
             const auto* tagItem = item(name);
             const auto native = nativeValue(value);
             if (!tagItem || !native)
                 continue;
-            if (auto text = toolText(*converter(*tagItem), value, *native))
+            if (auto text = toolText(*converter(*tagItem), value, *native)) {
                 reading.values[name] = std::move(*text);
+                if (place->group)
+                    reading.groups[name] = *place->group;
+            }
         }
+    }
     return reading;
 }
 

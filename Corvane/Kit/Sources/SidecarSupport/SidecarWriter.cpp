@@ -18,7 +18,6 @@ void SidecarWriter::forEachCurrentValue(const TagStorage& storage, const ValueVi
             continue;
         const auto text = storage.currentValue(name);
         if (text && !text->empty())
-            visit(storage.imageDirectory(name).value_or(name.stream.rawValue), name.key.rawValue, *converter(*tagItem),
-                  NativeValue(*text));
+            visit(storage.valueGroup(name).rawValue(), name.key.rawValue, *converter(*tagItem), NativeValue(*text));
     }
 }

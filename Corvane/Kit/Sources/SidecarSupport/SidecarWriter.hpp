@@ -7,8 +7,10 @@
 #include <string>
 
 /// Writes the current values of one tag storage as a sidecar of a kind the system writes itself (JSON, CSV). Tags
-/// the catalogue lacks, cleared tags and values the tag's converter rejects are left out; a value read from another
-/// image's directory (the EXIF thumbnail's) is kept under that directory's name ("IFD1"), which no import takes.
+/// the catalogue lacks, cleared tags and values the tag's converter rejects are left out. Each value is named with
+/// its group as the tool names it (`ValueGroup`: "EXIF:IFD0", "XMP:XMP-aux"), and a value read from another
+/// image's directory with that directory ("EXIF:IFD1" for the EXIF thumbnail's, "EXIF:Doc1:ExifIFD" in an embedded
+/// image), which no import takes.
 class SidecarWriter {
 public:
     virtual ~SidecarWriter() = default;
@@ -22,8 +24,7 @@ public:
 protected:
     using ValueVisitor = std::function<void(const std::string& group, const std::string& key,
                                             const ValueConverter& converter, const NativeValue& text)>;
-    /// Visits the storage's current values in tag-name order, each with its group (the stream, or the other image's
-    /// directory it was read from) and the converter of its catalogue item; tags the catalogue lacks and empty texts
-    /// (cleared tags) are passed over.
+    /// Visits the storage's current values in tag-name order, each with the text form of its `ValueGroup` and the
+    /// converter of its catalogue item; tags the catalogue lacks and empty texts (cleared tags) are passed over.
     static void forEachCurrentValue(const TagStorage& storage, const ValueVisitor& visit);
 };

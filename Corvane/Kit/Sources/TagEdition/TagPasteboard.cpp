@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 #include "Platform/Pasteboard.hpp"
@@ -133,7 +134,7 @@ std::vector<TagPair> TagPasteboard::parseMultipleValues(const std::string& text)
         if (!name)
             continue;
         const auto* tagItem = item(*name);
-        if (tagItem == nullptr)
+        if (tagItem == nullptr || !isTakenFromAnotherFile(tagItem->name))
             continue;
         auto value = converter(*tagItem)->keptStringValueFromStringValue(unquoted(groups[1]));
         if (!value)

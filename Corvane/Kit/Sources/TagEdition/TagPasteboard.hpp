@@ -34,7 +34,7 @@ public:
 
     bool hasMultipleValues() const;
     /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order, each value as the
-    /// tag keeps it.
+    /// tag keeps it; a tag that another file's value may not set (`isTakenFromAnotherFile`) is left out.
     std::vector<TagPair> readMultipleValues() const;
     /// The pasted pairs as entries that put each value into its tag (a date tag gets the select edition of the
     /// pasted date, empty when it is no date).

@@ -96,6 +96,10 @@ void TagEditor::setValue(const std::optional<std::string>& value, const TagName&
     edit(tagName, [&](TagStorage& storage) { return storage.setValue(value, tagName); });
 }
 
+void TagEditor::setSourceGroup(const TagName& tagName, std::string group) {
+    write([&](TagStorage& storage) { storage.setSourceGroup(tagName, std::move(group)); });
+}
+
 void TagEditor::setOriginalValue(const std::optional<std::string>& value, const TagName& tagName) {
     edit(tagName, [&](TagStorage& storage) { return storage.setOriginalValue(value, tagName); });
 }

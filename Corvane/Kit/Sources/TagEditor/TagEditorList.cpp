@@ -8,11 +8,13 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Platform/ConcurrentLoop.hpp"
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 namespace {
 
@@ -64,6 +66,19 @@ void keepUnpastedPairs(std::map<TagName, std::string>& toSet) {
     }
     for (const auto& name : dropped)
         toSet.erase(name);
+}
+
+// The names whose value some editor read from the directory of another image than its main one (the EXIF
+// thumbnail's): a copy leaves them out, since a paste would put them in the main image.
+std::unordered_set<TagName> imageDirectoryNames(const TagEditorList& editors) {
+    std::unordered_set<TagName> names;
+    for (const auto& editor : editors) {
+        const TagStorage storage = editor->storage();
+        for (const auto& name : storage.originalTagNames())
+            if (storage.imageDirectory(name))
+                names.insert(name);
+    }
+    return names;
 }
 
 std::vector<TagPair> pastedPairs() {
@@ -184,8 +199,11 @@ void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries&
 }
 
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    const auto leftOut = imageDirectoryNames(editors);
     std::vector<TagPair> pairs;
     for (const auto& name : tagNames) {
+        if (leftOut.contains(name))
+            continue;
         const auto values = currentOrEmptyValues(editors, name);
         if (values.size() == 1)
             pairs.push_back({name, *values.begin()});
@@ -194,9 +212,12 @@ void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames
 }
 
 void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams) {
+    const auto leftOut = imageDirectoryNames(editors);
     std::vector<TagPair> pairs;
     for (const auto& stream : streams)
         for (const auto& streamItem : items(stream)) {
+            if (leftOut.contains(streamItem.name))
+                continue;
             const auto values = currentValues(editors, streamItem.name);
             if (values.size() == 1 && *values.begin())
                 pairs.push_back({streamItem.name, **values.begin()});
@@ -208,12 +229,15 @@ void pasteTags(const TagEditorList& editors, bool clearOther) {
     const auto pairs = pastedPairs();
     if (pairs.empty())
         return;
-    std::vector<TagStream> streams;
+    std::unordered_set<TagStream> streams;
     for (const auto& pair : pairs)
-        streams.push_back(pair.name.stream);
+        streams.insert(pair.name.stream);
     editConcurrently(editors, [&](TagEditor& editor) {
+        // What a paste could not set (the file's own picture layout and dates) is not cleared for it either.
         if (clearOther)
-            setValueEvaluatedTagsOfStreams(editor, TagValueClear(), streams);
+            for (const auto& name : editor.currentTagNames())
+                if (streams.contains(name.stream) && isTakenFromAnotherFile(name))
+                    editor.setValue(TagValueClear(), name);
         for (const auto& pair : pairs)
             if (const auto pasted = pastedValue(pair.name, pair.value))
                 setImportedValue(editor, pasted->second, pasted->first);

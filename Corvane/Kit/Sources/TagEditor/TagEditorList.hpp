@@ -53,6 +53,8 @@ void applyDateEdition(const TagEditorList& editors, const DateEdition& edition, 
 /// The entries, in order, on every editor.
 void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries& entries);
 
+// A copy leaves out the values that an editor read from another image's directory (its EXIF thumbnail's).
+
 /// Puts on the pasteboard each named tag whose value (absent taken as empty) all editors share.
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 /// Puts on the pasteboard each catalogue tag of the streams that all editors hold with one value.

@@ -68,11 +68,19 @@ void TagStorage::setSource(TagStorageSource source) {
 }
 
 bool TagStorage::fillOriginalValue(const TagName& name, std::string text) {
+    if (imageDirectories_.erase(name)) {
+        originalGroups_.erase(name);
+        originalValues_.insert_or_assign(name, std::move(text));
+        return true;
+    }
     return originalValues_.emplace(name, std::move(text)).second;
 }
 
-void TagStorage::markImageDirectory(const TagName& name, std::string directory) {
-    imageDirectories_.insert_or_assign(name, std::move(directory));
+bool TagStorage::fillOtherImageValue(const TagName& name, std::string text, std::string directory) {
+    if (!originalValues_.emplace(name, std::move(text)).second)
+        return false;
+    imageDirectories_.emplace(name, std::move(directory));
+    return true;
 }
 
 std::optional<std::string> TagStorage::imageDirectory(const TagName& name) const {
@@ -91,6 +99,43 @@ const std::vector<std::string>& TagStorage::originalGroups(const TagName& name) 
     static const std::vector<std::string> none;
     const auto found = originalGroups_.find(name);
     return found == originalGroups_.end() ? none : found->second;
+}
+
+void TagStorage::addGroupHolding(const std::string& group, const TagName& name) {
+    groupHoldings_[group].insert(name);
+}
+
+bool TagStorage::groupHolds(const std::string& group, const TagName& name) const {
+    const auto found = groupHoldings_.find(group);
+    return found != groupHoldings_.end() && found->second.contains(name);
+}
+
+std::vector<std::string> TagStorage::heldGroups() const {
+    std::vector<std::string> groups;
+    for (const auto& [group, names] : groupHoldings_)
+        if (!names.empty())
+            groups.push_back(group);
+    return groups;
+}
+
+void TagStorage::setSourceGroup(const TagName& name, std::string group) {
+    if (writtenValues_.contains(name))
+        sourceGroups_.insert_or_assign(name, std::move(group));
+}
+
+std::optional<std::string> TagStorage::sourceGroup(const TagName& name) const {
+    if (!writtenValues_.contains(name))
+        return std::nullopt;
+    return valueIn(sourceGroups_, name);
+}
+
+ValueGroup TagStorage::valueGroup(const TagName& name) const {
+    auto group = imageDirectory(name);
+    if (!group && !originalGroups(name).empty())
+        group = originalGroups(name).front();
+    if (!group)
+        group = sourceGroup(name);
+    return {name.stream, group};
 }
 
 std::vector<TagName> TagStorage::originalTagNames() const {
@@ -254,6 +299,11 @@ std::string TagStorage::debugDescription() const {
     return text;
 }
 
+void TagStorage::dropWrittenValue(const TagName& name) {
+    writtenValues_.erase(name);
+    sourceGroups_.erase(name);
+}
+
 bool TagStorage::isOriginalValue(const std::optional<std::string>& value, const TagName& name) const {
     const auto original = originalValue(name);
     if (!value)
@@ -273,13 +323,13 @@ bool TagStorage::setValue(const std::optional<std::string>& value, const TagName
     if (!value) {
         if (!current)
             return false;
-        writtenValues_.erase(name);
+        dropWrittenValue(name);
         return true;
     }
     if (current && *value == *current)
         return false;
     if (isOriginalValue(value, name)) {
-        writtenValues_.erase(name);
+        dropWrittenValue(name);
         return true;
     }
     writtenValues_[name] = *value;
@@ -296,7 +346,7 @@ bool TagStorage::setOriginalValue(const std::optional<std::string>& value, const
     else
         originalValues_.erase(name);
     if (writtenValue(name) == value)
-        writtenValues_.erase(name);
+        dropWrittenValue(name);
     return true;
 }
 
@@ -304,13 +354,19 @@ bool TagStorage::unsafeSetValue(const std::optional<std::string>& value, const T
     if (value)
         writtenValues_[name] = *value;
     else
-        writtenValues_.erase(name);
+        dropWrittenValue(name);
     return true;
 }
 
 void TagStorage::unsafeSetValues(const TagStorage& storage) {
-    for (const auto& name : storage.currentTagNames())
+    for (const auto& name : storage.currentTagNames()) {
+        const auto place = storage.valueGroup(name);
+        if (place.isOtherImage())
+            continue;
         writtenValues_[name] = *storage.currentValue(name);
+        if (place.group)
+            sourceGroups_.insert_or_assign(name, *place.group);
+    }
 }
 
 std::vector<TagName> TagStorage::cleanStorage(const std::vector<TagStream>& streams) {
@@ -322,9 +378,11 @@ std::vector<TagName> TagStorage::cleanStorage(const std::vector<TagStream>& stre
         if (!listed)
             continue;
         originalValues_.erase(name);
-        writtenValues_.erase(name);
+        dropWrittenValue(name);
         imageDirectories_.erase(name);
         originalGroups_.erase(name);
+        for (auto& [group, names] : groupHoldings_)
+            names.erase(name);
         removed.push_back(name);
     }
     return removed;
@@ -338,6 +396,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     originalValues_ = storage.originalValues_;
     imageDirectories_ = storage.imageDirectories_;
     originalGroups_ = storage.originalGroups_;
+    groupHoldings_ = storage.groupHoldings_;
     return names;
 }
 
@@ -356,7 +415,7 @@ std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
             originalValues_[name] = text;
         }
         if (const auto pending = writtenValues_.find(name); pending != writtenValues_.end() && pending->second == text)
-            writtenValues_.erase(pending);
+            dropWrittenValue(name);
         names.push_back(name);
     }
     return names;

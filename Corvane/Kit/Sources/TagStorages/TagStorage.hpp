@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 #include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagAccess.hpp"
 #include "Tagwright/Kit/ExifTool/ETPathFilter.hpp"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -66,19 +68,36 @@ public:
 
     /// For readers filling a new storage: records a stream the source showed.
     void addOriginalStream(const TagStream& stream) { originalStreams_.insert(stream); }
-    /// For readers filling a new storage: stores a value read, unless the tag already has one (the first wins).
+    /// For readers filling a new storage: stores a value read, unless the tag already has one (the first wins); a
+    /// value of the main image replaces one read from another image's directory, with its groups.
     bool fillOriginalValue(const TagName& name, std::string text);
-    /// For readers filling a new storage: the value of the name was read from the directory of another image than
-    /// the main one, named as the tool's family 1 names it ("IFD1" for the EXIF thumbnail's).
-    void markImageDirectory(const TagName& name, std::string directory);
+    /// For readers filling a new storage: stores a value read from the directory of another image than the main
+    /// one, named as `ValueGroup` names it ("IFD1" for the EXIF thumbnail's, "Doc1:ExifIFD" in an embedded image),
+    /// unless the tag already has a value.
+    bool fillOtherImageValue(const TagName& name, std::string text, std::string directory);
     /// The directory of another image that the current value was read from; none for the main image's values and
     /// for edits.
     std::optional<std::string> imageDirectory(const TagName& name) const;
-    /// For readers filling a new storage: records a group of the tool (its family 1 name, "IFD0") that holds a copy
-    /// of the tag's value as read.
+    /// For readers filling a new storage: records a group of the tool (its family 1 name, "IFD0", "XMP-aux") that
+    /// holds a copy of the tag's value as read.
     void addOriginalGroup(const TagName& name, std::string group);
     /// The groups holding a copy of the tag's value as read, in the order read; empty when they are not known.
     const std::vector<std::string>& originalGroups(const TagName& name) const;
+    /// For readers filling a new storage: the group (as `ValueGroup` names it) held the tag as read, whatever its
+    /// value.
+    void addGroupHolding(const std::string& group, const TagName& name);
+    /// Whether the group held the tag as read.
+    bool groupHolds(const std::string& group, const TagName& name) const;
+    /// The groups recorded as holding tags as read, in name order.
+    std::vector<std::string> heldGroups() const;
+    /// For an edit copied from another file or a sidecar: the group the value came from ("XMP-aux"), which a save
+    /// writes it into where the source holds no copy of the tag. Nothing without a written value.
+    void setSourceGroup(const TagName& name, std::string group);
+    /// The group an edit was copied from; none for the other edits and for values as read.
+    std::optional<std::string> sourceGroup(const TagName& name) const;
+    /// Where the current value sits, as a sidecar names it: another image's directory, the first group holding it
+    /// as read or the group an edit was copied from, or the stream alone.
+    ValueGroup valueGroup(const TagName& name) const;
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
@@ -121,7 +140,8 @@ public:
     bool setOriginalValue(const std::optional<std::string>& value, const TagName& name);
     /// Sets or removes the written value without any test.
     bool unsafeSetValue(const std::optional<std::string>& value, const TagName& name);
-    /// Writes the other storage's current values as this one's written values.
+    /// Writes the other storage's current values of its main image as this one's written values, each copied from
+    /// the group it sits in there.
     void unsafeSetValues(const TagStorage& storage);
     /// Removes the original and written values of the streams; returns the names removed.
     std::vector<TagName> cleanStorage(const std::vector<TagStream>& streams);
@@ -138,6 +158,7 @@ public:
     void completeFileResources(const std::filesystem::path& url);
 
 private:
+    void dropWrittenValue(const TagName& name);
     bool isOriginalValue(const std::optional<std::string>& value, const TagName& name) const;
     bool mayEdit(const TagName& name) const;
     std::string describe(const std::string& path) const;
@@ -152,4 +173,6 @@ private:
     Values writtenValues_;
     std::map<TagName, std::string> imageDirectories_;
     std::map<TagName, std::vector<std::string>> originalGroups_;
+    std::map<std::string, std::set<TagName>> groupHoldings_;
+    std::map<TagName, std::string> sourceGroups_;
 };

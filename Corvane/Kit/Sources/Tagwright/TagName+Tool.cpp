@@ -20,3 +20,10 @@ bool isImportableName(const TagName& name) {
         return true;
     return name == TagItems::itemFileFileModifyDate().name || name == TagItems::itemFileMDItemUserTags().name;
 }
+
+bool isTakenFromAnotherFile(const TagName& name) {
+    if (name.stream == TagStream::streamFile())
+        return name == TagItems::itemFileMDItemUserTags().name;
+    const TagItem* catalogued = TagItem::item(name);
+    return !catalogued || (!catalogued->isUnsafe && !catalogued->isProtected());
+}

@@ -15,3 +15,8 @@ bool isToolName(const TagName& name);
 /// modification date and the file tags, which the storages write themselves; others (a link target, a test name)
 /// would make the tool act on the file system.
 bool isImportableName(const TagName& name);
+/// Whether a value of another file (imported from it or its sidecar, pasted, put in a preset) may set the tag: an
+/// importable name, but neither the other file's modification date nor a tag that describes a file's own picture
+/// and layout, which the tool itself never copies from another file (its unsafe tags: size, compression, samples,
+/// strips and tiles, colour profile …) or writes at all (its protected ones: the offsets of embedded images).
+bool isTakenFromAnotherFile(const TagName& name);

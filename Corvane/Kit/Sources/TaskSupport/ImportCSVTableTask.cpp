@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
 
+#include "Corvane/Kit/Sources/CSVSupport/CSVFileText.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/CSVReader.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/EnumeratedCSVView.hpp"
@@ -94,6 +95,8 @@ void ImportCSVTableTask::internProcess() {
             return CSVReader<EnumeratedCSVView>::fromFile(*settings.sourceURL, std::nullopt, "UTF-8", false, true);
         } catch (const CSVParseError& error) {
             throw ProcessError::tableIsMalformed(*settings.sourceURL, error.what());
+        } catch (const CSVTextDecodingError& error) {
+            throw ProcessError::tableIsMalformed(*settings.sourceURL, error.what());
         }
     }();
 
@@ -109,6 +112,7 @@ void ImportCSVTableTask::internProcess() {
     if (!pathColumn)
         throw ProcessError::pathTagIsMissing();
 
+    const auto tableFolder = std::filesystem::absolute(*settings.sourceURL).parent_path();
     using SkipReason = ProcessError::SkipReason;
     std::map<std::filesystem::path, RowValues> valuesByFile;
     std::map<std::filesystem::path, std::vector<std::size_t>> rowsOfFile;
@@ -121,7 +125,8 @@ void ImportCSVTableTask::internProcess() {
             skipped[SkipReason::noPath].push_back(rowNumber);
             continue;
         }
-        const std::filesystem::path url = std::filesystem::absolute(row[*pathColumn]);
+        // A path of the table is read from the table's folder, as written (`..` and `.` taken out).
+        const std::filesystem::path url = (tableFolder / row[*pathColumn]).lexically_normal();
         if (url.filename().string() != row[*nameColumn]) {
             skipped[SkipReason::nameIsNotThePathsName].push_back(rowNumber);
             continue;

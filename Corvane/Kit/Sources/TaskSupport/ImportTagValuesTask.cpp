@@ -1,14 +1,15 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETWriteTrial.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
-#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <algorithm>
 
@@ -28,6 +29,14 @@ bool holdsFormat(const std::unordered_set<MediaType>& types, const MediaType& ty
 ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvalid(std::size_t rowNumber,
                                                                                   std::size_t fieldCount) {
     return ProcessError(TL("ImportTagValuesTaskRowIsInvalid", rowNumber, fieldCount));
+}
+
+ImportTagValuesTask::ProcessError
+ImportTagValuesTask::ProcessError::valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names) {
+    std::string list;
+    for (const auto& name : names)
+        list += (list.empty() ? "" : ", ") + name.rawValue();
+    return ProcessError(TL("ImportTagValuesTaskValuesAreLeftOut", editor.pathDescription(), list));
 }
 
 ImportTagValuesTask::Settings::Settings(std::vector<std::shared_ptr<TagEditor>> editors)
@@ -79,7 +88,7 @@ void ImportTagValuesTask::importValuesWithReader(const TagStorageSource& source)
     }
     for (const auto& row : reading.skippedRows)
         failable([&] { throw ProcessError::rowIsInvalid(row.rowNumber, row.fieldCount); });
-    setValues(reading.values);
+    setValues(reading.values, reading.groups);
     setProgress(1.0);
 }
 
@@ -97,23 +106,69 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
     failable([&] { storages = reader.readStorages(); });
     const auto found = storages.find(source.url());
     if (found != storages.end()) {
+        const auto& storage = found->second;
         Values values;
-        for (const auto& [name, value] : found->second.originalValues())
-            if (!found->second.imageDirectory(name))
-                values.emplace(name, value);
-        setValues(values);
+        Values groups;
+        for (const auto& [name, value] : storage.originalValues()) {
+            const auto place = storage.valueGroup(name);
+            if (place.isOtherImage())
+                continue;
+            values.emplace(name, value);
+            if (place.group)
+                groups.emplace(name, *place.group);
+        }
+        setValues(values, groups);
     }
     setProgress(1.0);
 }
 
-void ImportTagValuesTask::setValues(const Values& values) {
+void ImportTagValuesTask::setValues(const Values& values, const Values& groups) {
     Values kept;
     for (const auto& [name, value] : values)
         if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
-            isImportableName(name) && name != TagItems::itemFileFileModifyDate().name)
+            isTakenFromAnotherFile(name))
             kept.emplace(name, value);
+    const auto refused = refusedValues(kept, groups);
     editConcurrently(settings_.editors, [&](TagEditor& editor) {
-        for (const auto& [name, value] : kept)
+        const auto leftOut = refused.find(&editor);
+        for (const auto& [name, value] : kept) {
+            if (leftOut != refused.end() &&
+                std::find(leftOut->second.begin(), leftOut->second.end(), name) != leftOut->second.end())
+                continue;
             setImportedValue(editor, value, name);
+            if (const auto group = groups.find(name); group != groups.end())
+                editor.setSourceGroup(name, group->second);
+        }
     });
+    for (const auto& [editor, names] : refused)
+        failable([&] { throw ProcessError::valuesAreLeftOut(*editor, names); });
+}
+
+std::map<const TagEditor*, std::vector<TagName>> ImportTagValuesTask::refusedValues(const Values& values,
+                                                                                const Values& groups) const {
+    if (!engineOption().contains(EngineOption::exifTool()))
+        return {};
+    // Each file with the values it would take, its own pending edits left out.
+    std::vector<TagStorage> storages;
+    std::vector<const TagEditor*> owners;
+    for (const auto& editor : settings_.editors) {
+        if (editor->isFolder() || !dynamic_cast<const ETTagEditor*>(editor.get()))
+            continue;
+        TagStorage storage = editor->storage();
+        for (const auto& name : storage.writtenTagNames())
+            storage.unsafeSetValue(std::nullopt, name);
+        for (const auto& [name, value] : values) {
+            storage.setValue(value, name);
+            if (const auto group = groups.find(name); group != groups.end())
+                storage.setSourceGroup(name, group->second);
+        }
+        storages.push_back(std::move(storage));
+        owners.push_back(editor.get());
+    }
+    const auto refusals = ETWriteTrial::refusedValues(storages);
+    std::map<const TagEditor*, std::vector<TagName>> refused;
+    for (std::size_t index = 0; index < owners.size(); ++index)
+        if (const auto found = refusals.find(storages[index].source().url()); found != refusals.end())
+            refused.emplace(owners[index], found->second);
+    return refused;
 }

@@ -18,9 +18,11 @@ class TagEditor;
 
 /// Copies the tag values of one source file into editors as unsaved edits, in one edition session: a JSON or CSV
 /// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
-/// are every file-system tag but the file's tags (the source's dates are not the targets') and the values of another
-/// image's directory (the EXIF thumbnail's, which would land in the main image); each editor keeps, clears or refuses
-/// a value by its own rules.
+/// are what belongs to the source file alone (`isTakenFromAnotherFile`: its dates, its picture's size, compression
+/// and layout) and the values of another image's directory (the EXIF thumbnail's or an embedded image's, which would
+/// land in the main image); each editor keeps, clears or refuses a value by its own rules, and a save writes it into
+/// the group it comes from where the target holds no copy of the tag. While the tool is an engine, the values are
+/// first saved into private copies of the tool editors' files: what a file cannot hold is left out and named.
 class ImportTagValuesTask : public AbstractTask {
 public:
     struct Settings {
@@ -39,6 +41,8 @@ public:
         static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
         /// A sidecar row that is not a tag name and a value; the row was skipped, the others imported.
         static ProcessError rowIsInvalid(std::size_t rowNumber, std::size_t fieldCount);
+        /// Values that the file cannot hold, left out of the import; the others were imported.
+        static ProcessError valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names);
 
     private:
         using RawDescriptionError::RawDescriptionError;
@@ -64,7 +68,10 @@ private:
 
     void importValuesWithReader(const TagStorageSource& source);
     void importValuesWithExifTool(const TagStorageSource& source);
-    void setValues(const Values& values);
+    /// Sets the values kept, each with the group it was read from where `groups` names one.
+    void setValues(const Values& values, const Values& groups);
+    /// The values each tool editor's file cannot hold, of those it would take.
+    std::map<const TagEditor*, std::vector<TagName>> refusedValues(const Values& values, const Values& groups) const;
 
     const Settings settings_;
 };

@@ -11,9 +11,12 @@
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Platform/ASCIIText.hpp"
 #include "Platform/ScratchFiles.hpp"
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <sstream>
 #include <system_error>
 
 namespace {
@@ -74,8 +77,10 @@ private:
 struct Command {
     TagStorage storage;
     std::string pattern;
-    /// Where an export of a file puts its sidecar.
+    /// Where an export of a file puts its sidecar: the sidecar, or the private copy that replaces it.
     std::optional<std::filesystem::path> output;
+    /// The sidecar an export of a file writes.
+    std::optional<std::filesystem::path> sidecar;
 };
 
 /// A sidecar that an export writes into a private copy first, since one is already there.
@@ -83,6 +88,43 @@ struct Replacement {
     std::filesystem::path scratch;
     std::filesystem::path sidecar;
 };
+
+/// The messages of a job: one for each file of which an export made no sidecar while the tool named no error about
+/// it, as the value export names it (the tool, which says so only on some commands, found nothing to copy from a file
+/// there, or no file); then the tool's error lines as one.
+std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
+                                     const std::string& format) {
+    std::set<std::string> exported;
+    for (const auto& command : commands)
+        if (command.output)
+            exported.insert(command.storage.source().url().string());
+    std::set<std::string> named;
+    std::string others;
+    std::istringstream lines(output.joinUnknownErrors().value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        static const std::string nothingCopied = "Warning: No writable tags set from ";
+        if (line.starts_with(nothingCopied) && exported.contains(line.substr(nothingCopied.size())))
+            continue;
+        others += (others.empty() ? "" : "\n") + line;
+        for (const auto& path : exported)
+            if (line.ends_with(" - " + path))
+                named.insert(path);
+    }
+    std::vector<std::string> messages;
+    for (const auto& command : commands) {
+        std::error_code error;
+        const auto path = command.storage.source().url().string();
+        if (!command.output || std::filesystem::exists(*command.output, error) || named.contains(path))
+            continue;
+        if (std::filesystem::exists(path, error))
+            messages.push_back(TL("SidecarHoldsNothing", path, format));
+        else
+            messages.push_back(TL("SidecarIsNotWritten", command.sidecar.value_or(*command.output).string(), path));
+    }
+    if (!others.empty())
+        messages.push_back(others);
+    return messages;
+}
 
 } // namespace
 
@@ -168,6 +210,7 @@ void SyncSidecarFilesTask::internProcess() {
     for (auto& storage : storages) {
         std::string pattern = path;
         std::optional<std::filesystem::path> output;
+        std::optional<std::filesystem::path> sidecarOfFile;
         if (!storage.isFolder() && settings_.sidecarType) {
             const auto& url = storage.source().url();
             const auto folder = settings_.sidecarFolderURL.value_or(url.parent_path());
@@ -190,6 +233,7 @@ void SyncSidecarFilesTask::internProcess() {
                     continue;
                 }
                 output = sidecar;
+                sidecarOfFile = sidecar;
                 if (existing) {
                     // The tool makes the copy only where no file is.
                     auto scratch = scratchFiles.make("sidecar-", "." + extension);
@@ -200,7 +244,7 @@ void SyncSidecarFilesTask::internProcess() {
                 }
             }
         }
-        commands.push_back({std::move(storage), std::move(pattern), std::move(output)});
+        commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile)});
     }
 
     std::vector<ETFileReplacement::Target> targets;
@@ -220,10 +264,17 @@ void SyncSidecarFilesTask::internProcess() {
         maker.password = command.storage.source().password();
         maker.overwriteInPlace = !isExport;
         maker.additional = {isExport ? "-o" : "-tagsfromfile", command.pattern};
-        // Each tag goes into the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP),
-        // and a colour profile as the block it is.
-        if (!isExport)
-            maker.additional.insert(maker.additional.end(), {"-all:all", "-icc_profile"});
+        // An export copies what the value export copies into a sidecar of the kind. An import puts each tag into
+        // the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP), with those the tool
+        // copies only when asked, which a sidecar of the file holds as the file did, and a colour profile as the
+        // block it is.
+        if (isExport && sidecarType) {
+            const auto copied = ETSidecarMaker::copyArguments(*sidecarType, command.storage);
+            maker.additional.insert(maker.additional.end(), {"-tagsfromfile", "@"});
+            maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
+        } else if (!isExport) {
+            maker.additional.insert(maker.additional.end(), {"-all:all", "-unsafe", "-icc_profile"});
+        }
         maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);
         maker.forceExecute = true;
     });
@@ -231,7 +282,8 @@ void SyncSidecarFilesTask::internProcess() {
         const ETOutput output = ToolJobRunner::run(*this, std::move(input));
         replacement.restore();
         addChangedFiles(replacement.replacedFolderFiles());
-        failable([&] { output.throwIfErrors(); });
+        for (const auto& message : jobMessages(output, commands, sidecarType ? sidecarType->format() : ""))
+            failable([&] { throw ETError(message); });
     }
     std::vector<ExportedSidecar> exported;
     for (const auto& command : commands)

@@ -1,3 +1,4 @@
+#include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "EditorWorld.hpp"
@@ -17,11 +18,13 @@
 #include "Lumora/TagInspector/InspectorTableModel.hpp"
 #include "Lumora/TagInspector/InspectorValueTableCellView.hpp"
 #include "PickerSheets.hpp"
+#include "Platform/UserDefaults.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPalette>
 #include <QScrollBar>
@@ -312,6 +315,28 @@ TEST(RawInspect, ATagAlreadyDisplayedIsAddedASecondTimeAndStored) {
     EXPECT_EQ(inspect.world.window()->messageOverlay().message, "Tag Added");
     TagSetManager::shared().reload(domain);
     EXPECT_EQ(TagSetManager::shared().tagSet(domain).entries.size(), 3u) << "the set was stored";
+}
+
+TEST(RawInspect, ATagSetThatCannotBeStoredIsNoTagAdded) {
+    pickertest::ApplicationTagSet tagSet(TagSet(std::vector<TagSet::FlatEntry>{}));
+    InspectWorld inspect;
+    auto& raw = inspect.inspect(threeFiles);
+    // Settings in a folder that is a file cannot be written.
+    const auto blocked = inspect.world.folder().write("settings", "a file");
+    KitSettings::shared().setUserDefaults(std::make_shared<platform::UserDefaults>("blocked", blocked));
+    selectRows(raw, {rawRowOf(raw, "EXIF:Make")});
+    bool explained = false;
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("EditorInspectTagSetSaveDidFailMessageText"),
+                                 [&](QWidget& alert) {
+                                     for (const auto* label : alert.findChildren<QLabel*>())
+                                         explained |= label->text().contains("the tags will be gone");
+                                     testsupport::Screenshot::write(alert, "inspect-tag-set-not-saved");
+                                 });
+    raw.responder()->perform("addToDisplayedTags:", nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return explained; }));
+    EXPECT_NE(inspect.world.window()->messageOverlay().message, "Tag Added");
+    EXPECT_EQ(TagSetManager::shared().tagSet(TagSetManager::Domain::application).entries.size(), 1u)
+        << "the tag is shown until the program ends";
 }
 
 TEST(RawInspect, ExportsUnderASearchHoldOnlyTheMatchingEntries) {

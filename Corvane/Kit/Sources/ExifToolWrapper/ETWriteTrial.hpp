@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
+#include "Tagwright/Kit/TagItems/TagName.hpp"
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+/// Which values files can hold: the written values of each storage are saved by the tool into a private copy of
+/// its file, which is then read back; the files themselves are not touched.
+class ETWriteTrial {
+public:
+    using Refusals = std::map<std::filesystem::path, std::vector<TagName>>;
+
+    /// The written values of each file storage (by its source location) that its copy lacks once written: those
+    /// the file cannot take (a JFIF segment beside an Adobe one, EXIF the format cannot make). Folders, and files
+    /// whose copy could not be made or written at all, give none.
+    static Refusals refusedValues(const std::vector<TagStorage>& storages);
+};

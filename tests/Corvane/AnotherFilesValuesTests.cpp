@@ -1,0 +1,200 @@
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
+
+#include "Platform/ManualMainQueue.hpp"
+
+#include "Corvane/TagEdition/InstalledPasteboard.hpp"
+#include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+#include "Support/TiffWriter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+// What belongs to one file alone (its picture's size, compression and layout, its EXIF thumbnail's directory, its
+// file-system dates) is never carried onto another file, on any path a value travels from one file to another.
+
+namespace {
+
+using Editor = std::shared_ptr<TagEditor>;
+
+/// One way of taking every value of the source onto the target.
+struct ValuePath {
+    const char* name;
+    std::function<void(const testsupport::TempDir&, const Editor& source, const Editor& target)> carry;
+};
+
+const std::vector<TagStream> everyStream{TagStream("EXIF"), TagStream("XMP"), TagStream("IPTC"), TagStream("File")};
+
+void throughPasteboard(const std::function<void()>& copy, const std::function<void()>& paste) {
+    const platform::ManualMainQueue mainQueue; // the pasteboard is reached on the main thread
+    const testsupport::InstalledPasteboard pasteboard;
+    copy();
+    paste();
+}
+
+void imported(const Editor& target, const std::filesystem::path& source) {
+    ImportTagValuesTask::Settings importing({target});
+    importing.source = storagetest::source(source);
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)), tasktest::Strings{});
+}
+
+void throughSidecar(const testsupport::TempDir& dir, const Editor& source, const Editor& target,
+                    const std::string& type) {
+    ExportTagValuesTask::Settings exporting({source});
+    exporting.sidecarType = type;
+    exporting.destinationURL = dir / "sidecars";
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)), tasktest::Strings{});
+    imported(target, dir / "sidecars" / source->source().url().filename().replace_extension(type));
+}
+
+const std::vector<ValuePath> valuePaths{
+    {"Import Values from Another File",
+     [](const auto&, const auto& source, const auto& target) { imported(target, source->source().url()); }},
+    {"JSON value sidecar",
+     [](const auto& dir, const auto& source, const auto& target) { throughSidecar(dir, source, target, "json"); }},
+    {"CSV value sidecar",
+     [](const auto& dir, const auto& source, const auto& target) { throughSidecar(dir, source, target, "csv"); }},
+    {"Copy All Tags, Paste Tags merging",
+     [](const auto&, const auto& source, const auto& target) {
+         throughPasteboard([&] { copyTags({source}, everyStream); }, [&] { pasteTags({target}, false); });
+     }},
+    {"Copy All Tags, Paste Tags clearing first",
+     [](const auto&, const auto& source, const auto& target) {
+         throughPasteboard([&] { copyTags({source}, everyStream); }, [&] { pasteTags({target}, true); });
+     }},
+    {"Copy and Paste of every tag by name",
+     [](const auto&, const auto& source, const auto& target) {
+         const auto names = source->currentTagNames();
+         throughPasteboard([&] { copyTags({source}, names); }, [&] { pasteTags({target}, names); });
+     }},
+    {"Copied tags pasted into a preset, applied",
+     [](const auto&, const auto& source, const auto& target) {
+         throughPasteboard([&] { copyTags({source}, everyStream); },
+                           [&] { applyPresetEntries({target}, TagPasteboard::shared().readPresetEntries()); });
+     }},
+};
+
+/// The tags of IFD0 that say how its picture is stored, as the tool prints them.
+std::string pictureLayout(const std::filesystem::path& file) {
+    return testsupport::exiftool({"-s", "-n", "-IFD0:ImageWidth", "-IFD0:ImageHeight", "-IFD0:Compression",
+                                  "-IFD0:BitsPerSample", "-IFD0:SamplesPerPixel", "-IFD0:PhotometricInterpretation",
+                                  "-IFD0:RowsPerStrip", "-IFD0:StripByteCounts", "-IFD0:PlanarConfiguration",
+                                  "-IFD0:ExtraSamples", file.string()});
+}
+
+/// The directory of a picture of 8-bit samples in one strip of all its rows.
+testsupport::TiffDirectory picture(std::uint32_t width, std::uint32_t height, std::uint16_t samples,
+                                   std::uint16_t compression, std::uint16_t photometric) {
+    testsupport::TiffDirectory image;
+    image.longs(256, {width});
+    image.longs(257, {height});
+    image.shorts(258, std::vector<std::uint16_t>(samples, 8));
+    image.shorts(259, {compression});
+    image.shorts(262, {photometric});
+    image.shorts(277, {samples});
+    image.longs(278, {height});
+    return image;
+}
+
+/// A grey picture of 160 by 120 pixels in one PackBits strip, each row as literal runs.
+std::string packBitsTiff() {
+    auto image = picture(160, 120, 1, 32773, 1);
+    for (int row = 0; row < 120; ++row)
+        for (int start = 0; start < 160; start += 80) {
+            image.strip += static_cast<char>(79);
+            for (int column = start; column < start + 80; ++column)
+                image.strip += static_cast<char>((row + column) & 0xff);
+        }
+    return testsupport::writeTiff({image});
+}
+
+/// An uncompressed RGBA picture of 200 by 130 pixels with an artist.
+std::string rgbaTiff() {
+    auto image = picture(200, 130, 4, 1, 2);
+    image.shorts(284, {1});
+    image.shorts(338, {2});
+    image.ascii(315, "Source Artist");
+    image.strip = std::string(std::size_t{200} * 130 * 4, '\x7f');
+    return testsupport::writeTiff({image});
+}
+
+} // namespace
+
+TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayout) {
+    for (const auto& path : valuePaths) {
+        SCOPED_TRACE(path.name);
+        testsupport::TempDir dir;
+        const auto sourceFile = dir.write("source.tif", rgbaTiff());
+        const auto targetFile = dir.write("target.tif", packBitsTiff());
+        const auto layout = pictureLayout(targetFile);
+        const auto source = tasktest::readEditors({sourceFile}).front();
+        const auto target = tasktest::readEditors({targetFile}).front();
+
+        path.carry(dir, source, target);
+        EXPECT_EQ(target->currentValue(TagName("EXIF", "Artist")), "Source Artist");
+        for (const char* key : {"ImageWidth", "ImageHeight", "Compression", "BitsPerSample", "SamplesPerPixel",
+                                "PhotometricInterpretation", "RowsPerStrip", "PlanarConfiguration"})
+            EXPECT_FALSE(target->isValueEdited(TagName("EXIF", key))) << key;
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(pictureLayout(targetFile), layout);
+        EXPECT_EQ(tasktest::toolValue(targetFile, "IFD0:Artist"), "Source Artist");
+    }
+}
+
+TEST(AnotherFilesValues, TheSourcesThumbnailDirectoryAndFileDatesStayWithIt) {
+    const storagetest::ScopedTimeZone zone("UTC");
+    for (const auto& path : valuePaths) {
+        SCOPED_TRACE(path.name);
+        testsupport::TempDir dir;
+        // The thumbnail's directory alone says what the compression and the resolution are.
+        const auto sourceFile = storagetest::richJpeg(dir, "source.jpg");
+        testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:XResolution=", "-IFD0:YResolution=",
+                               "-IFD0:ResolutionUnit=", "-IFD1:XResolution=300", "-IFD1:YResolution=300",
+                               "-FileModifyDate=2001:02:03 04:05:06", sourceFile.string()});
+        const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
+        const auto targetDate = tasktest::toolValue(targetFile, "File:FileModifyDate");
+        const auto source = tasktest::readEditors({sourceFile}).front();
+        const auto target = tasktest::readEditors({targetFile}).front();
+        ASSERT_EQ(source->currentValue(TagName("EXIF", "Compression")), "6");
+
+        path.carry(dir, source, target);
+        EXPECT_EQ(target->currentValue(TagName("EXIF", "Artist")), "me");
+        const std::set<std::string> thumbnailKeys{"Compression", "XResolution", "YResolution", "ResolutionUnit",
+                                                  "ThumbnailImage"};
+        for (const auto& name : target->writtenTagNames())
+            EXPECT_TRUE(name.stream != TagStream::streamFile() && !thumbnailKeys.contains(name.key.rawValue))
+                << name.rawValue();
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        // The tool gives a new EXIF block its own resolution of 72.
+        EXPECT_EQ(testsupport::exiftool({"-s", "-IFD0:Compression", "-IFD0:XResolution", "-IFD0:Artist", "-IFD1:all",
+                                         targetFile.string()}),
+                  "XResolution                     : 72\nArtist                          : me\n");
+        EXPECT_EQ(tasktest::toolValue(targetFile, "File:FileModifyDate"), targetDate);
+    }
+}
+
+TEST(AnotherFilesValues, PastedLinesOfTagsThatBelongToTheirFileAreLeftOut) {
+    const platform::ManualMainQueue mainQueue;
+    testsupport::InstalledPasteboard pasteboard;
+    pasteboard.setText("EXIF:ImageWidth: \"96\"\nEXIF:ImageHeight: \"72\"\nEXIF:Compression: \"1\"\n"
+                       "EXIF:SamplesPerPixel: \"3\"\nEXIF:RowsPerStrip: \"72\"\nEXIF:JpgFromRawStart: \"100\"\n"
+                       "Canon:PreviewImageStart: \"100\"\nXMP:HasExtendedXMP: \"A1\"\n"
+                       "File:FileModifyDate: \"2001:02:03 04:05:06\"\nEXIF:Artist: \"Ann\"\nEXIF:Orientation: \"6\"");
+    std::vector<std::string> names;
+    for (const auto& pair : TagPasteboard::shared().readMultipleValues())
+        names.push_back(pair.name.rawValue());
+    EXPECT_EQ(names, (std::vector<std::string>{"EXIF:Artist", "EXIF:Orientation"}));
+    EXPECT_EQ(TagPasteboard::shared().readPresetEntries().size(), 2u);
+}
