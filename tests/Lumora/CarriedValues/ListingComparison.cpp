@@ -56,10 +56,33 @@ bool isOffset(const std::string& name) {
     return offsets.contains(name);
 }
 
+bool isEXIFGroup(const std::string& group) {
+    return group == "ExifIFD" || group == "InteropIFD" || group == "GPS" || group.starts_with("IFD") ||
+           group.starts_with("SubIFD");
+}
+
 // The tags that a file keeps as its own when the values of another file are carried onto it: the tool's warnings
-// about it and its EXIF thumbnail's directory.
-bool isTargetsOwn(const std::string& group) {
-    return group == "ExifTool" || group == "IFD1";
+// about it, its EXIF thumbnail's directory and the tags that describe its own picture.
+bool isTargetsOwn(const std::string& group, const std::string& name) {
+    return group == "ExifTool" || group == "IFD1" ||
+           (isEXIFGroup(group) && ToolListing::protectedEXIFNames().contains(name));
+}
+
+// The tags ExifTool gives an EXIF directory it makes, as numbers: a copy stripped of its tags gets them where a
+// value carried onto it makes the directory again.
+bool isMadeByTheTool(const std::string& tag, const Texts* number) {
+    static const std::map<std::string, std::string> made{{"IFD0:XResolution", "72"},
+                                                         {"IFD0:YResolution", "72"},
+                                                         {"IFD0:ResolutionUnit", "2"},
+                                                         {"IFD0:YCbCrPositioning", "1"},
+                                                         {"ExifIFD:ExifVersion", "\"0232\""},
+                                                         {"ExifIFD:ComponentsConfiguration", "\"1 2 3 0\""},
+                                                         {"ExifIFD:FlashpixVersion", "\"0100\""},
+                                                         {"ExifIFD:ColorSpace", "65535"},
+                                                         {"GPS:GPSVersionID", "\"2 3 0 0\""},
+                                                         {"InteropIFD:InteropVersion", "\"0100\""}};
+    const auto found = made.find(tag.back() == '#' ? tag.substr(0, tag.size() - 1) : tag);
+    return found != made.end() && number && *number == Texts{found->second};
 }
 
 } // namespace
@@ -90,9 +113,10 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
             const auto [group, name] = groupAndName(tag);
             if (isOffset(name))
                 return {nullptr, true};
-            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group))
+            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group, name))
                 return {carried, !textsOf(after, tag) && named(tag)};
-            return {textsOf(stripped, tag), false};
+            const auto* own = textsOf(stripped, tag);
+            return {own, !own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))};
         },
         &stripped);
 }

@@ -33,7 +33,9 @@ public:
     /// The tags of a copy stripped of its tags that differ from what a path should give it: each tag of the source
     /// that the path carries with the source's text, unless `named` says that the path named it as left out; its
     /// own texts for the others (the tool's warnings about it, and what the README says is never carried onto
-    /// another file: the EXIF thumbnail's directory); the positions of its data not compared either.
+    /// another file: the EXIF thumbnail's directory, the tags that describe the file's own picture, which ExifTool
+    /// calls unsafe or protected) but for the tags ExifTool gives an EXIF directory it makes (ExifVersion,
+    /// ComponentsConfiguration, YCbCrPositioning …) with its values; the positions of its data not compared either.
     static std::vector<Difference> strippedCopy(const ToolListing& source, const ToolListing& stripped,
                                                 const ToolListing& after,
                                                 const std::function<bool(const std::string& tag)>& named);

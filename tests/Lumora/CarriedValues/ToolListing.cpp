@@ -2,6 +2,8 @@
 
 #include "Support/Command.hpp"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 namespace carriedvalues {
@@ -74,6 +76,29 @@ std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector
             current->tags[tagKey(key) + (command == 2 ? "#" : "")].push_back(value);
     }
     return listings;
+}
+
+const std::set<std::string>& ToolListing::protectedEXIFNames() {
+    static const std::set<std::string> names = [] {
+        const auto result = testsupport::runCommand({"perl", "-MImage::ExifTool", "-e", R"perl(
+                require Image::ExifTool::Exif;
+                require Image::ExifTool::GPS;
+                for my $table (\%Image::ExifTool::Exif::Main, \%Image::ExifTool::GPS::Main) {
+                    for my $id (grep { /^\d+$/ } keys %$table) {
+                        my $info = $$table{$id};
+                        for (ref $info eq 'ARRAY' ? @$info : ($info)) {
+                            print "$$_{Name}\n" if ref $_ eq 'HASH' && $$_{Protected};
+                        }
+                    }
+                })perl"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        std::set<std::string> read;
+        std::istringstream lines(result.out);
+        for (std::string line; std::getline(lines, line);)
+            read.insert(line);
+        return read;
+    }();
+    return names;
 }
 
 } // namespace carriedvalues

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct ToolListing {
 
     /// The listings of the files, read by one exiftool run; a file the tool cannot read has an empty listing.
     static std::map<std::filesystem::path, ToolListing> read(const std::vector<std::filesystem::path>& files);
+
+    /// The names of the EXIF tags that ExifTool calls unsafe or protected (those that describe a file's own picture,
+    /// which it never copies from one file to another), read from the tool's tag tables once.
+    static const std::set<std::string>& protectedEXIFNames();
 };
 
 } // namespace carriedvalues
