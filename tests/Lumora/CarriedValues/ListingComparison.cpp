@@ -56,16 +56,18 @@ bool isOffset(const std::string& name) {
     return offsets.contains(name);
 }
 
-bool isEXIFGroup(const std::string& group) {
-    return group == "ExifIFD" || group == "InteropIFD" || group == "GPS" || group.starts_with("IFD") ||
-           group.starts_with("SubIFD");
+// The family-0 group of a family-1 one: "EXIF" for its directories ("IFD0", "GPS" …).
+std::string familyGroup(const std::string& group) {
+    const bool exif = group == "ExifIFD" || group == "InteropIFD" || group == "GPS" || group.starts_with("IFD") ||
+                      group.starts_with("SubIFD");
+    return exif ? "EXIF" : group;
 }
 
 // The tags that a file keeps as its own when the values of another file are carried onto it: the tool's warnings
 // about it, its EXIF thumbnail's directory and the tags that describe its own picture.
 bool isTargetsOwn(const std::string& group, const std::string& name) {
     return group == "ExifTool" || group == "IFD1" ||
-           (isEXIFGroup(group) && ToolListing::protectedEXIFNames().contains(name));
+           ToolListing::protectedTags().contains(familyGroup(group) + ":" + name);
 }
 
 // The tags ExifTool gives an EXIF directory it makes, as numbers: a copy stripped of its tags gets them where a

@@ -78,19 +78,25 @@ std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector
     return listings;
 }
 
-const std::set<std::string>& ToolListing::protectedEXIFNames() {
-    static const std::set<std::string> names = [] {
+const std::set<std::string>& ToolListing::protectedTags() {
+    static const std::set<std::string> tags = [] {
         const auto result = testsupport::runCommand({"perl", "-MImage::ExifTool", "-e", R"perl(
-                require Image::ExifTool::Exif;
-                require Image::ExifTool::GPS;
-                for my $table (\%Image::ExifTool::Exif::Main, \%Image::ExifTool::GPS::Main) {
-                    for my $id (grep { /^\d+$/ } keys %$table) {
-                        my $info = $$table{$id};
-                        for (ref $info eq 'ARRAY' ? @$info : ($info)) {
-                            print "$$_{Name}\n" if ref $_ eq 'HASH' && $$_{Protected};
-                        }
+            require Image::ExifTool::Exif;
+            require Image::ExifTool::GPS;
+            require Image::ExifTool::IPTC;
+            require Image::ExifTool::PNG;
+            for my $name (qw(Exif::Main GPS::Main JFIF::Main PNG::Main PNG::TextualData IPTC::EnvelopeRecord
+                             IPTC::ApplicationRecord)) {
+                no strict 'refs';
+                my $table = \%{"Image::ExifTool::$name"};
+                my $group = $$table{GROUPS}{0} // (split /::/, $name)[0];
+                for my $id (grep { !/^[A-Z_]+$/ } keys %$table) {
+                    my $info = $$table{$id};
+                    for (ref $info eq 'ARRAY' ? @$info : ($info)) {
+                        print "$group:$$_{Name}\n" if ref $_ eq 'HASH' && $$_{Protected};
                     }
-                })perl"});
+                }
+            })perl"});
         EXPECT_EQ(result.status, 0) << result.err;
         std::set<std::string> read;
         std::istringstream lines(result.out);
@@ -98,7 +104,7 @@ const std::set<std::string>& ToolListing::protectedEXIFNames() {
             read.insert(line);
         return read;
     }();
-    return names;
+    return tags;
 }
 
 } // namespace carriedvalues

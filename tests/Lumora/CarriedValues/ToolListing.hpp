@@ -18,9 +18,10 @@ struct ToolListing {
     /// The listings of the files, read by one exiftool run; a file the tool cannot read has an empty listing.
     static std::map<std::filesystem::path, ToolListing> read(const std::vector<std::filesystem::path>& files);
 
-    /// The names of the EXIF tags that ExifTool calls unsafe or protected (those that describe a file's own picture,
-    /// which it never copies from one file to another), read from the tool's tag tables once.
-    static const std::set<std::string>& protectedEXIFNames();
+    /// The tags that ExifTool calls unsafe or protected, those that describe a file's own picture and that it never
+    /// copies from one file to another, by their family-0 group and name ("EXIF:Compression", "PNG:Gamma"), read
+    /// from the tool's tag tables once.
+    static const std::set<std::string>& protectedTags();
 };
 
 } // namespace carriedvalues
