@@ -54,4 +54,18 @@ std::unique_ptr<icu::TimeZone> TimeZone::forOffset(std::optional<int32_t> offset
     return offsetSeconds ? fixed(*offsetSeconds) : current();
 }
 
+int32_t TimeZone::currentOffset(const Date& date) {
+    int32_t raw = 0, daylight = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    current()->getOffset(date.unixMilliseconds(), false, raw, daylight, status);
+    return U_FAILURE(status) ? 0 : (raw + daylight) / 1000;
+}
+
+std::string TimeZone::currentName() {
+    icu::UnicodeString id;
+    std::string name;
+    current()->getID(id).toUTF8String(name);
+    return name;
+}
+
 } // namespace platform

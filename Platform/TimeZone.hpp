@@ -3,6 +3,7 @@
 #include "Platform/Date.hpp"
 
 #include <memory>
+#include <string>
 #include <unicode/timezone.h>
 
 namespace platform {
@@ -16,6 +17,10 @@ public:
     /// The date's own offset when it has one, else the current zone.
     static std::unique_ptr<icu::TimeZone> forDate(const Date& date);
     static std::unique_ptr<icu::TimeZone> forOffset(std::optional<int32_t> offsetSeconds);
+    /// The offset of the current zone from UTC at the instant, in seconds east (summer time included).
+    static int32_t currentOffset(const Date& date);
+    /// The name of the current zone ("Europe/Paris").
+    static std::string currentName();
 };
 
 } // namespace platform

@@ -27,6 +27,7 @@ QDateTimeEdit* makePicker() {
     auto* picker = new QDateTimeEdit;
     picker->setDisplayFormat("yyyy-MM-dd HH:mm:ss");
     picker->setCalendarPopup(true);
+    selectPartOnClick(*picker);
     return picker;
 }
 

@@ -130,6 +130,7 @@ void EditorWindowController::syncAllDates() {
     if (!sectionSupportsMetadataEditing(effectiveSection_) || metadataFileList_->isFileSelectionEmpty())
         return;
     auto picker = makeSyncDateTimePicker();
+    picker->setInstructions(TL("SyncAllDatesPickerInstructions"));
     presentSheet(
         picker, [picker, editors = metadataFileList_->selectedEditors()](EditorWindowController&, int response) {
             const auto& chosen = picker->selectedTagItem();

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Lumora/Kestrel/Core/Fraction.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
@@ -106,6 +107,15 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
 }
 
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<std::string>& value) {
+    // A time of no zone that the current zone skips (02:30 as summer time begins) shows as it is written.
+    const auto own = value ? DateText::parse(*value) : std::nullopt;
+    if (own && own->hasDay() && own->hasTime() && !own->hasZone() && !own->fields().existingDate()) {
+        auto formatter = dateFormatter(item);
+        if (formatter)
+            formatter->adoptTimeZone(platform::TimeZone::fixed(0).release());
+        const auto instant = own->instant(0);
+        return instant ? std::optional(formatted(formatter, *instant)) : std::nullopt;
+    }
     const auto typed = converter(item)->nativeValueFromStringValue(value);
     const auto* date = typed ? typed->get<platform::Date>() : nullptr;
     return date ? dateDescription(item, std::optional<platform::Date>(*date)) : std::nullopt;

@@ -61,6 +61,31 @@ void setElements(QCalendarWidget& calendar, DatePickerElements elements) {
     calendar.setVisible(elements == DatePickerElements::all || elements == DatePickerElements::yearMonthDay);
 }
 
+void showWallClock(QDateTimeEdit& picker) {
+    picker.setTimeSpec(Qt::UTC);
+}
+
+DateValues wallClockFields(const QDateTime& dateTime) {
+    DateValues values;
+    const QDate day = dateTime.date();
+    const QTime time = dateTime.time();
+    values.year = day.year();
+    values.month = day.month();
+    values.day = day.day();
+    values.hour = time.hour();
+    values.minute = time.minute();
+    values.second = time.second();
+    return values;
+}
+
+QDateTime wallClockDateTime(const DateValues& values) {
+    const auto field = [](const std::optional<int64_t>& value, int lowest) {
+        return static_cast<int>(value.value_or(lowest));
+    };
+    return QDateTime(QDate(field(values.year, 1), field(values.month, 1), field(values.day, 1)),
+                     QTime(field(values.hour, 0), field(values.minute, 0), field(values.second, 0)), Qt::UTC);
+}
+
 platform::Date dateOf(const QDateTime& dateTime) {
     return platform::Date::fromUnixTime(std::floor(static_cast<double>(dateTime.toSecsSinceEpoch())));
 }

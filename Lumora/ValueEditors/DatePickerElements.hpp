@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/ValueModels/DateValues.hpp"
 #include "Platform/Date.hpp"
 
 #include <QDateTime>
@@ -21,6 +22,14 @@ void setElements(QDateTimeEdit& picker, DatePickerElements elements);
 void selectPartOnClick(QDateTimeEdit& picker);
 /// Shows a calendar for elements with a date, hides it otherwise.
 void setElements(QCalendarWidget& calendar, DatePickerElements elements);
+
+/// Makes the picker show and take the fields of a wall clock of no zone, so that every time of a day can be typed,
+/// also one that the current zone skips (the hour a summer time begins).
+void showWallClock(QDateTimeEdit& picker);
+/// The six fields of a wall-clock picker's date and time.
+DateValues wallClockFields(const QDateTime& dateTime);
+/// The date and time of the fields (absent ones lowest) for a wall-clock picker.
+QDateTime wallClockDateTime(const DateValues& values);
 
 /// The moment of a picker's date and time (local time, whole seconds).
 platform::Date dateOf(const QDateTime& dateTime);

@@ -1,6 +1,8 @@
 #include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -8,6 +10,7 @@
 #include "Lumora/ValueEditors/DatePickerElements.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Lumora/ValueEditors/EditorViews.hpp"
+#include "Platform/Calendar.hpp"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -54,10 +57,8 @@ std::optional<int64_t>& field(DateValues& values, Component component) {
     return values.second;
 }
 
-/// The whole numbers a component's field takes: amounts when shifting, the calendar's range otherwise.
-std::pair<int, int> limits(Component component, bool shifting) {
-    if (shifting || component == Component::year)
-        return {-amountLimit, amountLimit};
+/// The calendar's range of a component.
+std::pair<int, int> calendarRange(Component component) {
     switch (component) {
     case Component::day:
         return {1, 31};
@@ -68,6 +69,14 @@ std::pair<int, int> limits(Component component, bool shifting) {
     default:
         return {0, 59};
     }
+}
+
+/// The whole numbers a component's field takes: amounts when shifting, two digits when updating (a number out of
+/// the calendar's range is refused with a message rather than cut while it is typed).
+std::pair<int, int> limits(Component component, bool shifting) {
+    if (shifting || component == Component::year)
+        return {-amountLimit, amountLimit};
+    return {calendarRange(component).first, 99};
 }
 
 std::size_t position(Component component) {
@@ -136,6 +145,7 @@ QWidget* DateTimeActionViewController::makeInterface() {
     auto* select = new QHBoxLayout(selectDateContainerView_);
     select->setContentsMargins(0, 0, 0, 0);
     selectDatePicker_ = new QDateTimeEdit;
+    showWallClock(*selectDatePicker_);
     selectPartOnClick(*selectDatePicker_);
     auto* now = new QPushButton(localizedText("DateTimeActionNowButton"));
     select->addWidget(selectDatePicker_);
@@ -188,10 +198,9 @@ void DateTimeActionViewController::reloadComponents() {
                                     : date       ? DatePickerElements::yearMonthDay
                                     : time       ? DatePickerElements::hourMinuteSecond
                                                  : DatePickerElements::none);
-    std::optional<platform::Date> selected;
-    if (const auto* values = defaultSelectEdition_.values(); values && !values->isEmpty())
-        selected = values->date();
-    if (const QDateTime shown = dateTimeOf(selected.value_or(platform::Date::now()));
+    const auto* values = defaultSelectEdition_.values();
+    if (const QDateTime shown =
+            wallClockDateTime(values && !values->isEmpty() ? *values : DateValues::fromDate(platform::Date::now()));
         selectDatePicker_->dateTime() != shown)
         selectDatePicker_->setDateTime(shown);
     for (const Component component : components) {
@@ -300,7 +309,7 @@ void DateTimeActionViewController::setSelectedDateNow() {
         return;
     {
         const QSignalBlocker blocker(selectDatePicker_);
-        selectDatePicker_->setDateTime(dateTimeOf(platform::Date::now()));
+        selectDatePicker_->setDateTime(wallClockDateTime(DateValues::fromDate(platform::Date::now())));
     }
     saveComponentsToEdition();
     reloadComponents();
@@ -319,6 +328,9 @@ void DateTimeActionViewController::editModifyComponentDate(Component component) 
 DateEdition DateTimeActionViewController::makeDateEdition(const std::string& text) const {
     if (auto edition = DateEdition::fromDescription(text))
         return *edition;
+    // A day and time of no zone is the wall-clock time it reads, also one the current zone skips.
+    if (const auto own = DateText::parse(text); own && own->hasDay() && own->hasTime() && !own->hasZone())
+        return DateEdition::select(own->fields());
     const bool date = hasDateComponents();
     const bool time = hasTimeComponents();
     const TagType kind = date && !time   ? TagType::partialdate
@@ -366,7 +378,7 @@ void DateTimeActionViewController::saveComponentsToEdition() {
         return;
     switch (editionSegControl_->selectedSegment()) {
     case 0:
-        defaultSelectEdition_ = DateEdition::select(DateValues::fromDate(dateOf(selectDatePicker_->dateTime())));
+        defaultSelectEdition_ = DateEdition::select(wallClockFields(selectDatePicker_->dateTime()));
         break;
     case 1:
         defaultUpdateEdition_ = DateEdition::update(modifiedDateValues());
@@ -393,4 +405,31 @@ void DateTimeActionViewController::loadDateEdition(const DateEdition& edition) {
     editionSegControl_->setSelectedSegment(segment);
     if (segment > 0)
         reloadModifyComponents(*edition.values());
+}
+
+std::optional<std::string> DateTimeActionViewController::refusal() const {
+    const auto edition = getSelectedDateEdition();
+    if (!edition)
+        return std::nullopt;
+    DateValues values = *edition->values();
+    if (std::holds_alternative<DateEdition::Select>(edition->value()))
+        return values.isEmpty() || values.existingDate() ? std::nullopt
+                                                         : std::optional(DateEditionError::skippedTime(values));
+    if (!std::holds_alternative<DateEdition::Update>(edition->value()))
+        return std::nullopt;
+    for (const Component component : components) {
+        const auto& value = field(values, component);
+        const auto [lowest, highest] = calendarRange(component);
+        if (component != Component::year && value && (*value < lowest || *value > highest))
+            return TL("DateTimeActionOutOfRange", TL(componentKeys[position(component)]), std::to_string(*value),
+                      std::to_string(lowest), std::to_string(highest));
+    }
+    // A day that the month given lacks in every year (30 February), or in the year given.
+    const auto utc = platform::Calendar::withOffset(0);
+    const auto day = values.day && values.month
+                         ? utc.date({values.year.value_or(2024), values.month, values.day, {}, {}, {}})
+                         : std::nullopt;
+    if (day && utc.components(*day).day != values.day)
+        return TL("DateTimeActionNoSuchDay", std::to_string(*values.month), std::to_string(*values.day));
+    return std::nullopt;
 }

@@ -70,6 +70,10 @@ public:
 
     /// The stored edition of the selected kind; none before the view is made or without a kind.
     std::optional<DateEdition> getSelectedDateEdition() const;
+    /// Why the selected edition cannot be applied: a moment to set that the current zone skips, a component to
+    /// update out of the calendar's range (hour 25), or a day that the month to update lacks (30 February); none
+    /// otherwise. A day that only some files' months lack is named by the edition itself.
+    std::optional<std::string> refusal() const;
     /// Switches to shifting, from no amounts.
     void forceShiftDateEdition();
 

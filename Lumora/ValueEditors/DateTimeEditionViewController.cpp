@@ -6,6 +6,7 @@
 #include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
 #include "Platform/DateFormatter.hpp"
+#include "Platform/TimeZone.hpp"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -21,6 +22,32 @@ const DateTimeValueConverter& zonedConverter() {
     static const auto& converter =
         *new DateTimeValueConverter("yyyy:MM:dd HH:mm:ssZZZZZ"); // never destroyed, as the types
     return converter;
+}
+
+// The value of the one tag, when its form is one of the tag's type: a day, a day with a time of day or a time
+// alone as the type holds.
+std::optional<DateText> ownText(const std::vector<TagItem>& tagItems, const std::string* value) {
+    const auto text = tagItems.size() == 1 && value ? DateText::parse(*value) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    const TagType type = tagItems.front().type;
+    const bool fits = hasDatePart(type) && hasTimePart(type) ? text->hasDay()
+                      : hasDatePart(type)                    ? text->hasDay() && !text->hasTime()
+                      : hasTimePart(type)                    ? text->hasTime() && !text->hasDay()
+                                                             : false;
+    return fits ? text : std::nullopt;
+}
+
+// The fields of a text, with today's day for a time alone.
+DateValues pickerFields(const DateText& text) {
+    auto fields = text.fields();
+    if (!text.hasDay()) {
+        const auto today = DateValues::fromDate(platform::Date::now());
+        fields.year = today.year;
+        fields.month = today.month;
+        fields.day = today.day;
+    }
+    return fields;
 }
 
 } // namespace
@@ -115,6 +142,7 @@ QWidget* DateTimeEditionViewController::makeInterface() {
     graphicalDatePicker_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     textDatePicker_ = new QDateTimeEdit;
     textDatePicker_->setCalendarPopup(false);
+    showWallClock(*textDatePicker_);
     selectPartOnClick(*textDatePicker_);
     resultTextField_ = new QLabel;
     resultTextField_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -178,6 +206,7 @@ void DateTimeEditionViewController::reloadComponents() {
 void DateTimeEditionViewController::resetComponents() {
     GenericEditionViewController::resetComponents();
     tagItems_.clear();
+    ownText_.reset();
     if (!textDatePicker_)
         return;
     graphicalElements_ = DatePickerElements::none;
@@ -185,7 +214,7 @@ void DateTimeEditionViewController::resetComponents() {
     applyElements();
     textDatePicker_->setEnabled(true);
     graphicalDatePicker_->setEnabled(true);
-    showInPickers(dateTimeOf(platform::Date::now()));
+    showInPickers(wallClockDateTime(DateValues::fromDate(platform::Date::now())));
 }
 
 void DateTimeEditionViewController::focusComponents() {
@@ -196,7 +225,15 @@ void DateTimeEditionViewController::focusComponents() {
 std::optional<std::string> DateTimeEditionViewController::getEditedStringValue() const {
     if (!textDatePicker_)
         return std::string();
-    return stringFromDateValue(dateOf(textDatePicker_->dateTime())).value_or("");
+    if (const auto own = editedOwnText())
+        return own->text();
+    return stringFromDateValue(wallClockFields(textDatePicker_->dateTime()).date()).value_or("");
+}
+
+std::optional<DateText> DateTimeEditionViewController::editedOwnText() const {
+    return ownText_ && textDatePicker_
+               ? ownText_->edited(DateEdition::update(wallClockFields(textDatePicker_->dateTime())))
+               : std::nullopt;
 }
 
 void DateTimeEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
@@ -221,7 +258,11 @@ void DateTimeEditionViewController::setTagValueSet(const std::optional<TagValueT
     }
     updateDatePickerElements();
     const auto* value = singleValue(valueSet);
-    updateDateValue((value ? dateValueFromString(*value) : std::nullopt).value_or(platform::Date::now()));
+    ownText_ = ownText(tagItems_, value);
+    if (ownText_)
+        showFields(pickerFields(*ownText_));
+    else
+        updateDateValue((value ? dateValueFromString(*value) : std::nullopt).value_or(platform::Date::now()));
     clearValueChanges();
 }
 
@@ -231,11 +272,20 @@ void DateTimeEditionViewController::setShouldShrinkContent(bool shrink) {
 }
 
 void DateTimeEditionViewController::updateDateValue(const platform::Date& date) {
+    // On the edited text's own clock, else on the current zone's.
+    const auto own = ownText_ ? ownText_->holding(date, platform::TimeZone::currentOffset(date)) : std::nullopt;
+    showFields(own ? pickerFields(*own) : DateValues::fromDate(date));
+}
+
+void DateTimeEditionViewController::showFields(const DateValues& fields) {
     if (textDatePicker_) {
-        showInPickers(dateTimeOf(date));
-        resultTextField_->setText(QString::fromStdString(
-            platform::DateFormatter::string(dateOf(textDatePicker_->dateTime()), resultFormat(tagItems_))
-                .value_or("")));
+        showInPickers(wallClockDateTime(fields));
+        const auto own = editedOwnText();
+        resultTextField_->setText(
+            QString::fromStdString(own ? own->text()
+                                       : platform::DateFormatter::string(fields.date().value_or(platform::Date::now()),
+                                                                         resultFormat(tagItems_))
+                                             .value_or("")));
     }
     propagateEdition();
 }
@@ -274,5 +324,5 @@ void DateTimeEditionViewController::shiftComponents() {
 
 void DateTimeEditionViewController::changeDatePickerValue() {
     if (textDatePicker_)
-        updateDateValue(dateOf(textDatePicker_->dateTime()));
+        showFields(wallClockFields(textDatePicker_->dateTime()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Lumora/ValueEditors/DatePickerElements.hpp"
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 
@@ -11,8 +12,10 @@
 
 /// The editor of dates and times: a calendar and a text picker that mirror each other, the moment previewed in the
 /// tool's form for the edited tags, a button for now and one that opens the shifting of date components. It keeps
-/// every tag of the value set, which may mix date, time and zoned date-time tags, and always gives back the full
-/// moment with its zone ("2021:06:15 10:30:00+02:00"); fitting it to each tag is the tag editors' work.
+/// every tag of the value set, which may mix date, time and zoned date-time tags. The value of one tag in a form of
+/// its type is edited on its own clock and given back in its form (its fraction and offset kept, a day alone stays a
+/// day); any other value gives back the full moment with its zone ("2021:06:15 10:30:00+02:00"), fitting it to each
+/// tag being the tag editors' work. The pickers show wall-clock fields, so a time the zone skips shows as it is.
 class DateTimeEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -52,7 +55,8 @@ public:
     void reloadComponents() override;
     void resetComponents() override;
     void focusComponents() override;
-    /// The text picker's moment in "yyyy:MM:dd HH:mm:ssZZZZZ" (the system's zone); never none.
+    /// The edited tag's text in its form, else the text picker's moment in "yyyy:MM:dd HH:mm:ssZZZZZ" (the system's
+    /// zone); never none.
     std::optional<std::string> getEditedStringValue() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
@@ -84,6 +88,10 @@ private:
     void applyElements();
     /// Shows the moment in both pickers without it counting as the user's change.
     void showInPickers(const QDateTime& dateTime);
+    /// Shows the fields in the pickers and the preview, and marks a change.
+    void showFields(const DateValues& fields);
+    /// The edited tag's text with the pickers' fields; none without one.
+    std::optional<DateText> editedOwnText() const;
 
     QPointer<QCalendarWidget> graphicalDatePicker_;
     QPointer<QDateTimeEdit> textDatePicker_;
@@ -91,6 +99,8 @@ private:
     QPointer<QPushButton> setTodayButton_;
     QPointer<QPushButton> shiftButton_;
     std::vector<TagItem> tagItems_;
+    /// The value of the one edited tag, when it is in a form of the tag's type.
+    std::optional<DateText> ownText_;
     DatePickerElements graphicalElements_ = DatePickerElements::none;
     DatePickerElements textElements_ = DatePickerElements::all;
     bool isShowing_ = false;

@@ -4,8 +4,10 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Lumora/ValueEditors/EditorChoice.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,6 +77,22 @@ bool EditorEditionCache::restoreValues() const {
         return false;
     EditionTask::queue([set = *currentValueSet()] { setValues(set.editors, marked(set, TagValueRestore())); });
     return true;
+}
+
+std::vector<TagName> EditorEditionCache::datesLeftByRestore() const {
+    std::vector<TagName> left;
+    if (!hasDateTags())
+        return left;
+    const auto restored = tagNames(*currentValueSet());
+    for (const auto& editor : currentValueSet()->editors)
+        for (const auto& name : editor->currentTagNames()) {
+            const TagItem* tagItem = item(name);
+            if (tagItem && isDateTimeOrPartial(tagItem->type) && editor->isValueEdited(name) &&
+                std::find(restored.begin(), restored.end(), name) == restored.end() &&
+                std::find(left.begin(), left.end(), name) == left.end())
+                left.push_back(name);
+        }
+    return left;
 }
 
 bool EditorEditionCache::clearValues() const {

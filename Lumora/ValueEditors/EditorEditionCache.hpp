@@ -42,6 +42,10 @@ struct EditorEditionCache {
 
     /// Each queues a task and answers true, or answers false when it may not run.
     bool restoreValues() const;
+    /// The dates of the value set's files that a restore of the set leaves edited, when it restores a date: the
+    /// edited date tags outside the set, such as those an edition of every date moved that the table does not show
+    /// (by their names, once each).
+    std::vector<TagName> datesLeftByRestore() const;
     bool clearValues() const;
     bool forceChanges() const;
     /// Writes the single value to the tag pasteboard.

@@ -83,9 +83,7 @@ void TextEditionViewController::focusComponents() {
 std::optional<std::string> TextEditionViewController::getEditedStringValue() const {
     if (!tagItem_ || !customValueTextView_)
         return std::string();
-    return converter(*tagItem_)
-        ->stringValueFromStringValue(customValueTextView_->sourceText())
-        .value_or("");
+    return converter(*tagItem_)->stringValueFromStringValue(customValueTextView_->sourceText()).value_or("");
 }
 
 void TextEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {

@@ -24,6 +24,11 @@ QWidget* UpdateDatesWindowController::makeWindow() {
     scopeLabel_ = new QLabel(QString::fromStdString(TL("UpdateDatesWindowScope")));
     scopeLabel_->setWordWrap(true);
     layout->addWidget(scopeLabel_);
+    refusalLabel_ = new QLabel;
+    refusalLabel_->setWordWrap(true);
+    refusalLabel_->setForegroundRole(QPalette::Highlight);
+    refusalLabel_->hide();
+    layout->addWidget(refusalLabel_);
     auto* buttons = new QHBoxLayout;
     cancelButton_ =
         makeSheetButton("EditorPanelCancelButton", weakAction(self, &UpdateDatesWindowController::cancelSheet));
@@ -72,10 +77,17 @@ void UpdateDatesWindowController::cancelSheet() {
 }
 
 void UpdateDatesWindowController::applySheet() {
-    if (QWidget* window = windowIfLoaded(); window && ModalSession::isRunning(window)) {
-        forceEndEditing(window);
-        closeWithCode(1);
+    QWidget* window = windowIfLoaded();
+    if (!window || !ModalSession::isRunning(window))
+        return;
+    forceEndEditing(window);
+    if (const auto refusal = actionViewController_->refusal()) {
+        refusalLabel_->setText(QString::fromStdString(*refusal));
+        refusalLabel_->show();
+        fitContainer();
+        return;
     }
+    closeWithCode(1);
 }
 
 bool UpdateDatesWindowController::validateUserInterfaceItem(ValidatedItem& item) const {

@@ -19,6 +19,8 @@ public:
     QWidget* containerView() const { return containerView_; }
     /// Says which tags the sheet changes.
     QLabel* scopeLabel() const { return scopeLabel_; }
+    /// Says why Apply did not end the sheet; hidden until then.
+    QLabel* refusalLabel() const { return refusalLabel_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* applyButton() const { return applyButton_; }
     const std::shared_ptr<DateTimeActionViewController>& actionViewController() const { return actionViewController_; }
@@ -27,7 +29,8 @@ public:
     int heightConstrant() const;
 
     void cancelSheet();
-    /// Ends field editing first, so that a number being typed counts.
+    /// Ends field editing first, so that a number being typed counts. An edition the editor refuses (a moment the
+    /// zone skips, hour 25, 30 February) is not applied: the sheet stays and says why.
     void applySheet();
     bool validateUserInterfaceItem(ValidatedItem& item) const;
 
@@ -39,6 +42,7 @@ private:
 
     QPointer<QWidget> containerView_;
     QPointer<QLabel> scopeLabel_;
+    QPointer<QLabel> refusalLabel_;
     QPointer<QPushButton> cancelButton_;
     QPointer<QPushButton> applyButton_;
     std::shared_ptr<DateTimeActionViewController> actionViewController_;

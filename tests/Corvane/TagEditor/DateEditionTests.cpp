@@ -51,21 +51,50 @@ TEST_F(DateEditionTest, CopyJoinsTheDayAndTheTimeOfDayAcrossKinds) {
          "EXIF:DateTimeOriginal",
          "EXIF:GPSDateStamp",
          "2021:06:05"},
-        {"full date into a time part",
+        {"full date into a GPS time part, in UTC",
          {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}, {"EXIF:GPSTimeStamp", "01:02:03"}},
          "EXIF:DateTimeOriginal",
          "EXIF:GPSTimeStamp",
-         "14:30:00"},
+         "12:30:00"},
         {"full date into an empty date part",
          {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}},
          "EXIF:DateTimeOriginal",
          "EXIF:GPSDateStamp",
          "2021:06:05"},
-        {"full date into an empty time part",
+        {"full date into an empty GPS time part, in UTC",
          {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}},
          "EXIF:DateTimeOriginal",
          "EXIF:GPSTimeStamp",
-         "14:30:00"},
+         "12:30:00"},
+        {"full date into the GPS stamps, the UTC day",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 00:30:00"},
+          {"EXIF:GPSDateStamp", "2000:01:01"},
+          {"EXIF:GPSTimeStamp", "01:02:03"}},
+         "EXIF:DateTimeOriginal",
+         "EXIF:GPSDateStamp",
+         "2021:06:04"},
+        {"a date-only full date stays a day",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}, {"XMP:DateCreated", "2020:02:03"}},
+         "EXIF:DateTimeOriginal",
+         "XMP:DateCreated",
+         "2021:06:05"},
+        {"fraction and offset of the destination",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}, {"XMP:ModifyDate", "2020:02:03 04:05:06.25+03:00"}},
+         "EXIF:DateTimeOriginal",
+         "XMP:ModifyDate",
+         "2021:06:05 15:30:00.00+03:00"},
+        {"from a GPS stamp pair, read in UTC",
+         {{"EXIF:GPSDateStamp", "2021:06:05"},
+          {"EXIF:GPSTimeStamp", "22:30:00"},
+          {"EXIF:DateTimeOriginal", "2019:01:01 10:11:12"}},
+         "EXIF:GPSTimeStamp",
+         "EXIF:DateTimeOriginal",
+         "2021:06:06 00:30:00"},
+        {"IPTC time with the offset of the date's own day",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}, {"IPTC:TimeCreated", "01:02:03"}},
+         "EXIF:DateTimeOriginal",
+         "IPTC:TimeCreated",
+         "14:30:00+02:00"},
         {"date part keeps the time of the full date",
          {{"EXIF:GPSDateStamp", "2021:06:05"}, {"EXIF:DateTimeOriginal", "2019:01:01 10:11:12"}},
          "EXIF:GPSDateStamp",
@@ -174,10 +203,96 @@ TEST_F(DateEditionTest, CopyBetweenZonedAndLocalDatesGoesThroughTheInstant) {
     editor->setValue(std::nullopt, tag("XMP:DateCreated"));
     copyDate(*editor, tag("XMP:DateCreated"), tag("QuickTime:CreationDate"));
     EXPECT_EQ(editor->currentValue(tag("QuickTime:CreationDate")), "2020:01:02 03:04:05+01:00")
-        << "written with the local offset";
+        << "written with the moment's own offset, the local one";
 
     const auto photo = testsupport::editorWithValues(
         "photo.jpg", {{"QuickTime:CreationDate", "2021:06:05 23:30:00+00:00"}, {"EXIF:GPSDateStamp", "2000:01:01"}});
     copyDate(*photo, tag("QuickTime:CreationDate"), tag("EXIF:GPSDateStamp"));
-    EXPECT_EQ(photo->currentValue(tag("EXIF:GPSDateStamp")), "2021:06:06") << "the local day of the instant";
+    EXPECT_EQ(photo->currentValue(tag("EXIF:GPSDateStamp")), "2021:06:05") << "the UTC day of the instant";
+}
+
+TEST_F(DateEditionTest, ASetIsOneMomentInTheFormOfEveryTag) {
+    const auto editor = testsupport::editorWithValues("photo.jpg", {{"EXIF:DateTimeOriginal", "2020:01:01 00:00:00"},
+                                                                    {"EXIF:GPSDateStamp", "2020:01:01"},
+                                                                    {"EXIF:GPSTimeStamp", "00:00:00"},
+                                                                    {"XMP:ModifyDate", "2020:01:01 00:00:00Z"},
+                                                                    {"XMP:MetadataDate", "2020:01:01 00:00:00.5-03:30"},
+                                                                    {"XMP:DateCreated", "2020:01:01"},
+                                                                    {"IPTC:DateCreated", "2020:01:01"},
+                                                                    {"IPTC:TimeCreated", "00:00:00+03:00"}});
+    editDate(*editor, edition("SELECT(YY: 2024, MM: 2, DD: 10, hh: 12, mm: 34, ss: 56)"), editor->currentTagNames());
+    const std::vector<std::pair<const char*, const char*>> expected{{"EXIF:DateTimeOriginal", "2024:02:10 12:34:56"},
+                                                                    {"EXIF:GPSDateStamp", "2024:02:10"},
+                                                                    {"EXIF:GPSTimeStamp", "11:34:56"},
+                                                                    {"XMP:ModifyDate", "2024:02:10 11:34:56Z"},
+                                                                    {"XMP:MetadataDate", "2024:02:10 08:04:56.0-03:30"},
+                                                                    {"XMP:DateCreated", "2024:02:10"},
+                                                                    {"IPTC:DateCreated", "2024:02:10"},
+                                                                    {"IPTC:TimeCreated", "12:34:56+01:00"}};
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(editor->currentValue(tag(name)), value) << name;
+}
+
+TEST_F(DateEditionTest, DatesThatCannotBeWrittenAsAskedKeepTheirValueAndAreNamed) {
+    struct Case {
+        const char* what;
+        testsupport::RawValues values;
+        const char* edition;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {"a day the month lacks",
+         {{"EXIF:DateTimeOriginal", "2024:02:29 10:00:00"}, {"EXIF:CreateDate", "2024:01:29 10:00:00"}},
+         "UPDATE(DD: 31)",
+         {"photo.jpg", "EXIF Date/Time Original", "day or at a time that the calendar does not have"}},
+        {"past the year 9999",
+         {{"EXIF:DateTimeOriginal", "9999:12:31 23:30:00"}, {"EXIF:CreateDate", "2024:01:29 10:00:00"}},
+         "SHIFT(hh: 1)",
+         {"photo.jpg", "EXIF Date/Time Original", "outside the years 1 to 9999"}},
+        {"before the year 1",
+         {{"EXIF:DateTimeOriginal", "0001:01:01 10:00:00"}, {"EXIF:CreateDate", "2024:01:29 10:00:00"}},
+         "SHIFT(DD: -1)",
+         {"photo.jpg", "EXIF Date/Time Original", "outside the years 1 to 9999"}},
+        {"a time the zone skips",
+         {{"EXIF:DateTimeOriginal", "2024:02:29 10:00:00"}},
+         "SELECT(YY: 2024, MM: 3, DD: 31, hh: 2, mm: 30, ss: 0)",
+         {"photo.jpg", "2024-03-31 02:30:00 does not exist in the time zone Europe/Paris"}},
+    };
+    for (const auto& c : cases) {
+        const auto editor = testsupport::editorWithValues("photo.jpg", c.values);
+        std::string message;
+        try {
+            editDate(*editor, edition(c.edition), editor->currentTagNames());
+        } catch (const std::runtime_error& error) {
+            message = error.what();
+        }
+        for (const auto& part : c.named)
+            EXPECT_NE(message.find(part), std::string::npos) << c.what << ": " << message;
+        EXPECT_FALSE(editor->isValueEdited(tag("EXIF:DateTimeOriginal"))) << c.what;
+        if (c.values.size() > 1) {
+            EXPECT_TRUE(editor->isValueEdited(tag("EXIF:CreateDate"))) << c.what << ": the other dates are edited";
+        }
+    }
+}
+
+TEST(DateEditionZoneTest, AnIPTCTimeTakesTheOffsetOfItsOwnDay) {
+    // St John's is at -03:30 in winter, -02:30 from March on.
+    const testsupport::ScopedEnvironment zone{"TZ", "America/St_Johns"};
+    tzset();
+    platform::ManualMainQueue mainQueue;
+    const auto editor = testsupport::editorWithValues("photo.jpg", {{"EXIF:DateTimeOriginal", "2024:03:30 23:30:00"},
+                                                                    {"IPTC:DateCreated", "2020:01:01"},
+                                                                    {"IPTC:TimeCreated", "00:00:00"}});
+    copyDate(*editor, tag("EXIF:DateTimeOriginal"), tag("IPTC:TimeCreated"));
+    EXPECT_EQ(editor->currentValue(tag("IPTC:DateCreated")), "2024:03:30");
+    EXPECT_EQ(editor->currentValue(tag("IPTC:TimeCreated")), "23:30:00-02:30");
+    tzset();
+}
+
+TEST_F(DateEditionTest, PentaxsDateAndTimeMoveAsOneMoment) {
+    const auto editor =
+        testsupport::editorWithValues("photo.pef", {{"Pentax:Date", "2024:12:31"}, {"Pentax:Time", "23:30:00"}});
+    editDate(*editor, edition("SHIFT(hh: 1)"), editor->currentTagNames());
+    EXPECT_EQ(editor->currentValue(tag("Pentax:Date")), "2025:01:01");
+    EXPECT_EQ(editor->currentValue(tag("Pentax:Time")), "00:30:00");
 }

@@ -65,7 +65,7 @@ TEST_F(DateShiftRoundTripTest, AnHourLaterMovesEveryDateInItsOwnForm) {
          "-XMP-photoshop:DateCreated=2024:12:31", "-XMP-exif:DateTimeOriginal=2024:12:31 23:30:00+01:00",
          "-XMP-xmp:CreateDate=2024:12:31 23:30:00.25+01:00", "-GPS:GPSDateStamp=2024:12:31",
          "-GPS:GPSTimeStamp=23:30:00.5", "-IFD0:ModifyDate=2024:12:31 23:40:00", "-IFD1:ModifyDate=2024:12:31 23:40:00",
-         path.string()});
+         "-XMP-photomech:TimeCreated=23:30:00+01:00", "-XMP-xmpDM:ReleaseDate=2024:12:31 23:50:00", path.string()});
     auto expected = shiftAndSave(path, "SHIFT(hh: 1)");
     expected["ExifIFD:DateTimeOriginal"] = "2025:01:01 00:30:00";
     expected["IPTC:DateCreated"] = "2025:01:01";
@@ -78,6 +78,8 @@ TEST_F(DateShiftRoundTripTest, AnHourLaterMovesEveryDateInItsOwnForm) {
     expected["GPS:GPSTimeStamp"] = "00:30:00.5";
     expected["IFD0:ModifyDate"] = "2025:01:01 00:40:00";
     expected["IFD1:ModifyDate"] = "2025:01:01 00:40:00";
+    expected["XMP-photomech:TimeCreated"] = "00:30:00+01:00";
+    expected["XMP-xmpDM:ReleaseDate"] = "2025:01:01 00:50:00";
     EXPECT_EQ(fileTags(path), expected);
 }
 

@@ -16,7 +16,10 @@
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -583,6 +586,30 @@ TEST(ETTagStorageWriter, FileDatesAndTagsGoThroughTheFileSystem) {
     ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
     EXPECT_THROW(writer.write(), ETError);
     EXPECT_NE(writer.fileErrors().at(file).find("creation date"), std::string::npos);
+}
+
+TEST(ETTagStorageWriter, AModificationDatePastTheFileSystemsRangeFailsItsFile) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto file = storagetest::richJpeg(dir, "photo.jpg");
+    const auto probe = dir.write("probe", "x");
+    const struct timespec in9999[2] = {{0, UTIME_OMIT}, {253370000000, 0}};
+    struct stat status {};
+    if (utimensat(AT_FDCWD, probe.c_str(), in9999, 0) != 0 || stat(probe.c_str(), &status) != 0 ||
+        status.st_mtime == in9999[1].tv_sec)
+        GTEST_SKIP() << "this file system holds the year 9999";
+    auto storage = readOne(file);
+    storage.setValue("9999:02:03 12:00:00", TagName("File", "FileModifyDate"));
+    storage.setValue("saved", TagName("EXIF", "Artist"));
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+    EXPECT_THROW(writer.write(), ETError);
+    ASSERT_EQ(writer.fileErrors().count(file), 1u);
+    const std::string error = writer.fileErrors().at(file);
+    EXPECT_NE(error.find("The File Modification Date 9999-02-03 12:00:00 +0000 is past what the file system holds"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_TRUE(writer.savedURLs().empty()) << "never reported saved";
 }
 
 TEST(ETTagStorageWriter, NothingToWriteStartsNoTool) {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -100,16 +101,48 @@ TEST_F(UpdateDatesSheet, ADatePartClickedOnceTakesWhatIsTyped) {
     QDateTimeEdit& picker = *editor.selectDatePicker();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return picker.isVisible(); }));
     picker.setDateTime(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
-    auto* line = picker.findChild<QLineEdit*>();
-    ASSERT_TRUE(line);
-    // Inside the month of "2024-03-15 10:20:30", between its two digits.
-    const int monthMiddle = line->fontMetrics().horizontalAdvance("2024-0");
-    const QPoint inMonth(line->contentsRect().left() + line->textMargins().left() + monthMiddle + 1,
-                         line->height() / 2);
-    QTest::mouseClick(line, Qt::LeftButton, {}, inMonth);
+    testsupport::clickInMonth(picker);
     ASSERT_EQ(picker.currentSection(), QDateTimeEdit::MonthSection);
     QTest::keyClicks(&picker, "07");
     EXPECT_EQ(picker.date(), QDate(2024, 7, 15)) << picker.text().toStdString();
+}
+
+TEST_F(UpdateDatesSheet, AnUpdateToNoDateOfTheCalendarIsRefusedWithAMessage) {
+    using Component = DateTimeActionViewController::Component;
+    struct Case {
+        std::vector<std::pair<Component, const char*>> typed;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {{{Component::hour, "25"}}, "Hour 25 does not exist: it goes from 0 to 23."},
+        {{{Component::minute, "61"}}, "Minute 61 does not exist: it goes from 0 to 59."},
+        {{{Component::month, "13"}}, "Month 13 does not exist: it goes from 1 to 12."},
+        {{{Component::day, "30"}, {Component::month, "2"}}, "Month 2 has no day 30."},
+        {{{Component::day, "29"}, {Component::month, "2"}, {Component::year, "2023"}}, "Month 2 has no day 29."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        code.reset();
+        const auto sheet = std::make_shared<UpdateDatesWindowController>();
+        present(sheet);
+        const auto& editor = *sheet->actionViewController();
+        QTest::mouseClick(editor.editionSegControl()->findChildren<QToolButton*>()[1], Qt::LeftButton);
+        for (const auto& [component, text] : c.typed) {
+            QSpinBox* field = editor.modifyDateField(component);
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QTest::mouseClick(sheet->applyButton(), Qt::LeftButton);
+        testsupport::pumpEvents();
+        EXPECT_FALSE(code) << "Apply refused";
+        EXPECT_FALSE(sheet->refusalLabel()->isHidden());
+        EXPECT_EQ(sheet->refusalLabel()->text().toStdString(), c.message);
+        if (&c == &cases.front())
+            picture(*sheet->window(), "update-dates-refused");
+        QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
+        EXPECT_EQ(waitForEnd(), 0) << "the sheet stayed until cancelled";
+    }
 }
 
 TEST_F(UpdateDatesSheet, SaysWhichTagsItChanges) {

@@ -1,21 +1,28 @@
 #include "TagsWorld.hpp"
 
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Lumora/EditingWizard/EditorEditStepEditValueViewController.hpp"
 #include "Lumora/EditorWindow/EditorFileListBarController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
+#include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTest>
 
@@ -218,6 +225,61 @@ TEST_F(EditorTagSidebar, TagsOfTwoKindsOpenOnTheirGroups) {
     EXPECT_TRUE(sidebar()->actionsSegmentControl()->isSegmentEnabled(2));
     pumpUntil([&] { return world.section().sidebarContainerView()->width() > 0; });
     testsupport::Screenshot::write(*world.window().mainWindow(), "edit-sidebar");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorTagSidebar, ADayPickedForAZonedDateKeepsItsFractionAndOffset) {
+    // An offset that is not Paris's, and a fraction of a second.
+    ASSERT_TRUE(world.open({{"a.jpg", {"-XMP-xmp:ModifyDate=2024:01:10 12:00:00.25+03:00"}}}));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    ASSERT_TRUE(selectTags({TagItems::itemXMPModifyDate().name}));
+    const auto value =
+        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+    ASSERT_NE(value, nullptr);
+    const auto dates = std::dynamic_pointer_cast<DateTimeEditionViewController>(value->editionViewController());
+    ASSERT_NE(dates, nullptr);
+    emit dates->graphicalDatePicker()->clicked(QDate(2024, 1, 11));
+    EXPECT_EQ(dates->resultTextField()->text().toStdString(), "2024:01:11 12:00:00.25+03:00");
+    QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    const auto editor = world.files().files()[0]->editor();
+    ASSERT_TRUE(pumpUntil([&] { return editor->isEdited(); }));
+    EXPECT_EQ(editor->currentValue(TagItems::itemXMPModifyDate().name), "2024:01:11 12:00:00.25+03:00");
+}
+
+} // namespace
+
+namespace {
+
+DateValues hours(int64_t amount) {
+    DateValues values;
+    values.hour = amount;
+    return values;
+}
+
+TEST_F(EditorTagSidebar, RestoringADateSaysWhichDatesMovedWithItStayChanged) {
+    // XMP's copy of the date is not in the table's tag set.
+    ASSERT_TRUE(world.open(
+        {{"a.jpg",
+          {"-EXIF:DateTimeOriginal=2021:06:15 15:30:52", "-XMP-exif:DateTimeOriginal=2021:06:15 15:30:52+02:00"}}}));
+    ASSERT_FALSE(world.row(TagName("XMP", "DateTimeOriginal")));
+    const auto editor = world.files().files()[0]->editor();
+    EditionTask::queue([editor] { editDate(*editor, DateEdition::shift(hours(5)), editor->currentTagNames()); });
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    ASSERT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal")));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    ASSERT_TRUE(selectTags({TagItems::itemEXIFDateTimeOriginal().name}));
+    testsupport::ModalScript::current().alert(1000, "XMP Date/Time Original", [](QWidget& alert) {
+        testsupport::Screenshot::write(alert, "restore-dates-left");
+    });
+    ASSERT_TRUE(sidebar()->perform(EditionWizardHost::Command::restore));
+    ASSERT_TRUE(pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_FALSE(editor->isValueEdited(TagItems::itemEXIFDateTimeOriginal().name));
+    EXPECT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal"))) << "told, not restored";
 }
 
 } // namespace

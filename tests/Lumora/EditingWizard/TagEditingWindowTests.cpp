@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -92,7 +93,7 @@ TEST_F(TagEditingWindow, ATextAndADateOpenOnTheTagsThenTheDateGroupAppliesANewDa
 
     const auto editor = std::dynamic_pointer_cast<DateTimeEditionViewController>(value->editionViewController());
     ASSERT_NE(editor, nullptr);
-    editor->textDatePicker()->setDateTime(QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5)));
+    editor->textDatePicker()->setDateTime(QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5), Qt::UTC));
     QTest::mouseClick(window->continueButton(), Qt::LeftButton);
     EXPECT_EQ(waitForEnd(), 1);
     EXPECT_EQ(editions.tasks.size(), 1u);
@@ -238,6 +239,22 @@ TEST_F(TagEditingWindow, SplittingTenToTwelveOverThreeFilesGivesTenElevenAndTwel
     const std::vector<std::string> expected{"2021:06:15 10:00:00", "2021:06:15 11:00:00", "2021:06:15 12:00:00"};
     EXPECT_EQ(original, expected);
     EXPECT_EQ(created, expected);
+}
+
+TEST_F(TagEditingWindow, TheDistributionsDatesTakeTypingAfterOneClickInAPart) {
+    open({file("a.jpg", {}), file("b.jpg", {})}, {TagItems::itemEXIFDateTimeOriginal()});
+    chooseAction("Distribute Dates");
+    window->continueEdition();
+    const auto dates = shown<EditorEditStepDateDistributionViewController>();
+    ASSERT_NE(dates, nullptr);
+    for (QDateTimeEdit* picker : {dates->distributeStartPicker(), dates->distributeEndPicker()}) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return picker->isVisible(); }));
+        picker->setDateTime(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
+        testsupport::clickInMonth(*picker);
+        ASSERT_EQ(picker->currentSection(), QDateTimeEdit::MonthSection);
+        QTest::keyClicks(picker, "07");
+        EXPECT_EQ(picker->date(), QDate(2024, 7, 15)) << picker->text().toStdString();
+    }
 }
 
 TEST_F(TagEditingWindow, AMonthStepIsThirtyDaysAndTenHours) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTest>
 
@@ -24,6 +25,16 @@ void retype(QLineEdit& field, const QString& text) {
     field.selectAll();
     QTest::keyClick(&field, Qt::Key_Delete);
     QTest::keyClicks(&field, text);
+}
+
+void clickInMonth(QDateTimeEdit& picker) {
+    auto* line = picker.findChild<QLineEdit*>();
+    if (line == nullptr)
+        return;
+    const int monthMiddle = line->fontMetrics().horizontalAdvance("2024-0");
+    const QPoint inMonth(line->contentsRect().left() + line->textMargins().left() + monthMiddle + 1,
+                         line->height() / 2);
+    QTest::mouseClick(line, Qt::LeftButton, {}, inMonth);
 }
 
 std::shared_ptr<SheetHost> SheetHost::make() {

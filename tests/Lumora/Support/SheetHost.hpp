@@ -7,12 +7,15 @@
 #include <memory>
 #include <optional>
 
+class QDateTimeEdit;
 class QLineEdit;
 
 namespace testsupport {
 
 /// Replaces what a field holds by typing, as a user does.
 void retype(QLineEdit& field, const QString& text);
+/// Clicks once between the two digits of the month of a picker showing "yyyy-MM-dd …".
+void clickInMonth(QDateTimeEdit& picker);
 
 /// A plain shown window for tests to present sheets on, as the editor window presents them.
 class SheetHost : public WindowController {

@@ -96,15 +96,17 @@ TEST_F(DateTimeAction, AStoredShiftSelectsShiftingWithItsAmounts) {
     EXPECT_EQ(editor->getEditedStringValue(), "SHIFT(DD: -3, hh: 2)");
     screenshot("datetime-action");
 
-    // Updating keeps its own edition and the calendar's ranges.
+    // Updating keeps its own edition; a number past the calendar's range is kept as typed and refused.
     chooseSegment(1);
     EXPECT_EQ(typeChanges, 1);
     EXPECT_EQ(editor->getEditedStringValue(), "UPDATE()");
+    EXPECT_FALSE(editor->refusal());
     EXPECT_EQ(editor->modifyDateField(Component::hour)->minimum(), 0);
-    EXPECT_EQ(editor->modifyDateField(Component::hour)->maximum(), 23);
+    EXPECT_EQ(editor->modifyDateField(Component::hour)->maximum(), 99);
     EXPECT_EQ(editor->modifyDateField(Component::year)->minimum(), -1000000);
     editor->modifyDateField(Component::hour)->setValue(30);
-    EXPECT_EQ(editor->getEditedStringValue(), "UPDATE(hh: 23)");
+    EXPECT_EQ(editor->getEditedStringValue(), "UPDATE(hh: 30)");
+    EXPECT_EQ(editor->refusal(), "Hour 30 does not exist: it goes from 0 to 23.");
     chooseSegment(2);
     EXPECT_EQ(editor->getEditedStringValue(), "SHIFT(DD: -3, hh: 2)") << "the shift is still there";
     EXPECT_EQ(typeChanges, 2);
@@ -118,8 +120,13 @@ TEST_F(DateTimeAction, AStoredShiftSelectsShiftingWithItsAmounts) {
 TEST_F(DateTimeAction, PlainDatesSelectTheirMomentAndOtherTextsNow) {
     editor->setTagValueSet(of(TagItems::itemEXIFDateTimeOriginal(), "2021:06:15 10:30:00"));
     EXPECT_EQ(editor->editionSegControl()->selectedSegment(), 0);
-    EXPECT_EQ(editor->selectDatePicker()->dateTime(), QDateTime(QDate(2021, 6, 15), QTime(10, 30)));
+    // The picker shows wall-clock fields.
+    EXPECT_EQ(editor->selectDatePicker()->dateTime(), QDateTime(QDate(2021, 6, 15), QTime(10, 30), Qt::UTC));
     EXPECT_EQ(editor->getEditedStringValue(), "SELECT(YY: 2021, MM: 6, DD: 15, hh: 10, mm: 30, ss: 0)");
+    editor->setTagValueSet(of(TagItems::itemEXIFDateTimeOriginal(), "2024:03:31 02:30:00"));
+    EXPECT_EQ(editor->selectDatePicker()->dateTime(), QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC))
+        << "a time Paris skips is shown as it is";
+    EXPECT_EQ(editor->getEditedStringValue(), "SELECT(YY: 2024, MM: 3, DD: 31, hh: 2, mm: 30, ss: 0)");
     editor->setTagValueSet(of(TagItems::itemEXIFDateTimeOriginal(), "someday"));
     EXPECT_GT(editor->selectDatePicker()->dateTime().date().year(), 2022);
 
@@ -135,7 +142,7 @@ TEST_F(DateTimeAction, PlainDatesSelectTheirMomentAndOtherTextsNow) {
 
     // The user's new moment is saved into the select edition.
     chooseSegment(0);
-    editor->selectDatePicker()->setDateTime(QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5)));
+    editor->selectDatePicker()->setDateTime(QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5), Qt::UTC));
     EXPECT_EQ(editor->getEditedStringValue(), "SELECT(YY: 2000, MM: 1, DD: 2, hh: 3, mm: 4, ss: 5)");
 }
 

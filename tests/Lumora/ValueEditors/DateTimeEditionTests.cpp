@@ -31,12 +31,13 @@ protected:
         return set;
     }
     QString result() const { return editor->resultTextField()->text(); }
-    QDateTime shown() const { return editor->textDatePicker()->dateTime(); }
+    /// The text picker's wall-clock fields, as a local date and time.
+    QDateTime shown() const { return QDateTime(editor->textDatePicker()->date(), editor->textDatePicker()->time()); }
 
     std::shared_ptr<DateTimeEditionViewController> editor = show<DateTimeEditionViewController>();
 };
 
-TEST_F(DateTimeEdition, ADateTimeShowsInBothPickersAndComesBackWithTheSystemZone) {
+TEST_F(DateTimeEdition, ADateTimeShowsInBothPickersAndComesBackInItsOwnForm) {
     const valueeditors::HandlerCount count(*editor);
     editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:DateTimeOriginal=2021:06:15 10:30:00"})},
                                     {TagItems::itemEXIFDateTimeOriginal()}));
@@ -46,7 +47,7 @@ TEST_F(DateTimeEdition, ADateTimeShowsInBothPickersAndComesBackWithTheSystemZone
     EXPECT_EQ(editor->graphicalElements(), Elements::yearMonthDay);
     EXPECT_EQ(editor->textElements(), Elements::all);
     EXPECT_EQ(result(), "2021:06:15 10:30:00");
-    EXPECT_EQ(editor->getEditedStringValue(), "2021:06:15 10:30:00+02:00");
+    EXPECT_EQ(editor->getEditedStringValue(), "2021:06:15 10:30:00");
     EXPECT_FALSE(editor->hasValueChanges());
     EXPECT_TRUE(editor->setTodayButton()->isEnabled());
     EXPECT_EQ(count.calls % 2, 0) << "a load ends unchanged";
@@ -56,11 +57,52 @@ TEST_F(DateTimeEdition, ADateTimeShowsInBothPickersAndComesBackWithTheSystemZone
     emit editor->graphicalDatePicker()->clicked(QDate(2021, 12, 24));
     EXPECT_EQ(shown(), QDateTime(QDate(2021, 12, 24), QTime(10, 30)));
     EXPECT_EQ(result(), "2021:12:24 10:30:00");
-    EXPECT_EQ(editor->getEditedStringValue(), "2021:12:24 10:30:00+01:00") << "winter time";
+    EXPECT_EQ(editor->getEditedStringValue(), "2021:12:24 10:30:00");
     EXPECT_TRUE(editor->hasValueChanges());
-    editor->textDatePicker()->setDateTime(QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5)));
+    editor->textDatePicker()->setDateTime(QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5), Qt::UTC));
     EXPECT_EQ(editor->graphicalDatePicker()->selectedDate(), QDate(2022, 1, 2));
-    EXPECT_EQ(editor->getEditedStringValue(), "2022:01:02 03:04:05+01:00");
+    EXPECT_EQ(editor->getEditedStringValue(), "2022:01:02 03:04:05");
+
+    // Two tags: the moment with the system's zone, for each tag to fit.
+    editor->setTagValueSet(of({TagItems::itemEXIFDateTimeOriginal(), TagItems::itemXMPDateTimeOriginal()},
+                              MultiValuedString::single("2021:12:24 10:30:00")));
+    EXPECT_EQ(editor->getEditedStringValue(), "2021:12:24 10:30:00+01:00") << "winter time";
+}
+
+TEST_F(DateTimeEdition, OneTagsValueIsEditedOnItsOwnClockAndComesBackInItsForm) {
+    struct Case {
+        TagItem item;
+        const char* value;
+        QTime shownTime;
+        QDateTime picked; ///< none: only the day is picked, in the calendar
+        const char* expected;
+    };
+    const QDate day(2024, 1, 11);
+    const std::vector<Case> cases{
+        {TagItems::itemXMPModifyDate(),
+         "2024:01:10 12:00:00.25+03:00",
+         QTime(12, 0),
+         {},
+         "2024:01:11 12:00:00.25+03:00"},
+        {TagItems::itemXMPDateCreated(), "2024:01:10", QTime(0, 0), {}, "2024:01:11"},
+        {TagItems::itemEXIFDateTimeOriginal(), "2024:03:31 02:30:00", QTime(2, 30),
+         QDateTime(QDate(2024, 3, 31), QTime(2, 45), Qt::UTC), "2024:03:31 02:45:00"},
+        {TagItems::itemEXIFGPSTimeStamp(), "11:00:00", QTime(11, 0),
+         QDateTime(QDate(2024, 3, 31), QTime(11, 30), Qt::UTC), "11:30:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        editor->setTagValueSet(of({c.item}, MultiValuedString::single(c.value)));
+        EXPECT_EQ(editor->textDatePicker()->time(), c.shownTime) << "shown as it is";
+        EXPECT_EQ(editor->getEditedStringValue(), c.value);
+        EXPECT_FALSE(editor->hasValueChanges());
+        if (c.picked.isValid())
+            editor->textDatePicker()->setDateTime(c.picked);
+        else
+            emit editor->graphicalDatePicker()->clicked(day);
+        EXPECT_EQ(editor->getEditedStringValue(), c.expected);
+        EXPECT_EQ(result().toStdString(), c.expected) << "the preview shows what is written";
+    }
 }
 
 TEST_F(DateTimeEdition, TheTagTypesChooseThePickersElementsAndThePreviewsForm) {

@@ -57,6 +57,8 @@ TEST_F(Display, DatesShowTheUserStylesOfTheTypesParts) {
         EXPECT_EQ(contains(shown, "Jun"), example.date) << *shown;
         EXPECT_EQ(contains(shown, "10:30:00"), example.time) << *shown;
     }
+    const auto skipped = dateDescription(ofType(TagType::datetime), std::optional<std::string>("2024:03:31 02:30:00"));
+    EXPECT_TRUE(contains(skipped, "2:30:00")) << "a time Paris skips, as it is: " << skipped.value_or("none");
     EXPECT_EQ(dateDescription(ofType(TagType::datetime), std::optional<std::string>("not a date")), std::nullopt);
     EXPECT_EQ(dateDescription(ofType(TagType::datetime), std::optional<platform::Date>()), std::nullopt);
     EXPECT_EQ(dateDescription(ofType(TagType::string), std::optional<std::string>("2021:06:15")), std::nullopt);

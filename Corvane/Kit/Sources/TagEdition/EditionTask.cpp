@@ -13,9 +13,11 @@ EditionTask::EditionTask(std::optional<std::string> label, std::function<void()>
 
 EditionTask::EditionTask(std::vector<std::shared_ptr<TagEditor>> editors,
                          std::function<void(const std::shared_ptr<TagEditor>&)> edition)
-    : EditionTask(std::nullopt, [editors = std::move(editors), edition = std::move(edition)] {
+    : EditionTask(std::nullopt, [this, editors = std::move(editors), edition = std::move(edition)] {
         EditionSession session;
-        platform::parallelFor(editors.size(), 0, [&](std::size_t index) { edition(editors[index]); });
+        // Each file's failure is its own error; the others are edited all the same.
+        platform::parallelFor(editors.size(), 0,
+                              [&](std::size_t index) { failable([&] { edition(editors[index]); }); });
     }) {}
 
 void EditionTask::queue(std::function<void()> edition) {

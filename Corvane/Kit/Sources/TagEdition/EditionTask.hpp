@@ -15,7 +15,8 @@ class TagEditor;
 class EditionTask : public AbstractTask {
 public:
     EditionTask(std::optional<std::string> label, std::function<void()> edition);
-    /// An untitled task that runs `edition` once per editor, concurrently, inside one more session.
+    /// An untitled task that runs `edition` once per editor, concurrently, inside one more session; each editor's
+    /// failure is collected as one error.
     EditionTask(std::vector<std::shared_ptr<TagEditor>> editors,
                 std::function<void(const std::shared_ptr<TagEditor>&)> edition);
 

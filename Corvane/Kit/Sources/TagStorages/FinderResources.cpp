@@ -96,6 +96,13 @@ void FinderResources::write(const std::filesystem::path& url) const {
         const struct timespec times[2] = {{0, UTIME_OMIT}, timespecOf(*modifyDate)};
         if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
             throw fileError("Cannot set the file's modification date", url, errno);
+        // A file system keeps a date past its range at its limit without a word (ext4 at 2446).
+        struct statx status {};
+        if (statx(AT_FDCWD, path.c_str(), 0, STATX_MTIME, &status) == 0 && (status.stx_mask & STATX_MTIME) &&
+            status.stx_mtime.tv_sec != times[1].tv_sec)
+            throw Error("The File Modification Date " + modifyDate->description() +
+                        " is past what the file system holds (it keeps " + dateOf(status.stx_mtime).description() +
+                        ") - " + path);
     }
     if (createDate)
         throw Error("The file system does not let the creation date be set - " + path);

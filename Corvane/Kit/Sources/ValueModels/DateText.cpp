@@ -4,7 +4,10 @@
 #include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Platform/Calendar.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -92,13 +95,31 @@ bool DateText::isInToolForm() const {
 bool DateText::isValid() const {
     // Fields out of their ranges would carry over: they come back from the calendar changed.
     const platform::DateComponents fields{year_, month_, day_, hour_, minute_, second_};
-    const auto moment = year_ >= 0 && year_ <= 9999 ? wallClock().date(fields) : std::nullopt;
+    const auto moment = year_ >= 1 && year_ <= 9999 ? wallClock().date(fields) : std::nullopt;
     return moment && wallClock().components(*moment) == fields;
+}
+
+DateText DateText::form(bool day, bool time) {
+    DateText date;
+    date.dayPrecision_ = day ? 3 : 0;
+    date.timePrecision_ = time ? 3 : 0;
+    return date;
+}
+
+std::optional<int32_t> DateText::zoneOffset() const {
+    if (zone_.empty())
+        return std::nullopt;
+    if (zone_ == "Z")
+        return 0;
+    const std::string digits = zone_.substr(1, 2) + zone_.substr(zone_.size() - 2);
+    const auto offset = static_cast<int32_t>((number(digits.substr(0, 2)) * 60 + number(digits.substr(2))) * 60);
+    return zone_[0] == '-' ? -offset : offset;
 }
 
 std::optional<DateText> DateText::edited(const DateEdition& edition) const {
     const DateValues* values = edition.values();
-    if (!values)
+    const bool shifts = std::holds_alternative<DateEdition::Shift>(edition.value());
+    if (!values || !(shifts || std::holds_alternative<DateEdition::Update>(edition.value())))
         return std::nullopt;
     // The fields the text holds; the others of the edition do not reach it.
     const auto held = [&](const std::optional<int64_t>& field, bool kept) { return kept ? field : std::nullopt; };
@@ -110,27 +131,79 @@ std::optional<DateText> DateText::edited(const DateEdition& edition) const {
     const auto pick = [](const std::optional<int64_t>& value, const std::optional<int64_t>& otherwise) {
         return value ? value : otherwise;
     };
-    std::optional<platform::Date> moment;
     DateText result = *this;
-    if (std::holds_alternative<DateEdition::Shift>(edition.value())) {
+    if (shifts) {
         const auto start = wallClock().date(own);
-        moment = start ? wallClock().adding(given, *start) : std::nullopt;
-    } else if (std::holds_alternative<DateEdition::Update>(edition.value())) {
-        moment = wallClock().date({pick(given.year, own.year), pick(given.month, own.month), pick(given.day, own.day),
-                                   pick(given.hour, own.hour), pick(given.minute, own.minute),
-                                   pick(given.second, own.second)});
+        const auto moment = start ? wallClock().adding(given, *start) : std::nullopt;
+        if (!moment)
+            return std::nullopt;
+        const auto fields = wallClock().components(*moment);
+        result.year_ = fields.year.value_or(-1);
+        result.month_ = fields.month.value_or(1);
+        result.day_ = fields.day.value_or(1);
+        result.hour_ = fields.hour.value_or(0);
+        result.minute_ = fields.minute.value_or(0);
+        result.second_ = fields.second.value_or(0);
     } else {
-        // A select gives the whole moment: what it leaves out takes its lowest value, a part the text lacks stays.
-        const auto lowest = [](const std::optional<int64_t>& value, int64_t first) { return value.value_or(first); };
-        moment = wallClock().date(
-            {hasDay() ? lowest(given.year, 1) : own.year, hasDay() ? lowest(given.month, 1) : own.month,
-             hasDay() ? lowest(given.day, 1) : own.day, hasTime() ? lowest(given.hour, 0) : own.hour,
-             hasTime() ? lowest(given.minute, 0) : own.minute, hasTime() ? lowest(given.second, 0) : own.second});
-        result.fraction_.clear();
+        // An update puts the fields in as they are: a day the month lacks does not carry into the next one.
+        result.year_ = *pick(given.year, own.year);
+        result.month_ = *pick(given.month, own.month);
+        result.day_ = *pick(given.day, own.day);
+        result.hour_ = *pick(given.hour, own.hour);
+        result.minute_ = *pick(given.minute, own.minute);
+        result.second_ = *pick(given.second, own.second);
     }
+    if (!hasDay()) {
+        result.year_ = year_;
+        result.month_ = month_;
+        result.day_ = day_;
+    }
+    if (!hasTime()) {
+        result.hour_ = hour_;
+        result.minute_ = minute_;
+        result.second_ = second_;
+    }
+    if (!result.isValid())
+        return std::nullopt;
+    return result;
+}
+
+DateValues DateText::fields() const {
+    DateValues values;
+    if (dayPrecision_ >= 1)
+        values.year = year_;
+    if (dayPrecision_ >= 2)
+        values.month = month_;
+    if (dayPrecision_ >= 3)
+        values.day = day_;
+    if (hasTime()) {
+        values.hour = hour_;
+        values.minute = minute_;
+    }
+    if (timePrecision_ >= 3)
+        values.second = second_;
+    return values;
+}
+
+std::optional<platform::Date> DateText::instant(std::optional<int32_t> clockOffset) const {
+    if (!hasDay() || !hasTime())
+        return std::nullopt;
+    const auto own = zoneOffset();
+    const auto moment =
+        platform::Calendar::withOffset(own ? own : clockOffset).date({year_, month_, day_, hour_, minute_, second_});
     if (!moment)
         return std::nullopt;
-    const auto fields = wallClock().components(*moment);
+    const double fraction = fraction_.empty() ? 0 : NumberText::parseDouble("0." + fraction_).value_or(0);
+    return platform::Date(moment->timeIntervalSinceReferenceDate + fraction);
+}
+
+std::optional<DateText> DateText::holding(const platform::Date& instant, int32_t clockOffset) const {
+    if (!std::isfinite(instant.timeIntervalSinceReferenceDate))
+        return std::nullopt;
+    const double whole = std::floor(instant.timeIntervalSinceReferenceDate);
+    const auto fields =
+        platform::Calendar::withOffset(zoneOffset().value_or(clockOffset)).components(platform::Date(whole));
+    DateText result = *this;
     if (hasDay()) {
         result.year_ = fields.year.value_or(-1);
         result.month_ = fields.month.value_or(1);
@@ -141,8 +214,24 @@ std::optional<DateText> DateText::edited(const DateEdition& edition) const {
         result.minute_ = fields.minute.value_or(0);
         result.second_ = fields.second.value_or(0);
     }
+    if (!fraction_.empty()) {
+        // The instant's fraction cut to the form's digits (past the microsecond, zeros).
+        const auto microseconds = std::llround((instant.timeIntervalSinceReferenceDate - whole) * 1e6);
+        std::string digits = std::to_string(1'000'000 + std::min<long long>(microseconds, 999'999)).substr(1);
+        digits.resize(fraction_.size(), '0');
+        result.fraction_ = digits;
+    }
     if (!result.isValid())
         return std::nullopt;
+    return result;
+}
+
+DateText DateText::withOffset(int32_t offset) const {
+    DateText result = *this;
+    if (hasTime()) {
+        const int32_t minutes = std::abs(offset) / 60;
+        result.zone_ = (offset < 0 ? "-" : "+") + twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
+    }
     return result;
 }
 

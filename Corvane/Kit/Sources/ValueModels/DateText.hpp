@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
+#include "Platform/Date.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,9 @@ public:
     /// TimeCreated); none unless the first holds a day only and the second a time only.
     static std::optional<DateText> joined(const DateText& day, const DateText& time);
 
+    /// The form of a tag without a value: a day ("2001:01:01"), a time of day to the second, or both; no zone.
+    static DateText form(bool day, bool time);
+
     bool hasDay() const { return dayPrecision_ > 0; }
     bool hasTime() const { return timePrecision_ > 0; }
     bool hasFullDay() const { return dayPrecision_ == 3; }
@@ -26,10 +30,24 @@ public:
     /// Written as the tool prints dates: colons in the day, a blank before the time, a zone as "Z" or "+01:00".
     bool isInToolForm() const;
 
-    /// The text after a select, update or shift: a text without a time takes only the day amounts of a shift and
-    /// the day fields of a select or update, a text without a day only the time ones (a shift past midnight wraps
-    /// around). A select drops the fraction of a second. None for restore and remove, or a year outside 0...9999.
+    /// The text after an update or shift: a text without a time takes only the day amounts of a shift and the day
+    /// fields of an update, a text without a day only the time ones (a shift past midnight wraps around). None for
+    /// another edition, an update to a day the month lacks or a field out of its range (the 31st of February, hour
+    /// 25), or a year outside 1...9999.
     std::optional<DateText> edited(const DateEdition& edition) const;
+
+    /// The fields of the day and the time of day it holds, on its own clock; the others absent.
+    DateValues fields() const;
+    /// The moment a day with a time of day names: its clock read at its own zone, else at `clockOffset` (seconds east
+    /// of UTC), else in the current zone; the fraction of a second included. None without a day and a time.
+    std::optional<platform::Date> instant(std::optional<int32_t> clockOffset) const;
+    /// This form holding the instant: its clock at the text's own zone, else at `clockOffset` (seconds east of UTC);
+    /// a fraction of a second keeps its number of digits. None for a year outside 1...9999.
+    std::optional<DateText> holding(const platform::Date& instant, int32_t clockOffset) const;
+    /// This form naming the offset ("+01:00") in place of its own zone, when it has a time.
+    DateText withOffset(int32_t offset) const;
+    /// The offset the text names, in seconds east of UTC; none without a zone.
+    std::optional<int32_t> zoneOffset() const;
 
     /// The text in its form; `dayPart` and `timePart` write one half of it in that half's form.
     std::string text() const;

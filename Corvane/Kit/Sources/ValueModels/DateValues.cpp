@@ -101,6 +101,14 @@ std::optional<platform::Date> DateValues::date() const {
     return platform::Calendar::current().date(dateComponents());
 }
 
+std::optional<platform::Date> DateValues::existingDate() const {
+    const auto calendar = platform::Calendar::current();
+    const platform::DateComponents fields{year.value_or(1), month.value_or(1),  day.value_or(1),
+                                          hour.value_or(0), minute.value_or(0), second.value_or(0)};
+    const auto moment = calendar.date(fields);
+    return moment && calendar.components(*moment) == fields ? moment : std::nullopt;
+}
+
 std::optional<platform::Date> DateValues::updateDate(const std::optional<platform::Date>& date) const {
     if (!date)
         return std::nullopt;

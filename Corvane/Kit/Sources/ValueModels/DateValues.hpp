@@ -32,6 +32,9 @@ struct DateValues {
 
     /// The instant of the present fields in the current zone (absent ones take year 1, January, day 1, midnight).
     std::optional<platform::Date> date() const;
+    /// As `date`, for a wall-clock time the current zone has: none for a field out of its range (the 31st of
+    /// February, hour 25) or a time the zone skips (the hour a summer time begins).
+    std::optional<platform::Date> existingDate() const;
     /// The instant with the present fields put in (on the wall clock of the zone it was read with, else the current
     /// one); out-of-range results carry over. None for no instant.
     std::optional<platform::Date> updateDate(const std::optional<platform::Date>& date) const;

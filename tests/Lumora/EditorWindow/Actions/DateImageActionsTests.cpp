@@ -6,12 +6,20 @@
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
+#include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -96,6 +104,197 @@ TEST_F(WindowActionsDates, SynchronisingFromTheChosenTagCopiesItIntoEveryDate) {
     EXPECT_EQ(storedValue(file(), "EXIF:CreateDate"), "2024:05:06 07:08:09");
     EXPECT_EQ(storedValue(file(), "EXIF:DateTimeOriginal"), "2024:05:06 07:08:09");
     EXPECT_EQ(UserDefaultsKeys::syncDateTimeChosenName().read(), dateTimeOriginal) << "remembered";
+}
+
+} // namespace
+
+namespace {
+
+// Set All Dates from One in a time zone, on a file whose dates name one moment in their own forms.
+class SetAllDatesFromOne : public ::testing::TestWithParam<const char*> {
+protected:
+    // Chooses EXIF Date/Time Original, saves, then saves an edit of another tag: both saves go through.
+    void setFromDateTimeOriginalAndSaveTwice() {
+        const auto editor = world.files().files()[0]->editor();
+        UserDefaultsKeys::syncDateTimeChosenName().write(dateTimeOriginal);
+        const int before = ModalScript::current().answered();
+        ModalScript::current().sheet(1, [](QWidget& sheet) {
+            EXPECT_TRUE(sheetText(sheet).find("File Modification Date") != std::string::npos)
+                << "the sheet says which tags it sets";
+            testsupport::Screenshot::write(sheet, "set-all-dates-from-one");
+        });
+        EXPECT_TRUE(world.window().perform("syncAllDates:"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor->isEdited(); }));
+        ASSERT_TRUE(world.settle());
+        EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+        ASSERT_TRUE(world.settle());
+        testsupport::pumpEvents();
+        EXPECT_FALSE(editor->isEdited()) << "saved";
+        editor->setValue(std::string("Someone"), TagName("EXIF", "Artist"));
+        EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+        ASSERT_TRUE(world.settle());
+        testsupport::pumpEvents();
+        EXPECT_EQ(ModalScript::current().answered(), before + 1) << "no error alert";
+        EXPECT_EQ(storedValue(file(), "EXIF:Artist"), "Someone") << "the later save is not refused";
+    }
+
+    static std::string sheetText(QWidget& sheet) {
+        std::string text;
+        for (const auto* label : sheet.findChildren<QLabel*>())
+            text += label->text().toStdString() + "\n";
+        return text;
+    }
+
+    std::filesystem::path file() const { return world.folder() / "one.jpg"; }
+
+    const testsupport::ScopedEnvironment zone{"TZ", GetParam()};
+    ActionsWorld world;
+};
+
+TEST_P(SetAllDatesFromOne, EveryDateTakesTheMomentInItsOwnFormAndZone) {
+    // 12:00 in Paris and 08:30 in St John's are 11:00 UTC in January.
+    const std::string local = std::string(GetParam()) == "Europe/Paris" ? "12:00:00" : "07:30:00";
+    const std::string offset = std::string(GetParam()) == "Europe/Paris" ? "+01:00" : "-03:30";
+    ASSERT_TRUE(
+        world.open({{"one.jpg",
+                     {"-EXIF:DateTimeOriginal=2024:01:10 " + local, "-EXIF:CreateDate=2023:05:05 05:05:05",
+                      "-GPS:GPSDateStamp=2024:01:10", "-GPS:GPSTimeStamp=09:00:00", "-IPTC:DateCreated=2023:05:05",
+                      "-IPTC:TimeCreated=05:05:05" + offset, "-XMP-photoshop:DateCreated=2023:05:05",
+                      "-XMP-xmp:ModifyDate=2023:05:05 05:05:05.25+03:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setFromDateTimeOriginalAndSaveTwice();
+    EXPECT_EQ(storedValue(file(), "EXIF:CreateDate"), "2024:01:10 " + local);
+    EXPECT_EQ(storedValue(file(), "GPS:GPSDateStamp"), "2024:01:10");
+    EXPECT_EQ(storedValue(file(), "GPS:GPSTimeStamp"), "11:00:00") << "UTC";
+    EXPECT_EQ(storedValue(file(), "IPTC:DateCreated"), "2024:01:10");
+    EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), local + offset);
+    EXPECT_EQ(storedValue(file(), "XMP-photoshop:DateCreated"), "2024:01:10") << "a day stays a day";
+    EXPECT_EQ(storedValue(file(), "XMP-xmp:ModifyDate"), "2024:01:10 14:00:00.00+03:00");
+}
+
+TEST_P(SetAllDatesFromOne, AnIPTCTimeTakesTheOffsetOfItsOwnDay) {
+    // On 30 March Paris is at +01:00 and St John's at -02:30 (summer time), whatever the offset of today, which the
+    // tool gave the time it was written with.
+    const bool paris = std::string(GetParam()) == "Europe/Paris";
+    ASSERT_TRUE(world.open({{"one.jpg",
+                             {"-EXIF:DateTimeOriginal=2024:03:30 23:30:00", "-IPTC:DateCreated=2023:05:05",
+                              "-IPTC:TimeCreated=05:05:05+00:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setFromDateTimeOriginalAndSaveTwice();
+    EXPECT_EQ(storedValue(file(), "IPTC:DateCreated"), "2024:03:30");
+    EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), paris ? "23:30:00+01:00" : "23:30:00-02:30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SetAllDatesFromOne, ::testing::Values("Europe/Paris", "America/St_Johns"),
+                         [](const auto& zone) {
+                             std::string name = zone.param;
+                             std::replace(name.begin(), name.end(), '/', '_');
+                             return name;
+                         });
+
+} // namespace
+
+namespace {
+
+// The update-dates sheet's Set, in Paris.
+class UpdateDatesSet : public ::testing::Test {
+protected:
+    // Answers the sheet: Set with the date and time typed (yyyyMMddHHmmss), then Apply pressed; the sheet ends
+    // with `code` when Apply leaves it open.
+    static void setTyped(const char* typed, int code, std::function<void(QWidget&)> after = {}) {
+        ModalScript::current().sheet(code, [typed, after = std::move(after)](QWidget& sheet) {
+            for (auto* segment : sheet.findChildren<QToolButton*>())
+                if (segment->text() == QString::fromStdString(TL("DateTimeActionSelectSegment")))
+                    QTest::mouseClick(segment, Qt::LeftButton);
+            const auto pickers = sheet.findChildren<QDateTimeEdit*>();
+            ASSERT_EQ(pickers.size(), 1);
+            pickers[0]->setFocus(Qt::OtherFocusReason);
+            pickers[0]->setSelectedSection(QDateTimeEdit::YearSection);
+            QTest::keyClicks(pickers[0], typed);
+            for (auto* button : sheet.findChildren<QPushButton*>())
+                if (button->text() == QString::fromStdString(TL("EditorPanelApplyTouchButton")))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            if (after)
+                after(sheet);
+        });
+    }
+
+    std::filesystem::path file() const { return world.folder() / "one.jpg"; }
+
+    const testsupport::ScopedEnvironment zone{"TZ", "Europe/Paris"};
+    ActionsWorld world;
+};
+
+TEST_F(UpdateDatesSet, OneMomentGoesIntoEveryTagWithGPSInUTC) {
+    ASSERT_TRUE(world.open(
+        {{"one.jpg",
+          {"-EXIF:DateTimeOriginal=2020:01:01 00:00:00", "-GPS:GPSDateStamp=2020:01:01", "-GPS:GPSTimeStamp=00:00:00",
+           "-XMP-xmp:ModifyDate=2020:01:01 00:00:00Z", "-XMP-photoshop:DateCreated=2020:01:01",
+           "-IPTC:DateCreated=2020:01:01", "-IPTC:TimeCreated=00:00:00-03:30"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setTyped("20240210123456", 1);
+    EXPECT_TRUE(world.window().perform("updateAllDates:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    const auto editor = world.files().files()[0]->editor();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor->isEdited(); }));
+    ASSERT_TRUE(world.settle());
+    EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+    ASSERT_TRUE(world.settle());
+    const std::vector<std::pair<const char*, const char*>> expected{{"EXIF:DateTimeOriginal", "2024:02:10 12:34:56"},
+                                                                    {"GPS:GPSDateStamp", "2024:02:10"},
+                                                                    {"GPS:GPSTimeStamp", "11:34:56"},
+                                                                    {"XMP-xmp:ModifyDate", "2024:02:10 11:34:56Z"},
+                                                                    {"XMP-photoshop:DateCreated", "2024:02:10"},
+                                                                    {"IPTC:DateCreated", "2024:02:10"},
+                                                                    {"IPTC:TimeCreated", "12:34:56+01:00"}};
+    for (const auto& [tag, value] : expected)
+        EXPECT_EQ(storedValue(file(), tag), value) << tag;
+}
+
+TEST_F(UpdateDatesSet, ATimeTheZoneSkipsIsRefusedWithAMessageNamingIt) {
+    ASSERT_TRUE(world.open({{"one.jpg", {"-EXIF:DateTimeOriginal=2020:01:01 00:00:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setTyped("20240331023000", 0, [](QWidget& sheet) {
+        EXPECT_TRUE(sheet.isVisible()) << "Apply refused";
+        std::string shown;
+        for (const auto* label : sheet.findChildren<QLabel*>())
+            if (label->isVisible())
+                shown += label->text().toStdString() + "\n";
+        EXPECT_NE(shown.find("2024-03-31 02:30:00 does not exist in the time zone Europe/Paris"), std::string::npos)
+            << shown;
+        testsupport::Screenshot::write(sheet, "update-dates-skipped-time");
+    });
+    EXPECT_TRUE(world.window().perform("updateAllDates:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(world.files().files()[0]->editor()->isEdited());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UpdateDatesSet, ADayThatAFilesMonthLacksIsNamedAndTheOtherDatesAreUpdated) {
+    ASSERT_TRUE(world.open(
+        {{"one.jpg", {"-EXIF:DateTimeOriginal=2024:02:29 10:00:00", "-EXIF:CreateDate=2024:01:29 10:00:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    ModalScript::current()
+        .sheet(1,
+               [](QWidget& sheet) {
+                   for (auto* segment : sheet.findChildren<QToolButton*>())
+                       if (segment->text() == QString::fromStdString(TL("DateTimeActionUpdateSegment")))
+                           QTest::mouseClick(segment, Qt::LeftButton);
+                   // The fields: day, month, year, hour, minute, second.
+                   sheet.findChildren<QSpinBox*>()[0]->setValue(31);
+               })
+        .alert(1000, "EXIF Date/Time Original would be on a day or at a time that the calendar does not have");
+    EXPECT_TRUE(world.window().perform("updateAllDates:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    const auto editor = world.files().files()[0]->editor();
+    EXPECT_EQ(editor->currentValue(TagName("EXIF", "CreateDate")), "2024:01:31 10:00:00");
+    EXPECT_EQ(editor->currentValue(dateTimeOriginal), "2024:02:29 10:00:00") << "not rolled into March";
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
+
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Platform/TimeZone.hpp"
+
+#include <cstdio>
+
+namespace {
+
+std::string joined(const std::vector<std::string>& reasons) {
+    std::string text;
+    for (const auto& reason : reasons)
+        text += (text.empty() ? "" : "; ") + reason;
+    return text;
+}
+
+} // namespace
+
+DateEditionError::DateEditionError(const std::string& path, const std::vector<std::string>& reasons)
+    : std::runtime_error(TL("DateEditionNotWritten", path, joined(reasons))) {}
+
+std::string DateEditionError::outOfRange(const TagItem& item) {
+    return TL("DateEditionOutOfRange", item.displayName());
+}
+
+std::string DateEditionError::noSuchDate(const TagItem& item) {
+    return TL("DateEditionNoSuchDate", item.displayName());
+}
+
+std::string DateEditionError::skippedTime(const DateValues& values) {
+    char moment[64];
+    std::snprintf(moment, sizeof moment, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld",
+                  static_cast<long long>(values.year.value_or(1)), static_cast<long long>(values.month.value_or(1)),
+                  static_cast<long long>(values.day.value_or(1)), static_cast<long long>(values.hour.value_or(0)),
+                  static_cast<long long>(values.minute.value_or(0)), static_cast<long long>(values.second.value_or(0)));
+    return TL("DateEditionSkippedTime", std::string(moment), platform::TimeZone::currentName());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/ValueModels/DateValues.hpp"
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// The dates of one file that could not be written as asked, each tag with the reason; those tags keep their value.
+class DateEditionError : public std::runtime_error {
+public:
+    DateEditionError(const std::string& path, const std::vector<std::string>& reasons);
+
+    /// The tag's date would fall outside the years 1 to 9999.
+    static std::string outOfRange(const TagItem& item);
+    /// The fields put in the tag's date give no date of the calendar (the 31st of February, hour 25).
+    static std::string noSuchDate(const TagItem& item);
+    /// The moment asked for is a wall-clock time that the current zone skips.
+    static std::string skippedTime(const DateValues& values);
+};
