@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,13 +74,11 @@ std::filesystem::path stemmed(const std::filesystem::path& folder, const std::fi
 
 // Export Values to sidecars of the kind for every copy, then Import Values from Another File with each copy's own
 // sidecar onto the copy and its stripped copy.
-void valueSidecars(PathRun& run, const std::string& kind) {
+void valueSidecars(PathRun& run, const std::string& kind, const std::string& extension) {
     const auto sidecars = run.folder() / "sidecars";
     std::filesystem::create_directories(sidecars);
     ModalScript::current().openPanel({sidecars});
     EXPECT_TRUE(run.select(run.files()) && run.perform("exportTagsTo" + kind + "Sidecar:"));
-    std::string extension = kind;
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) { return c - 'A' + 'a'; });
     for (std::size_t index = 0; index < run.files().size(); ++index) {
         ModalScript::current().openPanel({stemmed(sidecars, run.files()[index], extension)});
         EXPECT_TRUE(run.select({run.files()[index], run.strippedFiles()[index]}) &&
@@ -98,9 +99,9 @@ std::vector<CarryingPath> carryingPaths() {
         {"CSV table written again by a spreadsheet", true, false,
          [](PathRun& run, Report&) { csvTable(run, rewrittenBySpreadsheet); }},
     };
-    for (const char* kind : {"JSON", "CSV"})
+    for (const auto& [kind, extension] : {std::pair{"JSON", "json"}, std::pair{"CSV", "csv"}})
         paths.push_back({std::string(kind) + " value sidecar", true, false,
-                         [kind](PathRun& run, Report&) { valueSidecars(run, kind); }});
+                         [kind, extension](PathRun& run, Report&) { valueSidecars(run, kind, extension); }});
     for (const char* kind : {"EXIF", "XMP", "MIE", "EXV"})
         paths.push_back({std::string(kind) + " sidecar", false, false,
                          [kind](PathRun& run, Report&) { blockSidecars(run, kind); }});
