@@ -1,15 +1,17 @@
 #include "Lumora/TagInspector/TagItem+Display.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
-#include "Lumora/Kestrel/Core/Fraction.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/NumberValues.hpp"
 #include "Platform/TimeZone.hpp"
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -136,18 +138,32 @@ NumberFormatter numberFormatter(const TagItem& item) {
 std::optional<std::string> numberDescription(const TagItem& item, const std::optional<std::string>& value) {
     const auto object = converter(item)->objectValueFromStringValue(value);
     const auto number = object ? formatterNumber(*object) : std::nullopt;
-    return number ? numberFormatter(item).string(*number) : std::nullopt;
+    if (!number)
+        return std::nullopt;
+    auto formatter = numberFormatter(item);
+    // A coordinate reads as everywhere else a position is shown, with a point.
+    static const std::set<std::string> coordinates{"GPSLatitude", "GPSLongitude", "GPSDestLatitude",
+                                                   "GPSDestLongitude"};
+    if (coordinates.contains(item.name.key.rawValue))
+        formatter.localeName = "C";
+    return formatter.string(*number);
 }
 
 std::optional<std::string> fractionDescription(const TagItem& item, const std::optional<std::string>& value) {
     const auto object = converter(item)->objectValueFromStringValue(value);
     const auto number = object ? formatterNumber(*object) : std::nullopt;
-    if (!number)
+    const auto seconds = number  ? std::optional(NumberFormatter::doubleValue(*number))
+                         : value ? NumberText::parseFraction(*value)
+                                 : std::nullopt;
+    if (!seconds || !std::isfinite(*seconds))
         return std::nullopt;
-    const auto fraction = Fraction::approximating(NumberFormatter::doubleValue(*number), 1e-6);
-    if (!fraction)
-        return std::nullopt;
-    return std::to_string(fraction->numerator) + " / " + std::to_string(fraction->denominator);
+    // As the tool prints an exposure time: 1 / N below a quarter of a second, else the seconds.
+    constexpr double longestFraction = 0.25001;
+    if (*seconds > 0 && *seconds < longestFraction && 1 / *seconds < 1e15)
+        return "1 / " + std::to_string(std::llround(1 / *seconds));
+    auto formatter = numberFormatter(item);
+    formatter.minimumFractionDigits = 0;
+    return formatter.string(*seconds);
 }
 
 std::string booleanDescription(const TagItem& item, const std::optional<std::string>& value) {

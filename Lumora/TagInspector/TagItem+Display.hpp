@@ -43,9 +43,12 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
 /// A decimal formatter with the type's bounds: whole numbers for the 8- to 64-bit integer types and "integer",
 /// else from 2 to 8 fraction digits.
 NumberFormatter numberFormatter(const TagItem& item);
-/// The converter's number of the value written by `numberFormatter`; none when it is no number.
+/// The converter's number of the value written by `numberFormatter`, a coordinate (latitude, longitude) with a
+/// point whatever the locale, as positions are shown elsewhere; none when it is no number.
 std::optional<std::string> numberDescription(const TagItem& item, const std::optional<std::string>& value);
-/// The converter's number of the value as "numerator / denominator" (within 1e-6); none when it is no number.
+/// An exposure time as the tool prints it: "1 / N" below a quarter of a second, else the seconds written by
+/// `numberFormatter` without trailing zeros; a fraction stored as text ("1/250") read as its number; none when it
+/// is no number.
 std::optional<std::string> fractionDescription(const TagItem& item, const std::optional<std::string>& value);
 /// The localized yes when the converter reads the value as true, else the localized no.
 std::string booleanDescription(const TagItem& item, const std::optional<std::string>& value);

@@ -1,6 +1,7 @@
 #include "Lumora/ValueEditors/EnumEditionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/TagInspector/TagSearchText.hpp"
 #include "Lumora/ValueEditors/ChoiceListView.hpp"
 #include "Lumora/ValueEditors/CustomValueContent.hpp"
@@ -8,6 +9,8 @@
 
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +53,7 @@ const EnumEditionViewController::Type& EnumEditionViewController::type() {
 }
 
 std::string EnumEditionViewController::label(const TagItem& item, const std::string& value) {
-    const auto index = item.indexOfChoice(value);
+    const auto index = shownChoice(item, value);
     const auto& labels = item.localizedChoices();
     return index && *index < labels.size() ? labels[*index] : value;
 }
@@ -70,6 +73,7 @@ void EnumEditionViewController::setupComponents() {
 void EnumEditionViewController::resetComponents() {
     GenericEditionViewController::resetComponents();
     canBeEdited_ = true;
+    chosen_.reset();
     originalChoices_.clear();
     filteredChoices_.clear();
     reloadFilteredChoices();
@@ -83,8 +87,7 @@ void EnumEditionViewController::focusComponents() {
 }
 
 std::optional<std::string> EnumEditionViewController::getEditedStringValue() const {
-    const auto row = choiceList_ ? choiceList_->firstSelectedRow() : std::nullopt;
-    return row ? stringFromValueIndex(*row).value_or("") : std::string();
+    return chosen_.value_or("");
 }
 
 void EnumEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
@@ -126,6 +129,16 @@ void EnumEditionViewController::reloadFilteredChoices() {
     for (const auto& choice : filteredChoices_)
         rows.push_back(QString::fromStdString(rowText(choice)));
     choiceList_->setRows(std::move(rows));
+    showChosenRow();
+}
+
+void EnumEditionViewController::showChosenRow() {
+    const auto row = chosen_ ? valueIndexFromString(*chosen_) : std::nullopt;
+    if (!row || !choiceList_)
+        return;
+    isShowingChosenRow_ = true;
+    choiceList_->selectOnlyRow(row);
+    isShowingChosenRow_ = false;
 }
 
 std::optional<int> EnumEditionViewController::valueIndexFromString(const std::string& text) const {
@@ -146,10 +159,18 @@ void EnumEditionViewController::searchString() {
 }
 
 void EnumEditionViewController::tableViewSelectionDidChange() {
+    // A row the search hides takes its selection away, not the choice.
+    const auto row = choiceList_ ? choiceList_->firstSelectedRow() : std::nullopt;
+    const auto choice = row ? stringFromValueIndex(*row) : std::nullopt;
+    if (!choice || isShowingChosenRow_)
+        return;
+    chosen_ = choice;
     propagateEdition();
 }
 
 void EnumEditionViewController::selectValue(const std::string& value) {
-    if (const auto row = valueIndexFromString(value); row && choiceList_)
-        choiceList_->selectOnlyRow(row);
+    const bool isChoice = std::any_of(originalChoices_.begin(), originalChoices_.end(),
+                                      [&](const Choice& choice) { return choice.choice == value; });
+    chosen_ = isChoice ? std::optional<std::string>(value) : std::nullopt;
+    showChosenRow();
 }

@@ -6,8 +6,8 @@
 #include <QPointer>
 
 /// The editor of tags with choices: a search field over the list of (choice, label) pairs offered for the value;
-/// the chosen row's raw choice is the edited value, a double click confirms. A value set that cannot be edited
-/// shows its choice but refuses every other selection.
+/// the chosen row's raw choice is the edited value, also while the search hides its row, a double click confirms. A
+/// value set that cannot be edited shows its choice but refuses every other selection.
 class EnumEditionViewController : public GenericEditionViewController {
 public:
     using Choice = TagItem::FilteredChoice;
@@ -37,7 +37,7 @@ public:
     void setupComponents() override;
     void resetComponents() override;
     void focusComponents() override;
-    /// The choice of the first selected row; the empty text without one.
+    /// The choice last chosen or loaded, shown or not; the empty text without one.
     std::optional<std::string> getEditedStringValue() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
@@ -57,9 +57,13 @@ protected:
 private:
     /// Selects the row of the value among the shown choices, if there is one.
     void selectValue(const std::string& value);
+    /// Selects the row of the chosen value when it is shown, which is no change.
+    void showChosenRow();
 
     QPointer<ChoiceListView> choiceList_;
     std::vector<Choice> originalChoices_;
     std::vector<Choice> filteredChoices_;
+    std::optional<std::string> chosen_;
+    bool isShowingChosenRow_ = false;
     bool canBeEdited_ = false;
 };

@@ -1,5 +1,6 @@
 #include "Lumora/ValueEditors/SpeedEditionViewController.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Kestrel/Views/NumberFormatterValidator.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+
+#include <cmath>
 
 SpeedEditionViewController::Type::Type()
     : EditionViewControllerType("SpeedEditionViewController", "SpeedEditionView") {}
@@ -66,7 +69,7 @@ QWidget* SpeedEditionViewController::makeInterface() {
     speedValueField_ = new QLineEdit;
     speedValueField_->setMinimumWidth(110);
     speedValueField_->setAlignment(Qt::AlignRight);
-    speedValueField_->setValidator(new NumberFormatterValidator(formatter_, speedValueField_));
+    speedValueField_->setValidator(new NumberFormatterValidator(formatter_, speedValueField_, true));
     speedValueField_->setToolTip(localizedText("SpeedEditionViewSecondsToolTip"));
     speedLayoutStackView_->addWidget(speedValueField_);
     for (const auto& decade : speeds()) {
@@ -114,7 +117,20 @@ void SpeedEditionViewController::setShouldShrinkContent(bool shrink) {
 }
 
 std::optional<std::string> SpeedEditionViewController::getEditedStringValue() const {
-    const auto number = speedValueField_ ? formatter_.number(speedValueField_->text().toStdString()) : std::nullopt;
+    const std::string text = speedValueField_ ? speedValueField_->text().toStdString() : std::string();
+    if (const auto slash = text.find('/'); slash != std::string::npos && tagItem_) {
+        const auto numerator = formatter_.number(text.substr(0, slash));
+        const auto denominator = formatter_.number(text.substr(slash + 1));
+        if (!numerator || !denominator || NumberFormatter::doubleValue(*denominator) == 0)
+            return std::nullopt;
+        const double over = NumberFormatter::doubleValue(*numerator);
+        const double under = NumberFormatter::doubleValue(*denominator);
+        // A fraction of whole numbers is written as it is, as the tool takes a rational.
+        if (std::floor(over) == over && std::floor(under) == under)
+            return NumberText::shortest(over) + "/" + NumberText::shortest(under);
+        return stringFromDoubleValue(over / under);
+    }
+    const auto number = formatter_.number(text);
     return stringFromDoubleValue(number ? std::optional<double>(NumberFormatter::doubleValue(*number)) : std::nullopt);
 }
 
@@ -122,7 +138,7 @@ void SpeedEditionViewController::setPresetRowValue(const std::optional<PresetEdi
     resetComponents();
     if (const auto* custom = customValue(row)) {
         tagItem_ = row->tagItem;
-        showSeconds(doubleValueFromString(custom->value));
+        showValue(custom->value);
     }
 }
 
@@ -132,7 +148,7 @@ void SpeedEditionViewController::setTagValueSet(const std::optional<TagValueTabl
         return;
     tagItem_ = valueSet->tagItems.front();
     if (const auto* value = singleValue(valueSet))
-        showSeconds(doubleValueFromString(*value));
+        showValue(*value);
 }
 
 std::optional<double> SpeedEditionViewController::doubleValueFromString(const std::string& text) const {
@@ -150,14 +166,21 @@ std::optional<std::string> SpeedEditionViewController::stringFromDoubleValue(con
 }
 
 void SpeedEditionViewController::changeValue(int tag) {
-    if (tag <= 0)
+    if (tag <= 0 || !speedValueField_)
         return;
-    showSeconds(1.0 / tag);
+    speedValueField_->setText(QString("1/%1").arg(tag));
     propagateEdition();
 }
 
 void SpeedEditionViewController::changeNumber() {
     propagateEdition();
+}
+
+void SpeedEditionViewController::showValue(const std::string& value) {
+    if (NumberText::parseFraction(value) && speedValueField_)
+        speedValueField_->setText(QString::fromStdString(value));
+    else
+        showSeconds(doubleValueFromString(value));
 }
 
 void SpeedEditionViewController::showSeconds(const std::optional<double>& seconds) {

@@ -9,8 +9,9 @@
 
 class QBoxLayout;
 
-/// The editor of exposure times: a field of the time in seconds and four menus of the usual speeds 1 / N by
-/// decade; choosing one puts 1 / N into the field. Rows show a speed as a fraction ("1 / 250").
+/// The editor of exposure times: a field of the time in seconds or as a fraction ("1/250") and four menus of the
+/// usual speeds 1 / N by decade; choosing one puts 1/N into the field. Rows show a speed as the tool does, as a
+/// fraction ("1 / 250") below a quarter of a second, else in seconds.
 class SpeedEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -41,8 +42,8 @@ public:
     void resetComponents() override;
     void focusComponents() override;
     void setShouldShrinkContent(bool shrink) override;
-    /// The field's seconds written by the converter; none without a tag, or when the converter writes none (no
-    /// number, a negative one).
+    /// The field's seconds written by the converter, a fraction of whole numbers as it is ("1/250"); none without a
+    /// tag, or when the converter writes none (no number, a negative one, a denominator of 0).
     std::optional<std::string> getEditedStringValue() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
@@ -51,7 +52,7 @@ public:
     std::optional<double> doubleValueFromString(const std::string& text) const;
     /// The converter's text of a number; none without a tag.
     std::optional<std::string> stringFromDoubleValue(const std::optional<double>& value) const;
-    /// A speed item chosen: 1 / tag into the field, for a tag above 0.
+    /// A speed item chosen: 1/tag into the field, for a tag above 0.
     void changeValue(int tag);
     /// The field's action or typing.
     void changeNumber();
@@ -60,6 +61,8 @@ protected:
     QWidget* makeInterface() override;
 
 private:
+    /// Shows a fraction as it is, another value as its seconds.
+    void showValue(const std::string& value);
     void showSeconds(const std::optional<double>& seconds);
 
     QPointer<QLineEdit> speedValueField_;

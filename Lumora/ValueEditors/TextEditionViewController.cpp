@@ -15,7 +15,7 @@ ContentValue TextEditionViewController::Type::contentFromTagValue(const TagValue
     auto content = EditionViewControllerType::contentFromTagValue(row);
     if (const auto* value = singleValue(row.string))
         content.item = ContentValue::Item::action(
-            std::nullopt, converter(row.tagItem)->stringValueFromStringValue(*value).value_or(*value));
+            std::nullopt, converter(row.tagItem)->keptStringValueFromStringValue(*value).value_or(*value));
     return content;
 }
 
@@ -83,7 +83,9 @@ void TextEditionViewController::focusComponents() {
 std::optional<std::string> TextEditionViewController::getEditedStringValue() const {
     if (!tagItem_ || !customValueTextView_)
         return std::string();
-    return converter(*tagItem_)->stringValueFromStringValue(customValueTextView_->sourceText()).value_or("");
+    // A text the tag refuses goes as it is, to be refused where it is applied.
+    const auto text = customValueTextView_->sourceText();
+    return converter(*tagItem_)->keptStringValueFromStringValue(text).value_or(text);
 }
 
 void TextEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
@@ -122,5 +124,5 @@ void TextEditionViewController::loadText(const std::string& text) {
 }
 
 std::string TextEditionViewController::normalised(const std::string& text) const {
-    return tagItem_ ? converter(*tagItem_)->stringValueFromStringValue(text).value_or("") : std::string();
+    return tagItem_ ? converter(*tagItem_)->keptStringValueFromStringValue(text).value_or(text) : std::string();
 }

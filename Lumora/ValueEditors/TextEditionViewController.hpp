@@ -13,7 +13,8 @@ public:
     class Type : public EditionViewControllerType {
     public:
         Type();
-        /// The value normalised by the converter (as stored when it gives none), in a box without heading.
+        /// The value as the converter keeps it, the tool's digits of its numbers (as stored when it gives none), in a
+        /// box without heading.
         ContentValue contentFromTagValue(const TagValueTableRowValue& row) const override;
         /// All operations but the two sorts.
         std::vector<FlatPresetEdition> supportedFlatPresetEditions() const override;
@@ -31,7 +32,8 @@ public:
     void setupComponents() override;
     void resetComponents() override;
     void focusComponents() override;
-    /// The text normalised by the converter; the empty text without a tag or when the converter gives none.
+    /// The text as the converter keeps it (a number in the digits typed), else as typed; the empty text without a
+    /// tag.
     std::optional<std::string> getEditedStringValue() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
@@ -45,6 +47,7 @@ protected:
 private:
     /// Shows the text without it counting as typing.
     void loadText(const std::string& text);
+    /// The text as the converter keeps it, else as it is.
     std::string normalised(const std::string& text) const;
 
     QPointer<PlaceholderTextView> customValueTextView_;

@@ -17,22 +17,35 @@
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/ScopedProcessLocale.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/TiffWriter.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
 namespace {
 
 /// Numbers whose converter text ("%.8f") the tool would store otherwise: rationals of repeating decimals in EXIF
-/// and XMP, a signed one, and a text that reads as a number.
-const std::vector<std::string> sourceArguments{
-    "-EXIF:ExposureTime=1/3",     "-EXIF:FNumber=2.8",     "-EXIF:FocalLength=5.1", "-EXIF:ExposureCompensation=-1/3",
-    "-XMP-exif:ExposureTime=1/3", "-XMP-exif:FNumber=2.8", "-EXIF:Software=2.50"};
+/// and XMP, a signed one, and a text that reads as a number. Tags of several numbers, as the tool prints them:
+/// of an open count (a subject area, two ISO speeds, two negative zone offsets) and of a fixed count with fractions.
+const std::vector<std::string> sourceArguments{"-EXIF:ExposureTime=1/3",
+                                               "-EXIF:FNumber=2.8",
+                                               "-EXIF:FocalLength=5.1",
+                                               "-EXIF:ExposureCompensation=-1/3",
+                                               "-XMP-exif:ExposureTime=1/3",
+                                               "-XMP-exif:FNumber=2.8",
+                                               "-EXIF:Software=2.50",
+                                               "-EXIF:SubjectArea#=2015 1511 2217 1330",
+                                               "-EXIF:ISO#=100 0",
+                                               "-EXIF:TimeZoneOffset#=-5 -4",
+                                               "-EXIF:LensInfo#=4.2 4.2 1.8 1.8"};
 const std::vector<TagName> pastedNames{TagName("EXIF", "ExposureTime"), TagName("EXIF", "FNumber"),
                                        TagName("EXIF", "FocalLength"),  TagName("EXIF", "ExposureCompensation"),
                                        TagName("XMP", "ExposureTime"),  TagName("XMP", "FNumber"),
-                                       TagName("EXIF", "Software")};
+                                       TagName("EXIF", "Software"),     TagName("EXIF", "SubjectArea"),
+                                       TagName("EXIF", "ISO"),          TagName("EXIF", "TimeZoneOffset"),
+                                       TagName("EXIF", "LensInfo")};
 
 /// The tool's JSON of the tags, printed and as numbers, without the file's name; also the stored XMP texts.
 std::string toolTexts(const std::filesystem::path& file) {
@@ -183,9 +196,9 @@ std::string spreadsheetTable(const std::string& table) {
     return text;
 }
 
-/// Every way of taking values of the texts' tags onto a file, value sidecars of both kinds included.
-std::vector<Carrying> textCarryings() {
-    auto all = carryings(textStreams, textNames);
+/// Every way of taking the named tags of the streams onto a file, value sidecars of both kinds included.
+std::vector<Carrying> everyCarrying(const std::vector<TagStream>& streams, const std::vector<TagName>& names) {
+    auto all = carryings(streams, names);
     all.push_back({"CSV value sidecar", [](const auto& dir, const auto& source, const auto& target) {
                        importedSidecar(dir, source, target, "csv");
                    }});
@@ -219,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(ProcessLocales, PastedValuesRoundTrip, testing::Values(
 TEST_P(PastedValuesRoundTrip, ValuesTakenOntoAnotherFileKeepTheSourcesText) {
     const ScopedProcessLocale locale(GetParam());
     ASSERT_TRUE(locale.ok()) << GetParam();
-    for (const auto& carrying : carryings({TagStream("EXIF"), TagStream("XMP")}, pastedNames)) {
+    for (const auto& carrying : everyCarrying({TagStream("EXIF"), TagStream("XMP")}, pastedNames)) {
         SCOPED_TRACE(carrying.name);
         testsupport::TempDir dir;
         const auto sourceFile = testsupport::taggedTinyJpeg(dir, "source.jpg", sourceArguments);
@@ -233,7 +246,7 @@ TEST_P(PastedValuesRoundTrip, TextsAndTimesTakenOntoAnotherFileArriveAsTheyWere)
     const ScopedProcessLocale locale(GetParam());
     ASSERT_TRUE(locale.ok()) << GetParam();
     const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
-    for (const auto& carrying : textCarryings()) {
+    for (const auto& carrying : everyCarrying(textStreams, textNames)) {
         SCOPED_TRACE(carrying.name);
         testsupport::TempDir dir;
         const auto sourceFile = textsFile(dir, "source.jpg", textArguments);
@@ -247,7 +260,7 @@ TEST_P(PastedValuesRoundTrip, AFilesOwnTextsAndTimesTakenBackAreNoEdit) {
     const ScopedProcessLocale locale(GetParam());
     ASSERT_TRUE(locale.ok()) << GetParam();
     const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
-    auto all = textCarryings();
+    auto all = everyCarrying(textStreams, textNames);
     all.push_back(
         {"CSV table written again by a spreadsheet", [](const auto& dir, const auto& source, const auto&) {
              ExportCSVTableTask::Settings exporting({source});
@@ -272,4 +285,57 @@ TEST_P(PastedValuesRoundTrip, AFilesOwnTextsAndTimesTakenBackAreNoEdit) {
                      editor->originalValue(name).value_or("") + "\"\n";
         EXPECT_EQ(edits, "");
     }
+}
+
+namespace {
+
+/// An RGB TIFF of one pixel, 8 bits a sample.
+std::string rgbTiff() {
+    testsupport::TiffDirectory image;
+    image.shorts(256, {1});
+    image.shorts(257, {1});
+    image.shorts(258, {8, 8, 8});
+    image.shorts(259, {1});
+    image.shorts(262, {2});
+    image.shorts(277, {3});
+    image.strip = std::string("\x10\x20\x30", 3);
+    return testsupport::writeTiff({image});
+}
+
+} // namespace
+
+// The JSON sidecar holds each number of a sequence as a number of its own.
+TEST(PastedValuesRoundTripSidecar, TheJSONSidecarHoldsEachNumberOfASequence) {
+    testsupport::TempDir dir;
+    const auto sourceFile = testsupport::taggedTinyJpeg(dir, "source.jpg", sourceArguments);
+    ExportTagValuesTask::Settings exporting(tasktest::readEditors({sourceFile}));
+    exporting.sidecarType = "json";
+    exporting.destinationURL = dir.path();
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)), tasktest::Strings{});
+    // The tags by name, whichever of the EXIF directories' groups holds them.
+    const auto sidecar = nlohmann::json::parse(testsupport::readFile(dir / "source.json"));
+    std::map<std::string, nlohmann::json> tags;
+    for (auto group = sidecar.begin(); group != sidecar.end(); ++group)
+        if (group.key().starts_with("EXIF"))
+            for (auto member = group->begin(); member != group->end(); ++member)
+                tags[member.key()] = *member;
+    EXPECT_EQ(tags["SubjectArea"], nlohmann::json::parse("[2015, 1511, 2217, 1330]"));
+    EXPECT_EQ(tags["ISO"], nlohmann::json::parse("[100, 0]"));
+    EXPECT_EQ(tags["TimeZoneOffset"], nlohmann::json::parse("[-5, -4]"));
+    EXPECT_EQ(tags["LensInfo"], nlohmann::json::parse("[4.2, 4.2, 1.8, 1.8]"));
+}
+
+// A TIFF's own tags pasted back leave it as it was: its bits per sample stay three numbers, and the picture opens.
+TEST(PastedValuesRoundTripSidecar, ATiffsOwnTagsPastedBackLeaveItAsItWas) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("picture.tif", rgbTiff());
+    const auto before = testsupport::printedTags(file);
+    const auto editor = tasktest::readEditors({file}).front();
+    const TagName bitsPerSample("EXIF", "BitsPerSample");
+    EXPECT_EQ(editor->currentValue(bitsPerSample), "8 8 8");
+    pasted([&] { copyTags({editor}, std::vector<TagStream>{TagStream("EXIF")}); }, [&] { pasteTags({editor}, false); });
+    EXPECT_EQ(editor->currentValue(bitsPerSample), "8 8 8");
+    tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({editor}));
+    EXPECT_EQ(testsupport::printedTags(file), before);
+    EXPECT_EQ(testsupport::runCommand({"convert", file.string(), "txt:-"}).status, 0);
 }

@@ -28,7 +28,9 @@ TEST(TagItemConverter, ListsCountsAndNumberSequencesChooseTheirConverter) {
         {TagType::string, 3, false, "string", A::singleValue, " "},
         {TagType::lang_alt, 2, false, "string", A::singleValue, " "},
         {TagType::datetime, 2, false, "date yyyy:MM:dd HH:mm:ss", A::singleValue, " "},
-        {TagType::rational64u, -1, false, "array ',' udouble", A::dynamicSequence, ", "},
+        {TagType::rational64u, -1, false, "array ' ' udouble", A::staticSequence, " "},
+        {TagType::int16u, -1, false, "array ' ' uint", A::staticSequence, " "},
+        {TagType::int16u, -1, true, "array ',' uint", A::dynamicSequence, ", "},
         {TagType::string, 0, true, "array ',' string", A::dynamicSequence, ", "},
         {TagType::int8u, 3, true, "array ',' uint", A::dynamicSequence, ", "},
         {TagType::note, -1, false, "array ',' none", A::dynamicSequence, ", "},
@@ -48,10 +50,36 @@ TEST(TagItemConverter, ListsCountsAndNumberSequencesChooseTheirConverter) {
 }
 
 TEST(TagItemConverter, SequencesJoinWithTheirOwnSeparator) {
-    const TagItem list = itemOfType(TagType::rational64u, -1, false);
+    const TagItem list = itemOfType(TagType::rational64u, 0, true);
     EXPECT_EQ(converter(list)->stringValueFromStringValue("1, 2.5,3"), "1.00000000,2.50000000,3.00000000");
+    // The tool prints the numbers of an open count as those of a fixed count.
+    const TagItem open = itemOfType(TagType::int16u, -1, false);
+    EXPECT_EQ(converter(open)->stringValueFromStringValue("2015 1511 2217 1330"), "2015 1511 2217 1330");
     const TagItem triple = itemOfType(TagType::int16u, 3, false);
     EXPECT_EQ(converter(triple)->stringValueFromStringValue("1 2 3"), "1 2 3");
+}
+
+// A value shows the choice it is, or whose variant it is ("24.9" of lens 24, "0 1 5" of mode "0 1"), never the
+// choice of the first of several numbers.
+TEST(TagItemConverter, AValueOfSeveralNumbersIsNoChoiceOfItsFirst) {
+    const TagItem& pattern = TagItems::itemEXIFCFAPattern();
+    ASSERT_TRUE(pattern.indexOfChoice("2"));
+    const TagItem modes(0, TagName("EXIF", "Made"), TagType::int16u, {"24", "0 1", "3"}, 1, false, true, false, false,
+                        false, "EXIF");
+    const std::vector<std::tuple<const TagItem*, std::string, std::optional<std::string>>> cases{
+        {&pattern, "2 2 1 0 2 1", std::nullopt},
+        {&pattern, "2", "2"},
+        {&modes, "24.9", "24"},
+        {&modes, "24", "24"},
+        {&modes, "0 1 5", "0 1"},
+        {&modes, "3 7", std::nullopt},
+        {&modes, "3 (on)", "3"},
+        {&modes, "7", std::nullopt},
+    };
+    for (const auto& [item, value, choice] : cases) {
+        const auto index = shownChoice(*item, value);
+        EXPECT_EQ(index ? std::optional(item->choices[*index]) : std::nullopt, choice) << value;
+    }
 }
 
 TEST(TagItemConverter, CatalogueItemsConvertThroughTheirConverter) {

@@ -50,6 +50,13 @@ TEST(ValueConverter, IntegersReadEveryNumberFormAndKeepAll64Bits) {
                          {"1 234", "1234"},
                          {"1\t234", "1234"},
                          {" 12 ", "12"},
+                         {"12 345 678", "12345678"},
+                         // Blanks that group no thousands join no numbers.
+                         {"100 0", std::nullopt},
+                         {"8 8 8", std::nullopt},
+                         {"2015 1511", std::nullopt},
+                         {"1 2345", std::nullopt},
+                         {"- 5", std::nullopt},
                          {"0012", "12"},
                          {"-7", "-7"},
                          {"12.5", std::nullopt},
@@ -93,7 +100,11 @@ TEST(ValueConverter, FloatsWriteEightDecimalsWithAPoint) {
     expectNormalised(s, {{"2.8", "2.80000000"},
                          {"2,8", "2.80000000"},
                          {"1 234,5", "1234.50000000"},
+                         {"1 234.5", "1234.50000000"},
                          {"1,234.5", std::nullopt},
+                         {"0.4713 1", std::nullopt},
+                         {"1 234.5 6", std::nullopt},
+                         {"1 23.5", std::nullopt},
                          {"-1", "-1.00000000"},
                          {"0x1p-2", "0.25000000"},
                          {"", std::nullopt}});
@@ -198,13 +209,20 @@ TEST(ValueConverter, KeptTextsAreTheToolsOwnNumbers) {
         std::string text;
         OptionalText kept;
     } cases[] = {
-        {number, "0.3333333333", "0.3333333333"}, {number, "-0.3333333333", "-0.3333333333"},
-        {number, "2.50", "2.50"},                 {number, "3.6e-10", "3.6e-10"},
-        {number, "5", "5"},                       {number, "2,8", "2.80000000"},
-        {number, " 2.8", "2.80000000"},           {number, "0x10", "16.00000000"},
-        {number, "1/3", std::nullopt},            {number, "", std::nullopt},
-        {positive, "-0.5", std::nullopt},         {numbers, "24 70 2.8 4", "24 70 2.8 4"},
-        {numbers, "24 70 2,8 4", "24 70 2.80000000 4"}, {numbers, "a b", std::nullopt},
+        {number, "0.3333333333", "0.3333333333"},
+        {number, "-0.3333333333", "-0.3333333333"},
+        {number, "2.50", "2.50"},
+        {number, "3.6e-10", "3.6e-10"},
+        {number, "5", "5"},
+        {number, "2,8", "2.80000000"},
+        {number, " 2.8", "2.80000000"},
+        {number, "0x10", "16.00000000"},
+        {number, "1/3", std::nullopt},
+        {number, "", std::nullopt},
+        {positive, "-0.5", std::nullopt},
+        {numbers, "24 70 2.8 4", "24 70 2.8 4"},
+        {numbers, "24 70 2,8 4", "24 70 2.80000000 4"},
+        {numbers, "a b", std::nullopt},
     };
     for (const auto& test : cases)
         EXPECT_EQ(test.converter->keptStringValueFromStringValue(test.text), test.kept) << test.text;
@@ -299,4 +317,33 @@ TEST(ValueConverter, OriginalValuesKeepWhatTheFileHolds) {
             << (value ? value->description() : "(none)");
     EXPECT_EQ(sint->stringValueFromNativeValue(NativeValue("2.828")), std::nullopt) << "an edit is still converted";
     EXPECT_EQ(udouble->stringValueFromNativeValue(NativeValue(2.8)), "2.80000000");
+}
+
+// Numbers of several values given as text (pasted, imported, typed) keep their places: a number the tool gave that
+// the element type does not hold (its conversion of a stored integer, a negative of an unsigned matrix) stays, a
+// run with something that is no number is refused whole, and a list still drops what it cannot read.
+TEST(ValueConverter, NumbersOfSeveralValuesKeepEveryNumberInItsPlace) {
+    const ArrayValueConverter integers(std::make_shared<SIntValueConverter>(), " ");
+    const ArrayValueConverter unsignedIntegers(std::make_shared<UIntValueConverter>(), " ");
+    const ArrayValueConverter floats(std::make_shared<UDoubleValueConverter>(), " ");
+    const ArrayValueConverter list(std::make_shared<UIntValueConverter>(), ",");
+    const std::vector<std::tuple<const ArrayValueConverter*, std::string, OptionalText>> kept{
+        {&integers, "0 0.0001220703125 32 0", "0 0.0001220703125 32 0"},
+        {&unsignedIntegers, "512 -128 0 -64 512 0", "512 -128 0 -64 512 0"},
+        {&floats, "0.002264119004 -0.9 10.0266666666667", "0.002264119004 -0.9 10.0266666666667"},
+        {&integers, "1 x 3", std::nullopt},
+        {&integers, "0012 7", "12 7"},
+        {&list, "1,x,3", "1,3"},
+        {&list, "1,-2", "1"},
+    };
+    for (const auto& [converter, text, expected] : kept)
+        EXPECT_EQ(converter->keptStringValueFromStringValue(text), expected) << text;
+
+    EXPECT_EQ(integers.jsonValueFromNativeValue(NativeValue("0 0.0001220703125 32 0")),
+              nlohmann::json::parse("[0, 0.0001220703125, 32, 0]"));
+    EXPECT_EQ(unsignedIntegers.jsonValueFromNativeValue(NativeValue("512 -128")), nlohmann::json::parse("[512, -128]"));
+    EXPECT_EQ(integers.stringValueFromNativeValue(NativeValue(textValues({"0", "0.0001220703125", "32"}))),
+              "0 0.0001220703125 32")
+        << "a sidecar's elements";
+    EXPECT_EQ(floats.stringValueFromNativeValue(NativeValue(textValues({"0.002264119004", "1"}))), "0.002264119004 1");
 }

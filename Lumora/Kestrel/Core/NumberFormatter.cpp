@@ -14,11 +14,38 @@ QLocale localeNamed(const std::string& name) {
     return name == "C" ? QLocale::c() : QLocale(QString::fromStdString(name));
 }
 
-/// The text with the locale's signs and separators replaced by ASCII ones and the grouping taken out.
+/// Whether the group separators of the text stand between thousands of its whole part: "1.234.567,5" in German,
+/// not "5.6" nor "1.234,5.6".
+bool groupsThousands(const QString& number, const QString& group, const QString& point) {
+    const auto end = number.indexOf(point);
+    if (end >= 0 && number.indexOf(group, end) >= 0)
+        return false;
+    QString whole = end >= 0 ? number.left(end) : number;
+    if (whole.startsWith(QLatin1Char('-')) || whole.startsWith(QLatin1Char('+')))
+        whole.remove(0, 1);
+    const QStringList groups = whole.split(group);
+    for (qsizetype index = 0; index < groups.size(); ++index) {
+        const auto size = groups[index].size();
+        if (index == 0 ? size == 0 || size > 3 : size != 3)
+            return false;
+    }
+    return true;
+}
+
+/// The text with the locale's signs and separators replaced by ASCII ones and the grouping taken out. A group
+/// separator that groups no thousands is a decimal point where it is a point and the text has no other ("5.6" in
+/// German, as the tool and a paste read it); otherwise the text is no number.
 std::string asciiNumber(std::string_view text, const QLocale& locale) {
     QString number = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-    if (const QString group = locale.groupSeparator(); !group.isEmpty())
-        number.remove(group);
+    const QString group = locale.groupSeparator();
+    if (!group.isEmpty() && number.contains(group)) {
+        const bool isPoint =
+            group == QStringLiteral(".") && number.count(group) == 1 && !number.contains(locale.decimalPoint());
+        if (groupsThousands(number, group, locale.decimalPoint()))
+            number.remove(group);
+        else if (!isPoint)
+            return "?";
+    }
     number.replace(locale.decimalPoint(), QStringLiteral("."));
     number.replace(locale.negativeSign(), QStringLiteral("-"));
     number.replace(locale.positiveSign(), QStringLiteral("+"));

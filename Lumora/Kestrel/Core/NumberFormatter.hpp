@@ -6,7 +6,8 @@
 #include <string_view>
 #include <variant>
 
-/// Decimal numbers as a text field shows and reads them, in a locale's separators (grouping included): whole
+/// Decimal numbers as a text field shows and reads them, in a locale's separators (grouping of thousands included; a
+/// lone point that groups none is the decimal point, as a paste reads it): whole
 /// numbers only or with fraction digits, within optional bounds. Whole numbers are read and compared as 64-bit
 /// integers, so that no bound near the 64-bit limits is rounded. Immutable once set up; safe from any thread.
 class NumberFormatter {

@@ -18,18 +18,18 @@ TEST(CSVSidecarReader, Rows) {
     const TagName fNumber("EXIF", "FNumber");
     const TagName subject("XMP", "Subject");
     const Case cases[] = {
-        {"EXIF:Artist,Me\nEXIF:FNumber,2.8", {{artist, "Me"}, {fNumber, "2.80000000"}}, {}},
+        {"EXIF:Artist,Me\nEXIF:FNumber,2.8", {{artist, "Me"}, {fNumber, "2.8"}}, {}},
         {"EXIF:Artist,\"a, \"\"b\"\"\nc\"", {{artist, "a, \"b\"\nc"}}, {}},
         {"EXIF:Artist,   x  ", {{artist, "   x  "}}, {}},
         {"EXIF:Artist;Me;\n", {}, {{1, 3}}},
         {"EXIF:Artist;Me", {{artist, "Me"}}, {}},
         {"EXIF:Artist\tMe\r\nXMP:Subject\t\"a,b\"", {{artist, "Me"}, {subject, "a,b"}}, {}},
         {"EXIF : Artist,Me", {{artist, "Me"}}, {}},
-        {"EXIF:Artist,Me,extra\nEXIF:FNumber,4\nXMP:Subject", {{fNumber, "4.00000000"}}, {{1, 3}, {3, 1}}},
+        {"EXIF:Artist,Me,extra\nEXIF:FNumber,4\nXMP:Subject", {{fNumber, "4"}}, {{1, 3}, {3, 1}}},
         {"EXIF:Artist,first\n\nEXIF:Artist,second", {{artist, "second"}}, {}},
         {"EXIF:Artist,\nEXIF:FNumber,\n", {{artist, ""}}, {}},
         // The end of the text drops an empty last field, so a last row with an empty value has one field.
-        {"EXIF:FNumber,1\nEXIF:Artist,", {{fNumber, "1.00000000"}}, {{2, 1}}},
+        {"EXIF:FNumber,1\nEXIF:Artist,", {{fNumber, "1"}}, {{2, 1}}},
         {"EXIF:Nothing,x\nNoColon,y\nEXIF:FNumber,abc", {}, {}},
         {"\xEF\xBB\xBF"
          "EXIF:Artist,Me",

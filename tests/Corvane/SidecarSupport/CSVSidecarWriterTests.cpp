@@ -36,7 +36,7 @@ TEST(CSVSidecarWriter, RowsOfTagNamesAndConvertedValues) {
         {{{TagName("EXIF", "Nothing"), "x"}, {TagName("EXIF", "ExposureTime"), "1/200"}}, {}, ""},
         {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}},
          {},
-         "EXIF:FNumber,2.80000000"},
+         "EXIF:FNumber,2.8"},
         {{{TagName("XMP", "Subject"), "a, b,c"}}, {}, "XMP:Subject,\"a, b,c\""},
         {{}, {}, ""},
     };

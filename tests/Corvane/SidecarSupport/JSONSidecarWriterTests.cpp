@@ -30,7 +30,7 @@ TEST(JSONSidecarWriter, ValuesTakeTheJSONTypesOfTheirConverters) {
             {TagName("EXIF", "ExifImageWidth"), "12"},
             {TagName("EXIF", "ExifImageHeight"), "twelve"},
             {TagName("EXIF", "LensInfo"), "24 70 2.8 4"},
-            {TagName("EXIF", "ISO"), "100, 200"},
+            {TagName("EXIF", "ISO"), "100 200"},
             {TagName("EXIF", "DateTimeOriginal"), "2021:05:03 10:34:56"},
             {TagName("EXIF", "ExposureTime"), "1/200"},
             {TagName("EXIF", "Nothing"), "x"},
@@ -41,7 +41,7 @@ TEST(JSONSidecarWriter, ValuesTakeTheJSONTypesOfTheirConverters) {
         },
         {{TagName("EXIF", "Artist"), "new"}, {TagName("EXIF", "Copyright"), *TagValueClear()}});
     const auto expected = nlohmann::json::parse(R"({
-        "EXIF": {"Artist": "new", "FNumber": 2.8, "ExifImageWidth": 12, "LensInfo": [24.0, 70.0, 2.8, 4.0],
+        "EXIF": {"Artist": "new", "FNumber": 2.8, "ExifImageWidth": 12, "LensInfo": [24, 70, 2.8, 4],
                  "ISO": [100, 200], "DateTimeOriginal": "2021:05:03 10:34:56"},
         "XMP": {"Subject": ["a", "b", "c"], "Marked": true, "Title": "1.10"}
     })");
@@ -52,8 +52,8 @@ TEST(JSONSidecarWriter, ValuesTakeTheJSONTypesOfTheirConverters) {
         {TagName("EXIF", "Artist"), "new"},
         {TagName("EXIF", "FNumber"), "2.8"},
         {TagName("EXIF", "ExifImageWidth"), "12"},
-        {TagName("EXIF", "LensInfo"), "24.00000000 70.00000000 2.80000000 4.00000000"},
-        {TagName("EXIF", "ISO"), "100,200"},
+        {TagName("EXIF", "LensInfo"), "24 70 2.8 4"},
+        {TagName("EXIF", "ISO"), "100 200"},
         {TagName("EXIF", "DateTimeOriginal"), "2021:05:03 10:34:56"},
         {TagName("XMP", "Subject"), "a,b,c"},
         {TagName("XMP", "Marked"), "true"},

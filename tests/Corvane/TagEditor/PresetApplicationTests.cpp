@@ -89,9 +89,9 @@ TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
         {"prepend to a text", "EXIF:Artist", custom("X", ValueInsertion::prepend), "X A"},
         {"append to a text", "EXIF:Artist", custom("X", ValueInsertion::append), "A X"},
         {"prepend to a list", "IPTC:Keywords", custom("X", ValueInsertion::prepend), "X, b,a,C"},
-        {"append to a list of numbers", "EXIF:ISO", custom("200", ValueInsertion::append), "100, 200"},
-        // Joined by a blank, which the number converter reads as a digit group separator.
-        {"append to a number", "EXIF:Rating", custom("5", ValueInsertion::append), "35"},
+        {"append to a list of numbers", "EXIF:ISO", custom("200", ValueInsertion::append), "100 200"},
+        // Joined by a blank, "3 5" is two numbers, which a tag of one refuses: the value stays.
+        {"append to a number", "EXIF:Rating", custom("5", ValueInsertion::append), "3"},
         {"prepend to a tag without value", "EXIF:Software", custom("X", ValueInsertion::prepend), "X"},
         {"empty append keeps the text", "EXIF:Artist", custom("", ValueInsertion::append), "A"},
         {"empty replace clears", "EXIF:Artist", custom(""), ""},
@@ -122,7 +122,7 @@ TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
         {"prepend only the keywords not held", "IPTC:Keywords", custom("X,b,X", ValueInsertion::prepend), "X, b,a,C"},
         {"append an element with a comma held already", "XMP:Subject",
          custom(R"(Paris\, France)", ValueInsertion::append), R"(Tower,Paris\, France)"},
-        {"append to a list of numbers held already", "EXIF:ISO", custom("100", ValueInsertion::append), "100, 100"},
+        {"append to a list of numbers held already", "EXIF:ISO", custom("100", ValueInsertion::append), "100 100"},
         {"copy a list into a list", "IPTC:Keywords", copy("XMP:Subject", CopyInsertion::replace, Formatter::pretty),
          R"(Tower,Paris\, France)"},
         {"copy a list pretty into a text", "EXIF:Artist",

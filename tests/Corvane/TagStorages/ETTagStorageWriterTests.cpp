@@ -567,6 +567,45 @@ TEST(ETTagStorageWriter, AFileTheToolCouldWriteOnlyByCuttingItStaysAsItWasWithIt
     }
 }
 
+// The read-back compares numbers with the text the storage holds: a value the tool stored otherwise fails the file,
+// which stays as it was; a rational or a float of the written number, or a run of numbers, is the same value.
+TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsError) {
+    struct Case {
+        std::string tag;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"EXIF:GPSLatitude", "-46.5", "would hold other numbers than those given (EXIF:GPSLatitude -46.5 as 46.5) - "},
+        {"EXIF:ExposureTime", "1/3", ""},
+        {"EXIF:BrightnessValue", "0.002264119004", ""},
+        {"EXIF:SubjectArea", "2015 1511 2217 1330", ""},
+        {"EXIF:AsShotNeutral", "0.4713 1 0.6352", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.tag);
+        testsupport::TempDir dir;
+        const auto file = storagetest::richJpeg(dir, "photo.jpg");
+        const auto before = testsupport::readFile(file);
+        auto storage = readOne(file);
+        storage.setValue(test.text, *TagNameFromRaw(test.tag));
+
+        ETTagStorageWriter::Settings settings({storage});
+        settings.checksWrittenValues = true;
+        ETTagStorageWriter writer(std::move(settings));
+        if (test.error.empty()) {
+            EXPECT_NO_THROW(writer.write());
+            EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
+            continue;
+        }
+        EXPECT_THROW(writer.write(), ETError);
+        ASSERT_EQ(writer.fileErrors().size(), 1u);
+        EXPECT_NE(writer.fileErrors().at(file).find(test.error + file.string()), std::string::npos)
+            << writer.fileErrors().at(file);
+        EXPECT_EQ(testsupport::readFile(file), before);
+    }
+}
+
 TEST(ETTagStorageWriter, FileDatesAndTagsGoThroughTheFileSystem) {
     storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;

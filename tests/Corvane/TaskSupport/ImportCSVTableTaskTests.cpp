@@ -237,7 +237,7 @@ TEST(ImportCSVTableTask, AnUnchangedTableOfEveryTagOfAFileChangesNothing) {
     exportSettings.destinationURL = dir / "table.csv";
     ASSERT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exportSettings)).empty());
     const auto table = testsupport::readFile(dir / "table.csv");
-    ASSERT_NE(table.find("0.33333333"), std::string::npos) << table;
+    ASSERT_NE(table.find(",0.3333333333,"), std::string::npos) << "the tool's digits: " << table;
 
     EXPECT_TRUE(importTable(editors, dir / "table.csv").empty());
     for (const auto& name : editors[0]->writtenTagNames())
@@ -249,12 +249,12 @@ TEST(ImportCSVTableTask, AnUnchangedTableOfEveryTagOfAFileChangesNothing) {
     dir.write(
         "table.csv", table.substr(0, table.find('\n') + 1) + [&] {
             auto row = table.substr(table.find('\n') + 1);
-            row.replace(row.find("2.80000000"), 10, "4");
+            row.replace(row.find(",2.8,"), 5, ",4,");
             return row;
         }());
     EXPECT_TRUE(importTable(editors, dir / "table.csv").empty());
     EXPECT_EQ(editors[0]->writtenTagNames(), (std::vector<TagName>{TagName("EXIF", "FNumber")}));
-    EXPECT_EQ(editors[0]->currentValue(TagName("EXIF", "FNumber")), "4.00000000");
+    EXPECT_EQ(editors[0]->currentValue(TagName("EXIF", "FNumber")), "4");
     EXPECT_TRUE(
         tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors))).empty());
     auto expected = before;

@@ -1,4 +1,3 @@
-#include "Lumora/Kestrel/Core/Fraction.hpp"
 #include "Lumora/Kestrel/Core/NumberFormatter.hpp"
 #include "Lumora/Kestrel/Views/NumberFormatterValidator.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
@@ -177,7 +176,29 @@ TEST_F(Display, NumbersAreWrittenWithTheFractionDigitsAndGrouping) {
     NumberFormatter german = real;
     german.localeName = "de_DE";
     EXPECT_EQ(german.string(1234.5), "1.234,50");
-    EXPECT_EQ(german.number("1.234,5"), Number(1234.5));
+    // Separators read as a paste reads them: a group separator only between thousands, a lone point that groups
+    // none as the decimal point; else no number.
+    NumberFormatter english = real;
+    english.localeName = "en_US";
+    const std::vector<std::tuple<const NumberFormatter*, const char*, std::optional<Number>>> separators{
+        {&german, "1.234,5", 1234.5},
+        {&german, "5.6", 5.6},
+        {&german, "5,6", 5.6},
+        {&german, "1.234", 1234.0},
+        {&german, "1.234.567", 1234567.0},
+        {&german, "12.34", 12.34},
+        {&german, "1.2.3", std::nullopt},
+        {&german, "1.234,5.6", std::nullopt},
+        {&german, "5.6,1", std::nullopt},
+        {&german, "0.5", 0.5},
+        {&german, "1.", 1.0},
+        {&english, "1,234.5", 1234.5},
+        {&english, "5,6", std::nullopt},
+        {&english, "5.6", 5.6},
+        {&english, "12,34", std::nullopt},
+    };
+    for (const auto& [formatter, text, number] : separators)
+        EXPECT_EQ(formatter->number(text), number) << formatter->localeName << " " << text;
 
     // What a field checks as the user types.
     NumberFormatterValidator bytes(numberFormatter(ofType(TagType::int8u)));
@@ -208,20 +229,34 @@ TEST_F(Display, NumbersAreWrittenWithTheFractionDigitsAndGrouping) {
 }
 
 TEST_F(Display, FractionsNumbersYesNoCountriesAndWords) {
-    EXPECT_EQ(Fraction::approximating(0.004, 1e-6), (Fraction{1, 250}));
-    EXPECT_EQ(Fraction::approximating(0.5, 1e-6), (Fraction{1, 2}));
-    EXPECT_EQ(Fraction::approximating(2.5, 1e-6), (Fraction{5, 2}));
-    EXPECT_EQ(Fraction::approximating(0.01666667, 1e-6), (Fraction{1, 60}));
-    EXPECT_EQ(Fraction::approximating(0, 1e-6), (Fraction{0, 1}));
-    EXPECT_EQ(Fraction::approximating(-0.25, 1e-6), (Fraction{-1, 4}));
-    EXPECT_EQ(Fraction::approximating(std::nan(""), 1e-6), std::nullopt);
-    EXPECT_EQ(Fraction::approximating(1e300, 1e-6), std::nullopt);
-
+    // An exposure time as the tool prints it: 1 / N below a quarter of a second, never a fraction of a rounded
+    // number, else the seconds.
     const auto speed = TagItems::itemEXIFExposureTime();
-    EXPECT_EQ(fractionDescription(speed, std::string("0.004")), "1 / 250");
-    EXPECT_EQ(fractionDescription(speed, std::string("0.5")), "1 / 2");
-    EXPECT_EQ(fractionDescription(speed, std::string("fast")), std::nullopt);
+    const auto shutter = TagItems::itemEXIFShutterSpeedValue();
+    const std::vector<std::tuple<const TagItem*, const char*, std::optional<std::string>>> speeds{
+        {&speed, "0.004", "1 / 250"},
+        {&speed, "1/250", "1 / 250"},
+        {&shutter, "0.0333333333333333", "1 / 30"},
+        {&shutter, "0.0330390620417087", "1 / 30"},
+        {&shutter, "0.0499243", "1 / 20"},
+        {&shutter, "0.0129841", "1 / 77"},
+        {&shutter, "0.600000002065387", "0.6"},
+        {&speed, "0.5", "0.5"},
+        {&speed, "0.3333333333", "0.33333333"},
+        {&speed, "2", "2"},
+        {&speed, "fast", std::nullopt},
+    };
+    for (const auto& [item, value, shown] : speeds)
+        EXPECT_EQ(fractionDescription(*item, std::string(value)), shown) << value;
     EXPECT_EQ(numberDescription(TagItems::itemEXIFApertureValue(), std::string("2.5")), "2.50");
+    {
+        // Under a German locale a coordinate shows with a point, as the file list, the map and the location
+        // sheets show it; other numbers in the locale's form.
+        const testsupport::ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
+        EXPECT_EQ(numberDescription(TagItems::itemEXIFGPSLatitude(), std::string("46.201")), "46.201");
+        EXPECT_EQ(numberDescription(TagItems::itemEXIFGPSDestLongitude(), std::string("7.5")), "7.50");
+        EXPECT_EQ(numberDescription(TagItems::itemEXIFApertureValue(), std::string("2.5")), "2,50");
+    }
     EXPECT_EQ(numberDescription(TagItems::itemIPTCBitsPerComponent(), std::string("200")), "200");
     EXPECT_EQ(numberDescription(TagItems::itemIPTCBitsPerComponent(), std::string("many")), std::nullopt);
 

@@ -64,6 +64,13 @@ TEST_F(EnumEdition, ListsTheChoicesSelectsTheValueAndGivesBackTheChosenRow) {
     EXPECT_EQ(count.calls, calls) << "one call per flip";
 }
 
+// A colour filter pattern of six numbers shows as itself, not as the label of its first number.
+TEST_F(EnumEdition, AValueOfSeveralNumbersShowsAsItself) {
+    const auto& pattern = TagItems::itemEXIFCFAPattern();
+    EXPECT_EQ(EnumEditionViewController::label(pattern, "2 2 1 0 2 1"), "2 2 1 0 2 1");
+    EXPECT_NE(EnumEditionViewController::label(pattern, "2"), "2");
+}
+
 TEST_F(EnumEdition, TheSearchWordsMustComeInOrder) {
     editor->setTagValueSet(threeChoices("2"));
     struct Case {
@@ -81,13 +88,36 @@ TEST_F(EnumEdition, TheSearchWordsMustComeInOrder) {
         search(example.search);
         EXPECT_EQ(rows(), example.rows) << example.search;
     }
-    // A search left from before filters the next load; a value filtered out loads unselected.
+    // A search left from before filters the next load; a value filtered out loads unselected, and stays the value.
     search("mir");
     editor->setTagValueSet(threeChoices("3"));
     EXPECT_EQ(rows(), std::vector<std::string>{"2: Mirror"});
     EXPECT_EQ(editor->choiceList()->firstSelectedRow(), std::nullopt);
-    EXPECT_EQ(editor->getEditedStringValue(), "");
+    EXPECT_EQ(editor->getEditedStringValue(), "3");
     EXPECT_FALSE(editor->hasValueChanges());
+}
+
+// A choice the search then hides is still the choice: Apply writes it, never an empty value that would delete the
+// tag; a search alone chooses nothing.
+TEST_F(EnumEdition, AChoiceHiddenByTheSearchIsStillTheValue) {
+    for (const auto* stored : {"1", "9"}) {
+        SCOPED_TRACE(stored);
+        editor->setTagValueSet(threeChoices(stored));
+        search("rot");
+        search("");
+        EXPECT_FALSE(editor->hasValueChanges()) << "a search is no choice";
+
+        click(2);
+        search("mir");
+        EXPECT_EQ(rows(), std::vector<std::string>{"2: Mirror"});
+        EXPECT_EQ(editor->choiceList()->firstSelectedRow(), std::nullopt);
+        EXPECT_EQ(editor->getEditedStringValue(), "3");
+        EXPECT_TRUE(editor->hasValueChanges());
+        search("");
+        EXPECT_EQ(editor->choiceList()->firstSelectedRow(), 2) << "shown again, the choice is selected";
+        EXPECT_EQ(editor->getEditedStringValue(), "3");
+        search("");
+    }
 }
 
 TEST_F(EnumEdition, AValueThatCannotBeEditedShowsItsChoiceAndRefusesOthers) {

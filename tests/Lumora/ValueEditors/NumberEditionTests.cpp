@@ -1,4 +1,5 @@
 #include "EditorFixture.hpp"
+#include "Support/ScopedEnvironment.hpp"
 
 #include "Lumora/SharedViews/IncrementStepper.hpp"
 #include "Lumora/ValueEditors/NumberEditionViewController.hpp"
@@ -110,6 +111,46 @@ TEST_F(NumberEdition, APresetRowLoadsItsCustomValue) {
     EXPECT_EQ(editor->getEditedStringValue(), "4.00000000");
     editor->setPresetRowValue(entry(PresetEdition::keepCurrentValue()));
     EXPECT_EQ(shown(), "");
+}
+
+// Whole numbers step as whole numbers: no digit is lost to a double, and the ends of the range hold.
+TEST_F(NumberEdition, WholeNumbersStepWithoutLosingADigit) {
+    struct Case {
+        TagType type;
+        const char* value;
+        bool up;
+        const char* edited;
+    };
+    const std::vector<Case> cases{
+        {TagType::int64u, "18446744073709551615", true, "18446744073709551615"},
+        {TagType::int64u, "18446744073709551615", false, "18446744073709551614"},
+        {TagType::int64s, "9007199254740993", true, "9007199254740994"},
+        {TagType::int64s, "9223372036854775807", true, "9223372036854775807"},
+        {TagType::int64s, "-9223372036854775808", false, "-9223372036854775808"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.value);
+        TagValueTableValueSet set;
+        set.tagItems = {TagItem(0, TagName("Test", "Count"), test.type, {}, 1, false, true, false, false, false, "Test",
+                                "Count", {})};
+        set.string = MultiValuedString::single(test.value);
+        set.canBeEdited = true;
+        editor->setTagValueSet(set);
+        test.up ? up() : down();
+        EXPECT_EQ(editor->getEditedStringValue(), test.edited);
+    }
+}
+
+// Under a German locale a point typed where it groups no thousands is the decimal point, as a paste reads it.
+TEST_F(NumberEdition, AGermanFieldReadsANumberAsAPasteDoes) {
+    const testsupport::ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");
+    editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:FNumber=2.8"})}, {TagItems::itemEXIFFNumber()}));
+    EXPECT_EQ(shown(), "2,80");
+    for (const auto& [typed, edited] : std::vector<std::pair<const char*, const char*>>{
+             {"5.6", "5.60000000"}, {"5,6", "5.60000000"}, {"1.234,5", "1234.50000000"}, {"1.234", "1234.00000000"}}) {
+        retype(typed);
+        EXPECT_EQ(editor->getEditedStringValue(), edited) << typed;
+    }
 }
 
 } // namespace

@@ -36,19 +36,46 @@ TEST_F(SpeedEdition, FourMenusOfUsualSpeedsFillTheSecondsField) {
     EXPECT_EQ(editor->getEditedStringValue(), "0.00400000");
     EXPECT_FALSE(editor->hasValueChanges());
     menus[1]->menu()->actions()[4]->trigger();
-    EXPECT_EQ(shown(), "0.01666667");
-    EXPECT_EQ(editor->getEditedStringValue(), "0.01666667");
+    EXPECT_EQ(shown(), "1/60");
+    EXPECT_EQ(editor->getEditedStringValue(), "1/60") << "the rational itself, not eight decimals of it";
     EXPECT_TRUE(editor->hasValueChanges());
     EXPECT_EQ(count.calls, 1);
     screenshot("speed");
 
     editor->changeValue(0);
-    EXPECT_EQ(shown(), "0.01666667") << "no speed 1 / 0";
+    EXPECT_EQ(shown(), "1/60") << "no speed 1 / 0";
     editor->speedValueField()->clear();
     QTest::keyClicks(editor->speedValueField(), "-2");
     EXPECT_EQ(shown(), "2") << "no negative time";
     editor->speedValueField()->setText("-2");
     EXPECT_EQ(editor->getEditedStringValue(), std::nullopt);
+}
+
+// A typed fraction is that fraction: the "/" is kept, and the tool is given the rational.
+TEST_F(SpeedEdition, ATypedFractionIsThatFraction) {
+    editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:ExposureTime=0.004"})}, {TagItems::itemEXIFExposureTime()}));
+    const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
+        {"1/250", "1/250"},   {"30/1", "30/1"},      {"1.5/3", "0.50000000"},
+        {"1/", std::nullopt}, {"1/0", std::nullopt}, {"0.5", "0.50000000"},
+    };
+    for (const auto& [typed, edited] : cases) {
+        editor->speedValueField()->clear();
+        QTest::keyClicks(editor->speedValueField(), typed);
+        EXPECT_EQ(shown(), typed);
+        EXPECT_EQ(editor->getEditedStringValue(), edited) << typed;
+    }
+    QTest::keyClicks(editor->speedValueField(), "/2/");
+    EXPECT_EQ(shown(), "0.5/2") << "one fraction bar";
+
+    // A fraction the editor wrote loads as it is.
+    editor->setTagValueSet(valueSet({file("b.jpg", {})}, {TagItems::itemEXIFExposureTime()}));
+    TagValueTableValueSet set;
+    set.tagItems = {TagItems::itemEXIFExposureTime()};
+    set.string = MultiValuedString::single("1/250");
+    set.canBeEdited = true;
+    editor->setTagValueSet(set);
+    EXPECT_EQ(shown(), "1/250");
+    EXPECT_EQ(editor->getEditedStringValue(), "1/250");
 }
 
 TEST_F(SpeedEdition, EveryValueSetLoadsIntoAnEnabledFieldAndNarrowHostsStackTheControls) {

@@ -73,7 +73,7 @@ TEST_F(TextEdition, AValueThatCannotBeEditedShowsReadOnly) {
     EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
 }
 
-TEST_F(TextEdition, PresetRowsAndListsOfNumbersGoThroughTheConverter) {
+TEST_F(TextEdition, PresetRowsAndNumbersOfSeveralValuesGoThroughTheConverter) {
     const auto editor = show<TextEditionViewController>();
     editor->setPresetRowValue(*PresetEditionTableRowValue::make(
         std::make_shared<PresetItem::Entry>(TagItems::itemEXIFArtist().name, PresetEdition::keepCurrentValue())));
@@ -95,7 +95,20 @@ TEST_F(TextEdition, PresetRowsAndListsOfNumbersGoThroughTheConverter) {
     editor->setTagValueSet(numbers);
     EXPECT_EQ(editor->customValueTextView()->toPlainText(), "1 2 3");
     editor->customValueTextView()->setPlainText("4 x 5");
-    EXPECT_EQ(editor->getEditedStringValue(), "4 5") << "what is no number is dropped";
+    EXPECT_EQ(editor->getEditedStringValue(), "4 x 5") << "no numbers: given as typed, to be refused";
+
+    // The numbers keep the tool's digits, and those the element type does not hold: an untouched value applies
+    // what the file holds.
+    for (const auto& [type, value] :
+         std::vector<std::pair<TagType, std::string>>{{TagType::rational64s, "0.002264119004 -0.9 10.0266666666667"},
+                                                      {TagType::int32s, "0 0.0001220703125 32 0"},
+                                                      {TagType::int16u, "512 -128 0"}}) {
+        numbers.tagItems.front().type = type;
+        numbers.string = MultiValuedString::single(value);
+        editor->setTagValueSet(numbers);
+        EXPECT_EQ(editor->customValueTextView()->toPlainText(), QString::fromStdString(value));
+        EXPECT_EQ(editor->getEditedStringValue(), value);
+    }
 }
 
 // The view's plain text has blanks for no-break spaces and "\n" for every other break: what the user did not

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/ListText.hpp"
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 
 bool ArrayValueConverter::isList() const {
@@ -22,6 +23,13 @@ std::vector<std::string> ArrayValueConverter::pieces(const std::string& text) co
     }
     result.push_back(UnicodeText::trimmingWhitespace(text.substr(start)));
     return result;
+}
+
+OptionalText ArrayValueConverter::keptElement(const std::string& piece) const {
+    auto kept = valueConverter_->keptStringValueFromStringValue(piece);
+    if (!kept && !isList() && NumberText::isDecimal(piece))
+        return piece;
+    return kept;
 }
 
 std::string ArrayValueConverter::joined(const NativeValueList& elements,
@@ -61,7 +69,10 @@ OptionalText ArrayValueConverter::stringValueFromNativeValue(const OptionalValue
         return valueConverter_->stringValueFromNativeValue(std::nullopt);
     if (const auto* list = value->get<NativeValueList>())
         return joined(*list, [&](const NativeValue& element) -> OptionalText {
-            const auto text = valueConverter_->stringValueFromNativeValue(element);
+            // A text keeps the digits it is written in.
+            const auto* elementText = element.get<std::string>();
+            const auto text =
+                elementText ? keptElement(*elementText) : valueConverter_->stringValueFromNativeValue(element);
             // A list keeps its elements' blanks.
             return text && !isList() ? OptionalText(UnicodeText::trimmingWhitespace(*text)) : text;
         });
@@ -81,8 +92,15 @@ OptionalText ArrayValueConverter::keptStringValueFromStringValue(const OptionalT
     std::vector<std::string> texts;
     bool asItIs = true;
     for (const auto& piece : pieces(*text)) {
-        auto kept = valueConverter_->keptStringValueFromStringValue(piece);
+        if (piece.empty() && !isList()) {
+            asItIs = false;
+            continue;
+        }
+        auto kept = keptElement(piece);
         asItIs = asItIs && kept == piece;
+        // Numbers hold their places: a run missing one is another value.
+        if (!kept && !isList())
+            return std::nullopt;
         if (kept)
             texts.push_back(isList() ? std::move(*kept) : UnicodeText::trimmingWhitespace(*kept));
     }
@@ -100,9 +118,13 @@ OptionalJSON ArrayValueConverter::jsonValueFromNativeValue(const OptionalValue& 
     if (!joined || joined->empty())
         return std::nullopt;
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& piece : pieces(*joined))
+    for (const auto& piece : pieces(*joined)) {
         if (auto element = valueConverter_->jsonValueFromNativeValue(NativeValue(piece)))
             list.push_back(std::move(*element));
+        else if (keptElement(piece))
+            list.push_back(NumberText::parseInt64(piece) ? nlohmann::json(*NumberText::parseInt64(piece))
+                                                         : nlohmann::json(*NumberText::parseDouble(piece)));
+    }
     return list;
 }
 

@@ -7,8 +7,10 @@
 #include <string>
 
 /// Tags whose tool text holds several elements joined by a separator ("," for lists, " " for numeric tags of several
-/// values): each element goes through the element converter; elements it cannot convert are dropped. A list's text
-/// escapes its elements as `ListText` says, so an element keeps its commas and blanks.
+/// values): each element goes through the element converter; elements it cannot convert are dropped, but for a
+/// text given for numbers of several values, where a number the tool gave is kept as it is (the tool's own
+/// conversion of a stored value: "0.0001220703125" for an integer) and a text with another element is refused. A
+/// list's text escapes its elements as `ListText` says, so an element keeps its commas and blanks.
 class ArrayValueConverter : public ValueConverter {
 public:
     ArrayValueConverter(std::shared_ptr<const ValueConverter> valueConverter, std::string separator)
@@ -20,10 +22,12 @@ public:
 
     OptionalValue nativeValueFromStringValue(const OptionalText& text) const override;
     OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
+    /// A list's elements joined, each typed one as its converter writes it, each text as that converter keeps it.
     OptionalText stringValueFromNativeValue(const OptionalValue& value) const override;
     OptionalText stringValueFromStringValue(const OptionalText& text) const override;
-    /// The text as it is where the element converter keeps each element as it is; else each element as that
-    /// converter keeps it, those it cannot convert dropped, and none when no element is left.
+    /// The text as it is where each element is kept as it is; else each element as the element converter keeps
+    /// it, those it cannot convert dropped from a list, and none when no element is left or a number of several
+    /// values has one that is no number.
     OptionalText keptStringValueFromStringValue(const OptionalText& text) const override;
     /// The text unchanged.
     OptionalText formattedValueFromStringValue(const OptionalText& text) const override { return text; }
@@ -41,6 +45,9 @@ private:
     /// Whether the elements are a list's, joined by ",".
     bool isList() const;
     std::vector<std::string> pieces(const std::string& text) const;
+    /// An element as the element converter keeps it; of numbers of several values, a number in the tool's decimal
+    /// notation that the element type does not hold stays as it is.
+    OptionalText keptElement(const std::string& piece) const;
     /// The texts of the elements that have one, joined by the separator.
     std::string joined(const NativeValueList& elements,
                        const std::function<OptionalText(const NativeValue&)>& elementText) const;

@@ -1,16 +1,58 @@
 #include "Corvane/Kit/Sources/Converters/SDoubleValueConverter.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
+#include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+bool isSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// Whether the blanks inside the text only group the digits of its whole part by thousands ("12 345 678,5"): blanks
+/// between other runs of digits ("100 0", "8 8 8") join several numbers.
+bool blanksGroupThousands(std::string_view text) {
+    size_t start = 0;
+    size_t end = text.size();
+    while (start < end && isSpaceOrTab(text[start]))
+        ++start;
+    while (end > start && isSpaceOrTab(text[end - 1]))
+        --end;
+    text = text.substr(start, end - start);
+    if (std::none_of(text.begin(), text.end(), isSpaceOrTab))
+        return true;
+    size_t index = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    size_t group = 0;
+    bool first = true;
+    for (; index < text.size(); ++index) {
+        const char c = text[index];
+        if (platform::ASCIIText::isDigit(c)) {
+            ++group;
+            continue;
+        }
+        if (!isSpaceOrTab(c))
+            break;
+        if (group == 0 || (first ? group > 3 : group != 3))
+            return false;
+        first = false;
+        group = 0;
+    }
+    if (first ? group == 0 : group != 3)
+        return false;
+    return std::none_of(text.begin() + static_cast<std::ptrdiff_t>(index), text.end(), isSpaceOrTab);
+}
+
+} // namespace
+
 OptionalText SDoubleValueConverter::normalizedNumberText(const OptionalText& text) {
-    if (!text || text->empty())
+    if (!text || text->empty() || !blanksGroupThousands(*text))
         return std::nullopt;
     std::string result;
     for (const char c : *text)
-        if (c != '\t' && c != ' ')
+        if (!isSpaceOrTab(c))
             result += c == ',' ? '.' : c;
     return result;
 }
@@ -54,6 +96,12 @@ OptionalText SDoubleValueConverter::keptStringValueFromStringValue(const Optiona
     return stringValueFromStringValue(text);
 }
 
+OptionalText SDoubleValueConverter::csvValueFromNativeValue(const OptionalValue& value) const {
+    if (const auto* text = value ? value->get<std::string>() : nullptr)
+        return keptStringValueFromStringValue(*text);
+    return stringValueFromNativeValue(value);
+}
+
 OptionalValue SDoubleValueConverter::objectValueFromStringValue(const OptionalText& text) const {
     const auto value = typedValueFromStringValue(text);
     return value ? OptionalValue(NativeValue(*value)) : std::nullopt;
@@ -64,6 +112,10 @@ OptionalText SDoubleValueConverter::formattedValueFromStringValue(const Optional
 }
 
 OptionalJSON SDoubleValueConverter::jsonValueFromNativeValue(const OptionalValue& value) const {
+    // A whole number written without a point stays so.
+    if (const auto* text = value ? value->get<std::string>() : nullptr)
+        if (const auto whole = NumberText::parseInt64(*text))
+            return nlohmann::json(*whole);
     const auto number = typedValueFromNativeValue(value);
     return number && std::isfinite(*number) ? OptionalJSON(nlohmann::json(*number)) : std::nullopt;
 }

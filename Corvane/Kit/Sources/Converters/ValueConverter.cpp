@@ -11,6 +11,12 @@ constexpr int toolDigits = 15;
 
 } // namespace
 
+OptionalText ValueConverter::importedStringValue(const std::string& text) const {
+    if (auto kept = keptStringValueFromStringValue(text); kept == text)
+        return kept;
+    return stringValueFromNativeValue(NativeValue(text));
+}
+
 OptionalText ValueConverter::originalValueFromNativeValue(const OptionalValue& value) const {
     if (!value)
         return std::nullopt;

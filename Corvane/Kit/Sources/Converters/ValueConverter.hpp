@@ -28,6 +28,9 @@ public:
     virtual OptionalText keptStringValueFromStringValue(const OptionalText& text) const {
         return stringValueFromStringValue(text);
     }
+    /// The tool text of a text read from a table or a sidecar: the text itself where the tag keeps it as it is (a
+    /// number in the tool's own digits), else `stringValueFromNativeValue` of it.
+    OptionalText importedStringValue(const std::string& text) const;
     virtual OptionalText formattedValueFromStringValue(const OptionalText& text) const = 0;
     virtual OptionalText csvValueFromNativeValue(const OptionalValue& value) const = 0;
     virtual OptionalJSON jsonValueFromNativeValue(const OptionalValue& value) const = 0;

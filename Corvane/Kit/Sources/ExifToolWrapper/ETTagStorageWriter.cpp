@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETIPTCCharacterSet.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETNumberRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
@@ -743,15 +744,21 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         const auto found = read.find(path);
         std::string missing;
         std::string misread;
+        std::string otherNumbers;
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
-            if (found == read.end() || !found->second.originalValues().contains(name)) {
+            const auto held = found == read.end() ? std::nullopt : found->second.originalValue(name);
+            const auto* catalogued = item(name);
+            if (!held) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
                 outcome.missing[storage->source().url()].push_back(name);
-            } else if (isIPTCText(name) && found->second.originalValue(name) != text) {
-                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " +
-                           quotedExcerpt(*found->second.originalValue(name)) + " for " + quotedExcerpt(text);
+            } else if (isIPTCText(name) && *held != text) {
+                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
+                           quotedExcerpt(text);
+            } else if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false) {
+                // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
+                otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;
             }
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.
@@ -765,7 +772,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 changed += (changed.empty() ? "" : ", ") + name.rawValue() + " " + quotedExcerpt(text) + " would " +
                            (now ? "become " + quotedExcerpt(*now) : std::string("go"));
         }
-        if (missing.empty() && misread.empty() && changed.empty())
+        if (missing.empty() && misread.empty() && otherNumbers.empty() && changed.empty())
             continue;
         std::string message;
         if (!missing.empty())
@@ -773,6 +780,9 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
         if (!misread.empty())
             message += "Error: Not written, the file would read " + misread + " - " + path.string() + "\n";
+        if (!otherNumbers.empty())
+            message += "Error: Not written, the file would hold other numbers than those given (" + otherNumbers +
+                       ") - " + path.string() + "\n";
         if (!changed.empty())
             message += "Error: Not written, ExifTool would change IPTC values that were not edited (" + changed + ")" +
                        (recoded ? " when it writes the IPTC block again in UTF-8; choose \"Leave the character set "

@@ -86,6 +86,21 @@ bool NumberText::isDecimal(std::string_view text) {
     return exponent > 0 && exponent == text.size();
 }
 
+std::optional<double> NumberText::parseFraction(std::string_view text) {
+    const auto slash = text.find('/');
+    if (slash == std::string_view::npos)
+        return std::nullopt;
+    const auto numerator = text.substr(0, slash);
+    const auto denominator = text.substr(slash + 1);
+    if (!isDecimal(numerator) || !isDecimal(denominator))
+        return std::nullopt;
+    const auto over = parseDouble(denominator);
+    const auto under = parseDouble(numerator);
+    if (!over || !under || *over == 0)
+        return std::nullopt;
+    return *under / *over;
+}
+
 std::string NumberText::fixed(double value, int decimals) {
     if (std::isnan(value))
         return "nan";

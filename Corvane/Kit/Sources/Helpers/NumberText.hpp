@@ -17,6 +17,9 @@ struct NumberText {
     /// with at most one point among them, an optional exponent ("2.8", "-0.3333333333", "3.6e-10"; not "2,8", " 2",
     /// "inf" nor "0x1p3").
     static bool isDecimal(std::string_view text);
+    /// The number of a fraction of two numbers in decimal notation, as the tool writes a rational ("1/250",
+    /// "-1/3"); none for another text or a denominator of 0.
+    static std::optional<double> parseFraction(std::string_view text);
 
     /// Fixed notation with the given number of decimals, the point as separator ("%.8f" in the C locale).
     static std::string fixed(double value, int decimals);

@@ -44,7 +44,7 @@ SidecarReading CSVSidecarReader::readString(const std::string& string) const {
         const auto* tagItem = item(name);
         if (!tagItem)
             continue;
-        if (auto value = converter(*tagItem)->stringValueFromNativeValue(NativeValue(row[1]))) {
+        if (auto value = converter(*tagItem)->importedStringValue(row[1])) {
             reading.values[name] = std::move(*value);
             if (place->group)
                 reading.groups.insert_or_assign(name, *place->group);

@@ -22,11 +22,13 @@ public:
     }
 };
 
-/// The tool text of a tag's value: a text (a floating-point number's included) where the tag keeps it as it is,
-/// else the converter's text of the value.
+/// The tool text of a tag's value: a text (a floating-point number's included) or an integer where the tag keeps
+/// it as it is, else the converter's text of the value.
 OptionalText toolText(const ValueConverter& converter, const nlohmann::json& value, const NativeValue& native) {
     if (const auto* text = value.get_ptr<const std::string*>())
-        if (auto kept = converter.keptStringValueFromStringValue(*text); kept == *text)
+        return converter.importedStringValue(*text);
+    if (value.is_number_integer())
+        if (auto kept = converter.keptStringValueFromStringValue(value.dump()); kept == value.dump())
             return kept;
     return converter.stringValueFromNativeValue(native);
 }
@@ -55,9 +57,13 @@ std::optional<NativeValue> scalarValue(const nlohmann::json& value) {
 std::optional<NativeValue> nativeValue(const nlohmann::json& value) {
     if (!value.is_array())
         return scalarValue(value);
+    // The elements of a list are texts, as the tool's are: an integer of a list of floating-point numbers is
+    // written as it is.
     NativeValueList elements;
     for (const auto& element : value)
-        if (auto scalar = scalarValue(element))
+        if (element.is_number_integer())
+            elements.emplace_back(element.dump());
+        else if (auto scalar = scalarValue(element))
             elements.push_back(std::move(*scalar));
     if (elements.empty() && !value.empty())
         return std::nullopt;

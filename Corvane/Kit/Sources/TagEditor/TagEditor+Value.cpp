@@ -124,7 +124,7 @@ std::optional<std::string> prettyValue(const TagEditor& editor, const TagName& o
     const auto forConverter = converter(*forItem);
     const auto current = editor.currentValue(of);
     if (!ofItem->choices.empty() && !isInSequence(*ofItem) && current) {
-        const auto choice = ofItem->indexOfChoice(*current);
+        const auto choice = shownChoice(*ofItem, *current);
         if (choice && *choice < ofItem->localizedChoices().size())
             return forConverter->stringValueFromStringValue(ofItem->localizedChoices()[*choice]);
     }

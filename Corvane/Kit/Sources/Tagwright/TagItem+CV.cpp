@@ -2,7 +2,11 @@
 
 #include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/CountryValueConverter.hpp"
+#include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -35,11 +39,25 @@ OptionalText stringValueFromNativeValue(const TagItem& item, const OptionalValue
     return converter(item)->stringValueFromNativeValue(value);
 }
 
+std::optional<std::size_t> shownChoice(const TagItem& item, const std::string& value) {
+    const auto index = item.indexOfChoice(value);
+    if (!index)
+        return index;
+    // The choice matched a prefix: the first number of a run of numbers is another value.
+    const auto& choice = item.choices[*index];
+    const std::string_view rest = std::string_view(value).substr(std::min(choice.size(), value.size()));
+    const auto next = rest.find_first_not_of(' ');
+    const bool followedByNumber = !rest.empty() && rest.front() == ' ' && next != std::string_view::npos &&
+                                  NumberText::isDecimal(rest.substr(next, rest.find(' ', next) - next));
+    return NumberText::isDecimal(choice) && followedByNumber ? std::nullopt : index;
+}
+
 TagItemArrangement arrangement(const TagItem& item) {
+    // The tool prints the numbers of a tag that is not a list joined by blanks, whatever their count.
+    if (!item.isList && (item.count > 1 || item.count == -1) && isNumber(item.type))
+        return TagItemArrangement::staticSequence;
     if (item.isList || item.count == -1)
         return TagItemArrangement::dynamicSequence;
-    if (item.count > 1 && isNumber(item.type))
-        return TagItemArrangement::staticSequence;
     return TagItemArrangement::singleValue;
 }
 

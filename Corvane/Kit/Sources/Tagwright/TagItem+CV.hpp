@@ -3,20 +3,27 @@
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
-/// How a tag's value is laid out: one value, a list of any length, or a fixed number of numbers.
+/// How a tag's value is laid out: one value, a list of any length, or numbers joined by blanks (a fixed or an open
+/// count of them, as the tool prints them).
 enum class TagItemArrangement { singleValue, dynamicSequence, staticSequence };
 
-/// A new converter for the item's values: for lists and items of any count, a list converter over the type's
-/// converter joined by ","; for number types of a count above 1, the same joined by " "; for a country field of three
-/// places, the three-letter country converter; else the type's converter.
+/// A new converter for the item's values: for number types of a count above 1 or of any count that are no list, a list
+/// converter over the type's converter joined by " "; for other lists and items of any count, the same joined by
+/// ","; for a country field of three places, the three-letter country converter; else the type's converter.
 std::shared_ptr<const ValueConverter> converter(const TagItem& item);
 /// The typed value of a tool text, through a new `converter(item)`.
 OptionalValue nativeValueFromStringValue(const TagItem& item, const OptionalText& text);
 /// The tool text of a typed value, through a new `converter(item)`.
 OptionalText stringValueFromNativeValue(const TagItem& item, const OptionalValue& value);
+
+/// The choice a value of the item shows as: the catalogue's match (`indexOfChoice`), but no choice of one number
+/// for the first of several numbers ("2 2 1 0 2 1", a colour filter pattern, is not the choice "2").
+std::optional<std::size_t> shownChoice(const TagItem& item, const std::string& value);
 
 /// Decided by the same tests as `converter(item)`.
 TagItemArrangement arrangement(const TagItem& item);

@@ -137,7 +137,7 @@ void ImportCSVTableTask::internProcess() {
             if (index == *nameColumn || index == *pathColumn || !items[index])
                 continue;
             const std::string text = row[index] == noDataField ? *TagValueClear() : row[index];
-            if (const auto value = converter(*items[index])->stringValueFromNativeValue(NativeValue(text)))
+            if (const auto value = converter(*items[index])->importedStringValue(text))
                 values[items[index]->name] = *value;
             else
                 values.erase(items[index]->name);

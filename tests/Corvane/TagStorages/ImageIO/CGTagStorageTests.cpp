@@ -454,7 +454,7 @@ TEST_F(CGTagStorageTests, propertyChangesFollowTheNameTableAndTheConverters) {
         {"{TIFF}", {{"Make", "Canon"}, {"Orientation", std::nullopt}, {"Artist", std::nullopt}}},
         {"{GPS}",
          {{"Latitude", 48.5}, {"GPSVersion", NativeValueList{uint64_t{2}, uint64_t{2}, uint64_t{0}, uint64_t{0}}}}},
-        {"{DNG}", {{"AsShotNeutral", "0.5 1 0.75"}}},
+        {"{DNG}", {{"AsShotNeutral", NativeValueList{0.5, int64_t{1}, 0.75}}}},
     };
     EXPECT_EQ(changes, expected);
 }
