@@ -11,7 +11,6 @@
 #include "Lumora/Support/Pump.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
@@ -46,10 +45,6 @@ std::string tagName(const std::string& tag) {
 }
 
 } // namespace
-
-std::string quoted(const std::optional<std::string>& value) {
-    return value ? nlohmann::json(*value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "none";
-}
 
 PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar)
     : name_(std::move(name)) {
@@ -110,7 +105,8 @@ void PathRun::reportEdits(Report& report) const {
             continue;
         for (const auto& tag : edited->writtenTagNames())
             report.addDifference(carried.names()[index], name_, tag.rawValue() + " (an edit)",
-                                 quoted(edited->originalValue(tag)) + " \u2192 " + quoted(edited->writtenValue(tag)));
+                                 Report::quoted(edited->originalValue(tag)) + " \u2192 " +
+                                     Report::quoted(edited->writtenValue(tag)));
     }
 }
 

@@ -11,16 +11,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 class TagEditor;
 
 namespace carriedvalues {
-
-/// A value as the tool's JSON writes a text (quoted, escaped), "none" for no value.
-std::string quoted(const std::optional<std::string>& value);
 
 /// One path of the check over fresh copies of the carried files (and, when asked, copies of them stripped of their
 /// tags by `exiftool -all=`), opened in an editor window of its own that shows the tags section over a tag set of

@@ -1,5 +1,7 @@
 #include "Report.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace carriedvalues {
@@ -11,6 +13,10 @@ void Report::addDifference(const std::string& file, const std::string& path, con
 
 void Report::addMessage(const std::string& file, const std::string& path, const std::string& message) {
     lines_.push_back(file + " / " + path + " says: " + message);
+}
+
+std::string Report::quoted(const std::optional<std::string>& value) {
+    return value ? nlohmann::json(*value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "none";
 }
 
 std::string Report::text() const {

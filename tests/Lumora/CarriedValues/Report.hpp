@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     void addDifference(const std::string& file, const std::string& path, const std::string& tag,
                        const std::string& change);
     void addMessage(const std::string& file, const std::string& path, const std::string& message);
+
+    /// A value as the tool's JSON writes a text (quoted, escaped), "none" for no value.
+    static std::string quoted(const std::optional<std::string>& value);
 
     bool empty() const { return lines_.empty(); }
     /// Every line, sorted, with their count first.

@@ -90,8 +90,8 @@ void SidebarEditing::editEveryTag(Report& report) {
             testsupport::waitForTasksIdle();
             if (editor->isValueEdited(name))
                 report.addDifference(file.filename().string(), run_.name(), name.rawValue() + " (applied untouched)",
-                                     quoted(editor->originalValue(name)) + " \u2192 " +
-                                         quoted(editor->writtenValue(name)));
+                                     Report::quoted(editor->originalValue(name)) + " \u2192 " +
+                                         Report::quoted(editor->writtenValue(name)));
             if (!RetypedValue::retype(*shown))
                 continue;
             QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
