@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ToolListing.hpp"
+
+#include "Support/TempDir.hpp"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace carriedvalues {
+
+/// The files whose values the check carries, made once per run in a folder of their own: a JPEG with a thumbnail,
+/// a TIFF and a PNG made by ImageMagick, given by exiftool values of every kind that travel badly (line breaks of
+/// every kind, blanks, time forms, lists of numbers, rationals, choices, an uncommon XMP namespace), where the
+/// format takes them; and two camera JPEGs of the shared fixtures as they are.
+class CarriedFiles {
+public:
+    static const CarriedFiles& shared();
+
+    /// The files' names, each with a stem of its own (their sidecars are named after it).
+    const std::vector<std::string>& names() const { return names_; }
+    /// Copies of the files in the folder (made when missing), in the order of the names; with `stripped`, copies
+    /// of the files stripped of their tags by `exiftool -all=`.
+    std::vector<std::filesystem::path> copyInto(const std::filesystem::path& folder, bool stripped = false) const;
+    /// What the tool lists of the named file, and of its stripped copy.
+    const ToolListing& listing(const std::string& name) const { return listings_.at(name); }
+    const ToolListing& strippedListing(const std::string& name) const { return strippedListings_.at(name); }
+
+    CarriedFiles(const CarriedFiles&) = delete;
+    CarriedFiles& operator=(const CarriedFiles&) = delete;
+
+private:
+    CarriedFiles();
+
+    testsupport::TempDir folder_;
+    std::vector<std::string> names_;
+    std::map<std::string, ToolListing> listings_;
+    std::map<std::string, ToolListing> strippedListings_;
+};
+
+} // namespace carriedvalues

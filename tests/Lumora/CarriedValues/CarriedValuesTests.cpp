@@ -1,0 +1,140 @@
+#include "CarriedFiles.hpp"
+#include "PathRun.hpp"
+#include "Report.hpp"
+#include "SidebarEditing.hpp"
+
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/ModalScript.hpp"
+#include "Support/Command.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/ScopedProcessLocale.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using carriedvalues::PathRun;
+using carriedvalues::Report;
+using testsupport::ModalScript;
+
+/// One path a value travels: what the user does over the copies of a run.
+struct CarryingPath {
+    std::string name;
+    /// What the run opens besides the copies.
+    bool withStrippedCopies = false;
+    bool withSidebar = false;
+    std::function<void(PathRun&, Report&)> travel;
+};
+
+// Copy All Tags from each copy, Paste Tags, Merging onto it and its stripped copy.
+void copyAndPaste(PathRun& run, Report&) {
+    for (std::size_t index = 0; index < run.files().size(); ++index) {
+        EXPECT_TRUE(run.select({run.files()[index]}) && run.perform("copyAllStreams:"));
+        EXPECT_TRUE(run.select({run.files()[index], run.strippedFiles()[index]}) && run.perform("pasteAndMergeTags:"));
+    }
+}
+
+// The CSV table of every file with all tags of the tag set, exported and imported; `rewrite` may write it again.
+void csvTable(PathRun& run, const std::function<void(PathRun&, const std::filesystem::path&)>& rewrite) {
+    const auto table = run.folder() / "table.csv";
+    ModalScript::current().savePanel(table);
+    EXPECT_TRUE(run.perform("exportCSVTableWithAllTags:"));
+    if (rewrite)
+        rewrite(run, table);
+    ModalScript::current().openPanel({table});
+    EXPECT_TRUE(run.perform("importCSVTable:"));
+}
+
+// The table as Python's csv module writes it again, as a spreadsheet does (a field quoted only where it must be),
+// each stripped copy's row replaced by its source's row naming the stripped copy.
+void rewrittenBySpreadsheet(PathRun& run, const std::filesystem::path& table) {
+    const auto result = testsupport::runCommand(
+        {"python3", "-c",
+         "import csv, sys\n"
+         "table, files, stripped = sys.argv[1:]\n"
+         "header, *rows = list(csv.reader(open(table, newline='', encoding='utf-8')))\n"
+         "path = header.index('File:FilePath')\n"
+         "rows = [row for row in rows if row[path].startswith(files)]\n"
+         "copies = [row[:path] + [stripped + row[path][len(files):]] + row[path + 1:] for row in rows]\n"
+         "csv.writer(open(table, 'w', newline='', encoding='utf-8')).writerows([header] + rows + copies)\n",
+         table.string(), run.files().front().parent_path().string(),
+         run.strippedFiles().front().parent_path().string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
+std::filesystem::path stemmed(const std::filesystem::path& folder, const std::filesystem::path& file,
+                              const std::string& extension) {
+    return folder / (file.stem().string() + "." + extension);
+}
+
+// Export Values to sidecars of the kind for every copy, then Import Values from Another File with each copy's own
+// sidecar onto the copy and its stripped copy.
+void valueSidecars(PathRun& run, const std::string& kind, const std::string& extension) {
+    const auto sidecars = run.folder() / "sidecars";
+    std::filesystem::create_directories(sidecars);
+    ModalScript::current().openPanel({sidecars});
+    EXPECT_TRUE(run.select(run.files()) && run.perform("exportTagsTo" + kind + "Sidecar:"));
+    for (std::size_t index = 0; index < run.files().size(); ++index) {
+        ModalScript::current().openPanel({stemmed(sidecars, run.files()[index], extension)});
+        EXPECT_TRUE(run.select({run.files()[index], run.strippedFiles()[index]}) &&
+                    run.perform("importTagsWithFastOptions:"));
+    }
+}
+
+// Sidecars > Export of the kind beside every copy, then Sidecars > Import of it.
+void blockSidecars(PathRun& run, const std::string& kind) {
+    EXPECT_TRUE(run.select(run.files()) && run.perform("export" + kind + "Sidecar:"));
+    EXPECT_TRUE(run.perform("import" + kind + "Sidecar:"));
+}
+
+std::vector<CarryingPath> carryingPaths() {
+    std::vector<CarryingPath> paths{
+        {"Copy All Tags, Paste Tags Merging", true, false, copyAndPaste},
+        {"CSV table", false, false, [](PathRun& run, Report&) { csvTable(run, {}); }},
+        {"CSV table written again by a spreadsheet", true, false,
+         [](PathRun& run, Report&) { csvTable(run, rewrittenBySpreadsheet); }},
+    };
+    for (const auto& [kind, extension] : {std::pair{"JSON", "json"}, std::pair{"CSV", "csv"}})
+        paths.push_back({std::string(kind) + " value sidecar", true, false,
+                         [kind, extension](PathRun& run, Report&) { valueSidecars(run, kind, extension); }});
+    for (const char* kind : {"EXIF", "XMP", "MIE", "EXV"})
+        paths.push_back({std::string(kind) + " sidecar", false, false,
+                         [kind](PathRun& run, Report&) { blockSidecars(run, kind); }});
+    paths.push_back({"Sidebar editors", false, true,
+                     [](PathRun& run, Report& report) { carriedvalues::SidebarEditing(run).editEveryTag(report); }});
+    return paths;
+}
+
+class CarriedValues : public testing::TestWithParam<const char*> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Locales, CarriedValues, testing::Values("C.UTF-8", "de_DE.UTF-8"));
+
+// Every value of the carried files, sent through every path a value travels, comes back as the file held it; onto
+// a copy stripped of its tags it arrives as the source held it, or the path names it as left out. The report lists
+// every difference of the run.
+TEST_P(CarriedValues, EveryValueThroughEveryPathArrivesAsItWas) {
+    const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
+    const testsupport::ScopedEnvironment language("LC_ALL", GetParam());
+    const ScopedProcessLocale locale(GetParam());
+    ASSERT_TRUE(locale.ok()) << GetParam();
+    // The paths' errors are read from their tasks, not from alerts.
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
+    Report report;
+    for (const auto& path : carryingPaths()) {
+        SCOPED_TRACE(path.name);
+        PathRun run(path.name, path.withStrippedCopies, path.withSidebar);
+        path.travel(run, report);
+        // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
+        if (!path.withSidebar)
+            run.reportEdits(report);
+        run.finish(report);
+    }
+    EXPECT_TRUE(report.empty()) << report.text();
+}

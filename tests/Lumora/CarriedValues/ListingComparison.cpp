@@ -1,0 +1,150 @@
+#include "ListingComparison.hpp"
+
+#include <map>
+#include <set>
+
+namespace carriedvalues {
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const Texts* textsOf(const ToolListing& listing, const std::string& tag) {
+    const auto found = listing.tags.find(tag);
+    return found == listing.tags.end() ? nullptr : &found->second;
+}
+
+std::string shown(const Texts* texts) {
+    if (!texts)
+        return "none";
+    std::string text;
+    for (const auto& one : *texts)
+        text += (text.empty() ? "" : " | ") + one;
+    return text;
+}
+
+std::set<std::string> tagsOf(std::initializer_list<const ToolListing*> listings) {
+    std::set<std::string> tags;
+    for (const auto* listing : listings)
+        for (const auto& [tag, texts] : listing->tags)
+            tags.insert(tag);
+    return tags;
+}
+
+// "IFD0" and "XResolution" of "IFD0:XResolution#".
+std::pair<std::string, std::string> groupAndName(const std::string& tag) {
+    const auto colon = tag.find(':');
+    auto name = tag.substr(colon + 1);
+    if (!name.empty() && name.back() == '#')
+        name.pop_back();
+    return {tag.substr(0, colon), name};
+}
+
+// What a save marks a block of IPTC with when the preference asks it (on by default): the UTF-8 character set, in
+// the envelope record the tool writes it in.
+bool isIPTCMarkerAdded(const std::string& tag, const Texts* before, const Texts* after) {
+    static const std::set<std::string> marker{"IPTC:CodedCharacterSet", "IPTC:CodedCharacterSet#",
+                                              "IPTC:EnvelopeRecordVersion", "IPTC:EnvelopeRecordVersion#"};
+    static const std::set<std::string> added{"\"UTF8\"", "\"\\u001B%G\"", "4"};
+    return marker.contains(tag) && !before && after && after->size() == 1 && added.contains(after->front());
+}
+
+// The positions of a file's data, which the tool chooses anew when it writes the file.
+bool isOffset(const std::string& name) {
+    static const std::set<std::string> offsets{"StripOffsets",      "TileOffsets",     "ThumbnailOffset",
+                                               "PreviewImageStart", "JpgFromRawStart", "OtherImageStart"};
+    return offsets.contains(name);
+}
+
+// The family-0 group of a family-1 one: "EXIF" for its directories ("IFD0", "GPS" …).
+std::string familyGroup(const std::string& group) {
+    const bool exif = group == "ExifIFD" || group == "InteropIFD" || group == "GPS" || group.starts_with("IFD") ||
+                      group.starts_with("SubIFD");
+    return exif ? "EXIF" : group;
+}
+
+// The tags that a file keeps as its own when the values of another file are carried onto it: the tool's warnings
+// about it, its EXIF thumbnail's directory and the tags that describe its own picture.
+bool isTargetsOwn(const std::string& group, const std::string& name) {
+    return group == "ExifTool" || group == "IFD1" ||
+           ToolListing::protectedTags().contains(familyGroup(group) + ":" + name);
+}
+
+// The tags ExifTool gives an EXIF directory it makes, as numbers: a copy stripped of its tags gets them where a
+// value carried onto it makes the directory again.
+bool isMadeByTheTool(const std::string& tag, const Texts* number) {
+    static const std::map<std::string, std::string> made{{"IFD0:XResolution", "72"},
+                                                         {"IFD0:YResolution", "72"},
+                                                         {"IFD0:ResolutionUnit", "2"},
+                                                         {"IFD0:YCbCrPositioning", "1"},
+                                                         {"ExifIFD:ExifVersion", "\"0232\""},
+                                                         {"ExifIFD:ComponentsConfiguration", "\"1 2 3 0\""},
+                                                         {"ExifIFD:FlashpixVersion", "\"0100\""},
+                                                         {"ExifIFD:ColorSpace", "65535"},
+                                                         {"GPS:GPSVersionID", "\"2 3 0 0\""},
+                                                         {"InteropIFD:InteropVersion", "\"0100\""}};
+    const auto found = made.find(tag.back() == '#' ? tag.substr(0, tag.size() - 1) : tag);
+    return found != made.end() && number && *number == Texts{found->second};
+}
+
+} // namespace
+
+std::string ListingComparison::Difference::text() const {
+    // A number is shown beside the printed text where it reads otherwise.
+    const auto side = [](const std::string& printed, const std::string& number) {
+        if (number.empty() || number == printed)
+            return printed;
+        return printed.empty() ? "as a number " + number : printed + " (" + number + ")";
+    };
+    return side(expected, expectedNumber) + " \u2192 " + side(found, foundNumber);
+}
+
+std::vector<ListingComparison::Difference> ListingComparison::sameFile(const ToolListing& before,
+                                                                       const ToolListing& after) {
+    return differences(before, after, [&](const std::string& tag) -> Expectation {
+        return {textsOf(before, tag), isOffset(groupAndName(tag).second)};
+    });
+}
+
+std::vector<ListingComparison::Difference>
+ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& stripped, const ToolListing& after,
+                                const std::function<bool(const std::string& tag)>& named) {
+    return differences(
+        source, after,
+        [&](const std::string& tag) -> Expectation {
+            const auto [group, name] = groupAndName(tag);
+            if (isOffset(name))
+                return {nullptr, true};
+            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group, name))
+                return {carried, !textsOf(after, tag) && named(tag)};
+            const auto* own = textsOf(stripped, tag);
+            return {own, !own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))};
+        },
+        &stripped);
+}
+
+std::vector<ListingComparison::Difference>
+ListingComparison::differences(const ToolListing& expectedListing, const ToolListing& after,
+                               const std::function<Expectation(const std::string&)>& expectation,
+                               const ToolListing* other) {
+    // A tag's printed text and its number ("IFD0:Orientation#") make one difference.
+    std::map<std::string, Difference> found;
+    for (const auto& tag : tagsOf({&expectedListing, &after, other ? other : &after})) {
+        const auto [expected, excused] = expectation(tag);
+        const auto* texts = textsOf(after, tag);
+        if (excused || (expected && texts && *expected == *texts) || (!expected && !texts) ||
+            isIPTCMarkerAdded(tag, expected, texts))
+            continue;
+        const bool number = tag.back() == '#';
+        auto& difference = found[number ? tag.substr(0, tag.size() - 1) : tag];
+        difference.tag = number ? tag.substr(0, tag.size() - 1) : tag;
+        (number ? difference.expectedNumber : difference.expected) = shown(expected);
+        (number ? difference.foundNumber : difference.found) = shown(texts);
+    }
+    std::vector<Difference> differences;
+    for (auto& [tag, difference] : found)
+        differences.push_back(std::move(difference));
+    return differences;
+}
+
+} // namespace carriedvalues

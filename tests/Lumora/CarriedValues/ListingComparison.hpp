@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ToolListing.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace carriedvalues {
+
+/// Compares what the tool lists of a file after a path with what it should list: the file as it was, or, for a
+/// copy stripped of its tags, the source's values where the path carries them.
+class ListingComparison {
+public:
+    /// A tag whose texts differ, each as the listing gives it ("none" for a tag it lacks): as printed, and as a
+    /// number where that differs (empty where it does not).
+    struct Difference {
+        std::string tag;
+        std::string expected;
+        std::string found;
+        std::string expectedNumber;
+        std::string foundNumber;
+
+        /// "expected → found", the numbers in parentheses.
+        std::string text() const;
+    };
+
+    /// The tags that differ between a file's listing before a path and after it, but for what the README says a
+    /// save adds: the IPTC UTF-8 marker (with the envelope record the tool writes it in); the positions of the
+    /// file's data (thumbnail, preview, strips) not compared, since the tool lays them out anew when it writes.
+    static std::vector<Difference> sameFile(const ToolListing& before, const ToolListing& after);
+
+    /// The tags of a copy stripped of its tags that differ from what a path should give it: each tag of the source
+    /// that the path carries with the source's text, unless `named` says that the path named it as left out; its
+    /// own texts for the others (the tool's warnings about it, and what the README says is never carried onto
+    /// another file: the EXIF thumbnail's directory, the tags that describe the file's own picture, which ExifTool
+    /// calls unsafe or protected) but for the tags ExifTool gives an EXIF directory it makes (ExifVersion,
+    /// ComponentsConfiguration, YCbCrPositioning …) with its values; the positions of its data not compared either.
+    static std::vector<Difference> strippedCopy(const ToolListing& source, const ToolListing& stripped,
+                                                const ToolListing& after,
+                                                const std::function<bool(const std::string& tag)>& named);
+
+private:
+    /// The texts a tag should have, or whether it need not be compared.
+    struct Expectation {
+        const std::vector<std::string>* texts;
+        bool excused;
+    };
+    /// The tags of the listings (and of `other`) whose texts after a path are not those expected.
+    static std::vector<Difference> differences(const ToolListing& expected, const ToolListing& after,
+                                               const std::function<Expectation(const std::string&)>& expectation,
+                                               const ToolListing* other = nullptr);
+};
+
+} // namespace carriedvalues

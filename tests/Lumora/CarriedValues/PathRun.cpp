@@ -1,0 +1,170 @@
+#include "PathRun.hpp"
+
+#include "ImportExportFixtures.hpp"
+#include "ListingComparison.hpp"
+
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
+#include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Lumora/Support/Pump.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace carriedvalues {
+
+namespace {
+
+// Every catalogue tag the editors hold, as the application's tag set: the tag table then shows each of them.
+void useTagSetOf(const std::vector<std::shared_ptr<TagEditor>>& editors) {
+    std::set<TagName> names;
+    for (const auto& editor : editors)
+        for (const auto& name : editor->currentTagNames())
+            if (TagItem::item(name))
+                names.insert(name);
+    std::vector<TagSet::FlatEntry> entries{TagSet::FlatEntry::section(TagSection("Carried"))};
+    for (const auto& name : names)
+        entries.push_back(TagSet::FlatEntry::name(name));
+    TagSetManager::shared().edit(TagSetManager::Domain::application,
+                                 [&](const TagSet&) { return TagSet(std::move(entries)); });
+    testsupport::pumpEvents();
+}
+
+bool mentions(const std::string& line, const std::filesystem::path& file) {
+    return line.find(file.string()) != std::string::npos;
+}
+
+// "Make" of "IFD0:Make" and of "IFD0:Make#".
+std::string tagName(const std::string& tag) {
+    const auto colon = tag.find(':');
+    return tag.substr(colon + 1, tag.find('#', colon) - colon - 1);
+}
+
+} // namespace
+
+PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar)
+    : name_(std::move(name)) {
+    const auto& carried = CarriedFiles::shared();
+    files_ = carried.copyInto(folder_ / "files");
+    if (withStrippedCopies)
+        strippedFiles_ = carried.copyInto(folder_ / "stripped", true);
+    world_ = std::make_unique<tagstest::TagsWorld>();
+    if (withSidebar) {
+        UserDefaultsKeys::tagEditingSidebarState().write(EditingSidebarState::enabled);
+        EditorTagSidebarController::registerSidebar();
+    }
+    auto all = files_;
+    all.insert(all.end(), strippedFiles_.begin(), strippedFiles_.end());
+    auto& window = world_->window();
+    if (!world_->editor().openAndWait(all, all.size()))
+        ADD_FAILURE() << name_ << ": the files did not open";
+    std::vector<std::shared_ptr<TagEditor>> editors;
+    for (const auto& file : files_)
+        if (const auto found = editor(file))
+            editors.push_back(found);
+    useTagSetOf(editors);
+    window.switchToTagsSection();
+    if (!world_->editor().waitForSection(EditorContentSection::tags) || !world_->waitForTable())
+        ADD_FAILURE() << name_ << ": no tag table";
+    tasks_ = std::make_unique<editortest::TaskSpy<AbstractTask>>();
+}
+
+PathRun::~PathRun() = default;
+
+std::shared_ptr<TagEditor> PathRun::editor(const std::filesystem::path& file) const {
+    for (const auto& listed : world_->files().files())
+        if (listed->editor()->source().url() == file)
+            return listed->editor();
+    return nullptr;
+}
+
+bool PathRun::select(const std::vector<std::filesystem::path>& files) {
+    platform::IndexSet selection;
+    const auto& listed = world_->files().files();
+    for (std::size_t index = 0; index < listed.size(); ++index)
+        if (std::find(files.begin(), files.end(), listed[index]->editor()->source().url()) != files.end())
+            selection.insert(index);
+    return selection.size() == files.size() && world_->selectFiles(selection);
+}
+
+bool PathRun::perform(const Selector& action) {
+    auto& window = world_->window();
+    return window.perform(action) && importexporttest::answerAll(window) && testsupport::waitForTasksIdle() &&
+           world_->waitForTable();
+}
+
+void PathRun::reportEdits(Report& report) const {
+    const auto& carried = CarriedFiles::shared();
+    for (std::size_t index = 0; index < files_.size(); ++index) {
+        const auto edited = editor(files_[index]);
+        if (!edited)
+            continue;
+        for (const auto& tag : edited->writtenTagNames())
+            report.addDifference(carried.names()[index], name_, tag.rawValue() + " (an edit)",
+                                 Report::quoted(edited->originalValue(tag)) + " \u2192 " +
+                                     Report::quoted(edited->writtenValue(tag)));
+    }
+}
+
+std::vector<std::string> PathRun::messages() const {
+    std::vector<std::string> lines;
+    for (const auto& task : tasks_->tasks)
+        for (auto& line : taskErrorLines(task->errors()))
+            lines.push_back(std::move(line));
+    return lines;
+}
+
+void PathRun::finish(Report& report) {
+    world_->window().saveAllEditedFiles();
+    if (!testsupport::waitForTasksIdle())
+        ADD_FAILURE() << name_ << ": the save did not end";
+    const auto& carried = CarriedFiles::shared();
+    auto all = files_;
+    all.insert(all.end(), strippedFiles_.begin(), strippedFiles_.end());
+    const auto listed = ToolListing::read(all);
+    const auto lines = messages();
+    // Each message is reported under the copy it names, but one that names a value left out of a stripped copy.
+    std::vector<bool> accounted(lines.size(), false);
+    const auto reportMessages = [&](const std::filesystem::path& file, const std::string& shownName) {
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            if (!accounted[line] && mentions(lines[line], file)) {
+                report.addMessage(shownName, name_, lines[line]);
+                accounted[line] = true;
+            }
+    };
+    for (std::size_t index = 0; index < files_.size(); ++index) {
+        const auto& file = carried.names()[index];
+        for (const auto& difference : ListingComparison::sameFile(carried.listing(file), listed.at(files_[index])))
+            report.addDifference(file, name_, difference.tag, difference.text());
+        reportMessages(files_[index], file);
+        if (strippedFiles_.empty())
+            continue;
+        // Onto a stripped copy, a message that names a value left out accounts for it, unless values differ all
+        // the same: then every message about the copy goes with them.
+        const auto& stripped = strippedFiles_[index];
+        std::vector<bool> naming(lines.size(), false);
+        const auto namedLeftOut = [&](const std::string& tag) {
+            bool named = false;
+            for (std::size_t line = 0; line < lines.size(); ++line)
+                if (mentions(lines[line], stripped) && lines[line].find(tagName(tag)) != std::string::npos)
+                    named = naming[line] = true;
+            return named;
+        };
+        const auto differences = ListingComparison::strippedCopy(carried.listing(file), carried.strippedListing(file),
+                                                                 listed.at(stripped), namedLeftOut);
+        for (const auto& difference : differences)
+            report.addDifference(file + " (stripped copy)", name_, difference.tag, difference.text());
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            accounted[line] = accounted[line] || (differences.empty() && naming[line]);
+        reportMessages(stripped, file + " (stripped copy)");
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (!accounted[line])
+            report.addMessage("(no file named)", name_, lines[line]);
+}
+
+} // namespace carriedvalues

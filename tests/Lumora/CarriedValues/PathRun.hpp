@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CarriedFiles.hpp"
+#include "Report.hpp"
+#include "TagsWorld.hpp"
+
+#include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Lumora/Kestrel/Views/Responder.hpp"
+
+#include <QMenu> // the tag bar's menus, which TagsWorld.hpp declares only
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TagEditor;
+
+namespace carriedvalues {
+
+/// One path of the check over fresh copies of the carried files (and, when asked, copies of them stripped of their
+/// tags by `exiftool -all=`), opened in an editor window of its own that shows the tags section over a tag set of
+/// every catalogue tag the files hold, with the editing sidebar when asked. The path drives the window as a user
+/// does; `finish` saves every edited file and reports what the path changed, named or said.
+class PathRun {
+public:
+    PathRun(std::string name, bool withStrippedCopies, bool withSidebar);
+    ~PathRun();
+    PathRun(const PathRun&) = delete;
+    PathRun& operator=(const PathRun&) = delete;
+
+    const std::string& name() const { return name_; }
+    tagstest::TagsWorld& world() { return *world_; }
+    /// The copies, in the order of the carried files' names, and the stripped copies (none without).
+    const std::vector<std::filesystem::path>& files() const { return files_; }
+    const std::vector<std::filesystem::path>& strippedFiles() const { return strippedFiles_; }
+    /// A folder of the path's own, for the tables and sidecars it writes.
+    std::filesystem::path folder() const { return folder_.path(); }
+    /// The window's editor of a file.
+    std::shared_ptr<TagEditor> editor(const std::filesystem::path& file) const;
+
+    /// Selects the files in the window and waits until the tag table shows them.
+    bool select(const std::vector<std::filesystem::path>& files);
+    /// Performs the action, answers the panels and sheets scripted for it and waits for the tasks it queues.
+    bool perform(const Selector& action);
+    /// Reports the edits the window holds in the copies (not the stripped ones): a path that carries a file's own
+    /// values back onto it edits nothing.
+    void reportEdits(Report& report) const;
+    /// Saves every edited file, then reports each tag that differs from what the copy and the stripped copy should
+    /// hold, and each message the path's tasks gave about a copy.
+    void finish(Report& report);
+
+private:
+    /// The lines of the errors the tasks of the path gave.
+    std::vector<std::string> messages() const;
+
+    std::string name_;
+    testsupport::TempDir folder_;
+    std::vector<std::filesystem::path> files_;
+    std::vector<std::filesystem::path> strippedFiles_;
+    std::unique_ptr<tagstest::TagsWorld> world_;
+    std::unique_ptr<editortest::TaskSpy<AbstractTask>> tasks_;
+};
+
+} // namespace carriedvalues

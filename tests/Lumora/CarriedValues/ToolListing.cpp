@@ -1,0 +1,110 @@
+#include "ToolListing.hpp"
+
+#include "Support/Command.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace carriedvalues {
+
+namespace {
+
+// The tag's group and name without the copy number of -G4 ("IFD0:Copy1:XResolution" is "IFD0:XResolution").
+std::string tagKey(const std::string& key) {
+    const auto first = key.find(':');
+    const auto second = key.find(':', first + 1);
+    if (first == std::string::npos || second == std::string::npos || key.compare(first + 1, 4, "Copy") != 0)
+        return key;
+    return key.substr(0, first) + key.substr(second);
+}
+
+// The JSON text of the file's name, as the tool writes it on the "SourceFile" line.
+std::string sourceLine(const std::filesystem::path& file) {
+    std::string text = "\"";
+    for (const char c : file.string())
+        text += c == '"' || c == '\\' ? std::string{'\\', c} : std::string(1, c);
+    return text + "\"";
+}
+
+} // namespace
+
+std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector<std::filesystem::path>& files) {
+    std::map<std::filesystem::path, ToolListing> listings;
+    std::map<std::string, std::filesystem::path> bySource;
+    for (const auto& file : files) {
+        listings[file];
+        bySource[sourceLine(file)] = file;
+    }
+    if (files.empty())
+        return listings;
+    // One run of two commands, printed values then numbers. The tool writes each tag on a line of its own, its
+    // texts escaped, so a line is one tag; "-b" gives binary values whole.
+    std::vector<std::string> arguments{"-execute", "-n",         "-common_args",   "-j", "-a", "-G1:4",
+                                       "-b",       "--File:all", "--Composite:all"};
+    for (const auto& file : files)
+        arguments.push_back(file.string());
+    const auto result = testsupport::runCommand([&] {
+        std::vector<std::string> argv{"exiftool"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return argv;
+    }());
+    std::istringstream lines(result.out);
+    std::string line;
+    int command = 0;
+    ToolListing* current = nullptr;
+    while (std::getline(lines, line)) {
+        if (line.rfind("[{", 0) == 0) {
+            ++command;
+            current = nullptr;
+            continue;
+        }
+        const std::string opening = "  \"";
+        const auto colon = line.find("\": ");
+        if (line.rfind(opening, 0) != 0 || colon == std::string::npos)
+            continue;
+        const std::string key = line.substr(opening.size(), colon - opening.size());
+        std::string value = line.substr(colon + 3);
+        if (!value.empty() && value.back() == ',')
+            value.pop_back();
+        if (key == "SourceFile") {
+            const auto found = bySource.find(value);
+            current = found == bySource.end() ? nullptr : &listings[found->second];
+            continue;
+        }
+        if (current)
+            current->tags[tagKey(key) + (command == 2 ? "#" : "")].push_back(value);
+    }
+    return listings;
+}
+
+const std::set<std::string>& ToolListing::protectedTags() {
+    static const std::set<std::string> tags = [] {
+        const auto result = testsupport::runCommand({"perl", "-MImage::ExifTool", "-e", R"perl(
+            require Image::ExifTool::Exif;
+            require Image::ExifTool::GPS;
+            require Image::ExifTool::IPTC;
+            require Image::ExifTool::PNG;
+            for my $name (qw(Exif::Main GPS::Main JFIF::Main PNG::Main PNG::TextualData IPTC::EnvelopeRecord
+                             IPTC::ApplicationRecord)) {
+                no strict 'refs';
+                my $table = \%{"Image::ExifTool::$name"};
+                my $group = $$table{GROUPS}{0} // (split /::/, $name)[0];
+                for my $id (grep { !/^[A-Z_]+$/ } keys %$table) {
+                    my $info = $$table{$id};
+                    for (ref $info eq 'ARRAY' ? @$info : ($info)) {
+                        print "$group:$$_{Name}\n" if ref $_ eq 'HASH' && $$_{Protected};
+                    }
+                }
+            })perl"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        std::set<std::string> read;
+        std::istringstream lines(result.out);
+        for (std::string line; std::getline(lines, line);)
+            read.insert(line);
+        return read;
+    }();
+    return tags;
+}
+
+} // namespace carriedvalues
