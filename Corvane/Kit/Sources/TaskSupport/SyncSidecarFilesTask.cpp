@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
@@ -126,6 +127,24 @@ std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<C
     return messages;
 }
 
+/// Writes into each sidecar an export made what the tool leaves out of a new file; the messages of those it could not
+/// complete, which are removed: the sidecar there before stays.
+std::vector<std::string> completeSidecars(const MediaType& type, const std::vector<Command>& commands) {
+    std::vector<ETSidecarMaker::Made> made;
+    for (const auto& command : commands) {
+        std::error_code error;
+        if (command.output && command.sidecar && std::filesystem::is_regular_file(*command.output, error))
+            made.push_back({&command.storage, *command.output, *command.sidecar});
+    }
+    std::vector<std::string> messages;
+    for (const auto& [file, message] : ETSidecarMaker::completeSidecars(type, made)) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        messages.push_back(message);
+    }
+    return messages;
+}
+
 } // namespace
 
 SyncSidecarFilesTask::ProcessError
@@ -133,8 +152,9 @@ SyncSidecarFilesTask::ProcessError::sidecarFolderIsInvalid(const std::filesystem
     return ProcessError(TL("SyncSidecarFilesTaskSidecarFolderIsInvalid", folder.string()));
 }
 
-SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsMissing(
-    const std::filesystem::path& file, const std::string& format, const std::filesystem::path& folder) {
+SyncSidecarFilesTask::ProcessError
+SyncSidecarFilesTask::ProcessError::sidecarIsMissing(const std::filesystem::path& file, const std::string& format,
+                                                     const std::filesystem::path& folder) {
     return ProcessError(TL("SyncSidecarFilesTaskSidecarIsMissing", file.string(), format, folder.string()));
 }
 
@@ -263,17 +283,15 @@ void SyncSidecarFilesTask::internProcess() {
         maker.filePathFilter = command.storage.filePathFilter();
         maker.password = command.storage.source().password();
         maker.overwriteInPlace = !isExport;
-        maker.additional = {isExport ? "-o" : "-tagsfromfile", command.pattern};
         // An export copies what the value export copies into a sidecar of the kind. An import puts each tag into
-        // the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP), with those the tool
-        // copies only when asked, which a sidecar of the file holds as the file did, and a colour profile as the
-        // block it is.
-        if (isExport && sidecarType) {
-            const auto copied = ETSidecarMaker::copyArguments(*sidecarType, command.storage);
-            maker.additional.insert(maker.additional.end(), {"-tagsfromfile", "@"});
+        // the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP) and each block where
+        // the file keeps it, as a sidecar of the file holds them.
+        if (isExport) {
+            maker.additional = {"-o", command.pattern};
+            const auto copied = ETSidecarArguments::exporting(*sidecarType, command.storage);
             maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
-        } else if (!isExport) {
-            maker.additional.insert(maker.additional.end(), {"-all:all", "-unsafe", "-icc_profile"});
+        } else {
+            maker.additional = ETSidecarArguments::importing(*sidecarType, command.storage, command.pattern);
         }
         maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);
         maker.forceExecute = true;
@@ -289,6 +307,8 @@ void SyncSidecarFilesTask::internProcess() {
     for (const auto& command : commands)
         if (command.output)
             exported.push_back({&command.storage, *command.output});
+    for (const auto& message : completeSidecars(*sidecarType, commands))
+        failable([&] { throw ETError(message); });
     remakeWholeCopies(exported);
     for (const auto& [scratch, sidecar] : replacements) {
         std::error_code error;
