@@ -108,19 +108,10 @@ bool holdsMakerNotePreview(const TagStorage& storage) {
 } // namespace
 
 std::vector<std::string> ETSidecarArguments::exporting(const MediaType& type, const TagStorage& storage) {
+    // A file without XMP gives its values by the tool's standard mapping; with a block, the block wins.
+    if (type.isFormat("XMP"))
+        return mappedToXMP(storage, true);
     std::vector<std::string> arguments;
-    if (type.isFormat("XMP")) {
-        // A file without XMP gives its values by the tool's standard mapping; with a block, the block wins.
-        arguments = {"-tagsfromfile", "@"};
-        const auto& binaries = ETSettings::shared().binariesFolderURL();
-        for (const char* mapping : {"exif2xmp.args", "iptc2xmp.args", "gps2xmp.args"})
-            arguments.insert(arguments.end(), {"-@", (binaries / mapping).string()});
-        arguments.push_back("-xmp");
-        // Exclusions hold for the tags named before them.
-        const auto exclusions = otherImageExclusions(storage, true);
-        arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
-        return arguments;
-    }
     if (copiesEXIFTags(type, storage))
         arguments = exifTagCopy();
     else
@@ -141,6 +132,19 @@ std::vector<std::string> ETSidecarArguments::exporting(const MediaType& type, co
         arguments.push_back("-all:all");
     }
     const auto exclusions = otherImageExclusions(storage, false);
+    arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
+    return arguments;
+}
+
+std::vector<std::string> ETSidecarArguments::mappedToXMP(const TagStorage& storage, bool withBlock) {
+    std::vector<std::string> arguments{"-tagsfromfile", "@"};
+    const auto& binaries = ETSettings::shared().binariesFolderURL();
+    for (const char* mapping : {"exif2xmp.args", "iptc2xmp.args", "gps2xmp.args"})
+        arguments.insert(arguments.end(), {"-@", (binaries / mapping).string()});
+    if (withBlock)
+        arguments.push_back("-xmp");
+    // Exclusions hold for the tags named before them.
+    const auto exclusions = otherImageExclusions(storage, true);
     arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
     return arguments;
 }

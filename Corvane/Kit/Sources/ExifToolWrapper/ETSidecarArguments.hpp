@@ -20,6 +20,10 @@ public:
     /// tool's standard XMP mapping. Never the values of an embedded image, nor in XMP those of the EXIF thumbnail's
     /// directory.
     static std::vector<std::string> exporting(const MediaType& type, const TagStorage& storage);
+    /// What a command making an XMP file of the storage's file gives after "-o FILE", up to the file: its EXIF,
+    /// IPTC and GPS values by the tool's standard XMP mapping (never the EXIF thumbnail's or an embedded image's),
+    /// and `withBlock`, its XMP block instead where it has one.
+    static std::vector<std::string> mappedToXMP(const TagStorage& storage, bool withBlock);
     /// What a second command writing into that sidecar gives, up to the sidecar, to copy what the tool leaves out of
     /// a new file: the preview image of the file's maker notes where its EXIF was copied tag by tag. Empty when there
     /// is nothing of the kind.

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
@@ -80,8 +81,10 @@ struct Command {
     std::string pattern;
     /// Where an export of a file puts its sidecar: the sidecar, or the private copy that replaces it.
     std::optional<std::filesystem::path> output;
-    /// The sidecar an export of a file writes.
+    /// The sidecar an export of a file writes, or an import of it reads.
     std::optional<std::filesystem::path> sidecar;
+    /// What an import leaves out of the sidecar's tags, as exclusions.
+    std::vector<std::string> leftOut;
 };
 
 /// A sidecar that an export writes into a private copy first, since one is already there.
@@ -143,6 +146,24 @@ std::vector<std::string> completeSidecars(const MediaType& type, const std::vect
         messages.push_back(message);
     }
     return messages;
+}
+
+/// Leaves out of each import of an XMP sidecar what it would only restate of the file's own values, and the whole
+/// import where that is all the sidecar holds.
+void leaveOutRestatedXMP(std::vector<Command>& commands) {
+    std::vector<ETRestatedXMP::Import> imports;
+    for (const auto& command : commands)
+        if (command.sidecar)
+            imports.push_back({&command.storage, *command.sidecar});
+    const auto restated = ETRestatedXMP::find(imports);
+    std::erase_if(commands, [&](Command& command) {
+        const auto found = restated.find(command.storage.source().url());
+        if (found == restated.end())
+            return false;
+        for (const auto& tag : found->second.tags)
+            command.leftOut.push_back("--" + tag);
+        return found->second.isEverything;
+    });
 }
 
 } // namespace
@@ -243,8 +264,9 @@ void SyncSidecarFilesTask::internProcess() {
             }
             const auto extension = existing.value_or(format);
             pattern = folderPattern + "%f." + extension;
+            const auto sidecar = (folder / (stem + "." + extension)).lexically_normal();
+            sidecarOfFile = sidecar;
             if (isExport) {
-                const auto sidecar = (folder / (stem + "." + extension)).lexically_normal();
                 const auto [found, isFirst] = firstSources.emplace(sidecar, url);
                 if (!isFirst) {
                     failable([&] {
@@ -253,7 +275,6 @@ void SyncSidecarFilesTask::internProcess() {
                     continue;
                 }
                 output = sidecar;
-                sidecarOfFile = sidecar;
                 if (existing) {
                     // The tool makes the copy only where no file is.
                     auto scratch = scratchFiles.make("sidecar-", "." + extension);
@@ -264,9 +285,11 @@ void SyncSidecarFilesTask::internProcess() {
                 }
             }
         }
-        commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile)});
+        commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}});
     }
 
+    if (!isExport && sidecarType->isFormat("XMP"))
+        leaveOutRestatedXMP(commands);
     std::vector<ETFileReplacement::Target> targets;
     if (!isExport)
         for (const auto& command : commands)
@@ -292,6 +315,7 @@ void SyncSidecarFilesTask::internProcess() {
             maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
         } else {
             maker.additional = ETSidecarArguments::importing(*sidecarType, command.storage, command.pattern);
+            maker.additional.insert(maker.additional.end(), command.leftOut.begin(), command.leftOut.end());
         }
         maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);
         maker.forceExecute = true;
