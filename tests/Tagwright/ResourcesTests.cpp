@@ -1,5 +1,6 @@
 #include "Support/Command.hpp"
 #include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,4 +55,40 @@ TEST(Resources, ConfigTurnsTheQuickTimeLevelsIntoPreferences) {
                                  (binaries() / ".ExifTool_config").string()});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "0,5,none");
+}
+
+// A copy by number keeps each rational's own fraction when the command asks for it, and only then.
+TEST(Resources, ConfigCopiesRationalsAsTheirFractionsWhenAsked) {
+    testsupport::TempDir folder;
+    const auto source = folder / "source.exif";
+    const auto exiftool = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"exiftool", "-config", (binaries() / ".ExifTool_config").string()});
+        const auto result = testsupport::runCommand(arguments);
+        EXPECT_EQ(result.status, 0) << result.err;
+        return result.out;
+    };
+    exiftool({"-q", "-o", source.string(), "-FocalPlaneXResolution=3072000/892", "-ExposureCompensation=-1/3",
+              "-WhitePoint=3127/10000 329/1000", "-FNumber=283/100"});
+    const std::string fractions =
+        "${FocalPlaneXResolution;$_=$self->GetValue($tag,'Rational')} "
+        "${ExposureCompensation;$_=$self->GetValue($tag,'Rational')} "
+        "${WhitePoint;$_=$self->GetValue($tag,'Rational')} ${FNumber;$_=$self->GetValue($tag,'Rational')}";
+    struct Case {
+        std::vector<std::string> copy;
+        std::string fractions;
+    };
+    const Case cases[] = {
+        {{"-all:all#", "-userParam", "ExactRationals=1"}, "3072000/892 -1/3 3127/10000 329/1000 283/100\n"},
+        {{"-all:all#"}, "447713/130 -1/3 3127/10000 329/1000 283/100\n"},
+        {{"-all:all", "-userParam", "ExactRationals=1"}, "447713/130 -1/3 3127/10000 329/1000 14/5\n"},
+    };
+    for (const auto& c : cases) {
+        const auto copy = folder / "copy.exif";
+        fs::remove(copy);
+        auto arguments = std::vector<std::string>{"-q", "-o", copy.string(), "-tagsfromfile", source.string()};
+        arguments.insert(arguments.end(), c.copy.begin(), c.copy.end());
+        arguments.push_back(source.string());
+        exiftool(arguments);
+        EXPECT_EQ(exiftool({"-p", fractions, copy.string()}), c.fractions) << c.copy.front();
+    }
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,70 @@ TEST(SyncSidecarFilesTask, BothXMPSidecarsHoldTheFilesXMPOrItsValuesInTheirOwnNa
     const BothSidecars nothing(tasktest::readEditors({plain}).front(), "xmp", dir / "plain");
     EXPECT_EQ(nothing.valueErrors, Strings{plain.string() + " is not exported: it holds nothing for the XMP sidecar"});
     EXPECT_EQ(nothing.syncErrors, Strings{plain.string() + " is not exported: it holds nothing for the XMP sidecar"});
+}
+
+// The XMP sidecar of a file without XMP holds its values by the tool's mapping; imported back, those that only
+// restate the file's own values are left out, and the rest written.
+TEST(SyncSidecarFilesTask, AnXMPSidecarImportLeavesOutWhatOnlyRestatesTheFilesValues) {
+    testsupport::TempDir dir;
+    struct Case {
+        std::string name;
+        std::filesystem::path file;
+        /// Tool arguments applied to the sidecar after the export, and to the file before the import.
+        Strings sidecarEdits;
+        Strings fileEdits;
+        /// The file's XMP after the import; none when the file stays byte for byte as it was.
+        std::optional<std::map<std::string, std::string>> xmp;
+    };
+    const auto ricoh = [&](const std::string& name) {
+        return dir.write(name + ".jpg", testsupport::readFile(testsupport::sharedFixture("Ricoh.jpg")));
+    };
+    auto version = testsupport::exiftool({"-ver"});
+    version.erase(version.find_last_not_of('\n') + 1);
+    const auto toolkit = "Image::ExifTool " + version;
+    const Case cases[] = {
+        {"its own sidecar", ricoh("own"), {}, {}, std::nullopt},
+        {"an edited sidecar",
+         ricoh("edited"),
+         {"-XMP-tiff:Make=Other", "-XMP-dc:Title=Added"},
+         {},
+         std::map<std::string, std::string>{
+             {"XMP-x:XMPToolkit", toolkit}, {"XMP-tiff:Make", "Other"}, {"XMP-dc:Title", "Added"}}},
+        {"a file whose EXIF changed since",
+         ricoh("changed"),
+         {},
+         {"-IFD0:Model=Changed"},
+         std::map<std::string, std::string>{{"XMP-x:XMPToolkit", toolkit}, {"XMP-tiff:Model", "Caplio RR1"}}},
+        {"a file holding the tag in its XMP",
+         testsupport::taggedTinyJpeg(dir, "xmp.jpg", {"-XMP-tiff:Make=Old", "-IFD0:Make=Camera"}),
+         {"-XMP-tiff:Make=Camera"},
+         {},
+         std::map<std::string, std::string>{{"XMP-x:XMPToolkit", toolkit}, {"XMP-tiff:Make", "Camera"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto out = dir / c.file.stem();
+        EXPECT_EQ(errorTexts(
+                      *performed<SyncSidecarFilesTask>(syncOf(tasktest::readEditors({c.file}), exporting, "xmp", out))),
+                  Strings{});
+        const auto sidecar = out / (c.file.stem().string() + ".XMP");
+        ASSERT_TRUE(std::filesystem::exists(sidecar));
+        for (const auto& [edits, target] : {std::pair{c.sidecarEdits, sidecar}, std::pair{c.fileEdits, c.file}})
+            if (!edits.empty()) {
+                auto arguments = edits;
+                arguments.insert(arguments.begin(), {"-q", "-overwrite_original"});
+                arguments.push_back(target.string());
+                testsupport::exiftool(arguments);
+            }
+        const auto before = testsupport::readFile(c.file);
+        EXPECT_EQ(errorTexts(
+                      *performed<SyncSidecarFilesTask>(syncOf(tasktest::readEditors({c.file}), importing, "xmp", out))),
+                  Strings{});
+        if (c.xmp)
+            EXPECT_EQ(rawToolValues(c.file, {"XMP:all"}), *c.xmp);
+        else
+            EXPECT_EQ(testsupport::readFile(c.file), before);
+    }
 }
 
 } // namespace valuetasktest

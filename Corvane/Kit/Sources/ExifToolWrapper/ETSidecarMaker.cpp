@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
@@ -31,38 +32,6 @@ std::string withoutTrailingLineEnds(std::string text) {
     return text;
 }
 
-/// Whether the file is a TIFF (most camera raw files are): its EXIF is the file's own structure, no block of it,
-/// and a block the tool would give is an embedded image's.
-bool isTIFFBased(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string header(4, '\0');
-    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
-        return false;
-    // Panasonic and Olympus raw files have a TIFF header of their own.
-    static const std::set<std::string> headers{
-        std::string("II*\0", 4), std::string("MM\0*", 4), std::string("IIU\0", 4), "IIRO", "IIRS", "MMOR"};
-    return headers.contains(header);
-}
-
-/// The arguments that keep the values of the storage's other images out of a copy of its tags: those of its
-/// embedded images, and with `thumbnails` those of its directories after the main one (the EXIF thumbnail's).
-std::vector<std::string> otherImageExclusions(const TagStorage& storage, bool thumbnails) {
-    std::set<std::string> groups;
-    for (const auto& group : storage.heldGroups()) {
-        if (!ValueGroup::isOtherImageGroup(group))
-            continue;
-        const auto colon = group.find(':');
-        if (colon != std::string::npos)
-            groups.insert(group.substr(0, colon));
-        else if (thumbnails)
-            groups.insert(group);
-    }
-    std::vector<std::string> arguments;
-    for (const auto& group : groups)
-        arguments.push_back("--" + group + ":all");
-    return arguments;
-}
-
 } // namespace
 
 /// A sidecar made from its file: the tool's copy in a private place until it is complete.
@@ -78,44 +47,6 @@ ETSidecarMaker::ETSidecarMaker(MediaType type, std::vector<Sidecar> sidecars, Pr
     : type_(std::move(type))
     , sidecars_(std::move(sidecars))
     , onProgress_(std::move(onProgress)) {}
-
-std::vector<std::string> ETSidecarMaker::copyArguments(const MediaType& type, const TagStorage& storage) {
-    // Tags copied go into the groups they come from, with those the tool copies only when asked ("unsafe":
-    // YCbCrPositioning, CompressedBitsPerPixel, the Interop tags ...).
-    const std::vector<std::string> tags{"-all:all", "-unsafe"};
-    const auto& format = type.format();
-    std::vector<std::string> arguments;
-    if (format == "XMP") {
-        // A file without XMP gives its values by the tool's standard mapping; with a block, the block wins.
-        const auto& binaries = ETSettings::shared().binariesFolderURL();
-        for (const char* mapping : {"exif2xmp.args", "iptc2xmp.args", "gps2xmp.args"})
-            arguments.insert(arguments.end(), {"-@", (binaries / mapping).string()});
-        arguments.push_back("-xmp");
-        // Exclusions hold for the tags named before them.
-        const auto exclusions = otherImageExclusions(storage, true);
-        arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
-        return arguments;
-    }
-    const bool isTIFF = !storage.isFolder() && isTIFFBased(storage.source().url());
-    if (format == "EXIF")
-        arguments = isTIFF ? tags : std::vector<std::string>{"-exif"};
-    else if (format == "MIE")
-        // Blocks win over the tags of their groups: of a TIFF, only its EXIF is copied tag by tag.
-        arguments = isTIFF ? std::vector<std::string>{"-all:all", "-unsafe", "-iptc", "-xmp", "-icc_profile"}
-                           : std::vector<std::string>{"-exif", "-iptc", "-xmp", "-icc_profile"};
-    else if (format == "EXV")
-        // An EXV file takes no EXIF block.
-        arguments = {"-all:all", "-unsafe", "-icc_profile"};
-    else if (format == "ICC")
-        arguments = {"-icc_profile"};
-    else if (format == "VRD")
-        arguments = {"-canonvrd"};
-    else
-        arguments = {"-all:all"};
-    const auto exclusions = otherImageExclusions(storage, false);
-    arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
-    return arguments;
-}
 
 bool ETSidecarMaker::isCopied(const TagStorage& storage) {
     std::error_code error;
@@ -214,8 +145,8 @@ void ETSidecarMaker::copyBlocks(std::vector<Copy>& copies, std::vector<std::stri
             maker.ignoreMinorErrors = true;
             maker.enableSeparator = false;
             maker.password = storage.source().password();
-            maker.additional = {"-o", copy.scratch.string(), "-tagsfromfile", "@"};
-            const auto copied = copyArguments(type_, storage);
+            maker.additional = {"-o", copy.scratch.string()};
+            const auto copied = ETSidecarArguments::exporting(type_, storage);
             maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
             maker.sourceURL = storage.source().url();
             maker.forceExecute = true;
@@ -246,6 +177,50 @@ void ETSidecarMaker::copyBlocks(std::vector<Copy>& copies, std::vector<std::stri
         else
             messages.push_back(TL("SidecarIsNotWritten", copy.sidecar->url.string(), source.string()));
     }
+    completeCopies(copies, messages);
+}
+
+std::map<std::filesystem::path, std::string> ETSidecarMaker::completeSidecars(const MediaType& type,
+                                                                              const std::vector<Made>& made) {
+    ETInput input;
+    std::vector<ETFileReports::Source> sources;
+    for (const auto& sidecar : made) {
+        const auto completion = ETSidecarArguments::completing(type, *sidecar.storage);
+        if (completion.empty())
+            continue;
+        sources.push_back({sidecar.file, sidecar.file, false});
+        input.addArguments([&](ETInput::ArgumentsMaker& maker) {
+            // A maker note's preview that is no valid picture is a minor fault.
+            maker.ignoreMinorErrors = true;
+            maker.enableSeparator = false;
+            maker.overwriteInPlace = true;
+            maker.password = sidecar.storage->source().password();
+            maker.additional = completion;
+            maker.sourceURL = sidecar.file;
+            maker.forceExecute = true;
+        });
+    }
+    if (sources.empty())
+        return {};
+    auto failures = ETFileReports(ToolJobRunner::run(input), sources, false).fileErrors();
+    for (const auto& sidecar : made)
+        if (const auto found = failures.find(sidecar.file); found != failures.end())
+            found->second =
+                withoutTrailingLineEnds(replacingAll(found->second, sidecar.file.string(), sidecar.sidecar.string()));
+    return failures;
+}
+
+void ETSidecarMaker::completeCopies(std::vector<Copy>& copies, std::vector<std::string>& messages) const {
+    std::vector<Made> made;
+    for (const auto& copy : copies)
+        if (!copy.failed && !copy.fromValues)
+            made.push_back({&copy.sidecar->storage, copy.scratch, copy.sidecar->url});
+    const auto failures = completeSidecars(type_, made);
+    for (auto& copy : copies)
+        if (const auto found = failures.find(copy.scratch); found != failures.end()) {
+            copy.failed = true;
+            messages.push_back(found->second);
+        }
 }
 
 void ETSidecarMaker::writeValues(std::vector<Copy>& copies, Claims& claims, std::vector<std::string>& messages) const {

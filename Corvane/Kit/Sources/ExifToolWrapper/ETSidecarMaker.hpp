@@ -11,7 +11,7 @@
 
 /// Writes sidecars of one of the tool's kinds (EXIF, EXV, ICC, MIE, VRD, XMP), each by tool commands of its own, so
 /// that what goes wrong with one file is reported for that file alone. The sidecar of a file on disk is the tool's
-/// copy of what `copyArguments` names, with the storage's pending edits of the streams the kind holds written over
+/// copy of what `ETSidecarArguments` names, with the storage's pending edits of the streams the kind holds written over
 /// it (of a file with nothing to copy, those streams' values), and replaces the sidecar at once when it is complete;
 /// where the tool would copy the whole file instead (an InDesign or SVG document into an XMP sidecar), the sidecar is
 /// made of the values. Any other storage (a folder, a Photos item, a file not on disk) writes its current values into
@@ -37,12 +37,16 @@ public:
     /// Whether the tool's copy of the storage's file into a sidecar of the type is the whole file rather than the
     /// kind's blocks, as the tool copies a document it reads as the kind's type (InDesign, SVG into XMP).
     static bool isWholeFile(const TagStorage& storage, const MediaType& type, const std::filesystem::path& copy);
-    /// What the tool copies from the storage's file into a sidecar of the kind, after "-tagsfromfile": the blocks of
-    /// the kind as they are; the tags of an EXV file and of the EXIF of a TIFF-based file (its EXIF is no block),
-    /// each into the group it comes from; the XMP block, or of a file without XMP its EXIF, IPTC and GPS values by
-    /// the tool's standard XMP mapping. Never the values of an embedded image, nor in XMP those of the EXIF
-    /// thumbnail's directory.
-    static std::vector<std::string> copyArguments(const MediaType& type, const TagStorage& storage);
+    /// A sidecar just made from the storage's file: where it is, and the sidecar the user knows it as.
+    struct Made {
+        const TagStorage* storage = nullptr;
+        std::filesystem::path file;
+        std::filesystem::path sidecar;
+    };
+    /// Writes into each sidecar what the tool leaves out of a new file (`ETSidecarArguments::completing`), in one
+    /// job; the tool's messages about each one it could not complete, by file, naming the sidecar.
+    static std::map<std::filesystem::path, std::string> completeSidecars(const MediaType& type,
+                                                                         const std::vector<Made>& made);
 
 private:
     struct Copy;
@@ -53,6 +57,8 @@ private:
     static bool isCopied(const TagStorage& storage);
     /// Copies the blocks of each file; the message of each copy that failed.
     void copyBlocks(std::vector<Copy>& copies, std::vector<std::string>& messages) const;
+    /// Writes into each copy what the tool leaves out of a new file; the message of each copy that failed.
+    void completeCopies(std::vector<Copy>& copies, std::vector<std::string>& messages) const;
     /// Writes the edits of the copies and the values of the other sidecars.
     void writeValues(std::vector<Copy>& copies, Claims& claims, std::vector<std::string>& messages) const;
     void putInPlace(const std::vector<Copy>& copies, Claims& claims, std::vector<std::string>& messages) const;

@@ -1,6 +1,8 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
@@ -79,8 +81,10 @@ struct Command {
     std::string pattern;
     /// Where an export of a file puts its sidecar: the sidecar, or the private copy that replaces it.
     std::optional<std::filesystem::path> output;
-    /// The sidecar an export of a file writes.
+    /// The sidecar an export of a file writes, or an import of it reads.
     std::optional<std::filesystem::path> sidecar;
+    /// What an import leaves out of the sidecar's tags, as exclusions.
+    std::vector<std::string> leftOut;
 };
 
 /// A sidecar that an export writes into a private copy first, since one is already there.
@@ -126,6 +130,42 @@ std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<C
     return messages;
 }
 
+/// Writes into each sidecar an export made what the tool leaves out of a new file; the messages of those it could not
+/// complete, which are removed: the sidecar there before stays.
+std::vector<std::string> completeSidecars(const MediaType& type, const std::vector<Command>& commands) {
+    std::vector<ETSidecarMaker::Made> made;
+    for (const auto& command : commands) {
+        std::error_code error;
+        if (command.output && command.sidecar && std::filesystem::is_regular_file(*command.output, error))
+            made.push_back({&command.storage, *command.output, *command.sidecar});
+    }
+    std::vector<std::string> messages;
+    for (const auto& [file, message] : ETSidecarMaker::completeSidecars(type, made)) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        messages.push_back(message);
+    }
+    return messages;
+}
+
+/// Leaves out of each import of an XMP sidecar what it would only restate of the file's own values, and the whole
+/// import where that is all the sidecar holds.
+void leaveOutRestatedXMP(std::vector<Command>& commands) {
+    std::vector<ETRestatedXMP::Import> imports;
+    for (const auto& command : commands)
+        if (command.sidecar)
+            imports.push_back({&command.storage, *command.sidecar});
+    const auto restated = ETRestatedXMP::find(imports);
+    std::erase_if(commands, [&](Command& command) {
+        const auto found = restated.find(command.storage.source().url());
+        if (found == restated.end())
+            return false;
+        for (const auto& tag : found->second.tags)
+            command.leftOut.push_back("--" + tag);
+        return found->second.isEverything;
+    });
+}
+
 } // namespace
 
 SyncSidecarFilesTask::ProcessError
@@ -133,8 +173,9 @@ SyncSidecarFilesTask::ProcessError::sidecarFolderIsInvalid(const std::filesystem
     return ProcessError(TL("SyncSidecarFilesTaskSidecarFolderIsInvalid", folder.string()));
 }
 
-SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsMissing(
-    const std::filesystem::path& file, const std::string& format, const std::filesystem::path& folder) {
+SyncSidecarFilesTask::ProcessError
+SyncSidecarFilesTask::ProcessError::sidecarIsMissing(const std::filesystem::path& file, const std::string& format,
+                                                     const std::filesystem::path& folder) {
     return ProcessError(TL("SyncSidecarFilesTaskSidecarIsMissing", file.string(), format, folder.string()));
 }
 
@@ -223,8 +264,9 @@ void SyncSidecarFilesTask::internProcess() {
             }
             const auto extension = existing.value_or(format);
             pattern = folderPattern + "%f." + extension;
+            const auto sidecar = (folder / (stem + "." + extension)).lexically_normal();
+            sidecarOfFile = sidecar;
             if (isExport) {
-                const auto sidecar = (folder / (stem + "." + extension)).lexically_normal();
                 const auto [found, isFirst] = firstSources.emplace(sidecar, url);
                 if (!isFirst) {
                     failable([&] {
@@ -233,7 +275,6 @@ void SyncSidecarFilesTask::internProcess() {
                     continue;
                 }
                 output = sidecar;
-                sidecarOfFile = sidecar;
                 if (existing) {
                     // The tool makes the copy only where no file is.
                     auto scratch = scratchFiles.make("sidecar-", "." + extension);
@@ -244,9 +285,11 @@ void SyncSidecarFilesTask::internProcess() {
                 }
             }
         }
-        commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile)});
+        commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}});
     }
 
+    if (!isExport && sidecarType->isFormat("XMP"))
+        leaveOutRestatedXMP(commands);
     std::vector<ETFileReplacement::Target> targets;
     if (!isExport)
         for (const auto& command : commands)
@@ -263,17 +306,16 @@ void SyncSidecarFilesTask::internProcess() {
         maker.filePathFilter = command.storage.filePathFilter();
         maker.password = command.storage.source().password();
         maker.overwriteInPlace = !isExport;
-        maker.additional = {isExport ? "-o" : "-tagsfromfile", command.pattern};
         // An export copies what the value export copies into a sidecar of the kind. An import puts each tag into
-        // the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP), with those the tool
-        // copies only when asked, which a sidecar of the file holds as the file did, and a colour profile as the
-        // block it is.
-        if (isExport && sidecarType) {
-            const auto copied = ETSidecarMaker::copyArguments(*sidecarType, command.storage);
-            maker.additional.insert(maker.additional.end(), {"-tagsfromfile", "@"});
+        // the group it comes from (an EXIF thumbnail's compression stays in IFD1, not in XMP) and each block where
+        // the file keeps it, as a sidecar of the file holds them.
+        if (isExport) {
+            maker.additional = {"-o", command.pattern};
+            const auto copied = ETSidecarArguments::exporting(*sidecarType, command.storage);
             maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
-        } else if (!isExport) {
-            maker.additional.insert(maker.additional.end(), {"-all:all", "-unsafe", "-icc_profile"});
+        } else {
+            maker.additional = ETSidecarArguments::importing(*sidecarType, command.storage, command.pattern);
+            maker.additional.insert(maker.additional.end(), command.leftOut.begin(), command.leftOut.end());
         }
         maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);
         maker.forceExecute = true;
@@ -289,6 +331,8 @@ void SyncSidecarFilesTask::internProcess() {
     for (const auto& command : commands)
         if (command.output)
             exported.push_back({&command.storage, *command.output});
+    for (const auto& message : completeSidecars(*sidecarType, commands))
+        failable([&] { throw ETError(message); });
     remakeWholeCopies(exported);
     for (const auto& [scratch, sidecar] : replacements) {
         std::error_code error;

@@ -1,0 +1,120 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Platform/ScratchFiles.hpp"
+
+#include <system_error>
+
+namespace {
+
+/// Each tag of a file's XMP as the tool prints it by number, structures whole, by the tag's name.
+using Printed = std::map<std::string, std::string>;
+
+/// Whether the name is the tool's "GROUP:TAG" of plain words, fit for an argument.
+bool isPlainTagName(const std::string& name) {
+    const auto colon = name.find(':');
+    return colon != std::string::npos && isToolWord(name.substr(0, colon)) && isToolWord(name.substr(colon + 1));
+}
+
+/// The XMP of the files, read in one job, by the path as given; a file the tool printed nothing of is left out.
+std::map<std::string, Printed> readXMP(const std::vector<std::filesystem::path>& files) {
+    ETInput input;
+    input.addArguments([&](ETInput::ArgumentsMaker& maker) {
+        maker.enableSeparator = false;
+        maker.extractsEmbedded = false;
+        maker.additional = {"-j", "-struct", "-G1", "-n", "-XMP:all"};
+        maker.sourceURLs = files;
+        maker.forceExecute = true;
+    });
+    std::map<std::string, Printed> read;
+    std::vector<ETJSONValue> printed;
+    try {
+        printed = ETJSONValue::parseSequence(ToolJobRunner::run(input).decodeOutData().value_or(""));
+    } catch (const std::exception&) {
+        return read;
+    }
+    for (const auto& list : printed)
+        for (const auto& object : list.elements) {
+            const auto* source = object.member("SourceFile");
+            if (!source || source->kind != ETJSONValue::Kind::string)
+                continue;
+            auto& tags = read[source->text];
+            for (const auto& [name, value] : object.members)
+                if (name != "SourceFile")
+                    tags.emplace(name, value.description());
+        }
+    return read;
+}
+
+} // namespace
+
+std::map<std::filesystem::path, ETRestatedXMP::Restated> ETRestatedXMP::find(const std::vector<Import>& imports) {
+    platform::ScratchFiles scratch;
+    ETInput mapping;
+    struct Mapped {
+        const Import* import = nullptr;
+        std::filesystem::path file;
+        std::filesystem::path made;
+    };
+    std::vector<Mapped> mapped;
+    for (const auto& import : imports) {
+        const auto& source = import.storage->source();
+        const auto file = ETFileReplacement::target(*import.storage).url;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error) || !source.password().value_or("").empty())
+            continue;
+        // The tool makes the file only where none is.
+        auto path = scratch.make("mapped-", ".xmp");
+        std::filesystem::remove(path);
+        mapping.addArguments([&](ETInput::ArgumentsMaker& maker) {
+            maker.enableSeparator = false;
+            maker.ignoreMinorErrors = true;
+            maker.extractsEmbedded = false;
+            maker.additional = {"-o", path.string()};
+            const auto copied = ETSidecarArguments::mappedToXMP(*import.storage, false);
+            maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
+            maker.sourceURL = file;
+            maker.forceExecute = true;
+        });
+        mapped.push_back({&import, file, std::move(path)});
+    }
+    if (mapped.empty())
+        return {};
+    ToolJobRunner::run(mapping);
+    std::vector<std::filesystem::path> files;
+    for (const auto& [import, file, made] : mapped) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(made, error))
+            files.insert(files.end(), {made, import->sidecar, file});
+    }
+    if (files.empty())
+        return {};
+    const auto read = readXMP(files);
+    const auto printedOf = [&](const std::filesystem::path& file) -> const Printed* {
+        const auto found = read.find(std::filesystem::absolute(file).string());
+        return found == read.end() ? nullptr : &found->second;
+    };
+    std::map<std::filesystem::path, Restated> restated;
+    for (const auto& [import, file, made] : mapped) {
+        const auto* mappedTags = printedOf(made);
+        const auto* sidecar = printedOf(import->sidecar);
+        const auto* own = printedOf(file);
+        if (!mappedTags || !sidecar)
+            continue;
+        Restated found;
+        for (const auto& [name, value] : *sidecar) {
+            const auto same = mappedTags->find(name);
+            if (same != mappedTags->end() && same->second == value && !(own && own->contains(name)) &&
+                isPlainTagName(name))
+                found.tags.push_back(name);
+        }
+        found.isEverything = found.tags.size() == sidecar->size();
+        if (!found.tags.empty())
+            restated.emplace(import->storage->source().url(), std::move(found));
+    }
+    return restated;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+/// What an import of XMP sidecars into their files would only restate: each XMP value of a sidecar that equals the
+/// one the tool's standard XMP mapping makes of the file's own EXIF, IPTC and GPS values, where the file holds no XMP
+/// of that tag. Left out of the import, a file's own sidecar made by that mapping changes nothing.
+class ETRestatedXMP {
+public:
+    ETRestatedXMP() = delete;
+
+    /// One file on disk and the XMP sidecar imported into it.
+    struct Import {
+        const TagStorage* storage = nullptr;
+        std::filesystem::path sidecar;
+    };
+    /// The sidecar's tags that only restate the file's values, as the tool names them ("XMP-exif:FNumber", a
+    /// structure as a whole), and whether they are all the sidecar holds.
+    struct Restated {
+        std::vector<std::string> tags;
+        bool isEverything = false;
+    };
+
+    /// Finds them for every import in two tool jobs, by the file's path; a file not on disk, one with a password and
+    /// one whose values or sidecar the tool does not read restate nothing.
+    static std::map<std::filesystem::path, Restated> find(const std::vector<Import>& imports);
+};

@@ -1,0 +1,180 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
+
+#include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "Tagwright/Kit/ExifTool/ETSettings.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace {
+
+/// The first bytes of the file; fewer when it is shorter or cannot be read.
+std::string header(const std::filesystem::path& file, std::size_t size) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+/// Whether the file is a TIFF (most camera raw files are): its EXIF is the file's own structure, no block of it,
+/// and a block the tool would give is an embedded image's.
+bool isTIFFBased(const std::filesystem::path& file) {
+    // Panasonic and Olympus raw files have a TIFF header of their own.
+    static const std::set<std::string> headers{
+        std::string("II*\0", 4), std::string("MM\0*", 4), std::string("IIU\0", 4), "IIRO", "IIRS", "MMOR"};
+    return headers.contains(header(file, 4));
+}
+
+/// Whether the file is of a format that keeps its EXIF as one block the tool writes whole: JPEG, PNG, WebP, JPEG
+/// 2000 and JPEG XL.
+bool keepsEXIFBlock(const std::filesystem::path& file) {
+    const auto bytes = header(file, 12);
+    const auto startsWith = [&](std::string_view prefix) { return std::string_view(bytes).starts_with(prefix); };
+    using namespace std::string_view_literals;
+    return startsWith("\xFF\xD8\xFF"sv) || startsWith("\x89PNG\r\n\x1A\n"sv) ||
+           (startsWith("RIFF"sv) && bytes.size() == 12 && bytes.substr(8) == "WEBP") ||
+           startsWith("\0\0\0\x0CjP  \r\n\x87\n"sv) || startsWith("\0\0\0\x0CJXL \r\n\x87\n"sv) ||
+           startsWith("\xFF\x0A"sv);
+}
+
+/// The arguments that keep the values of the storage's other images out of a copy of its tags: those of its
+/// embedded images, and with `thumbnails` those of its directories after the main one (the EXIF thumbnail's).
+std::vector<std::string> otherImageExclusions(const TagStorage& storage, bool thumbnails) {
+    std::set<std::string> groups;
+    for (const auto& group : storage.heldGroups()) {
+        if (!ValueGroup::isOtherImageGroup(group))
+            continue;
+        const auto colon = group.find(':');
+        if (colon != std::string::npos)
+            groups.insert(group.substr(0, colon));
+        else if (thumbnails)
+            groups.insert(group);
+    }
+    std::vector<std::string> arguments;
+    for (const auto& group : groups)
+        arguments.push_back("--" + group + ":all");
+    return arguments;
+}
+
+/// A copy of every tag into the group it comes from, by number and each rational as its own fraction (our tool
+/// configuration does that when asked), with those the tool copies only when asked ("unsafe": YCbCrPositioning,
+/// CompressedBitsPerPixel, the Interop tags ...).
+const std::vector<std::string>& tagsByNumber() {
+    static const std::vector<std::string> arguments{"-all:all#", "-unsafe#", "-userParam", "ExactRationals=1"};
+    return arguments;
+}
+
+/// The tags the tool gives each EXIF directory it makes, with values of its own; it makes none that a command
+/// deletes first, and a copy after the deletion still gives those the file holds.
+const std::vector<std::string>& madeUpTagDeletions() {
+    static const std::vector<std::string> arguments{
+        "-IFD0:XResolution=",          "-IFD0:YResolution=",    "-IFD0:ResolutionUnit=",
+        "-IFD0:YCbCrPositioning=",     "-ExifIFD:ExifVersion=", "-ExifIFD:ComponentsConfiguration=",
+        "-ExifIFD:FlashpixVersion=",   "-ExifIFD:ColorSpace=",  "-GPS:GPSVersionID=",
+        "-InteropIFD:InteropVersion=", "-IFD1:Compression=",    "-IFD1:XResolution=",
+        "-IFD1:YResolution=",          "-IFD1:ResolutionUnit="};
+    return arguments;
+}
+
+/// A new EXIF made of the file's tags: the deletions, then the copy, with the thumbnail's compression, which the
+/// tool copies only when named.
+std::vector<std::string> exifTagCopy() {
+    auto arguments = madeUpTagDeletions();
+    arguments.insert(arguments.end(), {"-tagsfromfile", "@"});
+    arguments.insert(arguments.end(), tagsByNumber().begin(), tagsByNumber().end());
+    arguments.push_back("-IFD1:Compression#");
+    return arguments;
+}
+
+bool copiesEXIFTags(const MediaType& type, const TagStorage& storage) {
+    if (type.isFormat("EXV"))
+        return true;
+    return (type.isFormat("EXIF") || type.isFormat("MIE")) && !storage.isFolder() &&
+           isTIFFBased(storage.source().url());
+}
+
+/// Whether the storage's maker notes hold a preview image, by its length: the reading gives no picture.
+bool holdsMakerNotePreview(const TagStorage& storage) {
+    const auto names = storage.currentTagNames();
+    return std::any_of(names.begin(), names.end(), [&](const TagName& name) {
+        return name.key == TagKey("PreviewImageLength") &&
+               makerFamilyFixed(name.stream) == TagStream::streamMakerNotes() &&
+               storage.currentValue(name).value_or("0") != "0";
+    });
+}
+
+} // namespace
+
+std::vector<std::string> ETSidecarArguments::exporting(const MediaType& type, const TagStorage& storage) {
+    // A file without XMP gives its values by the tool's standard mapping; with a block, the block wins.
+    if (type.isFormat("XMP"))
+        return mappedToXMP(storage, true);
+    std::vector<std::string> arguments;
+    if (copiesEXIFTags(type, storage))
+        arguments = exifTagCopy();
+    else
+        arguments = {"-tagsfromfile", "@"};
+    if (type.isFormat("EXIF")) {
+        if (!copiesEXIFTags(type, storage))
+            arguments.push_back("-exif");
+    } else if (type.isFormat("MIE") || type.isFormat("EXV")) {
+        // Blocks win over the tags of their groups; an EXV file takes no EXIF block.
+        if (!copiesEXIFTags(type, storage))
+            arguments.push_back("-exif");
+        arguments.insert(arguments.end(), {"-iptc", "-xmp", "-icc_profile"});
+    } else if (type.isFormat("ICC")) {
+        arguments.push_back("-icc_profile");
+    } else if (type.isFormat("VRD")) {
+        arguments.push_back("-canonvrd");
+    } else {
+        arguments.push_back("-all:all");
+    }
+    const auto exclusions = otherImageExclusions(storage, false);
+    arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
+    return arguments;
+}
+
+std::vector<std::string> ETSidecarArguments::mappedToXMP(const TagStorage& storage, bool withBlock) {
+    std::vector<std::string> arguments{"-tagsfromfile", "@"};
+    const auto& binaries = ETSettings::shared().binariesFolderURL();
+    for (const char* mapping : {"exif2xmp.args", "iptc2xmp.args", "gps2xmp.args"})
+        arguments.insert(arguments.end(), {"-@", (binaries / mapping).string()});
+    if (withBlock)
+        arguments.push_back("-xmp");
+    // Exclusions hold for the tags named before them.
+    const auto exclusions = otherImageExclusions(storage, true);
+    arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
+    return arguments;
+}
+
+std::vector<std::string> ETSidecarArguments::completing(const MediaType& type, const TagStorage& storage) {
+    // The tool writes a maker note's preview only into maker notes that a file already holds.
+    if (!copiesEXIFTags(type, storage) || !holdsMakerNotePreview(storage))
+        return {};
+    return {"-tagsfromfile", storage.source().url().string(), "-MakerNotes:PreviewImage"};
+}
+
+std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, const TagStorage& storage,
+                                                       const std::string& sidecar) {
+    std::vector<std::string> arguments{"-tagsfromfile", sidecar};
+    const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url());
+    if (type.isFormat("EXIF") && isBlock) {
+        arguments.push_back("-exif");
+        return arguments;
+    }
+    if (!type.isFormat("EXIF") && !type.isFormat("MIE") && !type.isFormat("EXV")) {
+        arguments.insert(arguments.end(), {"-all:all", "-unsafe", "-icc_profile"});
+        return arguments;
+    }
+    arguments.insert(arguments.end(), tagsByNumber().begin(), tagsByNumber().end());
+    if (isBlock)
+        arguments.push_back("-exif");
+    else
+        // The file's maker notes take the preview of the sidecar's.
+        arguments.push_back("-MakerNotes:PreviewImage");
+    if (!type.isFormat("EXIF"))
+        arguments.insert(arguments.end(), {"-iptc", "-xmp", "-icc_profile"});
+    return arguments;
+}

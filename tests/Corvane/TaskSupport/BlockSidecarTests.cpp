@@ -1,0 +1,113 @@
+#include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
+
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
+#include "Support/TiffPictures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tasktest::errorTexts;
+using tasktest::performed;
+using tasktest::Strings;
+
+// Values a block sidecar has to give back as they are: rationals the tool's decimals would not find again, a text
+// of UTF-8 IPTC that Latin 1 cannot hold, a thumbnail.
+std::vector<std::string> carriedValues(const std::filesystem::path& thumbnail) {
+    return {"-EXIF:Make=Lumix",
+            "-EXIF:FocalPlaneXResolution=3072000/892",
+            "-EXIF:ExposureTime#=1/3",
+            "-EXIF:FNumber=283/100",
+            "-EXIF:ExposureCompensation=-1/3",
+            "-EXIF:WhitePoint=3127/10000 329/1000",
+            "-EXIF:GPSLatitude=46.2011667",
+            "-EXIF:GPSLatitudeRef=N",
+            "-IPTC:CodedCharacterSet=UTF8",
+            "-IPTC:Headline=a\xE2\x80\xA8"
+            "b",
+            "-XMP-dc:Title=title",
+            "-ThumbnailImage<=" + thumbnail.string()};
+}
+
+std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::string& name,
+                                  const std::string& contents) {
+    const auto thumbnail = dir.write(name + ".thumb.jpg", testsupport::tinyJpeg());
+    const auto file = dir.write(name, contents);
+    auto arguments = carriedValues(thumbnail);
+    arguments.insert(arguments.begin(), {"-q", "-overwrite_original"});
+    arguments.push_back(file.string());
+    testsupport::exiftool(arguments);
+    std::filesystem::remove(thumbnail);
+    return file;
+}
+
+// What the tool lists of the file, by number, but the positions of its data, which it lays out anew on every write.
+std::string listing(const std::filesystem::path& file) {
+    static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart"};
+    std::istringstream lines(testsupport::printedTags(file));
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string group, tag;
+        words >> group >> tag;
+        if (!offsets.contains(tag))
+            kept += line + "\n";
+    }
+    return kept;
+}
+
+SyncSidecarFilesTask::Settings sync(const std::filesystem::path& file, SyncSidecarFilesTask::Action action,
+                                    const std::string& type, const std::filesystem::path& folder) {
+    SyncSidecarFilesTask::Settings settings(tasktest::readEditors({file}));
+    settings.action = action;
+    settings.sidecarType = type;
+    settings.sidecarFolderURL = folder;
+    return settings;
+}
+
+} // namespace
+
+// A JPEG, a PNG, a TIFF of no resolution and a camera's JPEG whose maker notes hold a preview: the EXIF, MIE and EXV
+// sidecar of each, written by the value export and by the Sidecars export, is the same, and imported back into the
+// file gives it back as it was.
+TEST(BlockSidecars, ASidecarImportedBackIntoItsFileGivesItBackAsItWas) {
+    testsupport::TempDir dir;
+    const std::vector<std::filesystem::path> files{
+        carriedFile(dir, "picture.jpg", testsupport::tinyJpeg()),
+        carriedFile(dir, "picture.png", testsupport::tinyPng()),
+        carriedFile(dir, "picture.tif", testsupport::packBitsTiff()),
+        dir.write("OlympusE1.jpg", testsupport::readFile(testsupport::sharedFixture("OlympusE1.jpg"))),
+    };
+    ASSERT_EQ(tasktest::toolValue(files[2], "IFD0:XResolution"), "");
+    for (const auto& file : files) {
+        const auto original = testsupport::readFile(file);
+        const auto before = listing(file);
+        for (const std::string type : {"exif", "mie", "exv"}) {
+            SCOPED_TRACE(file.filename().string() + " through " + type);
+            const auto folder = dir / (file.filename().string() + "-" + type);
+            ExportTagValuesTask::Settings values(tasktest::readEditors({file}));
+            values.sidecarType = type;
+            values.destinationURL = folder / "values";
+            EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(values)), Strings{});
+            const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
+            const auto stem = file.stem().string() + ".";
+            EXPECT_EQ(listing(folder / "values" / (stem + type)),
+                      listing(folder / (stem + MediaType::type(type)->format())))
+                << "both exports give one sidecar";
+            const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
+            EXPECT_EQ(listing(file), before);
+            dir.write(file.filename().string(), original);
+        }
+    }
+}
