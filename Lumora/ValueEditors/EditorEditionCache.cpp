@@ -136,16 +136,12 @@ bool EditorEditionCache::pasteValues() const {
 }
 
 void EditorEditionCache::setStringValue(const std::optional<std::string>& value) const {
-    if (!currentValueSet())
+    if (!currentValueSet() || !value)
         return;
-    EditionTask::queue([set = *currentValueSet(), value] {
-        for (const auto& item : set.tagItems) {
-            const auto text = converter(item)->keptStringValueFromStringValue(value);
-            // A list converter drops the elements it cannot read: a typed text of which nothing is left is refused,
-            // not a removal of the tag.
-            if (text && (!text->empty() || !value || value->empty()))
+    EditionTask::queue([set = *currentValueSet(), value = *value] {
+        for (const auto& item : set.tagItems)
+            if (const auto text = typedStringValue(item, value))
                 setValue(set.editors, text, item.name);
-        }
     });
 }
 

@@ -53,8 +53,8 @@ struct EditorEditionCache {
     bool cutValues() const;
     /// The pasteboard's text through `setStringValue`; true when there was a text.
     bool pasteValues() const;
-    /// The text as each tag keeps it (`keptStringValueFromStringValue`); a tag whose converter refuses it (or keeps
-    /// nothing of a text) is left alone.
+    /// The text as each tag keeps it (`typedStringValue`: the empty text clears); a tag that would read it as another
+    /// value is left alone.
     void setStringValue(const std::optional<std::string>& value) const;
     /// The text unchanged in every tag; none restores them.
     void setRawValue(const std::optional<std::string>& value) const;
