@@ -53,10 +53,10 @@ struct EditorEditionCache {
     bool cutValues() const;
     /// The pasteboard's text through `setStringValue`; true when there was a text.
     bool pasteValues() const;
-    /// The text as each tag keeps it (`typedStringValue`: the empty text clears); a tag that would read it as another
-    /// value is left alone.
+    /// The text as each tag keeps it (`typedStringValue`); a tag that would read it as another value is left alone.
+    /// The empty text clears the tags as one clear (`clearValues`).
     void setStringValue(const std::optional<std::string>& value) const;
-    /// The text unchanged in every tag; none restores them.
+    /// The text unchanged in every tag, the empty text as one clear of them; none restores them.
     void setRawValue(const std::optional<std::string>& value) const;
 
 private:
