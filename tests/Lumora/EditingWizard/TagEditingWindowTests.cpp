@@ -41,6 +41,14 @@ protected:
     template <class Step> std::shared_ptr<Step> shown() const {
         return std::dynamic_pointer_cast<Step>(window->currentViewController());
     }
+    /// At the action step: the editor of the action's value, when it is an `Editor`.
+    template <class Editor> std::shared_ptr<Editor> actionEditor() const {
+        const auto step = shown<EditorEditStepActionSettingsViewController>();
+        const auto custom = step ? std::dynamic_pointer_cast<PresetEditStepEditCurrentValueViewController>(
+                                       step->settingsViewController())
+                                 : nullptr;
+        return custom ? std::dynamic_pointer_cast<Editor>(custom->editionViewController()) : nullptr;
+    }
     std::optional<Step> step() const {
         return window->currentViewController() ? window->currentViewController()->currentEditorEditionStep()
                                                : std::nullopt;
@@ -330,10 +338,7 @@ TEST_F(TagEditingWindow, TheDateEditorsShiftOpensTheShiftOfTheSettingsStep) {
     ASSERT_NE(editor, nullptr);
     QTest::mouseClick(editor->shiftButton(), Qt::LeftButton);
     ASSERT_EQ(step(), Step::actionEdition);
-    const auto custom = std::dynamic_pointer_cast<PresetEditStepEditCurrentValueViewController>(
-        shown<EditorEditStepActionSettingsViewController>()->settingsViewController());
-    ASSERT_NE(custom, nullptr);
-    const auto action = std::dynamic_pointer_cast<DateTimeActionViewController>(custom->editionViewController());
+    const auto action = actionEditor<DateTimeActionViewController>();
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->editionSegControl()->selectedSegment(), 2);
     window->continueEdition();
@@ -433,10 +438,7 @@ TEST_F(TagEditingWindow, ACustomValueTheTagWouldReadAsAnotherValueIsRefused) {
     chooseAction("Set a custom value");
     window->continueEdition();
     ASSERT_EQ(step(), Step::actionEdition);
-    const auto custom = std::dynamic_pointer_cast<PresetEditStepEditCurrentValueViewController>(
-        shown<EditorEditStepActionSettingsViewController>()->settingsViewController());
-    ASSERT_NE(custom, nullptr);
-    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(custom->editionViewController());
+    const auto text = actionEditor<TextEditionViewController>();
     ASSERT_NE(text, nullptr);
     text->customValueTextView()->selectAll();
     QTest::keyClicks(text->customValueTextView(), "4 x 5");
