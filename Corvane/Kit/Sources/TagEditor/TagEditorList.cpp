@@ -13,6 +13,7 @@
 #include "Platform/ConcurrentLoop.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <unordered_set>
 
@@ -79,6 +80,20 @@ std::unordered_set<TagName> imageDirectoryNames(const TagEditorList& editors) {
                 names.insert(name);
     }
     return names;
+}
+
+/// The named tags whose value (absent taken as empty) all editors share, in order, those of another image left out.
+std::vector<TagPair> agreeingPairs(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    const auto leftOut = imageDirectoryNames(editors);
+    std::vector<TagPair> pairs;
+    for (const auto& name : tagNames) {
+        if (leftOut.contains(name))
+            continue;
+        const auto values = currentOrEmptyValues(editors, name);
+        if (values.size() == 1)
+            pairs.push_back({name, *values.begin()});
+    }
+    return pairs;
 }
 
 std::vector<TagPair> pastedPairs() {
@@ -209,17 +224,26 @@ void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries&
     editConcurrently(editors, [&](TagEditor& editor) { applyPresetEntries(editor, entries); });
 }
 
+void applyStoredPresetEntries(const TagEditorList& editors, const PresetItem::Entries& entries) {
+    PresetItem::Entries applied;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(applied),
+                 [](const auto& entry) { return entry && !describesOwnPicture(entry->tagName()); });
+    applyPresetEntries(editors, applied);
+}
+
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
-    const auto leftOut = imageDirectoryNames(editors);
-    std::vector<TagPair> pairs;
-    for (const auto& name : tagNames) {
-        if (leftOut.contains(name))
-            continue;
-        const auto values = currentOrEmptyValues(editors, name);
-        if (values.size() == 1)
-            pairs.push_back({name, *values.begin()});
-    }
-    TagPasteboard::shared().writeMultipleValues(pairs);
+    TagPasteboard::shared().writeMultipleValues(agreeingPairs(editors, tagNames));
+}
+
+PresetItem::Entries agreeingPresetEntries(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    using Settings = PresetEdition::UseCustomValueSettings;
+    PresetItem::Entries entries;
+    for (auto& pair : agreeingPairs(editors, tagNames))
+        if (isTakenFromAnotherFile(pair.name))
+            entries.push_back(std::make_shared<const PresetItem::Entry>(
+                pair.name,
+                PresetEdition::useCustomValue(Settings(std::move(pair.value), Settings::Insertion::replace))));
+    return entries;
 }
 
 void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams) {
