@@ -12,7 +12,7 @@
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
-#include "Support/TiffWriter.hpp"
+#include "Support/TiffPictures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -86,43 +86,9 @@ const std::vector<ValuePath> valuePaths{
      }},
 };
 
-/// The tags of IFD0 that say how its picture is stored, as the tool prints them.
-std::string pictureLayout(const std::filesystem::path& file) {
-    return testsupport::exiftool({"-s", "-n", "-IFD0:ImageWidth", "-IFD0:ImageHeight", "-IFD0:Compression",
-                                  "-IFD0:BitsPerSample", "-IFD0:SamplesPerPixel", "-IFD0:PhotometricInterpretation",
-                                  "-IFD0:RowsPerStrip", "-IFD0:StripByteCounts", "-IFD0:PlanarConfiguration",
-                                  "-IFD0:ExtraSamples", file.string()});
-}
-
-/// The directory of a picture of 8-bit samples in one strip of all its rows.
-testsupport::TiffDirectory picture(std::uint32_t width, std::uint32_t height, std::uint16_t samples,
-                                   std::uint16_t compression, std::uint16_t photometric) {
-    testsupport::TiffDirectory image;
-    image.longs(256, {width});
-    image.longs(257, {height});
-    image.shorts(258, std::vector<std::uint16_t>(samples, 8));
-    image.shorts(259, {compression});
-    image.shorts(262, {photometric});
-    image.shorts(277, {samples});
-    image.longs(278, {height});
-    return image;
-}
-
-/// A grey picture of 160 by 120 pixels in one PackBits strip, each row as literal runs.
-std::string packBitsTiff() {
-    auto image = picture(160, 120, 1, 32773, 1);
-    for (int row = 0; row < 120; ++row)
-        for (int start = 0; start < 160; start += 80) {
-            image.strip += static_cast<char>(79);
-            for (int column = start; column < start + 80; ++column)
-                image.strip += static_cast<char>((row + column) & 0xff);
-        }
-    return testsupport::writeTiff({image});
-}
-
 /// An uncompressed RGBA picture of 200 by 130 pixels with an artist.
 std::string rgbaTiff() {
-    auto image = picture(200, 130, 4, 1, 2);
+    auto image = testsupport::tiffPicture(200, 130, 4, 1, 2);
     image.shorts(284, {1});
     image.shorts(338, {2});
     image.ascii(315, "Source Artist");
@@ -137,8 +103,8 @@ TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayou
         SCOPED_TRACE(path.name);
         testsupport::TempDir dir;
         const auto sourceFile = dir.write("source.tif", rgbaTiff());
-        const auto targetFile = dir.write("target.tif", packBitsTiff());
-        const auto layout = pictureLayout(targetFile);
+        const auto targetFile = dir.write("target.tif", testsupport::packBitsTiff());
+        const auto layout = testsupport::pictureLayout(targetFile);
         const auto source = tasktest::readEditors({sourceFile}).front();
         const auto target = tasktest::readEditors({targetFile}).front();
 
@@ -148,7 +114,7 @@ TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayou
                                 "PhotometricInterpretation", "RowsPerStrip", "PlanarConfiguration"})
             EXPECT_FALSE(target->isValueEdited(TagName("EXIF", key))) << key;
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
-        EXPECT_EQ(pictureLayout(targetFile), layout);
+        EXPECT_EQ(testsupport::pictureLayout(targetFile), layout);
         EXPECT_EQ(tasktest::toolValue(targetFile, "IFD0:Artist"), "Source Artist");
     }
 }

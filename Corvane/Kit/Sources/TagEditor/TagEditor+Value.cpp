@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
@@ -61,6 +62,11 @@ void sortKeywords(TagEditor& editor, const TagItem& tagItem, bool ascending) {
     for (auto& [key, text] : keyed)
         sorted.push_back(std::move(text));
     setTextList(editor, *itemConverter, sorted, tagItem);
+}
+
+// Whether a value set into many tags at once leaves the tag: a clear of one that describes the file's own picture.
+bool leavesOwnPicture(const std::optional<std::string>& value, const TagName& name) {
+    return value == TagValueClear() && describesOwnPicture(name);
 }
 
 void markStreams(TagEditor& editor, const std::optional<std::string>& marker, const std::vector<TagStream>& streams) {
@@ -157,7 +163,8 @@ void setValueReferencedTagsOfStreams(TagEditor& editor, const std::optional<std:
     const EditionSession session;
     for (const auto& stream : streams)
         for (const auto& streamItem : items(stream))
-            editor.setValue(value, streamItem.name);
+            if (!leavesOwnPicture(value, streamItem.name))
+                editor.setValue(value, streamItem.name);
 }
 
 void setValueEvaluatedTagsOfStreams(TagEditor& editor, const std::optional<std::string>& value,
@@ -170,12 +177,19 @@ void setValueEvaluatedTagsOfStreams(TagEditor& editor, const std::optional<std::
         return texts;
     }();
     for (const auto& name : editor.currentTagNames())
-        if (wanted.count(name.stream.rawValue) != 0)
+        if (wanted.count(name.stream.rawValue) != 0 && !leavesOwnPicture(value, name))
             editor.setValue(value, name);
 }
 
 void clearValues(TagEditor& editor, const std::vector<TagStream>& streams) {
     markStreams(editor, TagValueClear(), streams);
+}
+
+void clearValues(TagEditor& editor, const std::vector<TagName>& tagNames) {
+    const EditionSession session;
+    for (const auto& name : tagNames)
+        if (tagNames.size() == 1 || !describesOwnPicture(name))
+            editor.setValue(TagValueClear(), name);
 }
 
 void restoreValues(TagEditor& editor, const std::vector<TagStream>& streams) {

@@ -169,6 +169,10 @@ void clearValues(const TagEditorList& editors, const std::vector<TagStream>& str
     editConcurrently(editors, [&](TagEditor& editor) { clearValues(editor, streams); });
 }
 
+void clearValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    editConcurrently(editors, [&](TagEditor& editor) { clearValues(editor, tagNames); });
+}
+
 void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& streams) {
     editConcurrently(editors, [&](TagEditor& editor) { restoreValues(editor, streams); });
 }
@@ -252,6 +256,8 @@ void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagName
         pasted.insert_or_assign(pair.name, std::move(pair.value));
     std::map<TagName, std::string> toSet;
     for (const auto& name : tagNames) {
+        if (!isTakenFromAnotherFile(name))
+            continue;
         const auto found = pasted.find(name);
         toSet[name] = found == pasted.end() ? std::string() : found->second;
     }

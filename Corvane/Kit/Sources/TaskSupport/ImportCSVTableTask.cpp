@@ -149,9 +149,17 @@ void ImportCSVTableTask::internProcess() {
         const auto found = valuesByFile.find(editor.source().url());
         if (found == valuesByFile.end())
             return;
-        for (const auto& [name, value] : found->second)
-            if (isImportableName(name) && editor.canEditValue(name))
+        // The row's empty cells are one clear of their tags.
+        std::vector<TagName> cleared;
+        for (const auto& [name, value] : found->second) {
+            if (!isImportableName(name) || !editor.canEditValue(name))
+                continue;
+            if (value.empty())
+                cleared.push_back(name);
+            else
                 setImportedValue(editor, value, name);
+        }
+        clearValues(editor, cleared);
     });
     for (const auto& [url, rows] : rowsOfFile) {
         const auto& editors = settings.editors;
