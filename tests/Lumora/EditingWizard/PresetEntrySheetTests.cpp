@@ -1,5 +1,6 @@
 #include "WizardFixture.hpp"
 
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditStepCopyOtherValueViewController.hpp"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -65,7 +67,14 @@ TEST_F(PresetEntrySheet, ANewEntryPicksItsTagThenUppercaseAndSaveAppendsIt) {
     const auto tags = shown<PresetEditStepSelectTagsViewController>();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !tags->tagList()->searchEngine().isSearching(); }));
     const auto searched = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_EQ(tags->tagList()->searchEngine().foundTagItems().size(), TagItem::allCases().size());
+    // Every tag but those that describe a file's own picture, which a preset applied to other files never sets.
+    const auto& listed = tags->tagList()->searchEngine().foundTagItems();
+    const auto own = std::count_if(TagItem::allCases().begin(), TagItem::allCases().end(),
+                                   [](const TagItem& item) { return describesOwnPicture(item.name); });
+    EXPECT_GT(own, 0);
+    EXPECT_EQ(listed.size(), TagItem::allCases().size() - static_cast<std::size_t>(own));
+    for (const auto& item : {TagItems::itemEXIFImageWidth(), TagItems::itemEXIFCompression()})
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), item), listed.end()) << item.name.rawValue();
     const auto typed = std::chrono::steady_clock::now();
     tags->tagList()->searchField()->setText("date original");
     tags->tagList()->searchTagItems();
