@@ -109,7 +109,8 @@ const std::vector<ValuePath> valuePaths{
     {"Save Tags as Preset of every tag, applied",
      [](const auto&, const auto& source, const auto& target) {
          applyStoredPresetEntries({target}, agreeingPresetEntries({source}, source->currentTagNames()));
-     }},
+     },
+     false},
     {"Copied tags pasted into a preset, applied",
      [](const auto&, const auto& source, const auto& target) {
          throughPasteboard([&] { copyTags({source}, everyStream); },
