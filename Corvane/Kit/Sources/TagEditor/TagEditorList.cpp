@@ -172,6 +172,13 @@ bool haveValues(const TagEditorList& editors, const std::vector<TagName>& tagNam
     return haveAny(editors, tagNames, &TagEditor::currentValue);
 }
 
+bool haveValuesToClear(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    return std::any_of(editors.begin(), editors.end(), [&](const auto& editor) {
+        return std::any_of(tagNames.begin(), tagNames.end(),
+                           [&](const TagName& name) { return !editor->currentValue(name).value_or("").empty(); });
+    });
+}
+
 bool haveOriginalValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
     return haveAny(editors, tagNames, &TagEditor::originalValue);
 }

@@ -34,6 +34,9 @@ bool isValueEdited(const TagEditorList& editors, const TagName& tagName);
 /// Every editor can edit the tag; true for no editors.
 bool canEditValue(const TagEditorList& editors, const TagName& tagName);
 bool haveValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
+/// Some editor has a value for some of the names that a clear would remove: a current value other than the empty
+/// text (a clear already pending, or an empty text, which a clear leaves as it is).
+bool haveValuesToClear(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 bool haveOriginalValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 bool haveWrittenValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 
