@@ -1,6 +1,9 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ExportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
@@ -34,6 +37,8 @@ using Editor = std::shared_ptr<TagEditor>;
 struct ValuePath {
     const char* name;
     std::function<void(const testsupport::TempDir&, const Editor& source, const Editor& target)> carry;
+    /// Whether the path knows the group each value comes from (a preset names tags only).
+    bool keepsGroups = true;
 };
 
 const std::vector<TagStream> everyStream{TagStream("EXIF"), TagStream("XMP"), TagStream("IPTC"), TagStream("File")};
@@ -60,6 +65,27 @@ void throughSidecar(const testsupport::TempDir& dir, const Editor& source, const
     imported(target, dir / "sidecars" / source->source().url().filename().replace_extension(type));
 }
 
+// The source's CSV table of its tags outside the File stream, its row rewritten to name the target, imported.
+void throughTable(const testsupport::TempDir& dir, const Editor& source, const Editor& target) {
+    ExportCSVTableTask::Settings exporting({source});
+    for (const auto& name : source->currentTagNames())
+        if (const auto* tagItem = item(name); tagItem && name.stream != TagStream::streamFile())
+            exporting.tagItems.push_back(*tagItem);
+    exporting.destinationURL = dir / "table.csv";
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exporting)), tasktest::Strings{});
+    auto table = testsupport::readFile(dir / "table.csv");
+    const auto from = source->source().url();
+    const auto to = target->source().url();
+    for (auto at = table.find(from.string()); at != std::string::npos; at = table.find(from.string(), at))
+        table.replace(at, from.string().size(), to.string());
+    const auto row = table.find('\n') + 1;
+    ASSERT_EQ(table.compare(row, from.filename().string().size() + 1, from.filename().string() + ","), 0) << table;
+    table.replace(row, from.filename().string().size(), to.filename().string());
+    ImportCSVTableTask::Settings importing({target});
+    importing.sourceURL = dir.write("renamed.csv", table);
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportCSVTableTask>(importing)), tasktest::Strings{});
+}
+
 const std::vector<ValuePath> valuePaths{
     {"Import Values from Another File",
      [](const auto&, const auto& source, const auto& target) { imported(target, source->source().url()); }},
@@ -83,12 +109,15 @@ const std::vector<ValuePath> valuePaths{
     {"Save Tags as Preset of every tag, applied",
      [](const auto&, const auto& source, const auto& target) {
          applyStoredPresetEntries({target}, agreeingPresetEntries({source}, source->currentTagNames()));
-     }},
+     },
+     false},
     {"Copied tags pasted into a preset, applied",
      [](const auto&, const auto& source, const auto& target) {
          throughPasteboard([&] { copyTags({source}, everyStream); },
                            [&] { applyPresetEntries({target}, TagPasteboard::shared().readPresetEntries()); });
-     }},
+     },
+     false},
+    {"CSV table, its row renamed", throughTable},
 };
 
 /// An uncompressed RGBA picture of 200 by 130 pixels with an artist.
@@ -130,9 +159,12 @@ TEST(AnotherFilesValues, TheSourcesThumbnailDirectoryAndFileDatesStayWithIt) {
         SCOPED_TRACE(path.name);
         testsupport::TempDir dir;
         // The thumbnail's directory alone says what the compression and the resolution are.
+        // The thumbnail's directory alone says what the compression and the resolution are; the other tags that
+        // describe the source's own picture are in its main image's directories.
         const auto sourceFile = storagetest::richJpeg(dir, "source.jpg");
         testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:XResolution=", "-IFD0:YResolution=",
                                "-IFD0:ResolutionUnit=", "-IFD1:XResolution=300", "-IFD1:YResolution=300",
+                               "-IFD0:YCbCrPositioning=2", "-InteropIndex=R98", "-CompressedBitsPerPixel=3",
                                "-FileModifyDate=2001:02:03 04:05:06", sourceFile.string()});
         const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
         const auto targetDate = tasktest::toolValue(targetFile, "File:FileModifyDate");
@@ -142,17 +174,45 @@ TEST(AnotherFilesValues, TheSourcesThumbnailDirectoryAndFileDatesStayWithIt) {
 
         path.carry(dir, source, target);
         EXPECT_EQ(target->currentValue(TagName("EXIF", "Artist")), "me");
-        const std::set<std::string> thumbnailKeys{"Compression", "XResolution", "YResolution", "ResolutionUnit",
-                                                  "ThumbnailImage"};
+        const std::set<std::string> sourcesOwnKeys{"Compression",    "XResolution",           "YResolution",
+                                                   "ResolutionUnit", "ThumbnailImage",        "YCbCrPositioning",
+                                                   "InteropIndex",   "CompressedBitsPerPixel"};
         for (const auto& name : target->writtenTagNames())
-            EXPECT_TRUE(name.stream != TagStream::streamFile() && !thumbnailKeys.contains(name.key.rawValue))
+            EXPECT_TRUE(name.stream != TagStream::streamFile() && !sourcesOwnKeys.contains(name.key.rawValue))
                 << name.rawValue();
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
         // The tool gives a new EXIF block its own resolution of 72.
         EXPECT_EQ(testsupport::exiftool({"-s", "-IFD0:Compression", "-IFD0:XResolution", "-IFD0:Artist", "-IFD1:all",
-                                         targetFile.string()}),
+                                         "-InteropIFD:all", "-CompressedBitsPerPixel", targetFile.string()}),
                   "XResolution                     : 72\nArtist                          : me\n");
         EXPECT_EQ(tasktest::toolValue(targetFile, "File:FileModifyDate"), targetDate);
+    }
+}
+
+TEST(AnotherFilesValues, EachValueGoesIntoTheGroupItComesFrom) {
+    for (const auto& path : valuePaths) {
+        if (!path.keepsGroups)
+            continue;
+        SCOPED_TRACE(path.name);
+        testsupport::TempDir dir;
+        // XMP outside its tags' preferred namespace (XMP-exifEX), and EXIF in its directories.
+        const auto sourceFile = testsupport::taggedTinyJpeg(dir, "source.jpg",
+                                                            {"-XMP-aux:OwnerName=Ann", "-XMP-aux:SerialNumber=0042",
+                                                             "-XMP-aux:LensInfo=18 55 3.5 5.6", "-IFD0:Artist=Ann",
+                                                             "-ExifIFD:LensModel=Zoom"});
+        const auto targetFile = testsupport::taggedTinyJpeg(dir, "target.jpg", {"-IFD0:Make=Target"});
+        const auto source = tasktest::readEditors({sourceFile}).front();
+        const auto target = tasktest::readEditors({targetFile}).front();
+
+        path.carry(dir, source, target);
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(testsupport::exiftool(
+                      {"-s", "-G1", "-XMP-aux:all", "-XMP-exifEX:all", "-Artist", "-LensModel", targetFile.string()}),
+                  "[XMP-aux]       LensInfo                        : 18-55mm f/3.5-5.6\n"
+                  "[XMP-aux]       OwnerName                       : Ann\n"
+                  "[XMP-aux]       SerialNumber                    : 0042\n"
+                  "[IFD0]          Artist                          : Ann\n"
+                  "[ExifIFD]       LensModel                       : Zoom\n");
     }
 }
 

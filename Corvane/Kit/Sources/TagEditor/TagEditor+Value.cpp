@@ -96,21 +96,22 @@ void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagName&
         setSwiftValue(editor, value, *tagItem);
 }
 
-void setImportedValue(TagEditor& editor, const std::optional<std::string>& value, const TagName& tagName) {
+bool readsAsHeldValue(const TagName& tagName, const std::string& value, const std::optional<std::string>& held) {
     const auto* tagItem = item(tagName);
-    if (value && tagItem) {
-        const auto itemConverter = converter(*tagItem);
-        const auto imported = itemConverter->stringValueFromStringValue(*value);
-        const auto readsAsImported = [&](const std::optional<std::string>& held) {
-            return imported && held && itemConverter->stringValueFromStringValue(*held) == imported;
-        };
-        if (readsAsImported(editor.originalValue(tagName))) {
-            editor.setValue(std::nullopt, tagName);
-            return;
-        }
-        if (readsAsImported(editor.currentValue(tagName)))
-            return;
+    if (!tagItem || !held)
+        return false;
+    const auto itemConverter = converter(*tagItem);
+    const auto imported = itemConverter->stringValueFromStringValue(value);
+    return imported && itemConverter->stringValueFromStringValue(*held) == imported;
+}
+
+void setImportedValue(TagEditor& editor, const std::optional<std::string>& value, const TagName& tagName) {
+    if (value && readsAsHeldValue(tagName, *value, editor.originalValue(tagName))) {
+        editor.setValue(std::nullopt, tagName);
+        return;
     }
+    if (value && readsAsHeldValue(tagName, *value, editor.currentValue(tagName)))
+        return;
     editor.setValue(value, tagName);
 }
 
