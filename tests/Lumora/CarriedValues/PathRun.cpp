@@ -2,6 +2,7 @@
 
 #include "ImportExportFixtures.hpp"
 #include "ListingComparison.hpp"
+#include "ToolFraction.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
@@ -154,8 +155,11 @@ void PathRun::finish(Report& report) {
                     named = naming[line] = true;
             return named;
         };
+        const auto fraction = [&](const std::string& tag, const std::string& number) {
+            return ToolFraction::texts(stripped, tag, number);
+        };
         const auto differences = ListingComparison::strippedCopy(carried.listing(file), carried.strippedListing(file),
-                                                                 listed.at(stripped), namedLeftOut);
+                                                                 listed.at(stripped), namedLeftOut, fraction);
         for (const auto& difference : differences)
             report.addDifference(file + " (stripped copy)", name_, difference.tag, difference.text());
         for (std::size_t line = 0; line < lines.size(); ++line)
