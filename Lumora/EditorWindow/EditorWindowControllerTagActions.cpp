@@ -26,7 +26,7 @@ void queueOnNames(Operation operation, TagEditorList editors, std::vector<TagNam
             setValue(editors, TagValueRestore(), names);
             break;
         case Operation::clear:
-            setValue(editors, TagValueClear(), names);
+            clearValues(editors, names);
             break;
         case Operation::copy:
             copyTags(editors, names);

@@ -2,7 +2,6 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
-#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/ValueEditors/EditorEditionCache.hpp"
@@ -47,10 +46,9 @@ void EditorWindowController::cutSelectedTableValue() {
     std::vector<TagName> names;
     for (const auto& item : content->valueSet.tagItems)
         names.push_back(item.name);
-    TaskManager::shared().addTask(std::make_shared<EditionTask>(
-        std::nullopt, [editors = content->valueSet.editors.list(), names = std::move(names)] {
-            setValue(editors, TagValueClear(), names);
-        }));
+    TaskManager::shared().addTask(
+        std::make_shared<EditionTask>(std::nullopt, [editors = content->valueSet.editors.list(),
+                                                     names = std::move(names)] { clearValues(editors, names); }));
 }
 
 void EditorWindowController::pasteSelectedTableValue() {

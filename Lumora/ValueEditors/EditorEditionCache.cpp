@@ -98,7 +98,7 @@ std::vector<TagName> EditorEditionCache::datesLeftByRestore() const {
 bool EditorEditionCache::clearValues() const {
     if (!canBeEdited())
         return false;
-    EditionTask::queue([set = *currentValueSet()] { setValues(set.editors, marked(set, TagValueClear())); });
+    EditionTask::queue([set = *currentValueSet()] { ::clearValues(set.editors, tagNames(set)); });
     return true;
 }
 
@@ -121,7 +121,7 @@ bool EditorEditionCache::cutValues() const {
     if (!canCutValues())
         return false;
     copyValues();
-    EditionTask::queue([set = *currentValueSet()] { setValue(set.editors, TagValueClear(), tagNames(set)); });
+    EditionTask::queue([set = *currentValueSet()] { ::clearValues(set.editors, tagNames(set)); });
     return true;
 }
 
@@ -139,13 +139,17 @@ void EditorEditionCache::setStringValue(const std::optional<std::string>& value)
     if (!currentValueSet())
         return;
     EditionTask::queue([set = *currentValueSet(), value] {
+        std::vector<TagName> cleared;
         for (const auto& item : set.tagItems) {
             const auto text = converter(item)->keptStringValueFromStringValue(value);
             // A list converter drops the elements it cannot read: a typed text of which nothing is left is refused,
             // not a removal of the tag.
-            if (text && (!text->empty() || !value || value->empty()))
+            if (text && text->empty() && (!value || value->empty()))
+                cleared.push_back(item.name);
+            else if (text && !text->empty())
                 setValue(set.editors, text, item.name);
         }
+        ::clearValues(set.editors, cleared);
     });
 }
 
@@ -153,6 +157,10 @@ void EditorEditionCache::setRawValue(const std::optional<std::string>& value) co
     if (!currentValueSet())
         return;
     EditionTask::queue([set = *currentValueSet(), value] {
+        if (value && value->empty()) {
+            ::clearValues(set.editors, tagNames(set));
+            return;
+        }
         for (const auto& item : set.tagItems)
             setValue(set.editors, value, item.name);
     });

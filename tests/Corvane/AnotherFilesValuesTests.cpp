@@ -1,6 +1,9 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ExportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
@@ -12,7 +15,7 @@
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
-#include "Support/TiffWriter.hpp"
+#include "Support/TiffPictures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,8 @@ using Editor = std::shared_ptr<TagEditor>;
 struct ValuePath {
     const char* name;
     std::function<void(const testsupport::TempDir&, const Editor& source, const Editor& target)> carry;
+    /// Whether the path knows the group each value comes from (a preset names tags only).
+    bool keepsGroups = true;
 };
 
 const std::vector<TagStream> everyStream{TagStream("EXIF"), TagStream("XMP"), TagStream("IPTC"), TagStream("File")};
@@ -59,6 +64,27 @@ void throughSidecar(const testsupport::TempDir& dir, const Editor& source, const
     imported(target, dir / "sidecars" / source->source().url().filename().replace_extension(type));
 }
 
+// The source's CSV table of its tags outside the File stream, its row rewritten to name the target, imported.
+void throughTable(const testsupport::TempDir& dir, const Editor& source, const Editor& target) {
+    ExportCSVTableTask::Settings exporting({source});
+    for (const auto& name : source->currentTagNames())
+        if (const auto* tagItem = item(name); tagItem && name.stream != TagStream::streamFile())
+            exporting.tagItems.push_back(*tagItem);
+    exporting.destinationURL = dir / "table.csv";
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exporting)), tasktest::Strings{});
+    auto table = testsupport::readFile(dir / "table.csv");
+    const auto from = source->source().url();
+    const auto to = target->source().url();
+    for (auto at = table.find(from.string()); at != std::string::npos; at = table.find(from.string(), at))
+        table.replace(at, from.string().size(), to.string());
+    const auto row = table.find('\n') + 1;
+    ASSERT_EQ(table.compare(row, from.filename().string().size() + 1, from.filename().string() + ","), 0) << table;
+    table.replace(row, from.filename().string().size(), to.filename().string());
+    ImportCSVTableTask::Settings importing({target});
+    importing.sourceURL = dir.write("renamed.csv", table);
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportCSVTableTask>(importing)), tasktest::Strings{});
+}
+
 const std::vector<ValuePath> valuePaths{
     {"Import Values from Another File",
      [](const auto&, const auto& source, const auto& target) { imported(target, source->source().url()); }},
@@ -83,46 +109,14 @@ const std::vector<ValuePath> valuePaths{
      [](const auto&, const auto& source, const auto& target) {
          throughPasteboard([&] { copyTags({source}, everyStream); },
                            [&] { applyPresetEntries({target}, TagPasteboard::shared().readPresetEntries()); });
-     }},
+     },
+     false},
+    {"CSV table, its row renamed", throughTable},
 };
-
-/// The tags of IFD0 that say how its picture is stored, as the tool prints them.
-std::string pictureLayout(const std::filesystem::path& file) {
-    return testsupport::exiftool({"-s", "-n", "-IFD0:ImageWidth", "-IFD0:ImageHeight", "-IFD0:Compression",
-                                  "-IFD0:BitsPerSample", "-IFD0:SamplesPerPixel", "-IFD0:PhotometricInterpretation",
-                                  "-IFD0:RowsPerStrip", "-IFD0:StripByteCounts", "-IFD0:PlanarConfiguration",
-                                  "-IFD0:ExtraSamples", file.string()});
-}
-
-/// The directory of a picture of 8-bit samples in one strip of all its rows.
-testsupport::TiffDirectory picture(std::uint32_t width, std::uint32_t height, std::uint16_t samples,
-                                   std::uint16_t compression, std::uint16_t photometric) {
-    testsupport::TiffDirectory image;
-    image.longs(256, {width});
-    image.longs(257, {height});
-    image.shorts(258, std::vector<std::uint16_t>(samples, 8));
-    image.shorts(259, {compression});
-    image.shorts(262, {photometric});
-    image.shorts(277, {samples});
-    image.longs(278, {height});
-    return image;
-}
-
-/// A grey picture of 160 by 120 pixels in one PackBits strip, each row as literal runs.
-std::string packBitsTiff() {
-    auto image = picture(160, 120, 1, 32773, 1);
-    for (int row = 0; row < 120; ++row)
-        for (int start = 0; start < 160; start += 80) {
-            image.strip += static_cast<char>(79);
-            for (int column = start; column < start + 80; ++column)
-                image.strip += static_cast<char>((row + column) & 0xff);
-        }
-    return testsupport::writeTiff({image});
-}
 
 /// An uncompressed RGBA picture of 200 by 130 pixels with an artist.
 std::string rgbaTiff() {
-    auto image = picture(200, 130, 4, 1, 2);
+    auto image = testsupport::tiffPicture(200, 130, 4, 1, 2);
     image.shorts(284, {1});
     image.shorts(338, {2});
     image.ascii(315, "Source Artist");
@@ -137,8 +131,8 @@ TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayou
         SCOPED_TRACE(path.name);
         testsupport::TempDir dir;
         const auto sourceFile = dir.write("source.tif", rgbaTiff());
-        const auto targetFile = dir.write("target.tif", packBitsTiff());
-        const auto layout = pictureLayout(targetFile);
+        const auto targetFile = dir.write("target.tif", testsupport::packBitsTiff());
+        const auto layout = testsupport::pictureLayout(targetFile);
         const auto source = tasktest::readEditors({sourceFile}).front();
         const auto target = tasktest::readEditors({targetFile}).front();
 
@@ -148,7 +142,7 @@ TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayou
                                 "PhotometricInterpretation", "RowsPerStrip", "PlanarConfiguration"})
             EXPECT_FALSE(target->isValueEdited(TagName("EXIF", key))) << key;
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
-        EXPECT_EQ(pictureLayout(targetFile), layout);
+        EXPECT_EQ(testsupport::pictureLayout(targetFile), layout);
         EXPECT_EQ(tasktest::toolValue(targetFile, "IFD0:Artist"), "Source Artist");
     }
 }
@@ -159,9 +153,12 @@ TEST(AnotherFilesValues, TheSourcesThumbnailDirectoryAndFileDatesStayWithIt) {
         SCOPED_TRACE(path.name);
         testsupport::TempDir dir;
         // The thumbnail's directory alone says what the compression and the resolution are.
+        // The thumbnail's directory alone says what the compression and the resolution are; the other tags that
+        // describe the source's own picture are in its main image's directories.
         const auto sourceFile = storagetest::richJpeg(dir, "source.jpg");
         testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:XResolution=", "-IFD0:YResolution=",
                                "-IFD0:ResolutionUnit=", "-IFD1:XResolution=300", "-IFD1:YResolution=300",
+                               "-IFD0:YCbCrPositioning=2", "-InteropIndex=R98", "-CompressedBitsPerPixel=3",
                                "-FileModifyDate=2001:02:03 04:05:06", sourceFile.string()});
         const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
         const auto targetDate = tasktest::toolValue(targetFile, "File:FileModifyDate");
@@ -171,17 +168,45 @@ TEST(AnotherFilesValues, TheSourcesThumbnailDirectoryAndFileDatesStayWithIt) {
 
         path.carry(dir, source, target);
         EXPECT_EQ(target->currentValue(TagName("EXIF", "Artist")), "me");
-        const std::set<std::string> thumbnailKeys{"Compression", "XResolution", "YResolution", "ResolutionUnit",
-                                                  "ThumbnailImage"};
+        const std::set<std::string> sourcesOwnKeys{"Compression",    "XResolution",           "YResolution",
+                                                   "ResolutionUnit", "ThumbnailImage",        "YCbCrPositioning",
+                                                   "InteropIndex",   "CompressedBitsPerPixel"};
         for (const auto& name : target->writtenTagNames())
-            EXPECT_TRUE(name.stream != TagStream::streamFile() && !thumbnailKeys.contains(name.key.rawValue))
+            EXPECT_TRUE(name.stream != TagStream::streamFile() && !sourcesOwnKeys.contains(name.key.rawValue))
                 << name.rawValue();
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
         // The tool gives a new EXIF block its own resolution of 72.
         EXPECT_EQ(testsupport::exiftool({"-s", "-IFD0:Compression", "-IFD0:XResolution", "-IFD0:Artist", "-IFD1:all",
-                                         targetFile.string()}),
+                                         "-InteropIFD:all", "-CompressedBitsPerPixel", targetFile.string()}),
                   "XResolution                     : 72\nArtist                          : me\n");
         EXPECT_EQ(tasktest::toolValue(targetFile, "File:FileModifyDate"), targetDate);
+    }
+}
+
+TEST(AnotherFilesValues, EachValueGoesIntoTheGroupItComesFrom) {
+    for (const auto& path : valuePaths) {
+        if (!path.keepsGroups)
+            continue;
+        SCOPED_TRACE(path.name);
+        testsupport::TempDir dir;
+        // XMP outside its tags' preferred namespace (XMP-exifEX), and EXIF in its directories.
+        const auto sourceFile = testsupport::taggedTinyJpeg(dir, "source.jpg",
+                                                            {"-XMP-aux:OwnerName=Ann", "-XMP-aux:SerialNumber=0042",
+                                                             "-XMP-aux:LensInfo=18 55 3.5 5.6", "-IFD0:Artist=Ann",
+                                                             "-ExifIFD:LensModel=Zoom"});
+        const auto targetFile = testsupport::taggedTinyJpeg(dir, "target.jpg", {"-IFD0:Make=Target"});
+        const auto source = tasktest::readEditors({sourceFile}).front();
+        const auto target = tasktest::readEditors({targetFile}).front();
+
+        path.carry(dir, source, target);
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(testsupport::exiftool(
+                      {"-s", "-G1", "-XMP-aux:all", "-XMP-exifEX:all", "-Artist", "-LensModel", targetFile.string()}),
+                  "[XMP-aux]       LensInfo                        : 18-55mm f/3.5-5.6\n"
+                  "[XMP-aux]       OwnerName                       : Ann\n"
+                  "[XMP-aux]       SerialNumber                    : 0042\n"
+                  "[IFD0]          Artist                          : Ann\n"
+                  "[ExifIFD]       LensModel                       : Zoom\n");
     }
 }
 

@@ -15,5 +15,7 @@ inline const TagName objectName("IPTC", "ObjectName");
 inline const TagName keywords("IPTC", "Keywords");
 inline const TagName fileName("File", "FileName");
 inline const TagName imageWidth("EXIF", "ImageWidth");
+/// A number tag that values of another file may set (the image's own ImageWidth is never taken from one).
+inline const TagName exifImageWidth("EXIF", "ExifImageWidth");
 
 } // namespace testtags

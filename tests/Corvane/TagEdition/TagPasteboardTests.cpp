@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <thread>
 
@@ -46,10 +47,8 @@ Lines entryLines(const PresetItem::Entries& entries) {
     return result;
 }
 
+using testtags::exifImageWidth;
 using testtags::make;
-
-// A number tag another file's value may set (the image's own ImageWidth is not pasted).
-const TagName exifImageWidth("EXIF", "ExifImageWidth");
 
 } // namespace
 
@@ -108,6 +107,35 @@ TEST_F(TagPasteboardTest, ParsingKeepsGoodLinesAndDropsTheOthers) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(lines(TagPasteboard::parseMultipleValues(c.text)), c.pairs) << c.text;
+}
+
+TEST_F(TagPasteboardTest, ALineNamesTheGroupOfItsValueWhereItIsKnown) {
+    const TagName ownerName("XMP", "OwnerName");
+    pasteboard.writeMultipleValues({{ownerName, "Ann", "XMP-aux"}, {make, "Canon", "IFD0"}, {make, "Nikon"}});
+    EXPECT_EQ(memory->readStrings().front(),
+              "XMP:XMP-aux:OwnerName: \"Ann\"\nEXIF:IFD0:Make: \"Canon\"\nEXIF:Make: \"Nikon\"");
+    struct Case {
+        const char* text;
+        /// Each pair's name, value and group ("" for none).
+        std::vector<std::array<std::string, 3>> pairs;
+    };
+    const Case cases[] = {
+        {"XMP:XMP-aux:OwnerName: \"Ann\"", {{"XMP:OwnerName", "Ann", "XMP-aux"}}},
+        {" XMP : XMP-aux : OwnerName : \"Ann\"", {{"XMP:OwnerName", "Ann", "XMP-aux"}}},
+        // Lines without a group, as copied before and as typed by hand.
+        {"XMP:OwnerName: \"Ann\"", {{"XMP:OwnerName", "Ann", ""}}},
+        // A group a save does not write by is no group.
+        {"IPTC:IPTC:Keywords: \"k\"", {{"IPTC:Keywords", "k", ""}}},
+        // Another image's directories: their values would land in the main image.
+        {"EXIF:IFD1:XResolution: \"300\"\nEXIF:Doc1:ExifIFD:Artist: \"x\"\nEXIF:IFD0:Artist: \"Ann\"",
+         {{"EXIF:Artist", "Ann", "IFD0"}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::array<std::string, 3>> pairs;
+        for (const auto& pair : TagPasteboard::parseMultipleValues(c.text))
+            pairs.push_back({pair.name.rawValue(), pair.value, pair.group.value_or("")});
+        EXPECT_EQ(pairs, c.pairs) << c.text;
+    }
 }
 
 TEST_F(TagPasteboardTest, SingleValueIsTheTextInTheTagsCanonicalForm) {

@@ -13,11 +13,12 @@ namespace {
 constexpr std::size_t threadCount = 8;
 constexpr std::size_t tagsPerThread = 40;
 
-// Writable text tags of one stream, as many as asked.
+// Writable text tags of one stream (none the tool writes itself), as many as asked.
 std::vector<TagName> writableTextTags(const TagStream& stream, std::size_t count) {
     std::vector<TagName> names;
     for (const auto& item : items(stream))
-        if (names.size() < count && item.isWritable && item.type == TagType::string && !isInSequence(item))
+        if (names.size() < count && item.isWritable && !item.isProtected() && item.type == TagType::string &&
+            !isInSequence(item))
             names.push_back(item.name);
     return names;
 }

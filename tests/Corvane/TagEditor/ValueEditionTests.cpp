@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "EditorFixtures.hpp"
 #include "Platform/ManualMainQueue.hpp"
@@ -72,8 +73,10 @@ TEST_F(ValueEditionTest, StreamsAreClearedByCatalogueForFoldersAndByValueForFile
     EXPECT_EQ(folder->writtenValue(tag("IPTC:City")), "") << "a tag no file has is cleared too";
     std::size_t writable = 0;
     for (const auto& streamItem : items(TagStream::streamIPTC()))
-        writable += streamItem.isWritable ? 1 : 0;
-    EXPECT_EQ(folder->writtenTagNames().size(), writable) << "every writable tag of the stream";
+        writable += streamItem.isWritable && !describesOwnPicture(streamItem.name) ? 1 : 0;
+    EXPECT_EQ(folder->writtenTagNames().size(), writable)
+        << "every writable tag of the stream but those that describe the file's own picture";
+    EXPECT_FALSE(folder->isValueEdited(tag("IPTC:CodedCharacterSet")));
 
     const auto file = testsupport::editorWithValues(
         "photo.jpg", {{"IPTC:City", "Paris"}, {"IPTC:Keywords", "a"}, {"EXIF:Artist", "A"}});

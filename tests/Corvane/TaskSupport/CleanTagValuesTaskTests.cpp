@@ -2,11 +2,15 @@
 
 #include "Corvane/Support/TestTagNames.hpp"
 #include "Support/Command.hpp"
+#include "Support/DngFixture.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/TiffPictures.hpp"
 #include "TaskFixtures.hpp"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using tasktest::Strings;
 
@@ -26,7 +30,37 @@ std::filesystem::path taggedPhoto(const testsupport::TempDir& dir, const std::st
     return file;
 }
 
+/// The lines the tool prints for the directories of a TIFF-based file, but the offsets of their data (a rewrite
+/// moves it): what says how its pictures are stored.
+Strings directoryLines(const std::filesystem::path& file) {
+    Strings lines;
+    std::istringstream text(testsupport::printedTags(file));
+    for (std::string line; std::getline(text, line);)
+        if ((line.starts_with("[IFD") || line.starts_with("[SubIFD")) && line.find("Offset") == std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
 } // namespace
+
+TEST(CleanTagValuesTask, TheDirectoriesOfATiffAndADngKeepTheirPictures) {
+    testsupport::DngFixture dng;
+    dng.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
+    for (const auto& [name, bytes] :
+         {std::pair{"picture.tif", testsupport::packBitsTiff()}, std::pair{"picture.dng", testsupport::makeDng(dng)}})
+        for (const auto& streams : {std::vector<TagStream>{}, std::vector<TagStream>{TagStream{"EXIF"}}}) {
+            SCOPED_TRACE(std::string(name) + (streams.empty() ? " every stream" : " EXIF"));
+            testsupport::TempDir dir;
+            const auto file = dir.write(name, bytes);
+            testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=Ann", "-XMP:Title=Dawn", file.string()});
+            const auto directories = directoryLines(file);
+            CleanTagValuesTask::Settings settings(tasktest::readEditors({file}));
+            settings.streams = streams;
+            EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<CleanTagValuesTask>(std::move(settings))), Strings{});
+            EXPECT_EQ(directoryLines(file), directories);
+            EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), streams.empty() ? "" : "Dawn");
+        }
+}
 
 TEST(CleanTagValuesTask, RealToolDeletesTheChosenStreamsAndKeepsTheOthers) {
     testsupport::TempDir dir;

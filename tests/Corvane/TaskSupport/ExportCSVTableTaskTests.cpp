@@ -8,8 +8,13 @@
 
 #include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEditor/EditorFixtures.hpp"
+#include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "RecordedRun.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/TiffPictures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,28 @@ TEST(ExportCSVTableTask, OneRowPerEditorWithTheFileColumnsFirst) {
                   "\",\"Say \"\"hi\"\"\nthere\",\"k1,k2\",640,new\n"
                   "b.jpg," +
                   second.string() + ",,,,\n");
+}
+
+TEST(ExportCSVTableTask, ATagHasAColumnPerGroupItsValuesSitIn) {
+    testsupport::TempDir dir;
+    // XMP in the tags' own namespace and outside it, a compression in the EXIF thumbnail's directory and in a TIFF's
+    // main one, and a tag none of the files holds.
+    const auto thumbnailed = storagetest::richJpeg(dir, "a.jpg");
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP-aux:LensInfo=18 55 3.5 5.6", thumbnailed.string()});
+    const auto other = testsupport::taggedTinyJpeg(dir, "b.jpg", {"-XMP-exifEX:LensInfo=24 70 2.8 4"});
+    const auto tiff = dir.write("c.tif", testsupport::packBitsTiff());
+    const TagEditorList editors = tasktest::readEditors({thumbnailed, other, tiff});
+    ExportCSVTableTask::Settings settings(editors);
+    settings.tagItems = {TagItems::itemXMPLensInfo(), TagItems::itemEXIFArtist(), TagItems::itemEXIFCompression(),
+                         TagItems::itemEXIFImageDescription()};
+    settings.destinationURL = dir / "table.csv";
+    EXPECT_TRUE(exportTable(settings).empty());
+    EXPECT_EQ(testsupport::readFile(dir / "table.csv"),
+              "File:FileName,File:FilePath,XMP:XMP-aux:LensInfo,XMP:XMP-exifEX:LensInfo,EXIF:IFD0:Artist,"
+              "EXIF:IFD1:Compression,EXIF:IFD0:Compression,EXIF:ImageDescription\n"
+              "a.jpg," +
+                  thumbnailed.string() + ",18 55 3.5 5.6,,me,6,,\nb.jpg," + other.string() +
+                  ",,24 70 2.8 4,,,,\nc.tif," + tiff.string() + ",,,,,32773,\n");
 }
 
 TEST(ExportCSVTableTask, NoEditorsGiveTheHeaderAloneAndNoTagsTheFileColumns) {

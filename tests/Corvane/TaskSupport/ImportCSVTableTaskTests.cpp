@@ -19,11 +19,12 @@
 #include <gtest/gtest.h>
 
 using Strings = std::vector<std::string>;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
 
 using testtags::artist;
-using testtags::imageWidth;
+using testtags::exifImageWidth;
 using testtags::keywords;
 using testtags::xmpTitle;
 
@@ -109,7 +110,7 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
     // Blanks around the colon are accepted; cells naming no catalogue tag are skipped with their columns; the later
     // of two rows of a file wins as a whole; a later column of a tag that gives nothing cancels the earlier one.
     const auto table = dir.write("table.csv", "File : FileName,NoColon,File:FilePath, XMP : Title "
-                                              ",XMP:NoSuchTag,EXIF:Artist,EXIF:ImageWidth,EXIF:ImageWidth\n"
+                                              ",XMP:NoSuchTag,EXIF:Artist,EXIF:ExifImageWidth,EXIF:ExifImageWidth\n"
                                               "a.jpg,x," +
                                                   a.string() +
                                                   ",first title,x,first artist,10,20\n"
@@ -123,7 +124,8 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
                                                   c.string() +
                                                   ",,x,,,\n"
                                                   "d.jpg,x," +
-                                                  (dir / "d.jpg").string() + ",nobody,x,nobody,1,1\n"
+                                                  (dir / "d.jpg").string() +
+                                                  ",nobody,x,nobody,1,1\n"
                                                   "e.jpg,x,,pathless,x,pathless,1,1\n");
     EXPECT_EQ(importTable({editorA, twinA, editorB, editorC}, table),
               (Strings{"Rows of the table that have no File:FilePath are skipped: 7",
@@ -141,13 +143,13 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
     for (const auto& editor : {editorA, twinA}) {
         EXPECT_EQ(editor->currentValue(xmpTitle), "second title");
         EXPECT_EQ(editor->writtenValue(artist), TagValueClear());
-        EXPECT_FALSE(editor->isValueEdited(imageWidth)); // "wide" is no number: the earlier 30 is cancelled
+        EXPECT_FALSE(editor->isValueEdited(exifImageWidth)); // "wide" is no number: the earlier 30 is cancelled
     }
     EXPECT_FALSE(editorB->isEdited()); // the name differs from the path's in letter case
     // Empty cells clear text tags and set nothing on numbers.
     EXPECT_EQ(editorC->writtenValue(xmpTitle), TagValueClear());
     EXPECT_EQ(editorC->writtenValue(artist), TagValueClear());
-    EXPECT_FALSE(editorC->isValueEdited(imageWidth));
+    EXPECT_FALSE(editorC->isValueEdited(exifImageWidth));
 }
 
 TEST(ImportCSVTableTask, PathsAreReadFromTheTablesFolderAndMadeNormal) {
@@ -170,13 +172,59 @@ TEST(ImportCSVTableTask, OnlyEditableTagsAndTheModificationDateAndFileTagsAreSet
     testsupport::TempDir dir;
     const auto a = dir / "a.jpg";
     const auto editor = photoEditorAt(a);
+    // A row may be another file's, renamed: the tags that describe a file's own picture are never set from it.
     const auto table = dir.write(
         "table.csv", "File:FileName,File:FilePath,File:Directory,File:FileModifyDate,File:FileCreateDate,"
-                     "File:FileSize,Composite:ImageSize,EXIF:Artist\n"
+                     "File:FileSize,Composite:ImageSize,EXIF:Artist,EXIF:ImageWidth,EXIF:Compression,"
+                     "EXIF:IFD0:YCbCrPositioning,EXIF:CompressedBitsPerPixel\n"
                      "a.jpg," +
-                         a.string() + ",/elsewhere,2026:03:01 10:00:00+00:00,2026:03:01 09:00:00+00:00,1,2x2,new\n");
+                         a.string() +
+                         ",/elsewhere,2026:03:01 10:00:00+00:00,2026:03:01 09:00:00+00:00,1,2x2,new,640,6,2,3\n");
     EXPECT_TRUE(importTable({editor}, table).empty());
     EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, TagName{"File", "FileModifyDate"}}));
+}
+
+TEST(ImportCSVTableTask, ColumnsNameTheGroupTheirValuesComeFrom) {
+    testsupport::TempDir dir;
+    const TagName ownerName("XMP", "OwnerName");
+    struct Case {
+        const char* header;
+        const char* cells;
+        /// Each tag set, with the group it is written into where the file holds none ("" for the tag's own).
+        Pairs groups;
+    };
+    const Case cases[] = {
+        {"XMP:XMP-aux:OwnerName", "Ann", {{"XMP:OwnerName", "XMP-aux"}}},
+        {" XMP : XMP-aux : OwnerName ", "Ann", {{"XMP:OwnerName", "XMP-aux"}}},
+        {"XMP:OwnerName", "Ann", {{"XMP:OwnerName", ""}}},
+        // The columns of a tag's groups side by side: the one holding the row's value gives it.
+        {"XMP:XMP-aux:LensInfo,XMP:XMP-exifEX:LensInfo", ",18 55 3.5 5.6", {{"XMP:LensInfo", "XMP-exifEX"}}},
+        {"XMP:XMP-aux:SerialNumber,XMP:XMP-exifEX:SerialNumber", "0042,", {{"XMP:SerialNumber", "XMP-aux"}}},
+        // Another image's directories: their values would land in the main image.
+        {"EXIF:IFD1:XResolution,EXIF:Doc1:ExifIFD:Artist", "300,Embedded", {}},
+        // A group a save does not write by is no group.
+        {"EXIF:XMP-aux:Artist", "Ann", {{"EXIF:Artist", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const auto a = dir / "a.jpg";
+        const auto editor = ETTagEditor::make(testsupport::storageWithValues(a, {{xmpTitle, "title"}}));
+        dir.write("table.csv", std::string("File:FileName,File:FilePath,") + c.header + "\na.jpg," + a.string() + "," +
+                                   c.cells + "\n");
+        EXPECT_EQ(importTable({editor}, dir / "table.csv"), Strings{});
+        const auto storage = editor->storage();
+        Pairs groups;
+        for (const auto& name : storage.writtenTagNames())
+            groups.emplace_back(name.rawValue(), storage.sourceGroup(name).value_or(""));
+        EXPECT_EQ(groups, c.groups);
+    }
+    // Two columns of a tag that hold nothing in the row clear it.
+    const auto b = dir / "b.jpg";
+    const auto editor = ETTagEditor::make(testsupport::storageWithValues(b, {{ownerName, "Ann"}}));
+    dir.write("table.csv", "File:FileName,File:FilePath,XMP:XMP-aux:OwnerName,XMP:XMP-exifEX:OwnerName\nb.jpg," +
+                               b.string() + ",,\n");
+    EXPECT_EQ(importTable({editor}, dir / "table.csv"), Strings{});
+    EXPECT_EQ(editor->writtenValue(ownerName), TagValueClear());
 }
 
 TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
@@ -192,7 +240,7 @@ TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
     exportSettings.destinationURL = dir / "table.csv";
     ASSERT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exportSettings)).empty());
     std::string table = testsupport::readFile(dir / "table.csv");
-    EXPECT_EQ(table, "File:FileName,File:FilePath,XMP:Title,EXIF:Artist,IPTC:Keywords\n"
+    EXPECT_EQ(table, "File:FileName,File:FilePath,XMP:XMP-dc:Title,EXIF:IFD0:Artist,IPTC:Keywords\n"
                      "first.jpg," +
                          first.string() +
                          ",old title,old artist,\"k1,k2\"\n"

@@ -91,7 +91,7 @@ TEST_F(CSVTables, AnExportWithOptionsEditedAndImportedIsSavedIntoEveryFile) {
     ASSERT_EQ(spy.tasks.size(), 1u);
     EXPECT_EQ(spy.tasks[0]->settings().editors.size(), 2u) << "every file, none selected";
     EXPECT_EQ(namesOf(spy.tasks[0]->settings().tagItems), (std::vector<std::string>{"XMP:Title", "IPTC:City"}));
-    EXPECT_EQ(firstLine(out / "table.csv"), "File:FileName,File:FilePath,XMP:Title,IPTC:City");
+    EXPECT_EQ(firstLine(out / "table.csv"), "File:FileName,File:FilePath,XMP:XMP-dc:Title,IPTC:City");
 
     std::string table = testsupport::readFile(out / "table.csv");
     for (std::size_t at; (at = table.find("Bergen")) != std::string::npos;)
@@ -148,7 +148,7 @@ TEST_F(CSVTables, AnExportOfAllTagsTakesTheTagListAsItIsWhenTheFileIsChosen) {
     runUntilAnswered("exportCSVTableWithAllTags:");
     ASSERT_EQ(spy.tasks.size(), 1u);
     EXPECT_EQ(namesOf(spy.tasks[0]->settings().tagItems), (std::vector<std::string>{"XMP:Title", "IPTC:City"}));
-    EXPECT_EQ(firstLine(out / "all.csv"), "File:FileName,File:FilePath,XMP:Title,IPTC:City");
+    EXPECT_EQ(firstLine(out / "all.csv"), "File:FileName,File:FilePath,XMP:XMP-dc:Title,IPTC:City");
 }
 
 TEST_F(CSVTables, CancellingThePickerOrThePanelQueuesNothing) {

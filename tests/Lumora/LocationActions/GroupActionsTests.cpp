@@ -35,7 +35,7 @@ TEST(LocationGroups, TheEXIFGPSGroupCopiedIntoAnotherFileIsSavedThere) {
                                                   "-EXIF:GPSDateStamp=2026:07:01", "-EXIF:GPSTimeStamp=10:00:00"})},
                     {"b-to.jpg", {"-EXIF:GPSLatitude=10", "-EXIF:GPSLatitudeRef=S"}}}));
     performOn(world, 0, "copyEXIFGPSLocationTags:");
-    EXPECT_TRUE(TagPasteboard::shared().readStringValueFromPasteboard()->find("EXIF:GPSAltitude: \"35\"") !=
+    EXPECT_TRUE(TagPasteboard::shared().readStringValueFromPasteboard()->find("EXIF:GPS:GPSAltitude: \"35\"") !=
                 std::string::npos);
     performOn(world, 1, "pasteEXIFGPSLocationTags:");
     saveAll(world);

@@ -1,11 +1,10 @@
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 
 #include "Corvane/Kit/Sources/CSVSupport/CSVParsingState.hpp"
-#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
+#include "Corvane/Kit/Sources/TagStorages/GroupedTagName.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
-#include "Tagwright/Kit/TagItems/TagText.hpp"
 
 std::string CSVSidecarReader::ReadErrorMessages::rawValue(ReadErrorCase) {
     return "Data decoding failed";
@@ -35,19 +34,18 @@ SidecarReading CSVSidecarReader::readString(const std::string& string) const {
                 reading.skippedRows.push_back({index + 1, row.size()});
             continue;
         }
-        // The key follows the last colon, the group it was read from ("EXIF:IFD0") comes before.
-        const auto colon = row[0].rfind(':');
-        const auto place = colon == std::string::npos ? std::nullopt : ValueGroup::fromRaw(row[0].substr(0, colon));
-        if (!place || place->isOtherImage())
+        // The group it was read from ("EXIF:IFD0") comes before the key.
+        const auto grouped = GroupedTagName::fromRaw(row[0]);
+        if (!grouped || grouped->place.isOtherImage())
             continue;
-        const TagName name(place->stream, TagKey(std::string(TagText::trimmed(row[0].substr(colon + 1)))));
+        const auto name = grouped->name();
         const auto* tagItem = item(name);
         if (!tagItem)
             continue;
         if (auto value = converter(*tagItem)->importedStringValue(row[1])) {
             reading.values[name] = std::move(*value);
-            if (place->group)
-                reading.groups.insert_or_assign(name, *place->group);
+            if (grouped->place.group)
+                reading.groups.insert_or_assign(name, *grouped->place.group);
             else
                 reading.groups.erase(name);
         }

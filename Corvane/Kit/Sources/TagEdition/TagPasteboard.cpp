@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/TagStorages/GroupedTagName.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
@@ -119,7 +120,7 @@ std::string TagPasteboard::multipleValuesText(const std::vector<TagPair>& pairs)
     for (const auto& pair : pairs) {
         if (!text.empty())
             text += '\n';
-        text += pair.name.rawValue() + ": " + quoted(pair.value);
+        text += GroupedTagName{{pair.name.stream, pair.group}, pair.name.key}.rawValue() + ": " + quoted(pair.value);
     }
     return text;
 }
@@ -130,16 +131,17 @@ std::vector<TagPair> TagPasteboard::parseMultipleValues(const std::string& text)
     for (const auto& groups : expression.allMatchCaptures(text)) {
         if (groups.size() != 2)
             continue;
-        const auto name = TagNameFromRaw(groups[0]);
-        if (!name)
+        // Another image's value (the EXIF thumbnail's) would land in the main image.
+        const auto grouped = GroupedTagName::fromRaw(groups[0]);
+        if (!grouped || grouped->place.isOtherImage())
             continue;
-        const auto* tagItem = item(*name);
+        const auto* tagItem = item(grouped->name());
         if (tagItem == nullptr || !isTakenFromAnotherFile(tagItem->name))
             continue;
         auto value = converter(*tagItem)->keptStringValueFromStringValue(unquoted(groups[1]));
         if (!value)
             continue;
-        pairs.push_back({tagItem->name, std::move(*value)});
+        pairs.emplace_back(tagItem->name, std::move(*value), grouped->place.group);
     }
     return pairs;
 }

@@ -10,9 +10,10 @@
 #include <vector>
 
 /// Copies tag values to and from the general pasteboard as plain text: one value, a GPS coordinate, or a list of
-/// tags with their values, one `Stream:Key: "value"` line per tag, the value escaped as a JSON string. Callable
-/// from any thread: the pasteboard itself is touched on the main thread; nothing here fails, unusable text gives
-/// nothing.
+/// tags with their values, one line per tag naming it with its value's group where known (`Stream:Group:Key:
+/// "value"`, as `GroupedTagName` writes it; `Stream:Key: "value"` reads too), the value escaped as a JSON string.
+/// Callable from any thread: the pasteboard itself is touched on the main thread; nothing here fails, unusable text
+/// gives nothing.
 class TagPasteboard {
 public:
     static TagPasteboard& shared();
@@ -34,13 +35,14 @@ public:
 
     bool hasMultipleValues() const;
     /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order, each value as the
-    /// tag keeps it; a tag that another file's value may not set (`isTakenFromAnotherFile`) is left out.
+    /// tag keeps it with the group the line names; a tag that another file's value may not set
+    /// (`isTakenFromAnotherFile`) and a line of another image's directory ("EXIF:IFD1:…") are left out.
     std::vector<TagPair> readMultipleValues() const;
     /// The pasted pairs as entries that put each value into its tag (a date tag gets the select edition of the
     /// pasted date, empty when it is no date).
     PresetItem::Entries readPresetEntries() const;
-    /// One line per pair, each value between double quotes escaped as a JSON string (its line breaks of every kind
-    /// included), so that it reads back as it was.
+    /// One line per pair, named with its group where the pair has one, each value between double quotes escaped as
+    /// a JSON string (its line breaks of every kind included), so that it reads back as it was.
     void writeMultipleValues(const std::vector<TagPair>& pairs) const;
 
     /// The multi-value text of the pairs, as `writeMultipleValues` writes it.

@@ -9,6 +9,7 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
@@ -139,6 +140,16 @@ void searchAndReplace(TagEditor& editor, const TagItem& tagItem,
     setResultText(editor, tagItem, *replaced);
 }
 
+// The entry's removal of its tag's value: the remove action, or the empty text put in place of the value.
+bool removesValue(const PresetItem::Entry& entry) {
+    const auto& edition = entry.edition().value;
+    if (const auto* action = std::get_if<PresetEdition::UseCustomActionSettings>(&edition))
+        return action->action == Action::removeCurrentValue;
+    const auto* custom = std::get_if<PresetEdition::UseCustomValueSettings>(&edition);
+    return custom && custom->value.empty() &&
+           custom->insertion == PresetEdition::UseCustomValueSettings::Insertion::replace;
+}
+
 } // namespace
 
 void applyPresetEntries(TagEditor& editor, const PresetItem::Entries& entries) {
@@ -146,7 +157,7 @@ void applyPresetEntries(TagEditor& editor, const PresetItem::Entries& entries) {
     // The same date edition given to a day and to its time moves their moment once.
     std::map<TagName, std::string> dateEditions;
     for (const auto& entry : entries) {
-        if (!entry)
+        if (!entry || (entries.size() > 1 && removesValue(*entry) && describesOwnPicture(entry->tagName())))
             continue;
         const auto* settings = std::get_if<PresetEdition::UseCustomValueSettings>(&entry->edition().value);
         const auto* tagItem = settings ? item(entry->tagName()) : nullptr;

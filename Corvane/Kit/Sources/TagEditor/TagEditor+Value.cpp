@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
@@ -63,6 +64,11 @@ void sortKeywords(TagEditor& editor, const TagItem& tagItem, bool ascending) {
     setTextList(editor, *itemConverter, sorted, tagItem);
 }
 
+// Whether a value set into many tags at once leaves the tag: a clear of one that describes the file's own picture.
+bool leavesOwnPicture(const std::optional<std::string>& value, const TagName& name) {
+    return value == TagValueClear() && describesOwnPicture(name);
+}
+
 void markStreams(TagEditor& editor, const std::optional<std::string>& marker, const std::vector<TagStream>& streams) {
     if (editor.isFolder())
         setValueReferencedTagsOfStreams(editor, marker, streams);
@@ -90,21 +96,22 @@ void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagName&
         setSwiftValue(editor, value, *tagItem);
 }
 
-void setImportedValue(TagEditor& editor, const std::optional<std::string>& value, const TagName& tagName) {
+bool readsAsHeldValue(const TagName& tagName, const std::string& value, const std::optional<std::string>& held) {
     const auto* tagItem = item(tagName);
-    if (value && tagItem) {
-        const auto itemConverter = converter(*tagItem);
-        const auto imported = itemConverter->stringValueFromStringValue(*value);
-        const auto readsAsImported = [&](const std::optional<std::string>& held) {
-            return imported && held && itemConverter->stringValueFromStringValue(*held) == imported;
-        };
-        if (readsAsImported(editor.originalValue(tagName))) {
-            editor.setValue(std::nullopt, tagName);
-            return;
-        }
-        if (readsAsImported(editor.currentValue(tagName)))
-            return;
+    if (!tagItem || !held)
+        return false;
+    const auto itemConverter = converter(*tagItem);
+    const auto imported = itemConverter->stringValueFromStringValue(value);
+    return imported && itemConverter->stringValueFromStringValue(*held) == imported;
+}
+
+void setImportedValue(TagEditor& editor, const std::optional<std::string>& value, const TagName& tagName) {
+    if (value && readsAsHeldValue(tagName, *value, editor.originalValue(tagName))) {
+        editor.setValue(std::nullopt, tagName);
+        return;
     }
+    if (value && readsAsHeldValue(tagName, *value, editor.currentValue(tagName)))
+        return;
     editor.setValue(value, tagName);
 }
 
@@ -157,7 +164,8 @@ void setValueReferencedTagsOfStreams(TagEditor& editor, const std::optional<std:
     const EditionSession session;
     for (const auto& stream : streams)
         for (const auto& streamItem : items(stream))
-            editor.setValue(value, streamItem.name);
+            if (!leavesOwnPicture(value, streamItem.name))
+                editor.setValue(value, streamItem.name);
 }
 
 void setValueEvaluatedTagsOfStreams(TagEditor& editor, const std::optional<std::string>& value,
@@ -170,12 +178,19 @@ void setValueEvaluatedTagsOfStreams(TagEditor& editor, const std::optional<std::
         return texts;
     }();
     for (const auto& name : editor.currentTagNames())
-        if (wanted.count(name.stream.rawValue) != 0)
+        if (wanted.count(name.stream.rawValue) != 0 && !leavesOwnPicture(value, name))
             editor.setValue(value, name);
 }
 
 void clearValues(TagEditor& editor, const std::vector<TagStream>& streams) {
     markStreams(editor, TagValueClear(), streams);
+}
+
+void clearValues(TagEditor& editor, const std::vector<TagName>& tagNames) {
+    const EditionSession session;
+    for (const auto& name : tagNames)
+        if (tagNames.size() == 1 || !describesOwnPicture(name))
+            editor.setValue(TagValueClear(), name);
 }
 
 void restoreValues(TagEditor& editor, const std::vector<TagStream>& streams) {

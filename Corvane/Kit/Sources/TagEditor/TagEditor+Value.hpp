@@ -21,6 +21,9 @@ OptionalValue currentSwiftValue(const TagEditor& editor, const TagName& tagName)
 /// Sets the item's text of the typed value; a value the converter cannot express restores the tag.
 void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagItem& tagItem);
 void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagName& tagName);
+/// Whether a text taken from elsewhere reads as the held text of the tag ("2.80000000" as the tool's "2.8"); never
+/// for a tag outside the catalogue or without a held text.
+bool readsAsHeldValue(const TagName& tagName, const std::string& value, const std::optional<std::string>& held);
 /// Sets a value taken from elsewhere (pasted, or read from a CSV table, a value sidecar or another file): a text
 /// that reads as the file's own value ("2.80000000" for the tool's "2.8") brings that value back, one that reads as
 /// the edited value changes nothing.
@@ -34,14 +37,18 @@ std::optional<std::string> prettyValue(const TagEditor& editor, const TagName& o
 bool hasOneOrMoreValues(const TagEditor& editor, const std::vector<TagName>& tagNames);
 bool oneOrMoreTagsAreEdited(const TagEditor& editor, const std::vector<TagName>& tagNames);
 
-/// Sets the text into every catalogue tag of the streams, inside one session.
+/// Sets the text into every catalogue tag of the streams, inside one session. The empty text, a clear, leaves the
+/// tags that describe the file's own picture (`describesOwnPicture`): no clear of a whole stream deletes the picture.
 void setValueReferencedTagsOfStreams(TagEditor& editor, const std::optional<std::string>& value,
                                      const std::vector<TagStream>& streams);
-/// Sets the text into every current tag of the editor in the streams, inside one session.
+/// Sets the text into every current tag of the editor in the streams, inside one session; a clear as above.
 void setValueEvaluatedTagsOfStreams(TagEditor& editor, const std::optional<std::string>& value,
                                     const std::vector<TagStream>& streams);
 /// Clears the streams: every catalogue tag for a folder, the editor's own tags otherwise.
 void clearValues(TagEditor& editor, const std::vector<TagStream>& streams);
+/// Clears the tags inside one session. Of several tags, those that describe the file's own picture are left as they
+/// are, as a clear of a stream leaves them; one tag alone, the user's own pick, is cleared as asked.
+void clearValues(TagEditor& editor, const std::vector<TagName>& tagNames);
 /// Restores the streams, chosen as `clearValues`.
 void restoreValues(TagEditor& editor, const std::vector<TagStream>& streams);
 

@@ -68,17 +68,42 @@ void keepUnpastedPairs(std::map<TagName, std::string>& toSet) {
         toSet.erase(name);
 }
 
-// The names whose value some editor read from the directory of another image than its main one (the EXIF
-// thumbnail's): a copy leaves them out, since a paste would put them in the main image.
-std::unordered_set<TagName> imageDirectoryNames(const TagEditorList& editors) {
-    std::unordered_set<TagName> names;
-    for (const auto& editor : editors) {
-        const TagStorage storage = editor->storage();
-        for (const auto& name : storage.originalTagNames())
-            if (storage.imageDirectory(name))
-                names.insert(name);
+// Where the editors' values sit: the names whose value some editor read from the directory of another image than
+// its main one (the EXIF thumbnail's), which a copy leaves out since a paste would put them in the main image, and
+// the group of every other value where the editors holding it agree on one.
+class CopiedPlaces {
+public:
+    explicit CopiedPlaces(const TagEditorList& editors) {
+        for (const auto& editor : editors) {
+            const TagStorage storage = editor->storage();
+            for (const auto& name : storage.currentTagNames()) {
+                auto place = storage.valueGroup(name);
+                if (place.isOtherImage())
+                    otherImage_.insert(name);
+                else if (const auto [found, added] = groups_.emplace(name, place.group);
+                         !added && found->second != place.group)
+                    found->second.reset();
+            }
+        }
     }
-    return names;
+
+    bool isOtherImage(const TagName& name) const { return otherImage_.contains(name); }
+    std::optional<std::string> group(const TagName& name) const {
+        const auto found = groups_.find(name);
+        return found == groups_.end() ? std::nullopt : found->second;
+    }
+
+private:
+    std::unordered_set<TagName> otherImage_;
+    std::map<TagName, std::optional<std::string>> groups_;
+};
+
+// Sets the pasted value as an imported one, written into the group it was copied from where the file holds none.
+void setPastedValue(TagEditor& editor, const std::pair<TagName, std::optional<std::string>>& pasted,
+                    const std::optional<std::string>& group) {
+    setImportedValue(editor, pasted.second, pasted.first);
+    if (group)
+        editor.setSourceGroup(pasted.first, *group);
 }
 
 std::vector<TagPair> pastedPairs() {
@@ -169,6 +194,10 @@ void clearValues(const TagEditorList& editors, const std::vector<TagStream>& str
     editConcurrently(editors, [&](TagEditor& editor) { clearValues(editor, streams); });
 }
 
+void clearValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    editConcurrently(editors, [&](TagEditor& editor) { clearValues(editor, tagNames); });
+}
+
 void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& streams) {
     editConcurrently(editors, [&](TagEditor& editor) { restoreValues(editor, streams); });
 }
@@ -199,28 +228,28 @@ void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries&
 }
 
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
-    const auto leftOut = imageDirectoryNames(editors);
+    const CopiedPlaces places(editors);
     std::vector<TagPair> pairs;
     for (const auto& name : tagNames) {
-        if (leftOut.contains(name))
+        if (places.isOtherImage(name))
             continue;
         const auto values = currentOrEmptyValues(editors, name);
         if (values.size() == 1)
-            pairs.push_back({name, *values.begin()});
+            pairs.emplace_back(name, *values.begin(), places.group(name));
     }
     TagPasteboard::shared().writeMultipleValues(pairs);
 }
 
 void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams) {
-    const auto leftOut = imageDirectoryNames(editors);
+    const CopiedPlaces places(editors);
     std::vector<TagPair> pairs;
     for (const auto& stream : streams)
         for (const auto& streamItem : items(stream)) {
-            if (leftOut.contains(streamItem.name))
+            if (places.isOtherImage(streamItem.name))
                 continue;
             const auto values = currentValues(editors, streamItem.name);
             if (values.size() == 1 && *values.begin())
-                pairs.push_back({streamItem.name, **values.begin()});
+                pairs.emplace_back(streamItem.name, **values.begin(), places.group(streamItem.name));
         }
     TagPasteboard::shared().writeMultipleValues(pairs);
 }
@@ -240,7 +269,7 @@ void pasteTags(const TagEditorList& editors, bool clearOther) {
                     editor.setValue(TagValueClear(), name);
         for (const auto& pair : pairs)
             if (const auto pasted = pastedValue(pair.name, pair.value))
-                setImportedValue(editor, pasted->second, pasted->first);
+                setPastedValue(editor, *pasted, pair.group);
     });
 }
 
@@ -248,17 +277,27 @@ void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagName
     if (tagNames.empty())
         return;
     std::map<TagName, std::string> pasted;
-    for (auto& pair : pastedPairs())
+    std::map<TagName, std::string> groups;
+    for (auto& pair : pastedPairs()) {
+        if (pair.group)
+            groups.insert_or_assign(pair.name, *pair.group);
+        else
+            groups.erase(pair.name);
         pasted.insert_or_assign(pair.name, std::move(pair.value));
+    }
     std::map<TagName, std::string> toSet;
     for (const auto& name : tagNames) {
+        if (!isTakenFromAnotherFile(name))
+            continue;
         const auto found = pasted.find(name);
         toSet[name] = found == pasted.end() ? std::string() : found->second;
     }
     keepUnpastedPairs(toSet);
     editConcurrently(editors, [&](TagEditor& editor) {
         for (const auto& [name, text] : toSet)
-            if (const auto value = pastedValue(name, text))
-                setImportedValue(editor, value->second, value->first);
+            if (const auto value = pastedValue(name, text)) {
+                const auto group = groups.find(name);
+                setPastedValue(editor, *value, group == groups.end() ? std::nullopt : std::optional(group->second));
+            }
     });
 }

@@ -43,6 +43,8 @@ void setValue(const TagEditorList& editors, const std::optional<std::string>& va
 void setValues(const TagEditorList& editors, const std::map<TagName, std::optional<std::string>>& values);
 void forceValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 void clearValues(const TagEditorList& editors, const std::vector<TagStream>& streams);
+/// Clears the tags in every editor; of several, those that describe a file's own picture stay (see the editor's).
+void clearValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& streams);
 /// Brings back the tags of a section of the tag set; a section that holds a date brings back every edited date of
 /// each editor with it, as a date edition changed them all.
@@ -62,7 +64,7 @@ void copyTags(const TagEditorList& editors, const std::vector<TagStream>& stream
 /// Sets every pasted tag into every editor; with `clearOther`, first clears the editors' tags of the pasted
 /// streams. Nothing happens for a pasteboard without tags.
 void pasteTags(const TagEditorList& editors, bool clearOther);
-/// Sets each named tag from the pasteboard, from the empty text where the pasteboard lacks it. A value tag named
-/// with its reference tag ("GPSAltitude", "GPSAltitudeRef") is set with it, or, when its value is empty or refused,
-/// neither is touched.
+/// Sets each named tag from the pasteboard, from the empty text where the pasteboard lacks it; a tag that no paste
+/// sets (`isTakenFromAnotherFile`) is left as it is. A value tag named with its reference tag ("GPSAltitude",
+/// "GPSAltitudeRef") is set with it, or, when its value is empty or refused, neither is touched.
 void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagNames);

@@ -201,7 +201,7 @@ bool TagStorage::mayEdit(const TagName& name) const {
 
 bool TagStorage::canEditValue(const TagName& name) const {
     const TagItem* catalogued = item(name);
-    return catalogued && catalogued->isWritable && mayEdit(name);
+    return catalogued && catalogued->isWritable && !catalogued->isProtected() && mayEdit(name);
 }
 
 bool TagStorage::isValueEdited(const TagName& name) const {
@@ -316,8 +316,7 @@ bool TagStorage::isOriginalValue(const std::optional<std::string>& value, const 
 bool TagStorage::setValue(const std::optional<std::string>& value, const TagName& name) {
     if (value && value->find('\0') != std::string::npos)
         throw ValueError::textHoldsNUL(name);
-    const TagItem* catalogued = item(name);
-    if (!catalogued || !catalogued->isWritable || !mayEdit(name))
+    if (!canEditValue(name))
         return false;
     const auto current = currentValue(name);
     if (!value) {

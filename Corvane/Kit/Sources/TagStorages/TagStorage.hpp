@@ -117,6 +117,8 @@ public:
 
     TagAccess access(const TagName& name) const;
     bool canReadValue(const TagName& name) const;
+    /// A writable catalogue tag that the format lets this storage edit; never one the tool protects (it writes no
+    /// value given for it).
     bool canEditValue(const TagName& name) const;
     bool isValueEdited(const TagName& name) const;
     std::optional<std::string> originalValue(const TagName& name) const;

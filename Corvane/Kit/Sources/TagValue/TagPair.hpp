@@ -15,11 +15,14 @@
 struct TagPair {
     TagName name;
     std::string value;
+    /// The group the value sits in, as `ValueGroup` names it ("XMP-aux", "IFD0"), where it is known.
+    std::optional<std::string> group;
 
-    /// Exactly these two; no catalogue check.
-    TagPair(TagName name_, std::string value_)
+    /// Exactly these; no catalogue check.
+    TagPair(TagName name_, std::string value_, std::optional<std::string> group_ = std::nullopt)
         : name(std::move(name_))
-        , value(std::move(value_)) {}
+        , value(std::move(value_))
+        , group(std::move(group_)) {}
 
     /// The pair of a catalogue tag and the tool text of `rawValue`; none for a tag the catalogue does not know or
     /// a value its converter cannot write.

@@ -21,9 +21,15 @@ bool isImportableName(const TagName& name) {
     return name == TagItems::itemFileFileModifyDate().name || name == TagItems::itemFileMDItemUserTags().name;
 }
 
+bool describesOwnPicture(const TagName& name) {
+    if (name.stream == TagStream::streamFile())
+        return false;
+    const TagItem* catalogued = TagItem::item(name);
+    return catalogued && (catalogued->isUnsafe || catalogued->isProtected());
+}
+
 bool isTakenFromAnotherFile(const TagName& name) {
     if (name.stream == TagStream::streamFile())
         return name == TagItems::itemFileMDItemUserTags().name;
-    const TagItem* catalogued = TagItem::item(name);
-    return !catalogued || (!catalogued->isUnsafe && !catalogued->isProtected());
+    return !describesOwnPicture(name);
 }

@@ -2,6 +2,8 @@
 
 #include "Corvane/Kit/Sources/CSVSupport/CSVWriter.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TagStorages/GroupedTagName.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Platform/AtomicFileOutputStream.hpp"
@@ -9,6 +11,7 @@
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 bool ExportCSVTableTask::canExportCSVTable(const std::filesystem::path& url) {
@@ -29,28 +32,39 @@ void ExportCSVTableTask::internProcess() {
         throw ProcessError::tableTypeIsUnknown();
     const auto stream = std::make_shared<platform::AtomicFileOutputStream>(*settings_.destinationURL);
 
-    std::vector<TagItem> columns{TagItems::itemFileFileName(), TagItems::itemFileFilePath()};
+    std::vector<TagItem> items{TagItems::itemFileFileName(), TagItems::itemFileFilePath()};
     for (const TagItem& item : settings_.tagItems) {
-        const bool known = std::any_of(columns.begin(), columns.end(),
-                                       [&](const TagItem& column) { return column.name == item.name; });
+        const bool known =
+            std::any_of(items.begin(), items.end(), [&](const TagItem& column) { return column.name == item.name; });
         if (!known)
-            columns.push_back(item);
+            items.push_back(item);
     }
-    std::vector<std::shared_ptr<const ValueConverter>> converters;
-    for (const TagItem& column : columns)
-        converters.push_back(converter(column));
+    const auto columns = tableColumns(items);
 
     CSVWriter writer(stream, ",", CSVWriter::WriteNewline::lf);
     writer.beginNewRow();
-    for (const TagItem& column : columns)
-        writer.write(column.name.rawValue());
+    for (const auto& column : columns)
+        writer.write(GroupedTagName{{column.item.name.stream, column.group}, column.item.name.key}.rawValue());
     for (const auto& editor : settings_.editors) {
-        std::vector<std::string> cells;
-        for (std::size_t index = 0; index < columns.size(); ++index) {
-            const auto value = editor->currentValue(columns[index].name);
-            const auto cell =
-                converters[index]->csvValueFromNativeValue(value ? OptionalValue(NativeValue(*value)) : std::nullopt);
-            cells.push_back(cell.value_or(""));
+        const TagStorage storage = editor->storage();
+        std::vector<std::string> cells(columns.size());
+        for (std::size_t first = 0; first < columns.size();) {
+            // The tag's columns follow each other; the value goes into the one of its group.
+            const auto& name = columns[first].item.name;
+            std::size_t end = first;
+            while (end < columns.size() && columns[end].item.name == name)
+                ++end;
+            if (const auto value = storage.currentValue(name)) {
+                const auto group = storage.valueGroup(name).group;
+                auto index = first;
+                while (index < end && columns[index].group != group)
+                    ++index;
+                if (index == end)
+                    index = first; // a group an edit made after the columns were chosen
+                cells[index] =
+                    columns[index].converter->csvValueFromNativeValue(OptionalValue(NativeValue(*value))).value_or("");
+            }
+            first = end;
         }
         writer.beginNewRow();
         for (const std::string& cell : cells)
@@ -58,4 +72,31 @@ void ExportCSVTableTask::internProcess() {
     }
     writer.endLastRow();
     stream->commit();
+}
+
+std::vector<ExportCSVTableTask::Column> ExportCSVTableTask::tableColumns(const std::vector<TagItem>& items) const {
+    // The groups of each tag's values, in the order the editors first show them.
+    std::map<TagName, std::vector<std::optional<std::string>>> groups;
+    for (const auto& editor : settings_.editors) {
+        const TagStorage storage = editor->storage();
+        for (const auto& item : items) {
+            if (!storage.currentValue(item.name))
+                continue;
+            auto& known = groups[item.name];
+            const auto group = storage.valueGroup(item.name).group;
+            if (std::find(known.begin(), known.end(), group) == known.end())
+                known.push_back(group);
+        }
+    }
+    std::vector<Column> columns;
+    for (const auto& item : items) {
+        const auto found = groups.find(item.name);
+        const auto itemConverter = converter(item);
+        if (found == groups.end())
+            columns.push_back({item, std::nullopt, itemConverter});
+        else
+            for (const auto& group : found->second)
+                columns.push_back({item, group, itemConverter});
+    }
+    return columns;
 }

@@ -5,17 +5,20 @@
 #include "Corvane/Kit/Sources/CSVSupport/CSVReader.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/EnumeratedCSVView.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
-#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TagStorages/GroupedTagName.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportedValues.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -23,11 +26,32 @@ constexpr const char* noDataField = "-NoData-";
 
 using RowValues = std::map<TagName, std::string>;
 
-std::optional<std::size_t> firstColumn(const std::vector<const TagItem*>& items, const TagName& name) {
-    for (std::size_t index = 0; index < items.size(); ++index)
-        if (items[index] && items[index]->name == name)
+/// A column's tag and the group its values come from; no tag for a header cell that names none, or a tag of
+/// another image's directory (the EXIF thumbnail's), whose values would land in the main image.
+struct Column {
+    const TagItem* item = nullptr;
+    std::optional<std::string> group;
+
+    explicit Column(const std::string& header) {
+        const auto grouped = GroupedTagName::fromRaw(header);
+        if (!grouped || grouped->place.isOtherImage())
+            return;
+        item = ::item(grouped->name());
+        group = grouped->place.group;
+    }
+};
+
+std::optional<std::size_t> firstColumn(const std::vector<Column>& columns, const TagName& name) {
+    for (std::size_t index = 0; index < columns.size(); ++index)
+        if (columns[index].item && columns[index].item->name == name)
             return index;
     return std::nullopt;
+}
+
+/// Whether a table's value may set the tag of the row's file: what the values of another file may set (a row can
+/// be another file's, renamed), and the file's own modification date, which the row names with the file.
+bool isTakenFromTable(const TagName& name) {
+    return isImportableName(name) && !describesOwnPicture(name);
 }
 
 } // namespace
@@ -43,6 +67,11 @@ ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::pathTagIsMiss
 ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::tableIsMalformed(const std::filesystem::path& table,
                                                                                     const std::string& reason) {
     return ProcessError(TL("ImportCSVTableIsMalformed", table.string(), reason));
+}
+
+ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::valuesAreLeftOut(const TagEditor& editor,
+                                                                                    const std::vector<TagName>& names) {
+    return ProcessError(ImportedValues::leftOutMessage(editor, names));
 }
 
 ImportCSVTableTask::ProcessError
@@ -100,21 +129,19 @@ void ImportCSVTableTask::internProcess() {
         }
     }();
 
-    std::vector<const TagItem*> items;
-    for (const std::string& cell : reader.header()) {
-        const auto name = TagNameFromRaw(cell);
-        items.push_back(name ? item(*name) : nullptr);
-    }
-    const auto nameColumn = firstColumn(items, TagItems::itemFileFileName().name);
+    std::vector<Column> columns;
+    for (const std::string& cell : reader.header())
+        columns.emplace_back(cell);
+    const auto nameColumn = firstColumn(columns, TagItems::itemFileFileName().name);
     if (!nameColumn)
         throw ProcessError::nameTagIsMissing();
-    const auto pathColumn = firstColumn(items, TagItems::itemFileFilePath().name);
+    const auto pathColumn = firstColumn(columns, TagItems::itemFileFilePath().name);
     if (!pathColumn)
         throw ProcessError::pathTagIsMissing();
 
     const auto tableFolder = std::filesystem::absolute(*settings.sourceURL).parent_path();
     using SkipReason = ProcessError::SkipReason;
-    std::map<std::filesystem::path, RowValues> valuesByFile;
+    std::map<std::filesystem::path, std::pair<RowValues, RowValues>> valuesByFile;
     std::map<std::filesystem::path, std::vector<std::size_t>> rowsOfFile;
     std::map<SkipReason, std::vector<std::size_t>> skipped;
     for (std::size_t rowIndex = 0; rowIndex < reader.rows().size(); ++rowIndex) {
@@ -132,27 +159,51 @@ void ImportCSVTableTask::internProcess() {
             continue;
         }
         rowsOfFile[url].push_back(rowNumber);
+        const auto isValueColumn = [&](std::size_t index) {
+            return index < columns.size() && index != *nameColumn && index != *pathColumn && columns[index].item;
+        };
+        // A tag has a column per group its files' values sit in: an empty cell is no clear where another column of
+        // the tag holds the row's value.
+        std::set<TagName> held;
+        for (std::size_t index = 0; index < row.size(); ++index)
+            if (isValueColumn(index) && !row[index].empty())
+                held.insert(columns[index].item->name);
         RowValues values;
-        for (std::size_t index = 0; index < row.size() && index < items.size(); ++index) {
-            if (index == *nameColumn || index == *pathColumn || !items[index])
+        RowValues groups;
+        for (std::size_t index = 0; index < row.size(); ++index) {
+            if (!isValueColumn(index))
+                continue;
+            const auto& [tagItem, group] = columns[index];
+            if (row[index].empty() && held.contains(tagItem->name))
                 continue;
             const std::string text = row[index] == noDataField ? *TagValueClear() : row[index];
-            if (const auto value = converter(*items[index])->importedStringValue(text))
-                values[items[index]->name] = *value;
+            const auto value = converter(*tagItem)->importedStringValue(text);
+            if (value)
+                values[tagItem->name] = *value;
             else
-                values.erase(items[index]->name);
+                values.erase(tagItem->name);
+            if (value && group)
+                groups[tagItem->name] = *group;
+            else
+                groups.erase(tagItem->name);
         }
-        valuesByFile[url] = std::move(values);
+        valuesByFile[url] = {std::move(values), std::move(groups)};
     }
 
-    editConcurrently(settings.editors, [&](TagEditor& editor) {
-        const auto found = valuesByFile.find(editor.source().url());
+    std::vector<ImportedValues::Share> shares;
+    for (const auto& editor : settings.editors) {
+        const auto found = valuesByFile.find(editor->source().url());
         if (found == valuesByFile.end())
-            return;
-        for (const auto& [name, value] : found->second)
-            if (isImportableName(name) && editor.canEditValue(name))
-                setImportedValue(editor, value, name);
-    });
+            continue;
+        ImportedValues::Share share{editor, {}, found->second.second};
+        for (const auto& [name, value] : found->second.first)
+            if (isTakenFromTable(name) && editor->canEditValue(name))
+                share.values.emplace(name, value);
+        shares.push_back(std::move(share));
+    }
+    const auto refused = ImportedValues::put(shares, engineOption().contains(EngineOption::exifTool()));
+    for (const auto& [editor, names] : refused)
+        failable([&] { throw ProcessError::valuesAreLeftOut(*editor, names); });
     for (const auto& [url, rows] : rowsOfFile) {
         const auto& editors = settings.editors;
         if (std::none_of(editors.begin(), editors.end(),

@@ -1,14 +1,11 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETWriteTrial.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
-#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
-#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
-#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportedValues.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 
 #include <algorithm>
@@ -33,10 +30,7 @@ ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvali
 
 ImportTagValuesTask::ProcessError
 ImportTagValuesTask::ProcessError::valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names) {
-    std::string list;
-    for (const auto& name : names)
-        list += (list.empty() ? "" : ", ") + name.rawValue();
-    return ProcessError(TL("ImportTagValuesTaskValuesAreLeftOut", editor.pathDescription(), list));
+    return ProcessError(ImportedValues::leftOutMessage(editor, names));
 }
 
 ImportTagValuesTask::Settings::Settings(std::vector<std::shared_ptr<TagEditor>> editors)
@@ -128,47 +122,10 @@ void ImportTagValuesTask::setValues(const Values& values, const Values& groups) 
         if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
             isTakenFromAnotherFile(name))
             kept.emplace(name, value);
-    const auto refused = refusedValues(kept, groups);
-    editConcurrently(settings_.editors, [&](TagEditor& editor) {
-        const auto leftOut = refused.find(&editor);
-        for (const auto& [name, value] : kept) {
-            if (leftOut != refused.end() &&
-                std::find(leftOut->second.begin(), leftOut->second.end(), name) != leftOut->second.end())
-                continue;
-            setImportedValue(editor, value, name);
-            if (const auto group = groups.find(name); group != groups.end())
-                editor.setSourceGroup(name, group->second);
-        }
-    });
+    std::vector<ImportedValues::Share> shares;
+    for (const auto& editor : settings_.editors)
+        shares.push_back({editor, kept, groups});
+    const auto refused = ImportedValues::put(shares, engineOption().contains(EngineOption::exifTool()));
     for (const auto& [editor, names] : refused)
         failable([&] { throw ProcessError::valuesAreLeftOut(*editor, names); });
-}
-
-std::map<const TagEditor*, std::vector<TagName>> ImportTagValuesTask::refusedValues(const Values& values,
-                                                                                const Values& groups) const {
-    if (!engineOption().contains(EngineOption::exifTool()))
-        return {};
-    // Each file with the values it would take, its own pending edits left out.
-    std::vector<TagStorage> storages;
-    std::vector<const TagEditor*> owners;
-    for (const auto& editor : settings_.editors) {
-        if (editor->isFolder() || !dynamic_cast<const ETTagEditor*>(editor.get()))
-            continue;
-        TagStorage storage = editor->storage();
-        for (const auto& name : storage.writtenTagNames())
-            storage.unsafeSetValue(std::nullopt, name);
-        for (const auto& [name, value] : values) {
-            storage.setValue(value, name);
-            if (const auto group = groups.find(name); group != groups.end())
-                storage.setSourceGroup(name, group->second);
-        }
-        storages.push_back(std::move(storage));
-        owners.push_back(editor.get());
-    }
-    const auto refusals = ETWriteTrial::refusedValues(storages);
-    std::map<const TagEditor*, std::vector<TagName>> refused;
-    for (std::size_t index = 0; index < owners.size(); ++index)
-        if (const auto found = refusals.find(storages[index].source().url()); found != refusals.end())
-            refused.emplace(owners[index], found->second);
-    return refused;
 }

@@ -70,8 +70,6 @@ private:
     void importValuesWithExifTool(const TagStorageSource& source);
     /// Sets the values kept, each with the group it was read from where `groups` names one.
     void setValues(const Values& values, const Values& groups);
-    /// The values each tool editor's file cannot hold, of those it would take.
-    std::map<const TagEditor*, std::vector<TagName>> refusedValues(const Values& values, const Values& groups) const;
 
     const Settings settings_;
 };

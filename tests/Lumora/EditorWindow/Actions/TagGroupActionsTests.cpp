@@ -10,9 +10,12 @@
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
+#include "Support/Command.hpp"
+#include "Support/TiffPictures.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QImageReader>
 #include <QTest>
 
 namespace {
@@ -139,6 +142,50 @@ TEST_F(WindowActionsTagGroups, ChosenStreamsAreRememberedPerOperationAndACancelK
     EXPECT_EQ(editor(0).currentValue(rating), "") << "the XMP stream picked last time";
     EXPECT_EQ(editor(0).currentValue(headline), "Harbour");
     EXPECT_TRUE(UserDefaultsKeys::restoreTagsChosenStreams().read().empty()) << "each operation has its own";
+}
+
+QImage decodedPicture(const std::filesystem::path& file) {
+    return QImageReader(QString::fromStdString(file.string())).read();
+}
+
+// A clear of many tags keeps those that describe the file's own picture: the saved TIFF decodes as before.
+TEST(WindowActionsPictureKeeping, ClearsOfManyTagsLeaveATiffThatDecodesAsBefore) {
+    const TagName imageWidth("EXIF", "ImageWidth");
+    struct Clear {
+        const char* action;
+        std::vector<TagName> selectedRows;
+    };
+    for (const auto& clear :
+         {Clear{"clearEXIFTags:", {}}, Clear{"clearAllStreams:", {}}, Clear{"clearDisplayedTags:", {}},
+          Clear{"clearSelectedTags:", {imageWidth, artist}}, Clear{"clearSelectedTableValue:", {imageWidth, artist}}}) {
+        SCOPED_TRACE(clear.action);
+        ActionsWorld world;
+        const auto file = world.editor().folder().write("picture.tif", testsupport::packBitsTiff());
+        testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=Ann", "-XMP:Title=Dawn", file.string()});
+        const QImage before = decodedPicture(file);
+        ASSERT_FALSE(before.isNull());
+        ASSERT_TRUE(world.editor().openAndWait({file}, 1));
+        world.files().setSelection({0});
+        ASSERT_TRUE(world.show(EditorContentSection::tags));
+        if (!clear.selectedRows.empty()) {
+            platform::IndexSet rows;
+            for (const auto& name : clear.selectedRows) {
+                const auto row = world.row(name);
+                ASSERT_TRUE(row) << name.rawValue();
+                rows.insert(*row);
+            }
+            ASSERT_TRUE(world.selectRows(rows));
+        }
+
+        EXPECT_TRUE(world.window().perform(clear.action));
+        ASSERT_TRUE(world.settle());
+        EXPECT_TRUE(world.window().perform("saveAllEditedFiles:"));
+        ASSERT_TRUE(world.settle());
+        EXPECT_FALSE(world.window().hasUnsavedChanges());
+        EXPECT_EQ(actionstest::storedValue(file, "EXIF:Artist"), "");
+        EXPECT_EQ(actionstest::storedValue(file, "EXIF:ImageWidth"), "160");
+        EXPECT_EQ(decodedPicture(file), before);
+    }
 }
 
 } // namespace

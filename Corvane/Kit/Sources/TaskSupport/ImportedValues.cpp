@@ -1,0 +1,75 @@
+#include "Corvane/Kit/Sources/TaskSupport/ImportedValues.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETWriteTrial.hpp"
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+
+#include <algorithm>
+
+ImportedValues::Refusals ImportedValues::put(const std::vector<Share>& shares, bool trial) {
+    const auto refused = trial ? refusedValues(shares) : Refusals();
+    std::map<const TagEditor*, const Share*> shareOf;
+    TagEditorList editors;
+    for (const auto& share : shares)
+        if (shareOf.emplace(share.editor.get(), &share).second)
+            editors.push_back(share.editor);
+    editConcurrently(editors, [&](TagEditor& editor) {
+        const auto& share = *shareOf.at(&editor);
+        const auto leftOut = refused.find(&editor);
+        const auto isLeftOut = [&](const TagName& name) {
+            return leftOut != refused.end() &&
+                   std::find(leftOut->second.begin(), leftOut->second.end(), name) != leftOut->second.end();
+        };
+        std::vector<TagName> cleared;
+        for (const auto& [name, value] : share.values) {
+            if (isLeftOut(name))
+                continue;
+            if (value.empty()) {
+                cleared.push_back(name);
+                continue;
+            }
+            setImportedValue(editor, value, name);
+            if (const auto group = share.groups.find(name); group != share.groups.end())
+                editor.setSourceGroup(name, group->second);
+        }
+        clearValues(editor, cleared);
+    });
+    return refused;
+}
+
+std::string ImportedValues::leftOutMessage(const TagEditor& editor, const std::vector<TagName>& names) {
+    std::string list;
+    for (const auto& name : names)
+        list += (list.empty() ? "" : ", ") + name.rawValue();
+    return TL("ImportTagValuesTaskValuesAreLeftOut", editor.pathDescription(), list);
+}
+
+ImportedValues::Refusals ImportedValues::refusedValues(const std::vector<Share>& shares) {
+    // Each file with the edits it would take, its own pending edits left out.
+    std::vector<TagStorage> storages;
+    std::vector<const TagEditor*> owners;
+    for (const auto& share : shares) {
+        if (share.editor->isFolder() || !dynamic_cast<const ETTagEditor*>(share.editor.get()))
+            continue;
+        TagStorage storage = share.editor->storage();
+        for (const auto& name : storage.writtenTagNames())
+            storage.unsafeSetValue(std::nullopt, name);
+        for (const auto& [name, value] : share.values) {
+            if (readsAsHeldValue(name, value, storage.originalValue(name)))
+                continue;
+            storage.setValue(value, name);
+            if (const auto group = share.groups.find(name); group != share.groups.end())
+                storage.setSourceGroup(name, group->second);
+        }
+        storages.push_back(std::move(storage));
+        owners.push_back(share.editor.get());
+    }
+    const auto refusals = ETWriteTrial::refusedValues(storages);
+    Refusals refused;
+    for (std::size_t index = 0; index < owners.size(); ++index)
+        if (const auto found = refusals.find(storages[index].source().url()); found != refusals.end())
+            refused.emplace(owners[index], found->second);
+    return refused;
+}

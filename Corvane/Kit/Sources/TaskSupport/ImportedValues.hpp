@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Tagwright/Kit/TagItems/TagName.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TagEditor;
+
+/// Puts values from outside a file (another file, its value sidecar, a row of a CSV table) into editors as unsaved
+/// edits, by the rules every value import follows; which tags an import may set at all is its own choice.
+class ImportedValues {
+public:
+    using Values = std::map<TagName, std::string>;
+    /// What one editor takes: a text per tag (the empty text clears it) and the group each value comes from
+    /// ("XMP-aux", "IFD0"), where known.
+    struct Share {
+        std::shared_ptr<TagEditor> editor;
+        Values values;
+        Values groups;
+    };
+    /// The values left out of each editor's file.
+    using Refusals = std::map<const TagEditor*, std::vector<TagName>>;
+
+    /// Sets each share's values in its editor in one edition session: each as `setImportedValue` sets it (a text that
+    /// reads as the file's own is no edit), written into the group it comes from where the file holds no copy of the
+    /// tag (`setSourceGroup`); the empty texts of a share are one clear (`clearValues`). With `trial`, the edits are
+    /// first saved into private copies of the tool editors' files (`ETWriteTrial`): what a file cannot hold is left
+    /// out, and given back.
+    static Refusals put(const std::vector<Share>& shares, bool trial);
+    /// The message that names the values left out of the editor's file.
+    static std::string leftOutMessage(const TagEditor& editor, const std::vector<TagName>& names);
+
+private:
+    static Refusals refusedValues(const std::vector<Share>& shares);
+};
