@@ -16,6 +16,10 @@ std::string tinyJpeg();
 std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name,
                                      const std::vector<std::string>& toolArguments);
 
+/// A `tinyJpeg` stripped of its tags with an Adobe segment (APP14) in their place, written under the name into the
+/// folder: the tool makes no JFIF segment in a JPEG that has an Adobe one.
+std::filesystem::path adobeJpeg(const TempDir& dir, const std::string& name);
+
 /// The exiftool arguments that place a picture in Milan in EXIF, XMP and IPTC: a position with altitude and a true
 /// direction of 90° in EXIF and XMP, and the tags that describe the place besides it (area information, a
 /// destination, XMP's created and shown locations), plus a speed, which describes none.
@@ -66,8 +70,7 @@ std::filesystem::path jpegWithIPTCBlock(const TempDir& dir, const std::string& n
 
 /// A `tinyJpeg` written under the name into the folder with a FotoStation trailer after its image that holds these
 /// IPTC data sets, and no other IPTC.
-std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name,
-                                              const std::string& dataSets);
+std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name, const std::string& dataSets);
 
 /// A file the raw decoder cannot develop that holds a picture in its metadata, as a camera's raw file holds its
 /// preview: an EXIF block (IFD0 with a camera's make and model and the orientation, IFD1 with `previewJpeg` as its

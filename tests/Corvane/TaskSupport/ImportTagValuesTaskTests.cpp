@@ -105,21 +105,15 @@ TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersI
     exporting.destinationURL = dir / "sidecars";
     ASSERT_EQ(errorTexts(*performed<ExportTagValuesTask>(exporting)), Strings{});
     // The tool makes no JFIF segment beside an Adobe one: a copy stripped of its JFIF cannot take it back.
-    const auto jfifLess = dir.write("plain.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-all=", jfifLess.string()});
-    std::string bytes = testsupport::readFile(jfifLess);
-    // An APP14 segment of "Adobe", version 100, no flags, YCbCr.
-    bytes.insert(2, std::string("\xFF\xEE\x00\x0E\x41\x64\x6F\x62\x65\x00\x64\x00\x00\x00\x00\x01", 16));
     for (const auto& from : {dir / "sidecars/source.json", source}) {
         SCOPED_TRACE(from.string());
-        const auto target = dir.write("adobe.jpg", bytes);
+        const auto target = testsupport::adobeJpeg(dir, "adobe.jpg");
         ASSERT_EQ(testsupport::exiftool({"-s3", "-JFIF:all", "-Adobe:ColorTransform", target.string()}), "YCbCr\n");
         const auto editor = tasktest::readEditors({target}).front();
         const auto task = performed<ImportTagValuesTask>(importOf(from, {editor}));
 
         EXPECT_EQ(errorTexts(*task), Strings{target.string() + " cannot hold JFIF:ResolutionUnit, JFIF:XResolution, "
-                                                               "JFIF:YResolution: these values are left out of the "
-                                                               "import"});
+                                                               "JFIF:YResolution: these values are left out"});
         EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{TagName("IPTC", "ApplicationRecordVersion"),
                                                                    TagName("IPTC", "City"), xmpTitle}));
         EXPECT_EQ(tasktest::save({editor}), Strings{});
