@@ -78,7 +78,8 @@ EditorEditStepEditValueViewController::previousEditorEditionStep() const {
 }
 
 bool EditorEditStepEditValueViewController::canSaveEditorChangesAndContinue() const {
-    return !valueSet_ || valueSet_->canBeEdited;
+    return (!valueSet_ || valueSet_->canBeEdited) &&
+           !(editionViewController_ && editionViewController_->valueRefusal());
 }
 
 void EditorEditStepEditValueViewController::saveEditorChangesToCache(bool apply) {

@@ -7,7 +7,8 @@
 #include <QPointer>
 
 /// The wizard's value step: the value editor of the current value set's first tag, with the set's title above.
-/// Continuing on it hands the editor's text to the cache, only when the user changed the value.
+/// Continuing on it hands the editor's text to the cache, only when the user changed the value and the editor does
+/// not refuse it.
 class EditorEditStepEditValueViewController : public EditionEditStepViewController {
 public:
     std::string defaultNibName() const override { return "EditorEditStepEditValueView"; }

@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QMargins>
+#include <QMenu>
 #include <QPointer>
 
 #include <cstddef>
@@ -16,7 +17,6 @@
 #include <optional>
 
 class QKeyEvent;
-class QMenu;
 class QToolButton;
 class TagValueTableModel;
 class TagValueTableView;

@@ -487,8 +487,6 @@ private:
     void setupLocationActions();
     void setupLocationLookupActions();
     void setupGeotagActions();
-    /// One "use_custom_value" entry (insertion `replace`) per selected row whose files agree on its value.
-    PresetItem::Entries agreeingEntries() const;
     /// A sheet on the window made anew (null: nothing); `completion` runs with the window alive.
     void presentSheet(const std::shared_ptr<WindowController>& sheet,
                       std::function<void(EditorWindowController&, int)> completion);

@@ -208,8 +208,7 @@ bool EditorWindowController::canRestoreLocation() const {
 }
 
 bool EditorWindowController::canClearLocation() const {
-    return sampledSelectionTest([names = LocationActionTable::groups().front().restoredNames()](
-                                    const Editors& editors) { return haveValues(editors, names); });
+    return LocationActionTable::canClearGroup(*this, LocationActionTable::groups().front());
 }
 
 bool EditorWindowController::canPasteCoordinate() const {
@@ -277,14 +276,13 @@ void EditorWindowController::setupLocationActions() {
                 return;
             ::pasteTags(window.metadataFileList()->selectedEditors(), group.names());
         });
-        const auto restoreOrClear = [&group, names = group.restoredNames(),
-                                     whole = group.names == &TagNameLocationTagNames](bool restore) {
-            return [&group, names, whole, restore](Window& window, QObject*) {
+        const auto restoreOrClear = [&group, names = group.restoredNames()](bool restore) {
+            return [&group, names, restore](Window& window, QObject*) {
                 auto editors = window.metadataFileList()->selectedEditors();
                 if (!window.canImportLocation() || editors.empty())
                     return;
                 if (restore ? !LocationActionTable::canRestoreGroup(window, group)
-                            : whole && !window.canClearLocation())
+                            : !LocationActionTable::canClearGroup(window, group))
                     return;
                 EditionTask::queue([editors = std::move(editors), names, restore] {
                     setValue(editors, restore ? TagValueRestore() : TagValueClear(), names);

@@ -2,7 +2,6 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
-#include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
@@ -16,11 +15,8 @@
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/TagNamePickerWindowController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
-#include "Tagwright/Kit/TagItems/TagType.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <ctime>
 #include <map>
 
 // The location actions that fill in the selected files' location from elsewhere: the find-location sheet, the
@@ -135,29 +131,10 @@ const std::map<Selector, AddressReading>& addressAutocompletes() {
     return actions;
 }
 
-bool isFullDate(TagType type) {
-    return type == TagType::date || type == TagType::datetime || type == TagType::datetimez;
-}
-
-// The EXIF GPS stamps of a full date: the UTC day and time of its instant (the date's own zone when its text has
-// one, else the local zone). Other date kinds are copied as they are.
+// The EXIF GPS stamps of a date: the UTC day and time of the moment it names, in the stamps' own forms.
 void syncGPSStamp(TagEditor& editor, const TagItem& source) {
-    const auto date = isFullDate(source.type) ? TagEditorRules::date(editor, source) : std::nullopt;
-    if (!date) {
-        copyDate(editor, source, TagItems::itemEXIFGPSDateStamp());
-        copyDate(editor, source, TagItems::itemEXIFGPSTimeStamp());
-        return;
-    }
-    const auto seconds = static_cast<std::time_t>(std::floor(date->unixTime()));
-    std::tm utc{};
-    if (gmtime_r(&seconds, &utc) == nullptr)
-        return;
-    const auto formatted = [&utc](const char* format) {
-        char text[32];
-        return std::string(text, std::strftime(text, sizeof text, format, &utc));
-    };
-    editor.setValue(formatted("%Y:%m:%d"), TagItems::itemEXIFGPSDateStamp().name);
-    editor.setValue(formatted("%H:%M:%S"), TagItems::itemEXIFGPSTimeStamp().name);
+    copyDate(editor, source, TagItems::itemEXIFGPSDateStamp());
+    copyDate(editor, source, TagItems::itemEXIFGPSTimeStamp());
 }
 
 } // namespace

@@ -12,8 +12,11 @@
 
 #include <QMainWindow>
 
+#include <algorithm>
+
 // The preset family of the window's actions: apply the preset of a presets menu's item to the selected files, and
-// save the values the selected rows agree on as a new preset (an alert says so when no selected row has one value).
+// save the values the selected rows agree on as a new preset (an alert says so when no selected row has one value a
+// preset may carry).
 
 void EditorWindowController::setupPresetActions() {
     addFamily(ActionFamily::presets,
@@ -49,32 +52,28 @@ void EditorWindowController::applyPreset(QObject* sender) {
         return;
     TaskManager::shared().addTask(std::make_shared<EditionTask>(
         std::nullopt, [editors = metadataFileList_->selectedEditors(), entries = preset->entries()] {
-            applyPresetEntries(editors, entries);
+            applyStoredPresetEntries(editors, entries);
         }));
-}
-
-PresetItem::Entries EditorWindowController::agreeingEntries() const {
-    const auto content = tagValueTable_->content();
-    PresetItem::Entries entries;
-    for (const auto& name : content->names(content->selection)) {
-        const auto values = currentOrEmptyValues(content->request.editors.list(), name);
-        if (values.size() != 1)
-            continue;
-        using Settings = PresetEdition::UseCustomValueSettings;
-        entries.push_back(std::make_shared<const PresetItem::Entry>(
-            name, PresetEdition::useCustomValue(Settings(*values.begin(), Settings::Insertion::replace))));
-    }
-    return entries;
 }
 
 void EditorWindowController::savePreset() {
     if (!canSavePreset() || !mainWindow_ || !endEditing(mainWindow_))
         return;
     // The values as they are now: edits made while the sheet is open are not in the preset.
-    auto entries = agreeingEntries();
+    const auto content = tagValueTable_->content();
+    const auto& editors = content->request.editors.list();
+    const auto names = content->names(content->selection);
+    auto entries = agreeingPresetEntries(editors, names);
     if (entries.empty()) {
-        showWindowAlert(Alert::Style::informational, TL("SavePresetWithoutCommonValueMessageText"),
-                        TL("SavePresetWithoutCommonValueInformativeText"), TL("SavePresetWithoutCommonValueOKButton"));
+        // Rows with one value that no preset carries (a picture's size, a file date) are no rows without one.
+        const bool agree = std::any_of(names.begin(), names.end(), [&](const TagName& name) {
+            return currentOrEmptyValues(editors, name).size() == 1;
+        });
+        showWindowAlert(
+            Alert::Style::informational,
+            TL(agree ? "SavePresetOfOwnTagsMessageText" : "SavePresetWithoutCommonValueMessageText"),
+            TL(agree ? "SavePresetOfOwnTagsInformativeText" : "SavePresetWithoutCommonValueInformativeText"),
+            TL("SavePresetWithoutCommonValueOKButton"));
         return;
     }
     auto sheet = std::make_shared<SavePresetWindowController>();

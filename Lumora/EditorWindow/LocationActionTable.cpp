@@ -84,6 +84,11 @@ bool LocationActionTable::canRestoreGroup(const EditorWindowController& window, 
         [names = group.restoredNames()](const Editors& editors) { return haveWrittenValues(editors, names); });
 }
 
+bool LocationActionTable::canClearGroup(const EditorWindowController& window, const Group& group) {
+    return window.sampledSelectionTest(
+        [names = group.restoredNames()](const Editors& editors) { return haveValuesToClear(editors, names); });
+}
+
 const LocationActionTable::Rule* LocationActionTable::rule(const Selector& action) const {
     const auto found = rules_.find(action);
     return found == rules_.end() ? nullptr : &found->second;
@@ -97,10 +102,11 @@ LocationActionTable::LocationActionTable() {
         rules_[group.restore] = [&group](const Window& window) {
             return isNotRaw(window) && canRestoreGroup(window, group);
         };
-        rules_[group.clear] = importing;
+        rules_[group.clear] = [&group](const Window& window) {
+            return isNotRaw(window) && canClearGroup(window, group);
+        };
     }
     rules_["copyEXIFGPSStampTags:"] = present(&exifGPSStamp);
-    rules_["clearLocation:"] = [](const Window& window) { return isNotRaw(window) && window.canClearLocation(); };
     rules_["cutLocationTags:"] = hasFileSelection;
     for (const char* action : {"importLocation:", "searchLocation:", "syncEXIFGPSStamp:", "importEXIFGPSCoordinate:",
                                "importXMPCoordinate:", "importQuicktimeCoordinate:"})

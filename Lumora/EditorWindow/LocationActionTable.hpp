@@ -38,6 +38,9 @@ public:
     /// The sampled test of some selected file having an edited tag among the group's restored names (the section
     /// is not looked at).
     static bool canRestoreGroup(const EditorWindowController& window, const Group& group);
+    /// The sampled test of some selected file holding a value among the group's restored names that its clear would
+    /// remove (the section is not looked at).
+    static bool canClearGroup(const EditorWindowController& window, const Group& group);
 
     /// The rule of a location action; none for any other action.
     const Rule* rule(const Selector& action) const;

@@ -98,6 +98,12 @@ void PresetEditStepEditCurrentValueViewController::setup(
     reloadInsertionComponents();
     reloadInsertionSelection();
     reloadEditionViewController();
+    // The sheet's buttons follow whether the editor refuses its value.
+    if (editionViewController_)
+        editionViewController_->registerValueChangesHandler([weak = std::weak_ptr(sheet)] {
+            if (const auto shown = weak.lock())
+                shown->reloadEditionComponents();
+        });
     focusEditorComponents();
 }
 
@@ -135,6 +141,14 @@ void PresetEditStepEditCurrentValueViewController::saveChangesToPresetEditionCac
     cache->customValueSettings = settings_;
     if (apply)
         cache->saveEdition();
+}
+
+bool PresetEditStepEditCurrentValueViewController::canSavePresetEditionChangesAndContinue() const {
+    return !editionViewController_ || !editionViewController_->valueRefusal();
+}
+
+bool PresetEditStepEditCurrentValueViewController::canSaveEditorEditionChangesAndContinue() const {
+    return canSavePresetEditionChangesAndContinue();
 }
 
 bool PresetEditStepEditCurrentValueViewController::hasEditorValueChanges() const {

@@ -31,6 +31,9 @@ public:
     void setup(const std::shared_ptr<EditorEditValuesInterfaceController>& host) override;
     void focusEditorComponents() override;
     bool hasEditorValueChanges() const override;
+    /// Neither saves nor applies a value the editor refuses.
+    bool canSavePresetEditionChangesAndContinue() const override;
+    bool canSaveEditorEditionChangesAndContinue() const override;
     void registerValueChangesHandler(std::function<void()> handler) override;
     void saveChangesToEditorEditionCache(bool apply) override;
 

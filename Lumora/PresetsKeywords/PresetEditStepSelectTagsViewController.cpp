@@ -1,5 +1,7 @@
 #include "Lumora/PresetsKeywords/PresetEditStepSelectTagsViewController.hpp"
 
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
@@ -33,7 +35,10 @@ QWidget* PresetEditStepSelectTagsViewController::makeInterface() {
         if (const auto shown = list.lock())
             key == Qt::Key_Up ? shown->moveUp() : shown->moveDown();
     });
-    tagList_->searchTagItems();
+    // A preset is applied to other files: it sets no tag that describes a file's own picture.
+    TagItemSearchRequest request(std::nullopt);
+    request.filter = [](const TagItem& item) { return !describesOwnPicture(item.name); };
+    tagList_->searchEngine().makeRequest(std::move(request));
     return view;
 }
 

@@ -3,8 +3,9 @@
 #include "Lumora/PresetsKeywords/PresetEditStepViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetTagSearchList.hpp"
 
-/// The entry sheet's tag step: the one tag the entry acts on, picked from a searched list of the whole catalogue.
-/// Choosing a tag keeps the cache's action when the tag's editor offers it, else turns it into keep.
+/// The entry sheet's tag step: the one tag the entry acts on, picked from a searched list of the catalogue but the
+/// tags that describe a file's own picture, which no preset sets. Choosing a tag keeps the cache's action when the
+/// tag's editor offers it, else turns it into keep.
 class PresetEditStepSelectTagsViewController : public PresetEditStepViewController {
 public:
     std::string defaultNibName() const override { return "PresetEditStepSelectTagsView"; }

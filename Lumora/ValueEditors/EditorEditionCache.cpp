@@ -136,17 +136,15 @@ bool EditorEditionCache::pasteValues() const {
 }
 
 void EditorEditionCache::setStringValue(const std::optional<std::string>& value) const {
-    if (!currentValueSet())
+    if (!currentValueSet() || !value)
         return;
-    EditionTask::queue([set = *currentValueSet(), value] {
+    EditionTask::queue([set = *currentValueSet(), value = *value] {
         std::vector<TagName> cleared;
         for (const auto& item : set.tagItems) {
-            const auto text = converter(item)->keptStringValueFromStringValue(value);
-            // A list converter drops the elements it cannot read: a typed text of which nothing is left is refused,
-            // not a removal of the tag.
-            if (text && text->empty() && (!value || value->empty()))
+            const auto text = typedStringValue(item, value);
+            if (text && text->empty())
                 cleared.push_back(item.name);
-            else if (text && !text->empty())
+            else if (text)
                 setValue(set.editors, text, item.name);
         }
         ::clearValues(set.editors, cleared);

@@ -53,8 +53,8 @@ struct EditorEditionCache {
     bool cutValues() const;
     /// The pasteboard's text through `setStringValue`; true when there was a text.
     bool pasteValues() const;
-    /// The text as each tag keeps it (`keptStringValueFromStringValue`); a tag whose converter refuses it (or keeps
-    /// nothing of a text) is left alone. The tags it empties are cleared as one clear (`clearValues`).
+    /// The text as each tag keeps it (`typedStringValue`); a tag that would read it as another value is left alone.
+    /// The empty text clears the tags as one clear (`clearValues`).
     void setStringValue(const std::optional<std::string>& value) const;
     /// The text unchanged in every tag, the empty text as one clear of them; none restores them.
     void setRawValue(const std::optional<std::string>& value) const;

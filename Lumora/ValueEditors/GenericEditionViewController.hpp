@@ -15,8 +15,9 @@ class ValueEditionHost;
 /// The base of the value editors: a view controller that edits one value, for the tags of a selection (a value
 /// set) or for one preset entry (a preset row), and gives it back as the text to store. Hosts make an editor with
 /// its type's `make()`, load its view (which sets up its controls and starts its observations), hand it the value,
-/// register a changes handler and later read `hasValueChanges()` and `getEditedStringValue()`. The handler is told
-/// of each flip of the change flag, once. Made and used on the main thread, always held by std::shared_ptr.
+/// register a changes handler and later read `hasValueChanges()`, `valueRefusal()` and `getEditedStringValue()`. The
+/// handler is told of each flip of the change flag, once, and of each change of the refusal. Made and used on the
+/// main thread, always held by std::shared_ptr.
 class GenericEditionViewController : public ViewController {
 public:
     GenericEditionViewController() = default;
@@ -41,6 +42,9 @@ public:
 
     /// The text to store for the edited value; none in the base.
     virtual std::optional<std::string> getEditedStringValue() const { return std::nullopt; }
+    /// Why the value the user edited cannot be written as it stands, which the editor shows beside its controls;
+    /// none when it can, and in the base. Hosts neither apply nor save a refused value.
+    virtual std::optional<std::string> valueRefusal() const { return std::nullopt; }
     /// Loads a preset entry's value; the base resets.
     virtual void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row);
     /// Loads the value of a selection; the base resets.
@@ -72,6 +76,8 @@ protected:
 
     /// Makes the editor's controls (its interface) and keeps them in the editor's fields.
     virtual QWidget* makeInterface() = 0;
+    /// Tells the handler that `valueRefusal()` changed.
+    void refusalDidChange() { changesHandler_(); }
 
     /// A callback that runs `action` on this editor as long as it lives (for the signals of its controls).
     template <class Self, class... Arguments> auto send(void (Self::*action)(Arguments...)) {

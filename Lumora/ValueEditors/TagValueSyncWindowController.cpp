@@ -1,5 +1,7 @@
 #include "Lumora/ValueEditors/TagValueSyncWindowController.hpp"
 
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
@@ -150,6 +152,9 @@ void TagValueSyncWindowController::reloadComponents() {
 void TagValueSyncWindowController::pickTagName(std::optional<TagName> TagValueSyncWindowController::*field) {
     auto picker = std::make_shared<TagNamePickerWindowController>();
     picker->setInstructions(TL("SelectOneTagNamePickerTitle"));
+    // No other tag says how a file's picture is stored.
+    if (field == &TagValueSyncWindowController::tagDest_)
+        picker->setAdditionalFiltering([](const TagItem& item) { return !describesOwnPicture(item.name); });
     const auto weak = std::weak_ptr(std::static_pointer_cast<TagValueSyncWindowController>(shared_from_this()));
     beginSheet(picker, [weak, picker, field](int code) {
         const auto shown = weak.lock();

@@ -8,6 +8,18 @@
 
 #include <QVBoxLayout>
 
+namespace {
+
+// What a tag whose converter refuses a text takes.
+std::string refusalText(const TagItem& item) {
+    if (!isNumber(item.type))
+        return TL("TextEditionValueRefusalText");
+    return TL(arrangement(item) == TagItemArrangement::staticSequence ? "TextEditionNumbersRefusalText"
+                                                                      : "TextEditionNumberListRefusalText");
+}
+
+} // namespace
+
 TextEditionViewController::Type::Type()
     : EditionViewControllerType("TextEditionViewController", "TextEditionView") {}
 
@@ -52,6 +64,11 @@ QWidget* TextEditionViewController::makeInterface() {
     customValueTextView_ = new PlaceholderTextView;
     customValueTextView_->setMinimumSize(240, 80);
     layout->addWidget(customValueTextView_);
+    refusalLabel_ = new QLabel;
+    refusalLabel_->setObjectName("TextEditionRefusal");
+    refusalLabel_->setWordWrap(true);
+    refusalLabel_->hide();
+    layout->addWidget(refusalLabel_);
     return view;
 }
 
@@ -83,9 +100,15 @@ void TextEditionViewController::focusComponents() {
 std::optional<std::string> TextEditionViewController::getEditedStringValue() const {
     if (!tagItem_ || !customValueTextView_)
         return std::string();
-    // A text the tag refuses goes as it is, to be refused where it is applied.
     const auto text = customValueTextView_->sourceText();
-    return converter(*tagItem_)->keptStringValueFromStringValue(text).value_or(text);
+    return typedStringValue(*tagItem_, text).value_or(text);
+}
+
+std::optional<std::string> TextEditionViewController::valueRefusal() const {
+    if (!tagItem_ || !customValueTextView_ || !hasValueChanges() ||
+        typedStringValue(*tagItem_, customValueTextView_->sourceText()))
+        return std::nullopt;
+    return refusalText(*tagItem_);
 }
 
 void TextEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
@@ -112,8 +135,20 @@ void TextEditionViewController::setTagValueSet(const std::optional<TagValueTable
 }
 
 void TextEditionViewController::textDidChange() {
-    if (!isLoading_)
-        propagateEdition();
+    if (isLoading_)
+        return;
+    propagateEdition();
+    reloadRefusal();
+}
+
+void TextEditionViewController::reloadRefusal() {
+    const auto refusal = valueRefusal();
+    refusalLabel_->setText(QString::fromStdString(refusal.value_or("")));
+    refusalLabel_->setVisible(refusal.has_value());
+    if (refusal == shownRefusal_)
+        return;
+    shownRefusal_ = refusal;
+    refusalDidChange();
 }
 
 void TextEditionViewController::loadText(const std::string& text) {
@@ -121,6 +156,7 @@ void TextEditionViewController::loadText(const std::string& text) {
     // A new text starts a new undo history.
     customValueTextView_->setSourceText(text);
     isLoading_ = false;
+    reloadRefusal();
 }
 
 std::string TextEditionViewController::normalised(const std::string& text) const {

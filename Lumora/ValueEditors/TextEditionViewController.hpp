@@ -3,11 +3,13 @@
 #include "Lumora/SharedViews/PlaceholderTextView.hpp"
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 
+#include <QLabel>
 #include <QPointer>
 
 /// The editor of free text (short and long strings, and numbers of several values): a text view with a
 /// placeholder whose typing is undone inside the view, on its document's own undo stack. The text goes both ways
-/// through the tag's converter, which normalises it. It offers the append and prepend forms of a custom value.
+/// through the tag's converter, which normalises it; a typed text the tag would read as another value is refused,
+/// with what the tag takes named under the view. It offers the append and prepend forms of a custom value.
 class TextEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -27,6 +29,8 @@ public:
     const EditionViewControllerType& editorType() const override { return type(); }
 
     PlaceholderTextView* customValueTextView() const { return customValueTextView_; }
+    /// Shows the refusal; hidden without one.
+    QLabel* refusalLabel() const { return refusalLabel_; }
     const std::optional<TagItem>& tagItem() const { return tagItem_; }
 
     void setupComponents() override;
@@ -35,6 +39,9 @@ public:
     /// The text as the converter keeps it (a number in the digits typed), else as typed; the empty text without a
     /// tag.
     std::optional<std::string> getEditedStringValue() const override;
+    /// What the tag takes, once the user typed a text that the tag would read as another value
+    /// (`typedStringValue`): numbers separated by blanks, or by commas for a list.
+    std::optional<std::string> valueRefusal() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
 
@@ -49,8 +56,12 @@ private:
     void loadText(const std::string& text);
     /// The text as the converter keeps it, else as it is.
     std::string normalised(const std::string& text) const;
+    /// Shows the refusal, telling the handler when it changed.
+    void reloadRefusal();
 
     QPointer<PlaceholderTextView> customValueTextView_;
+    QPointer<QLabel> refusalLabel_;
+    std::optional<std::string> shownRefusal_;
     std::optional<TagItem> tagItem_;
     bool isLoading_ = false;
 };

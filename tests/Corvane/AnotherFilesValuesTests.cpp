@@ -24,6 +24,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // What belongs to one file alone (its picture's size, compression and layout, its EXIF thumbnail's directory, its
@@ -122,6 +123,12 @@ const std::vector<ValuePath> valuePaths{
                                   });
      },
      true, false},
+    {"Save Tags as Preset of every tag, applied",
+     [](const auto&, const auto& source, const auto& target) {
+         applyStoredPresetEntries({target}, agreeingPresetEntries({source}, source->currentTagNames()));
+         return tasktest::Strings{};
+     },
+     false, false},
     {"Copied tags pasted into a preset, applied",
      [](const auto&, const auto& source, const auto& target) {
          return throughPasteboard([&] { copyTags({source}, everyStream); },
@@ -241,7 +248,7 @@ TEST(AnotherFilesValues, WhatTheTargetCannotHoldIsNamedInOneMessageAndTheOthersA
         const auto sourceFile = dir.write("source.jpg", testsupport::makerNoteJpeg());
         testsupport::exiftool({"-q", "-overwrite_original", "-IPTC:City=Paris", "-XMP:Title=Harbour",
                                "-ExifIFD:UserComment^=", "-JFIF:XResolution=72", sourceFile.string()});
-        const auto targetFile = testsupport::adobeJpeg(dir, "target.jpg");
+        const auto targetFile = tasktest::jfifLessAdobeJpeg(dir, "target.jpg");
         const auto source = tasktest::readEditors({sourceFile}).front();
         const auto target = tasktest::readEditors({targetFile}).front();
         ASSERT_EQ(source->currentValue(TagName("EXIF", "UserComment")), "");
@@ -269,4 +276,35 @@ TEST(AnotherFilesValues, PastedLinesOfTagsThatBelongToTheirFileAreLeftOut) {
         names.push_back(pair.name.rawValue());
     EXPECT_EQ(names, (std::vector<std::string>{"EXIF:Artist", "EXIF:Orientation"}));
     EXPECT_EQ(TagPasteboard::shared().readPresetEntries().size(), 2u);
+}
+
+TEST(AnotherFilesValues, AStoredPresetHoldingAnotherPicturesLayoutLeavesTheTargetsOnApplying) {
+    using Settings = PresetEdition::UseCustomValueSettings;
+    const auto custom = [](const char* key, const char* value) {
+        return std::make_shared<const PresetItem::Entry>(
+            TagName("EXIF", key), PresetEdition::useCustomValue(Settings(value, Settings::Insertion::replace)));
+    };
+    // As an earlier version saved the values of an RGBA picture of 200 by 130 pixels; one entry alone as well.
+    const PresetItem::Entries saved{custom("ImageWidth", "200"),      custom("ImageHeight", "130"),
+                                    custom("Compression", "1"),       custom("SamplesPerPixel", "4"),
+                                    custom("RowsPerStrip", "130"),    custom("PhotometricInterpretation", "2"),
+                                    custom("Artist", "Source Artist")};
+    const PresetItem::Entries removal{std::make_shared<const PresetItem::Entry>(
+        TagName("EXIF", "Compression"), PresetEdition::useCustomAction(PresetEdition::UseCustomActionSettings(
+                                            PresetEdition::UseCustomActionSettings::Action::removeCurrentValue)))};
+    for (const auto& [name, entries, artist] :
+         {std::tuple{"values of another picture", saved, "Source Artist"}, std::tuple{"one removal", removal, ""}}) {
+        SCOPED_TRACE(name);
+        testsupport::TempDir dir;
+        const auto file = dir.write("target.tif", testsupport::packBitsTiff());
+        const auto layout = testsupport::pictureLayout(file);
+        const auto target = tasktest::readEditors({file}).front();
+        applyStoredPresetEntries({target}, entries);
+        for (const char* key : {"ImageWidth", "ImageHeight", "Compression", "SamplesPerPixel", "RowsPerStrip",
+                                "PhotometricInterpretation"})
+            EXPECT_FALSE(target->isValueEdited(TagName("EXIF", key))) << key;
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(testsupport::pictureLayout(file), layout);
+        EXPECT_EQ(tasktest::toolValue(file, "IFD0:Artist"), artist);
+    }
 }

@@ -125,8 +125,9 @@ std::vector<Carrying> carryings(const std::vector<TagStream>& streams, const std
 }
 
 /// Texts and times that used to change on their way: line breaks of every kind, blanks, IPTC times with their
-/// offsets, a GPS time's fraction, date-only and fractional XMP dates; the fixture adds a maker note's whole moment
-/// and a GPS date stamp holding a time.
+/// offsets, a GPS time's fraction, XMP dates of every form the tool prints (a year, a month, a day, to the minute
+/// with and without a zone, a fraction) and a time of day with its offset; the fixture adds a maker note's whole
+/// moment and a GPS date stamp holding a time.
 const std::vector<std::string> textArguments{"-IPTC:CodedCharacterSet=UTF8",
                                              "-IPTC:Caption-Abstract=first\r\nsecond",
                                              "-IPTC:Headline=a\xC2\x85"
@@ -145,7 +146,15 @@ const std::vector<std::string> textArguments{"-IPTC:CodedCharacterSet=UTF8",
                                              "-IPTC:DigitalCreationTime=06:29:23-06:29",
                                              "-EXIF:GPSTimeStamp=17:17:58.65",
                                              "-XMP-photoshop:DateCreated=2008:05:08",
-                                             "-XMP-xmp:CreateDate=2014:12:20 15:38:54.00"};
+                                             "-XMP-xmp:CreateDate=2014:12:20 15:38:54.00",
+                                             "-XMP-xmp:ModifyDate=2024:12:31 23:30",
+                                             "-XMP-xmp:MetadataDate=2024:12:31 23:30+01:00",
+                                             "-XMP-exif:DateTimeOriginal=2024:12:31 23:30Z",
+                                             "-XMP-exif:DateTimeDigitized=2024",
+                                             "-XMP-tiff:DateTime=2024:12",
+                                             "-XMP-xmpDM:ReleaseDate=2024:12:31 23:30:15.25-03:30",
+                                             "-XMP-prism:CoverDate=2024:12:31 23:30:15Z",
+                                             "-XMP-photomech:TimeCreated=23:30:15+01:00"};
 const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    TagName("IPTC", "Headline"),
                                      TagName("IPTC", "ObjectName"),          TagName("EXIF", "Copyright"),
                                      TagName("XMP", "Description"),          TagName("IPTC", "City"),
@@ -153,7 +162,11 @@ const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    Tag
                                      TagName("EXIF", "ImageDescription"),    TagName("IPTC", "TimeCreated"),
                                      TagName("IPTC", "DigitalCreationTime"), TagName("EXIF", "GPSTimeStamp"),
                                      TagName("EXIF", "GPSDateStamp"),        TagName("XMP", "DateCreated"),
-                                     TagName("XMP", "CreateDate"),           TagName("Nikon", "PowerUpTime")};
+                                     TagName("XMP", "CreateDate"),           TagName("XMP", "ModifyDate"),
+                                     TagName("XMP", "MetadataDate"),         TagName("XMP", "DateTimeOriginal"),
+                                     TagName("XMP", "DateTimeDigitized"),    TagName("XMP", "DateTime"),
+                                     TagName("XMP", "ReleaseDate"),          TagName("XMP", "CoverDate"),
+                                     TagName("XMP", "TimeCreated"),          TagName("Nikon", "PowerUpTime")};
 const std::vector<TagStream> textStreams{TagStream("EXIF"), TagStream("IPTC"), TagStream("XMP"), TagStream("Nikon")};
 
 std::filesystem::path textsFile(const testsupport::TempDir& dir, const std::string& name,

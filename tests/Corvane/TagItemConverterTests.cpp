@@ -1,5 +1,6 @@
 #include "ConverterKind.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
@@ -95,6 +96,33 @@ TEST(TagItemConverter, CatalogueItemsConvertThroughTheirConverter) {
     EXPECT_EQ(stringValueFromNativeValue(userTags, NativeValue(std::vector<std::string>{"Red", "Blue"})), "Red,Blue");
     EXPECT_EQ(stringValueFromNativeValue(userTags, NativeValue(std::vector<std::string>{" Red ", "Blue, Navy"})),
               R"(\ Red\ ,Blue\, Navy)");
+}
+
+// A typed text is kept as the tag keeps it, or refused where the tag would read another value from it.
+TEST(TagItemConverter, ATypedTextIsKeptOrRefusedWhereItWouldBeReadAsAnother) {
+    struct Case {
+        const char* tag;
+        std::string typed;
+        std::optional<std::string> kept;
+    };
+    const Case cases[] = {
+        {"EXIF:LensInfo", "18 55 3.5 5.6", "18 55 3.5 5.6"},
+        {"EXIF:LensInfo", "18  55 3.5 5.6 ", "18 55 3.5 5.6"},
+        {"EXIF:LensInfo", "4 x 5", std::nullopt},
+        {"EXIF:SubjectArea", "4, 5", "4 5"},
+        {"EXIF:LensInfo", "", ""},
+        {"EXIF:SubjectArea", "2015 1511 2217 1330", "2015 1511 2217 1330"},
+        {"XMP:ISO", "100, 200", "100, 200"},
+        {"XMP:ISO", "3 5", std::nullopt},
+        {"XMP:ISO", "100, x", std::nullopt},
+        {"XMP:HistoryWhen", "2024:01:02 03:04:05, soon", std::nullopt},
+        {"EXIF:Artist", "4 x 5", "4 x 5"},
+    };
+    for (const auto& c : cases) {
+        const auto* tagItem = item(*TagNameFromRaw(c.tag));
+        ASSERT_NE(tagItem, nullptr) << c.tag;
+        EXPECT_EQ(typedStringValue(*tagItem, c.typed), c.kept) << c.tag << " \"" << c.typed << "\"";
+    }
 }
 
 } // namespace

@@ -213,15 +213,6 @@ std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name
     return file;
 }
 
-std::filesystem::path adobeJpeg(const TempDir& dir, const std::string& name) {
-    const auto file = dir.write(name, tinyJpeg());
-    exiftool({"-q", "-overwrite_original", "-all=", file.string()});
-    std::string bytes = readFile(file);
-    // An APP14 segment of "Adobe", version 100, no flags, YCbCr.
-    bytes.insert(2, std::string("\xFF\xEE\x00\x0E\x41\x64\x6F\x62\x65\x00\x64\x00\x00\x00\x00\x01", 16));
-    return dir.write(name, bytes);
-}
-
 const std::vector<std::string>& milanPlaceArguments() {
     static const std::vector<std::string> arguments{"-GPS:GPSLatitude=45.4642",
                                                     "-GPS:GPSLatitudeRef=N",

@@ -16,10 +16,6 @@ std::string tinyJpeg();
 std::filesystem::path taggedTinyJpeg(const TempDir& dir, const std::string& name,
                                      const std::vector<std::string>& toolArguments);
 
-/// A `tinyJpeg` stripped of its tags with an Adobe segment (APP14) in their place, written under the name into the
-/// folder: the tool makes no JFIF segment in a JPEG that has an Adobe one.
-std::filesystem::path adobeJpeg(const TempDir& dir, const std::string& name);
-
 /// The exiftool arguments that place a picture in Milan in EXIF, XMP and IPTC: a position with altitude and a true
 /// direction of 90° in EXIF and XMP, and the tags that describe the place besides it (area information, a
 /// destination, XMP's created and shown locations), plus a speed, which describes none.

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
 #include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEdition/InstalledPasteboard.hpp"
@@ -63,6 +64,20 @@ TEST_F(TagEditorListTest, ValueSetsAndCopyByName) {
     EXPECT_EQ(pasteboardText(), "") << "by stream only tags every editor holds with one value";
     copyTags(TagEditorList{withMake}, std::vector<TagStream>{TagStream::streamEXIF()});
     EXPECT_EQ(pasteboardText(), "EXIF:Artist: \"\"\nEXIF:Make: \"Canon\"");
+}
+
+// A value that a clear would remove is there to clear; a clear already pending, or an empty text, is not.
+TEST_F(TagEditorListTest, ValuesToClearLeaveOutThoseAlreadyCleared) {
+    const auto editor = jpegEditor({{make, "Canon"}, {artist, ""}});
+    const TagEditorList editors{editor};
+    EXPECT_TRUE(haveValuesToClear(editors, {make}));
+    EXPECT_FALSE(haveValuesToClear(editors, {artist, model}));
+    editor->setValue(TagValueClear(), make);
+    EXPECT_TRUE(haveValues(editors, {make}));
+    EXPECT_FALSE(haveValuesToClear(editors, {make, artist}));
+    editor->setValue(std::string("Nikon"), make);
+    EXPECT_TRUE(haveValuesToClear(editors, {make}));
+    EXPECT_FALSE(haveValuesToClear(TagEditorList{}, {make}));
 }
 
 TEST_F(TagEditorListTest, PasteWithClearingOfThePastedStreams) {

@@ -43,23 +43,70 @@ Strings directoryLines(const std::filesystem::path& file) {
 
 } // namespace
 
-TEST(CleanTagValuesTask, TheDirectoriesOfATiffAndADngKeepTheirPictures) {
+TEST(CleanTagValuesTask, WhatTheToolKeepsOfTheBlocksIsNamedAndTheDirectoriesKeepTheirPictures) {
     testsupport::DngFixture dng;
     dng.thumbnail = testsupport::DngFixture::Thumbnail::bitmap;
-    for (const auto& [name, bytes] :
-         {std::pair{"picture.tif", testsupport::packBitsTiff()}, std::pair{"picture.dng", testsupport::makeDng(dng)}})
-        for (const auto& streams : {std::vector<TagStream>{}, std::vector<TagStream>{TagStream{"EXIF"}}}) {
-            SCOPED_TRACE(std::string(name) + (streams.empty() ? " every stream" : " EXIF"));
-            testsupport::TempDir dir;
-            const auto file = dir.write(name, bytes);
-            testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=Ann", "-XMP:Title=Dawn", file.string()});
-            const auto directories = directoryLines(file);
-            CleanTagValuesTask::Settings settings(tasktest::readEditors({file}));
-            settings.streams = streams;
-            EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<CleanTagValuesTask>(std::move(settings))), Strings{});
+    const std::vector<TagStream> everything;
+    const std::vector<TagStream> exif{TagStream{"EXIF"}};
+    const std::string kept = " still holds tags of EXIF, which ExifTool did not delete: ";
+    // The tool keeps the first directory of a TIFF-based file whole, and its GPS directory when EXIF alone goes.
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<TagStream> streams;
+        std::string keptTags; ///< none: no error
+    };
+    const std::vector<Case> cases = {
+        {"picture.tif", testsupport::packBitsTiff(), everything, "Artist"},
+        {"picture.tif", testsupport::packBitsTiff(), exif, "Artist, GPS Latitude, GPS Latitude Ref, GPS Version ID"},
+        {"picture.dng", testsupport::makeDng(dng), everything,
+         "Artist, Make, Camera Model Name, Orientation, Unique Camera Model"},
+        {"picture.dng", testsupport::makeDng(dng), exif,
+         "Artist, GPS Latitude, GPS Latitude Ref, GPS Version ID, Make and 3 more"},
+        {"photo.jpg", testsupport::tinyJpeg(), everything, ""},
+        {"photo.jpg", testsupport::tinyJpeg(), exif, ""},
+    };
+    for (const auto& [name, bytes, streams, keptTags] : cases) {
+        SCOPED_TRACE(std::string(name) + (streams.empty() ? " every stream" : " EXIF"));
+        testsupport::TempDir dir;
+        const auto file = dir.write(name, bytes);
+        testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=Ann", "-GPSLatitude=10", "-GPSLatitudeRef=N",
+                               "-XMP:Title=Dawn", file.string()});
+        const auto directories = directoryLines(file);
+        const auto editors = tasktest::readEditors({file});
+        CleanTagValuesTask::Settings settings(editors);
+        settings.streams = streams;
+        const auto errors = tasktest::errorTexts(*tasktest::performed<CleanTagValuesTask>(std::move(settings)));
+        EXPECT_EQ(errors, keptTags.empty() ? Strings{} : Strings{file.string() + kept + keptTags});
+        if (!keptTags.empty()) {
             EXPECT_EQ(directoryLines(file), directories);
-            EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), streams.empty() ? "" : "Dawn");
+            EXPECT_EQ(editors[0]->originalValue(artist), "Ann") << "the editor shows what the file holds";
         }
+        EXPECT_EQ(tasktest::toolValue(file, "XMP:Title"), streams.empty() ? "" : "Dawn");
+    }
+}
+
+TEST(CleanTagValuesTask, TheFilesOfAFolderThatKeepTagsAreNamedEachAlone) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "folder" / "inner");
+    const auto tiff = dir.write("folder/picture.tif", testsupport::packBitsTiff());
+    const auto inner = dir.write("folder/inner/scan.tif", testsupport::packBitsTiff());
+    const auto photo = taggedPhoto(dir, "folder/photo.jpg");
+    dir.write("folder/notes.txt", "Artist: Ann");
+    for (const auto& file : {tiff, inner})
+        testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=Ann", file.string()});
+    for (const bool recursive : {false, true}) {
+        SCOPED_TRACE(recursive ? "with subfolders" : "the folder alone");
+        CleanTagValuesTask::Settings settings({tasktest::folderEditor(dir / "folder", recursive)});
+        settings.streams = {TagStream{"EXIF"}};
+        const auto errors = tasktest::errorTexts(*tasktest::performed<CleanTagValuesTask>(std::move(settings)));
+        const auto kept = [](const std::filesystem::path& file) {
+            return file.string() + " still holds tags of EXIF, which ExifTool did not delete: Artist";
+        };
+        EXPECT_EQ(errors, (recursive ? Strings{kept(inner), kept(tiff)} : Strings{kept(tiff)}));
+        EXPECT_EQ(tasktest::toolValue(photo, "EXIF:Artist"), "");
+        EXPECT_EQ(tasktest::toolValue(photo, "XMP:Title"), "Dawn");
+    }
 }
 
 TEST(CleanTagValuesTask, RealToolDeletesTheChosenStreamsAndKeepsTheOthers) {
@@ -126,7 +173,11 @@ TEST(CleanTagValuesTask, EditorsShowWhatTheFilesHoldAfterTheJob) {
         command({"-overwrite_original", "-P", "-r", "-ee", "-b", "-ext", "jpg", "-password", "secret"}, dir / "folder");
     expected.insert(expected.end(), forFolder.begin(), forFolder.end());
     EXPECT_EQ(tool.jobs, std::vector<Strings>{expected});
-    EXPECT_EQ(tasktest::errorTexts(*task), Strings{"Stream name is invalid: IPTC${x}"});
+    // The stand-in deleted nothing: the file read back still holds its EXIF tags.
+    EXPECT_EQ(tasktest::errorTexts(*task),
+              (Strings{"Stream name is invalid: IPTC${x}",
+                       file.string() + " still holds tags of EXIF, which ExifTool did not delete: Artist, Resolution "
+                                       "Unit, X Resolution, Y Resolution"}));
     EXPECT_EQ(editors[0]->originalValue(artist), "Ann"); // read again: the file still has it
     EXPECT_EQ(editors[0]->currentValue(copyright), std::nullopt);
     EXPECT_EQ(editors[0]->currentValue(fileName), "IMG_1.jpg");

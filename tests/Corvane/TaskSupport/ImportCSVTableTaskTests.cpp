@@ -11,6 +11,7 @@
 
 #include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEditor/EditorFixtures.hpp"
+#include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "RecordedRun.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -225,6 +226,21 @@ TEST(ImportCSVTableTask, ColumnsNameTheGroupTheirValuesComeFrom) {
                                b.string() + ",,\n");
     EXPECT_EQ(importTable({editor}, dir / "table.csv"), Strings{});
     EXPECT_EQ(editor->writtenValue(ownerName), TagValueClear());
+}
+
+TEST(ImportCSVTableTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersImported) {
+    testsupport::TempDir dir;
+    const auto target = tasktest::jfifLessAdobeJpeg(dir, "adobe.jpg");
+    const auto editor = tasktest::readEditors({target}).front();
+    const auto table = dir.write("table.csv", "File:FileName,File:FilePath,JFIF:JFIF:XResolution,JFIF:YResolution,"
+                                              "XMP:XMP-dc:Title\nadobe.jpg," +
+                                                  target.string() + ",300,300,Harbour\n");
+    EXPECT_EQ(importTable({editor}, table),
+              Strings{target.string() + " cannot hold JFIF:XResolution, JFIF:YResolution: these values are left out "
+                                        "of the import"});
+    EXPECT_EQ(editor->writtenTagNames(), std::vector<TagName>{xmpTitle});
+    EXPECT_EQ(tasktest::save({editor}), Strings{});
+    EXPECT_EQ(tasktest::toolValue(target, "XMP:Title"), "Harbour");
 }
 
 TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {

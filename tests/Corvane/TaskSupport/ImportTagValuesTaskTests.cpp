@@ -104,10 +104,9 @@ TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersI
     exporting.sidecarType = "json";
     exporting.destinationURL = dir / "sidecars";
     ASSERT_EQ(errorTexts(*performed<ExportTagValuesTask>(exporting)), Strings{});
-    // The tool makes no JFIF segment beside an Adobe one: a copy stripped of its JFIF cannot take it back.
     for (const auto& from : {dir / "sidecars/source.json", source}) {
         SCOPED_TRACE(from.string());
-        const auto target = testsupport::adobeJpeg(dir, "adobe.jpg");
+        const auto target = tasktest::jfifLessAdobeJpeg(dir, "adobe.jpg");
         ASSERT_EQ(testsupport::exiftool({"-s3", "-JFIF:all", "-Adobe:ColorTransform", target.string()}), "YCbCr\n");
         const auto editor = tasktest::readEditors({target}).front();
         const auto task = performed<ImportTagValuesTask>(importOf(from, {editor}));

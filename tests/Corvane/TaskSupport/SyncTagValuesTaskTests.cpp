@@ -7,6 +7,7 @@
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/TiffPictures.hpp"
 #include "TaskFixtures.hpp"
 
 #include <gtest/gtest.h>
@@ -137,4 +138,28 @@ TEST(SyncTagValuesTask, RealToolCopiesInTheFolderFilesAndLeavesTheEditedFileAlon
     EXPECT_EQ(tasktest::toolValue(unnamed, "XMP:Title"), "");
     EXPECT_EQ(testsupport::readFile(single), singleBytes);
     EXPECT_EQ(editors[0]->writtenValue(xmpTitle), "Single");
+}
+
+TEST(SyncTagValuesTask, NoRuleSetsWhatDescribesThePictureOfAFileOrOfAFoldersFiles) {
+    testsupport::TempDir dir;
+    const auto inFolder = dir.write("folder/picture.tif", testsupport::packBitsTiff());
+    const auto single = dir.write("single.tif", testsupport::packBitsTiff());
+    for (const auto& file : {inFolder, single})
+        testsupport::exiftool(
+            {"-q", "-overwrite_original", "-EXIF:ExifImageWidth=200", "-EXIF:Artist=Ann", file.string()});
+    const auto layout = testsupport::pictureLayout(inFolder);
+    const auto editors = tasktest::readEditors({single});
+    SyncTagValuesTask::Settings settings({tasktest::folderEditor(dir / "folder", false), editors[0]});
+    const TagName imageWidth{"EXIF", "ImageWidth"};
+    settings.tagCopies = {{TagName{"EXIF", "ExifImageWidth"}, imageWidth}, {TagName{"EXIF", "Artist"}, xmpTitle}};
+    const auto task = tasktest::performed<SyncTagValuesTask>(std::move(settings));
+
+    EXPECT_EQ(tasktest::errorTexts(*task),
+              Strings{"EXIF Image Width describes each file's own picture (its size, compression or layout), which no "
+                      "other tag may set: the copy EXIF:ExifImageWidth > EXIF:ImageWidth is left out"})
+        << "once for the files and the folders";
+    EXPECT_EQ(testsupport::pictureLayout(inFolder), layout);
+    EXPECT_EQ(tasktest::toolValue(inFolder, "XMP:Title"), "Ann") << "the other rules apply";
+    EXPECT_FALSE(editors[0]->isValueEdited(imageWidth));
+    EXPECT_EQ(editors[0]->writtenValue(xmpTitle), "Ann");
 }

@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
 #include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,15 @@ std::shared_ptr<TagEditor> SharedFolderLibrary::addedEditor(const std::filesyste
     const auto editors = task->importedEditors();
     EXPECT_EQ(editors.size(), 1u);
     return editors.empty() ? nullptr : editors.front();
+}
+
+std::filesystem::path jfifLessAdobeJpeg(const testsupport::TempDir& dir, const std::string& name) {
+    const auto file = dir.write(name, testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-all=", file.string()});
+    std::string bytes = testsupport::readFile(file);
+    // An APP14 segment of "Adobe", version 100, no flags, YCbCr.
+    bytes.insert(2, std::string("\xFF\xEE\x00\x0E\x41\x64\x6F\x62\x65\x00\x64\x00\x00\x00\x00\x01", 16));
+    return dir.write(name, bytes);
 }
 
 std::string toolValue(const std::filesystem::path& file, const std::string& tag) {

@@ -8,6 +8,7 @@
 #include "Platform/ManualMainQueue.hpp"
 
 #include "ScopedPhotoLibrary.hpp"
+#include "Support/TempDir.hpp"
 #include "Support/ToolEditors.hpp"
 
 #include <filesystem>
@@ -75,6 +76,10 @@ Strings save(const std::vector<std::shared_ptr<TagEditor>>& editors);
 
 /// Whether one of the texts holds the part.
 bool holds(const Strings& texts, const std::string& part);
+
+/// A JPEG with an Adobe segment and no tags: the tool makes no JFIF segment beside an Adobe one, so the file cannot
+/// take JFIF values.
+std::filesystem::path jfifLessAdobeJpeg(const testsupport::TempDir& dir, const std::string& name);
 
 /// The tag's value as the tool prints it for the file ("-s3"), without the line end; empty when it has none.
 std::string toolValue(const std::filesystem::path& file, const std::string& tag);

@@ -1,5 +1,6 @@
 #include "WizardFixture.hpp"
 
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/PresetsKeywords/PresetEditEditionWindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditStepCopyOtherValueViewController.hpp"
@@ -7,8 +8,10 @@
 #include "Lumora/PresetsKeywords/PresetEditStepSearchAndReplaceViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditStepSelectActionViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditStepSelectTagsViewController.hpp"
+#include "Lumora/SharedViews/PlaceholderTextView.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/PickerNameTableCellView.hpp"
+#include "Lumora/ValueEditors/TextEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -65,7 +69,14 @@ TEST_F(PresetEntrySheet, ANewEntryPicksItsTagThenUppercaseAndSaveAppendsIt) {
     const auto tags = shown<PresetEditStepSelectTagsViewController>();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !tags->tagList()->searchEngine().isSearching(); }));
     const auto searched = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_EQ(tags->tagList()->searchEngine().foundTagItems().size(), TagItem::allCases().size());
+    // Every tag but those that describe a file's own picture, which a preset applied to other files never sets.
+    const auto& listed = tags->tagList()->searchEngine().foundTagItems();
+    const auto own = std::count_if(TagItem::allCases().begin(), TagItem::allCases().end(),
+                                   [](const TagItem& item) { return describesOwnPicture(item.name); });
+    EXPECT_GT(own, 0);
+    EXPECT_EQ(listed.size(), TagItem::allCases().size() - static_cast<std::size_t>(own));
+    for (const auto& item : {TagItems::itemEXIFImageWidth(), TagItems::itemEXIFCompression()})
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), item), listed.end()) << item.name.rawValue();
     const auto typed = std::chrono::steady_clock::now();
     tags->tagList()->searchField()->setText("date original");
     tags->tagList()->searchTagItems();
@@ -207,6 +218,41 @@ TEST_F(PresetEntrySheet, CustomValueAndCopySettingsOpenFromTheirEntries) {
     QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(waitForEnd(), 0);
     EXPECT_EQ(preset->entries().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+// A custom value that its tag would read as another value is not saved: applied later, it would change nothing.
+TEST_F(PresetEntrySheet, ACustomValueTheTagWouldReadAsAnotherValueIsNotSaved) {
+    const PresetEdition::UseCustomValueSettings lens("18 55 3.5 5.6",
+                                                     PresetEdition::UseCustomValueSettings::Insertion::replace);
+    preset->insertEntries({entry(TagItems::itemEXIFLensInfo(), PresetEdition::useCustomValue(lens))}, 1);
+    open(1);
+    const auto custom = shown<PresetEditStepEditCurrentValueViewController>();
+    ASSERT_NE(custom, nullptr);
+    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(custom->editionViewController());
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(sheet->continueButton()->isEnabled());
+    text->customValueTextView()->selectAll();
+    QTest::keyClicks(text->customValueTextView(), "18 55 f/3.5");
+    EXPECT_FALSE(text->refusalLabel()->isHidden());
+    EXPECT_FALSE(sheet->continueButton()->isEnabled()) << "nothing enabled does nothing";
+    sheet->continueEditionAction();
+    testsupport::pumpEvents();
+    EXPECT_FALSE(code);
+    EXPECT_EQ(preset->entries()[1]->edition(), PresetEdition::useCustomValue(lens));
+
+    text->customValueTextView()->selectAll();
+    QTest::keyClicks(text->customValueTextView(), "18 55 2.8 4");
+    EXPECT_TRUE(text->refusalLabel()->isHidden());
+    EXPECT_TRUE(sheet->continueButton()->isEnabled());
+    QTest::mouseClick(sheet->continueButton(), Qt::LeftButton);
+    EXPECT_EQ(waitForEnd(), 1);
+    EXPECT_EQ(
+        preset->entries()[1]->edition(),
+        PresetEdition::useCustomValue({"18 55 2.8 4", PresetEdition::UseCustomValueSettings::Insertion::replace}));
 }
 
 } // namespace

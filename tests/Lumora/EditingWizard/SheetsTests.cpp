@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 using wizard::WizardTest;
@@ -168,24 +170,34 @@ protected:
         present(sheet);
     }
 
-    /// The tag name picker's answer: the first tag its search for `text` finds.
+    /// The names the tag name picker lists once its search for `text` has ended.
+    static std::vector<std::string> searched(QWidget& picker, const std::string& text) {
+        auto* search = picker.findChild<QLineEdit*>();
+        auto* table = picker.findChild<QTableView*>();
+        auto* spinner = picker.findChild<QProgressBar*>();
+        EXPECT_TRUE(search && table && spinner);
+        if (!search || !table || !spinner)
+            return {};
+        testsupport::retype(*search, QString::fromStdString(text));
+        const auto names = [&] {
+            std::vector<std::string> shown;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                if (const auto item = PickerNameTableCellView::tagItem(table->model()->index(row, 0)))
+                    shown.push_back(item->name.rawValue());
+            return shown;
+        };
+        // The last search ends (its spinner hides) before the picker does.
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return spinner->isHidden() && !names().empty(); }));
+        return names();
+    }
+
+    /// The tag name picker's answer: the tag named `text`, which its search for `text` finds.
     void pickNext(const std::string& text) {
         testsupport::ModalScript::current().sheet(1, [text](QWidget& picker) {
-            auto* search = picker.findChild<QLineEdit*>();
-            auto* table = picker.findChild<QTableView*>();
-            ASSERT_TRUE(search && table);
-            testsupport::retype(*search, QString::fromStdString(text));
-            const auto row = [&]() -> std::optional<std::size_t> {
-                for (int shown = 0; shown < table->model()->rowCount(); ++shown)
-                    if (const auto item = PickerNameTableCellView::tagItem(table->model()->index(shown, 0));
-                        item && item->name.rawValue() == text)
-                        return static_cast<std::size_t>(shown);
-                return std::nullopt;
-            };
-            // The last search ends (its spinner hides) before the picker does.
-            auto* spinner = picker.findChild<QProgressBar*>();
-            ASSERT_TRUE(testsupport::pumpUntil([&] { return spinner->isHidden() && row().has_value(); }));
-            selectOnlyRows(*table, {*row()});
+            const auto names = searched(picker, text);
+            const auto found = std::find(names.begin(), names.end(), text);
+            ASSERT_NE(found, names.end());
+            selectOnlyRows(*picker.findChild<QTableView*>(), {static_cast<std::size_t>(found - names.begin())});
         });
     }
     std::vector<std::string> rows() const {
@@ -239,6 +251,22 @@ TEST_F(TagValueSyncSheet, RulesArePickedAddedTwiceIfAskedAndOKNeedsOne) {
     QTest::mouseClick(sheet->validateButton(), Qt::LeftButton);
     EXPECT_EQ(waitForEnd(), 1);
     EXPECT_EQ(sheet->tagCopies().size(), 3u);
+}
+
+TEST_F(TagValueSyncSheet, ATagThatDescribesThePictureIsASourceButNoDestination) {
+    pickNext("EXIF:ImageWidth");
+    sheet->searchTagSource();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sheet->tagSource().has_value(); }));
+    testsupport::ModalScript::current().sheet(0, [](QWidget& picker) {
+        const auto names = searched(picker, "Image Width");
+        EXPECT_EQ(std::count(names.begin(), names.end(), "EXIF:ExifImageWidth"), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "EXIF:ImageWidth"), 0);
+    });
+    sheet->searchTagDest();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_EQ(sheet->tagSourceTextField()->text(), "EXIF:ImageWidth");
+    EXPECT_FALSE(sheet->tagDest());
 }
 
 TEST_F(TagValueSyncSheet, TwoDraggedRulesKeepTheirOrderAndADropOnARowIsRefused) {

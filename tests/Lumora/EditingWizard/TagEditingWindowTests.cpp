@@ -41,6 +41,14 @@ protected:
     template <class Step> std::shared_ptr<Step> shown() const {
         return std::dynamic_pointer_cast<Step>(window->currentViewController());
     }
+    /// At the action step: the editor of the action's value, when it is an `Editor`.
+    template <class Editor> std::shared_ptr<Editor> actionEditor() const {
+        const auto step = shown<EditorEditStepActionSettingsViewController>();
+        const auto custom = step ? std::dynamic_pointer_cast<PresetEditStepEditCurrentValueViewController>(
+                                       step->settingsViewController())
+                                 : nullptr;
+        return custom ? std::dynamic_pointer_cast<Editor>(custom->editionViewController()) : nullptr;
+    }
     std::optional<Step> step() const {
         return window->currentViewController() ? window->currentViewController()->currentEditorEditionStep()
                                                : std::nullopt;
@@ -330,10 +338,7 @@ TEST_F(TagEditingWindow, TheDateEditorsShiftOpensTheShiftOfTheSettingsStep) {
     ASSERT_NE(editor, nullptr);
     QTest::mouseClick(editor->shiftButton(), Qt::LeftButton);
     ASSERT_EQ(step(), Step::actionEdition);
-    const auto custom = std::dynamic_pointer_cast<PresetEditStepEditCurrentValueViewController>(
-        shown<EditorEditStepActionSettingsViewController>()->settingsViewController());
-    ASSERT_NE(custom, nullptr);
-    const auto action = std::dynamic_pointer_cast<DateTimeActionViewController>(custom->editionViewController());
+    const auto action = actionEditor<DateTimeActionViewController>();
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->editionSegControl()->selectedSegment(), 2);
     window->continueEdition();
@@ -363,6 +368,87 @@ TEST_F(TagEditingWindow, DoubleClickingAnActionContinuesAsContinueDoes) {
     testsupport::doubleClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(values(TagItems::itemEXIFImageDescription()), std::vector<std::string>{"QUAY"});
     EXPECT_EQ(waitForEnd(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A typed text that a tag would read as another value is refused under the text, and nothing applies until it is
+// mended; a text it takes is written as typed, and an emptied text clears the tag.
+TEST_F(TagEditingWindow, ATextTheTagWouldReadAsAnotherValueIsRefusedUnderTheTextUntilItIsMended) {
+    struct Case {
+        const TagItem& tagItem;
+        std::string stored;
+        std::string refused;
+        std::string refusal;
+        std::string typed;
+        std::string written; // as the tool gives it back (`-b`: a list's elements on lines)
+    };
+    const std::string numbers =
+        "Nothing can be applied: this tag holds numbers separated by blanks, such as “18 55 3.5 5.6”.";
+    const Case cases[] = {
+        {TagItems::itemEXIFLensInfo(), "EXIF:LensInfo", "4 x 5", numbers, "18 55 2.8 4", "18 55 2.8 4"},
+        {TagItems::itemXMPISO(), "XMP:ISO", "3 5",
+         "Nothing can be applied: this tag holds a list of numbers separated by commas, such as “100, 200”.",
+         "100, 400", "100\n400"},
+        {TagItems::itemEXIFLensInfo(), "EXIF:LensInfo", "18 55 x", numbers, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored + " " + c.refused);
+        code.reset();
+        window = std::make_shared<TagEditingWindowController>();
+        open({file("a.jpg", {"-EXIF:LensInfo=18 55 3.5 5.6", "-XMP-exif:ISO=100"})}, {c.tagItem});
+        const auto text = std::dynamic_pointer_cast<TextEditionViewController>(
+            shown<EditorEditStepEditValueViewController>()->editionViewController());
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->refusalLabel()->isHidden()) << "the file's own value";
+        text->customValueTextView()->selectAll();
+        QTest::keyClicks(text->customValueTextView(), QString::fromStdString(c.refused));
+        EXPECT_FALSE(text->refusalLabel()->isHidden());
+        EXPECT_EQ(text->refusalLabel()->text().toStdString(), c.refusal);
+        EXPECT_FALSE(window->continueButton()->isEnabled()) << "nothing enabled does nothing";
+        if (&c == &cases[0])
+            picture(*window->window(), "refused-text");
+        window->continueEdition();
+        testsupport::pumpEvents();
+        EXPECT_TRUE(editions.tasks.empty());
+        EXPECT_FALSE(code) << "the sheet stays with the text";
+
+        text->customValueTextView()->selectAll();
+        if (c.typed.empty())
+            QTest::keyClick(text->customValueTextView(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(text->customValueTextView(), QString::fromStdString(c.typed));
+        EXPECT_TRUE(text->refusalLabel()->isHidden());
+        EXPECT_TRUE(window->continueButton()->isEnabled());
+        QTest::mouseClick(window->continueButton(), Qt::LeftButton);
+        EXPECT_EQ(waitForEnd(), 1);
+        ASSERT_TRUE(testsupport::waitForTasksIdle());
+        save(editors);
+        EXPECT_EQ(stored(editors[0], c.stored), c.written);
+        editions.tasks.clear();
+    }
+}
+
+// The custom value of the quick actions is refused alike: applied, it would leave the tag as it was.
+TEST_F(TagEditingWindow, ACustomValueTheTagWouldReadAsAnotherValueIsRefused) {
+    open({file("a.jpg", {"-EXIF:LensInfo=18 55 3.5 5.6"})}, {TagItems::itemEXIFLensInfo()});
+    editors[0]->setValue(std::string("18 55 2.8 4"), TagItems::itemEXIFLensInfo().name);
+    chooseAction("Set a custom value");
+    window->continueEdition();
+    ASSERT_EQ(step(), Step::actionEdition);
+    const auto text = actionEditor<TextEditionViewController>();
+    ASSERT_NE(text, nullptr);
+    text->customValueTextView()->selectAll();
+    QTest::keyClicks(text->customValueTextView(), "4 x 5");
+    EXPECT_FALSE(text->refusalLabel()->isHidden());
+    EXPECT_FALSE(window->continueButton()->isEnabled());
+    window->continueEdition();
+    testsupport::pumpEvents();
+    EXPECT_FALSE(code);
+    EXPECT_EQ(values(TagItems::itemEXIFLensInfo()), std::vector<std::string>{"18 55 2.8 4"})
+        << "the pending edit stays";
 }
 
 } // namespace

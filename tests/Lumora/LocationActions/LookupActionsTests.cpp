@@ -335,6 +335,31 @@ TEST_F(GPSStampSync, TheStoredChoiceIsPreselected) {
     EXPECT_EQ(syncAndRead(1), (std::vector<std::string>{"2026:01:15", "11:00:00"}));
 }
 
+// Each file's stamps hold the UTC instant its own value of the chosen date names: a day alone its midnight here, a
+// date with an offset that offset's moment, a date and a time of IPTC their joined moment.
+TEST_F(GPSStampSync, EachFormOfTheChosenDateGivesTheUTCInstantItNames) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> arguments;
+        std::vector<std::string> stamps;
+    };
+    const std::vector<Case> cases{
+        {"a.jpg", {"-XMP-photoshop:DateCreated=2026:07:01"}, {"2026:06:30", "22:00:00"}},
+        {"b.jpg", {"-XMP-photoshop:DateCreated=2026:07:01 00:30:15+05:00"}, {"2026:06:30", "19:30:15"}},
+        {"c.jpg", {"-XMP-photoshop:DateCreated=2026:01:15 12:00"}, {"2026:01:15", "11:00:00"}},
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> files;
+    for (const auto& c : cases)
+        files.emplace_back(c.file, c.arguments);
+    ASSERT_TRUE(world.open(files));
+    world.files().setSelection(platform::indexRange(0, cases.size()));
+    UserDefaultsKeys::syncDateTimeChosenName().write(TagName("XMP", "DateCreated"));
+    syncAndRead(1);
+    for (const auto& c : cases)
+        EXPECT_EQ(storedValues(world.folder() / c.file, {"EXIF:GPSDateStamp", "EXIF:GPSTimeStamp"}), c.stamps)
+            << c.arguments.front();
+}
+
 TEST_F(GPSStampSync, CancelChangesNothing) {
     ASSERT_TRUE(world.open({{"a.jpg", {"-EXIF:DateTimeOriginal=2026:07:01 00:30:00"}}}));
     EditionSpy spy;

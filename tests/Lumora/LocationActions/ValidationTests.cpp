@@ -2,6 +2,7 @@
 #include "FileFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Shared/MainMenu.hpp"
 
@@ -21,14 +22,14 @@ const Actions groupCopies{"copyLocationTags:",     "cutLocationTags:",     "copy
                           "copyIPTCLocationTags:", "copyXMPLocationTags:", "copyQuicktimeLocationTags:"};
 const Actions groupPastes{"pasteLocationTags:",     "pasteEXIFGPSLocationTags:", "pasteEXIFGPSStampTags:",
                           "pasteIPTCLocationTags:", "pasteXMPLocationTags:",     "pasteQuicktimeLocationTags:"};
-const Actions groupEdits{
-    "clearEXIFGPSLocation:",    "clearEXIFGPSStamp:",   "clearIPTCLocation:",        "clearXMPLocation:",
-    "clearQuicktimeLocation:",  "importLocation:",      "searchLocation:",           "syncEXIFGPSStamp:",
-    "importEXIFGPSCoordinate:", "importXMPCoordinate:", "importQuicktimeCoordinate:"};
+const Actions groupEdits{"importLocation:",          "searchLocation:",      "syncEXIFGPSStamp:",
+                         "importEXIFGPSCoordinate:", "importXMPCoordinate:", "importQuicktimeCoordinate:"};
 // Each needs an edited tag of its group among the selected files.
 const Actions restores{"restoreLocation:",     "restoreEXIFGPSLocation:", "restoreEXIFGPSStamp:",
                        "restoreIPTCLocation:", "restoreXMPLocation:",     "restoreQuicktimeLocation:"};
-const Actions wholeEdits{"clearLocation:"};
+// Each needs a value of its group among the selected files.
+const Actions clears{"clearLocation:",     "clearEXIFGPSLocation:", "clearEXIFGPSStamp:",
+                     "clearIPTCLocation:", "clearXMPLocation:",     "clearQuicktimeLocation:"};
 // The copies that look at the files' values.
 const Actions sampledCopies{
     "copyEXIFGPSStampTags:",   "copyEXIFGPSCoordinate:",  "copyXMPCoordinate:",         "copyQuicktimeCoordinate:",
@@ -50,7 +51,7 @@ Actions joined(std::initializer_list<const Actions*> sets) {
 }
 
 const Actions& everyAction() {
-    static const Actions all = joined({&groupCopies, &groupPastes, &groupEdits, &restores, &wholeEdits, &sampledCopies,
+    static const Actions all = joined({&groupCopies, &groupPastes, &groupEdits, &restores, &clears, &sampledCopies,
                                        &autocompletes, &coordinatePastes, &exports, &geotagImport});
     return all;
 }
@@ -94,7 +95,7 @@ TEST(LocationActionsValidation, EachActionFollowsItsTestAtEverySelectionSize) {
         {"99 files, not one value", EditorContentSection::preview, 0, 99, 99, exifLine,
          joined({&selection, &exifPastes})},
         {"100 files, not looked at", EditorContentSection::preview, 0, 100, 100, "Harbour",
-         joined({&selection, &restores, &wholeEdits, &sampledCopies, &autocompletes, &exports, &geotagImport})},
+         joined({&selection, &restores, &clears, &sampledCopies, &autocompletes, &exports, &geotagImport})},
         {"100 files in the raw section", EditorContentSection::raw, 0, 100, 100, coordinate,
          joined({&groupCopies, &sampledCopies, &exports, &positionPaste})},
         {"a folder", EditorContentSection::preview, 1, 1, 1, "Harbour", joined({&selection, &exports, &geotagImport})},
@@ -130,6 +131,43 @@ TEST(LocationActionsValidation, ARestoreIsEnabledWhereItsGroupHoldsAnEditAndUndo
     ASSERT_TRUE(world.settle());
     EXPECT_FALSE(editor->isEdited());
     EXPECT_EQ(enabledRestores(), Actions{});
+}
+
+TEST(LocationActionsValidation, AClearIsEnabledWhereASelectedFileHoldsAValueOfItsGroup) {
+    ActionsWorld world;
+    ASSERT_TRUE(world.open({{"a.jpg", {"-IPTC:City=Bergen", "-EXIF:GPSLatitude=60.39", "-EXIF:GPSLatitudeRef=N"}},
+                            {"b.jpg", {"-XMP-photoshop:City=Oslo"}},
+                            {"c.jpg", {}}}));
+    const auto enabledClears = [&](const platform::IndexSet& selected) {
+        world.files().setSelection(selected);
+        Actions enabled;
+        for (const auto& action : clears)
+            if (world.validates(action))
+                enabled.insert(action);
+        return enabled;
+    };
+    struct Case {
+        platform::IndexSet selected;
+        Actions enabled;
+    };
+    const Case cases[] = {
+        {{2}, {}},
+        {{0}, {"clearLocation:", "clearEXIFGPSLocation:", "clearIPTCLocation:"}},
+        {{1}, {"clearLocation:", "clearXMPLocation:"}},
+        {{1, 2}, {"clearLocation:", "clearXMPLocation:"}},
+        {{0, 1, 2}, {"clearLocation:", "clearEXIFGPSLocation:", "clearIPTCLocation:", "clearXMPLocation:"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(enabledClears(c.selected), c.enabled) << c.selected.size() << " files from " << *c.selected.begin();
+
+    // Run, a clear takes its group's values, and then has nothing left to clear.
+    world.files().setSelection({1});
+    ASSERT_TRUE(world.waitForTable());
+    const auto editor = world.files().selectedEditors().front();
+    ASSERT_TRUE(world.window().perform("clearXMPLocation:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(editor->currentValue(TagName("XMP", "City")), TagValueClear());
+    EXPECT_EQ(enabledClears({1}), Actions{});
 }
 
 TEST(LocationActionsValidation, TheLocationFamilyClaimsEveryItemOfTheLocationMenu) {

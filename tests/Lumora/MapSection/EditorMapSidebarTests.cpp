@@ -152,8 +152,8 @@ TEST(EditorMapSidebar, ClearNeedsALocationValueAndRestoreAnEditedOne) {
     world.choose(Segment::clear);
     EXPECT_EQ(world.city(0), "");
     EXPECT_EQ(world.fields(), (std::vector<std::string>{"", "", "", "", "-"})) << "the edit refreshed the fields";
-    EXPECT_EQ(world.segments(), (std::vector<bool>{true, true, false, true, true, true, true}))
-        << "a cleared tag still holds a value, the empty text";
+    EXPECT_EQ(world.segments(), (std::vector<bool>{true, true, false, false, true, true, true}))
+        << "nothing is left to clear";
     world.choose(Segment::restore);
     EXPECT_EQ(world.city(0), "Paris");
     EXPECT_EQ(world.fields().back(), "Paris");

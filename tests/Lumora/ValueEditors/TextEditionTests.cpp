@@ -94,8 +94,16 @@ TEST_F(TextEdition, PresetRowsAndNumbersOfSeveralValuesGoThroughTheConverter) {
     numbers.canBeEdited = true;
     editor->setTagValueSet(numbers);
     EXPECT_EQ(editor->customValueTextView()->toPlainText(), "1 2 3");
+    EXPECT_EQ(editor->valueRefusal(), std::nullopt) << "nothing typed";
     editor->customValueTextView()->setPlainText("4 x 5");
-    EXPECT_EQ(editor->getEditedStringValue(), "4 x 5") << "no numbers: given as typed, to be refused";
+    EXPECT_EQ(editor->getEditedStringValue(), "4 x 5") << "no numbers: kept as typed, and refused";
+    EXPECT_EQ(editor->valueRefusal(),
+              "Nothing can be applied: this tag holds numbers separated by blanks, such as “18 55 3.5 5.6”.");
+    EXPECT_FALSE(editor->refusalLabel()->isHidden());
+    screenshot("text-refused");
+    editor->customValueTextView()->setPlainText("4 5 6");
+    EXPECT_EQ(editor->valueRefusal(), std::nullopt);
+    EXPECT_TRUE(editor->refusalLabel()->isHidden());
 
     // The numbers keep the tool's digits, and those the element type does not hold: an untouched value applies
     // what the file holds.

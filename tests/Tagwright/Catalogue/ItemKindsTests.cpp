@@ -1979,7 +1979,7 @@ const Kind kKinds[] = {
     {"XMP", TagItems::allStreamsXMP, "string", "", 0, {{"AppName", 340}}},
     {"XMP", TagItems::allStreamsXMP, "date", "W", 0, {{"AudioModDate", 2279}}},
     {"XMP", TagItems::allStreamsXMP, "date", "W", 0, {{"ReleaseDate", -1}}},
-    {"XMP", TagItems::allStreamsXMP, "partialtime", "W", 0, {{"TimeCreated", -1}}},
+    {"XMP", TagItems::allStreamsXMP, "digitstime", "W", 0, {{"TimeCreated", -1}}},
     {"XMP", TagItems::allStreamsXMP, "date", "LWF", 0, {{"ArtworkDateCreated", 1839}}},
     {"XMP",
      TagItems::allStreamsXMP,

@@ -223,7 +223,7 @@ const Totals kXmpTotals[] = {
                {"boolean", 5},
                {"longstring", 1},
                {"float", 1},
-               {"partialtime", 1}},
+               {"digitstime", 1}},
      .lists = 61,
      .writable = 223,
      .flattened = 111,

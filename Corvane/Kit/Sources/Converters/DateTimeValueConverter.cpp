@@ -54,11 +54,14 @@ std::optional<Fields> shape(const std::string& original) {
                  [](char c) { return c != ':' && c != '_'; });
     text = UnicodeText::trimmingWhitespaceAndNewlines(text);
     static const auto& dateTime = RegularExpression::constant(R"(^(\d{8}) ?(\d{6})(\.\d+)?(Z|[+-]\d{4})?$)");
+    static const auto& dateAndMinute = RegularExpression::constant(R"(^(\d{8}) (\d{4})(Z|[+-]\d{4})?$)");
     static const auto& dateTimeAndOne = RegularExpression::constant(R"(^(\d{8}) (\d{6}).$)");
     static const auto& time = RegularExpression::constant(R"(^(\d{6})(\.\d+)?(Z|[+-]\d{4})?$)");
     static const auto& digitsOnly = RegularExpression::constant(R"(^(\d{2}|\d{4}|\d{8})$)");
     if (const auto c = dateTime.firstMatchCaptures(text))
         return Fields{(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
+    if (const auto c = dateAndMinute.firstMatchCaptures(text))
+        return Fields{(*c)[0], (*c)[1] + "00", "", (*c)[2]};
     if (const auto c = dateTimeAndOne.firstMatchCaptures(text))
         return Fields{(*c)[0], (*c)[1], "", ""};
     if (const auto c = time.firstMatchCaptures(text))
@@ -150,8 +153,9 @@ OptionalText DateTimeValueConverter::stringValueFromStringValue(const OptionalTe
         const bool held = form->hasDay() && form->hasTime() ? forms.dayAndTime
                           : form->hasDay()                  ? (form->hasFullDay() ? forms.day : forms.partialDay)
                                                             : forms.time;
-        if (held && (!form->hasTime() || form->hasSeconds()) && (!form->hasFraction() || forms.fraction) &&
-            (!form->hasZone() || forms.zone) && typedValueFromStringValue(text))
+        if (held && (!form->hasTime() || form->hasSeconds() || forms.minute) &&
+            (!form->hasFraction() || forms.fraction) && (!form->hasZone() || forms.zone) &&
+            typedValueFromStringValue(text))
             return text;
     }
     return stringValueFromTypedValue(typedValueFromStringValue(text));

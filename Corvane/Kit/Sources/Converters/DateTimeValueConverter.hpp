@@ -6,11 +6,11 @@
 #include <string>
 
 /// Date and time tags. Reads every shape dates reach the system in, whatever the format: "2021:05:03 12:34:56",
-/// "20210503_123456", a date, a year, a time ("12:34", "12:34:56", "10:11:12.5"), an hour, each with an optional
-/// fraction of a second and zone ("+02:00", "Z" for UTC); times without a date are today. Texts without a zone are
-/// local times; a date read with a zone keeps it and is written back with it. Writes with `dateFormat`
-/// ("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", "yyyy:MM:dd", "HH:mm:ss"), except a text in one of the
-/// tag's own forms, which is its text as it stands.
+/// "20210503_123456", "2021:05:03 12:34", a date, a year, a time ("12:34", "12:34:56", "10:11:12.5"), an hour, each
+/// with an optional fraction of a second and zone ("+02:00", "Z" for UTC); times without a date are today. Texts
+/// without a zone are local times; a date read with a zone keeps it and is written back with it. Writes with
+/// `dateFormat` ("yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", "yyyy:MM:dd", "HH:mm:ss"), except a text in one
+/// of the tag's own forms, which is its text as it stands.
 class DateTimeValueConverter : public TypedValueConverter<platform::Date> {
 public:
     /// The forms of a date text, as the tool prints dates, that the tag holds and the tool takes as they are.
@@ -19,6 +19,7 @@ public:
         bool partialDay = false; ///< "2024", "2024:12"
         bool time = false;       ///< "23:30:00"
         bool dayAndTime = false; ///< "2024:12:31 23:30:00"
+        bool minute = false;     ///< a time to the minute: "2024:12:31 23:30"
         bool fraction = false;   ///< digits after the seconds: "23:30:00.25"
         bool zone = false;       ///< "Z", "+01:00"
     };

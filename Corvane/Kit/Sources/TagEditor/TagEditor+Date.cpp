@@ -152,6 +152,15 @@ std::optional<DateText> momentText(const TagEditor& editor, const TagItem& tagIt
     return joined ? joined : own;
 }
 
+// The instant a tag's text names on the tag's clock; a whole day alone of a tag that holds moments names its
+// midnight. None for a text without a day and a time of day.
+std::optional<platform::Date> namedInstant(const DateText& text, const TagItem& tagItem) {
+    if (!text.hasTime() && text.hasFullDay() && group(tagItem.type) == DateGroup::full)
+        if (const auto midnight = DateText::joined(text, *DateText::parse("00:00:00")))
+            return midnight->instant(clockOf(tagItem));
+    return text.instant(clockOf(tagItem));
+}
+
 // Writes the moment into the tag in its own form and on its own clock, and into the other tag of its moment with
 // it when both hold a value; false when the tag's form cannot hold it.
 bool writeMoment(TagEditor& editor, const Moment& moment, const TagItem& tagItem) {
@@ -286,7 +295,7 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
     // A day with a time of day is one moment: every date kind takes it in its own form and on its own clock.
     if (group(to.type) != DateGroup::none) {
         const auto source = momentText(editor, from);
-        if (const auto instant = source ? source->instant(clockOf(from)) : std::nullopt) {
+        if (const auto instant = source ? namedInstant(*source, from) : std::nullopt) {
             const auto offset = isGPSTime(from) ? std::optional<int32_t>(0) : source->zoneOffset();
             if (!writeMoment(editor, {*instant, offset}, to))
                 throw DateEditionError(editor.pathDescription(), {DateEditionError::outOfRange(to)});

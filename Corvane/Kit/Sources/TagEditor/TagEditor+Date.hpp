@@ -14,8 +14,9 @@
 // updates and shifts change a value on its own clock (`DateText`). No session of their own.
 
 /// Sets the destination to the source's date: a day with a time of day (with its partner tag's, for IPTC and the
-/// GPS stamps) is that moment in the destination's form; a day alone or a time of day alone joins the destination's
-/// other part. Throws `DateEditionError` when the destination's form cannot hold the moment (its year past 9999).
+/// GPS stamps) is that moment in the destination's form, as is the midnight of a day alone in a tag of whole dates
+/// (a date-only XMP date); another day alone or a time of day alone joins the destination's other part. Throws
+/// `DateEditionError` when the destination's form cannot hold the moment (its year past 9999).
 void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to);
 void copyDate(TagEditor& editor, const TagName& from, const TagName& to);
 /// The value of `from` in the form of `to`: dates through `copyDate`, other tags through their typed value.

@@ -13,6 +13,7 @@
 #include "Platform/ConcurrentLoop.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <unordered_set>
 
@@ -106,6 +107,21 @@ void setPastedValue(TagEditor& editor, const std::pair<TagName, std::optional<st
         editor.setSourceGroup(pasted.first, *group);
 }
 
+/// The named tags whose value (absent taken as empty) all editors share, in order, each with its group where they
+/// agree on one; those of another image left out.
+std::vector<TagPair> agreeingPairs(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    const CopiedPlaces places(editors);
+    std::vector<TagPair> pairs;
+    for (const auto& name : tagNames) {
+        if (places.isOtherImage(name))
+            continue;
+        const auto values = currentOrEmptyValues(editors, name);
+        if (values.size() == 1)
+            pairs.emplace_back(name, *values.begin(), places.group(name));
+    }
+    return pairs;
+}
+
 std::vector<TagPair> pastedPairs() {
     const auto text = TagPasteboard::shared().readStringValueFromPasteboard();
     return text ? TagPasteboard::parseMultipleValues(*text) : std::vector<TagPair>();
@@ -154,6 +170,13 @@ bool canEditValue(const TagEditorList& editors, const TagName& tagName) {
 
 bool haveValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
     return haveAny(editors, tagNames, &TagEditor::currentValue);
+}
+
+bool haveValuesToClear(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    return std::any_of(editors.begin(), editors.end(), [&](const auto& editor) {
+        return std::any_of(tagNames.begin(), tagNames.end(),
+                           [&](const TagName& name) { return !editor->currentValue(name).value_or("").empty(); });
+    });
 }
 
 bool haveOriginalValues(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
@@ -227,17 +250,26 @@ void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries&
     editConcurrently(editors, [&](TagEditor& editor) { applyPresetEntries(editor, entries); });
 }
 
+void applyStoredPresetEntries(const TagEditorList& editors, const PresetItem::Entries& entries) {
+    PresetItem::Entries applied;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(applied),
+                 [](const auto& entry) { return entry && !describesOwnPicture(entry->tagName()); });
+    applyPresetEntries(editors, applied);
+}
+
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
-    const CopiedPlaces places(editors);
-    std::vector<TagPair> pairs;
-    for (const auto& name : tagNames) {
-        if (places.isOtherImage(name))
-            continue;
-        const auto values = currentOrEmptyValues(editors, name);
-        if (values.size() == 1)
-            pairs.emplace_back(name, *values.begin(), places.group(name));
-    }
-    TagPasteboard::shared().writeMultipleValues(pairs);
+    TagPasteboard::shared().writeMultipleValues(agreeingPairs(editors, tagNames));
+}
+
+PresetItem::Entries agreeingPresetEntries(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+    using Settings = PresetEdition::UseCustomValueSettings;
+    PresetItem::Entries entries;
+    for (auto& pair : agreeingPairs(editors, tagNames))
+        if (isTakenFromAnotherFile(pair.name))
+            entries.push_back(std::make_shared<const PresetItem::Entry>(
+                pair.name,
+                PresetEdition::useCustomValue(Settings(std::move(pair.value), Settings::Insertion::replace))));
+    return entries;
 }
 
 void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams) {

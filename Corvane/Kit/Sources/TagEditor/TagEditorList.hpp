@@ -34,6 +34,9 @@ bool isValueEdited(const TagEditorList& editors, const TagName& tagName);
 /// Every editor can edit the tag; true for no editors.
 bool canEditValue(const TagEditorList& editors, const TagName& tagName);
 bool haveValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
+/// Some editor has a value for some of the names that a clear would remove: a current value other than the empty
+/// text (a clear already pending, or an empty text, which a clear leaves as it is).
+bool haveValuesToClear(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 bool haveOriginalValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 bool haveWrittenValues(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 
@@ -54,11 +57,20 @@ void restoreSection(const TagEditorList& editors, const std::vector<TagName>& ta
 void applyDateEdition(const TagEditorList& editors, const DateEdition& edition, const std::vector<TagName>& tagNames);
 /// The entries, in order, on every editor.
 void applyPresetEntries(const TagEditorList& editors, const PresetItem::Entries& entries);
+/// A stored preset's entries, in order, on every editor, but those for tags that describe a file's own picture
+/// (`describesOwnPicture`): a preset is applied to other files, and one saved from a file's values by an earlier
+/// version may hold its size or compression.
+void applyStoredPresetEntries(const TagEditorList& editors, const PresetItem::Entries& entries);
 
-// A copy leaves out the values that an editor read from another image's directory (its EXIF thumbnail's).
+// A copy, and a preset made of values, leave out the values that an editor read from another image's directory (its
+// EXIF thumbnail's).
 
 /// Puts on the pasteboard each named tag whose value (absent taken as empty) all editors share.
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames);
+/// The entries of a preset that gives other files each named tag whose value (absent taken as empty) all editors
+/// share, in order, as a custom value replacing the tag's; a tag that another file's value may not set
+/// (`isTakenFromAnotherFile`: the file dates, the tags that describe the file's own picture) is left out.
+PresetItem::Entries agreeingPresetEntries(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 /// Puts on the pasteboard each catalogue tag of the streams that all editors hold with one value.
 void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams);
 /// Sets each named tag from the pasteboard, from the empty text where the pasteboard lacks it; a tag that no paste

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/ArrayValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/CountryValueConverter.hpp"
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
 
@@ -29,6 +30,18 @@ std::shared_ptr<const ValueConverter> converter(const TagItem& item) {
         break;
     }
     return elementConverter(item);
+}
+
+std::optional<std::string> typedStringValue(const TagItem& item, const std::string& text) {
+    if (text.empty())
+        return text;
+    const auto kept = converter(item)->keptStringValueFromStringValue(text);
+    if (!kept || kept->empty())
+        return std::nullopt;
+    if (arrangement(item) == TagItemArrangement::dynamicSequence &&
+        ListText::elements(*kept).size() < ListText::elements(text).size())
+        return std::nullopt;
+    return kept;
 }
 
 OptionalValue nativeValueFromStringValue(const TagItem& item, const OptionalText& text) {

@@ -16,6 +16,9 @@ enum class TagItemArrangement { singleValue, dynamicSequence, staticSequence };
 /// converter over the type's converter joined by " "; for other lists and items of any count, the same joined by
 /// ","; for a country field of three places, the three-letter country converter; else the type's converter.
 std::shared_ptr<const ValueConverter> converter(const TagItem& item);
+/// A text the user typed for the item as its converter keeps it; none where the converter would read it as another
+/// value: it keeps nothing of a text, or leaves out elements of a list. The empty text, which clears the tag, is kept.
+std::optional<std::string> typedStringValue(const TagItem& item, const std::string& text);
 /// The typed value of a tool text, through a new `converter(item)`.
 OptionalValue nativeValueFromStringValue(const TagItem& item, const OptionalText& text);
 /// The tool text of a typed value, through a new `converter(item)`.

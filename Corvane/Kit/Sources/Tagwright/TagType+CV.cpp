@@ -27,7 +27,7 @@ std::shared_ptr<const ValueConverter> converter(TagType type) {
         return std::make_shared<DateTimeValueConverter>(
             "yyyy:MM:dd HH:mm:ss", "yyyy:MM:dd HH:mm:ssZZZZZ", true,
             DateTimeValueConverter::Forms{
-                .day = true, .partialDay = true, .dayAndTime = true, .fraction = true, .zone = true});
+                .day = true, .partialDay = true, .dayAndTime = true, .minute = true, .fraction = true, .zone = true});
     case TagType::datetime:
         return std::make_shared<DateTimeValueConverter>("yyyy:MM:dd HH:mm:ss", std::nullopt, false,
                                                         DateTimeValueConverter::Forms{.dayAndTime = true});

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/CleanTagValuesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/Helpers/PhotoLibrary+Core.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
@@ -68,12 +69,14 @@ void CleanTagValuesTask::internProcess() {
     replacement.restore();
     addChangedFiles(replacement.replacedFolderFiles());
     failable([&] { output.throwIfErrors(); });
+    const auto deleted = settings_.streams.empty() ? std::vector<TagStream>() : streams;
     cleanEditors(std::move(streams));
     // The editors of Photos items read their new items' files.
     failable([&] { updateAndReplaceAssets(*library, settings_.editors, prepared); });
     for (const auto& error :
          ImportTagEditorsTask::reloadFileEditors(settings_.editors, settings_.ignoreMinorErrors.value_or(true)))
         failable([&] { std::rethrow_exception(error); });
+    reportKeptTags(deleted);
 }
 
 void CleanTagValuesTask::askPhotosLibrary(const TagEditorList& editors) const {
@@ -87,4 +90,33 @@ void CleanTagValuesTask::cleanEditors(std::vector<TagStream> streams) const {
     // The file's names, dates and tags stay whatever the tool was told.
     std::erase(streams, TagStream::streamFile());
     editConcurrently(settings_.editors, [&](TagEditor& editor) { editor.cleanStorage(streams); });
+}
+
+void CleanTagValuesTask::reportKeptTags(const std::vector<TagStream>& streams) {
+    std::vector<TagStorage> storages;
+    std::vector<TagStorageSource> folderFiles;
+    for (const auto& editor : settings_.editors) {
+        TagStorage storage = editor->storage();
+        if (!storage.isFolder()) {
+            storages.push_back(std::move(storage));
+            continue;
+        }
+        for (const auto& file : storage.listWriterFileURLs())
+            folderFiles.push_back(storage.source().with(file));
+    }
+    if (!folderFiles.empty()) {
+        ETTagStorageReader::Settings reading(std::move(folderFiles));
+        reading.setupDefaultBannedValues();
+        reading.setupDefaultForStorageReading();
+        reading.ignoreMinorErrors = true;
+        reading.spreadOverProcesses = true;
+        ETTagStorageReader reader(std::move(reading));
+        failable([&] {
+            for (auto& [url, storage] : reader.readStorages())
+                storages.push_back(std::move(storage));
+        });
+    }
+    for (const auto& storage : storages)
+        if (const KeptBlockTags kept(storage, streams); !kept.isEmpty())
+            failable([&] { throw ProcessError::tagsAreKept(kept); });
 }

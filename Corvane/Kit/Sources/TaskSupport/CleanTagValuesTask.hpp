@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/KeptBlockTags.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 #include "Tagwright/Kit/TagItems/TagStream.hpp"
 
@@ -11,7 +12,8 @@
 
 /// Deletes metadata from the files of editors with one tool job: every tag the tool can delete, or every tag of
 /// chosen streams. The editors then drop those streams' values and edits and take the values read again from the
-/// files, so they show what the tool really left. Photos items are cleaned on a copy that replaces the item.
+/// files, so they show what the tool really left; a file (also one of a folder) that still holds tags of the streams
+/// is an error that names them. Photos items are cleaned on a copy that replaces the item.
 class CleanTagValuesTask : public AbstractTask {
 public:
     struct Settings {
@@ -32,6 +34,8 @@ public:
         static ProcessError streamNameIsInvalid(const TagStream& stream) {
             return ProcessError("Stream name is invalid: " + stream.rawValue);
         }
+        /// A file that still holds tags of the deleted streams, which the tool did not delete.
+        static ProcessError tagsAreKept(const KeptBlockTags& kept) { return ProcessError(kept.description()); }
 
     private:
         using TaskProcessError::TaskProcessError;
@@ -50,7 +54,8 @@ protected:
 private:
     void askPhotosLibrary(const TagEditorList& editors) const;
     void cleanEditors(std::vector<TagStream> streams) const;
-    /// Reads the cleaned files again into their editors; the reading errors become this task's.
+    /// Reads back the files of the editors (read again) and of the folders, and names what each still holds.
+    void reportKeptTags(const std::vector<TagStream>& streams);
 
     const Settings settings_;
 };

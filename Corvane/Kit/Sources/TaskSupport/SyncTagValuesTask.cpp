@@ -49,6 +49,11 @@ SyncTagValuesTask::ProcessError SyncTagValuesTask::ProcessError::destinationIsNo
     return ProcessError("Tag cannot be set from the files' values: " + rule.to.rawValue());
 }
 
+SyncTagValuesTask::ProcessError SyncTagValuesTask::ProcessError::destinationDescribesPicture(const TagSyncPair& rule) {
+    return ProcessError(TL("SyncTagValuesTaskDestinationDescribesPicture", TagItem::item(rule.to)->displayName(),
+                           rule.from.rawValue() + " > " + rule.to.rawValue()));
+}
+
 SyncTagValuesTask::Settings::Settings(TagEditorList editors_)
     : editors(std::move(editors_)) {}
 
@@ -64,19 +69,30 @@ void SyncTagValuesTask::internProcess() {
         throw ProcessError::engineIsNotAvailable();
     if (settings_.tagCopies.empty())
         return;
+    const auto rules = appliedRules();
     TagEditorList files;
     TagEditorList folders;
     for (const auto& editor : settings_.editors)
         (editor->isFolder() ? folders : files).push_back(editor);
-    processFileEditors(files);
-    processFolderEditors(folders);
+    processFileEditors(files, rules);
+    processFolderEditors(folders, rules);
 }
 
-void SyncTagValuesTask::processFileEditors(const TagEditorList& editors) {
+std::vector<TagSyncPair> SyncTagValuesTask::appliedRules() {
+    std::vector<TagSyncPair> rules;
+    for (const TagSyncPair& rule : settings_.tagCopies)
+        if (describesOwnPicture(rule.to))
+            failable([&] { throw ProcessError::destinationDescribesPicture(rule); });
+        else
+            rules.push_back(rule);
+    return rules;
+}
+
+void SyncTagValuesTask::processFileEditors(const TagEditorList& editors, const std::vector<TagSyncPair>& rules) {
     if (editors.empty())
         return;
     const EditionSession session;
-    for (const TagSyncPair& rule : settings_.tagCopies) {
+    for (const TagSyncPair& rule : rules) {
         const TagItem* from = item(rule.from);
         const TagItem* to = item(rule.to);
         if (from == nullptr || to == nullptr)
@@ -85,9 +101,9 @@ void SyncTagValuesTask::processFileEditors(const TagEditorList& editors) {
     }
 }
 
-std::vector<std::string> SyncTagValuesTask::copyArguments() {
+std::vector<std::string> SyncTagValuesTask::copyArguments(const std::vector<TagSyncPair>& rules) {
     std::vector<std::string> arguments;
-    for (const TagSyncPair& rule : settings_.tagCopies) {
+    for (const TagSyncPair& rule : rules) {
         if (!isToolName(rule.from) || !isToolName(rule.to))
             failable([&] { throw ProcessError::tagNameIsInvalid(rule); });
         else if (isRefusedDestination(rule.to))
@@ -98,8 +114,8 @@ std::vector<std::string> SyncTagValuesTask::copyArguments() {
     return arguments;
 }
 
-void SyncTagValuesTask::processFolderEditors(const TagEditorList& editors) {
-    const std::vector<std::string> arguments = editors.empty() ? std::vector<std::string>() : copyArguments();
+void SyncTagValuesTask::processFolderEditors(const TagEditorList& editors, const std::vector<TagSyncPair>& rules) {
+    const std::vector<std::string> arguments = editors.empty() ? std::vector<std::string>() : copyArguments(rules);
     // Without a rule to apply, a folder's command would only print every tag of every file.
     const TagEditorList folders = arguments.empty() ? TagEditorList() : editors;
     const bool ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);

@@ -12,10 +12,14 @@
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/Support/SheetHost.hpp"
 #include "Platform/UserDefaults.hpp"
+#include "Support/Command.hpp"
+#include "Support/TiffPictures.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 
 namespace {
@@ -24,6 +28,19 @@ using actionstest::ActionsWorld;
 using actionstest::artist;
 using actionstest::headline;
 using testsupport::ModalScript;
+
+// The item of the menu, which sends to the window, that applies the preset.
+QAction* presetMenuItem(PresetPopUpMenu& menu, ActionsWorld& world, const std::shared_ptr<PresetItem>& preset) {
+    menu.applyPresetTarget = world.window().responder();
+    menu.applyPresetAction = "applyPreset:";
+    menu.reloadPresetItems();
+    for (QAction* group : menu.actions())
+        if (QMenu* submenu = group->menu())
+            for (QAction* inner : submenu->actions())
+                if (PresetPopUpMenu::presetItem(inner) == preset)
+                    return inner;
+    return nullptr;
+}
 
 class WindowActionsPresets : public ::testing::Test {
 protected:
@@ -77,15 +94,7 @@ TEST_F(WindowActionsPresets, TheAgreeingRowIsSavedAndAppliedFromAGroupSubmenuToA
     EXPECT_EQ(stored.groups()[0]->presets()[0]->entries().size(), 1u);
 
     PresetPopUpMenu menu;
-    menu.applyPresetTarget = world.window().responder();
-    menu.applyPresetAction = "applyPreset:";
-    menu.reloadPresetItems();
-    QAction* item = nullptr;
-    for (QAction* group : menu.actions())
-        if (QMenu* submenu = group->menu())
-            for (QAction* inner : submenu->actions())
-                if (PresetPopUpMenu::presetItem(inner) == preset)
-                    item = inner;
+    QAction* item = presetMenuItem(menu, world, preset);
     ASSERT_TRUE(item) << "the preset sits in its group's submenu";
     world.files().setSelection({1});
     ASSERT_TRUE(world.waitForTable());
@@ -109,6 +118,63 @@ TEST_F(WindowActionsPresets, RowsWithoutOneValueMakeNoPresetAndSaySo) {
     ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
     testsupport::pumpEvents();
     EXPECT_TRUE(PresetManager::shared().groups().empty()) << "no preset without an entry";
+}
+
+// A preset is applied to other files: it neither takes nor sets what describes a file's own picture.
+TEST_F(WindowActionsPresets, APresetNeitherKeepsNorSetsThePictureLayoutOfATiff) {
+    const TagName imageWidth("EXIF", "ImageWidth");
+    const TagName imageHeight("EXIF", "ImageHeight");
+    const TagName compression("EXIF", "Compression");
+    const auto source = world.editor().folder().write("source.tif", testsupport::packBitsTiff());
+    const auto target = world.editor().folder().write("target.tif", testsupport::packBitsTiff());
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:Artist=Ann", source.string()});
+    const QImage picture = QImageReader(QString::fromStdString(target.string())).read();
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_TRUE(world.editor().openAndWait({source, target}, 2));
+    world.files().setSelection({0});
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+
+    ASSERT_TRUE(world.row(imageWidth) && world.row(imageHeight));
+    ASSERT_TRUE(world.selectRows({*world.row(imageWidth), *world.row(imageHeight)}));
+    ModalScript::current().alert(Alert::firstButtonResponse, TL("SavePresetOfOwnTagsMessageText"),
+                                 [](QWidget& alert) { testsupport::Screenshot::write(alert, "save-preset-own-tags"); });
+    EXPECT_TRUE(world.window().perform("savePreset:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    testsupport::pumpEvents();
+    EXPECT_TRUE(PresetManager::shared().groups().empty()) << "nothing to keep";
+
+    ASSERT_TRUE(world.selectRows({*world.row(imageWidth), *world.row(artist), *world.row(imageHeight)}));
+    ModalScript::current().sheet(1);
+    EXPECT_TRUE(world.window().perform("savePreset:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PresetManager::shared().groups().empty(); }));
+    using Settings = PresetEdition::UseCustomValueSettings;
+    const auto custom = [](const TagName& name, const char* value) {
+        return std::make_shared<const PresetItem::Entry>(
+            name, PresetEdition::useCustomValue(Settings(value, Settings::Insertion::replace)));
+    };
+    const auto saved = PresetManager::shared().groups().back()->presets().back()->entries();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(*saved[0], *custom(artist, "Ann"));
+
+    // As an earlier version saved the rows of a picture of 200 by 130 pixels, uncompressed.
+    const auto stored =
+        std::make_shared<PresetItem>("Earlier", "",
+                                     PresetItem::Entries{custom(imageWidth, "200"), custom(imageHeight, "130"),
+                                                         custom(compression, "1"), custom(artist, "Bob")});
+    PresetManager::shared().appendPresetItem(stored);
+    PresetPopUpMenu menu;
+    QAction* item = presetMenuItem(menu, world, stored);
+    ASSERT_TRUE(item);
+    world.files().setSelection({1});
+    ASSERT_TRUE(world.waitForTable());
+    item->trigger();
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(world.files().files()[1]->editor()->isValueEdited(imageWidth));
+    EXPECT_FALSE(world.files().files()[1]->editor()->isValueEdited(compression));
+    EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(actionstest::storedValue(target, "EXIF:Artist"), "Bob");
+    EXPECT_EQ(QImageReader(QString::fromStdString(target.string())).read(), picture);
 }
 
 TEST_F(WindowActionsPresets, AnItemOutsideAPresetsMenuAppliesNothing) {
