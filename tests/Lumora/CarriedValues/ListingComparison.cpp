@@ -137,7 +137,8 @@ std::vector<ListingComparison::Difference> ListingComparison::sameFile(const Too
 
 std::vector<ListingComparison::Difference>
 ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& stripped, const ToolListing& after,
-                                const std::function<bool(const std::string& tag)>& named, const Fraction& fraction) {
+                                const std::function<bool(const std::string& tag)>& named, const Fraction& fraction,
+                                bool emptyTexts) {
     return differences(
         source, after,
         [&](const std::string& tag) -> Expectation {
@@ -150,7 +151,8 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
                 const auto* number = textsOf(source, group + ":" + name + "#");
                 const bool fractionFound = found && *found != *carried && number && number->size() == 1 &&
                                            fraction(tag, number->front()) == std::optional<Texts>(*found);
-                return {carried, (!found && named(tag)) || fractionFound};
+                const bool emptyLeft = !emptyTexts && !found && *carried == Texts{"\"\""};
+                return {carried, (!found && named(tag)) || fractionFound || emptyLeft};
             }
             const auto* own = textsOf(stripped, tag);
             return {own, !own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))};
