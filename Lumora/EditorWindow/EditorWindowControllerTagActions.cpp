@@ -2,6 +2,8 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -13,7 +15,8 @@
 
 // The tag family of the window's actions (its registration), and the tag group actions: restore, clear or copy the
 // selected or displayed rows, one stream, a section of the tag set, chosen streams or all streams, and the pastes of
-// copied tags. Every edit is one untitled edition task; nothing reaches the files before a save.
+// copied tags. Every edit is one edition task (a paste one that names what it leaves out); nothing reaches the files
+// before a save.
 
 namespace {
 
@@ -187,6 +190,6 @@ void EditorWindowController::applyToChosenStreams(TagGroupOperation operation) {
 void EditorWindowController::pasteTags(bool clearOther) {
     if (!canPasteTags())
         return;
-    EditionTask::queue(
-        [editors = metadataFileList_->selectedEditors(), clearOther] { ::pasteTags(editors, clearOther); });
+    TaskManager::shared().addTask(
+        std::make_shared<PasteTagsTask>(PasteTagsTask::Settings{metadataFileList_->selectedEditors(), clearOther}));
 }

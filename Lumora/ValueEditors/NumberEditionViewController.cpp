@@ -75,6 +75,8 @@ void NumberEditionViewController::resetComponents() {
     valueStepper_->places = 8;
     valueTextField_->clear();
     valueTextField_->setEnabled(true);
+    opened_.clear();
+    openedNumber_.reset();
 }
 
 void NumberEditionViewController::focusComponents() {
@@ -90,6 +92,14 @@ std::optional<NumberFormatter::Number> NumberEditionViewController::fieldNumber(
 
 std::optional<std::string> NumberEditionViewController::getEditedStringValue() const {
     const auto number = fieldNumber();
+    if (number && number == openedNumber_)
+        return opened_;
+    // A fraction keeps the digits typed: eight decimals would make another number of 0.0001220703125.
+    if (const auto typed = number && formatter_->allowsFloats
+                               ? formatter_->decimalText(valueTextField_->text().toStdString())
+                               : std::nullopt;
+        typed && tagItem_)
+        return converter(*tagItem_)->keptStringValueFromStringValue(*typed).value_or("");
     return stringFromObjectValue(number ? std::optional<NativeValue>(nativeNumber(*number)) : std::nullopt)
         .value_or("");
 }
@@ -131,14 +141,23 @@ void NumberEditionViewController::load(const TagItem& item, const std::string& v
     delete valueTextField_->validator();
     valueTextField_->setValidator(new NumberFormatterValidator(*formatter_, valueTextField_));
     valueTextField_->setLocale(valueTextField_->validator()->locale());
+    valueTextField_->setText(fieldText(value));
+    opened_ = value;
+    openedNumber_ = fieldNumber();
+}
+
+QString NumberEditionViewController::fieldText(const std::string& value) const {
+    if (const auto digits = formatter_->decimalString(value); digits && formatter_->number(*digits))
+        return QString::fromStdString(*digits);
     const auto object = objectValueFromString(value);
     const auto number = object ? formatterNumber(*object) : std::nullopt;
-    valueTextField_->setText(number ? QString::fromStdString(formatter_->string(*number).value_or("")) : QString());
+    return number ? QString::fromStdString(formatter_->string(*number).value_or("")) : QString();
 }
 
 void NumberEditionViewController::reformatField() {
-    if (const auto number = fieldNumber())
-        valueTextField_->setText(QString::fromStdString(formatter_->string(*number).value_or("")));
+    if (const auto typed =
+            fieldNumber() ? formatter_->decimalText(valueTextField_->text().toStdString()) : std::nullopt)
+        valueTextField_->setText(fieldText(*typed));
 }
 
 void NumberEditionViewController::stepperDidStep() {

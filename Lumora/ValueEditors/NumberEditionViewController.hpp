@@ -8,8 +8,9 @@
 #include <QPointer>
 
 /// The editor of one number: a field that takes only numbers within the bounds of the tag's storage type (whole
-/// numbers for the integer types), shown with the tag's number formatter, and a stepper of 1 beside it. The number
-/// goes to the tag's converter, which writes it as the tool stores it.
+/// numbers for the integer types), shown with the tag's number formatter and every digit the tool gave, and a
+/// stepper of 1 beside it. A field that reads as the number it opened with gives back the value it opened with; any
+/// other number goes to the tag's converter with its digits as typed.
 class NumberEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -32,7 +33,8 @@ public:
 
     void resetComponents() override;
     void focusComponents() override;
-    /// The field's number written by the converter; the empty text without one or without a tag.
+    /// The value opened with while the field reads as its number, else the field's number written by the converter;
+    /// the empty text without one or without a tag.
     std::optional<std::string> getEditedStringValue() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
@@ -53,6 +55,8 @@ private:
     std::optional<NumberFormatter::Number> fieldNumber() const;
     /// Uses the tag's formatter for the field and shows the value.
     void load(const TagItem& item, const std::string& value);
+    /// The formatter's text of a number in decimal notation, every digit kept; else of the converter's number.
+    QString fieldText(const std::string& value) const;
     /// Writes the field's number again in the formatter's form.
     void reformatField();
     void stepperDidStep();
@@ -61,4 +65,7 @@ private:
     QPointer<IncrementStepper> valueStepper_;
     std::optional<TagItem> tagItem_;
     std::optional<NumberFormatter> formatter_;
+    /// The value loaded and the number its field read as.
+    std::string opened_;
+    std::optional<NumberFormatter::Number> openedNumber_;
 };

@@ -16,6 +16,18 @@
 
 #include <cmath>
 
+namespace {
+
+/// Whether two texts of the field stand for the same seconds: the same text, or the same number.
+bool sameSeconds(const NumberFormatter& formatter, const std::string& text, const std::string& other) {
+    if (text == other)
+        return true;
+    const auto number = formatter.number(text);
+    return number && number == formatter.number(other);
+}
+
+} // namespace
+
 SpeedEditionViewController::Type::Type()
     : EditionViewControllerType("SpeedEditionViewController", "SpeedEditionView") {}
 
@@ -104,6 +116,8 @@ void SpeedEditionViewController::resetComponents() {
     GenericEditionViewController::resetComponents();
     if (speedValueField_)
         speedValueField_->clear();
+    opened_.clear();
+    openedText_.clear();
 }
 
 void SpeedEditionViewController::focusComponents() {
@@ -118,6 +132,8 @@ void SpeedEditionViewController::setShouldShrinkContent(bool shrink) {
 
 std::optional<std::string> SpeedEditionViewController::getEditedStringValue() const {
     const std::string text = speedValueField_ ? speedValueField_->text().toStdString() : std::string();
+    if (tagItem_ && !openedText_.isEmpty() && sameSeconds(formatter_, text, openedText_.toStdString()))
+        return opened_;
     if (const auto slash = text.find('/'); slash != std::string::npos && tagItem_) {
         const auto numerator = formatter_.number(text.substr(0, slash));
         const auto denominator = formatter_.number(text.substr(slash + 1));
@@ -130,8 +146,9 @@ std::optional<std::string> SpeedEditionViewController::getEditedStringValue() co
             return NumberText::shortest(over) + "/" + NumberText::shortest(under);
         return stringFromDoubleValue(over / under);
     }
-    const auto number = formatter_.number(text);
-    return stringFromDoubleValue(number ? std::optional<double>(NumberFormatter::doubleValue(*number)) : std::nullopt);
+    if (const auto typed = formatter_.decimalText(text); typed && tagItem_)
+        return converter(*tagItem_)->keptStringValueFromStringValue(*typed);
+    return stringFromDoubleValue(std::nullopt);
 }
 
 void SpeedEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
@@ -177,10 +194,16 @@ void SpeedEditionViewController::changeNumber() {
 }
 
 void SpeedEditionViewController::showValue(const std::string& value) {
-    if (NumberText::parseFraction(value) && speedValueField_)
+    if (!speedValueField_)
+        return;
+    if (NumberText::parseFraction(value))
         speedValueField_->setText(QString::fromStdString(value));
+    else if (const auto digits = formatter_.decimalString(value); digits && formatter_.number(*digits))
+        speedValueField_->setText(QString::fromStdString(*digits));
     else
         showSeconds(doubleValueFromString(value));
+    opened_ = value;
+    openedText_ = speedValueField_->text();
 }
 
 void SpeedEditionViewController::showSeconds(const std::optional<double>& seconds) {

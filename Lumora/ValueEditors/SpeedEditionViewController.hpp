@@ -42,8 +42,9 @@ public:
     void resetComponents() override;
     void focusComponents() override;
     void setShouldShrinkContent(bool shrink) override;
-    /// The field's seconds written by the converter, a fraction of whole numbers as it is ("1/250"); none without a
-    /// tag, or when the converter writes none (no number, a negative one, a denominator of 0).
+    /// The value opened with while the field reads as its seconds, else the field's seconds written by the
+    /// converter with the digits typed, a fraction of whole numbers as it is ("1/250"); none without a tag, or when
+    /// the converter writes none (no number, a negative one, a denominator of 0).
     std::optional<std::string> getEditedStringValue() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
@@ -61,7 +62,7 @@ protected:
     QWidget* makeInterface() override;
 
 private:
-    /// Shows a fraction as it is, another value as its seconds.
+    /// Shows a fraction as it is, another value as its seconds with every digit the tool gave.
     void showValue(const std::string& value);
     void showSeconds(const std::optional<double>& seconds);
 
@@ -70,4 +71,7 @@ private:
     QBoxLayout* speedLayoutStackView_ = nullptr;
     NumberFormatter formatter_;
     std::optional<TagItem> tagItem_;
+    /// The value shown and the field's text for it.
+    std::string opened_;
+    QString openedText_;
 };

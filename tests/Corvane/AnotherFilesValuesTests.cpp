@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
 #include "Platform/ManualMainQueue.hpp"
@@ -33,40 +34,49 @@ namespace {
 
 using Editor = std::shared_ptr<TagEditor>;
 
-/// One way of taking every value of the source onto the target.
+/// One way of taking every value of the source onto the target; it gives back the messages it gave.
 struct ValuePath {
     const char* name;
-    std::function<void(const testsupport::TempDir&, const Editor& source, const Editor& target)> carry;
+    std::function<tasktest::Strings(const testsupport::TempDir&, const Editor& source, const Editor& target)> carry;
     /// Whether the path knows the group each value comes from (a preset names tags only).
     bool keepsGroups = true;
+    /// Whether the path names what the target cannot hold: the paths that carry every value of the source.
+    bool namesLeftOut = true;
+    /// Whether an empty text of the source stands for a value (a table's empty cell is no value).
+    bool carriesEmptyTexts = true;
 };
 
-const std::vector<TagStream> everyStream{TagStream("EXIF"), TagStream("XMP"), TagStream("IPTC"), TagStream("File")};
+// As Copy All Tags copies.
+const std::vector<TagStream>& everyStream = TagStream::allCases();
 
-void throughPasteboard(const std::function<void()>& copy, const std::function<void()>& paste) {
+tasktest::Strings throughPasteboard(const std::function<void()>& copy,
+                                    const std::function<ImportedValues::Refusals()>& paste) {
     const platform::ManualMainQueue mainQueue; // the pasteboard is reached on the main thread
     const testsupport::InstalledPasteboard pasteboard;
     copy();
-    paste();
+    tasktest::Strings messages;
+    for (const auto& [editor, names] : paste())
+        messages.push_back(ImportedValues::leftOutMessage(*editor, names));
+    return messages;
 }
 
-void imported(const Editor& target, const std::filesystem::path& source) {
+tasktest::Strings imported(const Editor& target, const std::filesystem::path& source) {
     ImportTagValuesTask::Settings importing({target});
     importing.source = storagetest::source(source);
-    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)), tasktest::Strings{});
+    return tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing));
 }
 
-void throughSidecar(const testsupport::TempDir& dir, const Editor& source, const Editor& target,
-                    const std::string& type) {
+tasktest::Strings throughSidecar(const testsupport::TempDir& dir, const Editor& source, const Editor& target,
+                                 const std::string& type) {
     ExportTagValuesTask::Settings exporting({source});
     exporting.sidecarType = type;
     exporting.destinationURL = dir / "sidecars";
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)), tasktest::Strings{});
-    imported(target, dir / "sidecars" / source->source().url().filename().replace_extension(type));
+    return imported(target, dir / "sidecars" / source->source().url().filename().replace_extension(type));
 }
 
 // The source's CSV table of its tags outside the File stream, its row rewritten to name the target, imported.
-void throughTable(const testsupport::TempDir& dir, const Editor& source, const Editor& target) {
+tasktest::Strings throughTable(const testsupport::TempDir& dir, const Editor& source, const Editor& target) {
     ExportCSVTableTask::Settings exporting({source});
     for (const auto& name : source->currentTagNames())
         if (const auto* tagItem = item(name); tagItem && name.stream != TagStream::streamFile())
@@ -79,45 +89,56 @@ void throughTable(const testsupport::TempDir& dir, const Editor& source, const E
     for (auto at = table.find(from.string()); at != std::string::npos; at = table.find(from.string(), at))
         table.replace(at, from.string().size(), to.string());
     const auto row = table.find('\n') + 1;
-    ASSERT_EQ(table.compare(row, from.filename().string().size() + 1, from.filename().string() + ","), 0) << table;
+    EXPECT_EQ(table.compare(row, from.filename().string().size() + 1, from.filename().string() + ","), 0) << table;
     table.replace(row, from.filename().string().size(), to.filename().string());
     ImportCSVTableTask::Settings importing({target});
     importing.sourceURL = dir.write("renamed.csv", table);
-    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportCSVTableTask>(importing)), tasktest::Strings{});
+    return tasktest::errorTexts(*tasktest::performed<ImportCSVTableTask>(importing));
 }
 
 const std::vector<ValuePath> valuePaths{
     {"Import Values from Another File",
-     [](const auto&, const auto& source, const auto& target) { imported(target, source->source().url()); }},
-    {"JSON value sidecar",
-     [](const auto& dir, const auto& source, const auto& target) { throughSidecar(dir, source, target, "json"); }},
-    {"CSV value sidecar",
-     [](const auto& dir, const auto& source, const auto& target) { throughSidecar(dir, source, target, "csv"); }},
+     [](const auto&, const auto& source, const auto& target) { return imported(target, source->source().url()); }},
+    {"JSON value sidecar", [](const auto& dir, const auto& source,
+                              const auto& target) { return throughSidecar(dir, source, target, "json"); }},
+    {"CSV value sidecar", [](const auto& dir, const auto& source,
+                             const auto& target) { return throughSidecar(dir, source, target, "csv"); }},
     {"Copy All Tags, Paste Tags merging",
      [](const auto&, const auto& source, const auto& target) {
-         throughPasteboard([&] { copyTags({source}, everyStream); }, [&] { pasteTags({target}, false); });
+         return throughPasteboard([&] { copyTags({source}, everyStream); },
+                                  [&] { return PasteTagsTask::paste({target}, false, true); });
      }},
     {"Copy All Tags, Paste Tags clearing first",
      [](const auto&, const auto& source, const auto& target) {
-         throughPasteboard([&] { copyTags({source}, everyStream); }, [&] { pasteTags({target}, true); });
+         return throughPasteboard([&] { copyTags({source}, everyStream); },
+                                  [&] { return PasteTagsTask::paste({target}, true, true); });
      }},
     {"Copy and Paste of every tag by name",
      [](const auto&, const auto& source, const auto& target) {
          const auto names = source->currentTagNames();
-         throughPasteboard([&] { copyTags({source}, names); }, [&] { pasteTags({target}, names); });
-     }},
+         return throughPasteboard([&] { copyTags({source}, names); },
+                                  [&] {
+                                      pasteTags({target}, names);
+                                      return ImportedValues::Refusals();
+                                  });
+     },
+     true, false},
     {"Save Tags as Preset of every tag, applied",
      [](const auto&, const auto& source, const auto& target) {
          applyStoredPresetEntries({target}, agreeingPresetEntries({source}, source->currentTagNames()));
+         return tasktest::Strings{};
      },
-     false},
+     false, false},
     {"Copied tags pasted into a preset, applied",
      [](const auto&, const auto& source, const auto& target) {
-         throughPasteboard([&] { copyTags({source}, everyStream); },
-                           [&] { applyPresetEntries({target}, TagPasteboard::shared().readPresetEntries()); });
+         return throughPasteboard([&] { copyTags({source}, everyStream); },
+                                  [&] {
+                                      applyPresetEntries({target}, TagPasteboard::shared().readPresetEntries());
+                                      return ImportedValues::Refusals();
+                                  });
      },
-     false},
-    {"CSV table, its row renamed", throughTable},
+     false, false},
+    {"CSV table, its row renamed", throughTable, true, true, false},
 };
 
 /// An uncompressed RGBA picture of 200 by 130 pixels with an artist.
@@ -142,7 +163,7 @@ TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayou
         const auto source = tasktest::readEditors({sourceFile}).front();
         const auto target = tasktest::readEditors({targetFile}).front();
 
-        path.carry(dir, source, target);
+        EXPECT_EQ(path.carry(dir, source, target), tasktest::Strings{});
         EXPECT_EQ(target->currentValue(TagName("EXIF", "Artist")), "Source Artist");
         for (const char* key : {"ImageWidth", "ImageHeight", "Compression", "BitsPerSample", "SamplesPerPixel",
                                 "PhotometricInterpretation", "RowsPerStrip", "PlanarConfiguration"})
@@ -172,7 +193,7 @@ TEST(AnotherFilesValues, TheSourcesThumbnailDirectoryAndFileDatesStayWithIt) {
         const auto target = tasktest::readEditors({targetFile}).front();
         ASSERT_EQ(source->currentValue(TagName("EXIF", "Compression")), "6");
 
-        path.carry(dir, source, target);
+        EXPECT_EQ(path.carry(dir, source, target), tasktest::Strings{});
         EXPECT_EQ(target->currentValue(TagName("EXIF", "Artist")), "me");
         const std::set<std::string> sourcesOwnKeys{"Compression",    "XResolution",           "YResolution",
                                                    "ResolutionUnit", "ThumbnailImage",        "YCbCrPositioning",
@@ -204,7 +225,7 @@ TEST(AnotherFilesValues, EachValueGoesIntoTheGroupItComesFrom) {
         const auto source = tasktest::readEditors({sourceFile}).front();
         const auto target = tasktest::readEditors({targetFile}).front();
 
-        path.carry(dir, source, target);
+        EXPECT_EQ(path.carry(dir, source, target), tasktest::Strings{});
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
         EXPECT_EQ(testsupport::exiftool(
                       {"-s", "-G1", "-XMP-aux:all", "-XMP-exifEX:all", "-Artist", "-LensModel", targetFile.string()}),
@@ -213,6 +234,33 @@ TEST(AnotherFilesValues, EachValueGoesIntoTheGroupItComesFrom) {
                   "[XMP-aux]       SerialNumber                    : 0042\n"
                   "[IFD0]          Artist                          : Ann\n"
                   "[ExifIFD]       LensModel                       : Zoom\n");
+    }
+}
+
+TEST(AnotherFilesValues, WhatTheTargetCannotHoldIsNamedInOneMessageAndTheOthersAreSaved) {
+    for (const auto& path : valuePaths) {
+        if (!path.namesLeftOut)
+            continue;
+        SCOPED_TRACE(path.name);
+        testsupport::TempDir dir;
+        // Maker notes, which the tool makes in no file that lacks them; a JFIF segment, which it makes in no JPEG
+        // that has an Adobe one; an empty text, which clears a tag and so cannot be given to a file without it.
+        const auto sourceFile = dir.write("source.jpg", testsupport::makerNoteJpeg());
+        testsupport::exiftool({"-q", "-overwrite_original", "-IPTC:City=Paris", "-XMP:Title=Harbour",
+                               "-ExifIFD:UserComment^=", "-JFIF:XResolution=72", sourceFile.string()});
+        const auto targetFile = tasktest::jfifLessAdobeJpeg(dir, "target.jpg");
+        const auto source = tasktest::readEditors({sourceFile}).front();
+        const auto target = tasktest::readEditors({targetFile}).front();
+        ASSERT_EQ(source->currentValue(TagName("EXIF", "UserComment")), "");
+
+        const auto messages = path.carry(dir, source, target);
+        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+        EXPECT_EQ(messages.front().rfind(targetFile.string() + " cannot hold ", 0), 0u) << messages.front();
+        for (const char* name : {"JFIF:ResolutionUnit", "JFIF:XResolution", "JFIF:YResolution", "Ricoh:"})
+            EXPECT_TRUE(tasktest::holds(messages, name)) << name;
+        EXPECT_EQ(tasktest::holds(messages, "EXIF:UserComment"), path.carriesEmptyTexts);
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(testsupport::exiftool({"-s3", "-IPTC:City", "-XMP:Title", targetFile.string()}), "Paris\nHarbour\n");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SyncTagValuesTask.hpp"
@@ -120,7 +121,7 @@ TEST(ListRoundTrip, ElementsAndDatesSurviveEveryWayFromFileToFile) {
         const platform::ManualMainQueue mainQueue; // the pasteboard is reached on the main thread
         const testsupport::InstalledPasteboard pasteboard;
         copyTags({current}, {subject, keywords, createDate});
-        pasteTags({pastedEditor}, false);
+        PasteTagsTask::paste({pastedEditor}, false, true);
     }
     save(pastedEditor);
     EXPECT_EQ(toolView(pasted).lists, edited);

@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
 #include "Platform/ManualMainQueue.hpp"
@@ -72,7 +73,7 @@ TEST_P(LocaleRoundTrip, ValuesReadCopiedPastedAndSavedKeepTheToolsText) {
         const platform::ManualMainQueue mainQueue; // the pasteboard is reached on the main thread
         const testsupport::InstalledPasteboard pasteboard;
         copyTags({sourceEditor}, std::vector<TagStream>{TagStream("EXIF"), TagStream("XMP")});
-        pasteTags({targetEditor}, false);
+        PasteTagsTask::paste({targetEditor}, false, true);
     }
     for (const auto& [name, value] : textTagValues)
         EXPECT_EQ(targetEditor->currentValue(name), value) << name.rawValue();

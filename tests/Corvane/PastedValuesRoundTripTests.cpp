@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportCSVTableTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
 #include "Platform/ManualMainQueue.hpp"
@@ -102,11 +103,11 @@ std::vector<Carrying> carryings(const std::vector<TagStream>& streams, const std
     return {
         {"Copy All Tags, Paste Tags merging",
          [=](const auto&, const auto& source, const auto& target) {
-             pasted([&] { copyTags({source}, streams); }, [&] { pasteTags({target}, false); });
+             pasted([&] { copyTags({source}, streams); }, [&] { PasteTagsTask::paste({target}, false, true); });
          }},
         {"Copy All Tags, Paste Tags clearing first",
          [=](const auto&, const auto& source, const auto& target) {
-             pasted([&] { copyTags({source}, streams); }, [&] { pasteTags({target}, true); });
+             pasted([&] { copyTags({source}, streams); }, [&] { PasteTagsTask::paste({target}, true, true); });
          }},
         {"Copy and Paste of the selected tags",
          [=](const auto&, const auto& source, const auto& target) {
@@ -346,7 +347,8 @@ TEST(PastedValuesRoundTripSidecar, ATiffsOwnTagsPastedBackLeaveItAsItWas) {
     const auto editor = tasktest::readEditors({file}).front();
     const TagName bitsPerSample("EXIF", "BitsPerSample");
     EXPECT_EQ(editor->currentValue(bitsPerSample), "8 8 8");
-    pasted([&] { copyTags({editor}, std::vector<TagStream>{TagStream("EXIF")}); }, [&] { pasteTags({editor}, false); });
+    pasted([&] { copyTags({editor}, std::vector<TagStream>{TagStream("EXIF")}); },
+           [&] { PasteTagsTask::paste({editor}, false, true); });
     EXPECT_EQ(editor->currentValue(bitsPerSample), "8 8 8");
     tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({editor}));
     EXPECT_EQ(testsupport::printedTags(file), before);

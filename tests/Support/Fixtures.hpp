@@ -66,8 +66,7 @@ std::filesystem::path jpegWithIPTCBlock(const TempDir& dir, const std::string& n
 
 /// A `tinyJpeg` written under the name into the folder with a FotoStation trailer after its image that holds these
 /// IPTC data sets, and no other IPTC.
-std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name,
-                                              const std::string& dataSets);
+std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::string& name, const std::string& dataSets);
 
 /// A file the raw decoder cannot develop that holds a picture in its metadata, as a camera's raw file holds its
 /// preview: an EXIF block (IFD0 with a camera's make and model and the orientation, IFD1 with `previewJpeg` as its

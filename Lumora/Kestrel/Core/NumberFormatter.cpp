@@ -60,7 +60,7 @@ struct Parts {
     bool hasPoint = false;
 };
 
-bool split(const std::string& text, Parts& parts) {
+bool split(std::string_view text, Parts& parts) {
     std::size_t index = 0;
     if (index < text.size() && (text[index] == '-' || text[index] == '+'))
         parts.negative = text[index++] == '-';
@@ -72,6 +72,37 @@ bool split(const std::string& text, Parts& parts) {
             parts.fraction += text[index];
     }
     return index == text.size();
+}
+
+/// The digits of "[sign]digits[.digits][e[sign]digits]" with the exponent applied: false for any other shape or
+/// an exponent beyond 400.
+bool splitDecimal(std::string_view text, Parts& parts) {
+    const auto exponentAt = text.find_first_of("eE");
+    if (!split(text.substr(0, exponentAt), parts) || (parts.whole.empty() && parts.fraction.empty()))
+        return false;
+    if (exponentAt == std::string_view::npos)
+        return true;
+    const auto exponentText = text.substr(exponentAt + 1);
+    constexpr int largestExponent = 400;
+    int exponent = 0;
+    const auto* begin = exponentText.data() + (exponentText.starts_with('+') ? 1 : 0);
+    const auto* end = exponentText.data() + exponentText.size();
+    if (const auto [stop, error] = std::from_chars(begin, end, exponent);
+        error != std::errc() || stop != end || exponent > largestExponent || exponent < -largestExponent)
+        return false;
+    // The point moved by the exponent, zeros added where the digits end.
+    std::string digits = parts.whole + parts.fraction;
+    auto point = static_cast<long>(parts.whole.size()) + exponent;
+    if (point < 0) {
+        digits.insert(0, static_cast<std::size_t>(-point), '0');
+        point = 0;
+    }
+    if (static_cast<std::size_t>(point) > digits.size())
+        digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+    parts.whole = digits.substr(0, static_cast<std::size_t>(point));
+    parts.fraction = digits.substr(static_cast<std::size_t>(point));
+    parts.hasPoint = !parts.fraction.empty();
+    return true;
 }
 
 /// -1, 0 or 1 as `a` is below, equal to or above `b`; integers compared exactly.
@@ -175,6 +206,45 @@ std::optional<NumberFormatter::Number> NumberFormatter::number(std::string_view 
     if (!isWithinBounds(*result))
         return std::nullopt;
     return result;
+}
+
+std::optional<std::string> NumberFormatter::decimalText(std::string_view text) const {
+    Parts parts;
+    if (!number(text) || !split(asciiNumber(text, localeNamed(effectiveLocaleName())), parts))
+        return std::nullopt;
+    return (parts.negative ? "-" : "") + (parts.whole.empty() ? "0" : parts.whole) +
+           (parts.fraction.empty() ? "" : "." + parts.fraction);
+}
+
+std::optional<std::string> NumberFormatter::decimalString(std::string_view decimal) const {
+    Parts parts;
+    if (!splitDecimal(decimal, parts))
+        return std::nullopt;
+    const auto significant = parts.whole.find_first_not_of('0');
+    parts.whole = significant == std::string::npos ? "0" : parts.whole.substr(significant);
+    if (!allowsFloats) {
+        if (parts.fraction.find_first_not_of('0') != std::string::npos)
+            return std::nullopt;
+        parts.fraction.clear();
+    } else {
+        // Zeros that end the fraction go down to the minimum, as `string` writes them.
+        const auto least = static_cast<std::size_t>(std::max(minimumFractionDigits, 0));
+        while (parts.fraction.size() > least && parts.fraction.back() == '0')
+            parts.fraction.pop_back();
+        parts.fraction.append(least - std::min(least, parts.fraction.size()), '0');
+    }
+    const QLocale locale = localeNamed(effectiveLocaleName());
+    // The whole part grouped as the locale groups a whole number, where it has 64 bits.
+    uint64_t whole = 0;
+    const auto* end = parts.whole.data() + parts.whole.size();
+    const auto [stop, error] = std::from_chars(parts.whole.data(), end, whole);
+    QString text = error == std::errc() && stop == end ? locale.toString(static_cast<qulonglong>(whole))
+                                                       : QString::fromStdString(parts.whole);
+    if (!parts.fraction.empty())
+        text += locale.decimalPoint() + QString::fromStdString(parts.fraction);
+    if (parts.negative)
+        text.prepend(locale.negativeSign());
+    return text.toStdString();
 }
 
 bool NumberFormatter::isPartial(std::string_view text) const {

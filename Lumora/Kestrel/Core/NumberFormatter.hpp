@@ -30,6 +30,14 @@ public:
     /// double; blanks around it are ignored. None for no number, for fraction digits that are not all zero when
     /// floats are not allowed, and for a number outside the bounds.
     std::optional<Number> number(std::string_view text) const;
+    /// The number of the text in decimal notation with its digits as they stand ("1.234,50" in German gives
+    /// "1234.50"); none where `number` reads none.
+    std::optional<std::string> decimalText(std::string_view text) const;
+    /// A number in decimal notation as the tool prints it ("0.3333333333", "-2.5", "1.5e-05") written with every
+    /// digit it has, without exponent, in the locale's separators, its fraction's last zeros dropped down to the
+    /// minimum fraction digits; none for another text, a fraction in a whole-number formatter, or an exponent
+    /// beyond 400.
+    std::optional<std::string> decimalString(std::string_view decimal) const;
     /// Whether the text may still become a number as it is typed (empty, a lone sign, a trailing separator); a
     /// minus sign only below a minimum under zero.
     bool isPartial(std::string_view text) const;

@@ -43,21 +43,17 @@ TEST(JSONSidecarWriter, ValuesTakeTheJSONTypesOfTheirConverters) {
     const auto expected = nlohmann::json::parse(R"({
         "EXIF": {"Artist": "new", "FNumber": 2.8, "ExifImageWidth": 12, "LensInfo": [24, 70, 2.8, 4],
                  "ISO": [100, 200], "DateTimeOriginal": "2021:05:03 10:34:56"},
-        "XMP": {"Subject": ["a", "b", "c"], "Marked": true, "Title": "1.10"}
+        "XMP": {"Subject": ["a", "b", "c"], "Marked": true, "Title": "1.10"}, "IPTC": {"ObjectName": ""}
     })");
     EXPECT_EQ(documentOf(storage), expected);
     EXPECT_NE(JSONSidecarWriter().data(storage).find("\n  \"EXIF\": {\n"), std::string::npos) << "pretty-printed";
 
     const Values back{
-        {TagName("EXIF", "Artist"), "new"},
-        {TagName("EXIF", "FNumber"), "2.8"},
-        {TagName("EXIF", "ExifImageWidth"), "12"},
-        {TagName("EXIF", "LensInfo"), "24 70 2.8 4"},
-        {TagName("EXIF", "ISO"), "100 200"},
-        {TagName("EXIF", "DateTimeOriginal"), "2021:05:03 10:34:56"},
-        {TagName("XMP", "Subject"), "a,b,c"},
-        {TagName("XMP", "Marked"), "true"},
-        {TagName("XMP", "Title"), "1.10"},
+        {TagName("EXIF", "Artist"), "new"},        {TagName("EXIF", "FNumber"), "2.8"},
+        {TagName("EXIF", "ExifImageWidth"), "12"}, {TagName("EXIF", "LensInfo"), "24 70 2.8 4"},
+        {TagName("EXIF", "ISO"), "100 200"},       {TagName("EXIF", "DateTimeOriginal"), "2021:05:03 10:34:56"},
+        {TagName("XMP", "Subject"), "a,b,c"},      {TagName("XMP", "Marked"), "true"},
+        {TagName("XMP", "Title"), "1.10"},         {TagName("IPTC", "ObjectName"), ""},
     };
     EXPECT_EQ(JSONSidecarReader().readData(JSONSidecarWriter().data(storage)).values, back);
 

@@ -2,6 +2,7 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
 #include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagEdition/InstalledPasteboard.hpp"
 #include "EditionRecorder.hpp"
@@ -84,12 +85,12 @@ TEST_F(TagEditorListTest, PasteWithClearingOfThePastedStreams) {
     const auto second = jpegEditor({{make, "Nikon"}});
     const TagEditorList editors{first, second};
     setPasteboard("garbage");
-    pasteTags(editors, true);
+    PasteTagsTask::paste(editors, true, true);
     mainQueue.drain();
     EXPECT_TRUE(recorder.names.empty()) << "nothing pasted: no session at all";
 
     setPasteboard("XMP:Title: \"New\"\nXMP:NoSuchTag: \"x\"");
-    pasteTags(editors, true);
+    PasteTagsTask::paste(editors, true, true);
     mainQueue.drain();
     EXPECT_EQ(first->currentValue(xmpTitle), "New");
     EXPECT_EQ(first->currentValue(xmpCreator), "") << "the other XMP tags are cleared";

@@ -83,7 +83,7 @@ TEST(ExportTagValuesTask, SidecarsCarryTheCurrentValuesBackIntoOtherFiles) {
         ImportTagValuesTask::Settings import({target});
         import.source = storagetest::source(sidecar);
         const auto imported = performed<ImportTagValuesTask>(std::move(import));
-        EXPECT_TRUE(errorTexts(*imported).empty());
+        EXPECT_EQ(errorTexts(*imported), Strings{});
         for (const auto& name : c.carried)
             EXPECT_EQ(target->writtenValue(name), editor->currentValue(name)) << name.rawValue();
         EXPECT_FALSE(target->writtenValue(modifyDate)) << "the source's file dates are not the target's";
@@ -115,17 +115,28 @@ TEST(ExportTagValuesTask, ValueSidecarsKeepTheThumbnailsTagsInItsDirectoryAndImp
     struct Case {
         std::filesystem::path source;
         std::string artist;
+        /// The values a plain JPEG cannot hold: maker notes, and an empty text.
+        std::string leftOut;
     };
-    const Case cases[] = {{out / "camera.json", "me"}, {out / "camera.csv", "me"}, {camera, "me"},
-                          {out / "Ricoh.json", ""}, {ricoh, ""}};
-    for (const auto& [source, sourceArtist] : cases) {
+    const std::string ricohsOwn = "EXIF:UserComment, Ricoh:FirmwareVersion, Ricoh:MakerNoteType, "
+                                  "Ricoh:ManufactureDate1, Ricoh:ManufactureDate2, Ricoh:RicohImageHeight, "
+                                  "Ricoh:RicohImageWidth, Ricoh:Sharpness";
+    const Case cases[] = {{out / "camera.json", "me", ""},
+                          {out / "camera.csv", "me", ""},
+                          {camera, "me", ""},
+                          {out / "Ricoh.json", "", ricohsOwn},
+                          {ricoh, "", ricohsOwn}};
+    for (const auto& [source, sourceArtist, leftOut] : cases) {
         SCOPED_TRACE(source.string());
         const auto plain = dir.write("plain.jpg", testsupport::tinyJpeg());
         testsupport::exiftool({"-q", "-overwrite_original", "-FileModifyDate=2010:01:01 00:00:00", plain.string()});
         const auto target = tasktest::readEditors({plain}).front();
         ImportTagValuesTask::Settings import({target});
         import.source = storagetest::source(source);
-        EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(std::move(import))).empty());
+        EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(std::move(import))),
+                  leftOut.empty()
+                      ? Strings{}
+                      : Strings{plain.string() + " cannot hold " + leftOut + ": these values are left out"});
         EXPECT_EQ(target->writtenValue(artist).value_or(""), sourceArtist);
         EXPECT_FALSE(target->writtenValue(TagName("EXIF", "Compression")));
         EXPECT_FALSE(target->writtenValue(modifyDate));
@@ -200,11 +211,11 @@ TEST(ExportTagValuesTask, ASharedSidecarGoesToTheFirstFileThatHasSomethingForIt)
     testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=third", third.string()});
     const auto out = dir / "out";
 
-    const auto task = performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({empty, second, third}), "xmp", out));
-    EXPECT_EQ(errorTexts(*task),
-              (Strings{empty.string() + " is not exported: it holds nothing for the XMP sidecar",
-                       third.string() + " is not exported: its sidecar " + (out / "a.xmp").string() +
-                           " is written for " + second.string()}));
+    const auto task =
+        performed<ExportTagValuesTask>(exportOf(tasktest::readEditors({empty, second, third}), "xmp", out));
+    EXPECT_EQ(errorTexts(*task), (Strings{empty.string() + " is not exported: it holds nothing for the XMP sidecar",
+                                          third.string() + " is not exported: its sidecar " + (out / "a.xmp").string() +
+                                              " is written for " + second.string()}));
     EXPECT_EQ(tasktest::toolValue(out / "a.xmp", "XMP:Title"), "second");
 }
 

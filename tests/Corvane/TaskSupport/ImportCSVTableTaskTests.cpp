@@ -236,8 +236,7 @@ TEST(ImportCSVTableTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersIm
                                               "XMP:XMP-dc:Title\nadobe.jpg," +
                                                   target.string() + ",300,300,Harbour\n");
     EXPECT_EQ(importTable({editor}, table),
-              Strings{target.string() + " cannot hold JFIF:XResolution, JFIF:YResolution: these values are left out "
-                                        "of the import"});
+              Strings{target.string() + " cannot hold JFIF:XResolution, JFIF:YResolution: these values are left out"});
     EXPECT_EQ(editor->writtenTagNames(), std::vector<TagName>{xmpTitle});
     EXPECT_EQ(tasktest::save({editor}), Strings{});
     EXPECT_EQ(tasktest::toolValue(target, "XMP:Title"), "Harbour");

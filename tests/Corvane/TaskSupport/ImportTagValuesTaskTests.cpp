@@ -112,8 +112,7 @@ TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersI
         const auto task = performed<ImportTagValuesTask>(importOf(from, {editor}));
 
         EXPECT_EQ(errorTexts(*task), Strings{target.string() + " cannot hold JFIF:ResolutionUnit, JFIF:XResolution, "
-                                                               "JFIF:YResolution: these values are left out of the "
-                                                               "import"});
+                                                               "JFIF:YResolution: these values are left out"});
         EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{TagName("IPTC", "ApplicationRecordVersion"),
                                                                    TagName("IPTC", "City"), xmpTitle}));
         EXPECT_EQ(tasktest::save({editor}), Strings{});

@@ -29,6 +29,8 @@ struct CarryingPath {
     bool withStrippedCopies = false;
     bool withSidebar = false;
     std::function<void(PathRun&, Report&)> travel;
+    /// Whether the path carries a file's empty texts (a table's empty cell is no value).
+    bool emptyTexts = true;
 };
 
 // Copy All Tags from each copy, Paste Tags, Merging onto it and its stripped copy.
@@ -97,7 +99,7 @@ std::vector<CarryingPath> carryingPaths() {
         {"Copy All Tags, Paste Tags Merging", true, false, copyAndPaste},
         {"CSV table", false, false, [](PathRun& run, Report&) { csvTable(run, {}); }},
         {"CSV table written again by a spreadsheet", true, false,
-         [](PathRun& run, Report&) { csvTable(run, rewrittenBySpreadsheet); }},
+         [](PathRun& run, Report&) { csvTable(run, rewrittenBySpreadsheet); }, false},
     };
     for (const auto& [kind, extension] : {std::pair{"JSON", "json"}, std::pair{"CSV", "csv"}})
         paths.push_back({std::string(kind) + " value sidecar", true, false,
@@ -134,7 +136,7 @@ TEST_P(CarriedValues, EveryValueThroughEveryPathArrivesAsItWas) {
         // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
         if (!path.withSidebar)
             run.reportEdits(report);
-        run.finish(report);
+        run.finish(report, path.emptyTexts);
     }
     EXPECT_TRUE(report.empty()) << report.text();
 }

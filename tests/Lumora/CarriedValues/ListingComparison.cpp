@@ -1,5 +1,8 @@
 #include "ListingComparison.hpp"
 
+#include "Support/Command.hpp"
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
+
 #include <map>
 #include <set>
 
@@ -63,26 +66,52 @@ std::string familyGroup(const std::string& group) {
     return exif ? "EXIF" : group;
 }
 
-// The tags that a file keeps as its own when the values of another file are carried onto it: the tool's warnings
-// about it, its EXIF thumbnail's directory and the tags that describe its own picture.
-bool isTargetsOwn(const std::string& group, const std::string& name) {
-    return group == "ExifTool" || group == "IFD1" ||
-           ToolListing::protectedTags().contains(familyGroup(group) + ":" + name);
+// Whether the program cannot carry the tag onto another file: of a stream of the catalogue, a tag that the
+// catalogue lacks (a PNG text chunk of a keyword of its own, ImageMagick's "date:create") or holds as not writable
+// (JFIF's version).
+bool isUncarriable(const std::string& group, const std::string& name) {
+    static const std::set<std::string> streams = [] {
+        std::set<std::string> read;
+        for (const auto& item : TagItem::allCases())
+            read.insert(item.name.stream.rawValue);
+        return read;
+    }();
+    const auto stream = group.starts_with("XMP-") ? std::string("XMP") : familyGroup(group);
+    if (!streams.contains(stream))
+        return false;
+    const auto* item = TagItem::item(TagName(stream, name));
+    return !item || !item->isWritable;
 }
 
-// The tags ExifTool gives an EXIF directory it makes, as numbers: a copy stripped of its tags gets them where a
-// value carried onto it makes the directory again.
+// The tags that a file keeps as its own when the values of another file are carried onto it: the tool's warnings
+// about it, its EXIF thumbnail's directory, the tags that describe its own picture and those the program cannot
+// carry.
+bool isTargetsOwn(const std::string& group, const std::string& name) {
+    return group == "ExifTool" || group == "IFD1" ||
+           ToolListing::protectedTags().contains(familyGroup(group) + ":" + name) || isUncarriable(group, name);
+}
+
+// The tags ExifTool gives an EXIF directory, a JFIF segment or an XMP packet it makes, as numbers: a copy stripped
+// of its tags gets them where a value carried onto it makes the directory, the segment or the packet again.
 bool isMadeByTheTool(const std::string& tag, const Texts* number) {
-    static const std::map<std::string, std::string> made{{"IFD0:XResolution", "72"},
-                                                         {"IFD0:YResolution", "72"},
-                                                         {"IFD0:ResolutionUnit", "2"},
-                                                         {"IFD0:YCbCrPositioning", "1"},
-                                                         {"ExifIFD:ExifVersion", "\"0232\""},
-                                                         {"ExifIFD:ComponentsConfiguration", "\"1 2 3 0\""},
-                                                         {"ExifIFD:FlashpixVersion", "\"0100\""},
-                                                         {"ExifIFD:ColorSpace", "65535"},
-                                                         {"GPS:GPSVersionID", "\"2 3 0 0\""},
-                                                         {"InteropIFD:InteropVersion", "\"0100\""}};
+    static const std::map<std::string, std::string> made{
+        {"XMP-x:XMPToolkit",
+         [] {
+             auto version = testsupport::runCommand({"exiftool", "-ver"}).out;
+             version.erase(version.find_last_not_of("\n") + 1);
+             return "\"Image::ExifTool " + version + "\"";
+         }()},
+        {"IFD0:XResolution", "72"},
+        {"IFD0:YResolution", "72"},
+        {"IFD0:ResolutionUnit", "2"},
+        {"IFD0:YCbCrPositioning", "1"},
+        {"ExifIFD:ExifVersion", "\"0232\""},
+        {"ExifIFD:ComponentsConfiguration", "\"1 2 3 0\""},
+        {"ExifIFD:FlashpixVersion", "\"0100\""},
+        {"ExifIFD:ColorSpace", "65535"},
+        {"GPS:GPSVersionID", "\"2 3 0 0\""},
+        {"InteropIFD:InteropVersion", "\"0100\""},
+        {"JFIF:JFIFVersion", "\"1 2\""}};
     const auto found = made.find(tag.back() == '#' ? tag.substr(0, tag.size() - 1) : tag);
     return found != made.end() && number && *number == Texts{found->second};
 }
@@ -108,15 +137,23 @@ std::vector<ListingComparison::Difference> ListingComparison::sameFile(const Too
 
 std::vector<ListingComparison::Difference>
 ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& stripped, const ToolListing& after,
-                                const std::function<bool(const std::string& tag)>& named) {
+                                const std::function<bool(const std::string& tag)>& named, const Fraction& fraction,
+                                bool emptyTexts) {
     return differences(
         source, after,
         [&](const std::string& tag) -> Expectation {
             const auto [group, name] = groupAndName(tag);
             if (isOffset(name))
                 return {nullptr, true};
-            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group, name))
-                return {carried, !textsOf(after, tag) && named(tag)};
+            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group, name)) {
+                // A rational arrives as the fraction the tool finds for its decimal.
+                const auto* found = textsOf(after, tag);
+                const auto* number = textsOf(source, group + ":" + name + "#");
+                const bool fractionFound = found && *found != *carried && number && number->size() == 1 &&
+                                           fraction(tag, number->front()) == std::optional<Texts>(*found);
+                const bool emptyLeft = !emptyTexts && !found && *carried == Texts{"\"\""};
+                return {carried, (!found && named(tag)) || fractionFound || emptyLeft};
+            }
             const auto* own = textsOf(stripped, tag);
             return {own, !own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))};
         },

@@ -3,6 +3,7 @@
 #include "ToolListing.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,24 @@ public:
     /// file's data (thumbnail, preview, strips) not compared, since the tool lays them out anew when it writes.
     static std::vector<Difference> sameFile(const ToolListing& before, const ToolListing& after);
 
+    /// The texts a tag ("IFD0:XResolution" or "IFD0:XResolution#") reads with on the stripped copy once the
+    /// source's number is written into it, as `ToolFraction` gives them.
+    using Fraction =
+        std::function<std::optional<std::vector<std::string>>(const std::string& tag, const std::string& number)>;
+
     /// The tags of a copy stripped of its tags that differ from what a path should give it: each tag of the source
-    /// that the path carries with the source's text, unless `named` says that the path named it as left out; its
-    /// own texts for the others (the tool's warnings about it, and what the README says is never carried onto
-    /// another file: the EXIF thumbnail's directory, the tags that describe the file's own picture, which ExifTool
-    /// calls unsafe or protected) but for the tags ExifTool gives an EXIF directory it makes (ExifVersion,
-    /// ComponentsConfiguration, YCbCrPositioning …) with its values; the positions of its data not compared either.
+    /// that the path carries with the source's text (a rational as the fraction the tool finds for its decimal,
+    /// `fraction`; an empty text only where `emptyTexts`), unless `named` says that the path named it as left out;
+    /// its own texts for the others (the
+    /// tool's warnings about it, and what the README says is never carried onto another file: the EXIF thumbnail's
+    /// directory, the tags that describe the file's own picture, which ExifTool calls unsafe or protected, the tags
+    /// outside the catalogue or not writable) but for the tags ExifTool gives an EXIF directory or a JFIF segment it
+    /// makes (ExifVersion, ComponentsConfiguration, YCbCrPositioning, JFIFVersion …) with its values; the positions
+    /// of its data not compared either.
     static std::vector<Difference> strippedCopy(const ToolListing& source, const ToolListing& stripped,
                                                 const ToolListing& after,
-                                                const std::function<bool(const std::string& tag)>& named);
+                                                const std::function<bool(const std::string& tag)>& named,
+                                                const Fraction& fraction, bool emptyTexts);
 
 private:
     /// The texts a tag should have, or whether it need not be compared.

@@ -2,6 +2,7 @@
 
 #include "ImportExportFixtures.hpp"
 #include "ListingComparison.hpp"
+#include "ToolFraction.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
@@ -118,7 +119,7 @@ std::vector<std::string> PathRun::messages() const {
     return lines;
 }
 
-void PathRun::finish(Report& report) {
+void PathRun::finish(Report& report, bool emptyTexts) {
     world_->window().saveAllEditedFiles();
     if (!testsupport::waitForTasksIdle())
         ADD_FAILURE() << name_ << ": the save did not end";
@@ -154,8 +155,12 @@ void PathRun::finish(Report& report) {
                     named = naming[line] = true;
             return named;
         };
-        const auto differences = ListingComparison::strippedCopy(carried.listing(file), carried.strippedListing(file),
-                                                                 listed.at(stripped), namedLeftOut);
+        const auto fraction = [&](const std::string& tag, const std::string& number) {
+            return ToolFraction::texts(stripped, tag, number);
+        };
+        const auto differences =
+            ListingComparison::strippedCopy(carried.listing(file), carried.strippedListing(file), listed.at(stripped),
+                                            namedLeftOut, fraction, emptyTexts);
         for (const auto& difference : differences)
             report.addDifference(file + " (stripped copy)", name_, difference.tag, difference.text());
         for (std::size_t line = 0; line < lines.size(); ++line)

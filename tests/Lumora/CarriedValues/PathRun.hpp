@@ -47,8 +47,9 @@ public:
     /// values back onto it edits nothing.
     void reportEdits(Report& report) const;
     /// Saves every edited file, then reports each tag that differs from what the copy and the stripped copy should
-    /// hold, and each message the path's tasks gave about a copy.
-    void finish(Report& report);
+    /// hold, and each message the path's tasks gave about a copy; without `emptyTexts`, the path carries no empty
+    /// text onto a stripped copy (a table's empty cell is no value).
+    void finish(Report& report, bool emptyTexts);
 
 private:
     /// The lines of the errors the tasks of the path gave.

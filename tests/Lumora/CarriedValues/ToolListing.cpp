@@ -96,6 +96,22 @@ const std::set<std::string>& ToolListing::protectedTags() {
                         print "$group:$$_{Name}\n" if ref $_ eq 'HASH' && $$_{Protected};
                     }
                 }
+            }
+            # The maker notes' tables, by the maker's group.
+            require Image::ExifTool::Olympus;
+            require Image::ExifTool::Ricoh;
+            for my $maker (qw(Olympus Ricoh)) {
+                no strict 'refs';
+                for my $symbol (keys %{"Image::ExifTool::${maker}::"}) {
+                    my $table = \%{"Image::ExifTool::${maker}::$symbol"};
+                    next unless $$table{GROUPS};
+                    for my $id (grep { !/^[A-Z_]+$/ } keys %$table) {
+                        my $info = $$table{$id};
+                        for (ref $info eq 'ARRAY' ? @$info : ($info)) {
+                            print "$maker:$$_{Name}\n" if ref $_ eq 'HASH' && $$_{Protected};
+                        }
+                    }
+                }
             })perl"});
         EXPECT_EQ(result.status, 0) << result.err;
         std::set<std::string> read;

@@ -19,8 +19,8 @@ struct ToolListing {
     static std::map<std::filesystem::path, ToolListing> read(const std::vector<std::filesystem::path>& files);
 
     /// The tags that ExifTool calls unsafe or protected, those that describe a file's own picture and that it never
-    /// copies from one file to another, by their family-0 group and name ("EXIF:Compression", "PNG:Gamma"), read
-    /// from the tool's tag tables once.
+    /// copies from one file to another, by their family-0 group and name ("EXIF:Compression", "PNG:Gamma"; the maker
+    /// notes' by their maker, "Olympus:PreviewImageStart"), read from the tool's tag tables once.
     static const std::set<std::string>& protectedTags();
 };
 

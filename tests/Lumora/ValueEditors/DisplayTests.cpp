@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -162,6 +163,48 @@ TEST_F(Display, WholeNumbersAreReadAndBoundedExactlyUpToTheSixtyFourBitLimits) {
         SCOPED_TRACE(std::string(rawValue(example.type)) + " " + example.text);
         EXPECT_EQ(numberFormatter(ofType(example.type)).number(example.text), example.number);
     }
+}
+
+// A number in the tool's decimal notation is shown with every digit it has, and read back with the digits typed.
+TEST_F(Display, DecimalTextsKeepTheirDigitsBothWays) {
+    auto german = numberFormatter(ofType(TagType::rational64s));
+    german.localeName = "de_DE";
+    auto english = german;
+    english.localeName = "en_US";
+    const auto whole = numberFormatter(ofType(TagType::int64u));
+    const std::vector<std::tuple<const NumberFormatter*, const char*, std::optional<std::string>>> shown{
+        {&english, "0.3333333333", "0.3333333333"},
+        {&english, "0.0001220703125", "0.0001220703125"},
+        {&english, "3443.946188", "3,443.946188"},
+        {&german, "3443.946188", "3.443,946188"},
+        {&german, "-0.3333333333", "-0,3333333333"},
+        {&english, "2.5", "2.50"},
+        {&english, "2.50000000", "2.50"},
+        {&english, "7", "7.00"},
+        {&english, "1.5e-05", "0.000015"},
+        {&english, "-2.5E+3", "-2,500.00"},
+        {&english, "123456789012345678901234.5", "123456789012345678901234.50"},
+        {&english, "1e401", std::nullopt},
+        {&english, "2,5", std::nullopt},
+        {&english, "0x10", std::nullopt},
+        {&english, "", std::nullopt},
+        {&whole, "18446744073709551615", "18,446,744,073,709,551,615"},
+        {&whole, "12.00", "12"},
+        {&whole, "1.5", std::nullopt},
+    };
+    for (const auto& [formatter, decimal, text] : shown)
+        EXPECT_EQ(formatter->decimalString(decimal), text) << formatter->localeName << " " << decimal;
+    const std::vector<std::tuple<const NumberFormatter*, const char*, std::optional<std::string>>> typed{
+        {&german, "3.443,946188", "3443.946188"},
+        {&german, "-0,3333333333", "-0.3333333333"},
+        {&german, "5.6", "5.6"},
+        {&english, "1,234.50", "1234.50"},
+        {&english, ".5", "0.5"},
+        {&english, "12,34", std::nullopt},
+        {&whole, "1,000", "1000"},
+    };
+    for (const auto& [formatter, text, decimal] : typed)
+        EXPECT_EQ(formatter->decimalText(text), decimal) << formatter->localeName << " " << text;
 }
 
 TEST_F(Display, NumbersAreWrittenWithTheFractionDigitsAndGrouping) {

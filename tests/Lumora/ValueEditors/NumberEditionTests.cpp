@@ -57,14 +57,57 @@ TEST_F(NumberEdition, AByteStepsByOneWithinItsBoundsAndRefusesFractionsAndLarger
     EXPECT_EQ(count.calls, 1);
 }
 
-TEST_F(NumberEdition, ARationalShowsTwoDigitsAndIsWrittenWithEight) {
-    editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:ApertureValue=2.5"})}, {TagItems::itemEXIFApertureValue()}));
+TEST_F(NumberEdition, ARationalShowsTwoDigitsAtLeastAndIsWrittenAsTheFieldShowsIt) {
+    editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:FNumber=2.5"})}, {TagItems::itemEXIFFNumber()}));
     EXPECT_EQ(shown(), "2.50");
     down();
     EXPECT_EQ(shown(), "1.50");
-    EXPECT_EQ(editor->getEditedStringValue(), "1.50000000");
+    EXPECT_EQ(editor->getEditedStringValue(), "1.50");
     retype("-1");
     EXPECT_EQ(shown(), "1") << "no negative number for an unsigned type";
+}
+
+// The field shows every digit the tool gave; a field that still reads as that number gives the value back as the
+// file holds it, and a number typed keeps its digits: eight decimals would be another number.
+TEST_F(NumberEdition, TheFieldKeepsTheToolsDigitsAndGivesBackTheValueItOpenedWith) {
+    struct Case {
+        const char* locale;
+        TagItem item;
+        const char* argument;
+        const char* value;
+        const char* field;
+    };
+    const std::vector<Case> cases{
+        {"en_US.UTF-8", TagItems::itemEXIFExposureCompensation(), "-EXIF:ExposureCompensation=-1/3", "-0.3333333333",
+         "-0.3333333333"},
+        {"en_US.UTF-8", TagItems::itemEXIFFocalPlaneYResolution(), "-EXIF:FocalPlaneYResolution=0.0001220703125",
+         "0.0001220703125", "0.0001220703125"},
+        {"en_US.UTF-8", TagItems::itemEXIFFocalPlaneXResolution(), "-EXIF:FocalPlaneXResolution=3072000/892",
+         "3443.946188", "3,443.946188"},
+        {"de_DE.UTF-8", TagItems::itemEXIFFocalPlaneXResolution(), "-EXIF:FocalPlaneXResolution=3072000/892",
+         "3443.946188", "3.443,946188"},
+        {"de_DE.UTF-8", TagItems::itemEXIFExposureCompensation(), "-EXIF:ExposureCompensation=-1/3", "-0.3333333333",
+         "-0,3333333333"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.locale) + " " + test.argument);
+        const testsupport::ScopedEnvironment language("LC_ALL", test.locale);
+        const auto source = file("a.jpg", {test.argument});
+        ASSERT_EQ(source->originalValue(test.item.name), test.value);
+        editor->setTagValueSet(valueSet({source}, {test.item}));
+        EXPECT_EQ(shown(), test.field);
+        // The last character deleted and typed again, and the field left.
+        QTest::keyClick(editor->valueTextField(), Qt::Key_End);
+        QTest::keyClick(editor->valueTextField(), Qt::Key_Backspace);
+        QTest::keyClicks(editor->valueTextField(), QString(test.field).right(1));
+        editor->valueTextField()->editingFinished();
+        EXPECT_EQ(shown(), test.field);
+        EXPECT_TRUE(editor->hasValueChanges());
+        EXPECT_EQ(editor->getEditedStringValue(), test.value);
+    }
+    editor->setTagValueSet(valueSet({file("b.jpg", {})}, {TagItems::itemEXIFFocalPlaneYResolution()}));
+    retype("0.0001220703");
+    EXPECT_EQ(editor->getEditedStringValue(), "0.0001220703");
 }
 
 TEST_F(NumberEdition, TheLimitsHoldTheStepperAndAValueThatCannotBeEditedStaysPut) {
@@ -108,7 +151,7 @@ TEST_F(NumberEdition, APresetRowLoadsItsCustomValue) {
     editor->setPresetRowValue(entry(PresetEdition::useCustomValue(
         PresetEdition::UseCustomValueSettings("4", PresetEdition::UseCustomValueSettings::Insertion::append))));
     EXPECT_EQ(shown(), "4.00");
-    EXPECT_EQ(editor->getEditedStringValue(), "4.00000000");
+    EXPECT_EQ(editor->getEditedStringValue(), "4") << "the entry's own value";
     editor->setPresetRowValue(entry(PresetEdition::keepCurrentValue()));
     EXPECT_EQ(shown(), "");
 }
@@ -147,7 +190,7 @@ TEST_F(NumberEdition, AGermanFieldReadsANumberAsAPasteDoes) {
     editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:FNumber=2.8"})}, {TagItems::itemEXIFFNumber()}));
     EXPECT_EQ(shown(), "2,80");
     for (const auto& [typed, edited] : std::vector<std::pair<const char*, const char*>>{
-             {"5.6", "5.60000000"}, {"5,6", "5.60000000"}, {"1.234,5", "1234.50000000"}, {"1.234", "1234.00000000"}}) {
+             {"5.6", "5.6"}, {"5,6", "5.6"}, {"1.234,5", "1234.5"}, {"1.234", "1234"}}) {
         retype(typed);
         EXPECT_EQ(editor->getEditedStringValue(), edited) << typed;
     }

@@ -2,6 +2,7 @@
 
 #include "Lumora/ValueEditors/SpeedEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace {
 
@@ -33,7 +36,7 @@ TEST_F(SpeedEdition, FourMenusOfUsualSpeedsFillTheSecondsField) {
     const valueeditors::HandlerCount count(*editor);
     editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:ExposureTime=0.004"})}, {TagItems::itemEXIFExposureTime()}));
     EXPECT_EQ(shown(), "0.004");
-    EXPECT_EQ(editor->getEditedStringValue(), "0.00400000");
+    EXPECT_EQ(editor->getEditedStringValue(), "0.004");
     EXPECT_FALSE(editor->hasValueChanges());
     menus[1]->menu()->actions()[4]->trigger();
     EXPECT_EQ(shown(), "1/60");
@@ -56,7 +59,8 @@ TEST_F(SpeedEdition, ATypedFractionIsThatFraction) {
     editor->setTagValueSet(valueSet({file("a.jpg", {"-EXIF:ExposureTime=0.004"})}, {TagItems::itemEXIFExposureTime()}));
     const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
         {"1/250", "1/250"},   {"30/1", "30/1"},      {"1.5/3", "0.50000000"},
-        {"1/", std::nullopt}, {"1/0", std::nullopt}, {"0.5", "0.50000000"},
+        {"1/", std::nullopt}, {"1/0", std::nullopt}, {"0.0001220703", "0.0001220703"},
+        {"0.5", "0.5"},
     };
     for (const auto& [typed, edited] : cases) {
         editor->speedValueField()->clear();
@@ -76,6 +80,29 @@ TEST_F(SpeedEdition, ATypedFractionIsThatFraction) {
     editor->setTagValueSet(set);
     EXPECT_EQ(shown(), "1/250");
     EXPECT_EQ(editor->getEditedStringValue(), "1/250");
+}
+
+// The field shows the seconds with every digit the tool gave; while it reads as them, it gives back the value as the
+// file holds it.
+TEST_F(SpeedEdition, TheFieldKeepsTheToolsDigitsAndGivesBackTheValueItOpenedWith) {
+    const std::vector<std::tuple<const char*, TagItem, const char*, const char*>> cases{
+        {"en_US.UTF-8", TagItems::itemEXIFExposureTime(), "0.3333333333", "0.3333333333"},
+        {"de_DE.UTF-8", TagItems::itemEXIFExposureTime(), "0.3333333333", "0,3333333333"},
+        {"en_US.UTF-8", TagItems::itemXMPExposureTime(), "0.333333333333333", "0.333333333333333"},
+    };
+    for (const auto& [language, item, value, field] : cases) {
+        SCOPED_TRACE(std::string(language) + " " + item.name.rawValue());
+        const testsupport::ScopedEnvironment locale("LC_ALL", language);
+        const auto source = file("a.jpg", {"-" + item.name.rawValue() + "=1/3"});
+        ASSERT_EQ(source->originalValue(item.name), value);
+        editor->setTagValueSet(valueSet({source}, {item}));
+        EXPECT_EQ(shown(), field);
+        QTest::keyClick(editor->speedValueField(), Qt::Key_End);
+        QTest::keyClick(editor->speedValueField(), Qt::Key_Backspace);
+        QTest::keyClicks(editor->speedValueField(), QString(field).right(1));
+        EXPECT_TRUE(editor->hasValueChanges());
+        EXPECT_EQ(editor->getEditedStringValue(), value);
+    }
 }
 
 TEST_F(SpeedEdition, EveryValueSetLoadsIntoAnEnabledFieldAndNarrowHostsStackTheControls) {

@@ -16,8 +16,9 @@ void SidecarWriter::forEachCurrentValue(const TagStorage& storage, const ValueVi
         const auto* tagItem = item(name);
         if (!tagItem)
             continue;
+        // An empty text the file holds is a value; a cleared tag and an empty list are none.
         const auto text = storage.currentValue(name);
-        if (text && !text->empty())
+        if (text && (!text->empty() || (!storage.isValueEdited(name) && !tagItem->isList)))
             visit(storage.valueGroup(name).rawValue(), name.key.rawValue, *converter(*tagItem), NativeValue(*text));
     }
 }

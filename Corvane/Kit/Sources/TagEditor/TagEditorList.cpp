@@ -286,25 +286,6 @@ void copyTags(const TagEditorList& editors, const std::vector<TagStream>& stream
     TagPasteboard::shared().writeMultipleValues(pairs);
 }
 
-void pasteTags(const TagEditorList& editors, bool clearOther) {
-    const auto pairs = pastedPairs();
-    if (pairs.empty())
-        return;
-    std::unordered_set<TagStream> streams;
-    for (const auto& pair : pairs)
-        streams.insert(pair.name.stream);
-    editConcurrently(editors, [&](TagEditor& editor) {
-        // What a paste could not set (the file's own picture layout and dates) is not cleared for it either.
-        if (clearOther)
-            for (const auto& name : editor.currentTagNames())
-                if (streams.contains(name.stream) && isTakenFromAnotherFile(name))
-                    editor.setValue(TagValueClear(), name);
-        for (const auto& pair : pairs)
-            if (const auto pasted = pastedValue(pair.name, pair.value))
-                setPastedValue(editor, *pasted, pair.group);
-    });
-}
-
 void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
     if (tagNames.empty())
         return;

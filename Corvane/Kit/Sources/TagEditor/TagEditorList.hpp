@@ -73,9 +73,6 @@ void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames
 PresetItem::Entries agreeingPresetEntries(const TagEditorList& editors, const std::vector<TagName>& tagNames);
 /// Puts on the pasteboard each catalogue tag of the streams that all editors hold with one value.
 void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams);
-/// Sets every pasted tag into every editor; with `clearOther`, first clears the editors' tags of the pasted
-/// streams. Nothing happens for a pasteboard without tags.
-void pasteTags(const TagEditorList& editors, bool clearOther);
 /// Sets each named tag from the pasteboard, from the empty text where the pasteboard lacks it; a tag that no paste
 /// sets (`isTakenFromAnotherFile`) is left as it is. A value tag named with its reference tag ("GPSAltitude",
 /// "GPSAltitudeRef") is set with it, or, when its value is empty or refused, neither is touched.

@@ -195,9 +195,10 @@ void ImportCSVTableTask::internProcess() {
         const auto found = valuesByFile.find(editor->source().url());
         if (found == valuesByFile.end())
             continue;
+        // An empty cell of a tag the file lacks is no value: a table holds one for every tag another row has.
         ImportedValues::Share share{editor, {}, found->second.second};
         for (const auto& [name, value] : found->second.first)
-            if (isTakenFromTable(name) && editor->canEditValue(name))
+            if (isTakenFromTable(name) && (!value.empty() || editor->currentValue(name)))
                 share.values.emplace(name, value);
         shares.push_back(std::move(share));
     }

@@ -6,16 +6,17 @@
 #include "Tagwright/Kit/TagItems/TagName.hpp"
 
 #include <filesystem>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// Reads a CSV table of tag values (as the CSV table export writes it), finds the file of each row among the
 /// editors by its File:FilePath and File:FileName cells, and sets the row's values in that editor as unsaved edits,
 /// by the rules of every value import (`ImportedValues`). A column is named with the group its values come from
 /// (`GroupedTagName`), or with the tag alone; a column of another image's directory (the EXIF thumbnail's) is left
-/// out. Only tags the editor can edit are set, never those that describe a file's own picture (a row may be another
-/// file's, renamed), and of the File stream only the modification date and the file tags. A malformed table sets
+/// out. Never are those that describe a file's own picture set (a row may be another file's, renamed), and of the
+/// File stream only the modification date and the file tags; an empty cell of a tag the file lacks is no value.
+/// What a file cannot hold is named in one error per file. A malformed table sets
 /// nothing; the rows that find no editor are counted in an error.
 class ImportCSVTableTask : public AbstractTask {
 public:
@@ -39,7 +40,7 @@ public:
         static ProcessError tableIsMalformed(const std::filesystem::path& table, const std::string& reason);
         /// Why a row of the table set nothing.
         enum class SkipReason { noPath, nameIsNotThePathsName, noOpenFile };
-        /// Values that the file cannot hold, left out of the import; the others were imported.
+        /// Values that the file cannot hold, left out of the import (`ImportedValues`); the others were imported.
         static ProcessError valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names);
         /// The rows (numbered from 1, the header being row 1) that set nothing for the reason.
         static ProcessError rowsAreSkipped(SkipReason reason, const std::vector<std::size_t>& rows);

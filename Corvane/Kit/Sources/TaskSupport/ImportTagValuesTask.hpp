@@ -41,7 +41,7 @@ public:
         static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
         /// A sidecar row that is not a tag name and a value; the row was skipped, the others imported.
         static ProcessError rowIsInvalid(std::size_t rowNumber, std::size_t fieldCount);
-        /// Values that the file cannot hold, left out of the import; the others were imported.
+        /// Values that the file cannot hold, left out of the import (`ImportedValues`); the others were imported.
         static ProcessError valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names);
 
     private:

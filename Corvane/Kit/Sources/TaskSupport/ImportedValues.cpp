@@ -5,16 +5,38 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 
 #include <algorithm>
 
+namespace {
+
+// Whether the tag takes a value given for it on some file: the catalogue's writable tags but those the tool sets
+// itself.
+bool takesValues(const TagName& name) {
+    const auto* tagItem = item(name);
+    return tagItem && tagItem->isWritable && !tagItem->isProtected();
+}
+
+// Whether the empty text is a value a file without the tag loses: an empty list holds what no list holds.
+bool isLostEmptyText(const TagName& name) {
+    const auto* tagItem = item(name);
+    return takesValues(name) && !tagItem->isList;
+}
+
+} // namespace
+
 ImportedValues::Refusals ImportedValues::put(const std::vector<Share>& shares, bool trial) {
-    const auto refused = trial ? refusedValues(shares) : Refusals();
+    auto refused = trial ? refusedValues(shares) : Refusals();
     std::map<const TagEditor*, const Share*> shareOf;
     TagEditorList editors;
+    // Each editor's slot is made before the editors run concurrently.
+    std::map<const TagEditor*, std::vector<TagName>> unheld;
     for (const auto& share : shares)
-        if (shareOf.emplace(share.editor.get(), &share).second)
+        if (shareOf.emplace(share.editor.get(), &share).second) {
             editors.push_back(share.editor);
+            unheld[share.editor.get()];
+        }
     editConcurrently(editors, [&](TagEditor& editor) {
         const auto& share = *shareOf.at(&editor);
         const auto leftOut = refused.find(&editor);
@@ -22,20 +44,33 @@ ImportedValues::Refusals ImportedValues::put(const std::vector<Share>& shares, b
             return leftOut != refused.end() &&
                    std::find(leftOut->second.begin(), leftOut->second.end(), name) != leftOut->second.end();
         };
+        auto& notHeld = unheld.at(&editor);
         std::vector<TagName> cleared;
         for (const auto& [name, value] : share.values) {
             if (isLeftOut(name))
                 continue;
             if (value.empty()) {
-                cleared.push_back(name);
+                if (editor.currentValue(name))
+                    cleared.push_back(name);
+                else if (isLostEmptyText(name))
+                    notHeld.push_back(name);
                 continue;
             }
             setImportedValue(editor, value, name);
             if (const auto group = share.groups.find(name); group != share.groups.end())
                 editor.setSourceGroup(name, group->second);
+            if (const auto current = editor.currentValue(name);
+                takesValues(name) && current != value && !readsAsHeldValue(name, value, current))
+                notHeld.push_back(name);
         }
         clearValues(editor, cleared);
     });
+    for (const auto& [editor, names] : unheld)
+        if (!names.empty()) {
+            auto& named = refused[editor];
+            named.insert(named.end(), names.begin(), names.end());
+            std::sort(named.begin(), named.end());
+        }
     return refused;
 }
 
@@ -43,7 +78,7 @@ std::string ImportedValues::leftOutMessage(const TagEditor& editor, const std::v
     std::string list;
     for (const auto& name : names)
         list += (list.empty() ? "" : ", ") + name.rawValue();
-    return TL("ImportTagValuesTaskValuesAreLeftOut", editor.pathDescription(), list);
+    return TL("ImportedValuesAreLeftOut", editor.pathDescription(), list);
 }
 
 ImportedValues::Refusals ImportedValues::refusedValues(const std::vector<Share>& shares) {

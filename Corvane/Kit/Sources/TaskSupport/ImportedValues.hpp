@@ -9,8 +9,8 @@
 
 class TagEditor;
 
-/// Puts values from outside a file (another file, its value sidecar, a row of a CSV table) into editors as unsaved
-/// edits, by the rules every value import follows; which tags an import may set at all is its own choice.
+/// Puts values from outside a file (another file, its value sidecar, a row of a CSV table, pasted tags) into editors
+/// as unsaved edits, by the rules every value import follows; which tags an import may set at all is its own choice.
 class ImportedValues {
 public:
     using Values = std::map<TagName, std::string>;
@@ -21,14 +21,16 @@ public:
         Values values;
         Values groups;
     };
-    /// The values left out of each editor's file.
+    /// The values left out of each editor's file, in name order; an editor that left out none is absent.
     using Refusals = std::map<const TagEditor*, std::vector<TagName>>;
 
     /// Sets each share's values in its editor in one edition session: each as `setImportedValue` sets it (a text that
     /// reads as the file's own is no edit), written into the group it comes from where the file holds no copy of the
     /// tag (`setSourceGroup`); the empty texts of a share are one clear (`clearValues`). With `trial`, the edits are
     /// first saved into private copies of the tool editors' files (`ETWriteTrial`): what a file cannot hold is left
-    /// out, and given back.
+    /// out, and given back. So is a value of a writable tag that the editor does not hold afterwards (one it cannot
+    /// make in its file, as maker notes in a file without them), and the empty text of a tag the editor lacks but a
+    /// list (an empty text clears a tag: the file cannot be given one).
     static Refusals put(const std::vector<Share>& shares, bool trial);
     /// The message that names the values left out of the editor's file.
     static std::string leftOutMessage(const TagEditor& editor, const std::vector<TagName>& names);

@@ -1,0 +1,55 @@
+#include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
+
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+
+#include <unordered_set>
+
+PasteTagsTask::ProcessError PasteTagsTask::ProcessError::valuesAreLeftOut(const TagEditor& editor,
+                                                                          const std::vector<TagName>& names) {
+    return ProcessError(ImportedValues::leftOutMessage(editor, names));
+}
+
+PasteTagsTask::PasteTagsTask(Settings settings)
+    : settings_(std::move(settings)) {}
+
+ImportedValues::Refusals PasteTagsTask::paste(const TagEditorList& editors, bool clearOther, bool trial) {
+    ImportedValues::Values values;
+    ImportedValues::Values groups;
+    for (auto& pair : TagPasteboard::shared().readMultipleValues()) {
+        if (pair.group)
+            groups.insert_or_assign(pair.name, *pair.group);
+        else
+            groups.erase(pair.name);
+        values.insert_or_assign(pair.name, std::move(pair.value));
+    }
+    if (values.empty())
+        return {};
+    std::unordered_set<TagStream> streams;
+    for (const auto& [name, value] : values)
+        streams.insert(name.stream);
+    std::vector<ImportedValues::Share> shares;
+    for (const auto& editor : editors) {
+        ImportedValues::Share share{editor, values, groups};
+        // What a paste could not set (the file's own picture layout and dates) is not cleared for it either.
+        if (clearOther)
+            for (const auto& name : editor->currentTagNames())
+                if (streams.contains(name.stream) && isTakenFromAnotherFile(name))
+                    share.values.emplace(name, std::string());
+        shares.push_back(std::move(share));
+    }
+    return ImportedValues::put(shares, trial);
+}
+
+std::string PasteTagsTask::title() const {
+    return TL("PasteTagsTask");
+}
+
+void PasteTagsTask::internProcess() {
+    const auto refused =
+        paste(settings_.editors, settings_.clearOther, engineOption().contains(EngineOption::exifTool()));
+    for (const auto& [editor, names] : refused)
+        failable([&] { throw ProcessError::valuesAreLeftOut(*editor, names); });
+}

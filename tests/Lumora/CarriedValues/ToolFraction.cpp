@@ -1,0 +1,37 @@
+#include "ToolFraction.hpp"
+
+#include "Support/Command.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <tuple>
+
+namespace carriedvalues {
+
+std::optional<std::vector<std::string>> ToolFraction::texts(const std::filesystem::path& file, const std::string& tag,
+                                                            const std::string& number) {
+    static const std::regex plainNumber(R"(-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
+    if (!std::regex_match(number, plainNumber))
+        return std::nullopt;
+    const bool asNumber = tag.back() == '#';
+    const auto base = asNumber ? tag.substr(0, tag.size() - 1) : tag;
+    // One copy per file, tag and number: the check asks each a few times.
+    static std::map<std::tuple<std::filesystem::path, std::string, std::string>, ToolListing> written;
+    auto found = written.find({file, base, number});
+    if (found == written.end()) {
+        const testsupport::TempDir folder;
+        const auto copy = folder / ("copy" + file.extension().string());
+        std::filesystem::copy_file(file, copy);
+        testsupport::exiftool({"-overwrite_original", "-" + base + "#=" + number, copy.string()});
+        found = written.emplace(std::make_tuple(file, base, number), ToolListing::read({copy}).at(copy)).first;
+    }
+    const auto texts = found->second.tags.find(tag);
+    if (texts == found->second.tags.end())
+        return std::nullopt;
+    return texts->second;
+}
+
+} // namespace carriedvalues
