@@ -77,9 +77,9 @@ TEST(ValueConverter, IntegersReadEveryNumberFormAndKeepAll64Bits) {
     EXPECT_EQ(s.stringValueFromNativeValue(NativeValue(std::nan(""))), std::nullopt);
     EXPECT_EQ(s.stringValueFromNativeValue(NativeValue(uint64_t{18446744073709551615u})), std::nullopt);
     EXPECT_EQ(s.formattedValueFromStringValue("0012"), "12");
-    EXPECT_EQ(s.formattedValueFromStringValue("12.5"), std::nullopt);
+    EXPECT_EQ(s.formattedValueFromStringValue("1,5"), std::nullopt);
     EXPECT_EQ(s.exifToolValueFromStringValue("0012"), nlohmann::json(12));
-    EXPECT_EQ(s.exifToolValueFromStringValue("12.5"), std::nullopt);
+    EXPECT_EQ(s.exifToolValueFromStringValue("1,5"), std::nullopt);
     EXPECT_EQ(s.objectValueFromStringValue("7"), NativeValue(7));
 
     const UIntValueConverter u;
@@ -92,6 +92,27 @@ TEST(ValueConverter, IntegersReadEveryNumberFormAndKeepAll64Bits) {
     EXPECT_EQ(u.exifToolValueFromStringValue("18446744073709551615"), nlohmann::json(18446744073709551615u));
     EXPECT_EQ(u.exifToolValueFromStringValue("18446744073709551615")->dump(), "18446744073709551615");
     EXPECT_EQ(u.stringValueFromNativeValue(NativeValue(-1)), std::nullopt);
+}
+
+// The tool converts some values stored as integers into decimals (Olympus MaxAperture 2.77908387134151): every form
+// that carries a text keeps such a decimal as it stands, and the tool takes it back.
+TEST(ValueConverter, IntegersCarryTheToolsConvertedDecimalsAsTheyStand) {
+    const SIntValueConverter s;
+    const UIntValueConverter u;
+    for (const ValueConverter* converter :
+         {static_cast<const ValueConverter*>(&s), static_cast<const ValueConverter*>(&u)})
+        for (const std::string decimal : {"2.77908387134151", "12.5", "3.6e-10"}) {
+            EXPECT_EQ(converter->keptStringValueFromStringValue(decimal), decimal);
+            EXPECT_EQ(converter->formattedValueFromStringValue(decimal), decimal);
+            EXPECT_EQ(converter->csvValueFromNativeValue(NativeValue(decimal)), decimal);
+            EXPECT_EQ(converter->jsonValueFromNativeValue(NativeValue(decimal)), nlohmann::json(std::stod(decimal)));
+            EXPECT_EQ(converter->exifToolValueFromStringValue(decimal), nlohmann::json(std::stod(decimal)));
+            EXPECT_EQ(converter->stringValueFromStringValue(decimal), std::nullopt) << "no integer";
+        }
+    EXPECT_EQ(s.jsonValueFromNativeValue(NativeValue(std::string("2.77908387134151")))->dump(), "2.77908387134151");
+    EXPECT_EQ(s.keptStringValueFromStringValue("12.0"), "12");
+    EXPECT_EQ(s.keptStringValueFromStringValue("2,5"), std::nullopt);
+    EXPECT_EQ(s.csvValueFromNativeValue(NativeValue(std::string("0012"))), "12");
 }
 
 TEST(ValueConverter, FloatsWriteEightDecimalsWithAPoint) {

@@ -577,6 +577,9 @@ TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsE
     };
     const std::vector<Case> cases = {
         {"EXIF:GPSLatitude", "-46.5", "would hold other numbers than those given (EXIF:GPSLatitude -46.5 as 46.5) - "},
+        // An integer tag takes a decimal, which the tool rounds.
+        {"EXIF:FocalLengthIn35mmFormat", "2.5",
+         "would hold other numbers than those given (EXIF:FocalLengthIn35mmFormat 2.5 as 3) - "},
         {"EXIF:ExposureTime", "1/3", ""},
         {"EXIF:BrightnessValue", "0.002264119004", ""},
         {"EXIF:SubjectArea", "2015 1511 2217 1330", ""},

@@ -41,6 +41,20 @@ template <class Int> std::optional<Int> exactly(const std::string& digits) {
     }
 }
 
+// A decimal that no integer converter reads (a converted value, "2.77908387134151"), as a number.
+std::optional<double> convertedDecimal(const OptionalText& text) {
+    if (!text || !NumberText::isDecimal(*text))
+        return std::nullopt;
+    const auto number = NumberText::parseDouble(*text);
+    if (!number || !std::isfinite(*number) || std::floor(*number) == *number)
+        return std::nullopt;
+    return number;
+}
+
+const std::string* heldText(const OptionalValue& value) {
+    return value ? value->get<std::string>() : nullptr;
+}
+
 } // namespace
 
 template <class Int>
@@ -85,6 +99,18 @@ OptionalText IntegerValueConverter<Int>::stringValueFromTypedValue(const std::op
 }
 
 template <class Int>
+OptionalText IntegerValueConverter<Int>::keptStringValueFromStringValue(const OptionalText& text) const {
+    return convertedDecimal(text) ? text : this->stringValueFromStringValue(text);
+}
+
+template <class Int>
+OptionalText IntegerValueConverter<Int>::csvValueFromNativeValue(const OptionalValue& value) const {
+    if (const auto* text = heldText(value); text && convertedDecimal(*text))
+        return *text;
+    return this->stringValueFromNativeValue(value);
+}
+
+template <class Int>
 OptionalValue IntegerValueConverter<Int>::objectValueFromStringValue(const OptionalText& text) const {
     const auto value = typedValueFromStringValue(text);
     return value ? OptionalValue(NativeValue(*value)) : std::nullopt;
@@ -92,13 +118,16 @@ OptionalValue IntegerValueConverter<Int>::objectValueFromStringValue(const Optio
 
 template <class Int>
 OptionalText IntegerValueConverter<Int>::formattedValueFromStringValue(const OptionalText& text) const {
-    if (!text)
-        return std::nullopt;
+    if (!text || convertedDecimal(text))
+        return text;
     return stringValueFromTypedValue(typedValueFromNativeValue(NativeValue(*text)));
 }
 
 template <class Int>
 OptionalJSON IntegerValueConverter<Int>::jsonValueFromNativeValue(const OptionalValue& value) const {
+    if (const auto* text = heldText(value))
+        if (const auto decimal = convertedDecimal(*text))
+            return nlohmann::json(*decimal);
     const auto number = typedValueFromNativeValue(value);
     return number ? OptionalJSON(nlohmann::json(*number)) : std::nullopt;
 }
