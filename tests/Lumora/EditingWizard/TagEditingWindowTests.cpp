@@ -19,6 +19,7 @@
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
 
