@@ -99,6 +99,28 @@ TEST_F(TagEditorListTest, PasteWithClearingOfThePastedStreams) {
     EXPECT_EQ(recorder.flushes.size(), 1u);
 }
 
+// A line typed by hand whose text its tag refuses is named as left out of every file; the other lines are pasted.
+TEST_F(TagEditorListTest, APastedTextItsTagRefusesIsNamedForEveryFile) {
+    const TagName focalLength("EXIF", "FocalLength");
+    const auto first = jpegEditor({{make, "Canon"}});
+    const auto second = jpegEditor({});
+    setPasteboard("EXIF:FocalLength: \"4 x 5\"\nEXIF:Artist: \"Ann\"\nEXIF:Model: \"4 x 5\"");
+    const auto refused = PasteTagsTask::paste(TagEditorList{first, second}, false, false);
+    mainQueue.drain();
+    for (const auto& editor : {first, second}) {
+        EXPECT_EQ(editor->currentValue(artist), "Ann");
+        EXPECT_EQ(editor->currentValue(focalLength), std::nullopt);
+        ASSERT_TRUE(refused.contains(editor.get()));
+        EXPECT_EQ(refused.at(editor.get()), std::vector<TagName>{focalLength});
+    }
+    EXPECT_EQ(first->currentValue(model), "4 x 5") << "a text tag takes the text";
+
+    setPasteboard("EXIF:FocalLength: \"x\"");
+    const auto alone = PasteTagsTask::paste(TagEditorList{first}, false, false);
+    mainQueue.drain();
+    EXPECT_EQ(alone.at(first.get()), std::vector<TagName>{focalLength}) << "named also when nothing else is pasted";
+}
+
 TEST_F(TagEditorListTest, PasteNamedTagsSetsMissingOnesFromTheEmptyText) {
     const auto editor = jpegEditor({{make, "Canon"}, {model, "EOS"}});
     pasteTags(TagEditorList{editor}, {});

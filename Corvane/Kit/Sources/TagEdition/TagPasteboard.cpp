@@ -126,8 +126,17 @@ std::string TagPasteboard::multipleValuesText(const std::vector<TagPair>& pairs)
 }
 
 std::vector<TagPair> TagPasteboard::parseMultipleValues(const std::string& text) {
+    return parseValues(text).pairs;
+}
+
+TagPasteboard::ParsedValues TagPasteboard::readValues() const {
+    const auto text = readStringValueFromPasteboard();
+    return text ? parseValues(*text) : ParsedValues();
+}
+
+TagPasteboard::ParsedValues TagPasteboard::parseValues(const std::string& text) {
     static const auto& expression = RegularExpression::constant(multipleValuesPattern);
-    std::vector<TagPair> pairs;
+    ParsedValues parsed;
     for (const auto& groups : expression.allMatchCaptures(text)) {
         if (groups.size() != 2)
             continue;
@@ -138,10 +147,14 @@ std::vector<TagPair> TagPasteboard::parseMultipleValues(const std::string& text)
         const auto* tagItem = item(grouped->name());
         if (tagItem == nullptr || !isTakenFromAnotherFile(tagItem->name))
             continue;
-        auto value = converter(*tagItem)->keptStringValueFromStringValue(unquoted(groups[1]));
-        if (!value)
+        const auto pasted = unquoted(groups[1]);
+        auto value = converter(*tagItem)->keptStringValueFromStringValue(pasted);
+        if (!value) {
+            if (!pasted.empty())
+                parsed.refused.push_back(tagItem->name);
             continue;
-        pairs.emplace_back(tagItem->name, std::move(*value), grouped->place.group);
+        }
+        parsed.pairs.emplace_back(tagItem->name, std::move(*value), grouped->place.group);
     }
-    return pairs;
+    return parsed;
 }

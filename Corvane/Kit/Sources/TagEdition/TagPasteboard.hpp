@@ -51,6 +51,16 @@ public:
     /// line typed by hand) is taken as it stands.
     static std::vector<TagPair> parseMultipleValues(const std::string& text);
 
+    /// The pairs of a multi-value text, and the tags of the lines whose text, not empty, their tag's converter refuses
+    /// ("4 x 5" for a number), in order.
+    struct ParsedValues {
+        std::vector<TagPair> pairs;
+        std::vector<TagName> refused;
+    };
+    static ParsedValues parseValues(const std::string& text);
+    /// The pasteboard's text, parsed as `parseValues` does.
+    ParsedValues readValues() const;
+
     TagPasteboard(const TagPasteboard&) = delete;
     TagPasteboard& operator=(const TagPasteboard&) = delete;
 

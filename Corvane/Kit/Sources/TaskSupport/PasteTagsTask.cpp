@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 PasteTagsTask::ProcessError PasteTagsTask::ProcessError::valuesAreLeftOut(const TagEditor& editor,
@@ -18,14 +19,15 @@ PasteTagsTask::PasteTagsTask(Settings settings)
 ImportedValues::Refusals PasteTagsTask::paste(const TagEditorList& editors, bool clearOther, bool trial) {
     ImportedValues::Values values;
     ImportedValues::Values groups;
-    for (auto& pair : TagPasteboard::shared().readMultipleValues()) {
+    auto parsed = TagPasteboard::shared().readValues();
+    for (auto& pair : parsed.pairs) {
         if (pair.group)
             groups.insert_or_assign(pair.name, *pair.group);
         else
             groups.erase(pair.name);
         values.insert_or_assign(pair.name, std::move(pair.value));
     }
-    if (values.empty())
+    if (values.empty() && parsed.refused.empty())
         return {};
     std::unordered_set<TagStream> streams;
     for (const auto& [name, value] : values)
@@ -40,7 +42,17 @@ ImportedValues::Refusals PasteTagsTask::paste(const TagEditorList& editors, bool
                     share.values.emplace(name, std::string());
         shares.push_back(std::move(share));
     }
-    return ImportedValues::put(shares, trial);
+    auto refused = ImportedValues::put(shares, trial);
+    // A text its tag refuses is left out of every file.
+    for (const auto& editor : editors)
+        if (!parsed.refused.empty()) {
+            auto& named = refused[editor.get()];
+            for (const auto& name : parsed.refused)
+                if (std::find(named.begin(), named.end(), name) == named.end())
+                    named.push_back(name);
+            std::sort(named.begin(), named.end());
+        }
+    return refused;
 }
 
 std::string PasteTagsTask::title() const {
