@@ -35,7 +35,7 @@ ImportedValues::Refusals ImportedValues::put(const std::vector<Share>& shares, b
     for (const auto& share : shares)
         if (shareOf.emplace(share.editor.get(), &share).second) {
             editors.push_back(share.editor);
-            unheld[share.editor.get()];
+            unheld[share.editor.get()] = share.refused;
         }
     editConcurrently(editors, [&](TagEditor& editor) {
         const auto& share = *shareOf.at(&editor);

@@ -5,7 +5,6 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 
-#include <algorithm>
 #include <unordered_set>
 
 PasteTagsTask::ProcessError PasteTagsTask::ProcessError::valuesAreLeftOut(const TagEditor& editor,
@@ -34,7 +33,7 @@ ImportedValues::Refusals PasteTagsTask::paste(const TagEditorList& editors, bool
         streams.insert(name.stream);
     std::vector<ImportedValues::Share> shares;
     for (const auto& editor : editors) {
-        ImportedValues::Share share{editor, values, groups};
+        ImportedValues::Share share{editor, values, groups, parsed.refused};
         // What a paste could not set (the file's own picture layout and dates) is not cleared for it either.
         if (clearOther)
             for (const auto& name : editor->currentTagNames())
@@ -42,17 +41,7 @@ ImportedValues::Refusals PasteTagsTask::paste(const TagEditorList& editors, bool
                     share.values.emplace(name, std::string());
         shares.push_back(std::move(share));
     }
-    auto refused = ImportedValues::put(shares, trial);
-    // A text its tag refuses is left out of every file.
-    for (const auto& editor : editors)
-        if (!parsed.refused.empty()) {
-            auto& named = refused[editor.get()];
-            for (const auto& name : parsed.refused)
-                if (std::find(named.begin(), named.end(), name) == named.end())
-                    named.push_back(name);
-            std::sort(named.begin(), named.end());
-        }
-    return refused;
+    return ImportedValues::put(shares, trial);
 }
 
 std::string PasteTagsTask::title() const {
