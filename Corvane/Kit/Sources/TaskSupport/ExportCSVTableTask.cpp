@@ -39,14 +39,17 @@ void ExportCSVTableTask::internProcess() {
         if (!known)
             items.push_back(item);
     }
-    const auto columns = tableColumns(items);
+    // One view of each file's values, so that the columns hold every group its row has.
+    std::vector<TagStorage> storages;
+    for (const auto& editor : settings_.editors)
+        storages.push_back(editor->storage());
+    const auto columns = tableColumns(items, storages);
 
     CSVWriter writer(stream, ",", CSVWriter::WriteNewline::lf);
     writer.beginNewRow();
     for (const auto& column : columns)
         writer.write(GroupedTagName{{column.item.name.stream, column.group}, column.item.name.key}.rawValue());
-    for (const auto& editor : settings_.editors) {
-        const TagStorage storage = editor->storage();
+    for (const auto& storage : storages) {
         std::vector<std::string> cells(columns.size());
         for (std::size_t first = 0; first < columns.size();) {
             // The tag's columns follow each other; the value goes into the one of its group.
@@ -57,10 +60,8 @@ void ExportCSVTableTask::internProcess() {
             if (const auto value = storage.currentValue(name)) {
                 const auto group = storage.valueGroup(name).group;
                 auto index = first;
-                while (index < end && columns[index].group != group)
+                while (columns[index].group != group)
                     ++index;
-                if (index == end)
-                    index = first; // a group an edit made after the columns were chosen
                 cells[index] =
                     columns[index].converter->csvValueFromNativeValue(OptionalValue(NativeValue(*value))).value_or("");
             }
@@ -74,11 +75,11 @@ void ExportCSVTableTask::internProcess() {
     stream->commit();
 }
 
-std::vector<ExportCSVTableTask::Column> ExportCSVTableTask::tableColumns(const std::vector<TagItem>& items) const {
-    // The groups of each tag's values, in the order the editors first show them.
+std::vector<ExportCSVTableTask::Column> ExportCSVTableTask::tableColumns(const std::vector<TagItem>& items,
+                                                                        const std::vector<TagStorage>& storages) {
+    // The groups of each tag's values, in the order the storages first show them.
     std::map<TagName, std::vector<std::optional<std::string>>> groups;
-    for (const auto& editor : settings_.editors) {
-        const TagStorage storage = editor->storage();
+    for (const auto& storage : storages) {
         for (const auto& item : items) {
             if (!storage.currentValue(item.name))
                 continue;

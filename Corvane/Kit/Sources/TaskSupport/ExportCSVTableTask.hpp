@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
@@ -61,8 +62,8 @@ private:
         std::shared_ptr<const ValueConverter> converter;
     };
 
-    /// The columns of the tags, in their order.
-    std::vector<Column> tableColumns(const std::vector<TagItem>& items) const;
+    /// The columns of the tags, in their order, for the values of the storages.
+    static std::vector<Column> tableColumns(const std::vector<TagItem>& items, const std::vector<TagStorage>& storages);
 
     const Settings settings_;
 };
