@@ -28,8 +28,7 @@ struct Key {
     int index;
 };
 
-// Items of one kind. The table is constant data (no string or vector is made to hold it): built at run time, its
-// thousands of strings made one initialiser that took minutes to compile with the sanitizers.
+// Items of one kind, as constant data like the rows of StreamFacts.hpp.
 struct Kind {
     const char* stream;
     StreamArray array;
