@@ -5,8 +5,9 @@
 
 A batch compiles its sources as one translation unit, so a source that misses an include still compiles when an
 earlier source of its batch has it. This runs the compiler on each source alone (-fsyntax-only: no code, no object),
-with the flags of its batch, and fails naming every source that does not compile. SOURCE... (paths from the
-repository root) limits it to those; --changed-since REF to the sources changed since the merge base with REF and
+with the flags of its batch, and fails naming every source that does not compile. The first source of a batch has
+nothing before it to hide behind: when the batch's object was built from its present text and headers, that build
+compiled it alone already, and it is not compiled again. SOURCE... (paths from the repository root) limits it to those; --changed-since REF to the sources changed since the merge base with REF and
 those that include a header changed since then. A source is compiled again only when something it may read has
 changed since it last compiled alone (the results are kept under ~/.cache/lumora/sources-alone, --cache).
 """
@@ -24,12 +25,12 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-Batched = collections.namedtuple('Batched', 'directory arguments output')
+Batched = collections.namedtuple('Batched', 'directory arguments output first')
 
 
 def batched_commands(build, root):
-    """{source path from the root: Batched} for every source of a batch: the compiler arguments for it alone, and
-    its batch's object."""
+    """{source path from the root: Batched} for every source of a batch: the compiler arguments for it alone, its
+    batch's object, and whether it comes first in its batch."""
     with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as file:
         database = json.load(file)
     commands = {}
@@ -53,9 +54,9 @@ def batched_commands(build, root):
             else:
                 kept.append(argument)
         with open(batch, encoding='utf-8') as file:
-            for source in re.findall(r'^#include "([^"]+)"', file.read(), re.MULTILINE):
+            for position, source in enumerate(re.findall(r'^#include "([^"]+)"', file.read(), re.MULTILINE)):
                 commands[source] = Batched(entry['directory'], kept + ['-fsyntax-only', os.path.join(root, source)],
-                                           output)
+                                           output, position == 0)
     return commands
 
 
@@ -123,6 +124,19 @@ class Results:
             key.update(('%s %s\n' % (relative, self.digest(path))).encode())
         return key.hexdigest()
 
+    def built_first(self, source, batched):
+        """Whether the source comes first in its batch and the batch's object is newer than the source and every file
+        it was compiled from: then building the batch compiled the source as it is, alone."""
+        dependencies = self.dependencies(batched) if batched.first and batched.output else None
+        if dependencies is None:
+            return False
+        try:
+            built = os.stat(os.path.join(batched.directory, batched.output)).st_mtime_ns
+            return all(os.stat(os.path.join(batched.directory, path)).st_mtime_ns <= built
+                       for path in [os.path.join(self.root, source)] + dependencies)
+        except OSError:
+            return False
+
     def passed(self, key):
         return key is not None and os.path.exists(os.path.join(self.folder, key[:2], key))
 
@@ -177,25 +191,28 @@ def main():
     def compile_alone(source):
         key = keys[source]
         if results.passed(key):
-            return source, 0, '', True
+            return source, 0, '', 'unchanged'
+        if results.built_first(source, commands[source]):
+            results.remember(key)
+            return source, 0, '', 'first'
         result = subprocess.run(commands[source].arguments, cwd=commands[source].directory, capture_output=True,
                                 text=True)
         if result.returncode == 0:
             results.remember(key)
-        return source, result.returncode, result.stderr, False
+        return source, result.returncode, result.stderr, 'compiled'
 
-    failed, known = [], 0
+    failed, ways = [], collections.Counter()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        for source, status, errors, before in pool.map(compile_alone, sources):
-            known += before
+        for source, status, errors, way in pool.map(compile_alone, sources):
+            ways[way] += 1
             if status != 0:
                 failed.append(source)
                 sys.stderr.write(errors)
     for source in failed:
         print('%s does not compile on its own (its batch hides what it misses, an include most often)' % source,
               file=sys.stderr)
-    print('%d of %d sources compile on their own (%d unchanged since they last did)'
-          % (len(sources) - len(failed), len(sources), known))
+    print('%d of %d sources compile on their own (%d unchanged since they last did, %d first in a batch built from '
+          'them)' % (len(sources) - len(failed), len(sources), ways['unchanged'], ways['first']))
     return 1 if failed else 0
 
 

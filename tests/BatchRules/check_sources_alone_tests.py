@@ -38,23 +38,27 @@ class SourcesAlone(unittest.TestCase):
                                          os.path.join(root, 'cache'), *arguments], capture_output=True, text=True)
                 return result.returncode, result.stdout, result.stderr
 
+            # First.cpp comes first in the batch just built: that build compiled it alone.
             status, summary, messages = check()
             self.assertEqual((status, summary), (1, '2 of 3 sources compile on their own (0 unchanged since they '
-                                                    'last did)\n'), messages)
+                                                    'last did, 1 first in a batch built from them)\n'), messages)
             self.assertIn('lib/Second.cpp does not compile on its own', messages)
             self.assertNotIn('First.cpp does not', messages)
             self.assertNotIn('Third.cpp does not', messages)
 
             status, summary, messages = check()
             self.assertEqual((status, summary), (1, '2 of 3 sources compile on their own (2 unchanged since they '
-                                                    'last did)\n'), 'a failure is not remembered')
+                                                    'last did, 0 first in a batch built from them)\n'),
+                             'a failure is not remembered')
             self.assertIn('lib/Second.cpp does not compile on its own', messages)
 
             with open(os.path.join(root, 'lib/Second.cpp'), 'w', encoding='utf-8') as file:
                 file.write('#include <string>\n' + sources['lib/Second.cpp'])
             self.assertEqual(check('lib/Second.cpp')[:2], (0, '1 of 1 sources compile on their own (0 unchanged '
-                                                               'since they last did)\n'))
-            # A header the batch read changes: its sources are compiled again.
+                                                               'since they last did, 0 first in a batch built from '
+                                                               'them)\n'))
+            # A header the batch read changes after the batch was built: its sources, the first too, are compiled
+            # again.
             with open(os.path.join(root, 'lib/Shared.hpp'), 'w', encoding='utf-8') as file:
                 file.write('#pragma once\n')
             status, summary, messages = check('lib/First.cpp')

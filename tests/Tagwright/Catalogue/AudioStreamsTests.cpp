@@ -37,7 +37,7 @@ namespace catalogue {
 
 namespace {
 
-const Stream kAudioStreams[] = {
+constexpr Stream kAudioStreams[] = {
     {"ID3", TagItems::allStreamsID3, 111},      {"GoPro", TagItems::allStreamsGoPro, 101},
     {"MISB", TagItems::allStreamsMISB, 133},    {"Real", TagItems::allStreamsReal, 84},
     {"Parrot", TagItems::allStreamsParrot, 55}, {"Vorbis", TagItems::allStreamsVorbis, 37},
@@ -47,7 +47,7 @@ const Stream kAudioStreams[] = {
     {"ITC", TagItems::allStreamsITC, 8},
 };
 
-const Totals kAudioTotals[] = {
+constexpr Totals kAudioTotals[] = {
     {.stream = "ID3",
      .array = TagItems::allStreamsID3,
      .items = 111,
@@ -171,7 +171,7 @@ const Totals kAudioTotals[] = {
      .choiceTexts = 3},
 };
 
-const Item kAudioItems[] = {
+constexpr Item kAudioItems[] = {
     {TagItems::itemID3AdditionalInfo, "ID3", "AdditionalInfo", 7, "string", 0, ""},
     {TagItems::itemID3iTunesU, "ID3", "iTunesU", 35, "string", 0, "B"},
     {TagItems::itemID3Author, "ID3", "Author", 0, "string", 0, ""},
@@ -329,7 +329,7 @@ const Item kAudioItems[] = {
     {TagItems::itemITCImageData, "ITC", "ImageData", 7, "string", 0, ""},
 };
 
-const Order kAudioOrders[] = {
+constexpr Order kAudioOrders[] = {
     {"ID3",
      TagItems::allStreamsID3,
      {"AdditionalInfo"},

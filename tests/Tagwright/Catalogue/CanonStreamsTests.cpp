@@ -18,7 +18,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kCanonTotals[] = {
+constexpr Totals kCanonTotals[] = {
     {.stream = "Canon",
      .array = TagItems::allStreamsCanon,
      .items = 70,
@@ -110,7 +110,7 @@ const Totals kCanonTotals[] = {
      .countFixed = 15},
 };
 
-const Item kCanonItems[] = {
+constexpr Item kCanonItems[] = {
     {TagItems::itemCanonAEBBracketValue, "Canon", "AEBBracketValue", 456, "int16s", 0, "W"},
     {TagItems::itemCanonAFConfigTool, "Canon", "AFConfigTool", 0, "int32s", 0, "W"},
     {TagItems::itemCanonAFPointsInFocus5D,
@@ -362,7 +362,7 @@ const Item kCanonItems[] = {
      349},
 };
 
-const Order kCanonOrders[] = {
+constexpr Order kCanonOrders[] = {
     {"Canon",
      TagItems::allStreamsCanon,
      {"AEBBracketValue"},
@@ -534,7 +534,7 @@ const Order kCanonOrders[] = {
       {"XMP", 262}}},
 };
 
-const Stream kCanonStreams[] = {
+constexpr Stream kCanonStreams[] = {
     {"Canon", TagItems::allStreamsCanon, 490},
     {"CanonRaw", TagItems::allStreamsCanonRaw, 62},
     {"CanonCustom", TagItems::allStreamsCanonCustom, 179},

@@ -34,7 +34,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kConsumerMakerTotals[] = {
+constexpr Totals kConsumerMakerTotals[] = {
     {.stream = "Apple",
      .array = TagItems::allStreamsApple,
      .items = 37,
@@ -72,7 +72,7 @@ const Totals kConsumerMakerTotals[] = {
     {.stream = "Nintendo", .array = TagItems::allStreamsNintendo, .items = 5, .writable = 5},
 };
 
-const Layout kConsumerMakerLayouts[] = {
+constexpr Layout kConsumerMakerLayouts[] = {
     {"Samsung", TagItems::allStreamsSamsung,
      "int32u: 2, 3, 11, 14, 15, 52-55, 73, 74, 80, 84, 91, 94-100, 107-112; float: 8; rational64u: 9; "
      "rational64s: 10, 16-18, 81; int16u: 19-23, 75, 76, 83, 88, 92, 93, 115-118; int32s: 101-106, "
@@ -102,7 +102,7 @@ const Layout kConsumerMakerLayouts[] = {
      "isUnsafe: none"},
 };
 
-const Item kConsumerMakerItems[] = {
+constexpr Item kConsumerMakerItems[] = {
     {TagItems::itemAppleAEAverage, "Apple", "AEAverage", 4, "int32s", 0, "W"},
     {TagItems::itemAppleSignalToNoiseRatioType, "Apple", "SignalToNoiseRatioType", 21, "int32s", 0, "W"},
     {TagItems::itemAppleAccelerationVector, "Apple", "AccelerationVector", 6, "rational64s", 3, "W"},
@@ -309,7 +309,7 @@ const Item kConsumerMakerItems[] = {
     {TagItems::itemNintendoTimeStamp, "Nintendo", "TimeStamp", 1, "int32u", 0, "W"},
 };
 
-const Order kConsumerMakerOrders[] = {
+constexpr Order kConsumerMakerOrders[] = {
     {"Apple",
      TagItems::allStreamsApple,
      {"AEAverage", "AEMatrix", "AEStable"},
@@ -354,7 +354,7 @@ const Order kConsumerMakerOrders[] = {
      "WB_RGGBLevels"},
 };
 
-const Stream kConsumerMakerStreams[] = {
+constexpr Stream kConsumerMakerStreams[] = {
     {"Apple", TagItems::allStreamsApple, 37},
     {"Samsung", TagItems::allStreamsSamsung, 123},
     {"Ricoh", TagItems::allStreamsRicoh, 78},

@@ -37,7 +37,7 @@ namespace catalogue {
 
 namespace {
 
-const Stream kDocumentStreams[] = {
+constexpr Stream kDocumentStreams[] = {
     {"HTML", TagItems::allStreamsHTML, 102},  {"VCard", TagItems::allStreamsVCard, 95},
     {"XML", TagItems::allStreamsXML, 92},     {"Font", TagItems::allStreamsFont, 64},
     {"JSON", TagItems::allStreamsJSON, 7},    {"Palm", TagItems::allStreamsPalm, 58},
@@ -47,7 +47,7 @@ const Stream kDocumentStreams[] = {
     {"RTF", TagItems::allStreamsRTF, 24},
 };
 
-const Totals kDocumentTotals[] = {
+constexpr Totals kDocumentTotals[] = {
     {.stream = "HTML",
      .array = TagItems::allStreamsHTML,
      .items = 102,
@@ -183,7 +183,7 @@ const Totals kDocumentTotals[] = {
      .countZero = 24},
 };
 
-const Item kDocumentItems[] = {
+constexpr Item kDocumentItems[] = {
     {TagItems::itemHTMLAbstract, "HTML", "Abstract", 0, "string", 0, ""},
     {TagItems::itemHTMLWords, "HTML", "Words", 41, "string", 0, ""},
     {TagItems::itemHTMLCacheControl, "HTML", "CacheControl", 54, "string", 0, ""},
@@ -376,7 +376,7 @@ const Item kDocumentItems[] = {
     {TagItems::itemRTFPages, "RTF", "Pages", 15, "string", 0, ""},
 };
 
-const Order kDocumentOrders[] = {
+constexpr Order kDocumentOrders[] = {
     {"HTML",
      TagItems::allStreamsHTML,
      {"Abstract"},

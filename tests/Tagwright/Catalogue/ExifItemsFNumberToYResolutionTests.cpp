@@ -15,7 +15,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kSlice = {
+constexpr Totals kSlice = {
     .stream = "EXIF",
     .array = TagItems::allStreamsEXIF,
     .items = 395,
@@ -48,7 +48,7 @@ const Totals kSlice = {
     .lastKey = "YResolution",
 };
 
-const Item kFNumberToYResolutionItems[] = {
+constexpr Item kFNumberToYResolutionItems[] = {
     {TagItems::itemEXIFFNumber, "EXIF", "FNumber", 152, "rational64u", 0, "W"},
     {TagItems::itemEXIFYResolution, "EXIF", "YResolution", 36, "rational64u", 0, "W"},
     {TagItems::itemEXIFIPTC_NAA, "EXIF", "IPTC-NAA", 168, "int32u", 0, "WBU"},

@@ -62,7 +62,7 @@ namespace catalogue {
 
 namespace {
 
-const Stream kImageSegmentStreams[] = {
+constexpr Stream kImageSegmentStreams[] = {
     {"JPEG", TagItems::allStreamsJPEG, 7},       {"JFIF", TagItems::allStreamsJFIF, 8},
     {"MPF", TagItems::allStreamsMPF, 25},        {"JUMBF", TagItems::allStreamsJUMBF, 14},
     {"Ducky", TagItems::allStreamsDucky, 3},     {"AFCP", TagItems::allStreamsAFCP, 3},
@@ -78,7 +78,7 @@ const Stream kImageSegmentStreams[] = {
     {"GIF", TagItems::allStreamsGIF, 23},        {"Jpeg2000", TagItems::allStreamsJpeg2000, 58},
 };
 
-const Totals kImageSegmentTotals[] = {
+constexpr Totals kImageSegmentTotals[] = {
     {.stream = "JPEG",
      .array = TagItems::allStreamsJPEG,
      .items = 7,
@@ -326,7 +326,7 @@ const Totals kImageSegmentTotals[] = {
      .countFixed = 2},
 };
 
-const Item kImageSegmentItems[] = {
+constexpr Item kImageSegmentItems[] = {
     {TagItems::itemJPEGAdobe, "JPEG", "Adobe", 2, "string", 0, "W"},
     {TagItems::itemJPEGPreviewImage, "JPEG", "PreviewImage", 0, "string", 0, "W"},
     {TagItems::itemJPEGComment, "JPEG", "Comment", 1, "string", 0, "W"},
@@ -529,7 +529,7 @@ const Item kImageSegmentItems[] = {
     {TagItems::itemJpeg2000ImageWidth, "Jpeg2000", "ImageWidth", 17, "int32u", 0, ""},
 };
 
-const Order kImageSegmentOrders[] = {
+constexpr Order kImageSegmentOrders[] = {
     {"JPEG", TagItems::allStreamsJPEG, {"Adobe"}, "PreviewImage"},
     {"JFIF",
      TagItems::allStreamsJFIF,

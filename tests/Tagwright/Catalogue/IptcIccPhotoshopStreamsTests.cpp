@@ -25,7 +25,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kIptcIccPhotoshopTotals[] = {
+constexpr Totals kIptcIccPhotoshopTotals[] = {
     {.stream = "IPTC",
      .array = TagItems::allStreamsIPTC,
      .items = 116,
@@ -158,7 +158,7 @@ const Totals kIptcIccPhotoshopTotals[] = {
      .countZero = 50},
 };
 
-const Item kIptcIccPhotoshopItems[] = {
+constexpr Item kIptcIccPhotoshopItems[] = {
     {TagItems::itemIPTCIPTC, "IPTC", "IPTC", 0, "string", 0, "WBU"},
     {TagItems::itemIPTCARMIdentifier, "IPTC", "ARMIdentifier", 82, "int16u", 0, "W"},
     {TagItems::itemIPTCWriter_Editor, "IPTC", "Writer-Editor", 46, "string", 32, "LW"},
@@ -329,7 +329,7 @@ const Item kIptcIccPhotoshopItems[] = {
     {TagItems::itemMetaSBA_RGBShifts, "Meta", "SBA_RGBShifts", 20, "string", 0, ""},
 };
 
-const Order kIptcIccPhotoshopOrders[] = {
+constexpr Order kIptcIccPhotoshopOrders[] = {
     {"IPTC",
      TagItems::allStreamsIPTC,
      {"ARMIdentifier", "ARMVersion", "ActionAdvised"},
@@ -404,7 +404,7 @@ const Order kIptcIccPhotoshopOrders[] = {
      {{"RawCropLeft", 14}}},
 };
 
-const Stream kIptcIccPhotoshopStreams[] = {
+constexpr Stream kIptcIccPhotoshopStreams[] = {
     {"IPTC", TagItems::allStreamsIPTC, 116},
     {"ICC_Profile", TagItems::allStreamsICC_Profile, 191},
     {"FotoStation", TagItems::allStreamsFotoStation, 12},

@@ -13,24 +13,32 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <string>
 
 namespace catalogue {
 
 namespace {
 
-// Items of one kind; an index of -1 is not stated.
+// An item's key and its index; an index of -1 is not stated.
+struct Key {
+    const char* name;
+    int index;
+};
+
+// Items of one kind, as constant data like the rows of StreamFacts.hpp.
 struct Kind {
     const char* stream;
     StreamArray array;
     const char* type;
     const char* flags;
     int count;
-    std::vector<std::pair<std::string, int>> keys;
+    std::initializer_list<Key> keys;
 };
 
-const Kind kKinds[] = {
+constexpr Kind kKinds[] = {
     {"IPTC", TagItems::allStreamsIPTC, "string", "WBU", 0, {{"IPTC", 0}}},
     {"IPTC",
      TagItems::allStreamsIPTC,
@@ -5636,7 +5644,7 @@ TEST(ItemKinds, TheListsCoverTheirRangesOnce) {
     std::size_t listed = 0;
     for (const auto& kind : kKinds) {
         for (const auto& entry : kind.keys)
-            keys[kind.stream].insert(entry.first);
+            keys[kind.stream].insert(entry.name);
         listed += kind.keys.size();
     }
     const std::map<std::string, std::size_t> expected = {{"EXIF", 395},       {"ICC_Profile", 141}, {"IPTC", 116},

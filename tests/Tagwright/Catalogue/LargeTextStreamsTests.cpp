@@ -16,7 +16,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kLargeTextTotals[] = {
+constexpr Totals kLargeTextTotals[] = {
     {.stream = "Qualcomm",
      .array = TagItems::allStreamsQualcomm,
      .items = 1188,
@@ -80,7 +80,7 @@ const Totals kLargeTextTotals[] = {
      .lastKey = "ZoomFactor"},
 };
 
-const Item kLargeTextItems[] = {
+constexpr Item kLargeTextItems[] = {
     {TagItems::itemQualcommHJREnable, "Qualcomm", "HJREnable", 0, "string", 0, ""},
     {TagItems::itemQualcommAECAggressiveness, "Qualcomm", "AECAggressiveness", 6, "string", 0, ""},
     {TagItems::itemQualcommYhiYloCorK2, "Qualcomm", "YhiYloCorK2", 1187, "string", 0, ""},
@@ -153,7 +153,7 @@ const Item kLargeTextItems[] = {
     {TagItems::itemDICOMRows, "DICOM", "Rows", 1280, "string", 0, ""},
 };
 
-const Order kLargeTextOrders[] = {
+constexpr Order kLargeTextOrders[] = {
     {"Qualcomm",
      TagItems::allStreamsQualcomm,
      {"AECAggressiveness"},
@@ -191,7 +191,7 @@ const Order kLargeTextOrders[] = {
      {{"X-RayChain", 3081}, {"NumberOfReferences", 1556}, {"NumberOfRotations", 1557}}},
 };
 
-const Stream kLargeTextStreams[] = {
+constexpr Stream kLargeTextStreams[] = {
     {"Qualcomm", TagItems::allStreamsQualcomm, 1188},
     {"MXF", TagItems::allStreamsMXF, 1297},
     {"DICOM", TagItems::allStreamsDICOM, 3113},

@@ -14,7 +14,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kMicrosoftPanasonicTotals[] = {
+constexpr Totals kMicrosoftPanasonicTotals[] = {
     {.stream = "Microsoft",
      .array = TagItems::allStreamsMicrosoft,
      .items = 410,
@@ -60,7 +60,7 @@ const Totals kMicrosoftPanasonicTotals[] = {
      .countFixed = 14},
 };
 
-const Item kMicrosoftPanasonicItems[] = {
+constexpr Item kMicrosoftPanasonicItems[] = {
     {TagItems::itemMicrosoftAbstract, "Microsoft", "Abstract", 7, "string", 0, ""},
     {TagItems::itemMicrosoftYear, "Microsoft", "Year", 158, "string", 0, ""},
     {TagItems::itemMicrosoftBeats_per_minute, "Microsoft", "Beats-per-minute", 237, "string", 0, ""},
@@ -166,7 +166,7 @@ const Item kMicrosoftPanasonicItems[] = {
     {TagItems::itemPanasonicRawWB_RGBLevels7, "PanasonicRaw", "WB_RGBLevels7", 52, "int16u", 3, "W"},
 };
 
-const Order kMicrosoftPanasonicOrders[] = {
+constexpr Order kMicrosoftPanasonicOrders[] = {
     {"Microsoft",
      TagItems::allStreamsMicrosoft,
      {"Abstract"},
@@ -212,7 +212,7 @@ const Order kMicrosoftPanasonicOrders[] = {
       {"MultishotOn", 18}}},
 };
 
-const Stream kMicrosoftPanasonicStreams[] = {
+constexpr Stream kMicrosoftPanasonicStreams[] = {
     {"Microsoft", TagItems::allStreamsMicrosoft, 410},
     {"Panasonic", TagItems::allStreamsPanasonic, 146},
     {"PanasonicRaw", TagItems::allStreamsPanasonicRaw, 53},

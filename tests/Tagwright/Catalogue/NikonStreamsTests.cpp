@@ -20,7 +20,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kNikonTotals[] = {
+constexpr Totals kNikonTotals[] = {
     {.stream = "Nikon", .array = TagItems::allStreamsNikon, .items = 200, .firstIndex = 0, .lastIndex = 199},
     {.stream = "Nikon",
      .array = TagItems::allStreamsNikon,
@@ -98,7 +98,7 @@ const Totals kNikonTotals[] = {
      .countZero = 196},
 };
 
-const Item kNikonItems[] = {
+constexpr Item kNikonItems[] = {
     {TagItems::itemNikonCaptureBrightnessAdj, "NikonCapture", "BrightnessAdj", 0, "float", 0, "W"},
     {TagItems::itemNikonCaptureWBAdjTint, "NikonCapture", "WBAdjTint", 95, "int32s", 0, "W"},
     {TagItems::itemNikonCaptureActiveD_Lighting, "NikonCapture", "ActiveD-Lighting", 24, "int8u", 0, "W", {"0", "1"}},
@@ -284,7 +284,7 @@ const Item kNikonItems[] = {
      13},
 };
 
-const Order kNikonOrders[] = {
+constexpr Order kNikonOrders[] = {
     {"Nikon",
      TagItems::allStreamsNikon,
      {"ADLBracketingStep"},
@@ -396,7 +396,7 @@ const Order kNikonOrders[] = {
       {"FocusPointSelectionSpeed", 56}}},
 };
 
-const Stream kNikonStreams[] = {
+constexpr Stream kNikonStreams[] = {
     {"Nikon", TagItems::allStreamsNikon, 417},
     {"NikonCapture", TagItems::allStreamsNikonCapture, 96},
     {"NikonScan", TagItems::allStreamsNikonScan, 12},

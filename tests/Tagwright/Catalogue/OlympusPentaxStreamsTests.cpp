@@ -14,7 +14,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kOlympusPentaxTotals[] = {
+constexpr Totals kOlympusPentaxTotals[] = {
     {.stream = "Olympus",
      .array = TagItems::allStreamsOlympus,
      .items = 335,
@@ -67,7 +67,7 @@ const Totals kOlympusPentaxTotals[] = {
      .countFixed = 165},
 };
 
-const Item kOlympusPentaxItems[] = {
+constexpr Item kOlympusPentaxItems[] = {
     {TagItems::itemOlympusAELock, "Olympus", "AELock", 10, "int16u", 0, "W", {"0", "1"}},
     {TagItems::itemOlympusZoomedPreviewStart, "Olympus", "ZoomedPreviewStart", 212, "int32u", 0, "W"},
     {TagItems::itemOlympusMake, "Olympus", "Make", 0, "string", 26, ""},
@@ -152,7 +152,7 @@ const Item kOlympusPentaxItems[] = {
      {"0", "1", "2", "3", "4", "5", "6", "65535", "7", "8"}},
 };
 
-const Order kOlympusPentaxOrders[] = {
+constexpr Order kOlympusPentaxOrders[] = {
     {"Olympus",
      TagItems::allStreamsOlympus,
      {"AELock", "AFAreas", "AFFineTune"},
@@ -194,7 +194,7 @@ bool isSubsequence(const std::vector<std::string>& part, const std::vector<std::
     return true;
 }
 
-const Stream kOlympusPentaxStreams[] = {
+constexpr Stream kOlympusPentaxStreams[] = {
     {"Olympus", TagItems::allStreamsOlympus, 335},
     {"Pentax", TagItems::allStreamsPentax, 375},
 };

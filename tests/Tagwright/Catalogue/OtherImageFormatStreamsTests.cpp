@@ -48,7 +48,7 @@ namespace catalogue {
 
 namespace {
 
-const Stream kOtherImageFormatStreams[] = {
+constexpr Stream kOtherImageFormatStreams[] = {
     {"DjVu", TagItems::allStreamsDjVu, 40},
     {"PostScript", TagItems::allStreamsPostScript, 24},
     {"SVG", TagItems::allStreamsSVG, 5},
@@ -70,7 +70,7 @@ const Stream kOtherImageFormatStreams[] = {
     {"Stim", TagItems::allStreamsStim, 28},
 };
 
-const Totals kOtherImageFormatTotals[] = {
+constexpr Totals kOtherImageFormatTotals[] = {
     {.stream = "DjVu",
      .array = TagItems::allStreamsDjVu,
      .items = 40,
@@ -230,7 +230,7 @@ const Totals kOtherImageFormatTotals[] = {
      .unsafe = 0},
 };
 
-const Item kOtherImageFormatItems[] = {
+constexpr Item kOtherImageFormatItems[] = {
     {TagItems::itemDjVuDjVuVersion, "DjVu", "DjVuVersion", 3, "int8u", 2, ""},
     {TagItems::itemDjVuURL, "DjVu", "URL", 37, "string", 0, ""},
     {TagItems::itemDjVuEPrint, "DjVu", "EPrint", 23, "string", 0, ""},
@@ -412,7 +412,7 @@ const Item kOtherImageFormatItems[] = {
     {TagItems::itemStimCropXSize, "Stim", "CropXSize", 15, "string", 0, ""},
 };
 
-const Order kOtherImageFormatOrders[] = {
+constexpr Order kOtherImageFormatOrders[] = {
     {"DjVu", TagItems::allStreamsDjVu, {}, "", {{"EPrint", "Edition"}, {"Key", "Keywords"}}},
     {"SVG", TagItems::allStreamsSVG, {"ID", "ImageHeight"}, ""},
     {"PostScript",

@@ -35,7 +35,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kProfessionalMakerTotals[] = {
+constexpr Totals kProfessionalMakerTotals[] = {
     {.stream = "Minolta",
      .array = TagItems::allStreamsMinolta,
      .items = 192,
@@ -105,7 +105,7 @@ const Totals kProfessionalMakerTotals[] = {
      .unsafe = 0},
 };
 
-const Layout kProfessionalMakerLayouts[] = {
+constexpr Layout kProfessionalMakerLayouts[] = {
     {"AdobeDNG", TagItems::allStreamsAdobeDNG, "string: every other index", "0: every other item",
      "isWritable: every item; isList: none; isFlatten: none; isBinary: every item except 88; "
      "isUnsafe: none"},
@@ -142,7 +142,7 @@ const Layout kProfessionalMakerLayouts[] = {
      "isWritable: every item; isList: none; isFlatten: none; isBinary: none; isUnsafe: none"},
 };
 
-const Item kProfessionalMakerItems[] = {
+constexpr Item kProfessionalMakerItems[] = {
     {TagItems::itemMinoltaLensType, "Minolta", "LensType", 147, "string", 0, "W", {"0", "1", "2", "3", "4", "5"}, 295},
     {TagItems::itemMinoltaColorMode,
      "Minolta",
@@ -429,7 +429,7 @@ const Item kProfessionalMakerItems[] = {
     {TagItems::itemSigmaX3FillLight, "Sigma", "X3FillLight", 17, "string", 0, "W"},
 };
 
-const Order kProfessionalMakerOrders[] = {
+constexpr Order kProfessionalMakerOrders[] = {
     {"Minolta",
      TagItems::allStreamsMinolta,
      {"AELButton", "AELExposureIndicator", "AELock", "AEMeteringSegments", "AFAreaIllumination"},
@@ -574,7 +574,7 @@ const Order kProfessionalMakerOrders[] = {
      {{"WB_RGBLevelsUnknown9", "WhiteBalance", "X3FillLight"}}},
 };
 
-const Stream kProfessionalMakerStreams[] = {
+constexpr Stream kProfessionalMakerStreams[] = {
     {"Minolta", TagItems::allStreamsMinolta, 192},
     {"MinoltaRaw", TagItems::allStreamsMinoltaRaw, 35},
     {"FujiFilm", TagItems::allStreamsFujiFilm, 129},

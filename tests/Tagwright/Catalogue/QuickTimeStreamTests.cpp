@@ -12,7 +12,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kQuickTimeTotals = {
+constexpr Totals kQuickTimeTotals = {
     .stream = "QuickTime",
     .array = TagItems::allStreamsQuickTime,
     .items = 1022,
@@ -46,7 +46,7 @@ const Totals kQuickTimeTotals = {
     .countFixed = 54,
 };
 
-const Item kQuickTimeItems[] = {
+constexpr Item kQuickTimeItems[] = {
     {TagItems::itemQuickTimeCoverArt, "QuickTime", "CoverArt", 0, "image_b64", 0, "WB"},
     {TagItems::itemQuickTimeCoverArtType, "QuickTime", "CoverArtType", 1, "string", 0, ""},
     {TagItems::itemQuickTimeAlbumArtist, "QuickTime", "AlbumArtist", 2, "string", 0, "W"},
@@ -79,7 +79,7 @@ const Item kQuickTimeItems[] = {
     {TagItems::itemQuickTimeiTunesU, "QuickTime", "iTunesU", 611, "int8s", 0, "W", {"0", "1"}},
 };
 
-const Order kQuickTimeOrder = {
+constexpr Order kQuickTimeOrder = {
     "QuickTime",
     TagItems::allStreamsQuickTime,
     {"ARDroneFile", "ARDroneTelemetry", "AV1ConfigurationVersion", "AVCConfiguration", "Abstract"},

@@ -18,7 +18,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kSonyTotals[] = {
+constexpr Totals kSonyTotals[] = {
     {.stream = "Sony",
      .array = TagItems::allStreamsSony,
      .items = 90,
@@ -114,7 +114,7 @@ const Totals kSonyTotals[] = {
      .countZero = 28},
 };
 
-const Item kSonyItems[] = {
+constexpr Item kSonyItems[] = {
     {TagItems::itemSonyAELock, "Sony", "AELock", 211, "int32s", 0, "W", {"1", "2"}},
     {TagItems::itemSonyAFStatus_14_B2, "Sony", "AFStatus_14_B2", 62, "int16s", 0, "W", {"-32768", "0"}},
     {TagItems::itemSonyAFStatusActiveSensor, "Sony", "AFStatusActiveSensor", 1, "int16s", 0, "W", {"-32768", "0"}},
@@ -270,7 +270,7 @@ const Item kSonyItems[] = {
     {TagItems::itemSRF_RawDataLength, "SRF#", "RawDataLength", 5, "string", 0, ""},
 };
 
-const Order kSonyOrders[] = {
+constexpr Order kSonyOrders[] = {
     {"Sony",
      TagItems::allStreamsSony,
      {"AELock"},
@@ -346,7 +346,7 @@ const Order kSonyOrders[] = {
      {{"SRF2Key", 7}}},
 };
 
-const Stream kSonyStreams[] = {
+constexpr Stream kSonyStreams[] = {
     {"Sony", TagItems::allStreamsSony, 541},
     {"SonyIDC", TagItems::allStreamsSonyIDC, 53},
     {"SR2", TagItems::allStreamsSR2, 3},

@@ -102,8 +102,8 @@ Tally tally(const std::vector<TagItem>& items) {
 }
 
 void expectTotals(const Totals& totals) {
-    SCOPED_TRACE(std::string(totals.stream) + (totals.firstKey.empty() ? "" : " from " + totals.firstKey) +
-                 (totals.lastKey.empty() ? "" : " to " + totals.lastKey) +
+    SCOPED_TRACE(std::string(totals.stream) + (totals.firstKey.empty() ? "" : " from " + std::string(totals.firstKey)) +
+                 (totals.lastKey.empty() ? "" : " to " + std::string(totals.lastKey)) +
                  (totals.firstIndex ? " from index " + std::to_string(*totals.firstIndex) : "") +
                  (totals.lastIndex ? " to index " + std::to_string(*totals.lastIndex) : ""));
     const auto run = slice(totals);
@@ -118,10 +118,10 @@ void expectTotals(const Totals& totals) {
     std::map<std::string, std::size_t> types(actual.types.begin(), actual.types.end());
     for (const auto& [type, stated] : totals.types)
         EXPECT_EQ(types[type], stated) << "items of type " << type;
-    if (totals.allTypes && !totals.types.empty()) {
+    if (totals.allTypes && totals.types.size() > 0) {
         std::size_t listed = 0;
         for (const auto& entry : totals.types)
-            listed += entry.second;
+            listed += entry.items;
         EXPECT_EQ(listed, actual.items) << "items of types the table does not list";
     }
     expectStated("lists", totals.lists, actual.lists);
@@ -146,12 +146,13 @@ void expectItem(const Item& expected) {
     EXPECT_EQ(item.count, expected.count);
     EXPECT_EQ(flagLetters(item), expected.flags);
     EXPECT_EQ(item.tableName, expected.stream);
+    const std::vector<std::string> choices(expected.choices.begin(), expected.choices.end());
     if (expected.choiceCount) {
         EXPECT_EQ(item.choices.size(), *expected.choiceCount);
-        const auto shown = std::min(expected.choices.size(), item.choices.size());
-        EXPECT_EQ(std::vector<std::string>(item.choices.begin(), item.choices.begin() + shown), expected.choices);
+        const auto shown = std::min(choices.size(), item.choices.size());
+        EXPECT_EQ(std::vector<std::string>(item.choices.begin(), item.choices.begin() + shown), choices);
     } else {
-        EXPECT_EQ(item.choices, expected.choices);
+        EXPECT_EQ(item.choices, choices);
     }
     EXPECT_EQ(item.localizedChoices().size(), item.choices.size());
     const TagItem* element = catalogued(item);
@@ -164,7 +165,7 @@ void expectOrder(const Order& order) {
     const auto& items = order.array();
     ASSERT_GE(items.size(), order.firstKeys.size());
     for (std::size_t i = 0; i < order.firstKeys.size(); ++i)
-        EXPECT_EQ(keyText(items[i]), order.firstKeys[i]) << "position " << i;
+        EXPECT_EQ(keyText(items[i]), order.firstKeys.begin()[i]) << "position " << i;
     if (!order.lastKey.empty()) {
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(keyText(items.back()), order.lastKey);

@@ -1,12 +1,16 @@
 // Tables of what a catalogue stream must hold, and the checks that compare them with the generated arrays.
+// The rows hold texts and lists as constant data (pointers to literals, initializer lists), so that a table needs no
+// code at start-up: one built of strings and vectors takes minutes to compile with the sanitizers.
 #pragma once
 
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,18 +33,24 @@ Tally tally(const std::vector<TagItem>& items);
 // The letters of the item's set flags: L list, W writable, F flatten, B binary, U unsafe.
 std::string flagLetters(const TagItem& item);
 
+// Items of one raw type.
+struct TypeCount {
+    const char* type;
+    std::size_t items;
+};
+
 // What a stream (or the slice of its array from firstKey to lastKey, or of its indexes from firstIndex to
 // lastIndex) adds up to. Unset fields are not checked; `types` lists every type of the run when `allTypes`.
 struct Totals {
     const char* stream;
     StreamArray array;
     std::size_t items;
-    std::vector<std::pair<std::string, std::size_t>> types = {};
+    std::initializer_list<TypeCount> types = {};
     bool allTypes = true;
     std::optional<std::size_t> lists = {}, writable = {}, flattened = {}, binary = {}, unsafe = {};
     std::optional<std::size_t> withChoices = {}, choiceTexts = {};
     std::optional<std::size_t> countZero = {}, countVariable = {}, countFixed = {};
-    std::string firstKey = {}, lastKey = {};
+    std::string_view firstKey = {}, lastKey = {};
     std::optional<int> firstIndex = {}, lastIndex = {};
 };
 
@@ -57,7 +67,7 @@ struct Item {
     const char* type;
     int count;
     const char* flags;
-    std::vector<std::string> choices = {};
+    std::initializer_list<const char*> choices = {};
     std::optional<std::size_t> choiceCount = {};
 };
 
@@ -66,12 +76,18 @@ void expectItem(const Item& item);
 // Facts of a stream's array order: its first and last keys, keys that come one after the other (each key of
 // an `ascending` chain before the next one), and the positions (from 0) of some keys.
 struct Order {
+    // A key and its position.
+    struct Position {
+        const char* key;
+        std::size_t position;
+    };
+
     const char* stream;
     StreamArray array;
-    std::vector<std::string> firstKeys;
-    std::string lastKey;
-    std::vector<std::vector<std::string>> ascending = {};
-    std::vector<std::pair<std::string, std::size_t>> positions = {};
+    std::initializer_list<const char*> firstKeys;
+    std::string_view lastKey;
+    std::initializer_list<std::initializer_list<const char*>> ascending = {};
+    std::initializer_list<Position> positions = {};
 };
 
 void expectOrder(const Order& order);

@@ -33,7 +33,7 @@ namespace catalogue {
 
 namespace {
 
-const Stream kVideoStreams[] = {
+constexpr Stream kVideoStreams[] = {
     {"RIFF", TagItems::allStreamsRIFF, 177},
     {"ASF", TagItems::allStreamsASF, 210},
     {"Matroska", TagItems::allStreamsMatroska, 166},
@@ -47,7 +47,7 @@ const Stream kVideoStreams[] = {
     {"MOI", TagItems::allStreamsMOI, 7},
 };
 
-const Totals kVideoTotals[] = {
+constexpr Totals kVideoTotals[] = {
     {.stream = "RIFF",
      .array = TagItems::allStreamsRIFF,
      .items = 177,
@@ -160,7 +160,7 @@ const Totals kVideoTotals[] = {
      .unsafe = 0},
 };
 
-const Item kVideoItems[] = {
+constexpr Item kVideoItems[] = {
     {TagItems::itemRIFFAccelerometer, "RIFF", "Accelerometer", 168, "float", 3, ""},
     {TagItems::itemRIFFYear, "RIFF", "Year", 122, "string", 0, ""},
     {TagItems::itemRIFFAlphaPreprocessing, "RIFF", "AlphaPreprocessing", 0, "int8u", 0, "", {"0", "1"}},
@@ -312,7 +312,7 @@ const Item kVideoItems[] = {
     {TagItems::itemMOIVideoBitrate, "MOI", "VideoBitrate", 6, "int16u", 0, ""},
 };
 
-const Order kVideoOrders[] = {
+constexpr Order kVideoOrders[] = {
     {"RIFF", TagItems::allStreamsRIFF, {"Accelerometer"}, "Year"},
     {"ASF", TagItems::allStreamsASF, {"ASFLeakyBucketPairs"}, "Year", {}, {{"ImageHeight", 91}, {"ImageWidth", 92}}},
     {"Matroska",

@@ -15,7 +15,7 @@ namespace catalogue {
 
 namespace {
 
-const Totals kXmpTotals[] = {
+constexpr Totals kXmpTotals[] = {
     {.stream = "XMP",
      .array = TagItems::allStreamsXMP,
      .items = 211,
@@ -237,7 +237,7 @@ const Totals kXmpTotals[] = {
     {.stream = "XMP", .array = TagItems::allStreamsXMP, .items = 1304, .firstKey = "LookParametersToneCurvePV2012Red"},
 };
 
-const Item kXmpItems[] = {
+constexpr Item kXmpItems[] = {
     {TagItems::itemXMPAbout, "XMP", "About", 335, "string", 0, "WU", {}},
     {TagItems::itemXMPCategory, "XMP", "Category", 2054, "string", 0, "W", {}},
     {TagItems::itemXMPAbsoluteAltitude, "XMP", "AbsoluteAltitude", 0, "real", 0, "W", {}},
@@ -522,7 +522,7 @@ const Item kXmpItems[] = {
     {TagItems::itemXMPCity, "XMP", "City", 2055, "string", 0, "W", {}},
 };
 
-const Order kXmpOrder = {
+constexpr Order kXmpOrder = {
     "XMP",
     TagItems::allStreamsXMP,
     {"About"},
