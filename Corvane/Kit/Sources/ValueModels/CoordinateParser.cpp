@@ -300,8 +300,7 @@ std::optional<Coordinate> CoordinateParser::coordinateFromDDMMSSsString(const st
 
 std::optional<Coordinate> CoordinateParser::coordinateFromToolString(const std::string& text) {
     static const std::string number = R"([+-]?\d+(?:\.\d+)?(?:e[+-]?\d+)?)";
-    const auto captures =
-        capture(text, "^\\s*(" + number + ")\\s+(" + number + ")(?:\\s+" + number + ")?\\s*$");
+    const auto captures = capture(text, "^\\s*(" + number + ")\\s+(" + number + ")(?:\\s+" + number + ")?\\s*$");
     if (!captures)
         return std::nullopt;
     const auto latitude = groupNumber((*captures)[0]), longitude = groupNumber((*captures)[1]);
