@@ -95,7 +95,8 @@ void FolderImportGeotagTask::internProcess() {
     job.additional = {"-geotag",
                       std::filesystem::absolute(*settings_.geotagFileURL).string(),
                       "-geosync=" + settings_.geoSyncString.value_or(""),
-                      "-geotime<DateTimeOriginal",
+                      // DateTimeOriginal with the offset the file records for it (our configuration's tag).
+                      "-geotime<GeotagCaptureTime",
                       "-P",
                       "-efile!",
                       errorList.string(),
@@ -105,7 +106,8 @@ void FolderImportGeotagTask::internProcess() {
     job.writesFiles = true;
     job.showsWarnings = true;
     ETFileReplacement replacement({ETFileReplacement::target(folder)});
-    // The tool reads the capture times in its own time zone: the child is given the host's TZ (see ETProcess).
+    // The tool reads a capture time without an offset in its own time zone: the child is given the host's TZ (see
+    // ETProcess).
     const ETOutput output = job.run(*this, folder, replacement);
     addChangedFiles(replacement.replacedFolderFiles());
     reportOutcome(output, replacement, ETFileList::contentsOf(errorList), ETFileList::contentsOf(unchangedList));

@@ -15,11 +15,12 @@
 struct ETOutput;
 
 /// Geotags the files of one folder from a track file (GPX, NMEA, KML and the other logs the tool reads) with one
-/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags. The summary says how
-/// many of the files the tool went through it tagged; every other one is an error that says why in words ("no
-/// date", "taken 3 h after the track ends"); the tool's complaints about the track are errors too, and a job that
-/// tags no file never ends without one. Only the files on disk change; they are the task's changed files. Runs on
-/// the writing queue, one after the other with saves.
+/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags; a capture time is read
+/// with the offset the file records for it (OffsetTimeOriginal), in the computer's time zone where it records none.
+/// The summary says how many of the files the tool went through it tagged; every other one is an error that says why
+/// in words ("no date", "taken 3 h after the track ends"); the tool's complaints about the track are errors too, and
+/// a job that tags no file never ends without one. Only the files on disk change; they are the task's changed files.
+/// Runs on the writing queue, one after the other with saves.
 class FolderImportGeotagTask : public AbstractTask {
 public:
     struct Settings {
