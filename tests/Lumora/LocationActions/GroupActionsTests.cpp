@@ -49,14 +49,15 @@ TEST(LocationGroups, APastedLocationCarriesThePlaceAndNotTheTimeTheSourceWasTake
     ActionsWorld world;
     const std::vector<std::string> ownTime{"-EXIF:GPSDateStamp=2025:01:02", "-EXIF:GPSTimeStamp=08:30:00",
                                            "-XMP:GPSDateTime=2025:01:02 08:30:00Z"};
-    ASSERT_TRUE(world.open(
-        {{"a-from.jpg", withArguments(locationtest::eiffelTowerArguments(),
-                                      {"-EXIF:GPSAltitude=35", "-EXIF:GPSAltitudeRef=0", "-EXIF:GPSDateStamp=2026:07:01",
-                                       "-EXIF:GPSTimeStamp=19:39:34", "-XMP:GPSDateTime=2026:07:01 19:39:34Z",
-                                       "-XMP:GPSLatitude=48.8583", "-XMP:GPSLongitude=2.2945", "-XMP:City=Paris"})},
-         {"b-own-time.jpg", ownTime},
-         {"c-no-time.jpg", {}},
-         {"d-stamps.jpg", ownTime}}));
+    ASSERT_TRUE(
+        world.open({{"a-from.jpg",
+                     withArguments(locationtest::eiffelTowerArguments(),
+                                   {"-EXIF:GPSAltitude=35", "-EXIF:GPSAltitudeRef=0", "-EXIF:GPSDateStamp=2026:07:01",
+                                    "-EXIF:GPSTimeStamp=19:39:34", "-XMP:GPSDateTime=2026:07:01 19:39:34Z",
+                                    "-XMP:GPSLatitude=48.8583", "-XMP:GPSLongitude=2.2945", "-XMP:City=Paris"})},
+                    {"b-own-time.jpg", ownTime},
+                    {"c-no-time.jpg", {}},
+                    {"d-stamps.jpg", ownTime}}));
     performOn(world, 0, "copyLocationTags:");
     performOn(world, 1, "pasteLocationTags:");
     performOn(world, 2, "pasteXMPLocationTags:");
@@ -68,7 +69,7 @@ TEST(LocationGroups, APastedLocationCarriesThePlaceAndNotTheTimeTheSourceWasTake
     EXPECT_TRUE(world.validates("pasteEXIFGPSStampTags:"));
     performOn(world, 3, "pasteEXIFGPSStampTags:");
     saveAll(world);
-    const std::vector<std::string> tags{"EXIF:GPSLatitude", "EXIF:GPSAltitude", "EXIF:GPSDateStamp",
+    const std::vector<std::string> tags{"EXIF:GPSLatitude",  "EXIF:GPSAltitude", "EXIF:GPSDateStamp",
                                         "EXIF:GPSTimeStamp", "XMP:GPSLatitude",  "XMP:City",
                                         "XMP:GPSDateTime"};
     EXPECT_EQ(storedValues(world.folder() / "b-own-time.jpg", tags),
