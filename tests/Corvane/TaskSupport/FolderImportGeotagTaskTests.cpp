@@ -279,4 +279,17 @@ TEST(FolderImportGeotagTask, AJobThatTagsNothingNeverEndsWithoutAnError) {
     settings.geotagFileURL = track;
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(settings)),
               Strings{"No file was geotagged"});
+
+    // The files are there, in subfolders the folder does not read.
+    tasktest::writePhotos(dir / "trip", {"day 1/a.jpg", "day 2/b.jpg"});
+    FolderImportGeotagTask::Settings flat(tasktest::folderToolEditor(dir / "trip"));
+    flat.geotagFileURL = track;
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(flat)),
+              Strings{"No file was geotagged: the files are in subfolders, which this folder does not read. To "
+                      "include them, choose File > Folder Settings and check \"Include the files of its "
+                      "subfolders\""});
+    FolderImportGeotagTask::Settings deep(tasktest::folderToolEditor(dir / "trip", true));
+    deep.geotagFileURL = track;
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(deep)).empty());
+    EXPECT_EQ(tasktest::toolValue(dir / "trip" / "day 2" / "b.jpg", "GPSLatitude#"), "52");
 }

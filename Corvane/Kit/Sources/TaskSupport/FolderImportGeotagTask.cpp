@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
+#include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
@@ -12,6 +13,7 @@
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -153,6 +155,23 @@ void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileR
     }
     if (tagged + untaggedInOrder.size() > 0)
         setSummary(TL("FolderGeotagImportSummary", tagged, tagged + untaggedInOrder.size()));
-    if (tagged == 0 && errors().empty())
-        failable([] { throw ProcessError::noFileIsGeotagged(); });
+    if (tagged == 0 && errors().empty()) {
+        if (untaggedInOrder.empty() && holdsFilesInSubfoldersAlone())
+            failable([] { throw ProcessError::noFileIsGeotaggedOutsideSubfolders(); });
+        else
+            failable([] { throw ProcessError::noFileIsGeotagged(); });
+    }
+}
+
+bool FolderImportGeotagTask::holdsFilesInSubfoldersAlone() const {
+    const TagStorage folder = settings_.editor->storage();
+    if (folder.recurseSubfolders().value_or(false))
+        return false;
+    const auto own = listFolderFiles(folder.source().url(), false);
+    std::error_code error;
+    const auto isFile = [&](const std::filesystem::path& item) { return std::filesystem::is_regular_file(item, error); };
+    if (std::any_of(own.begin(), own.end(), isFile))
+        return false;
+    const auto all = listFolderFiles(folder.source().url(), true);
+    return std::any_of(all.begin(), all.end(), isFile);
 }

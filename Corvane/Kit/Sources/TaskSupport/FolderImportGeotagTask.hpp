@@ -44,6 +44,12 @@ public:
         /// A file the tool left without its GPS tags, with the reasons in words ("no date").
         static ProcessError fileIsNotGeotagged(const std::filesystem::path& file, const std::string& reasons);
         static ProcessError noFileIsGeotagged() { return ProcessError("No file was geotagged"); }
+        /// The folder holds files in its subfolders alone, and its item does not read them.
+        static ProcessError noFileIsGeotaggedOutsideSubfolders() {
+            return ProcessError("No file was geotagged: the files are in subfolders, which this folder does not "
+                                "read. To include them, choose File > Folder Settings and check \"Include the files of its "
+                                "subfolders\"");
+        }
 
     private:
         using TaskProcessError::TaskProcessError;
@@ -70,6 +76,8 @@ private:
     /// Errors for the files the job went through without tagging them, and for the tool's complaints.
     void reportOutcome(const ETOutput& output, const ETFileReplacement& replacement, const ETFileList& errorList,
                        const ETFileList& unchangedList);
+    /// Whether the folder, read without its subfolders, has no files of its own but some in its subfolders.
+    bool holdsFilesInSubfoldersAlone() const;
 
     const Settings settings_;
 };
