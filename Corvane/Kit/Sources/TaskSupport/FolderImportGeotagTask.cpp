@@ -92,12 +92,12 @@ void FolderImportGeotagTask::internProcess() {
     platform::ScratchFiles scratch;
     const auto errorList = scratch.make("errors-", ".txt");
     const auto unchangedList = scratch.make("unchanged-", ".txt");
-    // The tool lists the files it could not write and those it left unchanged; its warnings say why.
+    // The tool lists the files it could not write and those it left unchanged; its warnings say why. The time is
+    // DateTimeOriginal with the offset the file records for it (a tag of our tool configuration).
     FolderToolJob job;
     job.additional = {"-geotag",
                       std::filesystem::absolute(*settings_.geotagFileURL).string(),
                       "-geosync=" + settings_.geoSyncString.value_or(""),
-                      // DateTimeOriginal with the offset the file records for it (our configuration's tag).
                       "-geotime<GeotagCaptureTime",
                       "-P",
                       "-efile!",
