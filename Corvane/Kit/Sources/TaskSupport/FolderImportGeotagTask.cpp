@@ -169,7 +169,9 @@ bool FolderImportGeotagTask::holdsFilesInSubfoldersAlone() const {
         return false;
     const auto own = listFolderFiles(folder.source().url(), false);
     std::error_code error;
-    const auto isFile = [&](const std::filesystem::path& item) { return std::filesystem::is_regular_file(item, error); };
+    const auto isFile = [&](const std::filesystem::path& item) {
+        return std::filesystem::is_regular_file(item, error);
+    };
     if (std::any_of(own.begin(), own.end(), isFile))
         return false;
     const auto all = listFolderFiles(folder.source().url(), true);
