@@ -113,6 +113,7 @@ void chooseLocationSource(Window& window, std::function<bool(const std::filesyst
     panel->canChooseDirectories = false;
     panel->allowsMultipleSelection = false;
     panel->allowedFileTypes = panelFileTypes(ImportTagEditorsTask::supportedTypes());
+    panel->directoryURL = window.selectedItemsFolder();
     platform::OperationQueue* queue = &window.locationReadQueue();
     panel->beginSheetModal(shown, [panel, queue, editors = std::move(editors), read = std::move(read),
                                    unreadable = std::move(unreadable)](int response) {
