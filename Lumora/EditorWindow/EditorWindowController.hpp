@@ -138,6 +138,9 @@ public:
     bool selectionContainsFile() const;
     /// Whether a selected item is a folder; true without looking with 100 or more selected.
     bool selectionContainsFolder() const;
+    /// The folder the selected items share (a folder item's own, a file's parent), where the window's file panels
+    /// open; empty without a selection.
+    std::filesystem::path selectedItemsFolder() const;
 
     // Checks of the tag table's actions: the section is checked first, then the table's reload flag before its
     // content is read.

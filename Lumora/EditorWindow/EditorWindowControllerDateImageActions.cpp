@@ -161,6 +161,7 @@ void exportImages(EditorWindowController& window, ETEmbeddedImageReader::ImageSo
     panel->canChooseDirectories = true;
     panel->allowsMultipleSelection = false;
     panel->prompt = TL("ExportPanelExportButtonTitle");
+    panel->directoryURL = window.selectedItemsFolder();
     panel->beginSheetModal(shown, [panel, source, editors = std::move(editors)](int response) {
         const auto folder = panel->url();
         if (response != 1 || !folder)

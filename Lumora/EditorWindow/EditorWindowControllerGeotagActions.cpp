@@ -69,6 +69,7 @@ void exportGeotags(Window& window, std::weak_ptr<Window> weak, FolderExportGeota
     auto panel = FilePanel::savePanel();
     panel->allowedFileTypes = {extension};
     panel->nameFieldStringValue = "geotags." + extension;
+    panel->directoryURL = window.selectedItemsFolder();
     panel->prompt = TL("ExportPanelExportButtonTitle");
     panel->beginSheetModal(shown, [panel, format, weak = std::move(weak)](int response) {
         const auto url = panel->url();
@@ -98,6 +99,7 @@ void importGeotags(Window& window, std::weak_ptr<Window> weak) {
     panel->canChooseDirectories = false;
     panel->allowsMultipleSelection = false;
     panel->prompt = TL("ImportPanelImportButtonTitle");
+    panel->directoryURL = window.selectedItemsFolder();
     auto sync = std::make_shared<GeotagsSyncViewController>();
     sync->installOn(*panel);
     panel->beginSheetModal(shown, [panel, sync, weak = std::move(weak)](int response) {

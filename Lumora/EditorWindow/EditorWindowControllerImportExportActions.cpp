@@ -217,6 +217,7 @@ void EditorWindowController::chooseValueSource(std::function<void(ImportTagValue
     panel->canChooseDirectories = false;
     panel->allowsMultipleSelection = false;
     panel->prompt = TL("ImportPanelImportButtonTitle");
+    panel->directoryURL = selectedItemsFolder();
     panel->beginSheetModal(target->window,
                            [panel, editors = std::move(target->editors), then = std::move(then)](int response) {
                                const auto url = panel->url();
@@ -303,6 +304,11 @@ std::optional<Editors> tableEditors(const EditorWindowController& controller) {
     return editors;
 }
 
+// The folder the table's files share, where its panels open.
+std::filesystem::path tableFolder(const EditorWindowController& controller) {
+    return commonSidecarFolder(tableEditors(controller).value_or(Editors())).value_or(std::filesystem::path());
+}
+
 std::shared_ptr<FilePanel> csvPanel(std::shared_ptr<FilePanel> panel, const std::string& promptKey) {
     panel->allowedFileTypes = panelFileTypes({MediaType::typeCSV()});
     panel->allowedFileTypesName = TL("CSVPanelFileTypes");
@@ -372,12 +378,17 @@ void EditorWindowController::exportCSVTableWithOptions() {
         });
 }
 
+std::filesystem::path EditorWindowController::selectedItemsFolder() const {
+    return commonSidecarFolder(metadataFileList_->selectedEditors()).value_or(std::filesystem::path());
+}
+
 void EditorWindowController::chooseCSVSource(std::function<void(const std::filesystem::path&)> then) {
     QMainWindow* window = mainWindow();
     if (!window)
         return;
     auto panel = csvPanel(FilePanel::openPanel(), "ImportPanelImportButtonTitle");
     panel->canChooseDirectories = false;
+    panel->directoryURL = tableFolder(*this);
     panel->beginSheetModal(window, [panel, then = std::move(then)](int response) {
         if (const auto url = panel->url(); response == 1 && url)
             then(*url);
@@ -390,6 +401,7 @@ void EditorWindowController::chooseCSVDestination(std::function<void(const std::
         return;
     auto panel = csvPanel(FilePanel::savePanel(), "ExportPanelExportButtonTitle");
     panel->nameFieldStringValue = "table.csv";
+    panel->directoryURL = tableFolder(*this);
     panel->beginSheetModal(window, [panel, then = std::move(then)](int response) {
         if (const auto url = panel->url(); response == 1 && url)
             then(*url);

@@ -113,6 +113,7 @@ void chooseLocationSource(Window& window, std::function<bool(const std::filesyst
     panel->canChooseDirectories = false;
     panel->allowsMultipleSelection = false;
     panel->allowedFileTypes = panelFileTypes(ImportTagEditorsTask::supportedTypes());
+    panel->directoryURL = window.selectedItemsFolder();
     platform::OperationQueue* queue = &window.locationReadQueue();
     panel->beginSheetModal(shown, [panel, queue, editors = std::move(editors), read = std::move(read),
                                    unreadable = std::move(unreadable)](int response) {
@@ -145,16 +146,16 @@ std::optional<TagStorage> readLocationStorage(const std::filesystem::path& url) 
     }
 }
 
-// Takes every location tag of the file; a file that cannot be read or holds no location changes nothing (taking
-// it would undo the selection's unsaved location edits).
+// Takes the place the file's location tags give (as a paste of the location does); a file that cannot be read or
+// holds no place changes nothing (taking it would undo the selection's unsaved location edits).
 bool importLocationTags(const std::filesystem::path& url, const Editors& editors) {
     const auto storage = readLocationStorage(url);
-    const auto& names = TagNameLocationTagNames();
+    auto names = LocationActionTable::groups().front().pastedNames();
     if (!storage || std::none_of(names.begin(), names.end(),
                                  [&](const TagName& name) { return storage->currentValue(name).has_value(); }))
         return false;
-    EditionTask::queue([editors, storage = *storage] {
-        for (const auto& name : TagNameLocationTagNames()) {
+    EditionTask::queue([editors, storage = *storage, names = std::move(names)] {
+        for (const auto& name : names) {
             const auto value = storage.currentValue(name);
             setValue(editors, value ? value : TagValueRestore(), name);
         }
@@ -274,7 +275,7 @@ void EditorWindowController::setupLocationActions() {
         addAction(group.paste, [&group](Window& window, QObject*) {
             if (!LocationActionTable::canPasteGroup(window, group))
                 return;
-            ::pasteTags(window.metadataFileList()->selectedEditors(), group.names());
+            ::pasteTags(window.metadataFileList()->selectedEditors(), group.pastedNames());
         });
         const auto restoreOrClear = [&group, names = group.restoredNames()](bool restore) {
             return [&group, names, restore](Window& window, QObject*) {

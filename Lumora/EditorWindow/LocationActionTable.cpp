@@ -69,10 +69,23 @@ std::vector<TagName> LocationActionTable::Group::restoredNames() const {
     return all;
 }
 
+std::vector<TagName> LocationActionTable::Group::pastedNames() const {
+    std::vector<TagName> pasted = names();
+    if (copyNeedsStamp)
+        return pasted;
+    std::erase_if(pasted, [](const TagName& name) {
+        for (const auto* stamps : {&TagNameExifGPSDateStampTagNames(), &TagNameXmpGPSDateStampTagNames()})
+            if (std::find(stamps->begin(), stamps->end(), name) != stamps->end())
+                return true;
+        return false;
+    });
+    return pasted;
+}
+
 bool LocationActionTable::canPasteGroup(const EditorWindowController& window, const Group& group) {
     if (!window.canImportLocation())
         return false;
-    const auto& names = group.names();
+    const auto names = group.pastedNames();
     const auto pairs = TagPasteboard::shared().readMultipleValues();
     return std::any_of(pairs.begin(), pairs.end(), [&](const TagPair& pair) {
         return std::find(names.begin(), names.end(), pair.name) != names.end();

@@ -28,12 +28,16 @@ public:
 
         /// The group's names, then its traces: what its restore and clear change.
         std::vector<TagName> restoredNames() const;
+        /// What its paste writes, and what a location taken from another file brings: the place (position,
+        /// altitude, direction, address), without the GPS time stamps, which tell when the source was taken. The
+        /// stamp group pastes its stamps.
+        std::vector<TagName> pastedNames() const;
     };
 
     static const LocationActionTable& shared();
     /// All location tags, then the EXIF GPS, EXIF GPS stamp, IPTC, XMP and QuickTime groups.
     static const std::vector<Group>& groups();
-    /// Not raw, some file selected, and the pasteboard holds a line of one of the group's tags.
+    /// Not raw, some file selected, and the pasteboard holds a line of one of the group's pasted names.
     static bool canPasteGroup(const EditorWindowController& window, const Group& group);
     /// The sampled test of some selected file having an edited tag among the group's restored names (the section
     /// is not looked at).

@@ -81,7 +81,11 @@ std::optional<QRectF> FileCollectionViewItem::pinRect(const QRectF& item, const 
     const auto file = MetadataFileTableModel::file(index);
     if (!file || !gpsCoordinate(*file->editor()))
         return std::nullopt;
-    const QRectF picture = drawRect(imageArea(item)).adjusted(pinInset, pinInset, -pinInset, -pinInset);
+    // In the corner of the picture as drawn (a portrait one is narrower than its area), or of the area before
+    // there is one.
+    const auto contents = displayedContentsSize(index);
+    const QRectF drawn = contents ? imageRect(item, *contents) : drawRect(imageArea(item));
+    const QRectF picture = drawn.adjusted(pinInset, pinInset, -pinInset, -pinInset);
     return QRectF(picture.right() - pinSide, picture.bottom() - pinSide, pinSide, pinSide);
 }
 

@@ -48,7 +48,8 @@ public:
 
     /// The colour of a file's name: the accent colour while it has unsaved edits.
     QColor nameColour(const MetadataFile& file, const QPalette& palette) const;
-    /// Where the pin of an item is drawn; none while its file has no GPS position.
+    /// Where the pin of an item is drawn, in the bottom right corner of its picture as drawn; none while its file has
+    /// no GPS position.
     std::optional<QRectF> pinRect(const QRectF& item, const QModelIndex& index) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
+#include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Lumora/Kestrel/Views/FilledSubview.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Kestrel/Views/ViewAnimation.hpp"
@@ -20,6 +21,8 @@
 #include "Lumora/SharedViews/ManagerWindows.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QToolBar>
 
@@ -220,10 +223,22 @@ void PresetManagerWindowController::startObservations() {
         {PresetManager::didChangeGroupsNotification(), PresetGroup::didChangePresetsNotification()}, {nullptr},
         NoteDelivery::postingThread, self(),
         [](PresetManagerWindowController& window, const platform::Notification&) { window.reloadComponents(); });
+    if (!window_ || activationWatcher_)
+        return;
+    const auto reloadToolbar = [weak = std::weak_ptr<PresetManagerWindowController>(self())] {
+        if (const auto controller = weak.lock())
+            controller->dynamicToolbar_.reloadDisplayedItems();
+    };
+    clipboardConnection_ =
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, window_, reloadToolbar);
+    activationWatcher_ = new EventWatcher(window_, QEvent::WindowActivate, reloadToolbar);
 }
 
 void PresetManagerWindowController::stopObservations() {
     managerDidChangeGroupsSubscriber_.unsubscribe();
+    QObject::disconnect(clipboardConnection_);
+    clipboardConnection_ = {};
+    delete activationWatcher_.data();
 }
 
 std::shared_ptr<EquatableObject> PresetManagerWindowController::firstSelectedItem() const {

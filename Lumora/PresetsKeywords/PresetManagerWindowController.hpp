@@ -158,4 +158,8 @@ private:
     std::string subtitle_;
     std::shared_ptr<Responder> responder_;
     MultiNoteSubscriber managerDidChangeGroupsSubscriber_;
+    /// The toolbar (its Paste Tags button) follows the clipboard: its changes, and on coming back to the window
+    /// those made in the program's other windows.
+    QMetaObject::Connection clipboardConnection_;
+    QPointer<QObject> activationWatcher_;
 };

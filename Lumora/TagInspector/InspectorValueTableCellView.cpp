@@ -4,7 +4,6 @@
 #include "Lumora/Kestrel/Views/SystemFont.hpp"
 #include "Lumora/SharedViews/FileItemTableCellView.hpp"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLayout>
@@ -30,6 +29,25 @@ std::pair<int, int> utf16Range(const std::string& text, const TagComparatorSearc
     const auto length =
         QString::fromUtf8(text.data() + range.location, static_cast<qsizetype>(range.length)).size();
     return {static_cast<int>(start), static_cast<int>(length)};
+}
+
+// Lays the text out in lines of the width, wrapping at word boundaries or, in a word longer than a line, anywhere;
+// stops after the line that passes `limit`. The height of the lines laid out.
+qreal layOut(QTextLayout& layout, qreal width, Qt::Alignment alignment, qreal limit) {
+    QTextOption textOption(alignment);
+    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        if (y > limit)
+            break;
+    }
+    layout.endLayout();
+    return y;
 }
 
 } // namespace
@@ -75,12 +93,11 @@ qreal InspectorValueTableCellView::height(qreal width, const QVariant& objectVal
     const TagComparatorSearchValue* value = searchValue(objectValue);
     if (!value || !value->rawText)
         return 8;
-    // Measured in the font the cell draws with, so that a wrapped text is never cut.
-    const QFontMetricsF metrics(font(*value));
-    const QRectF measured = metrics.boundingRect(QRectF(0, 0, std::max<qreal>(width - 8, 1),
-                                                        std::numeric_limits<int>::max()),
-                                                 Qt::TextWordWrap | Qt::AlignLeft, shortenedText(*value));
-    return std::max<qreal>(measured.height() + 4, 22) + 8;
+    // Laid out as the cell draws it, so that a wrapped text is never cut.
+    QTextLayout layout(shortenedText(*value), font(*value));
+    const qreal measured = layOut(layout, std::max<qreal>(width - 2 * sideMargin, 1), Qt::AlignLeft,
+                                  std::numeric_limits<qreal>::infinity());
+    return std::max<qreal>(measured + 4, 22) + 8;
 }
 
 void InspectorValueTableCellView::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -92,9 +109,6 @@ void InspectorValueTableCellView::paint(QPainter* painter, const QStyleOptionVie
     const QRectF area = QRectF(option.rect).adjusted(sideMargin, topMargin, -sideMargin, 0);
 
     QTextLayout layout(shown->text, shown->font);
-    QTextOption textOption(shown->alignment);
-    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(textOption);
     QList<QTextLayout::FormatRange> formats;
     if (shown->highlight) {
         QTextLayout::FormatRange range;
@@ -105,16 +119,7 @@ void InspectorValueTableCellView::paint(QPainter* painter, const QStyleOptionVie
         formats.push_back(range);
     }
     layout.setFormats(formats);
-    layout.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        if (y > area.height())
-            break;
-    }
-    layout.endLayout();
+    layOut(layout, area.width(), shown->alignment, area.height());
 
     painter->save();
     painter->setClipRect(option.rect);

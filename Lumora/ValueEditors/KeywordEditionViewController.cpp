@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
+#include "Lumora/Kestrel/Views/SystemColors.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -15,6 +16,7 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -77,7 +79,19 @@ QWidget* KeywordEditionViewController::makeInterface() {
     keywordsAddButton_ = new QPushButton(localizedText("KeywordEditionViewAddButton"));
     keywordsLayout->addWidget(keywordsOutlineView_, 1);
     keywordsLayout->addWidget(keywordsAddButton_, 0, Qt::AlignLeading);
-    layoutStackView_->addWidget(valueTokenField_, 1, Qt::AlignTop);
+    auto* field = new QWidget;
+    auto* fieldLayout = new QVBoxLayout(field);
+    fieldLayout->setContentsMargins(0, 0, 0, 0);
+    fieldLayout->setSpacing(4);
+    mixedValuesLabel_ = new QLabel(localizedText("KeywordEditionViewMixedValuesNote"));
+    mixedValuesLabel_->setWordWrap(true);
+    QPalette notePalette = mixedValuesLabel_->palette();
+    notePalette.setColor(QPalette::WindowText, SystemColors::secondaryLabel(notePalette));
+    mixedValuesLabel_->setPalette(notePalette);
+    mixedValuesLabel_->hide();
+    fieldLayout->addWidget(valueTokenField_);
+    fieldLayout->addWidget(mixedValuesLabel_);
+    layoutStackView_->addWidget(field, 1, Qt::AlignTop);
     layoutStackView_->addWidget(keywords, 1);
     valueTokenField_->onChange = send(&KeywordEditionViewController::controlTextDidChange);
     QObject::connect(valueTokenField_->editor(), &QLineEdit::textEdited, valueTokenField_,
@@ -103,6 +117,7 @@ void KeywordEditionViewController::resetComponents() {
     valueTokenField_->setTokens({});
     valueTokenField_->editor()->clear();
     valueTokenField_->setEnabled(true);
+    mixedValuesLabel_->hide();
     keywordsOutlineView_->setEnabled(true);
     selectOnlyRows(*keywordsOutlineView_, {});
     reloadAddButton();
@@ -138,6 +153,8 @@ void KeywordEditionViewController::setTagValueSet(const std::optional<TagValueTa
         return;
     valueTokenField_->setEnabled(valueSet->canBeEdited);
     keywordsOutlineView_->setEnabled(valueSet->canBeEdited);
+    mixedValuesLabel_->setVisible(valueSet->canBeEdited &&
+                                  std::holds_alternative<MultiValuedString::Multiple>(valueSet->string.value()));
     reloadAddButton();
     valueTokenField_->asyncUnselectAll();
     if (const auto* value = singleValue(valueSet))

@@ -5,6 +5,7 @@
 #include "Lumora/ValueEditors/KeywordTreeFollower.hpp"
 #include "Lumora/ValueEditors/KeywordTreeModel.hpp"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeView>
@@ -14,7 +15,7 @@ class QBoxLayout;
 /// The editor of lists of words (keywords, subjects, people): a token field of the value's words beside the
 /// user's keyword tree, from which the selected keywords are added. The tree follows the keyword store while the
 /// editor lives. The words go both ways through the tag's list converter. It offers the append and prepend forms
-/// of a custom value.
+/// of a custom value. Over files with different words, a note under the field says the words replace each file's own.
 class KeywordEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -37,6 +38,8 @@ public:
     TokenField* valueTokenField() const { return valueTokenField_; }
     QTreeView* keywordsOutlineView() const { return keywordsOutlineView_; }
     QPushButton* keywordsAddButton() const { return keywordsAddButton_; }
+    /// The note under the field, shown while the files have different words.
+    QLabel* mixedValuesLabel() const { return mixedValuesLabel_; }
     const std::optional<TagItem>& tagItem() const { return tagItem_; }
 
     void setupComponents() override;
@@ -78,6 +81,7 @@ private:
     QPointer<QTreeView> keywordsOutlineView_;
     QPointer<KeywordTreeModel> keywordsModel_;
     QPointer<QPushButton> keywordsAddButton_;
+    QPointer<QLabel> mixedValuesLabel_;
     std::optional<TagItem> tagItem_;
     KeywordTreeFollower keywordsFollower_;
 };

@@ -96,6 +96,9 @@ TEST(CoordinateParser, ReadsSingleLatitudes) {
         {"abc", std::nullopt},
         {"45.5°", 45.5},
         {"+\t45.5", std::nullopt},
+        {"33°51′54″S", -33.865},
+        {"33d 51m 54s", 33.865},
+        {"33 51 54s", -33.865},
     };
     for (const auto& [text, expected] : cases) {
         const auto found = CoordinateParser::latitude(text);
@@ -143,6 +146,15 @@ TEST(CoordinateParser, ReadsCoordinatesOfEveryFamily) {
         {"45,5; 9,2", 45.5, 9.2},
         {"45.4642,9.19", 45.4642, 9.19},
         {"45 30 9 12", 45.5, 9.2},
+        {"48°51′29.9″N 2°17′40.2″E", 48.858306, 2.294500},
+        {"48° 51′ 29.9″ N, 2° 17′ 40.2″ E", 48.858306, 2.294500},
+        {"48°51’29,9”N, 2°17’40,2”E", 48.858306, 2.294500},
+        {"48°51.4983′N 2°17.67′E", 48.858305, 2.2945},
+        {"48d51m29.9s N 2d17m40.2s E", 48.858306, 2.294500},
+        {"48d51m29.9s 2d17m40.2s", 48.858306, 2.294500},
+        {"33d51m54s S, 151d12m36s E", -33.865, 151.21},
+        {"33 51 54s 151 12 36e", -33.865, 151.21},
+        {"S 33° 51′ 54″, W 151° 12′ 36″", -33.865, -151.21},
     };
     for (const auto& c : cases)
         expectCoordinate(CoordinateParser::coordinate(c.text), c);

@@ -2,6 +2,7 @@
 #include "Corvane/Kit/Sources/Converters/StringValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/UDoubleValueConverter.hpp"
 #include "Corvane/Kit/Sources/Converters/UIntValueConverter.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Location.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateParser.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
 
@@ -9,6 +10,7 @@
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/ScopedProcessLocale.hpp"
 #include "Support/TempDir.hpp"
+#include "Support/ToolEditors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -152,5 +154,25 @@ TEST(ToolCoordinates, TheToolDecodesTheISO6709Text) {
         const auto parsed = CoordinateParser::coordinate(text);
         ASSERT_TRUE(parsed) << text;
         EXPECT_NEAR(parsed->latitude.value, latitude, 1e-5) << text;
+        const auto numeric = CoordinateParser::coordinateFromToolString(output);
+        ASSERT_TRUE(numeric) << output;
+        EXPECT_NEAR(numeric->latitude.value, coordinate.latitude.value, 1e-5) << output;
+        EXPECT_NEAR(numeric->longitude.value, coordinate.longitude.value, 1e-5) << output;
+    }
+}
+
+TEST(ToolCoordinates, AMoviesPositionReadsFromTheToolsNumericForm) {
+    testsupport::TempDir dir;
+    const std::vector<std::pair<std::string, Coordinate>> cases{
+        {"10 20 0", {10, 20}}, {"48.8584 2.2945 35", {48.8584, 2.2945}}, {"-33.8688 151.2093", {-33.8688, 151.2093}}};
+    for (const auto& [written, expected] : cases) {
+        const auto movie = dir.write("movie.mov", tinyMovie);
+        testsupport::exiftool({"-q", "-q", "-overwrite_original", "-Keys:GPSCoordinates#=" + written, movie.string()});
+        const auto editors = testsupport::readEditors({movie});
+        ASSERT_EQ(editors.size(), 1U);
+        const auto coordinate = gpsCoordinate(*editors.front());
+        ASSERT_TRUE(coordinate) << written;
+        EXPECT_NEAR(coordinate->latitude.value, expected.latitude.value, 1e-9) << written;
+        EXPECT_NEAR(coordinate->longitude.value, expected.longitude.value, 1e-9) << written;
     }
 }

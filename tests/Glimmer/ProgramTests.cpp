@@ -253,16 +253,18 @@ TEST(Program, ARawsPreviewKeepsItsOwnShape) {
 
 TEST(Program, AFileTheDecoderCannotDevelopGivesThePreviewInItsMetadataAndAHeifPictureItsPicture) {
     TempDir folder;
-    // A raw whose preview the tool extracts (here in its EXIF block), turned by its orientation, and a HEIC.
+    // A raw whose preview the tool extracts (here in its EXIF block), turned by its orientation, and HEIC pictures
+    // of the main brands "heic" and "mif1".
     const auto preview = testsupport::writePreviewOnlyRaw(
         folder / "preview.cr3", glimmertest::writeQuadrantJpeg(folder, "preview.jpg", 96, 72, 1), 6);
-    const auto heic =
-        testsupport::writeHeic(folder / "picture.heic", glimmertest::writeQuadrantJpeg(folder, "picture.jpg", 96, 64, 1));
+    const auto picture = glimmertest::writeQuadrantJpeg(folder, "picture.jpg", 96, 64, 1);
+    const auto heic = testsupport::writeHeic(folder / "picture.heic", picture);
+    const auto mif1 = testsupport::writeHeic(folder / "mif1.heic", picture, "mif1");
     const struct {
         std::filesystem::path input;
         bool wide; // upright
         const char* corners;
-    } cases[] = {{preview, false, "BRWG"}, {heic, true, "RGBW"}};
+    } cases[] = {{preview, false, "BRWG"}, {heic, true, "RGBW"}, {mif1, true, "RGBW"}};
     for (const auto& check : cases) {
         for (const std::vector<std::string>& mode : {std::vector<std::string>{"-s", "256"}, {"--preview"}}) {
             SCOPED_TRACE(check.input.filename().string() + " " + testing::PrintToString(mode));

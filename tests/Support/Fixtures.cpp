@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <initializer_list>
 #include <vector>
 
@@ -278,9 +279,17 @@ std::filesystem::path writePreviewOnlyRaw(const std::filesystem::path& path, con
     return path;
 }
 
-std::filesystem::path writeHeic(const std::filesystem::path& path, const std::filesystem::path& picture) {
+std::filesystem::path writeHeic(const std::filesystem::path& path, const std::filesystem::path& picture,
+                                const std::string& mainBrand) {
     const auto result = runCommand({"heif-enc", "-q", "90", "-o", path.string(), picture.string()});
     EXPECT_EQ(result.status, 0) << "heif-enc (libheif-examples): " << result.err;
+    if (!mainBrand.empty()) {
+        EXPECT_EQ(mainBrand.size(), 4u);
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(8); // after the box's size and type
+        file.write(mainBrand.data(), 4);
+        EXPECT_TRUE(file.good()) << path;
+    }
     return path;
 }
 

@@ -74,8 +74,10 @@ std::filesystem::path jpegWithFotoStationIPTC(const TempDir& dir, const std::str
 std::filesystem::path writePreviewOnlyRaw(const std::filesystem::path& path, const std::filesystem::path& previewJpeg,
                                           int orientation = 1);
 
-/// The picture encoded as HEIC by libheif's heif-enc.
-std::filesystem::path writeHeic(const std::filesystem::path& path, const std::filesystem::path& picture);
+/// The picture encoded as HEIC by libheif's heif-enc; with a main brand, that brand written over the one of its
+/// "ftyp" box ("mif1", as some cameras and phones write).
+std::filesystem::path writeHeic(const std::filesystem::path& path, const std::filesystem::path& picture,
+                                const std::string& mainBrand = {});
 
 /// A picture of four flat quadrants (8-bit RGB rows): red top left, green top right, blue bottom left, white
 /// bottom right.

@@ -41,7 +41,9 @@ Handle primaryImage(const Context& context, const QByteArray& bytes) {
 bool HeifPicture::isHeif(const QByteArray& head) {
     const auto type = heif_check_filetype(reinterpret_cast<const std::uint8_t*>(head.constData()),
                                           static_cast<int>(std::min<qsizetype>(head.size(), 64)));
-    return type == heif_filetype_yes_supported;
+    // libheif takes only some main brands for sure ("heic", "avif"); others, "mif1" above all, it leaves open, and
+    // reading the file decides.
+    return type != heif_filetype_no;
 }
 
 std::optional<QSize> HeifPicture::size(const QByteArray& bytes) {

@@ -12,7 +12,8 @@ class HeifPicture {
 public:
     HeifPicture() = delete;
 
-    /// Whether the first bytes of a file (16 are enough) are those of a HEIF file libheif reads.
+    /// Whether the first bytes of a file (64 are enough) may be those of a HEIF file: libheif does not rule them out
+    /// by its brand. Whether libheif reads the file is for `size` to say.
     static bool isHeif(const QByteArray& head);
     /// The size of the primary image as displayed; none when libheif cannot read the file.
     static std::optional<QSize> size(const QByteArray& bytes);

@@ -36,7 +36,7 @@ TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
     ASSERT_EQ(plainRun.jobs.size(), 1u);
     // The tool's warnings are not hidden: only the fixed command line's one "-q" applies.
     const auto command = [&](const std::string& geosync, const Strings& options) {
-        Strings arguments{"-geotag", track.string(), geosync, "-geotime<DateTimeOriginal",
+        Strings arguments{"-geotag", track.string(), geosync, "-geotime<GeotagCaptureTime",
                           "-P",      "-efile!",      "LIST",  "-efile2!",
                           "LIST",    "-charset",     "UTF8",  "-sep",
                           ","};
@@ -134,6 +134,36 @@ TEST(FolderImportGeotagTask, RealToolGeotagsTheFolderWithAndWithoutOffset) {
     local.geotagFileURL = track;
     EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(local)).empty());
     EXPECT_EQ(tasktest::toolValue(shifted / "c.jpg", "GPSLatitude#"), "46"); // 10:00 in Paris is 09:00 UTC
+}
+
+TEST(FolderImportGeotagTask, ACaptureTimeIsReadWithTheOffsetTheFileRecordsAndInTheComputersZoneWithout) {
+    storagetest::ScopedTimeZone tokyo("Asia/Tokyo");
+    testsupport::TempDir dir;
+    const auto track = tasktest::writeTrack(dir, "track.gpx"); // 2026-03-01 08:00 to 11:00 UTC
+    const auto photos = dir / "photos";
+    const struct {
+        const char* name;
+        const char* taken;
+        const char* offset;
+        const char* latitude;
+    } cases[] = {
+        {"zoned.jpg", "2026:03:01 11:00:00", "+01:00", "52"},   // 10:00 UTC, not 02:00 UTC
+        {"unzoned.jpg", "2026:03:01 19:00:00", nullptr, "52"},  // 19:00 in Tokyo is 10:00 UTC
+        {"zoned-late.jpg", "2026:03:01 16:00:00", "+02:00", ""}, // 14:00 UTC, not 07:00 UTC
+    };
+    for (const auto& photo : cases) {
+        tasktest::writePhotos(photos, {photo.name}, photo.taken);
+        if (photo.offset)
+            testsupport::exiftool({"-q", "-overwrite_original", std::string("-OffsetTimeOriginal=") + photo.offset,
+                                   (photos / photo.name).string()});
+    }
+    FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
+    settings.geotagFileURL = track;
+    const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
+    EXPECT_EQ(tasktest::errorTexts(*task),
+              Strings{"File is not geotagged: taken 3 h after the track ends - " + (photos / "zoned-late.jpg").string()});
+    for (const auto& photo : cases)
+        EXPECT_EQ(tasktest::toolValue(photos / photo.name, "GPSLatitude#"), photo.latitude) << photo.name;
 }
 
 TEST(FolderImportGeotagTask, ATrackThatIsNoFileIsMissing) {
@@ -249,4 +279,17 @@ TEST(FolderImportGeotagTask, AJobThatTagsNothingNeverEndsWithoutAnError) {
     settings.geotagFileURL = track;
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(settings)),
               Strings{"No file was geotagged"});
+
+    // The files are there, in subfolders the folder does not read.
+    tasktest::writePhotos(dir / "trip", {"day 1/a.jpg", "day 2/b.jpg"});
+    FolderImportGeotagTask::Settings flat(tasktest::folderToolEditor(dir / "trip"));
+    flat.geotagFileURL = track;
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(flat)),
+              Strings{"No file was geotagged: the files are in subfolders, which this folder does not read. To "
+                      "include them, choose File > Folder Settings and check \"Include the files of its "
+                      "subfolders\""});
+    FolderImportGeotagTask::Settings deep(tasktest::folderToolEditor(dir / "trip", true));
+    deep.geotagFileURL = track;
+    EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<FolderImportGeotagTask>(deep)).empty());
+    EXPECT_EQ(tasktest::toolValue(dir / "trip" / "day 2" / "b.jpg", "GPSLatitude#"), "52");
 }

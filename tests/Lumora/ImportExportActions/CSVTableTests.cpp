@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+
 #include <QAction>
 #include <QLineEdit>
 
@@ -77,6 +79,7 @@ protected:
 TEST_F(CSVTables, AnExportWithOptionsEditedAndImportedIsSavedIntoEveryFile) {
     UserDefaultsKeys::tagsImportCSVTableNames().write(std::vector{title, TagName("XMP", "NoSuchTagAnywhere"), city});
     std::string proposed;
+    std::filesystem::path shownFolder;
     ModalScript::current()
         .sheet(1, [](QWidget& sheet) { EXPECT_TRUE(importexporttest::clickApply(sheet)); })
         .savePanel(out / "table.csv", [&](QWidget& panel) {
@@ -84,10 +87,13 @@ TEST_F(CSVTables, AnExportWithOptionsEditedAndImportedIsSavedIntoEveryFile) {
                 << "the choice is stored before the file is chosen";
             if (const auto* name = panel.findChild<QLineEdit*>("fileNameEdit"))
                 proposed = name->text().toStdString();
+            shownFolder = static_cast<QFileDialog&>(panel).directory().absolutePath().toStdString();
             testsupport::Screenshot::write(panel, "csv-export-dialog");
         });
     runUntilAnswered("exportCSVTableWithOptions:");
     EXPECT_EQ(proposed, "table.csv");
+    EXPECT_TRUE(std::filesystem::equivalent(shownFolder, world.folder().path()))
+        << "the files' folder: " << shownFolder;
     ASSERT_EQ(spy.tasks.size(), 1u);
     EXPECT_EQ(spy.tasks[0]->settings().editors.size(), 2u) << "every file, none selected";
     EXPECT_EQ(namesOf(spy.tasks[0]->settings().tagItems), (std::vector<std::string>{"XMP:Title", "IPTC:City"}));

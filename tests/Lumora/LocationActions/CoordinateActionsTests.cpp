@@ -66,7 +66,7 @@ TEST(LocationCoordinates, TextThatIsNoCoordinateOrOneBeyondTheGlobePastesNothing
 
 TEST(LocationCoordinates, APastedPairIsSavedAndALoneNumberWritesNoGPS) {
     ActionsWorld world;
-    ASSERT_TRUE(world.open({{"a-pair.jpg", {}}, {"b-lone.jpg", {}}}));
+    ASSERT_TRUE(world.open({{"a-pair.jpg", {}}, {"b-lone.jpg", {}}, {"c-primes.jpg", {}}}));
     const std::vector<std::string> exif{"EXIF:GPSLatitude", "EXIF:GPSLatitudeRef", "EXIF:GPSLongitude",
                                         "EXIF:GPSLongitudeRef"};
     TagPasteboard::shared().writeSingleSwiftValue("45, 9");
@@ -79,9 +79,17 @@ TEST(LocationCoordinates, APastedPairIsSavedAndALoneNumberWritesNoGPS) {
     world.window().responder()->perform("pasteCoordinates:", nullptr);
     locationtest::waitUntilAnswered();
     ASSERT_TRUE(world.settle());
+    // Degrees, minutes and seconds as web pages write them, with primes.
+    TagPasteboard::shared().writeSingleSwiftValue("48°51′29.9″N 2°17′40.2″E");
+    performOn(world, 2, "pasteCoordinates:");
     saveAll(world);
     EXPECT_EQ(storedValues(world.folder() / "a-pair.jpg", exif), (std::vector<std::string>{"45", "N", "9", "E"}));
     EXPECT_EQ(storedValues(world.folder() / "b-lone.jpg", exif), (std::vector<std::string>{"", "", "", ""}));
+    const auto primes = storedValues(world.folder() / "c-primes.jpg", exif);
+    EXPECT_NEAR(std::stod(primes[0]), 48.85831, 5e-6);
+    EXPECT_EQ(primes[1], "N");
+    EXPECT_NEAR(std::stod(primes[2]), 2.29450, 5e-6);
+    EXPECT_EQ(primes[3], "E");
 }
 
 TEST(LocationCoordinates, TheCoordinateOfAnotherFileGoesIntoTheChosenStreamOnly) {

@@ -56,9 +56,12 @@ TEST(LocationGeotags, AFolderIsGeotaggedFromATrackWithTheDefaultOffset) {
     const auto photo = editortest::makeJpeg(photos / "noon.jpg", {"-DateTimeOriginal=2026:07:01 12:00:00"});
     openFolders(world, {photos});
     editortest::TaskSpy<FolderImportGeotagTask> spy;
+    std::filesystem::path shownFolder;
     testsupport::ModalScript::current().openPanel({track}, [&](QWidget& panel) {
-        // The panel lists the track's folder before the script chooses in it, as a user would see it.
+        // The panel opens in the folder; it then lists the track's folder before the script chooses in it, as a
+        // user would see it.
         auto& dialog = static_cast<QFileDialog&>(panel);
+        shownFolder = dialog.directory().absolutePath().toStdString();
         dialog.setDirectory(QString::fromStdString(track.parent_path().string()));
         dialog.selectFile(QString::fromStdString(track.string()));
         testsupport::pumpEvents();
@@ -69,6 +72,7 @@ TEST(LocationGeotags, AFolderIsGeotaggedFromATrackWithTheDefaultOffset) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !spy.tasks.empty(); }));
     ASSERT_TRUE(testsupport::waitForTasksIdle());
     ASSERT_EQ(spy.tasks.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(shownFolder, photos)) << shownFolder;
     EXPECT_EQ(spy.tasks[0]->settings().geoSyncString, "00:00:00");
     EXPECT_EQ(spy.tasks[0]->settings().ignoreMinorErrors, true);
     for (const auto& error : spy.tasks[0]->errors())
@@ -140,13 +144,17 @@ TEST(LocationGeotags, EachFolderIsExportedToAFileOfItsOwn) {
                           "-DateTimeOriginal=2026:07:02 12:00:00"});
     openFolders(world, {world.folder() / "A", world.folder() / "B"});
     editortest::TaskSpy<FolderExportGeotagTask> spy;
-    testsupport::ModalScript::current().savePanel(out / "geotags.gpx");
+    std::filesystem::path shownFolder;
+    testsupport::ModalScript::current().savePanel(out / "geotags.gpx", [&](QWidget& panel) {
+        shownFolder = static_cast<QFileDialog&>(panel).directory().absolutePath().toStdString();
+    });
     ASSERT_TRUE(world.window().perform("exportGPXGeotags:"));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return spy.tasks.size() == 2; }));
     ASSERT_TRUE(testsupport::waitForTasksIdle());
     for (const auto& task : spy.tasks)
         for (const auto& error : task->errors())
             ADD_FAILURE() << AbstractTask::localizedDescription(error);
+    EXPECT_TRUE(std::filesystem::equivalent(shownFolder, world.folder())) << "the folders' own: " << shownFolder;
     EXPECT_FALSE(std::filesystem::exists(out / "geotags.gpx"));
     const auto a = contents(out / "geotags-A.gpx");
     const auto b = contents(out / "geotags-B.gpx");

@@ -39,9 +39,46 @@ TEST(LocationGroups, TheEXIFGPSGroupCopiedIntoAnotherFileIsSavedThere) {
                 std::string::npos);
     performOn(world, 1, "pasteEXIFGPSLocationTags:");
     saveAll(world);
-    const auto from = storedValues(world.folder() / "a-from.jpg", exifGPS);
+    auto from = storedValues(world.folder() / "a-from.jpg", exifGPS);
     EXPECT_EQ(from[0], "48.8583");
+    from[6] = from[7] = ""; // the place, not the source's time
     EXPECT_EQ(storedValues(world.folder() / "b-to.jpg", exifGPS), from);
+}
+
+TEST(LocationGroups, APastedLocationCarriesThePlaceAndNotTheTimeTheSourceWasTaken) {
+    ActionsWorld world;
+    const std::vector<std::string> ownTime{"-EXIF:GPSDateStamp=2025:01:02", "-EXIF:GPSTimeStamp=08:30:00",
+                                           "-XMP:GPSDateTime=2025:01:02 08:30:00Z"};
+    ASSERT_TRUE(
+        world.open({{"a-from.jpg",
+                     withArguments(locationtest::eiffelTowerArguments(),
+                                   {"-EXIF:GPSAltitude=35", "-EXIF:GPSAltitudeRef=0", "-EXIF:GPSDateStamp=2026:07:01",
+                                    "-EXIF:GPSTimeStamp=19:39:34", "-XMP:GPSDateTime=2026:07:01 19:39:34Z",
+                                    "-XMP:GPSLatitude=48.8583", "-XMP:GPSLongitude=2.2945", "-XMP:City=Paris"})},
+                    {"b-own-time.jpg", ownTime},
+                    {"c-no-time.jpg", {}},
+                    {"d-stamps.jpg", ownTime}}));
+    performOn(world, 0, "copyLocationTags:");
+    performOn(world, 1, "pasteLocationTags:");
+    performOn(world, 2, "pasteXMPLocationTags:");
+    // A copy of the location alone pastes no place: the stamps are pasted by their own command.
+    performOn(world, 0, "copyEXIFGPSStampTags:");
+    world.files().setSelection({3});
+    ASSERT_TRUE(world.waitForTable());
+    EXPECT_FALSE(world.validates("pasteLocationTags:"));
+    EXPECT_TRUE(world.validates("pasteEXIFGPSStampTags:"));
+    performOn(world, 3, "pasteEXIFGPSStampTags:");
+    saveAll(world);
+    const std::vector<std::string> tags{"EXIF:GPSLatitude",  "EXIF:GPSAltitude", "EXIF:GPSDateStamp",
+                                        "EXIF:GPSTimeStamp", "XMP:GPSLatitude",  "XMP:City",
+                                        "XMP:GPSDateTime"};
+    EXPECT_EQ(storedValues(world.folder() / "b-own-time.jpg", tags),
+              (std::vector<std::string>{"48.8583", "35", "2025:01:02", "08:30:00", "48.8583", "Paris",
+                                        "2025:01:02 08:30:00Z"}));
+    EXPECT_EQ(storedValues(world.folder() / "c-no-time.jpg", tags),
+              (std::vector<std::string>{"", "", "", "", "48.8583", "Paris", ""}));
+    EXPECT_EQ(storedValues(world.folder() / "d-stamps.jpg", tags),
+              (std::vector<std::string>{"", "", "2026:07:01", "19:39:34", "", "", "2025:01:02 08:30:00Z"}));
 }
 
 TEST(LocationGroups, APasteboardWithoutALineOfTheGroupPastesNothing) {

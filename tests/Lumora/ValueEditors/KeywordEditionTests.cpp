@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -80,6 +81,25 @@ TEST_F(KeywordEdition, TheWordsOfTheValueAreTokensAndComeBackJoinedByCommas) {
     editor->setTagValueSet(of(MultiValuedString::multiple({"a", "b"})));
     EXPECT_EQ(tokens(), Words{});
     EXPECT_EQ(editor->getEditedStringValue(), "");
+}
+
+TEST_F(KeywordEdition, OverFilesWithDifferentWordsANoteSaysTheyReplaceEachFilesOwn) {
+    const QLabel& note = *editor->mixedValuesLabel();
+    editor->setTagValueSet(of(MultiValuedString::multiple({"a", "b"})));
+    EXPECT_FALSE(note.isHidden());
+    EXPECT_EQ(note.text().toStdString(),
+              "The selected files have different words here. Apply gives every file the words above, in place of its "
+              "own.");
+    const struct {
+        MultiValuedString string;
+        bool canBeEdited;
+    } quiet[] = {{MultiValuedString::single("a"), true},
+                 {MultiValuedString::none(), true},
+                 {MultiValuedString::multiple({"a", "b"}), false}};
+    for (const auto& shown : quiet) {
+        editor->setTagValueSet(of(shown.string, shown.canBeEdited));
+        EXPECT_TRUE(note.isHidden());
+    }
 }
 
 TEST_F(KeywordEdition, KeywordsTheToolReadKeepTheirCommas) {

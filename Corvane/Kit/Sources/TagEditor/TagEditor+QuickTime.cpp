@@ -66,7 +66,12 @@ void rotateRightQuicktimeOrientation(TagEditor& editor) {
 
 std::optional<Coordinate> quicktimeGPSCoordinate(const TagEditor& editor) {
     const auto text = editor.currentValue(coordinatesName());
-    return text ? CoordinateParser::coordinate(*text) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    // As read, the tool's numeric form; as edited here, ISO 6709.
+    if (auto coordinate = CoordinateParser::coordinateFromToolString(*text))
+        return coordinate;
+    return CoordinateParser::coordinate(*text);
 }
 
 std::optional<GPSLocation> quicktimeGPSLocation(const TagEditor& editor) {

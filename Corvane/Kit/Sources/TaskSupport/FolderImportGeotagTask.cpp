@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
+#include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
@@ -12,6 +13,7 @@
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -90,12 +92,13 @@ void FolderImportGeotagTask::internProcess() {
     platform::ScratchFiles scratch;
     const auto errorList = scratch.make("errors-", ".txt");
     const auto unchangedList = scratch.make("unchanged-", ".txt");
-    // The tool lists the files it could not write and those it left unchanged; its warnings say why.
+    // The tool lists the files it could not write and those it left unchanged; its warnings say why. The time is
+    // DateTimeOriginal with the offset the file records for it (a tag of our tool configuration).
     FolderToolJob job;
     job.additional = {"-geotag",
                       std::filesystem::absolute(*settings_.geotagFileURL).string(),
                       "-geosync=" + settings_.geoSyncString.value_or(""),
-                      "-geotime<DateTimeOriginal",
+                      "-geotime<GeotagCaptureTime",
                       "-P",
                       "-efile!",
                       errorList.string(),
@@ -105,7 +108,8 @@ void FolderImportGeotagTask::internProcess() {
     job.writesFiles = true;
     job.showsWarnings = true;
     ETFileReplacement replacement({ETFileReplacement::target(folder)});
-    // The tool reads the capture times in its own time zone: the child is given the host's TZ (see ETProcess).
+    // The tool reads a capture time without an offset in its own time zone: the child is given the host's TZ (see
+    // ETProcess).
     const ETOutput output = job.run(*this, folder, replacement);
     addChangedFiles(replacement.replacedFolderFiles());
     reportOutcome(output, replacement, ETFileList::contentsOf(errorList), ETFileList::contentsOf(unchangedList));
@@ -151,6 +155,25 @@ void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileR
     }
     if (tagged + untaggedInOrder.size() > 0)
         setSummary(TL("FolderGeotagImportSummary", tagged, tagged + untaggedInOrder.size()));
-    if (tagged == 0 && errors().empty())
-        failable([] { throw ProcessError::noFileIsGeotagged(); });
+    if (tagged == 0 && errors().empty()) {
+        if (untaggedInOrder.empty() && holdsFilesInSubfoldersAlone())
+            failable([] { throw ProcessError::noFileIsGeotaggedOutsideSubfolders(); });
+        else
+            failable([] { throw ProcessError::noFileIsGeotagged(); });
+    }
+}
+
+bool FolderImportGeotagTask::holdsFilesInSubfoldersAlone() const {
+    const TagStorage folder = settings_.editor->storage();
+    if (folder.recurseSubfolders().value_or(false))
+        return false;
+    const auto own = listFolderFiles(folder.source().url(), false);
+    std::error_code error;
+    const auto isFile = [&](const std::filesystem::path& item) {
+        return std::filesystem::is_regular_file(item, error);
+    };
+    if (std::any_of(own.begin(), own.end(), isFile))
+        return false;
+    const auto all = listFolderFiles(folder.source().url(), true);
+    return std::any_of(all.begin(), all.end(), isFile);
 }

@@ -15,11 +15,12 @@
 struct ETOutput;
 
 /// Geotags the files of one folder from a track file (GPX, NMEA, KML and the other logs the tool reads) with one
-/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags. The summary says how
-/// many of the files the tool went through it tagged; every other one is an error that says why in words ("no
-/// date", "taken 3 h after the track ends"); the tool's complaints about the track are errors too, and a job that
-/// tags no file never ends without one. Only the files on disk change; they are the task's changed files. Runs on
-/// the writing queue, one after the other with saves.
+/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags; a capture time is read
+/// with the offset the file records for it (OffsetTimeOriginal), in the computer's time zone where it records none.
+/// The summary says how many of the files the tool went through it tagged; every other one is an error that says why
+/// in words ("no date", "taken 3 h after the track ends"); the tool's complaints about the track are errors too, and
+/// a job that tags no file never ends without one. Only the files on disk change; they are the task's changed files.
+/// Runs on the writing queue, one after the other with saves.
 class FolderImportGeotagTask : public AbstractTask {
 public:
     struct Settings {
@@ -43,6 +44,12 @@ public:
         /// A file the tool left without its GPS tags, with the reasons in words ("no date").
         static ProcessError fileIsNotGeotagged(const std::filesystem::path& file, const std::string& reasons);
         static ProcessError noFileIsGeotagged() { return ProcessError("No file was geotagged"); }
+        /// The folder holds files in its subfolders alone, and its item does not read them.
+        static ProcessError noFileIsGeotaggedOutsideSubfolders() {
+            return ProcessError("No file was geotagged: the files are in subfolders, which this folder does not "
+                                "read. To include them, choose File > Folder Settings and check \"Include the files of its "
+                                "subfolders\"");
+        }
 
     private:
         using TaskProcessError::TaskProcessError;
@@ -69,6 +76,8 @@ private:
     /// Errors for the files the job went through without tagging them, and for the tool's complaints.
     void reportOutcome(const ETOutput& output, const ETFileReplacement& replacement, const ETFileList& errorList,
                        const ETFileList& unchangedList);
+    /// Whether the folder, read without its subfolders, has no files of its own but some in its subfolders.
+    bool holdsFilesInSubfoldersAlone() const;
 
     const Settings settings_;
 };

@@ -121,14 +121,14 @@ GeotagMisses::captureTimes(const std::vector<std::filesystem::path>& files) cons
     if (files.empty() || !offset)
         return times;
     // "%s" reads a time without a zone in the child's own, as the geotag job does.
-    const auto output = runReadOnly({"-j", "-d", "%s", "-DateTimeOriginal"}, files, job_.password);
+    const auto output = runReadOnly({"-j", "-d", "%s", "-GeotagCaptureTime"}, files, job_.password);
     const auto read = nlohmann::json::parse(output.binaryData, nullptr, false);
     if (!read.is_array())
         return times;
     for (const auto& object : read) {
         if (!object.is_object() || !object.contains("SourceFile") || !object["SourceFile"].is_string())
             continue;
-        const auto& value = object.contains("DateTimeOriginal") ? object["DateTimeOriginal"] : nlohmann::json();
+        const auto& value = object.contains("GeotagCaptureTime") ? object["GeotagCaptureTime"] : nlohmann::json();
         if (value.is_number())
             times[object["SourceFile"].get<std::string>()] = value.get<double>() + static_cast<double>(*offset);
     }

@@ -9,7 +9,7 @@
 /// Why a geotag job left files without a position, in words: "no date", "taken 3 h after the track ends". The
 /// tool's warnings that stop no write ("IPTCDigest is not current") are no reason. How far a file's time lies
 /// outside the track is measured, only when some file does, by two more read-only tool jobs: one prints the
-/// track's first and last fix, one reads the files' capture times in the child's time zone.
+/// track's first and last fix, one reads the files' capture times as the geotag job does.
 class GeotagMisses {
 public:
     struct Job {

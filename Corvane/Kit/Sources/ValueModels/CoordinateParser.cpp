@@ -20,9 +20,13 @@ const std::string CoordinateParser::float2Pattern = R"(\d+(?:[\.,]\d+)?)";
 const std::string CoordinateParser::float3Pattern = R"(\d+(?:[\.,]\d+)?)";
 const std::string CoordinateParser::latUnitPattern = R"([ns])";
 const std::string CoordinateParser::lonUnitPattern = R"([ew])";
-const std::string CoordinateParser::degPattern = R"((?:(?:deg)|\°|\s))";
-const std::string CoordinateParser::minPattern = R"((?:(?:min)|\'|\s))";
-const std::string CoordinateParser::secPattern = R"((?:(?:sec)|\"|\s))";
+// Minutes and seconds take the ASCII marks, the primes (U+2032, U+2033) and the quotes word processors make of them
+// (U+2019, U+201D). Each unit also reads as its letter ("48d51m29.9s"); the letter s is a second only after minutes
+// marked by letter, elsewhere it is the south ("33 51 54s").
+const std::string CoordinateParser::degPattern = R"((?:deg|d|\°|\s))";
+const std::string CoordinateParser::minPattern = R"((?:min|m|[\'\x{2032}\x{2019}]|\s))";
+const std::string CoordinateParser::secPattern =
+    R"((?:sec|(?<=m(?:in)?\s?[+-]?\s?[\d.]{1,64}\s?)s|[\"\x{2033}\x{201D}]|\s))";
 
 namespace {
 
@@ -292,6 +296,15 @@ std::optional<double> CoordinateParser::longitudeFromDDMMSSsString(const std::st
 }
 std::optional<Coordinate> CoordinateParser::coordinateFromDDMMSSsString(const std::string& text) {
     return pairDegrees(text, Family::DDMMSSs);
+}
+
+std::optional<Coordinate> CoordinateParser::coordinateFromToolString(const std::string& text) {
+    static const std::string number = R"([+-]?\d+(?:\.\d+)?(?:e[+-]?\d+)?)";
+    const auto captures = capture(text, "^\\s*(" + number + ")\\s+(" + number + ")(?:\\s+" + number + ")?\\s*$");
+    if (!captures)
+        return std::nullopt;
+    const auto latitude = groupNumber((*captures)[0]), longitude = groupNumber((*captures)[1]);
+    return latitude && longitude ? std::optional<Coordinate>(Coordinate(*latitude, *longitude)) : std::nullopt;
 }
 
 std::optional<Latitude> CoordinateParser::latitude(const std::string& text) {

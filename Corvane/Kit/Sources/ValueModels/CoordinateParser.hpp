@@ -42,6 +42,10 @@ struct CoordinateParser {
     static std::optional<double> longitudeFromDDMMSSsString(const std::string& text);
     static std::optional<Coordinate> coordinateFromDDMMSSsString(const std::string& text);
 
+    /// The tool's numeric form of a movie's position: signed decimal degrees and an optional altitude, parted by
+    /// blanks ("48.8584 2.2945 35").
+    static std::optional<Coordinate> coordinateFromToolString(const std::string& text);
+
     /// ISO 6709, decimal degrees, degrees and minutes, then degrees, minutes and seconds; the first that reads.
     static std::optional<Latitude> latitude(const std::string& text);
     static std::optional<Longitude> longitude(const std::string& text);

@@ -277,9 +277,53 @@ TEST_F(GridBar, NamesTakeTheAccentColourWhileEditedAndPinsFollowTheLocation) {
     EXPECT_EQ(item.nameColour(*file, palette), palette.color(QPalette::Highlight));
     const auto pin = item.pinRect(frame, index);
     ASSERT_TRUE(pin);
-    const QRectF picture = ImageCollectionViewItem::drawRect(item.imageArea(frame));
+    const auto size = item.displayedContentsSize(index);
+    const QRectF picture =
+        size ? item.imageRect(frame, *size) : ImageCollectionViewItem::drawRect(item.imageArea(frame));
     EXPECT_DOUBLE_EQ(pin->right(), picture.right() - 4);
     EXPECT_DOUBLE_EQ(pin->bottom(), picture.bottom() - 4);
+}
+
+TEST_F(GridBar, ThePinSitsInTheCornerOfEveryPictureAsDrawn) {
+    testsupport::ScopedEnvironment cache{"XDG_CACHE_HOME", world.folder().path().c_str()};
+    auto bar = makeBar();
+    const auto& folder = world.folder();
+    ASSERT_TRUE(world.openAndWait({thumbnailtest::makePicture(folder / "wide.jpg", 160, 90, Qt::red),
+                                   thumbnailtest::makePicture(folder / "tall.jpg", 480, 640, Qt::red),
+                                   thumbnailtest::makePicture(folder / "turned.jpg", 160, 90, Qt::red, 6),
+                                   thumbnailtest::makePicture(folder / "turned-left.jpg", 160, 90, Qt::red, 8)},
+                                  10));
+    world.files().moveFiles({6, 7, 8, 9}, 0);
+    const std::vector pictures(world.files().files().begin(), world.files().files().begin() + 4);
+    TaskManager::shared().addTask(std::make_shared<EditionTask>("Edit", [pictures] {
+        for (const auto& file : pictures)
+            setGPSCoordinate(*file->editor(), TypedTagValue<Coordinate>::value(Coordinate(45.5, 6.25)));
+    }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    FileCollectionView& grid = *bar->fileCollectionView();
+    FileCollectionViewItem& item = *grid.fileItem();
+    EXPECT_TRUE(pumpUntil([&] {
+        grid.viewport()->repaint();
+        return std::all_of(pictures.begin(), pictures.end(), [&](const auto& file) {
+            return item.loader().state(file) == FileThumbnailLoader::LoadingState::loaded;
+        });
+    }));
+    const QRectF frame(0, 0, 198, 162);
+    for (int row = 0; row < 4; ++row) {
+        const QModelIndex index = bar->fileCollectionModel()->index(row, 0);
+        const auto name = MetadataFileTableModel::file(index)->filename();
+        const auto size = item.displayedContentsSize(index);
+        ASSERT_TRUE(size) << name;
+        EXPECT_EQ(size->width() > size->height(), name == "wide.jpg") << name;
+        const QRectF picture = item.imageRect(frame, *size);
+        const auto pin = item.pinRect(frame, index);
+        ASSERT_TRUE(pin) << name;
+        EXPECT_DOUBLE_EQ(pin->right(), picture.right() - 4) << name;
+        EXPECT_DOUBLE_EQ(pin->bottom(), picture.bottom() - 4) << name;
+        EXPECT_TRUE(picture.contains(*pin)) << name;
+    }
+    grid.viewport()->repaint();
+    testsupport::Screenshot::write(*bar->view(), "file-grid-pins");
 }
 
 TEST_F(GridBar, TheGridShowsEachFilesThumbnail) {

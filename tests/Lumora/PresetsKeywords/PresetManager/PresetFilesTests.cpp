@@ -9,7 +9,9 @@
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
+#include <QApplication>
 #include <QLabel>
+#include <QToolButton>
 
 #include <fstream>
 #include <sstream>
@@ -162,6 +164,29 @@ TEST_F(PresetFiles, PastedTagLinesBecomeEntriesOfTheFirstSelectedPreset) {
 
     TagPasteboard::shared().writeStringValueToPasteboard("no tag here");
     EXPECT_FALSE(window->canPasteMultipleTags());
+}
+
+TEST_F(PresetFiles, ThePasteTagsButtonFollowsTheClipboard) {
+    store({{"Travel", {"Trip"}}});
+    TagPasteboard::shared().writeStringValueToPasteboard("no tag here");
+    select({preset("Trip")});
+    const auto pasteButton = [&]() -> QToolButton* {
+        for (auto* button : window->window()->findChildren<QToolButton*>())
+            if (button->text() == "Paste Tags")
+                return button;
+        return nullptr;
+    };
+    // Tags copied in another window, then back to the manager, the preset still selected.
+    const auto copyThenComeBack = [&](const std::string& text) {
+        TagPasteboard::shared().writeStringValueToPasteboard(text);
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(window->window(), &activation);
+    };
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return pasteButton() && !pasteButton()->isEnabled(); }));
+    copyThenComeBack("XMP:Title: \"Harbour\"");
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return pasteButton() && pasteButton()->isEnabled(); }));
+    copyThenComeBack("no tag here");
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return pasteButton() && !pasteButton()->isEnabled(); }));
 }
 
 } // namespace

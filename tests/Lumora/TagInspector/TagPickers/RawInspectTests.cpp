@@ -496,6 +496,15 @@ TEST(InspectorCells, HeightsFollowTheTextCutAt2000Characters) {
     const std::string cut = *value.text();
     EXPECT_EQ(QString::fromStdString(cut).size(), 2000);
     EXPECT_EQ(height(400, words), height(400, cut)) << "measured shortened";
+    // A value without spaces (a path, a URL, Base64 text) wraps anywhere, and is measured so: the row holds every
+    // line its width needs.
+    const std::string path = "/" + std::string(299, 'a');
+    const QFontMetricsF metrics(systemFont(systemFontSize(ControlSize::regular), QFont::Normal));
+    const qreal lines = std::ceil(metrics.horizontalAdvance(QString::fromStdString(path)) /
+                                  (400 - 2 * InspectorValueTableCellView::sideMargin));
+    EXPECT_GT(lines, 3);
+    EXPECT_GE(height(400, path), lines * metrics.height() + 4 + 8);
+    EXPECT_LT(height(400, path), (lines + 2) * metrics.lineSpacing() + 4 + 8);
     const auto look = InspectorValueTableCellView::appearance(InspectorValueTableCellView::objectValue(value),
                                                               QApplication::palette(), false);
     EXPECT_EQ(look->text.size(), 2000);
