@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 
+#include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
@@ -23,9 +24,20 @@ bool holdsFormat(const std::unordered_set<MediaType>& types, const MediaType& ty
 
 } // namespace
 
-ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvalid(std::size_t rowNumber,
+ImportTagValuesTask::ProcessError
+ImportTagValuesTask::ProcessError::sidecarIsMalformed(const std::filesystem::path& sidecar, const std::string& reason) {
+    return ProcessError(TL("ImportTagValuesTaskSidecarIsMalformed", sidecar.string(), reason));
+}
+
+ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvalid(const std::filesystem::path& sidecar,
+                                                                                  std::size_t rowNumber,
                                                                                   std::size_t fieldCount) {
-    return ProcessError(TL("ImportTagValuesTaskRowIsInvalid", rowNumber, fieldCount));
+    return ProcessError(TL("ImportTagValuesTaskRowIsInvalid", rowNumber, sidecar.string(), fieldCount));
+}
+
+ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::choiceIsMade(const std::filesystem::path& sidecar,
+                                                                                  const std::string& remark) {
+    return ProcessError(TL("ImportTagValuesTaskChoiceIsMade", sidecar.string(), remark));
 }
 
 ImportTagValuesTask::ProcessError
@@ -76,12 +88,23 @@ void ImportTagValuesTask::importValuesWithReader(const TagStorageSource& source)
     SidecarReading reading;
     try {
         reading = reader->readContentsOf(source.url());
+    } catch (const CSVSidecarReader::ReadError& error) {
+        setProgress(1.0);
+        throw ProcessError::sidecarIsMalformed(source.url(), error.reason());
+    } catch (const JSONSidecarReader::ReadError& error) {
+        setProgress(1.0);
+        throw ProcessError::sidecarIsMalformed(source.url(), error.reason());
+    } catch (const CSVParseError& error) {
+        setProgress(1.0);
+        throw ProcessError::sidecarIsMalformed(source.url(), TL("ImportTagValuesTaskNoCSVText", error.what()));
     } catch (...) {
         setProgress(1.0);
         throw;
     }
     for (const auto& row : reading.skippedRows)
-        failable([&] { throw ProcessError::rowIsInvalid(row.rowNumber, row.fieldCount); });
+        failable([&] { throw ProcessError::rowIsInvalid(source.url(), row.rowNumber, row.fieldCount); });
+    for (const auto& remark : reading.remarks)
+        failable([&] { throw ProcessError::choiceIsMade(source.url(), remark); });
     setValues(reading.values, reading.groups);
     setProgress(1.0);
 }

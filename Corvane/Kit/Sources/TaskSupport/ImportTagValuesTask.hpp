@@ -39,8 +39,13 @@ public:
         static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         static ProcessError sourceURLIsMissing() { return ProcessError("Sidecar URL is missing"); }
         static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
+        /// A sidecar that is not imported, with the place and kind of its fault.
+        static ProcessError sidecarIsMalformed(const std::filesystem::path& sidecar, const std::string& reason);
         /// A sidecar row that is not a tag name and a value; the row was skipped, the others imported.
-        static ProcessError rowIsInvalid(std::size_t rowNumber, std::size_t fieldCount);
+        static ProcessError rowIsInvalid(const std::filesystem::path& sidecar, std::size_t rowNumber,
+                                         std::size_t fieldCount);
+        /// What the reader took where the sidecar left a choice (a tag given twice); the others were imported.
+        static ProcessError choiceIsMade(const std::filesystem::path& sidecar, const std::string& remark);
         /// Values that the file cannot hold, left out of the import (`ImportedValues`); the others were imported.
         static ProcessError valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names);
 
