@@ -6,6 +6,7 @@
 #include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ImmutableFlag.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -456,6 +457,36 @@ TEST(SyncSidecarFilesTask, AnXMPSidecarImportLeavesOutWhatOnlyRestatesTheFilesVa
         else
             EXPECT_EQ(testsupport::readFile(c.file), before);
     }
+}
+
+TEST(SyncSidecarFilesTask, AnExportIntoAFolderThatCannotBeWrittenNamesTheSidecarItsFileAndTheFolder) {
+    testsupport::TempDir dir;
+    const auto jpeg = testsupport::taggedTinyJpeg(dir, "a.jpg", {"-EXIF:Artist=Ann"});
+    const auto bytes = testsupport::readFile(jpeg);
+    const auto out = dir / "out";
+    std::filesystem::create_directory(out);
+    dir.write("out/a.EXIF", "earlier");
+    const auto exif = out / "a.EXIF";
+    const auto xmp = out / "a.XMP";
+    const std::pair<const char*, std::string> cases[] = {
+        {"xmp", "The sidecar " + xmp.string() + " of " + jpeg.string() +
+                    " could not be written: no file can be created in its folder " + out.string()},
+        // A sidecar there is replaced from a private copy.
+        {"exif", "The sidecar " + exif.string() + " could not be written: cannot create a temporary file next to " +
+                     exif.string() + ": Operation not permitted"},
+    };
+    for (const auto& [type, message] : cases) {
+        SCOPED_TRACE(type);
+        const testsupport::ImmutableFlag flag(out);
+        if (!flag.isSet())
+            GTEST_SKIP() << "the file system or the process sets no immutable flag here";
+        const auto errors = errorTexts(*performed<SyncSidecarFilesTask>(
+            syncOf(tasktest::readEditors({jpeg}), SyncSidecarFilesTask::Action::exportSidecar, type, out)));
+        EXPECT_EQ(errors, Strings{message});
+        EXPECT_EQ(testsupport::readFile(jpeg), bytes);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out / "a.XMP"));
+    EXPECT_EQ(testsupport::readFile(out / "a.EXIF"), "earlier");
 }
 
 } // namespace valuetasktest

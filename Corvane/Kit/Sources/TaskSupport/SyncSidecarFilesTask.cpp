@@ -95,26 +95,36 @@ struct Replacement {
 
 /// The messages of a job: one for each file of which an export made no sidecar while the tool named no error about
 /// it, as the value export names it (the tool, which says so only on some commands, found nothing to copy from a file
-/// there, or no file); then the tool's error lines as one.
+/// there, or no file), and one for each sidecar the tool could not create, naming its folder; then the tool's other
+/// error lines as one.
 std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
                                      const std::string& format) {
-    std::set<std::string> exported;
+    std::map<std::string, const Command*> exported;
     for (const auto& command : commands)
         if (command.output)
-            exported.insert(command.storage.source().url().string());
+            exported.emplace(command.storage.source().url().string(), &command);
     std::set<std::string> named;
     std::string others;
+    std::vector<std::string> messages;
     std::istringstream lines(output.joinUnknownErrors().value_or(""));
     for (std::string line; std::getline(lines, line);) {
         static const std::string nothingCopied = "Warning: No writable tags set from ";
         if (line.starts_with(nothingCopied) && exported.contains(line.substr(nothingCopied.size())))
             continue;
+        const auto source = std::find_if(exported.begin(), exported.end(),
+                                         [&](const auto& each) { return line.ends_with(" - " + each.first); });
+        if (source != exported.end()) {
+            named.insert(source->first);
+            // The tool names the file it could not create, which may be a scratch file beside the sidecar.
+            if (line.starts_with("Error: Error creating file")) {
+                const auto sidecar = source->second->sidecar.value_or(*source->second->output);
+                messages.push_back(
+                    TL("SidecarCannotBeCreated", sidecar.string(), source->first, sidecar.parent_path().string()));
+                continue;
+            }
+        }
         others += (others.empty() ? "" : "\n") + line;
-        for (const auto& path : exported)
-            if (line.ends_with(" - " + path))
-                named.insert(path);
     }
-    std::vector<std::string> messages;
     for (const auto& command : commands) {
         std::error_code error;
         const auto path = command.storage.source().url().string();
