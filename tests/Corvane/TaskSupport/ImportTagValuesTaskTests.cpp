@@ -182,6 +182,30 @@ TEST(ImportTagValuesTask, DamagedSidecarsAreNamedWithThePlaceAndKindOfTheirFault
     }
 }
 
+TEST(ImportTagValuesTask, AToolSidecarWhoseContentIsOfAnotherKindIsNamedAndSetsNothing) {
+    testsupport::TempDir dir;
+    const auto picture = dir.write("a.jpg", testsupport::tinyJpeg());
+    for (const auto& [name, kind] : {std::pair{"text.exif", "EXIF"}, {"text.XMP", "XMP"}, {"text.mie", "MIE"}}) {
+        SCOPED_TRACE(name);
+        const std::string content = "Artist: me\n";
+        const auto sidecar = dir.write(name, content);
+        const auto editor = emptyEditor(picture);
+        EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(importOf(sidecar, {editor}))),
+                  Strings{"The sidecar " + sidecar.string() +
+                          " is not imported: ExifTool reads it as text (text/plain), "
+                          "not as an " +
+                          kind + " sidecar"});
+        EXPECT_TRUE(editor->writtenTagNames().empty());
+        EXPECT_EQ(testsupport::readFile(sidecar), content);
+    }
+    const auto exif = dir / "real.exif";
+    testsupport::exiftool({"-q", "-EXIF:Artist=Ann", "-o", exif.string(),
+                           testsupport::taggedTinyJpeg(dir, "b.jpg", {"-EXIF:Artist=Ann"}).string()});
+    const auto editor = emptyEditor(picture);
+    EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(importOf(exif, {editor}))).empty());
+    EXPECT_EQ(editor->writtenValue(artist), "Ann");
+}
+
 TEST(ImportTagValuesTask, ChoicesOfTheSidecarReaderAreNamedWithWhatWasTaken) {
     testsupport::TempDir dir;
     const auto sidecar = dir.write("values.json", R"({

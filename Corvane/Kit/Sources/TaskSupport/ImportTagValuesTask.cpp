@@ -8,6 +8,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportedValues.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <algorithm>
 
@@ -27,6 +28,12 @@ bool holdsFormat(const std::unordered_set<MediaType>& types, const MediaType& ty
 ImportTagValuesTask::ProcessError
 ImportTagValuesTask::ProcessError::sidecarIsMalformed(const std::filesystem::path& sidecar, const std::string& reason) {
     return ProcessError(TL("ImportTagValuesTaskSidecarIsMalformed", sidecar.string(), reason));
+}
+
+ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::sidecarIsText(const std::filesystem::path& sidecar,
+                                                                                   const std::string& kind,
+                                                                                   const std::string& mimeType) {
+    return ProcessError(TL("ImportTagValuesTaskSidecarIsText", sidecar.string(), mimeType, kind));
 }
 
 ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvalid(const std::filesystem::path& sidecar,
@@ -124,6 +131,13 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
     const auto found = storages.find(source.url());
     if (found != storages.end()) {
         const auto& storage = found->second;
+        // A sidecar's content is of its kind: the tool reads a text named `.exif` as a text, with no values.
+        const auto type = typeOfSource(source);
+        const auto mimeType = storage.originalValue(TagItems::itemFileMIMEType().name);
+        if (type && type->kind() == MediaKind::sidecar && mimeType && mimeType->starts_with("text/")) {
+            setProgress(1.0);
+            throw ProcessError::sidecarIsText(source.url(), type->format(), *mimeType);
+        }
         Values values;
         Values groups;
         for (const auto& [name, value] : storage.originalValues()) {

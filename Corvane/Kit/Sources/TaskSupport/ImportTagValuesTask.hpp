@@ -41,6 +41,9 @@ public:
         static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
         /// A sidecar that is not imported, with the place and kind of its fault.
         static ProcessError sidecarIsMalformed(const std::filesystem::path& sidecar, const std::string& reason);
+        /// A sidecar of a tool kind (`.exif`) whose content the tool reads as a text: nothing is set.
+        static ProcessError sidecarIsText(const std::filesystem::path& sidecar, const std::string& kind,
+                                          const std::string& mimeType);
         /// A sidecar row that is not a tag name and a value; the row was skipped, the others imported.
         static ProcessError rowIsInvalid(const std::filesystem::path& sidecar, std::size_t rowNumber,
                                          std::size_t fieldCount);
