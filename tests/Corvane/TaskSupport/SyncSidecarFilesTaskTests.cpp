@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
@@ -487,6 +488,24 @@ TEST(SyncSidecarFilesTask, AnExportIntoAFolderThatCannotBeWrittenNamesTheSidecar
     }
     EXPECT_FALSE(std::filesystem::exists(out / "a.XMP"));
     EXPECT_EQ(testsupport::readFile(out / "a.EXIF"), "earlier");
+}
+
+TEST(SyncSidecarFilesTask, AnImportOfASidecarTheToolReadsAsTextNamesItAndLeavesTheFileAsItWas) {
+    testsupport::TempDir dir;
+    const auto jpeg = testsupport::taggedTinyJpeg(dir, "a.jpg", {"-XMP:Title=own"});
+    const auto bytes = testsupport::readFile(jpeg);
+    for (const auto& [type, sidecar] : {std::pair{"exif", "a.EXIF"}, {"xmp", "a.XMP"}}) {
+        SCOPED_TRACE(type);
+        const auto text = dir.write(sidecar, "Title: from text\n");
+        const auto errors =
+            errorTexts(*performed<SyncSidecarFilesTask>(syncOf(tasktest::readEditors({jpeg}), importing, type)));
+        const auto message = "The sidecar " + text.string() + " is not imported: ExifTool reads it as text " +
+                             "(text/plain), not as an " + uppercased(type) + " sidecar";
+        EXPECT_EQ(errors, Strings{message});
+        EXPECT_EQ(testsupport::readFile(jpeg), bytes);
+        EXPECT_EQ(testsupport::readFile(text), "Title: from text\n");
+        std::filesystem::remove(text);
+    }
 }
 
 } // namespace valuetasktest

@@ -62,6 +62,13 @@ std::unordered_set<MediaType> ImportTagValuesTask::supportedSourceTypes() {
     return valueFileTypes({MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other});
 }
 
+std::optional<std::string> ImportTagValuesTask::textMIMEType(const TagStorage& storage) {
+    auto mimeType = storage.originalValue(TagItems::itemFileMIMEType().name);
+    if (mimeType && mimeType->starts_with("text/"))
+        return mimeType;
+    return std::nullopt;
+}
+
 bool ImportTagValuesTask::canImportSource(const std::filesystem::path& url) {
     return isTypeOf(supportedSourceTypes(), url);
 }
@@ -133,8 +140,8 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
         const auto& storage = found->second;
         // A sidecar's content is of its kind: the tool reads a text named `.exif` as a text, with no values.
         const auto type = typeOfSource(source);
-        const auto mimeType = storage.originalValue(TagItems::itemFileMIMEType().name);
-        if (type && type->kind() == MediaKind::sidecar && mimeType && mimeType->starts_with("text/")) {
+        const auto mimeType = textMIMEType(storage);
+        if (type && type->kind() == MediaKind::sidecar && mimeType) {
             setProgress(1.0);
             throw ProcessError::sidecarIsText(source.url(), type->format(), *mimeType);
         }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TagEditor;
+class TagStorage;
 
 /// Copies the tag values of one source file into editors as unsaved edits, in one edition session: a JSON or CSV
 /// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
@@ -64,6 +65,8 @@ public:
     static std::unordered_set<MediaType> supportedSourceTypes();
     /// Whether the path's extension names one of `supportedSourceTypes()`.
     static bool canImportSource(const std::filesystem::path& url);
+    /// The MIME type of a file the tool read as text ("text/plain"); none for any other.
+    static std::optional<std::string> textMIMEType(const TagStorage& storage);
 
     Priority priority() const override { return Priority::reading; }
     std::string title() const override;
