@@ -303,17 +303,24 @@ void RCWindowController::importProfiles() {
 }
 
 void RCWindowController::importProfiles(const std::filesystem::path& url) {
-    Profiles imported;
+    PhotosRemoteProfileFile imported;
     try {
-        imported = PhotosRemoteProfileFile::from(url).profiles;
+        imported = PhotosRemoteProfileFile::from(url);
     } catch (const std::exception& error) {
-        showErrorAlert(error.what(), "RemoteProfilesImportDidFailMessageText",
+        showErrorAlert(TL("RemoteProfilesImportDidFailMessageText", url.filename().string()), error.what(),
                        "RemoteProfilesImportDidFailInformativeText", "RemoteProfilesImportDidFailOKButton");
         return;
     }
     auto& manager = PhotosRemoteManager::shared();
-    manager.insertProfiles(std::move(imported), static_cast<std::int64_t>(manager.profiles().size()));
+    manager.insertProfiles(std::move(imported.profiles), static_cast<std::int64_t>(manager.profiles().size()));
     saveProfiles();
+    if (!imported.leftOut.empty()) {
+        std::string lines;
+        for (const auto& line : imported.leftOut)
+            lines += (lines.empty() ? "" : "\n") + line;
+        showErrorAlert(TL("RemoteProfilesImportLeftOutMessageText", url.filename().string()), lines,
+                       "RemoteProfilesImportLeftOutInformativeText", "RemoteProfilesImportDidFailOKButton");
+    }
 }
 
 void RCWindowController::exportProfiles() {
@@ -336,18 +343,18 @@ void RCWindowController::exportProfiles(const std::filesystem::path& url) {
     try {
         PhotosRemoteProfileFile{std::nullopt, selected}.exportTo(url);
     } catch (const std::exception& error) {
-        showErrorAlert(error.what(), "RemoteProfilesExportDidFailMessageText",
+        showErrorAlert(TL("RemoteProfilesExportDidFailMessageText"), error.what(),
                        "RemoteProfilesExportDidFailInformativeText", "RemoteProfilesExportDidFailOKButton");
     }
 }
 
-void RCWindowController::showErrorAlert(const std::string& error, const char* messageKey, const char* informativeKey,
-                                        const char* okKey) {
+void RCWindowController::showErrorAlert(const std::string& message, const std::string& error,
+                                        const char* informativeKey, const char* okKey) {
     QWidget* shown = windowIfLoaded();
     if (!shown)
         return;
     auto alert = Alert::make();
-    alert->messageText = TL(messageKey);
+    alert->messageText = message;
     alert->informativeText = TL(informativeKey, error);
     alert->addButton(TL(okKey));
     alert->beginSheetModal(shown);
@@ -412,7 +419,7 @@ void RCWindowController::finishApply(const platform::AppleScriptResult& result) 
     progressOverlay_.hide();
     updateWindowState();
     if (!result.isSuccess())
-        showErrorAlert(scriptFailure(result), "RemoteApplyScriptDidFailMessageText",
+        showErrorAlert(TL("RemoteApplyScriptDidFailMessageText"), scriptFailure(result),
                        "RemoteApplyScriptDidFailInformativeText", "RemoteApplyScriptDidFailOKButton");
 }
 

@@ -112,7 +112,8 @@ private:
     void showApplyFailedAlert();
     void runApply();
     void finishApply(const platform::AppleScriptResult& result);
-    void showErrorAlert(const std::string& error, const char* messageKey, const char* informativeKey,
+    /// An alert of the message, with the error put into the informative text.
+    void showErrorAlert(const std::string& message, const std::string& error, const char* informativeKey,
                         const char* okKey);
     void propertyEditionDidEnd(int returnCode);
     void startObservations();

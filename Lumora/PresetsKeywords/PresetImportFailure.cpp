@@ -10,3 +10,8 @@ PresetImportFailure PresetImportFailure::of(const std::filesystem::path& url, co
     return {TL("PresetManagerImportDidFailMessageText", name),
             TL("PresetManagerImportDidFailInformativeText", std::string(error.what()))};
 }
+
+PresetImportFailure PresetImportFailure::ofEmptyFile(const std::filesystem::path& url) {
+    return {TL("PresetManagerImportEmptyMessageText", url.filename().string()),
+            TL("PresetManagerImportEmptyInformativeText")};
+}

@@ -12,4 +12,6 @@ struct PresetImportFailure {
 
     /// The texts for the error that importing the file at `url` raised.
     static PresetImportFailure of(const std::filesystem::path& url, const std::exception& error);
+    /// The texts for a preset file that holds no group or preset (`[]`): nothing is imported from it.
+    static PresetImportFailure ofEmptyFile(const std::filesystem::path& url);
 };

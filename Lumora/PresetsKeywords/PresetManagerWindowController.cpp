@@ -431,14 +431,21 @@ void PresetManagerWindowController::importPresets(const std::filesystem::path& u
             throw std::runtime_error(TL("PresetManagerImportTooLarge", static_cast<long>(maximumImportSize >> 20)));
         file = PresetFile::from(url);
     } catch (const std::exception& error) {
-        auto failure = PresetImportFailure::of(url, error);
-        ManagerWindows::showFailure(windowIfLoaded(), std::move(failure.messageText),
-                                    std::move(failure.informativeText), TL("PresetManagerImportDidFailOKButton"));
+        showImportFailure(PresetImportFailure::of(url, error));
+        return;
+    }
+    if (file.groups.empty()) {
+        showImportFailure(PresetImportFailure::ofEmptyFile(url));
         return;
     }
     auto& manager = PresetManager::shared();
     manager.insertGroups(file.groups, manager.groups().size());
     saveToDefaults();
+}
+
+void PresetManagerWindowController::showImportFailure(PresetImportFailure failure) {
+    ManagerWindows::showFailure(windowIfLoaded(), std::move(failure.messageText), std::move(failure.informativeText),
+                                TL("PresetManagerImportDidFailOKButton"));
 }
 
 void PresetManagerWindowController::exportPresets(const std::filesystem::path& url) {

@@ -7,6 +7,7 @@
 #include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
 #include "Lumora/Kestrel/Views/WindowController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditableProperty.hpp"
+#include "Lumora/PresetsKeywords/PresetImportFailure.hpp"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -141,6 +142,7 @@ private:
     void beginEditSheet(const std::shared_ptr<WindowController>& sheet);
     void showFailure(const char* messageKey, const char* informativeKey, const char* buttonKey,
                      const std::string& description);
+    void showImportFailure(PresetImportFailure failure);
 
     QPointer<QMainWindow> window_;
     QPointer<QMenu> toolbarItemCreateMenu_;

@@ -13,6 +13,11 @@ std::string failure(const std::string& what, const std::filesystem::path& url) {
     return what + " \u201c" + url.filename().string() + "\u201d";
 }
 
+std::string undeterminedEncoding(const std::string& file) {
+    return "The text encoding of " + file +
+           " could not be determined (UTF-8, or UTF-16 or UTF-32 with a byte-order mark, is read).";
+}
+
 } // namespace
 
 std::string ThesaurusFileText::decode(std::string_view bytes) {
@@ -23,8 +28,7 @@ std::string ThesaurusFileText::decode(std::string_view bytes) {
     const QString text = decoder.decode(data);
     // No text holds NUL: such bytes are another encoding (UTF-16 without its mark) or no text at all.
     if (decoder.hasError() || text.contains(QChar(u'\0')))
-        throw Error("The text encoding of the file could not be determined (UTF-8, or UTF-16 or UTF-32 with a "
-                    "byte-order mark, is read).");
+        throw Error(undeterminedEncoding("the file"));
     return text.toStdString();
 }
 
@@ -44,5 +48,9 @@ std::string ThesaurusFileText::read(const std::filesystem::path& url) {
     }
     if (file.bad())
         throw Error(failure("The file could not be read:", url) + ".");
-    return decode(bytes);
+    try {
+        return decode(bytes);
+    } catch (const Error&) {
+        throw Error(undeterminedEncoding(failure("the file", url)));
+    }
 }

@@ -22,6 +22,7 @@ struct ThesaurusFileText {
 
     /// The bytes decoded; throws Error for bytes of no encoding told.
     static std::string decode(std::string_view bytes);
-    /// The file's bytes decoded; throws Error when it is no regular file, cannot be read or is too large.
+    /// The file's bytes decoded; throws Error, naming the file, when it is no regular file, cannot be read, is too
+    /// large or its bytes are of no encoding told.
     static std::string read(const std::filesystem::path& url);
 };

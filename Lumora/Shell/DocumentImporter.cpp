@@ -30,6 +30,11 @@ void importPresetsFrom(std::shared_ptr<const Paths> urls, std::size_t index, std
                     [urls, index, next, failure] { importPresetsFrom(urls, index + 1, next, failure); });
             return;
         }
+        if (file.groups.empty()) {
+            failure(PresetImportFailure::ofEmptyFile((*urls)[index]),
+                    [urls, index, next, failure] { importPresetsFrom(urls, index + 1, next, failure); });
+            return;
+        }
         auto& manager = PresetManager::shared();
         manager.insertGroups(file.groups, manager.groups().size());
         savePresets();

@@ -129,6 +129,16 @@ bool isValidUTF8(std::string_view bytes) {
     return allCodePoints(bytes, [](UChar32 c) { return c >= 0; });
 }
 
+std::optional<std::size_t> illFormedUTF8Offset(std::string_view bytes) {
+    std::optional<std::size_t> found;
+    visitCodePoints(bytes, [&](UChar32 c, size_t offset, size_t) {
+        if (c < 0)
+            found = offset;
+        return c >= 0;
+    });
+    return found;
+}
+
 std::string repairedUTF8(std::string_view bytes) {
     return withIllFormedReplaced(bytes, [](std::string_view) { return std::string("\xEF\xBF\xBD"); });
 }

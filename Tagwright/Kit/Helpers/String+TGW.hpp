@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ std::string withoutLineEnd(std::string line);
 
 /// Whether the bytes are well-formed UTF-8.
 bool isValidUTF8(std::string_view bytes);
+
+/// The offset of the first ill-formed UTF-8 sequence of the bytes; none for well-formed UTF-8.
+std::optional<std::size_t> illFormedUTF8Offset(std::string_view bytes);
 
 /// The bytes with every ill-formed UTF-8 sequence replaced by U+FFFD; valid UTF-8 comes back unchanged.
 std::string repairedUTF8(std::string_view bytes);

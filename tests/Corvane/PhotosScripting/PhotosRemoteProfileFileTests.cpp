@@ -52,9 +52,9 @@ TEST(PhotosRemoteProfileFile, Forms) {
 }
 
 TEST(PhotosRemoteProfileFile, Refusals) {
-    for (const char* text : {R"({"profiles":[]})", R"({"description":null,"profiles":[]})",
-                             R"({"description":"d","profiles":[{"name":"n"}]})", R"({"description":"d"})",
-                             R"([{"name":"n"}])", "not json", "", "\"text\""})
+    for (const char* text :
+         {R"({"profiles":[]})", R"({"description":null,"profiles":[]})", R"({"description":"d","profiles":{}})",
+          R"({"description":"d"})", "not json", "", "\"text\""})
         EXPECT_THROW(PhotosRemoteProfileFile::fromJSONData(text), platform::DecodingError) << text;
     try {
         PhotosRemoteProfileFile::fromJSONData(R"({"profiles":[]})");
@@ -63,6 +63,22 @@ TEST(PhotosRemoteProfileFile, Refusals) {
     }
     testsupport::TempDir dir;
     EXPECT_THROW(PhotosRemoteProfileFile::from(dir / "missing.rcprofiles"), std::filesystem::filesystem_error);
+}
+
+TEST(PhotosRemoteProfileFile, ProfilesThatCannotBeReadAreLeftOutAndNamedAndTheOthersRead) {
+    auto trip = profileNamed("Trip")->encode();
+    trip["location_value"] = {{"coordinates", {{"_0", 95}, {"_1", 6.15}}}};
+    const auto profiles =
+        json::array({profileNamed("Home")->encode(), trip, json{{"name", 3}}, profileNamed("Work")->encode()});
+    const std::vector<std::string> leftOut{
+        "The Photos remote profile “Trip”: The coordinates lie outside latitude -90...90 or longitude -180...180.",
+        "The Photos remote profile at position 3: Expected to decode string but found number instead."};
+    for (const auto& document : {json{{"description", "d"}, {"profiles", profiles}}, profiles}) {
+        SCOPED_TRACE(document.is_array() ? "bare list" : "object");
+        const auto read = PhotosRemoteProfileFile::fromJSONData(document.dump());
+        EXPECT_EQ(fileProfileNames(read), (std::vector<std::string>{"Home", "Work"}));
+        EXPECT_EQ(read.leftOut, leftOut);
+    }
 }
 
 TEST(PhotosRemoteProfileFile, ExportNeedsAnExistingFolder) {

@@ -51,10 +51,14 @@ std::shared_ptr<TagEditor> photoEditorAt(const std::filesystem::path& path) {
 
 TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
     testsupport::TempDir dir;
-    const std::string noName = "The table has no File:FileName column: each row names its file by a File:FileName "
-                               "and a File:FilePath column";
-    const std::string noPath = "The table has no File:FilePath column: each row names its file by a File:FileName "
-                               "and a File:FilePath column";
+    const auto noName = [&](const std::string& name) {
+        return "The table " + (dir / name).string() +
+               " has no File:FileName column: each row names its file by a File:FileName and a File:FilePath column";
+    };
+    const auto noPath = [&](const std::string& name) {
+        return "The table " + (dir / name).string() +
+               " has no File:FilePath column: each row names its file by a File:FileName and a File:FilePath column";
+    };
     const auto malformed = [&](const std::string& name, const std::string& reason) {
         return "The table " + (dir / name).string() + " is not imported: it is no valid CSV text (" + reason + ")";
     };
@@ -65,14 +69,18 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
         std::string content;
         std::string error;
     } cases[] = {
-        {"empty.csv", "", noName},
-        {"pathOnly.csv", "File:FilePath,x,EXIF:Artist" + row, noName},
-        {"nameOnly.csv", "x,File:FileName,EXIF:Artist" + row, noPath},
+        {"empty.csv", "", noName("empty.csv")},
+        {"rowsOnly.csv", row.substr(1) + row, noName("rowsOnly.csv")},
+        {"pathOnly.csv", "File:FilePath,x,EXIF:Artist" + row, noName("pathOnly.csv")},
+        {"nameOnly.csv", "x,File:FileName,EXIF:Artist" + row, noPath("nameOnly.csv")},
         {"table.txt", "File:FilePath,File:FileName,EXIF:Artist" + row, "Table type is uknown"},
         {"broken.csv", "File:FilePath,File:FileName\n\"a\"b,c",
          malformed("broken.csv", "Can't have non-quote here: b (line 2)")},
         {"latin.csv", "File:FilePath,File:FileName,EXIF:Artist" + row + "\xe9",
-         malformed("latin.csv", "The CSV file is not valid UTF-8 text")},
+         malformed("latin.csv", "The CSV file is not valid UTF-8 text (line 2)")},
+        {"nul.csv", "File:FilePath,File:FileName,EXIF:Artist" + row + std::string("\0x", 2),
+         "The table " + (dir / "nul.csv").string() +
+             " is not imported: its EXIF:Artist cell of row 2 holds a NUL character, which no tag can keep"},
         {"open.csv", "File:FilePath,File:FileName,EXIF:Artist" + row + "\n\"unterminated quote,z,w\n",
          malformed("open.csv", "The quote opened on line 3 is never closed")},
         // A few kilobytes that padded to the widest row would take gigabytes.
@@ -82,8 +90,10 @@ TEST(ImportCSVTableTask, TablesWithoutTheFileColumnsOrOfAnotherTypeSetNothing) {
         {"long.csv", "File:FilePath,File:FileName" + row + "\n" + std::string(16 * 1024 * 1024 + 1, 'x'),
          malformed("long.csv", "A field of row 3 is longer than 16777216 bytes")},
     };
-    for (const auto& check : cases)
+    for (const auto& check : cases) {
         EXPECT_EQ(importTable({editor}, dir.write(check.name, check.content)), Strings{check.error}) << check.name;
+        EXPECT_EQ(testsupport::readFile(dir / check.name), check.content) << check.name;
+    }
     // A table that cannot be read says why.
     std::filesystem::create_directory(dir / "folder.csv");
     for (const auto& [name, reason] :
@@ -128,10 +138,15 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
                                                   (dir / "d.jpg").string() +
                                                   ",nobody,x,nobody,1,1\n"
                                                   "e.jpg,x,,pathless,x,pathless,1,1\n");
-    EXPECT_EQ(importTable({editorA, twinA, editorB, editorC}, table),
-              (Strings{"Rows of the table that have no File:FilePath are skipped: 7",
-                       "Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: 4",
-                       "Rows of the table that name no open file are skipped: 6"}))
+    EXPECT_EQ(
+        importTable({editorA, twinA, editorB, editorC}, table),
+        (Strings{"Rows of the table that have no File:FilePath are skipped: 7",
+                 "Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: 4",
+                 "Rows of the table that name no open file are skipped: 6",
+                 "The table " + table.string() +
+                     " has more than one EXIF:ExifImageWidth column (columns 7, 8): of each row the last of "
+                     "their cells that is not empty is taken",
+                 "Cells of the table " + table.string() + " past its header's last column are left out, in rows 3"}))
         << "B.jpg is not its path's name though b.jpg is open, and d.jpg is not open";
 
     std::string many = "File:FileName,File:FilePath\n";
@@ -226,6 +241,41 @@ TEST(ImportCSVTableTask, ColumnsNameTheGroupTheirValuesComeFrom) {
                                b.string() + ",,\n");
     EXPECT_EQ(importTable({editor}, dir / "table.csv"), Strings{});
     EXPECT_EQ(editor->writtenValue(ownerName), TagValueClear());
+}
+
+TEST(ImportCSVTableTask, ChoicesTheTableLeavesAreNamedWithWhatWasTaken) {
+    testsupport::TempDir dir;
+    const auto a = dir / "a.jpg";
+    const auto other = dir / "other.jpg";
+    const auto table = dir / "table.csv";
+    const auto in = "The table " + table.string() + " ";
+    const struct {
+        std::string header;
+        std::string cells;
+        std::string error;
+        std::string artist;
+    } cases[] = {
+        {"EXIF:Artist,EXIF:Artist", "first,last",
+         in + "has more than one EXIF:Artist column (columns 3, 4): of each row the last of their cells that is not "
+              "empty is taken",
+         "last"},
+        {"EXIF:IFD0:Artist,EXIF : IFD0 : Artist", "first,",
+         in + "has more than one EXIF:IFD0:Artist column (columns 3, 4): of each row the last of their cells that is "
+              "not empty is taken",
+         "first"},
+        {"EXIF:Artist,File:FilePath", "by path," + other.string(),
+         in + "has more than one File:FilePath column (columns 2, 4): the first is used", "by path"},
+        {"EXIF:Artist", "short,extra,cells",
+         "Cells of the table " + table.string() + " past its header's last column are left out, in rows 2", "short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const auto editor = photoEditorAt(a);
+        const auto content = "File:FileName,File:FilePath," + c.header + "\na.jpg," + a.string() + "," + c.cells + "\n";
+        EXPECT_EQ(importTable({editor}, dir.write("table.csv", content)), Strings{c.error});
+        EXPECT_EQ(editor->currentValue(artist), c.artist);
+        EXPECT_EQ(testsupport::readFile(table), content);
+    }
 }
 
 TEST(ImportCSVTableTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersImported) {

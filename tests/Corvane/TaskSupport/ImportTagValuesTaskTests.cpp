@@ -125,17 +125,102 @@ TEST(ImportTagValuesTask, CSVRowsOfTheWrongShapeAreReportedAndTheOthersImported)
     const auto sidecar = dir.write("values.csv", "EXIF:Artist,csv\nXMP:Title,a,b\nIPTC:ObjectName,object");
     const auto editor = emptyEditor(dir / "a.jpg");
     const auto task = performed<ImportTagValuesTask>(importOf(sidecar, {editor}));
-    EXPECT_EQ(errorTexts(*task), Strings{"Row 2 of the sidecar has 3 fields instead of a tag name and a value"});
+    EXPECT_EQ(errorTexts(*task),
+              Strings{"Row 2 of the sidecar " + sidecar.string() + " has 3 fields instead of a tag name and a value"});
     EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, objectName}));
 
     const auto broken = dir.write("broken.csv", "EXIF:Artist,\xC3\x28");
     const auto failed = performed<ImportTagValuesTask>(importOf(broken, {editor}));
-    EXPECT_EQ(errorTexts(*failed), Strings{"Data decoding failed"});
+    EXPECT_EQ(errorTexts(*failed),
+              Strings{"The sidecar " + broken.string() + " is not imported: it is no UTF-8 text (line 1)"});
     EXPECT_EQ(failed->progress(), 1.0);
     EXPECT_EQ(editor->writtenValue(artist), "csv") << "no editor changes";
 
     const auto none = performed<ImportTagValuesTask>(importOf(dir.write("good.csv", "EXIF:Artist,x"), {}));
     EXPECT_TRUE(errorTexts(*none).empty());
+}
+
+TEST(ImportTagValuesTask, DamagedSidecarsAreNamedWithThePlaceAndKindOfTheirFaultAndSetNothing) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"truncated.json", "{\"EXIF:IFD0\": {\"Artist\": \"x\"",
+         "it is no valid JSON text (line 1, column 28: syntax error while parsing object - unexpected end of input"},
+        {"array.json", "[1,2,3]", "it holds a JSON array instead of an object of groups, each an object of tags"},
+        {"text.json", "\"hello\"", "it holds a JSON string instead of an object of groups, each an object of tags"},
+        {"group.json", R"({"EXIF:IFD0":"Artist"})",
+         R"(its group "EXIF:IFD0" holds a JSON string instead of an object of tags)"},
+        {"empty.json", "",
+         "it is no valid JSON text (line 1, column 1: syntax error while parsing value - unexpected end of input"},
+        {"latin1.json", "{\"EXIF:IFD0\": {\"Artist\": \"caf\xE9\"}}",
+         "it is no valid JSON text (line 1, column 31: syntax error while parsing value - invalid string: "
+         "ill-formed UTF-8 byte; last read: '\"caf\xEF\xBF\xBD\"')"},
+        {"huge.json", "{\"EXIF:IFD0\": {\"ISO\": 1e400}}",
+         "it is no valid JSON text (line 1, column 27: number overflow parsing '1e400')"},
+        {"nul.json", R"({"EXIF:IFD0": {"Artist": "a\u0000b"}})",
+         "the value of EXIF:IFD0:Artist holds a NUL character, which no tag can keep"},
+        {"nul.csv", std::string("EXIF:Copyright,c\nEXIF:Artist,a\0b\n", 32),
+         "the value of EXIF:Artist on row 2 holds a NUL character, which no tag can keep"},
+        {"latin1.csv", "EXIF:Copyright,c\nEXIF:Artist,caf\xE9\n", "it is no UTF-8 text (line 2)"},
+        {"quote.csv", "EXIF:Artist,\"a\"b\n", "it is no valid CSV text (Can't have non-quote here: b (line 1))"},
+    };
+    testsupport::TempDir dir;
+    const auto picture = dir.write("a.jpg", testsupport::tinyJpeg());
+    for (const auto& damaged : cases) {
+        const auto sidecar = dir.write(damaged.name, damaged.text);
+        const auto editor = emptyEditor(picture);
+        const auto errors = errorTexts(*performed<ImportTagValuesTask>(importOf(sidecar, {editor})));
+        ASSERT_EQ(errors.size(), 1u) << damaged.name;
+        EXPECT_EQ(errors.front().rfind("The sidecar " + sidecar.string() + " is not imported: " + damaged.reason, 0),
+                  0u)
+            << errors.front();
+        EXPECT_TRUE(editor->writtenTagNames().empty()) << damaged.name;
+        EXPECT_EQ(testsupport::readFile(sidecar), damaged.text) << damaged.name;
+        EXPECT_EQ(testsupport::readFile(picture), testsupport::tinyJpeg()) << damaged.name;
+    }
+}
+
+TEST(ImportTagValuesTask, AToolSidecarWhoseContentIsOfAnotherKindIsNamedAndSetsNothing) {
+    testsupport::TempDir dir;
+    const auto picture = dir.write("a.jpg", testsupport::tinyJpeg());
+    for (const auto& [name, kind] : {std::pair{"text.exif", "EXIF"}, {"text.XMP", "XMP"}, {"text.mie", "MIE"}}) {
+        SCOPED_TRACE(name);
+        const std::string content = "Artist: me\n";
+        const auto sidecar = dir.write(name, content);
+        const auto editor = emptyEditor(picture);
+        EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(importOf(sidecar, {editor}))),
+                  Strings{"The sidecar " + sidecar.string() +
+                          " is not imported: ExifTool reads it as text (text/plain), "
+                          "not as an " +
+                          kind + " sidecar"});
+        EXPECT_TRUE(editor->writtenTagNames().empty());
+        EXPECT_EQ(testsupport::readFile(sidecar), content);
+    }
+    const auto exif = dir / "real.exif";
+    testsupport::exiftool({"-q", "-EXIF:Artist=Ann", "-o", exif.string(),
+                           testsupport::taggedTinyJpeg(dir, "b.jpg", {"-EXIF:Artist=Ann"}).string()});
+    const auto editor = emptyEditor(picture);
+    EXPECT_TRUE(errorTexts(*performed<ImportTagValuesTask>(importOf(exif, {editor}))).empty());
+    EXPECT_EQ(editor->writtenValue(artist), "Ann");
+}
+
+TEST(ImportTagValuesTask, ChoicesOfTheSidecarReaderAreNamedWithWhatWasTaken) {
+    testsupport::TempDir dir;
+    const auto sidecar = dir.write("values.json", R"({
+        "EXIF:IFD0": {"Artist": "first", "Artist": "last", "Make": {"name": "x"}},
+        "IPTC": {"Keywords": ["k1", {"k": 2}, "k3"]}
+    })");
+    const auto editor = emptyEditor(dir / "a.jpg");
+    const auto errors = errorTexts(*performed<ImportTagValuesTask>(importOf(sidecar, {editor})));
+    const auto in = "In the sidecar " + sidecar.string() + ", ";
+    EXPECT_EQ(errors, (Strings{in + "EXIF:IFD0:Artist is given twice: the last one is taken",
+                               in + "the value of EXIF:IFD0:Make is a JSON object, which no tag holds: it is left out",
+                               in + "the value of IPTC:Keywords is a list with elements that are objects or lists: "
+                                    "they are left out"}));
+    EXPECT_EQ(editor->writtenValue(artist), "last");
+    EXPECT_EQ(editor->writtenValue(keywords), "k1,k3");
 }
 
 TEST(ImportTagValuesTask, SourcesThatCannotBeImported) {

@@ -1,11 +1,13 @@
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/ValueTaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ImmutableFlag.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -455,6 +457,54 @@ TEST(SyncSidecarFilesTask, AnXMPSidecarImportLeavesOutWhatOnlyRestatesTheFilesVa
             EXPECT_EQ(rawToolValues(c.file, {"XMP:all"}), *c.xmp);
         else
             EXPECT_EQ(testsupport::readFile(c.file), before);
+    }
+}
+
+TEST(SyncSidecarFilesTask, AnExportIntoAFolderThatCannotBeWrittenNamesTheSidecarItsFileAndTheFolder) {
+    testsupport::TempDir dir;
+    const auto jpeg = testsupport::taggedTinyJpeg(dir, "a.jpg", {"-EXIF:Artist=Ann"});
+    const auto bytes = testsupport::readFile(jpeg);
+    const auto out = dir / "out";
+    std::filesystem::create_directory(out);
+    dir.write("out/a.EXIF", "earlier");
+    const auto exif = out / "a.EXIF";
+    const auto xmp = out / "a.XMP";
+    const std::pair<const char*, std::string> cases[] = {
+        {"xmp", "The sidecar " + xmp.string() + " of " + jpeg.string() +
+                    " could not be written: no file can be created in its folder " + out.string()},
+        // A sidecar there is replaced from a private copy.
+        {"exif", "The sidecar " + exif.string() + " could not be written: cannot create a temporary file next to " +
+                     exif.string() + ": Operation not permitted"},
+    };
+    for (const auto& [type, message] : cases) {
+        SCOPED_TRACE(type);
+        const testsupport::ImmutableFlag flag(out);
+        if (!flag.isSet())
+            GTEST_SKIP() << "the file system or the process sets no immutable flag here";
+        const auto errors = errorTexts(*performed<SyncSidecarFilesTask>(
+            syncOf(tasktest::readEditors({jpeg}), SyncSidecarFilesTask::Action::exportSidecar, type, out)));
+        EXPECT_EQ(errors, Strings{message});
+        EXPECT_EQ(testsupport::readFile(jpeg), bytes);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out / "a.XMP"));
+    EXPECT_EQ(testsupport::readFile(out / "a.EXIF"), "earlier");
+}
+
+TEST(SyncSidecarFilesTask, AnImportOfASidecarTheToolReadsAsTextNamesItAndLeavesTheFileAsItWas) {
+    testsupport::TempDir dir;
+    const auto jpeg = testsupport::taggedTinyJpeg(dir, "a.jpg", {"-XMP:Title=own"});
+    const auto bytes = testsupport::readFile(jpeg);
+    for (const auto& [type, sidecar] : {std::pair{"exif", "a.EXIF"}, {"xmp", "a.XMP"}}) {
+        SCOPED_TRACE(type);
+        const auto text = dir.write(sidecar, "Title: from text\n");
+        const auto errors =
+            errorTexts(*performed<SyncSidecarFilesTask>(syncOf(tasktest::readEditors({jpeg}), importing, type)));
+        const auto message = "The sidecar " + text.string() + " is not imported: ExifTool reads it as text " +
+                             "(text/plain), not as an " + uppercased(type) + " sidecar";
+        EXPECT_EQ(errors, Strings{message});
+        EXPECT_EQ(testsupport::readFile(jpeg), bytes);
+        EXPECT_EQ(testsupport::readFile(text), "Title: from text\n");
+        std::filesystem::remove(text);
     }
 }
 

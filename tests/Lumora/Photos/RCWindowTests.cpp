@@ -10,6 +10,7 @@
 #include "Lumora/Support/Screenshot.hpp"
 #include "Support/TempDir.hpp"
 
+#include <QLabel>
 #include <QMimeData>
 #include <QTableView>
 
@@ -116,16 +117,39 @@ TEST_F(RemoteWindow, ADocumentThatIsNoProfileDocumentShowsTheImportAlertAndAddsN
     const auto broken = folder.write("broken.rcprofiles", "{\"profiles\": [ {\"name\": ");
     addProfiles({"mine"});
     window();
-    ModalScript::current().openPanel({broken}).alert(1000, TL("RemoteProfilesImportDidFailMessageText"));
+    ModalScript::current().openPanel({broken}).alert(
+        1000, TL("RemoteProfilesImportDidFailMessageText", std::string("broken.rcprofiles")));
     window().importProfiles();
     ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
     testsupport::pumpEvents();
     EXPECT_EQ(profileNames(), Names{"mine"});
 
-    ModalScript::current().alert(1000, TL("RemoteProfilesImportDidFailMessageText"));
+    ModalScript::current().alert(1000, TL("RemoteProfilesImportDidFailMessageText", std::string("missing.rcprofiles")));
     window().importProfiles(folder / "missing.rcprofiles");
     ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
     EXPECT_EQ(profileNames(), Names{"mine"});
+}
+
+TEST_F(RemoteWindow, AProfileThatCannotBeReadIsNamedAndTheOthersImported) {
+    testsupport::TempDir folder;
+    auto document = nlohmann::json::parse(testsupport::readFile(writeDocument(folder, "x", {"one", "far", "two"})));
+    document["profiles"][1]["location_value"] = {{"coordinates", {{"_0", 95}, {"_1", 6.15}}}};
+    const auto path = folder.write("trips.rcprofiles", document.dump());
+    const auto bytes = testsupport::readFile(path);
+    addProfiles({"mine"});
+    window();
+    std::string shown;
+    ModalScript::current().alert(1000, TL("RemoteProfilesImportLeftOutMessageText", std::string("trips.rcprofiles")),
+                                 [&](QWidget& alert) {
+                                     for (const auto* label : alert.findChildren<QLabel*>())
+                                         shown += label->text().toStdString() + "\n";
+                                 });
+    window().importProfiles(path);
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    EXPECT_EQ(profileNames(), (Names{"mine", "one", "two"}));
+    EXPECT_NE(shown.find("The Photos remote profile “far”: The coordinates lie outside latitude"), std::string::npos)
+        << shown;
+    EXPECT_EQ(testsupport::readFile(path), bytes);
 }
 
 TEST_F(RemoteWindow, ExportWritesOnlyTheSelectedProfilesInSelectionOrderAndReplacesAFile) {

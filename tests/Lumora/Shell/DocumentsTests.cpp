@@ -127,12 +127,14 @@ TEST(Documents, AnUnreadablePresetDocumentIsReportedAndTheOthersAreImported) {
     Opening opening;
     const auto broken = opening.folder.write("broken.lupreset", "[{\"presets\": \"no\"}]");
     const auto missing = opening.folder / "missing.lupresets";
+    const auto empty = opening.folder.write("empty.lupresets", "[]");
     const auto good = opening.folder.write("good.lupresets", presetDocument({"Good"}));
     ModalScript::current()
         .alert(continueButton, TL("ImportingPresetFilesAlertMessageText"))
         .alert(Alert::firstButtonResponse, "“broken.lupreset” is not a preset file")
-        .alert(Alert::firstButtonResponse, "“missing.lupresets” could not be read");
-    opening.open({broken, missing, good});
+        .alert(Alert::firstButtonResponse, "“missing.lupresets” could not be read")
+        .alert(Alert::firstButtonResponse, "“empty.lupresets” holds no presets");
+    opening.open({broken, missing, empty, good});
     EXPECT_EQ(groupNames(), (std::vector<std::string>{"Mine", "Good"}));
 }
 

@@ -1,7 +1,6 @@
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteManager.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
-#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Kit/StoreDefaults.hpp"
 
 #include "Platform/DecodingError.hpp"
@@ -9,20 +8,6 @@
 #include "Platform/NotificationCenter.hpp"
 
 #include <stdexcept>
-
-namespace {
-
-/// A stored profile as the user knows it: by its name, else by its place in the list.
-std::string entryDescription(const nlohmann::json& entry, std::size_t index) {
-    if (entry.is_object()) {
-        const auto name = entry.find("name");
-        if (name != entry.end() && name->is_string())
-            return TL("PhotosRemoteProfileNamed", name->get<std::string>());
-    }
-    return TL("PhotosRemoteProfileAtPosition", index + 1);
-}
-
-} // namespace
 
 PhotosRemoteManager& PhotosRemoteManager::shared() {
     static PhotosRemoteManager manager;
@@ -114,19 +99,9 @@ std::vector<std::string> PhotosRemoteManager::loadFromDefaults() {
     const auto data = KitSettings::shared().userDefaults()->dataForKey(profileSetUserDefaultsKey());
     if (!data)
         return {};
-    const auto stored = platform::JSONDecoding::parse(*data);
-    const auto& entries = platform::JSONDecoding::array(stored, {});
-    Profiles profiles;
-    std::vector<std::string> leftOut;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        try {
-            profiles.push_back(PhotosRemoteProfile::decode(entries[index], {std::to_string(index)}));
-        } catch (const platform::DecodingError& error) {
-            leftOut.push_back(entryDescription(entries[index], index) + ": " + error.debugDescription());
-        }
-    }
-    setProfiles(std::move(profiles));
-    return leftOut;
+    auto decoded = PhotosRemoteProfile::decodeEach(platform::JSONDecoding::parse(*data), {});
+    setProfiles(std::move(decoded.profiles));
+    return decoded.leftOut;
 }
 
 void PhotosRemoteManager::saveToDefaults() const {

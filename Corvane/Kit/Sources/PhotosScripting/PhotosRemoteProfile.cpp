@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/PhotosScripting/PhotosRemoteProfile.hpp"
 
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Utilities/CaseCoding.hpp"
 #include "Platform/DecodingError.hpp"
 #include "Platform/JSONDecoding.hpp"
@@ -14,6 +15,16 @@ using platform::JSONDecoding;
 using Path = JSONDecoding::Path;
 
 namespace {
+
+/// A profile of a list as the user knows it: by its name, else by its place in the list.
+std::string entryDescription(const json& entry, std::size_t index) {
+    if (entry.is_object()) {
+        const auto name = entry.find("name");
+        if (name != entry.end() && name->is_string())
+            return TL("PhotosRemoteProfileNamed", name->get<std::string>());
+    }
+    return TL("PhotosRemoteProfileAtPosition", index + 1);
+}
 
 json encodeValue(const PhotosRemoteProfile::FilenameValue& value) {
     if (const auto* custom = std::get_if<PhotosRemoteProfile::FilenameValue::Custom>(&value.value))
@@ -60,16 +71,18 @@ PhotosRemoteProfile::KeywordsValue decodeKeywords(const json& value, const Path&
     const auto [name, payload] = CaseCoding::member(value, {"none", "keywords"}, path);
     if (name == "none")
         return PhotosRemoteProfile::KeywordsValue::none();
-    return PhotosRemoteProfile::KeywordsValue::keywords(JSONDecoding::strings(
-        JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), CaseCoding::payloadPath(path, name, "_0")));
+    return PhotosRemoteProfile::KeywordsValue::keywords(
+        JSONDecoding::strings(JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)),
+                              CaseCoding::payloadPath(path, name, "_0")));
 }
 
 PhotosRemoteProfile::DescriptionValue decodeDescription(const json& value, const Path& path) {
     const auto [name, payload] = CaseCoding::member(value, {"none", "description"}, path);
     if (name == "none")
         return PhotosRemoteProfile::DescriptionValue::none();
-    return PhotosRemoteProfile::DescriptionValue::description(JSONDecoding::string(
-        JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)), CaseCoding::payloadPath(path, name, "_0")));
+    return PhotosRemoteProfile::DescriptionValue::description(
+        JSONDecoding::string(JSONDecoding::member(*payload, "_0", JSONDecoding::appending(path, name)),
+                             CaseCoding::payloadPath(path, name, "_0")));
 }
 
 PhotosRemoteProfile::DateTimeValue decodeDateTime(const json& value, const Path& path) {
@@ -228,6 +241,21 @@ PhotosRemoteProfile::decodeArray(const json& json, const std::vector<std::string
     for (std::size_t index = 0; index < array.size(); ++index)
         profiles.push_back(decode(array[index], JSONDecoding::appending(codingPath, std::to_string(index))));
     return profiles;
+}
+
+PhotosRemoteProfile::Decoded PhotosRemoteProfile::decodeEach(const json& json,
+                                                             const std::vector<std::string>& codingPath) {
+    Decoded decoded;
+    const auto& array = JSONDecoding::array(json, codingPath);
+    for (std::size_t index = 0; index < array.size(); ++index) {
+        try {
+            decoded.profiles.push_back(
+                decode(array[index], JSONDecoding::appending(codingPath, std::to_string(index))));
+        } catch (const platform::DecodingError& error) {
+            decoded.leftOut.push_back(entryDescription(array[index], index) + ": " + error.debugDescription());
+        }
+    }
+    return decoded;
 }
 
 json PhotosRemoteProfile::encodeArray(const std::vector<std::shared_ptr<PhotosRemoteProfile>>& profiles) {

@@ -158,6 +158,15 @@ public:
     /// Profiles from a JSON array of profile objects; throws platform::DecodingError.
     static std::vector<std::shared_ptr<PhotosRemoteProfile>> decodeArray(const nlohmann::json& json,
                                                                          const std::vector<std::string>& codingPath);
+    /// The profiles of a list that could be decoded, and a line for each other one naming it (by its name, else its
+    /// place) and its fault.
+    struct Decoded {
+        std::vector<std::shared_ptr<PhotosRemoteProfile>> profiles;
+        std::vector<std::string> leftOut;
+    };
+    /// Profiles from a JSON array of profile objects, each that cannot be decoded (a location out of range) left out
+    /// and named; throws platform::DecodingError when the JSON is no array.
+    static Decoded decodeEach(const nlohmann::json& json, const std::vector<std::string>& codingPath);
     /// Profiles as a JSON array of profile objects, in order.
     static nlohmann::json encodeArray(const std::vector<std::shared_ptr<PhotosRemoteProfile>>& profiles);
 

@@ -18,10 +18,11 @@ PhotosRemoteProfileFile PhotosRemoteProfileFile::fromJSONData(const std::string&
     const auto document = JSONDecoding::parse(jsonData);
     try {
         auto description = JSONDecoding::string(JSONDecoding::member(document, "description", {}), {"description"});
-        auto profiles = PhotosRemoteProfile::decodeArray(JSONDecoding::member(document, "profiles", {}), {"profiles"});
-        return {std::move(description), std::move(profiles)};
+        auto decoded = PhotosRemoteProfile::decodeEach(JSONDecoding::member(document, "profiles", {}), {"profiles"});
+        return {std::move(description), std::move(decoded.profiles), std::move(decoded.leftOut)};
     } catch (const platform::DecodingError&) {
-        return {std::nullopt, PhotosRemoteProfile::decodeArray(document, {})};
+        auto decoded = PhotosRemoteProfile::decodeEach(document, {});
+        return {std::nullopt, std::move(decoded.profiles), std::move(decoded.leftOut)};
     }
 }
 

@@ -13,6 +13,9 @@
 struct PhotosRemoteProfileFile {
     std::optional<std::string> description;
     std::vector<std::shared_ptr<PhotosRemoteProfile>> profiles;
+    /// When read: a line for each profile that could not be decoded (a location out of range), naming it and its
+    /// fault; the others are read.
+    std::vector<std::string> leftOut = {};
 
     /// Reads the whole file, then decodes it. Throws std::filesystem::filesystem_error when it cannot be read, or
     /// platform::DecodingError.

@@ -6,6 +6,8 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <algorithm>
+
 std::string CSVSidecarReader::ReadErrorMessages::rawValue(ReadErrorCase) {
     return "Data decoding failed";
 }
@@ -15,8 +17,10 @@ std::vector<CSVSidecarReader::ReadErrorCase> CSVSidecarReader::ReadErrorMessages
 }
 
 SidecarReading CSVSidecarReader::readData(std::string_view data) const {
-    if (!isValidUTF8(data))
-        throw ReadError(ReadErrorCase::dataDecodingFailed);
+    if (const auto offset = illFormedUTF8Offset(data)) {
+        const auto line = 1 + std::count(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(*offset), '\n');
+        throw ReadError(ReadErrorCase::dataDecodingFailed, "it is no UTF-8 text (line " + std::to_string(line) + ")");
+    }
     return readString(std::string(data));
 }
 
@@ -42,6 +46,10 @@ SidecarReading CSVSidecarReader::readString(const std::string& string) const {
         const auto* tagItem = item(name);
         if (!tagItem)
             continue;
+        if (row[1].find('\0') != std::string::npos)
+            throw ReadError(ReadErrorCase::dataDecodingFailed, "the value of " + row[0] + " on row " +
+                                                                   std::to_string(index + 1) +
+                                                                   " holds a NUL character, which no tag can keep");
         if (auto value = converter(*tagItem)->importedStringValue(row[1])) {
             reading.values[name] = std::move(*value);
             if (grouped->place.group)

@@ -19,8 +19,9 @@ public:
     /// The errors of the reader; each message is also the case's raw value.
     using ReadError = SidecarError<ReadErrorCase, ReadErrorMessages>;
 
-    /// Throws dataDecodingFailed for bytes that are not UTF-8, then as readString().
+    /// Throws dataDecodingFailed for bytes that are not UTF-8 (its reason names the line), then as readString().
     SidecarReading readData(std::string_view data) const override;
-    /// A leading byte-order mark is dropped. Throws CSVParseError for misplaced quotes.
+    /// A leading byte-order mark is dropped. Throws CSVParseError for misplaced quotes, dataDecodingFailed for a
+    /// value holding a NUL character (which no tag keeps).
     SidecarReading readString(const std::string& string) const override;
 };

@@ -17,7 +17,10 @@ public:
     /// The errors of the reader; each message is also the case's raw value.
     using ReadError = SidecarError<ReadErrorCase, ReadErrorMessages>;
 
-    /// Throws dataDecodingFailed unless the bytes are JSON whose top level is an object of objects.
+    /// Throws dataDecodingFailed, its reason naming the place and kind of the fault, unless the bytes are JSON whose
+    /// top level is an object of objects, or for a value holding a NUL character (which no tag keeps). A group or
+    /// tag given twice (the last taken) and a value that is an object, or a list's element that is, (left out) are
+    /// remarked.
     SidecarReading readData(std::string_view data) const override;
     /// Throws stringDecodingFailed for text that is not UTF-8, then as readData().
     SidecarReading readString(const std::string& string) const override;

@@ -8,8 +8,9 @@
 #include <vector>
 
 /// What reading a sidecar gives the value import: one value text per tag name, the group of each value where the
-/// sidecar names one, and the rows that were skipped because they did not have the shape of a tag-name-and-value
-/// row. Values the sidecar names as another image's (`ValueGroup::isOtherImage`) are left out.
+/// sidecar names one, the rows that were skipped because they did not have the shape of a tag-name-and-value
+/// row, and what else the reader chose without a word from the sidecar (a tag given twice). Values the sidecar names as
+/// another image's (`ValueGroup::isOtherImage`) are left out.
 struct SidecarReading {
     /// A row of a tag name and a value that held another number of fields.
     struct SkippedRow {
@@ -22,4 +23,7 @@ struct SidecarReading {
     /// The family 1 group a value was read from ("IFD0", "XMP-aux"), for the values whose sidecar names one.
     std::map<TagName, std::string> groups;
     std::vector<SkippedRow> skippedRows;
+    /// Each choice the reader made, in English with its place ("EXIF:IFD0:Artist is given twice: the last one is
+    /// taken").
+    std::vector<std::string> remarks;
 };

@@ -48,6 +48,32 @@ std::optional<std::size_t> firstColumn(const std::vector<Column>& columns, const
     return std::nullopt;
 }
 
+/// The indexes of the columns of each tag and group that has more than one, in column order.
+std::vector<std::vector<std::size_t>> repeatedColumns(const std::vector<Column>& columns) {
+    std::map<std::pair<TagName, std::optional<std::string>>, std::vector<std::size_t>> indexes;
+    for (std::size_t index = 0; index < columns.size(); ++index)
+        if (columns[index].item)
+            indexes[{columns[index].item->name, columns[index].group}].push_back(index);
+    std::vector<std::vector<std::size_t>> repeated;
+    for (auto& [tag, each] : indexes)
+        if (each.size() > 1)
+            repeated.push_back(std::move(each));
+    std::sort(repeated.begin(), repeated.end());
+    return repeated;
+}
+
+/// The numbers, the first ten of them, with the count of the others.
+std::string numberList(const std::vector<std::size_t>& numbers) {
+    // The first numbers name the kind of fault; a long table would give a message without end.
+    constexpr std::size_t shown = 10;
+    std::string list;
+    for (std::size_t index = 0; index < numbers.size() && index < shown; ++index)
+        list += (index ? ", " : "") + std::to_string(numbers[index]);
+    if (numbers.size() > shown)
+        list += TL("ImportCSVTableMoreRows", numbers.size() - shown);
+    return list;
+}
+
 /// Whether a table's value may set the tag of the row's file: what the values of another file may set (a row can
 /// be another file's, renamed), and the file's own modification date, which the row names with the file.
 bool isTakenFromTable(const TagName& name) {
@@ -56,12 +82,33 @@ bool isTakenFromTable(const TagName& name) {
 
 } // namespace
 
-ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::nameTagIsMissing() {
-    return ProcessError(TL("ImportCSVTableNameColumnIsMissing"));
+ImportCSVTableTask::ProcessError
+ImportCSVTableTask::ProcessError::nameTagIsMissing(const std::filesystem::path& table) {
+    return ProcessError(TL("ImportCSVTableNameColumnIsMissing", table.string()));
 }
 
-ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::pathTagIsMissing() {
-    return ProcessError(TL("ImportCSVTablePathColumnIsMissing"));
+ImportCSVTableTask::ProcessError
+ImportCSVTableTask::ProcessError::pathTagIsMissing(const std::filesystem::path& table) {
+    return ProcessError(TL("ImportCSVTablePathColumnIsMissing", table.string()));
+}
+
+ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::cellHoldsNUL(const std::filesystem::path& table,
+                                                                                std::size_t rowNumber,
+                                                                                const std::string& column) {
+    return ProcessError(TL("ImportCSVTableCellHoldsNUL", table.string(), column, rowNumber));
+}
+
+ImportCSVTableTask::ProcessError
+ImportCSVTableTask::ProcessError::columnsAreRepeated(const std::filesystem::path& table, const std::string& column,
+                                                     const std::vector<std::size_t>& columnNumbers, bool fileColumn) {
+    return ProcessError(TL(fileColumn ? "ImportCSVTableFileColumnIsRepeated" : "ImportCSVTableValueColumnIsRepeated",
+                           table.string(), column, numberList(columnNumbers)));
+}
+
+ImportCSVTableTask::ProcessError
+ImportCSVTableTask::ProcessError::cellsAreLeftOut(const std::filesystem::path& table,
+                                                  const std::vector<std::size_t>& rows) {
+    return ProcessError(TL("ImportCSVTableCellsPastTheHeader", table.string(), numberList(rows)));
 }
 
 ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::tableIsMalformed(const std::filesystem::path& table,
@@ -76,13 +123,7 @@ ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::valuesAreLeft
 
 ImportCSVTableTask::ProcessError
 ImportCSVTableTask::ProcessError::rowsAreSkipped(SkipReason reason, const std::vector<std::size_t>& rows) {
-    // The first rows name the kind of fault; a long table would give a message without end.
-    constexpr std::size_t shown = 10;
-    std::string numbers;
-    for (std::size_t index = 0; index < rows.size() && index < shown; ++index)
-        numbers += (index ? ", " : "") + std::to_string(rows[index]);
-    if (rows.size() > shown)
-        numbers += TL("ImportCSVTableMoreRows", rows.size() - shown);
+    const auto numbers = numberList(rows);
     switch (reason) {
     case SkipReason::noPath:
         return ProcessError(TL("ImportCSVTableRowsHaveNoPath", numbers));
@@ -132,18 +173,25 @@ void ImportCSVTableTask::internProcess() {
     std::vector<Column> columns;
     for (const std::string& cell : reader.header())
         columns.emplace_back(cell);
+    const auto& table = *settings.sourceURL;
     const auto nameColumn = firstColumn(columns, TagItems::itemFileFileName().name);
     if (!nameColumn)
-        throw ProcessError::nameTagIsMissing();
+        throw ProcessError::nameTagIsMissing(table);
     const auto pathColumn = firstColumn(columns, TagItems::itemFileFilePath().name);
     if (!pathColumn)
-        throw ProcessError::pathTagIsMissing();
+        throw ProcessError::pathTagIsMissing(table);
+    // The cells past the header's last named column belong to no column.
+    const auto headerWidth = static_cast<std::size_t>(
+        std::find_if(reader.header().rbegin(), reader.header().rend(), [](const auto& cell) { return !cell.empty(); })
+            .base() -
+        reader.header().begin());
 
     const auto tableFolder = std::filesystem::absolute(*settings.sourceURL).parent_path();
     using SkipReason = ProcessError::SkipReason;
     std::map<std::filesystem::path, std::pair<RowValues, RowValues>> valuesByFile;
     std::map<std::filesystem::path, std::vector<std::size_t>> rowsOfFile;
     std::map<SkipReason, std::vector<std::size_t>> skipped;
+    std::vector<std::size_t> longerRows;
     for (std::size_t rowIndex = 0; rowIndex < reader.rows().size(); ++rowIndex) {
         const auto& row = reader.rows()[rowIndex];
         const std::size_t rowNumber = rowIndex + 2;
@@ -159,9 +207,15 @@ void ImportCSVTableTask::internProcess() {
             continue;
         }
         rowsOfFile[url].push_back(rowNumber);
+        if (std::any_of(row.begin() + static_cast<std::ptrdiff_t>(std::min(headerWidth, row.size())), row.end(),
+                        [](const auto& cell) { return !cell.empty(); }))
+            longerRows.push_back(rowNumber);
         const auto isValueColumn = [&](std::size_t index) {
             return index < columns.size() && index != *nameColumn && index != *pathColumn && columns[index].item;
         };
+        for (std::size_t index = 0; index < row.size(); ++index)
+            if (isValueColumn(index) && row[index].find('\0') != std::string::npos)
+                throw ProcessError::cellHoldsNUL(table, rowNumber, reader.header()[index]);
         // A tag has a column per group its files' values sit in: an empty cell is no clear where another column of
         // the tag holds the row's value.
         std::set<TagName> held;
@@ -217,4 +271,15 @@ void ImportCSVTableTask::internProcess() {
         std::sort(rows.begin(), rows.end());
         failable([&] { throw ProcessError::rowsAreSkipped(reason, rows); });
     }
+    for (const auto& indexes : repeatedColumns(columns)) {
+        std::vector<std::size_t> numbers;
+        for (const auto index : indexes)
+            numbers.push_back(index + 1);
+        const bool fileColumn = indexes.front() == *nameColumn || indexes.front() == *pathColumn;
+        failable([&] {
+            throw ProcessError::columnsAreRepeated(table, reader.header()[indexes.front()], numbers, fileColumn);
+        });
+    }
+    if (!longerRows.empty())
+        failable([&] { throw ProcessError::cellsAreLeftOut(table, longerRows); });
 }

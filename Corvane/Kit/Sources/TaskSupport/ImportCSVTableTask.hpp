@@ -17,7 +17,8 @@
 /// out. Never are those that describe a file's own picture set (a row may be another file's, renamed), and of the
 /// File stream only the modification date and the file tags; an empty cell of a tag the file lacks is no value.
 /// What a file cannot hold is named in one error per file. A malformed table sets
-/// nothing; the rows that find no editor are counted in an error.
+/// nothing; the rows that find no editor are counted in an error, and so are the choices the table leaves (a column
+/// given twice, cells past the header).
 class ImportCSVTableTask : public AbstractTask {
 public:
     struct Settings {
@@ -34,8 +35,17 @@ public:
         static ProcessError sourceIsMissing() { return ProcessError("Source is missing"); }
         static ProcessError tableTypeIsUnknown() { return ProcessError("Table type is uknown"); }
         static ProcessError inputStreamIsMissing() { return ProcessError("Input stream is missing"); }
-        static ProcessError nameTagIsMissing();
-        static ProcessError pathTagIsMissing();
+        static ProcessError nameTagIsMissing(const std::filesystem::path& table);
+        static ProcessError pathTagIsMissing(const std::filesystem::path& table);
+        /// A value cell holds a NUL character, which no tag keeps: the table sets nothing.
+        static ProcessError cellHoldsNUL(const std::filesystem::path& table, std::size_t rowNumber,
+                                         const std::string& column);
+        /// More than one column names the tag and group (numbered from 1): of the file columns the first is used, of
+        /// a value's the last cell of a row that is not empty.
+        static ProcessError columnsAreRepeated(const std::filesystem::path& table, const std::string& column,
+                                               const std::vector<std::size_t>& columnNumbers, bool fileColumn);
+        /// The rows with cells past the header's last column, which were left out.
+        static ProcessError cellsAreLeftOut(const std::filesystem::path& table, const std::vector<std::size_t>& rows);
         /// The table is no valid CSV text (a quote never closed); the reason names the line.
         static ProcessError tableIsMalformed(const std::filesystem::path& table, const std::string& reason);
         /// Why a row of the table set nothing.

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 
+#include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
@@ -7,6 +8,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportedValues.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <algorithm>
 
@@ -23,9 +25,26 @@ bool holdsFormat(const std::unordered_set<MediaType>& types, const MediaType& ty
 
 } // namespace
 
-ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvalid(std::size_t rowNumber,
+ImportTagValuesTask::ProcessError
+ImportTagValuesTask::ProcessError::sidecarIsMalformed(const std::filesystem::path& sidecar, const std::string& reason) {
+    return ProcessError(TL("ImportTagValuesTaskSidecarIsMalformed", sidecar.string(), reason));
+}
+
+ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::sidecarIsText(const std::filesystem::path& sidecar,
+                                                                                   const std::string& kind,
+                                                                                   const std::string& mimeType) {
+    return ProcessError(TL("ImportTagValuesTaskSidecarIsText", sidecar.string(), mimeType, kind));
+}
+
+ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvalid(const std::filesystem::path& sidecar,
+                                                                                  std::size_t rowNumber,
                                                                                   std::size_t fieldCount) {
-    return ProcessError(TL("ImportTagValuesTaskRowIsInvalid", rowNumber, fieldCount));
+    return ProcessError(TL("ImportTagValuesTaskRowIsInvalid", rowNumber, sidecar.string(), fieldCount));
+}
+
+ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::choiceIsMade(const std::filesystem::path& sidecar,
+                                                                                  const std::string& remark) {
+    return ProcessError(TL("ImportTagValuesTaskChoiceIsMade", sidecar.string(), remark));
 }
 
 ImportTagValuesTask::ProcessError
@@ -41,6 +60,13 @@ ImportTagValuesTask::ImportTagValuesTask(Settings settings)
 
 std::unordered_set<MediaType> ImportTagValuesTask::supportedSourceTypes() {
     return valueFileTypes({MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other});
+}
+
+std::optional<std::string> ImportTagValuesTask::textMIMEType(const TagStorage& storage) {
+    auto mimeType = storage.originalValue(TagItems::itemFileMIMEType().name);
+    if (mimeType && mimeType->starts_with("text/"))
+        return mimeType;
+    return std::nullopt;
 }
 
 bool ImportTagValuesTask::canImportSource(const std::filesystem::path& url) {
@@ -76,12 +102,23 @@ void ImportTagValuesTask::importValuesWithReader(const TagStorageSource& source)
     SidecarReading reading;
     try {
         reading = reader->readContentsOf(source.url());
+    } catch (const CSVSidecarReader::ReadError& error) {
+        setProgress(1.0);
+        throw ProcessError::sidecarIsMalformed(source.url(), error.reason());
+    } catch (const JSONSidecarReader::ReadError& error) {
+        setProgress(1.0);
+        throw ProcessError::sidecarIsMalformed(source.url(), error.reason());
+    } catch (const CSVParseError& error) {
+        setProgress(1.0);
+        throw ProcessError::sidecarIsMalformed(source.url(), TL("ImportTagValuesTaskNoCSVText", error.what()));
     } catch (...) {
         setProgress(1.0);
         throw;
     }
     for (const auto& row : reading.skippedRows)
-        failable([&] { throw ProcessError::rowIsInvalid(row.rowNumber, row.fieldCount); });
+        failable([&] { throw ProcessError::rowIsInvalid(source.url(), row.rowNumber, row.fieldCount); });
+    for (const auto& remark : reading.remarks)
+        failable([&] { throw ProcessError::choiceIsMade(source.url(), remark); });
     setValues(reading.values, reading.groups);
     setProgress(1.0);
 }
@@ -101,6 +138,13 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
     const auto found = storages.find(source.url());
     if (found != storages.end()) {
         const auto& storage = found->second;
+        // A sidecar's content is of its kind: the tool reads a text named `.exif` as a text, with no values.
+        const auto type = typeOfSource(source);
+        const auto mimeType = textMIMEType(storage);
+        if (type && type->kind() == MediaKind::sidecar && mimeType) {
+            setProgress(1.0);
+            throw ProcessError::sidecarIsText(source.url(), type->format(), *mimeType);
+        }
         Values values;
         Values groups;
         for (const auto& [name, value] : storage.originalValues()) {

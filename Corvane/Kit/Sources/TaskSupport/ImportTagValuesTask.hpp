@@ -15,6 +15,7 @@
 #include <vector>
 
 class TagEditor;
+class TagStorage;
 
 /// Copies the tag values of one source file into editors as unsaved edits, in one edition session: a JSON or CSV
 /// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
@@ -39,8 +40,16 @@ public:
         static ProcessError engineIsNotAvailable() { return ProcessError("Engine is not available"); }
         static ProcessError sourceURLIsMissing() { return ProcessError("Sidecar URL is missing"); }
         static ProcessError sourceTypeIsUnknown() { return ProcessError("Source type is uknown"); }
+        /// A sidecar that is not imported, with the place and kind of its fault.
+        static ProcessError sidecarIsMalformed(const std::filesystem::path& sidecar, const std::string& reason);
+        /// A sidecar of a tool kind (`.exif`) whose content the tool reads as a text: nothing is set.
+        static ProcessError sidecarIsText(const std::filesystem::path& sidecar, const std::string& kind,
+                                          const std::string& mimeType);
         /// A sidecar row that is not a tag name and a value; the row was skipped, the others imported.
-        static ProcessError rowIsInvalid(std::size_t rowNumber, std::size_t fieldCount);
+        static ProcessError rowIsInvalid(const std::filesystem::path& sidecar, std::size_t rowNumber,
+                                         std::size_t fieldCount);
+        /// What the reader took where the sidecar left a choice (a tag given twice); the others were imported.
+        static ProcessError choiceIsMade(const std::filesystem::path& sidecar, const std::string& remark);
         /// Values that the file cannot hold, left out of the import (`ImportedValues`); the others were imported.
         static ProcessError valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names);
 
@@ -56,6 +65,8 @@ public:
     static std::unordered_set<MediaType> supportedSourceTypes();
     /// Whether the path's extension names one of `supportedSourceTypes()`.
     static bool canImportSource(const std::filesystem::path& url);
+    /// The MIME type of a file the tool read as text ("text/plain"); none for any other.
+    static std::optional<std::string> textMIMEType(const TagStorage& storage);
 
     Priority priority() const override { return Priority::reading; }
     std::string title() const override;

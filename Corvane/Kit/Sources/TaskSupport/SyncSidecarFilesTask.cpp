@@ -4,11 +4,13 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Platform/ASCIIText.hpp"
@@ -95,26 +97,36 @@ struct Replacement {
 
 /// The messages of a job: one for each file of which an export made no sidecar while the tool named no error about
 /// it, as the value export names it (the tool, which says so only on some commands, found nothing to copy from a file
-/// there, or no file); then the tool's error lines as one.
+/// there, or no file), and one for each sidecar the tool could not create, naming its folder; then the tool's other
+/// error lines as one.
 std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
                                      const std::string& format) {
-    std::set<std::string> exported;
+    std::map<std::string, const Command*> exported;
     for (const auto& command : commands)
         if (command.output)
-            exported.insert(command.storage.source().url().string());
+            exported.emplace(command.storage.source().url().string(), &command);
     std::set<std::string> named;
     std::string others;
+    std::vector<std::string> messages;
     std::istringstream lines(output.joinUnknownErrors().value_or(""));
     for (std::string line; std::getline(lines, line);) {
         static const std::string nothingCopied = "Warning: No writable tags set from ";
         if (line.starts_with(nothingCopied) && exported.contains(line.substr(nothingCopied.size())))
             continue;
+        const auto source = std::find_if(exported.begin(), exported.end(),
+                                         [&](const auto& each) { return line.ends_with(" - " + each.first); });
+        if (source != exported.end()) {
+            named.insert(source->first);
+            // The tool names the file it could not create, which may be a scratch file beside the sidecar.
+            if (line.starts_with("Error: Error creating file")) {
+                const auto sidecar = source->second->sidecar.value_or(*source->second->output);
+                messages.push_back(
+                    TL("SidecarCannotBeCreated", sidecar.string(), source->first, sidecar.parent_path().string()));
+                continue;
+            }
+        }
         others += (others.empty() ? "" : "\n") + line;
-        for (const auto& path : exported)
-            if (line.ends_with(" - " + path))
-                named.insert(path);
     }
-    std::vector<std::string> messages;
     for (const auto& command : commands) {
         std::error_code error;
         const auto path = command.storage.source().url().string();
@@ -164,6 +176,32 @@ void leaveOutRestatedXMP(std::vector<Command>& commands) {
             command.leftOut.push_back("--" + tag);
         return found->second.isEverything;
     });
+}
+
+/// Leaves out the imports of sidecars that the tool reads as text (a `.exif` of text gives nothing); gives the
+/// message of each.
+std::vector<ImportTagValuesTask::ProcessError> leaveOutTextSidecars(std::vector<Command>& commands,
+                                                                    const MediaType& type) {
+    std::vector<TagStorageSource> sources;
+    for (const auto& command : commands)
+        if (command.sidecar)
+            sources.emplace_back(*command.sidecar, nullptr, command.storage.source().password());
+    if (sources.empty())
+        return {};
+    ETTagStorageReader::Settings settings(sources);
+    settings.setupDefaultBannedValues();
+    settings.ignoreMinorErrors = true;
+    const auto storages = ETTagStorageReader(settings).readStorages();
+    std::vector<ImportTagValuesTask::ProcessError> messages;
+    std::erase_if(commands, [&](const Command& command) {
+        const auto found = command.sidecar ? storages.find(*command.sidecar) : storages.end();
+        const auto mimeType = found == storages.end() ? std::nullopt : ImportTagValuesTask::textMIMEType(found->second);
+        if (mimeType)
+            messages.push_back(
+                ImportTagValuesTask::ProcessError::sidecarIsText(*command.sidecar, type.format(), *mimeType));
+        return mimeType.has_value();
+    });
+    return messages;
 }
 
 } // namespace
@@ -288,6 +326,9 @@ void SyncSidecarFilesTask::internProcess() {
         commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}});
     }
 
+    if (!isExport && sidecarType)
+        for (const auto& message : leaveOutTextSidecars(commands, *sidecarType))
+            failable([&] { throw message; });
     if (!isExport && sidecarType->isFormat("XMP"))
         leaveOutRestatedXMP(commands);
     std::vector<ETFileReplacement::Target> targets;

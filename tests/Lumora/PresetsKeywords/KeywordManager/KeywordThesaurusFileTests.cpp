@@ -67,8 +67,9 @@ TEST_F(KeywordThesaurusFiles, AnImportAppendsTheFilesRootsInEachEncodingItCanTel
 TEST_F(KeywordThesaurusFiles, AFileThatGivesNoKeywordsShowsTheAlertAndAddsNothing) {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases{
         {"a line that does not match", "Places\n\tParis\nbad\rline\n", "Line does not match pattern"},
-        {"Latin-1", "Caf\xE9\n", "The text encoding of the file could not be determined"},
-        {"UTF-16 without a mark", std::string("P\0a\0r\0i\0s\0\n\0", 12), "could not be determined"},
+        {"Latin-1", "Caf\xE9\n", "The text encoding of the file \u201ckeywords.txt\u201d could not be determined"},
+        {"UTF-16 without a mark", std::string("P\0a\0r\0i\0s\0\n\0", 12),
+         "The text encoding of the file \u201ckeywords.txt\u201d could not be determined"},
     };
     for (const auto& [name, bytes, message] : cases) {
         SCOPED_TRACE(name);

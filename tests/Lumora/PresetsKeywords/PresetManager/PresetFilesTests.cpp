@@ -84,6 +84,9 @@ TEST_F(PresetFiles, AFileInNoAcceptedFormOrTooLargeShowsTheAlertAndAddsNothing) 
     std::filesystem::resize_file(large, PresetManagerWindowController::maximumImportSize + 1);
     const std::string randomBytes{'\x93', '\xff', '\x00', '\x17', '\xc3', '\x28'};
     const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder.write("empty.lupresets", "[]"), "“empty.lupresets” holds no presets"},
+        {folder.write("nogroups.lupresets", R"({"description": "none", "groups": []})"),
+         "“nogroups.lupresets” holds no presets"},
         {folder.write("other.lupresets", R"({"title": "not presets"})"), "“other.lupresets” is not a preset file"},
         {folder.write("foo.lupresets", R"({"foo": 1})"), "“foo.lupresets” is not a preset file"},
         {folder.write("broken.lupresets", "[{"), "“broken.lupresets” is not a preset file"},
@@ -100,12 +103,14 @@ TEST_F(PresetFiles, AFileInNoAcceptedFormOrTooLargeShowsTheAlertAndAddsNothing) 
                 shown += "\n" + label->text().toStdString() + "\n";
             testsupport::Screenshot::write(alert, "preset-import-" + path.stem().string());
         });
+        const auto before = contentsOf(path);
         window->importPresets(path);
         waitForAlert();
         ASSERT_TRUE(testsupport::pumpUntil([&] { return !shown.empty(); }));
         EXPECT_NE(shown.find("\n" + message + "\n"), std::string::npos) << "the whole title: " << shown;
         EXPECT_EQ(describe(shapeOf(PresetManager::shared().groups())), "Travel[Trip]");
         EXPECT_EQ(describe(storedShape()), "Travel[Trip]");
+        EXPECT_EQ(contentsOf(path), before) << "the file is left as it was";
     }
 }
 
