@@ -34,9 +34,7 @@ TEST(CSVSidecarWriter, RowsOfTagNamesAndConvertedValues) {
         {{{artist, "old"}, {xmpTitle, "kept"}}, {{artist, *TagValueClear()}}, "XMP:Title,kept\n"},
         {{{artist, "old"}}, {{artist, "new"}}, "EXIF:Artist,new\n"},
         {{{TagName("EXIF", "Nothing"), "x"}, {TagName("EXIF", "ExposureTime"), "1/200"}}, {}, ""},
-        {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}},
-         {},
-         "EXIF:FNumber,2.8\n"},
+        {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}}, {}, "EXIF:FNumber,2.8\n"},
         {{{TagName("XMP", "Subject"), "a, b,c"}}, {}, "XMP:Subject,\"a, b,c\"\n"},
         // The last row ends with a line feed like every other, so that an empty last value is one.
         {{{artist, "Ann"}, {TagName("EXIF", "Copyright"), ""}}, {}, "EXIF:Artist,Ann\nEXIF:Copyright,\n"},
