@@ -27,6 +27,14 @@ QWidget* makeMessageView(const char* key) {
     return view;
 }
 
+QLabel* makeRefusalLabel(const char* objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
 void setStackVertical(QBoxLayout& layout, bool vertical, int spacing) {
     layout.setDirection(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     layout.setSpacing(spacing);

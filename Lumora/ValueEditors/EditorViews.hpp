@@ -10,5 +10,7 @@ class QWidget;
 QWidget* makeStackView(QBoxLayout*& layout, bool vertical, int spacing);
 /// A message in the secondary colour, centred and wrapped, filling a new view.
 QWidget* makeMessageView(const char* key);
+/// A hidden label that wraps its lines, for the reason an editor refuses its value.
+QLabel* makeRefusalLabel(const char* objectName);
 /// Vertical for true, horizontal for false.
 void setStackVertical(QBoxLayout& layout, bool vertical, int spacing);

@@ -3,6 +3,7 @@
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 #include "Lumora/ValueEditors/ValueEditionHost.hpp"
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +51,16 @@ void GenericEditionViewController::propagateEdition(QObject*) {
     if (hasValueChanges_)
         return;
     hasValueChanges_ = true;
+    changesHandler_();
+}
+
+void GenericEditionViewController::showRefusal(QLabel& label) {
+    const auto refusal = valueRefusal();
+    label.setText(QString::fromStdString(refusal.value_or("")));
+    label.setVisible(refusal.has_value());
+    if (refusal == shownRefusal_)
+        return;
+    shownRefusal_ = refusal;
     changesHandler_();
 }
 

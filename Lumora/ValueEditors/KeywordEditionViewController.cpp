@@ -1,6 +1,7 @@
 #include "Lumora/ValueEditors/KeywordEditionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/ListText.hpp"
+#include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
@@ -11,10 +12,14 @@
 #include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Lumora/ValueEditors/KeywordEditionKeywordTableCellView.hpp"
 #include "Lumora/ValueEditors/KeywordTreeModel.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
+
+#include <algorithm>
 
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -77,7 +82,15 @@ QWidget* KeywordEditionViewController::makeInterface() {
     keywordsAddButton_ = new QPushButton(localizedText("KeywordEditionViewAddButton"));
     keywordsLayout->addWidget(keywordsOutlineView_, 1);
     keywordsLayout->addWidget(keywordsAddButton_, 0, Qt::AlignLeading);
-    layoutStackView_->addWidget(valueTokenField_, 1, Qt::AlignTop);
+    auto* wordColumn = new QWidget;
+    auto* wordsLayout = new QVBoxLayout(wordColumn);
+    wordsLayout->setContentsMargins(0, 0, 0, 0);
+    wordsLayout->setSpacing(6);
+    refusalLabel_ = makeRefusalLabel("KeywordEditionRefusal");
+    wordsLayout->addWidget(valueTokenField_);
+    wordsLayout->addWidget(refusalLabel_);
+    wordsLayout->addStretch(1);
+    layoutStackView_->addWidget(wordColumn, 1);
     layoutStackView_->addWidget(keywords, 1);
     valueTokenField_->onChange = send(&KeywordEditionViewController::controlTextDidChange);
     QObject::connect(valueTokenField_->editor(), &QLineEdit::textEdited, valueTokenField_,
@@ -98,10 +111,12 @@ void KeywordEditionViewController::setupComponents() {
 void KeywordEditionViewController::resetComponents() {
     GenericEditionViewController::resetComponents();
     tagItem_.reset();
+    editsFileTags_ = false;
     if (!valueTokenField_)
         return;
     valueTokenField_->setTokens({});
     valueTokenField_->editor()->clear();
+    showRefusal(*refusalLabel_);
     valueTokenField_->setEnabled(true);
     keywordsOutlineView_->setEnabled(true);
     selectOnlyRows(*keywordsOutlineView_, {});
@@ -117,12 +132,21 @@ std::optional<std::string> KeywordEditionViewController::getEditedStringValue() 
     return stringFromKeywords(words()).value_or("");
 }
 
+std::optional<std::string> KeywordEditionViewController::valueRefusal() const {
+    if (!editsFileTags_)
+        return std::nullopt;
+    if (const auto word = FinderResources::unkeptTag(words()))
+        return TL("KeywordEditionFileTagRefusalText", *word);
+    return std::nullopt;
+}
+
 void KeywordEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
     const auto* custom = customValue(row);
     if (!custom)
         return;
     tagItem_ = row->tagItem;
+    editsFileTags_ = row->tagItem.name == TagItems::itemFileMDItemUserTags().name;
     showWords(keywordsFromString(custom->value).value_or(std::vector<std::string>{}));
     if (valueTokenField_)
         valueTokenField_->asyncUnselectAll();
@@ -134,6 +158,9 @@ void KeywordEditionViewController::setTagValueSet(const std::optional<TagValueTa
         return;
     if (!valueSet->tagItems.empty())
         tagItem_ = valueSet->tagItems.front();
+    editsFileTags_ = std::any_of(valueSet->tagItems.begin(), valueSet->tagItems.end(), [](const TagItem& item) {
+        return item.name == TagItems::itemFileMDItemUserTags().name;
+    });
     if (!valueTokenField_)
         return;
     valueTokenField_->setEnabled(valueSet->canBeEdited);
@@ -191,6 +218,7 @@ void KeywordEditionViewController::addKeyword() {
 
 void KeywordEditionViewController::controlTextDidChange() {
     propagateEdition();
+    showRefusal(*refusalLabel_);
 }
 
 std::vector<std::string> KeywordEditionViewController::words() const {
@@ -210,4 +238,5 @@ void KeywordEditionViewController::showWords(const std::vector<std::string>& wor
         if (!word.empty())
             tokens.push_back(word);
     valueTokenField_->setTokens(std::move(tokens));
+    showRefusal(*refusalLabel_);
 }

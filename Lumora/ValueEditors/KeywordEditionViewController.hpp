@@ -10,11 +10,12 @@
 #include <QTreeView>
 
 class QBoxLayout;
+class QLabel;
 
 /// The editor of lists of words (keywords, subjects, people): a token field of the value's words beside the
 /// user's keyword tree, from which the selected keywords are added. The tree follows the keyword store while the
 /// editor lives. The words go both ways through the tag's list converter. It offers the append and prepend forms
-/// of a custom value.
+/// of a custom value. The file tags refuse a word holding a comma, which the file system cannot keep.
 class KeywordEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -37,6 +38,8 @@ public:
     TokenField* valueTokenField() const { return valueTokenField_; }
     QTreeView* keywordsOutlineView() const { return keywordsOutlineView_; }
     QPushButton* keywordsAddButton() const { return keywordsAddButton_; }
+    /// Shows the refusal; hidden without one.
+    QLabel* refusalLabel() const { return refusalLabel_; }
     const std::optional<TagItem>& tagItem() const { return tagItem_; }
 
     void setupComponents() override;
@@ -44,6 +47,9 @@ public:
     void focusComponents() override;
     /// The words (the tokens, and a word being typed) joined by the converter; the empty text without a tag.
     std::optional<std::string> getEditedStringValue() const override;
+    /// For the file tags, the first word holding a comma: the file system joins the tags with commas, so it would
+    /// come back as two (`FinderResources::unkeptTag`).
+    std::optional<std::string> valueRefusal() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
     void setShouldShrinkContent(bool shrink) override;
@@ -78,6 +84,9 @@ private:
     QPointer<QTreeView> keywordsOutlineView_;
     QPointer<KeywordTreeModel> keywordsModel_;
     QPointer<QPushButton> keywordsAddButton_;
+    QPointer<QLabel> refusalLabel_;
     std::optional<TagItem> tagItem_;
+    /// The file tags are among the tags edited.
+    bool editsFileTags_ = false;
     KeywordTreeFollower keywordsFollower_;
 };

@@ -64,6 +64,35 @@ TEST(FinderResources, ReadsAndWritesTagsAndModificationDate) {
     EXPECT_EQ(back.finderTags, std::vector<std::string>{});
 }
 
+TEST(FinderResources, ATagHoldingACommaIsRefusedAndNothingWritten) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("a.jpg", "x");
+    if (!xattrsSupported(file))
+        GTEST_SKIP() << "no user extended attributes on this file system";
+    FinderResources before;
+    before.finderTags = std::vector<std::string>{"red"};
+    before.write(file);
+    before.read(file);
+
+    FinderResources comma;
+    comma.finderTags = std::vector<std::string>{"Red", "Smith, John"};
+    comma.modifyDate = platform::Date::fromUnixTime(1500000000);
+    EXPECT_EQ(FinderResources::unkeptTag(*comma.finderTags), "Smith, John");
+    try {
+        comma.write(file);
+        ADD_FAILURE() << "written";
+    } catch (const FinderResources::Error& error) {
+        EXPECT_EQ(std::string(error.what()), "The file tag \"Smith, John\" holds a comma, which the file system's list "
+                                             "of tags cannot keep: it joins the tags with commas - " +
+                                                 file.string());
+    }
+    FinderResources back;
+    back.read(file);
+    EXPECT_EQ(back.finderTags, std::vector<std::string>{"red"});
+    EXPECT_EQ(back.modifyDate, before.modifyDate);
+    EXPECT_EQ(FinderResources::unkeptTag({"Smith John", "Red"}), std::nullopt);
+}
+
 TEST(FinderResources, RefusalsAreErrors) {
     testsupport::TempDir dir;
     const auto file = dir.write("a.jpg", "x");

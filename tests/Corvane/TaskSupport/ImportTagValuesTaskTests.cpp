@@ -98,6 +98,19 @@ TEST(ImportTagValuesTask, AnEmptyLastValueOfAnExportedCSVSidecarComesBack) {
     EXPECT_EQ(target.front()->writtenValue(source), "") << "the empty text clears the tag";
 }
 
+TEST(ImportTagValuesTask, AFileTagHoldingACommaIsLeftOutAndNamed) {
+    testsupport::TempDir dir;
+    const TagName fileTags("File", "MDItemUserTags");
+    const auto sidecar = dir.write("values.csv", "EXIF:Artist,Ann\nFile:MDItemUserTags,\"Smith\\, John,Red\"\n");
+    const auto target = dir.write("target.jpg", testsupport::tinyJpeg());
+    const auto editor = tasktest::readEditors({target}).front();
+    const auto task = performed<ImportTagValuesTask>(importOf(sidecar, {editor}));
+    EXPECT_EQ(errorTexts(*task),
+              Strings{target.string() + " cannot hold File:MDItemUserTags: these values are left out"});
+    EXPECT_EQ(editor->writtenValue(artist), "Ann");
+    EXPECT_EQ(editor->writtenValue(fileTags), std::nullopt);
+}
+
 TEST(ImportTagValuesTask, FilesAreReadByTheTool) {
     storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;
