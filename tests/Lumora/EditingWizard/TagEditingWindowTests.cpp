@@ -67,6 +67,14 @@ protected:
         ASSERT_EQ(step(), Step::actionSelection);
         ASSERT_TRUE(selectRow(*shown<EditorEditStepSelectActionViewController>()->tableView(), title));
     }
+    /// Continues from a step whose value is taken: the sheet ends with 1, the edition runs and the files are saved.
+    void continueAndSave() {
+        ASSERT_TRUE(window->continueButton()->isEnabled());
+        QTest::mouseClick(window->continueButton(), Qt::LeftButton);
+        EXPECT_EQ(waitForEnd(), 1);
+        ASSERT_TRUE(testsupport::waitForTasksIdle());
+        save(editors);
+    }
     std::vector<std::string> values(const TagItem& item) const {
         std::vector<std::string> current;
         for (const auto& editor : editors)
@@ -428,11 +436,7 @@ TEST_F(TagEditingWindow, ATextTheTagWouldReadAsAnotherValueIsRefusedUnderTheText
         else
             QTest::keyClicks(text->customValueTextView(), QString::fromStdString(c.typed));
         EXPECT_TRUE(text->refusalLabel()->isHidden());
-        EXPECT_TRUE(window->continueButton()->isEnabled());
-        QTest::mouseClick(window->continueButton(), Qt::LeftButton);
-        EXPECT_EQ(waitForEnd(), 1);
-        ASSERT_TRUE(testsupport::waitForTasksIdle());
-        save(editors);
+        continueAndSave();
         EXPECT_EQ(stored(editors[0], c.stored), c.written);
         editions.tasks.clear();
     }
@@ -460,11 +464,7 @@ TEST_F(TagEditingWindow, AFileTagHoldingACommaIsRefusedAndTheMendedTagsReachTheF
     typing.clear();
     QTest::keyClicks(&typing, "Smith John, Red");
     EXPECT_TRUE(keywords->refusalLabel()->isHidden());
-    ASSERT_TRUE(window->continueButton()->isEnabled());
-    QTest::mouseClick(window->continueButton(), Qt::LeftButton);
-    EXPECT_EQ(waitForEnd(), 1);
-    ASSERT_TRUE(testsupport::waitForTasksIdle());
-    save(editors);
+    continueAndSave();
     FinderResources back;
     back.read(path);
     EXPECT_EQ(back.finderTags, (std::vector<std::string>{"Smith John", "Red"}));
