@@ -1,9 +1,9 @@
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
+#include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Lumora/ValueEditors/ValueEditionHost.hpp"
 
-#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -55,13 +55,8 @@ void GenericEditionViewController::propagateEdition(QObject*) {
 }
 
 void GenericEditionViewController::showRefusal(QLabel& label) {
-    const auto refusal = valueRefusal();
-    label.setText(QString::fromStdString(refusal.value_or("")));
-    label.setVisible(refusal.has_value());
-    if (refusal == shownRefusal_)
-        return;
-    shownRefusal_ = refusal;
-    changesHandler_();
+    if (updateRefusalLabel(label, valueRefusal(), shownRefusal_))
+        changesHandler_();
 }
 
 std::shared_ptr<ValueEditionHost> GenericEditionViewController::editionHost() const {

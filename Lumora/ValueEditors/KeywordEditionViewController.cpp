@@ -1,7 +1,6 @@
 #include "Lumora/ValueEditors/KeywordEditionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/ListText.hpp"
-#include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/TokenField.hpp"
@@ -13,8 +12,6 @@
 #include "Lumora/ValueEditors/KeywordEditionKeywordTableCellView.hpp"
 #include "Lumora/ValueEditors/KeywordTreeModel.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
-
-#include <algorithm>
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -133,11 +130,7 @@ std::optional<std::string> KeywordEditionViewController::getEditedStringValue() 
 }
 
 std::optional<std::string> KeywordEditionViewController::valueRefusal() const {
-    if (!editsFileTags_)
-        return std::nullopt;
-    if (const auto word = FinderResources::unkeptTag(words()))
-        return TL("KeywordEditionFileTagRefusalText", *word);
-    return std::nullopt;
+    return editsFileTags_ ? fileTagsRefusal(words()) : std::nullopt;
 }
 
 void KeywordEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
@@ -158,9 +151,7 @@ void KeywordEditionViewController::setTagValueSet(const std::optional<TagValueTa
         return;
     if (!valueSet->tagItems.empty())
         tagItem_ = valueSet->tagItems.front();
-    editsFileTags_ = std::any_of(valueSet->tagItems.begin(), valueSet->tagItems.end(), [](const TagItem& item) {
-        return item.name == TagItems::itemFileMDItemUserTags().name;
-    });
+    editsFileTags_ = valueSet->includes(TagItems::itemFileMDItemUserTags().name);
     if (!valueTokenField_)
         return;
     valueTokenField_->setEnabled(valueSet->canBeEdited);

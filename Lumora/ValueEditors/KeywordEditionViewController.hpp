@@ -48,7 +48,7 @@ public:
     /// The words (the tokens, and a word being typed) joined by the converter; the empty text without a tag.
     std::optional<std::string> getEditedStringValue() const override;
     /// For the file tags, the first word holding a comma: the file system joins the tags with commas, so it would
-    /// come back as two (`FinderResources::unkeptTag`).
+    /// come back as two (`fileTagsRefusal`).
     std::optional<std::string> valueRefusal() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;

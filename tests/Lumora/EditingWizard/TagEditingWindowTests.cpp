@@ -442,7 +442,7 @@ TEST_F(TagEditingWindow, ATextTheTagWouldReadAsAnotherValueIsRefusedUnderTheText
     }
 }
 
-TEST_F(TagEditingWindow, AFileTagHoldingACommaIsRefusedAndTheMendedTagsReachTheFileSystem) {
+TEST_F(TagEditingWindow, AFileTagHoldingACommaIsRefusedInTheWordsAndTheRawTextAndTheMendedTagsReachTheFileSystem) {
     open({file("a.jpg", {"-EXIF:Artist=Ann"})}, {TagItems::itemFileMDItemUserTags()});
     const auto path = editors[0]->source().url();
     if (setxattr(path.c_str(), "user.xdg.tags", "", 0, 0) != 0 || removexattr(path.c_str(), "user.xdg.tags") != 0)
@@ -453,7 +453,10 @@ TEST_F(TagEditingWindow, AFileTagHoldingACommaIsRefusedAndTheMendedTagsReachTheF
     QLineEdit& typing = *keywords->valueTokenField()->editor();
     typing.setFocus();
     QTest::keyClicks(&typing, "Smith\\, John");
+    const std::string refusal = "Nothing can be applied: the file system keeps a file's tags joined by commas, so the "
+                                "tag “Smith, John” would come back as two. Type it without a comma.";
     EXPECT_FALSE(keywords->refusalLabel()->isHidden());
+    EXPECT_EQ(keywords->refusalLabel()->text().toStdString(), refusal);
     EXPECT_FALSE(window->continueButton()->isEnabled()) << "nothing enabled does nothing";
     picture(*window->window(), "refused-file-tag");
     window->continueEdition();
@@ -468,6 +471,32 @@ TEST_F(TagEditingWindow, AFileTagHoldingACommaIsRefusedAndTheMendedTagsReachTheF
     FinderResources back;
     back.read(path);
     EXPECT_EQ(back.finderTags, (std::vector<std::string>{"Smith John", "Red"}));
+
+    // The raw text refuses alike.
+    code.reset();
+    editions.tasks.clear();
+    window = std::make_shared<TagEditingWindowController>();
+    open(std::vector(editors), {TagItems::itemFileMDItemUserTags()});
+    window->rawEditValues();
+    ASSERT_EQ(step(), Step::rawEdition);
+    const auto raw = shown<EditorEditStepEditRawViewController>();
+    EXPECT_TRUE(raw->refusalLabel()->isHidden());
+    raw->valueTextView()->selectAll();
+    QTest::keyClicks(raw->valueTextView(), "Blue,Smith\\, John");
+    EXPECT_FALSE(raw->refusalLabel()->isHidden());
+    EXPECT_EQ(raw->refusalLabel()->text().toStdString(), refusal);
+    EXPECT_FALSE(window->continueButton()->isEnabled());
+    picture(*window->window(), "raw-refused-file-tag");
+    window->continueEdition();
+    testsupport::pumpEvents();
+    EXPECT_TRUE(editions.tasks.empty());
+    EXPECT_FALSE(code);
+    raw->valueTextView()->selectAll();
+    QTest::keyClicks(raw->valueTextView(), "Blue");
+    EXPECT_TRUE(raw->refusalLabel()->isHidden());
+    continueAndSave();
+    back.read(path);
+    EXPECT_EQ(back.finderTags, std::vector<std::string>{"Blue"});
 }
 
 // The custom value of the quick actions is refused alike: applied, it would leave the tag as it was.
