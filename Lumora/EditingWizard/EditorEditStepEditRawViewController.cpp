@@ -1,14 +1,19 @@
 #include "Lumora/EditingWizard/EditorEditStepEditRawViewController.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/PlaceholderTextView.hpp"
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 #include "Lumora/ValueEditors/EditionViewControllerType.hpp"
+#include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Lumora/ValueEditors/ValueSetTitles.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <utility>
 
 QWidget* EditorEditStepEditRawViewController::makeInterface() {
     auto* view = new QWidget;
@@ -21,6 +26,8 @@ QWidget* EditorEditStepEditRawViewController::makeInterface() {
     layout->addWidget(tagTitleTextField_);
     layout->addWidget(tagInfoTextField_);
     layout->addWidget(valueTextView_, 1);
+    refusalLabel_ = makeRefusalLabel("EditorEditStepEditRawRefusal");
+    layout->addWidget(refusalLabel_);
     const auto self = std::static_pointer_cast<EditorEditStepEditRawViewController>(shared_from_this());
     QObject::connect(valueTextView_, &QTextEdit::textChanged, valueTextView_, [weak = std::weak_ptr(self)] {
         if (const auto step = weak.lock())
@@ -67,11 +74,18 @@ void EditorEditStepEditRawViewController::reloadValueTextView() {
 }
 
 void EditorEditStepEditRawViewController::textDidChange() {
-    if (isReloading_ || isEdited_)
+    if (isReloading_)
         return;
-    isEdited_ = true;
-    if (changesHandler_)
+    const bool flipped = !std::exchange(isEdited_, true);
+    const bool refusalChanged = updateRefusalLabel(*refusalLabel_, refusal(), shownRefusal_);
+    if ((flipped || refusalChanged) && changesHandler_)
         changesHandler_();
+}
+
+std::optional<std::string> EditorEditStepEditRawViewController::refusal() const {
+    if (!isEdited_ || !valueSet_ || !valueTextView_ || !valueSet_->includes(TagItems::itemFileMDItemUserTags().name))
+        return std::nullopt;
+    return fileTagsRefusal(ListText::elements(valueTextView_->sourceText()));
 }
 
 void EditorEditStepEditRawViewController::registerValueChangesHandler(std::function<void()> handler) {

@@ -1,6 +1,8 @@
 #include "Lumora/ValueEditors/EditorViews.hpp"
 
+#include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
+#include "Lumora/Shared/TL.hpp"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -25,6 +27,29 @@ QWidget* makeMessageView(const char* key) {
     label->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(label);
     return view;
+}
+
+QLabel* makeRefusalLabel(const char* objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+bool updateRefusalLabel(QLabel& label, const std::optional<std::string>& refusal, std::optional<std::string>& shown) {
+    label.setText(QString::fromStdString(refusal.value_or("")));
+    label.setVisible(refusal.has_value());
+    if (refusal == shown)
+        return false;
+    shown = refusal;
+    return true;
+}
+
+std::optional<std::string> fileTagsRefusal(const std::vector<std::string>& tags) {
+    if (const auto tag = FinderResources::unkeptTag(tags))
+        return TL("FileTagsCommaRefusalText", *tag);
+    return std::nullopt;
 }
 
 void setStackVertical(QBoxLayout& layout, bool vertical, int spacing) {

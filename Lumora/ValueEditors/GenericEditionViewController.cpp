@@ -1,6 +1,7 @@
 #include "Lumora/ValueEditors/GenericEditionViewController.hpp"
 
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
+#include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Lumora/ValueEditors/ValueEditionHost.hpp"
 
 #include <QString>
@@ -51,6 +52,11 @@ void GenericEditionViewController::propagateEdition(QObject*) {
         return;
     hasValueChanges_ = true;
     changesHandler_();
+}
+
+void GenericEditionViewController::showRefusal(QLabel& label) {
+    if (updateRefusalLabel(label, valueRefusal(), shownRefusal_))
+        changesHandler_();
 }
 
 std::shared_ptr<ValueEditionHost> GenericEditionViewController::editionHost() const {

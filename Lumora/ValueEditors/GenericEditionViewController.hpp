@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class QLabel;
 class ValueEditionHost;
 
 /// The base of the value editors: a view controller that edits one value, for the tags of a selection (a value
@@ -76,8 +77,8 @@ protected:
 
     /// Makes the editor's controls (its interface) and keeps them in the editor's fields.
     virtual QWidget* makeInterface() = 0;
-    /// Tells the handler that `valueRefusal()` changed.
-    void refusalDidChange() { changesHandler_(); }
+    /// Shows `valueRefusal()` in the label, hidden without one, telling the handler when it changed.
+    void showRefusal(QLabel& label);
 
     /// A callback that runs `action` on this editor as long as it lives (for the signals of its controls).
     template <class Self, class... Arguments> auto send(void (Self::*action)(Arguments...)) {
@@ -93,4 +94,5 @@ private:
 
     std::function<void()> changesHandler_ = [] {};
     bool hasValueChanges_ = false;
+    std::optional<std::string> shownRefusal_;
 };

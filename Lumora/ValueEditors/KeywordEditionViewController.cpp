@@ -12,6 +12,7 @@
 #include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Lumora/ValueEditors/KeywordEditionKeywordTableCellView.hpp"
 #include "Lumora/ValueEditors/KeywordTreeModel.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -89,8 +90,10 @@ QWidget* KeywordEditionViewController::makeInterface() {
     notePalette.setColor(QPalette::WindowText, SystemColors::secondaryLabel(notePalette));
     mixedValuesLabel_->setPalette(notePalette);
     mixedValuesLabel_->hide();
+    refusalLabel_ = makeRefusalLabel("KeywordEditionRefusal");
     fieldLayout->addWidget(valueTokenField_);
     fieldLayout->addWidget(mixedValuesLabel_);
+    fieldLayout->addWidget(refusalLabel_);
     layoutStackView_->addWidget(field, 1, Qt::AlignTop);
     layoutStackView_->addWidget(keywords, 1);
     valueTokenField_->onChange = send(&KeywordEditionViewController::controlTextDidChange);
@@ -112,10 +115,12 @@ void KeywordEditionViewController::setupComponents() {
 void KeywordEditionViewController::resetComponents() {
     GenericEditionViewController::resetComponents();
     tagItem_.reset();
+    editsFileTags_ = false;
     if (!valueTokenField_)
         return;
     valueTokenField_->setTokens({});
     valueTokenField_->editor()->clear();
+    showRefusal(*refusalLabel_);
     valueTokenField_->setEnabled(true);
     mixedValuesLabel_->hide();
     keywordsOutlineView_->setEnabled(true);
@@ -132,12 +137,17 @@ std::optional<std::string> KeywordEditionViewController::getEditedStringValue() 
     return stringFromKeywords(words()).value_or("");
 }
 
+std::optional<std::string> KeywordEditionViewController::valueRefusal() const {
+    return editsFileTags_ ? fileTagsRefusal(words()) : std::nullopt;
+}
+
 void KeywordEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
     resetComponents();
     const auto* custom = customValue(row);
     if (!custom)
         return;
     tagItem_ = row->tagItem;
+    editsFileTags_ = row->tagItem.name == TagItems::itemFileMDItemUserTags().name;
     showWords(keywordsFromString(custom->value).value_or(std::vector<std::string>{}));
     if (valueTokenField_)
         valueTokenField_->asyncUnselectAll();
@@ -149,6 +159,7 @@ void KeywordEditionViewController::setTagValueSet(const std::optional<TagValueTa
         return;
     if (!valueSet->tagItems.empty())
         tagItem_ = valueSet->tagItems.front();
+    editsFileTags_ = valueSet->includes(TagItems::itemFileMDItemUserTags().name);
     if (!valueTokenField_)
         return;
     valueTokenField_->setEnabled(valueSet->canBeEdited);
@@ -208,6 +219,7 @@ void KeywordEditionViewController::addKeyword() {
 
 void KeywordEditionViewController::controlTextDidChange() {
     propagateEdition();
+    showRefusal(*refusalLabel_);
 }
 
 std::vector<std::string> KeywordEditionViewController::words() const {
@@ -227,4 +239,5 @@ void KeywordEditionViewController::showWords(const std::vector<std::string>& wor
         if (!word.empty())
             tokens.push_back(word);
     valueTokenField_->setTokens(std::move(tokens));
+    showRefusal(*refusalLabel_);
 }

@@ -11,11 +11,13 @@
 #include <QTreeView>
 
 class QBoxLayout;
+class QLabel;
 
 /// The editor of lists of words (keywords, subjects, people): a token field of the value's words beside the
 /// user's keyword tree, from which the selected keywords are added. The tree follows the keyword store while the
 /// editor lives. The words go both ways through the tag's list converter. It offers the append and prepend forms
 /// of a custom value. Over files with different words, a note under the field says the words replace each file's own.
+/// The file tags refuse a word holding a comma, which the file system cannot keep.
 class KeywordEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -40,6 +42,8 @@ public:
     QPushButton* keywordsAddButton() const { return keywordsAddButton_; }
     /// The note under the field, shown while the files have different words.
     QLabel* mixedValuesLabel() const { return mixedValuesLabel_; }
+    /// Shows the refusal; hidden without one.
+    QLabel* refusalLabel() const { return refusalLabel_; }
     const std::optional<TagItem>& tagItem() const { return tagItem_; }
 
     void setupComponents() override;
@@ -47,6 +51,9 @@ public:
     void focusComponents() override;
     /// The words (the tokens, and a word being typed) joined by the converter; the empty text without a tag.
     std::optional<std::string> getEditedStringValue() const override;
+    /// For the file tags, the first word holding a comma: the file system joins the tags with commas, so it would
+    /// come back as two (`fileTagsRefusal`).
+    std::optional<std::string> valueRefusal() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
     void setShouldShrinkContent(bool shrink) override;
@@ -82,6 +89,9 @@ private:
     QPointer<KeywordTreeModel> keywordsModel_;
     QPointer<QPushButton> keywordsAddButton_;
     QPointer<QLabel> mixedValuesLabel_;
+    QPointer<QLabel> refusalLabel_;
     std::optional<TagItem> tagItem_;
+    /// The file tags are among the tags edited.
+    bool editsFileTags_ = false;
     KeywordTreeFollower keywordsFollower_;
 };

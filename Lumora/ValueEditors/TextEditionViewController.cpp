@@ -64,10 +64,7 @@ QWidget* TextEditionViewController::makeInterface() {
     customValueTextView_ = new PlaceholderTextView;
     customValueTextView_->setMinimumSize(240, 80);
     layout->addWidget(customValueTextView_);
-    refusalLabel_ = new QLabel;
-    refusalLabel_->setObjectName("TextEditionRefusal");
-    refusalLabel_->setWordWrap(true);
-    refusalLabel_->hide();
+    refusalLabel_ = makeRefusalLabel("TextEditionRefusal");
     layout->addWidget(refusalLabel_);
     return view;
 }
@@ -138,17 +135,7 @@ void TextEditionViewController::textDidChange() {
     if (isLoading_)
         return;
     propagateEdition();
-    reloadRefusal();
-}
-
-void TextEditionViewController::reloadRefusal() {
-    const auto refusal = valueRefusal();
-    refusalLabel_->setText(QString::fromStdString(refusal.value_or("")));
-    refusalLabel_->setVisible(refusal.has_value());
-    if (refusal == shownRefusal_)
-        return;
-    shownRefusal_ = refusal;
-    refusalDidChange();
+    showRefusal(*refusalLabel_);
 }
 
 void TextEditionViewController::loadText(const std::string& text) {
@@ -156,7 +143,7 @@ void TextEditionViewController::loadText(const std::string& text) {
     // A new text starts a new undo history.
     customValueTextView_->setSourceText(text);
     isLoading_ = false;
-    reloadRefusal();
+    showRefusal(*refusalLabel_);
 }
 
 std::string TextEditionViewController::normalised(const std::string& text) const {

@@ -56,12 +56,9 @@ private:
     void loadText(const std::string& text);
     /// The text as the converter keeps it, else as it is.
     std::string normalised(const std::string& text) const;
-    /// Shows the refusal, telling the handler when it changed.
-    void reloadRefusal();
 
     QPointer<PlaceholderTextView> customValueTextView_;
     QPointer<QLabel> refusalLabel_;
-    std::optional<std::string> shownRefusal_;
     std::optional<TagItem> tagItem_;
     bool isLoading_ = false;
 };

@@ -28,7 +28,9 @@ TEST(CSVSidecarReader, Rows) {
         {"EXIF:Artist,Me,extra\nEXIF:FNumber,4\nXMP:Subject", {{fNumber, "4"}}, {{1, 3}, {3, 1}}},
         {"EXIF:Artist,first\n\nEXIF:Artist,second", {{artist, "second"}}, {}},
         {"EXIF:Artist,\nEXIF:FNumber,\n", {{artist, ""}}, {}},
-        // The end of the text drops an empty last field, so a last row with an empty value has one field.
+        // An empty last value reads back when its row ends with a line break, as the writer ends every row; at the
+        // very end of a text written elsewhere, the parser drops an empty last field and the row is named.
+        {"EXIF:FNumber,1\nEXIF:Artist,\n", {{fNumber, "1"}, {artist, ""}}, {}},
         {"EXIF:FNumber,1\nEXIF:Artist,", {{fNumber, "1"}}, {{2, 1}}},
         {"EXIF:Nothing,x\nNoColon,y\nEXIF:FNumber,abc", {}, {}},
         {"\xEF\xBB\xBF"

@@ -27,17 +27,17 @@ TEST(CSVSidecarWriter, RowsOfTagNamesAndConvertedValues) {
         std::string csv;
     };
     const Case cases[] = {
-        {{{artist, "me"}}, {{TagName("EXIF", "ISO"), "400"}}, "EXIF:Artist,me\nEXIF:ISO,400"},
-        {{{artist, "a, \"b\""}}, {}, "EXIF:Artist,\"a, \"\"b\"\"\""},
-        {{{artist, "one\ntwo"}}, {}, "EXIF:Artist,\"one\ntwo\""},
-        {{{artist, "  blanks  "}}, {}, "EXIF:Artist,\"  blanks  \""},
-        {{{artist, "old"}, {xmpTitle, "kept"}}, {{artist, *TagValueClear()}}, "XMP:Title,kept"},
-        {{{artist, "old"}}, {{artist, "new"}}, "EXIF:Artist,new"},
+        {{{artist, "me"}}, {{TagName("EXIF", "ISO"), "400"}}, "EXIF:Artist,me\nEXIF:ISO,400\n"},
+        {{{artist, "a, \"b\""}}, {}, "EXIF:Artist,\"a, \"\"b\"\"\"\n"},
+        {{{artist, "one\ntwo"}}, {}, "EXIF:Artist,\"one\ntwo\"\n"},
+        {{{artist, "  blanks  "}}, {}, "EXIF:Artist,\"  blanks  \"\n"},
+        {{{artist, "old"}, {xmpTitle, "kept"}}, {{artist, *TagValueClear()}}, "XMP:Title,kept\n"},
+        {{{artist, "old"}}, {{artist, "new"}}, "EXIF:Artist,new\n"},
         {{{TagName("EXIF", "Nothing"), "x"}, {TagName("EXIF", "ExposureTime"), "1/200"}}, {}, ""},
-        {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}},
-         {},
-         "EXIF:FNumber,2.8"},
-        {{{TagName("XMP", "Subject"), "a, b,c"}}, {}, "XMP:Subject,\"a, b,c\""},
+        {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}}, {}, "EXIF:FNumber,2.8\n"},
+        {{{TagName("XMP", "Subject"), "a, b,c"}}, {}, "XMP:Subject,\"a, b,c\"\n"},
+        // The last row ends with a line feed like every other, so that an empty last value is one.
+        {{{artist, "Ann"}, {TagName("EXIF", "Copyright"), ""}}, {}, "EXIF:Artist,Ann\nEXIF:Copyright,\n"},
         {{}, {}, ""},
     };
     for (const auto& c : cases)
@@ -50,8 +50,11 @@ TEST(CSVSidecarWriter, TextsReadBackUnchanged) {
         "x\"y"};
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-    std::uniform_int_distribution<int> length(1, 12);
-    const std::vector<TagName> names{artist, TagName("EXIF", "Copyright"), TagName("IPTC", "ObjectName"), xmpTitle};
+    // Empty texts come too, the last value's among them.
+    std::uniform_int_distribution<int> length(0, 12);
+    const TagName copyright("EXIF", "Copyright");
+    const std::vector<TagName> names{artist, copyright, TagName("IPTC", "ObjectName"), xmpTitle};
+    std::vector<Values> samples{{{artist, "Ann"}, {copyright, ""}}, {{artist, ""}, {xmpTitle, ""}}};
     for (int round = 0; round < 200; ++round) {
         Values values;
         for (const auto& name : names) {
@@ -60,6 +63,9 @@ TEST(CSVSidecarWriter, TextsReadBackUnchanged) {
                 text += pieces[pick(random)];
             values[name] = text;
         }
+        samples.push_back(std::move(values));
+    }
+    for (const auto& values : samples) {
         const auto csv = CSVSidecarWriter().data(storageOf(values));
         const auto reading = CSVSidecarReader().readData(csv);
         EXPECT_EQ(reading.values, values) << csv;
@@ -72,7 +78,7 @@ TEST(CSVSidecarWriter, WritesFiles) {
     const auto url = dir / "out/a.csv";
     CSVSidecarWriter().write(storageOf({{artist, "one"}}), url);
     CSVSidecarWriter().write(storageOf({{xmpTitle, "two"}}), url);
-    EXPECT_EQ(testsupport::readFile(url), "XMP:Title,two");
+    EXPECT_EQ(testsupport::readFile(url), "XMP:Title,two\n");
     EXPECT_EQ(CSVSidecarWriter::WriteError(CSVSidecarWriter::WriteError::Case::dataEncodingFailed).what(),
               std::string("Data encoding failed"));
 }

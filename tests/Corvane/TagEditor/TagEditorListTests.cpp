@@ -100,19 +100,24 @@ TEST_F(TagEditorListTest, PasteWithClearingOfThePastedStreams) {
 }
 
 // A line typed by hand whose text its tag refuses is named as left out of every file; the other lines are pasted.
+// So are file tags of which one holds a comma: the file system joins them with commas, and would give back two.
 TEST_F(TagEditorListTest, APastedTextItsTagRefusesIsNamedForEveryFile) {
     const TagName focalLength("EXIF", "FocalLength");
-    const auto first = jpegEditor({{make, "Canon"}});
+    const TagName fileTags("File", "MDItemUserTags");
+    const auto first = jpegEditor({{make, "Canon"}, {fileTags, "red"}});
     const auto second = jpegEditor({});
-    setPasteboard("EXIF:FocalLength: \"4 x 5\"\nEXIF:Artist: \"Ann\"\nEXIF:Model: \"4 x 5\"");
+    setPasteboard("EXIF:FocalLength: \"4 x 5\"\nEXIF:Artist: \"Ann\"\nEXIF:Model: \"4 x 5\"\n"
+                  "File:MDItemUserTags: \"Smith\\\\, John,Red\"");
     const auto refused = PasteTagsTask::paste(TagEditorList{first, second}, false, false);
     mainQueue.drain();
     for (const auto& editor : {first, second}) {
         EXPECT_EQ(editor->currentValue(artist), "Ann");
         EXPECT_EQ(editor->currentValue(focalLength), std::nullopt);
+        EXPECT_FALSE(editor->isValueEdited(fileTags));
         ASSERT_TRUE(refused.contains(editor.get()));
-        EXPECT_EQ(refused.at(editor.get()), std::vector<TagName>{focalLength});
+        EXPECT_EQ(refused.at(editor.get()), (std::vector<TagName>{focalLength, fileTags}));
     }
+    EXPECT_EQ(first->currentValue(fileTags), "red");
     EXPECT_EQ(first->currentValue(model), "4 x 5") << "a text tag takes the text";
 
     setPasteboard("EXIF:FocalLength: \"x\"");

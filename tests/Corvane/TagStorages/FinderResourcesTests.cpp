@@ -12,6 +12,18 @@ bool xattrsSupported(const std::filesystem::path& file) {
     return setxattr(file.c_str(), "user.xdg.tags", "", 0, 0) == 0 && removexattr(file.c_str(), "user.xdg.tags") == 0;
 }
 
+/// A file in a folder whose file system keeps user extended attributes; the test is skipped elsewhere.
+class FinderResourcesOnDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!xattrsSupported(file))
+            GTEST_SKIP() << "no user extended attributes on this file system";
+    }
+
+    testsupport::TempDir dir;
+    const std::filesystem::path file = dir.write("a.jpg", "x");
+};
+
 } // namespace
 
 TEST(TagStorageSource, FoldersAreToldByTheFileSystem) {
@@ -32,11 +44,7 @@ TEST(TagStorageSource, FoldersAreToldByTheFileSystem) {
     EXPECT_FALSE(withPassword.withPassword(std::nullopt).password());
 }
 
-TEST(FinderResources, ReadsAndWritesTagsAndModificationDate) {
-    testsupport::TempDir dir;
-    const auto file = dir.write("a.jpg", "x");
-    if (!xattrsSupported(file))
-        GTEST_SKIP() << "no user extended attributes on this file system";
+TEST_F(FinderResourcesOnDisk, ReadsAndWritesTagsAndModificationDate) {
     FinderResources untouched;
     untouched.read(file);
     EXPECT_FALSE(untouched.finderTags);
@@ -62,6 +70,31 @@ TEST(FinderResources, ReadsAndWritesTagsAndModificationDate) {
     none.write(file);
     back.read(file);
     EXPECT_EQ(back.finderTags, std::vector<std::string>{});
+}
+
+TEST_F(FinderResourcesOnDisk, ATagHoldingACommaIsRefusedAndNothingWritten) {
+    FinderResources before;
+    before.finderTags = std::vector<std::string>{"red"};
+    before.write(file);
+    before.read(file);
+
+    FinderResources comma;
+    comma.finderTags = std::vector<std::string>{"Red", "Smith, John"};
+    comma.modifyDate = platform::Date::fromUnixTime(1500000000);
+    EXPECT_EQ(FinderResources::unkeptTag(*comma.finderTags), "Smith, John");
+    try {
+        comma.write(file);
+        ADD_FAILURE() << "written";
+    } catch (const FinderResources::Error& error) {
+        EXPECT_EQ(std::string(error.what()), "The file tag \"Smith, John\" holds a comma, which the file system's list "
+                                             "of tags cannot keep: it joins the tags with commas - " +
+                                                 file.string());
+    }
+    FinderResources back;
+    back.read(file);
+    EXPECT_EQ(back.finderTags, std::vector<std::string>{"red"});
+    EXPECT_EQ(back.modifyDate, before.modifyDate);
+    EXPECT_EQ(FinderResources::unkeptTag({"Smith John", "Red"}), std::nullopt);
 }
 
 TEST(FinderResources, RefusalsAreErrors) {

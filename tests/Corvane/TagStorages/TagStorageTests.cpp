@@ -127,6 +127,22 @@ TEST(TagStorage, ATextWithANulCharacterIsRefusedWithItsTag) {
     EXPECT_FALSE(storage.isEdited());
 }
 
+TEST(TagStorage, FileTagsOfWhichOneHoldsACommaAreNotTaken) {
+    testsupport::TempDir dir;
+    const TagName fileTags("File", "MDItemUserTags");
+    for (auto storage : {fileStorage(dir), folderStorage(dir)}) {
+        SCOPED_TRACE(storage.source().url().string());
+        storage.fillOriginalValue(fileTags, "red,blue");
+        // The file system joins the tags with commas: "Smith, John" would come back as "Smith" and " John".
+        EXPECT_FALSE(storage.setValue("Smith\\, John,Red", fileTags));
+        EXPECT_FALSE(storage.setValue("red,a\\,b", fileTags));
+        EXPECT_FALSE(storage.isEdited());
+        EXPECT_TRUE(storage.setValue("Smith John,Red", fileTags));
+        EXPECT_EQ(storage.writtenValue(fileTags), "Smith John,Red");
+        EXPECT_TRUE(storage.setValue("a\\,b", keywords)) << "another list keeps its commas";
+    }
+}
+
 TEST(TagStorage, ReloadAndCleanKeepTheEdits) {
     testsupport::TempDir dir;
     auto storage = fileStorage(dir);

@@ -199,7 +199,7 @@ TEST(ExportTagValuesTask, EditorsMappedToOneSidecarAfterTheFirstAreSkipped) {
         EXPECT_EQ(task->progress(), 1.0);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), std::filesystem::directory_iterator()), 1);
     }
-    EXPECT_EQ(testsupport::readFile(dir / "out-csv/IMG_1.csv"), "EXIF:Artist,from the jpeg");
+    EXPECT_EQ(testsupport::readFile(dir / "out-csv/IMG_1.csv"), "EXIF:Artist,from the jpeg\n");
 }
 
 TEST(ExportTagValuesTask, ASharedSidecarGoesToTheFirstFileThatHasSomethingForIt) {

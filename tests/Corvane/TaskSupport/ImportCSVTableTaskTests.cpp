@@ -292,6 +292,17 @@ TEST(ImportCSVTableTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersIm
     EXPECT_EQ(tasktest::toolValue(target, "XMP:Title"), "Harbour");
 }
 
+TEST(ImportCSVTableTask, FileTagsOfWhichOneHoldsACommaAreLeftOutAndNamed) {
+    testsupport::TempDir dir;
+    const auto a = dir / "a.jpg";
+    const auto editor = photoEditorAt(a);
+    const auto table = dir.write("table.csv", "File:FileName,File:FilePath,File:MDItemUserTags,EXIF:Artist\na.jpg," +
+                                                  a.string() + ",\"Smith\\, John,Red\",new\n");
+    EXPECT_EQ(importTable({editor}, table),
+              Strings{a.string() + " cannot hold File:MDItemUserTags: these values are left out"});
+    EXPECT_EQ(editor->writtenTagNames(), std::vector<TagName>{artist});
+}
+
 TEST(ImportCSVTableTask, AnExportedTableEditedAndImportedIsSaved) {
     testsupport::TempDir dir;
     const auto first = dir.write("first.jpg", testsupport::tinyJpeg());

@@ -74,6 +74,43 @@ TEST(ImportTagValuesTask, AnEmbeddedImagesValuesStayOut) {
     }
 }
 
+TEST(ImportTagValuesTask, AnEmptyLastValueOfAnExportedCSVSidecarComesBack) {
+    testsupport::TempDir dir;
+    // An empty text the file holds, in the tag that sorts last.
+    const TagName source("XMP", "Source");
+    const auto file =
+        testsupport::taggedTinyJpeg(dir, "source.jpg", {"-EXIF:Artist=Ann", "-XMP-dc:Source^=", "-XMPToolkit="});
+    const auto editor = tasktest::readEditors({file}).front();
+    ASSERT_EQ(editor->currentTagNames().back(), source);
+    ASSERT_EQ(editor->originalValue(source), "");
+    ExportTagValuesTask::Settings exporting({editor});
+    exporting.sidecarType = "csv";
+    exporting.destinationURL = dir / "sidecars";
+    ASSERT_EQ(errorTexts(*performed<ExportTagValuesTask>(exporting)), Strings{});
+    const auto csv = testsupport::readFile(dir / "sidecars/source.csv");
+    EXPECT_TRUE(csv.ends_with("\nXMP:XMP-dc:Source,\n")) << csv;
+
+    const auto target = tasktest::readEditors(
+        {testsupport::taggedTinyJpeg(dir, "target.jpg", {"-EXIF:Artist=Bob", "-XMP-dc:Source=kept before"})});
+    const auto task = performed<ImportTagValuesTask>(importOf(dir / "sidecars/source.csv", target));
+    EXPECT_EQ(errorTexts(*task), Strings{});
+    EXPECT_EQ(target.front()->writtenValue(artist), "Ann");
+    EXPECT_EQ(target.front()->writtenValue(source), "") << "the empty text clears the tag";
+}
+
+TEST(ImportTagValuesTask, AFileTagHoldingACommaIsLeftOutAndNamed) {
+    testsupport::TempDir dir;
+    const TagName fileTags("File", "MDItemUserTags");
+    const auto sidecar = dir.write("values.csv", "EXIF:Artist,Ann\nFile:MDItemUserTags,\"Smith\\, John,Red\"\n");
+    const auto target = dir.write("target.jpg", testsupport::tinyJpeg());
+    const auto editor = tasktest::readEditors({target}).front();
+    const auto task = performed<ImportTagValuesTask>(importOf(sidecar, {editor}));
+    EXPECT_EQ(errorTexts(*task),
+              Strings{target.string() + " cannot hold File:MDItemUserTags: these values are left out"});
+    EXPECT_EQ(editor->writtenValue(artist), "Ann");
+    EXPECT_EQ(editor->writtenValue(fileTags), std::nullopt);
+}
+
 TEST(ImportTagValuesTask, FilesAreReadByTheTool) {
     storagetest::ScopedTimeZone zone("UTC");
     testsupport::TempDir dir;

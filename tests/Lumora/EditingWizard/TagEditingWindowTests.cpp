@@ -1,5 +1,6 @@
 #include "WizardFixture.hpp"
 
+#include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
 #include "Lumora/EditingWizard/EditorEditStepActionSettingsViewController.hpp"
 #include "Lumora/EditingWizard/EditorEditStepDateDistributionViewController.hpp"
 #include "Lumora/EditingWizard/EditorEditStepEditRawViewController.hpp"
@@ -9,6 +10,7 @@
 #include "Lumora/EditingWizard/TagEditingWindowController.hpp"
 #include "Lumora/Kestrel/Views/ItemViewHelpers.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
+#include "Lumora/Kestrel/Views/TokenField.hpp"
 #include "Lumora/PresetsKeywords/PresetEditStepEditCurrentValueViewController.hpp"
 #include "Lumora/PresetsKeywords/PresetEditStepSearchAndReplaceViewController.hpp"
 #include "Lumora/SharedViews/PlaceholderTextView.hpp"
@@ -17,13 +19,17 @@
 #include "Lumora/Support/SheetHost.hpp"
 #include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
+#include "Lumora/ValueEditors/KeywordEditionViewController.hpp"
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -60,6 +66,14 @@ protected:
         window->useQuickActions();
         ASSERT_EQ(step(), Step::actionSelection);
         ASSERT_TRUE(selectRow(*shown<EditorEditStepSelectActionViewController>()->tableView(), title));
+    }
+    /// Continues from a step whose value is taken: the sheet ends with 1, the edition runs and the files are saved.
+    void continueAndSave() {
+        ASSERT_TRUE(window->continueButton()->isEnabled());
+        QTest::mouseClick(window->continueButton(), Qt::LeftButton);
+        EXPECT_EQ(waitForEnd(), 1);
+        ASSERT_TRUE(testsupport::waitForTasksIdle());
+        save(editors);
     }
     std::vector<std::string> values(const TagItem& item) const {
         std::vector<std::string> current;
@@ -422,14 +436,67 @@ TEST_F(TagEditingWindow, ATextTheTagWouldReadAsAnotherValueIsRefusedUnderTheText
         else
             QTest::keyClicks(text->customValueTextView(), QString::fromStdString(c.typed));
         EXPECT_TRUE(text->refusalLabel()->isHidden());
-        EXPECT_TRUE(window->continueButton()->isEnabled());
-        QTest::mouseClick(window->continueButton(), Qt::LeftButton);
-        EXPECT_EQ(waitForEnd(), 1);
-        ASSERT_TRUE(testsupport::waitForTasksIdle());
-        save(editors);
+        continueAndSave();
         EXPECT_EQ(stored(editors[0], c.stored), c.written);
         editions.tasks.clear();
     }
+}
+
+TEST_F(TagEditingWindow, AFileTagHoldingACommaIsRefusedInTheWordsAndTheRawTextAndTheMendedTagsReachTheFileSystem) {
+    open({file("a.jpg", {"-EXIF:Artist=Ann"})}, {TagItems::itemFileMDItemUserTags()});
+    const auto path = editors[0]->source().url();
+    if (setxattr(path.c_str(), "user.xdg.tags", "", 0, 0) != 0 || removexattr(path.c_str(), "user.xdg.tags") != 0)
+        GTEST_SKIP() << "no user extended attributes on this file system";
+    const auto keywords = std::dynamic_pointer_cast<KeywordEditionViewController>(
+        shown<EditorEditStepEditValueViewController>()->editionViewController());
+    ASSERT_NE(keywords, nullptr);
+    QLineEdit& typing = *keywords->valueTokenField()->editor();
+    typing.setFocus();
+    QTest::keyClicks(&typing, "Smith\\, John");
+    const std::string refusal = "Nothing can be applied: the file system keeps a file's tags joined by commas, so the "
+                                "tag “Smith, John” would come back as two. Type it without a comma.";
+    EXPECT_FALSE(keywords->refusalLabel()->isHidden());
+    EXPECT_EQ(keywords->refusalLabel()->text().toStdString(), refusal);
+    EXPECT_FALSE(window->continueButton()->isEnabled()) << "nothing enabled does nothing";
+    picture(*window->window(), "refused-file-tag");
+    window->continueEdition();
+    testsupport::pumpEvents();
+    EXPECT_TRUE(editions.tasks.empty());
+    EXPECT_FALSE(code) << "the sheet stays with the words";
+
+    typing.clear();
+    QTest::keyClicks(&typing, "Smith John, Red");
+    EXPECT_TRUE(keywords->refusalLabel()->isHidden());
+    continueAndSave();
+    FinderResources back;
+    back.read(path);
+    EXPECT_EQ(back.finderTags, (std::vector<std::string>{"Smith John", "Red"}));
+
+    // The raw text refuses alike.
+    code.reset();
+    editions.tasks.clear();
+    window = std::make_shared<TagEditingWindowController>();
+    open(std::vector(editors), {TagItems::itemFileMDItemUserTags()});
+    window->rawEditValues();
+    ASSERT_EQ(step(), Step::rawEdition);
+    const auto raw = shown<EditorEditStepEditRawViewController>();
+    EXPECT_TRUE(raw->refusalLabel()->isHidden());
+    raw->valueTextView()->selectAll();
+    QTest::keyClicks(raw->valueTextView(), "Blue,Smith\\, John");
+    EXPECT_FALSE(raw->refusalLabel()->isHidden());
+    EXPECT_EQ(raw->refusalLabel()->text().toStdString(), refusal);
+    EXPECT_FALSE(window->continueButton()->isEnabled());
+    picture(*window->window(), "raw-refused-file-tag");
+    window->continueEdition();
+    testsupport::pumpEvents();
+    EXPECT_TRUE(editions.tasks.empty());
+    EXPECT_FALSE(code);
+    raw->valueTextView()->selectAll();
+    QTest::keyClicks(raw->valueTextView(), "Blue");
+    EXPECT_TRUE(raw->refusalLabel()->isHidden());
+    continueAndSave();
+    back.read(path);
+    EXPECT_EQ(back.finderTags, std::vector<std::string>{"Blue"});
 }
 
 // The custom value of the quick actions is refused alike: applied, it would leave the tag as it was.

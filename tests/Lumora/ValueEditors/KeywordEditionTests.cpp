@@ -4,6 +4,7 @@
 #include "Lumora/ValueEditors/KeywordEditionKeywordTableCellView.hpp"
 #include "Lumora/ValueEditors/KeywordEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,10 @@ protected:
         return item ? QString::fromStdString(item->name()) : QString();
     }
     Words tokens() const { return editor->valueTokenField()->tokens(); }
-    static TagValueTableValueSet of(MultiValuedString string, bool canBeEdited = true) {
+    static TagValueTableValueSet of(MultiValuedString string, bool canBeEdited = true,
+                                    std::vector<TagItem> tagItems = {TagItems::itemIPTCKeywords()}) {
         TagValueTableValueSet set;
-        set.tagItems = {TagItems::itemIPTCKeywords()};
+        set.tagItems = std::move(tagItems);
         set.string = std::move(string);
         set.canBeEdited = canBeEdited;
         return set;
@@ -51,6 +53,40 @@ protected:
 
     std::shared_ptr<KeywordEditionViewController> editor;
 };
+
+TEST_F(KeywordEdition, AFileTagHoldingACommaIsRefusedUnderTheWordsUntilItIsMended) {
+    const std::string refusal = "Nothing can be applied: the file system keeps a file's tags joined by commas, so the "
+                                "tag “Smith, John” would come back as two. Type it without a comma.";
+    const auto fileTags = TagItems::itemFileMDItemUserTags();
+    QLineEdit& typing = *editor->valueTokenField()->editor();
+    for (const auto& items :
+         {std::vector<TagItem>{fileTags}, std::vector<TagItem>{TagItems::itemIPTCKeywords(), fileTags}}) {
+        SCOPED_TRACE(items.size());
+        editor->setTagValueSet(of(MultiValuedString::single("red"), true, items));
+        EXPECT_EQ(editor->valueRefusal(), std::nullopt);
+        EXPECT_TRUE(editor->refusalLabel()->isHidden());
+        typing.setFocus();
+        QTest::keyClicks(&typing, "Smith\\, John");
+        EXPECT_EQ(editor->valueRefusal(), refusal) << "the word being typed counts";
+        EXPECT_FALSE(editor->refusalLabel()->isHidden());
+        EXPECT_EQ(editor->refusalLabel()->text().toStdString(), refusal);
+        QTest::keyClick(&typing, Qt::Key_Return);
+        EXPECT_EQ(tokens(), (Words{"red", "Smith, John"}));
+        EXPECT_EQ(editor->valueRefusal(), refusal);
+        if (items.size() == 1)
+            screenshot("keywords-file-tag-refused");
+
+        editor->setTagValueSet(of(MultiValuedString::single("red"), true, items));
+        EXPECT_TRUE(editor->refusalLabel()->isHidden()) << "a new value, a new start";
+        QTest::keyClicks(&typing, "Smith John");
+        EXPECT_EQ(editor->valueRefusal(), std::nullopt);
+        EXPECT_EQ(editor->getEditedStringValue(), "red,Smith John");
+    }
+    editor->setTagValueSet(of(MultiValuedString::single("red")));
+    QTest::keyClicks(&typing, "Smith\\, John");
+    EXPECT_EQ(editor->valueRefusal(), std::nullopt) << "a keyword keeps its comma";
+    EXPECT_TRUE(editor->refusalLabel()->isHidden());
+}
 
 TEST_F(KeywordEdition, TheWordsOfTheValueAreTokensAndComeBackJoinedByCommas) {
     const valueeditors::HandlerCount count(*editor);

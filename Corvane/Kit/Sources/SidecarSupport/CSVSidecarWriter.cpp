@@ -23,6 +23,9 @@ std::string CSVSidecarWriter::data(const TagStorage& storage) const {
                 writer.write(*value);
             }
         });
+        // The last row ends with a line feed, as a text file does: at the very end of the text, a parser drops an
+        // empty last field, and with it an empty last value.
+        writer.endLastRow();
     }
     return stream->data();
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 /// Writes CSV sidecars: UTF-8 rows of a tag name ("EXIF:Artist") and its value as the tag's converter gives it,
-/// separated by commas and line feeds, without header and without a line feed after the last row; rows in tag-name
-/// order.
+/// fields separated by commas, each row ended by a line feed (the last one too, so that an empty last value reads
+/// back), without header; rows in tag-name order.
 class CSVSidecarWriter : public SidecarWriter {
 public:
     enum class WriteErrorCase { dataEncodingFailed };

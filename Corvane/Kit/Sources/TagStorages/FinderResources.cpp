@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -74,6 +75,12 @@ struct timespec timespecOf(const platform::Date& date) {
 
 } // namespace
 
+std::optional<std::string> FinderResources::unkeptTag(const std::vector<std::string>& tags) {
+    const auto found = std::find_if(tags.begin(), tags.end(),
+                                    [](const std::string& tag) { return tag.find(',') != std::string::npos; });
+    return found == tags.end() ? std::nullopt : std::optional(*found);
+}
+
 void FinderResources::read(const std::filesystem::path& url) {
     struct statx status {};
     if (statx(AT_FDCWD, url.c_str(), 0, STATX_MTIME | STATX_BTIME, &status) != 0)
@@ -87,6 +94,11 @@ void FinderResources::write(const std::filesystem::path& url) const {
     if (isEmpty())
         return;
     const std::string path = url.string();
+    if (const auto unkept = finderTags ? unkeptTag(*finderTags) : std::nullopt)
+        throw Error("The file tag \"" + *unkept +
+                    "\" holds a comma, which the file system's list of tags cannot keep: it joins the tags with "
+                    "commas - " +
+                    path);
     if (finderTags) {
         const std::string value = joinTags(*finderTags);
         if (setxattr(path.c_str(), tagsAttribute, value.data(), value.size(), 0) != 0)

@@ -9,8 +9,8 @@
 #include <vector>
 
 /// The values the file system keeps for a file beside its metadata: the creation date (read-only here), the content
-/// modification date and the file's tags (the "user.xdg.tags" extended attribute, names joined by commas). An absent
-/// field is left alone by a write.
+/// modification date and the file's tags (the "user.xdg.tags" extended attribute, names joined by commas, which has
+/// no escape for a comma). An absent field is left alone by a write.
 struct FinderResources {
     /// A value the file system refused or cannot take; the message names the file.
     class Error : public std::runtime_error {
@@ -23,11 +23,15 @@ struct FinderResources {
     std::optional<std::vector<std::string>> finderTags;
 
     bool isEmpty() const { return !createDate && !modifyDate && !finderTags; }
+    /// The first tag the attribute cannot keep whole: one holding a comma, which would come back as two tags. None
+    /// when it keeps them all.
+    static std::optional<std::string> unkeptTag(const std::vector<std::string>& tags);
 
     /// Fills the three fields from the file at the path; throws Error (fields unchanged) when it cannot be examined.
     /// A creation date or tag list that the file system does not keep leaves that field absent.
     void read(const std::filesystem::path& url);
     /// Sets the present fields on the file. The tags and the modification date are written first; a creation date
-    /// cannot be set on Linux and then throws Error, as does any refusal of the file system.
+    /// cannot be set on Linux and then throws Error, as does any refusal of the file system. Tags of which one is
+    /// `unkeptTag` throw Error before anything is written.
     void write(const std::filesystem::path& url) const;
 };

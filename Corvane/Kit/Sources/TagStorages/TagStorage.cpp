@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
@@ -317,6 +318,9 @@ bool TagStorage::setValue(const std::optional<std::string>& value, const TagName
     if (value && value->find('\0') != std::string::npos)
         throw ValueError::textHoldsNUL(name);
     if (!canEditValue(name))
+        return false;
+    if (value && name == TagItems::itemFileMDItemUserTags().name &&
+        FinderResources::unkeptTag(ListText::elements(*value)))
         return false;
     const auto current = currentValue(name);
     if (!value) {

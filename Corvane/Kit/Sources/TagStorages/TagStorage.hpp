@@ -135,8 +135,9 @@ public:
     /// One "stream:key:value" line per current value.
     std::string debugDescription() const;
 
-    /// Takes an edit: a text, the empty text to clear, none to restore. False when the edit was not taken; throws
-    /// `textHoldsNUL` for a text with a NUL character.
+    /// Takes an edit: a text, the empty text to clear, none to restore. False when the edit was not taken, which
+    /// includes file tags of which one holds a comma (`FinderResources::unkeptTag`); throws `textHoldsNUL` for a
+    /// text with a NUL character.
     bool setValue(const std::optional<std::string>& value, const TagName& name);
     /// Stores a value read from the source; false when it already matches the source.
     bool setOriginalValue(const std::optional<std::string>& value, const TagName& name);

@@ -66,3 +66,7 @@ bool TagValueTableValueSet::operator==(const TagValueTableValueSet& other) const
     return tagItems == other.tagItems && editors == other.editors && string == other.string &&
            isEdited == other.isEdited && canBeEdited == other.canBeEdited && isSupported == other.isSupported;
 }
+
+bool TagValueTableValueSet::includes(const TagName& name) const {
+    return std::any_of(tagItems.begin(), tagItems.end(), [&](const TagItem& item) { return item.name == name; });
+}

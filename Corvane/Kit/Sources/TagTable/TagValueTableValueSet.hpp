@@ -24,6 +24,9 @@ struct TagValueTableValueSet {
     /// Reads the editors (each through its own queue); the lists are kept as given. From any thread.
     TagValueTableValueSet(SharedTagEditorList editors, std::vector<TagItem> tagItems);
 
+    /// Whether the tag is one of the set's.
+    bool includes(const TagName& name) const;
+
     /// Compares the tags (by name, in order), the editors (by identity, in order), the merged value and the three
     /// flags; the choices take no part.
     bool operator==(const TagValueTableValueSet& other) const;

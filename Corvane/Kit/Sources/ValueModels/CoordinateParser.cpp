@@ -16,6 +16,10 @@ const std::string CoordinateParser::signPattern = R"([+-])";
 const std::string CoordinateParser::spacePattern = R"(\s*)";
 const std::string CoordinateParser::digit2Pattern = R"(\d{1,2})";
 const std::string CoordinateParser::digit3Pattern = R"(\d{1,3})";
+// A number of degrees, minutes or seconds may have a single digit, as people type them: "5" reads as 5, "5 sec" as
+// five seconds, and "45, 6" is a coordinate. This is wider than the usual form of these texts, whose numbers have two
+// digits at least ("05"), and it is meant: that form refused "45, 9" and "6° 10' 5 sec E". The digits where a
+// latitude ends still never start the longitude (`latitudeEnd`), so a lone number stays none.
 const std::string CoordinateParser::float2Pattern = R"(\d+(?:[\.,]\d+)?)";
 const std::string CoordinateParser::float3Pattern = R"(\d+(?:[\.,]\d+)?)";
 const std::string CoordinateParser::latUnitPattern = R"([ns])";

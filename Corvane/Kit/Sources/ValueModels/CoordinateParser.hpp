@@ -8,7 +8,8 @@
 /// Reads latitudes, longitudes and coordinates from free text in four families: ISO 6709 ("+45.5+006.5/"), decimal
 /// degrees ("45.5° N"), degrees and decimal minutes ("45° 30.5' N") and degrees, minutes and decimal seconds
 /// ("N 45° 30' 15.2\""). Letters may stand before or after the numbers, units and blanks are optional, a decimal comma
-/// reads as a point, letter case is free. No range is checked; what cannot be read gives none.
+/// reads as a point, letter case is free, a number may have one digit ("45, 6" is a coordinate). No range is
+/// checked; what cannot be read gives none.
 struct CoordinateParser {
     static const std::string separatorPattern;
     static const std::string signPattern;
