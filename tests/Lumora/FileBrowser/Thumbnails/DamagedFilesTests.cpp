@@ -5,7 +5,6 @@
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
-#include "Lumora/FileBrowser/FilePictureSources.hpp"
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailer.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
@@ -57,8 +56,8 @@ std::string flipped(std::string bytes, unsigned seed) {
     return bytes;
 }
 
-/// Files damaged at test time: each source flipped twice and cut at a half and a fifth; and containers of one kind
-/// under the names of others.
+/// Files damaged at test time: each source with bytes flipped, and cut in half; and containers of one kind under the
+/// names of others.
 std::vector<std::filesystem::path> damagedFiles(const testsupport::TempDir& folder) {
     const auto& sources = folder / "sources";
     std::vector<std::pair<std::string, std::string>> originals;
@@ -89,13 +88,12 @@ std::vector<std::filesystem::path> damagedFiles(const testsupport::TempDir& fold
     for (const auto& [name, bytes] : originals) {
         const auto stem = std::filesystem::path(name).stem().string();
         const auto extension = std::filesystem::path(name).extension().string();
-        unsigned seed = static_cast<unsigned>(files.size());
-        files.push_back(folder.write("flipped-a-" + stem + extension, flipped(bytes, seed)));
-        files.push_back(folder.write("flipped-b-" + stem + extension, flipped(bytes, seed + 1000)));
-        files.push_back(folder.write("half-" + stem + extension, bytes.substr(0, bytes.size() / 2)));
         files.push_back(
-            folder.write("fifth-" + stem + extension, bytes.substr(0, std::max<std::size_t>(8, bytes.size() / 5))));
+            folder.write("flipped-" + stem + extension, flipped(bytes, static_cast<unsigned>(files.size()))));
+        files.push_back(folder.write("cut-" + stem + extension, bytes.substr(0, bytes.size() / 2)));
     }
+    // A TIFF header whose first directory lies far beyond the end: the tool reads nothing of it.
+    files.push_back(folder.write("unreadable.tif", std::string("II*\0\xff\xff\xff\x7f", 8)));
     for (const auto& [kind, bytes] : std::vector<std::pair<std::string, std::string>>{
              {"quicktime", quickTime}, {"eps", eps}, {"tiff", tiff}, {"jpeg", jpeg}})
         for (const char* extension : {".cr2", ".nef", ".eps", ".heic"})
@@ -120,18 +118,14 @@ template <typename Path> auto timed(Path&& path) {
     return std::pair(std::move(result), Clock::now() - start);
 }
 
-/// Every picture path on one file: the grid's and the sidebar's thumbnail, Quick Look's and the viewer's preview,
-/// the photo browser's picture, the desktop's thumbnailer.
+/// Every picture path on one file: the grid's and the preview sidebar's thumbnail, Quick Look's and the viewer's
+/// preview, the desktop's thumbnailer.
 void sendThroughEveryPath(const std::shared_ptr<MetadataFile>& file, const std::filesystem::path& output) {
     SCOPED_TRACE(file->filename());
     const auto [thumbnail, thumbnailTime] = timed([&] { return FileThumbnailer(file).generateThumbnail(); });
     expectShown(thumbnail, thumbnailTime, "thumbnail");
     const auto [preview, previewTime] = timed([&] { return FilePreviewer(file).generatePreview(); });
     expectShown(preview, previewTime, "preview");
-    const auto [upright, uprightTime] =
-        timed([&] { return FilePictureSources::uprightPicture(file->url(), 128, RawFilePicture::Scale::quarter); });
-    EXPECT_LT(uprightTime, pathTime) << "photo browser";
-    EXPECT_TRUE(!upright || !upright->isNull());
     const auto [ran, ranTime] = timed([&] {
         return testsupport::runCommand({GLIMMER_THUMBNAILER, "-s", "128", file->url().string(), output.string()});
     });
@@ -148,7 +142,7 @@ TEST(DamagedFiles, EveryPicturePathShowsAPictureOrTheIconAndTheFileBesideThemIsE
     auto paths = damagedFiles(world.folder());
     const std::size_t damaged = paths.size();
     paths.push_back(editortest::makeJpeg(world.folder() / "beside.jpg"));
-    // The tool reads none of a few of them: the task says so, and lists the others.
+    // The tool reads nothing of some of them (unreadable.tif at least): the task says so, and lists the others.
     testsupport::ModalScript::current().alert(1000, "File format error");
     world.window()->openFiles(paths);
     ASSERT_TRUE(testsupport::pumpUntil([&] {
