@@ -112,6 +112,8 @@ ChildProcess::ChildProcess(const Options& options) {
         throw std::system_error(result, std::generic_category(), "cannot start " + executable);
     }
     exitDescriptor_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+    if (options.timeLimit)
+        deadline_ = std::chrono::steady_clock::now() + *options.timeLimit;
 }
 
 ChildProcess::~ChildProcess() {
@@ -152,7 +154,17 @@ ExitStatus ChildProcess::communicate(int inputDescriptor, std::string_view input
         else if (!anyReader && !writing)
             break;
 
-        if (poll(polled.data(), polled.size(), -1) < 0) {
+        int timeout = -1;
+        if (deadline_) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                kill(pid_, SIGKILL);
+                break;
+            }
+            timeout = static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 60000));
+        }
+        if (poll(polled.data(), polled.size(), timeout) < 0) {
             if (errno == EINTR)
                 continue;
             break;

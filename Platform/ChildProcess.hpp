@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,6 +33,8 @@ public:
         int standardInput = -1; ///< descriptors for the child's streams; -1: /dev/null
         int standardOutput = -1;
         int standardError = -1;
+        /// How long `communicate` lets the child run before it kills it (SIGKILL); absent: no limit.
+        std::optional<std::chrono::milliseconds> timeLimit;
     };
 
     /// One output stream of the child and what to do with each chunk read from it.
@@ -52,7 +55,8 @@ public:
     /// Writes `input` to `inputDescriptor` while handing every chunk that arrives on the readers to their handlers,
     /// one at a time and in order, until the child has exited (or, where the system cannot tell, until every reader
     /// is at its end); then reaps the child. What the pipes still hold afterwards is left to the caller. A child
-    /// that stops reading ends the writing silently: SIGPIPE never reaches the host.
+    /// that stops reading ends the writing silently: SIGPIPE never reaches the host. A child still running when its
+    /// time limit has passed is killed.
     ExitStatus communicate(int inputDescriptor, std::string_view input, const std::vector<Reader>& readers);
 
     /// Blocks until the child has exited.
@@ -60,6 +64,7 @@ public:
 
 private:
     pid_t pid_ = -1;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
     int exitDescriptor_ = -1; // readable once the child has exited; -1 when the system has none
     std::optional<ExitStatus> status_;
 };

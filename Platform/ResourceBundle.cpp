@@ -44,6 +44,11 @@ std::filesystem::path ResourceBundle::resourceFolderOfLibrary(const void* addres
                                                               const std::string& environmentVariable) {
     if (const char* overridden = std::getenv(environmentVariable.c_str()); overridden && *overridden)
         return std::filesystem::path(overridden);
+    const auto folder = folderOfLibrary(address);
+    return folder.empty() ? folder : folder / (name + ".resources");
+}
+
+std::filesystem::path ResourceBundle::folderOfLibrary(const void* address) {
     Dl_info info{};
     if (dladdr(address, &info) == 0 || info.dli_fname == nullptr || *info.dli_fname == '\0')
         return {};
@@ -51,7 +56,7 @@ std::filesystem::path ResourceBundle::resourceFolderOfLibrary(const void* addres
     auto library = std::filesystem::canonical(info.dli_fname, error);
     if (error)
         library = std::filesystem::absolute(info.dli_fname, error);
-    return library.parent_path() / (name + ".resources");
+    return library.parent_path();
 }
 
 std::string ResourceBundle::preferredLanguage() {

@@ -25,6 +25,8 @@ public:
     /// variable when it is set and not empty; empty when the library cannot be found.
     static std::filesystem::path resourceFolderOfLibrary(const void* address, const std::string& name,
                                                          const std::string& environmentVariable);
+    /// The directory of the library (or program) holding `address`; empty when it cannot be found.
+    static std::filesystem::path folderOfLibrary(const void* address);
 
     /// The user's preferred language: the language part of LC_ALL, LC_MESSAGES or LANG ("de" for "de_DE.UTF-8"),
     /// or "en" when none is set or it is "C" or "POSIX".

@@ -2,11 +2,11 @@
 
 #include "Glimmer/Program/ThumbnailerStatus.hpp"
 #include "Glimmer/QuickLook/DrawingLimits.hpp"
+#include "Platform/ProcessLimits.hpp"
 
 #include <QImageReader>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -17,26 +17,11 @@ void timeLimitReached(int) {
     ::_exit(static_cast<int>(ThumbnailerStatus::drawingFailed));
 }
 
-void limitAddressSpace() {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    struct rlimit limit {};
-    if (getrlimit(RLIMIT_AS, &limit) != 0)
-        return;
-    const rlim_t wanted = static_cast<rlim_t>(ResourceLimits::addressSpaceBytes);
-    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted)
-        return;
-    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > wanted) {
-        limit.rlim_cur = wanted;
-        setrlimit(RLIMIT_AS, &limit);
-    }
-#endif
-}
-
 } // namespace
 
 void ResourceLimits::apply() {
     QImageReader::setAllocationLimit(DrawingLimits::maxPictureMegabytes);
-    limitAddressSpace();
+    platform::ProcessLimits::limitAddressSpace(addressSpaceBytes);
     struct sigaction action {};
     action.sa_handler = timeLimitReached;
     sigemptyset(&action.sa_mask);

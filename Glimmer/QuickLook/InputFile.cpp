@@ -48,12 +48,6 @@ std::variant<std::shared_ptr<const InputFile>, InputFile::Problem> InputFile::op
     return std::shared_ptr<const InputFile>(new InputFile(descriptor, static_cast<std::size_t>(status.st_size)));
 }
 
-std::optional<std::string> InputFile::read(const std::filesystem::path& path) {
-    const auto opened = open(path);
-    const auto* file = std::get_if<std::shared_ptr<const InputFile>>(&opened);
-    return file ? (*file)->bytes() : std::nullopt;
-}
-
 InputFile::InputFile(int descriptor, std::size_t size)
     : descriptor_(descriptor)
     , size_(size) {}

@@ -20,8 +20,6 @@ public:
 
     /// The file opened, or why it cannot be taken.
     static std::variant<std::shared_ptr<const InputFile>, Problem> open(const std::filesystem::path& path);
-    /// The whole content of the file at the path; none when it cannot be taken or read.
-    static std::optional<std::string> read(const std::filesystem::path& path);
 
     ~InputFile();
     InputFile(const InputFile&) = delete;

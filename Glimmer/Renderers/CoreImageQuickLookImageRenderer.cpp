@@ -1,54 +1,53 @@
 #include "Glimmer/Renderers/CoreImageQuickLookImageRenderer.hpp"
 
-#include "Glimmer/QuickLook/InputFile.hpp"
-#include "Lumora/Kestrel/Core/ImageFile.hpp"
+#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
 
-/// The file opened for one reply, with its full oriented size; none when its header gives none.
-struct SizedFile {
-    std::shared_ptr<ImageFile> file;
+/// The upright picture of one reply (none when only the header reads) and the file's full oriented size.
+struct SizedPicture {
+    std::shared_ptr<const QImage> picture;
     QSizeF size;
 };
 
-std::optional<SizedFile> sized(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& opened) {
-    auto file = opened ? std::make_shared<ImageFile>(opened->device()) : std::make_shared<ImageFile>(path);
-    if (!file->header())
+/// The picture decoded in the decoder program, fitted within `maxPixelSize` (0: whole); none when no image reader
+/// knows the file or its header gives no size.
+std::optional<SizedPicture> sized(const std::filesystem::path& path, int maxPixelSize) {
+    auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::upright, maxPixelSize, 0, path});
+    if (!decoded || decoded->fullSize.isEmpty())
         return std::nullopt;
-    const QSizeF size(file->header()->orientedSize());
-    return SizedFile{std::move(file), size};
+    auto picture = decoded->picture.isNull() ? nullptr : std::make_shared<const QImage>(std::move(decoded->picture));
+    return SizedPicture{std::move(picture), QSizeF(decoded->fullSize)};
 }
 
-/// Draws the upright image of the file over the whole context; false when there is none. The image is decoded at
-/// the size the context's pixels need, where the format allows, instead of at full size.
-bool drawUpright(ImageFile& file, DrawingContext& context, QSizeF size) {
-    const QRectF rect(QPointF(0, 0), size);
-    const QSize pixels = context.pixelRect(rect).size();
-    const std::optional<QImage> picture = file.upright(ThumbnailOptions{std::max(pixels.width(), pixels.height())});
-    return picture && context.draw(*picture, rect);
+/// Draws the upright picture over the whole context; false when there is none.
+bool drawUpright(const SizedPicture& sized, DrawingContext& context) {
+    return sized.picture && context.draw(*sized.picture, QRectF(QPointF(0, 0), sized.size));
 }
 
 } // namespace
 
 std::optional<QLThumbnailReply>
 CoreImageQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailRequest& request) const {
-    auto opened = sized(request.fileURL, request.file);
+    // Decoded at the size the thumbnail's pixels need, where the format allows, instead of at full size.
+    const double side = std::max(request.maximumSize.width(), request.maximumSize.height());
+    auto opened = sized(request.fileURL, std::max(1, static_cast<int>(std::ceil(side))));
     if (!opened)
         return std::nullopt;
-    return QLThumbnailReply::replyWithContextSize(opened->size, [opened = *opened](DrawingContext& context) {
-        return drawUpright(*opened.file, context, opened.size);
-    });
+    return QLThumbnailReply::replyWithContextSize(
+        opened->size, [opened = *opened](DrawingContext& context) { return drawUpright(opened, context); });
 }
 
 std::optional<QLPreviewReply>
 CoreImageQuickLookImageRenderer::makePreviewReply(const QLFilePreviewRequest& request) const {
-    auto opened = sized(request.fileURL, request.file);
+    auto opened = sized(request.fileURL, 0);
     if (!opened)
         return std::nullopt;
     return QLPreviewReply(opened->size, true, [opened = *opened](DrawingContext& context, const QLPreviewReply&) {
-        drawUpright(*opened.file, context, opened.size);
+        drawUpright(opened, context);
     });
 }

@@ -1,19 +1,15 @@
 #include "Glimmer/Renderers/EmbeddedPreviewQuickLookImageRenderer.hpp"
 
-#include "Glimmer/QuickLook/InputFile.hpp"
-#include "Lumora/Kestrel/Core/EmbeddedPreview.hpp"
+#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
 
 #include <memory>
 
 namespace {
 
-/// The upright preview of the file, read from the request's file when it has one; none when it holds none.
-std::shared_ptr<const QImage> preview(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& file) {
-    const auto bytes = file ? file->bytes() : InputFile::read(path);
-    if (!bytes)
-        return nullptr;
-    const auto found = EmbeddedPreview::of(*bytes);
-    return found ? std::make_shared<const QImage>(found->upright()) : nullptr;
+/// The upright preview of the file, decoded in the decoder program; none when it holds none.
+std::shared_ptr<const QImage> preview(const std::filesystem::path& path) {
+    auto found = IsolatedDecoder::decode({PictureRequest::Kind::preview, 0, 0, path});
+    return found && !found->picture.isNull() ? std::make_shared<const QImage>(std::move(found->picture)) : nullptr;
 }
 
 /// Draws the picture over the whole context, which has its size.
@@ -25,7 +21,7 @@ bool drawWhole(const QImage& image, DrawingContext& context) {
 
 std::optional<QLThumbnailReply>
 EmbeddedPreviewQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailRequest& request) const {
-    const auto image = preview(request.fileURL, request.file);
+    const auto image = preview(request.fileURL);
     if (!image)
         return std::nullopt;
     return QLThumbnailReply::replyWithContextSize(
@@ -34,7 +30,7 @@ EmbeddedPreviewQuickLookImageRenderer::makeThumbnailReply(const QLFileThumbnailR
 
 std::optional<QLPreviewReply>
 EmbeddedPreviewQuickLookImageRenderer::makePreviewReply(const QLFilePreviewRequest& request) const {
-    const auto image = preview(request.fileURL, request.file);
+    const auto image = preview(request.fileURL);
     if (!image)
         return std::nullopt;
     return QLPreviewReply(QSizeF(image->size()), true,

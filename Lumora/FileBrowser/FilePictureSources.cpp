@@ -4,12 +4,10 @@
 #include "Lumora/FileBrowser/FileTypeIcon.hpp"
 #include "Lumora/FileBrowser/FreedesktopThumbnailCache.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
-#include "Lumora/Kestrel/Core/ImageFile.hpp"
-#include "Lumora/Kestrel/Core/ImageThumbailer.hpp"
+#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,11 +28,14 @@ std::optional<FileContent> FilePictureSources::cachedPicture(const MetadataFile&
 }
 
 std::optional<FileContent> FilePictureSources::readerPicture(const MetadataFile& file, int maxPixelSize) {
-    if (const auto image = ImageThumbailer(maxPixelSize).thumbnail(file.url()))
-        return FileContent::image(image);
+    const auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::reader, maxPixelSize, 0, file.url()});
+    if (!decoded || decoded->picture.isNull())
+        return std::nullopt;
+    if (decoded->form == DecodedPicture::Form::stored)
+        return FileContent::image(decoded->picture);
     // A HEIF picture comes upright, turned by its own transformations (which a camera's EXIF orientation repeats),
     // and is taken back by the orientation as the other upright pictures are.
-    return stored(file, ImageFile(file.url()).upright({maxPixelSize}));
+    return stored(file, decoded->picture);
 }
 
 std::optional<FileContent> FilePictureSources::rawPicture(const MetadataFile& file, RawFilePicture::Scale scale) {
@@ -74,15 +75,9 @@ std::optional<QImage> FilePictureSources::uprightPicture(const std::filesystem::
         cached.reset();
     if (cached && std::min(cached->width(), cached->height()) >= minimumSide)
         return cached;
-    ImageFile picture(file);
-    if (const auto& header = picture.header()) {
-        const QSize size = header->pixelSize;
-        const int shorter = std::max(1, std::min(size.width(), size.height()));
-        const int longer = std::max(size.width(), size.height());
-        const int maxPixelSize = static_cast<int>(std::ceil(static_cast<double>(minimumSide) * longer / shorter));
-        if (auto image = picture.upright({std::max(1, maxPixelSize)}))
-            return image;
-    }
+    if (auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::covering, minimumSide, 0, file});
+        decoded && !decoded->picture.isNull())
+        return std::move(decoded->picture);
     if (auto image = RawFilePicture::picture(file, scale); image && !image->isNull())
         return image;
     return cached;

@@ -8,9 +8,10 @@
 
 class MetadataFile;
 
-/// The sources the thumbnails and previews try in turn, each giving nothing when it fails. Pictures that come
+/// The sources the thumbnails and previews try in turn, each giving nothing when it fails. The file's own pictures
+/// are decoded in the decoder program (IsolatedDecoder): one it crashes or spins on gives nothing. Pictures that come
 /// upright (the desktop's cache, the raw decoder) are taken back to the file's stored pixel orientation by the
-/// orientation it had when it was read. Any thread but the main one's drawing.
+/// orientation it had when it was read. Any thread but the main one.
 class FilePictureSources {
 public:
     FilePictureSources() = delete;

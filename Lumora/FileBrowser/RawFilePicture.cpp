@@ -1,21 +1,22 @@
 #include "Lumora/FileBrowser/RawFilePicture.hpp"
 
-#include "Develin/LibRawUtility.hpp"
-#include "Lumora/Kestrel/Core/EmbeddedPreview.hpp"
-#include "Platform/FileContents.hpp"
+#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
 
 #include <semaphore>
 #include <system_error>
 
 namespace {
 
-std::optional<RGBBitmap> develinDecode(std::string_view data, RawFilePicture::Scale scale) {
-    return scale == RawFilePicture::Scale::half ? LibRawUtility::preview2FromData(data)
-                                                : LibRawUtility::preview4FromData(data);
+std::optional<QImage> isolatedDecode(const std::filesystem::path& file, RawFilePicture::Scale scale) {
+    const int reduction = scale == RawFilePicture::Scale::half ? 2 : 4;
+    auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::raw, reduction, 0, file});
+    if (!decoded || decoded->picture.isNull())
+        return std::nullopt;
+    return std::move(decoded->picture);
 }
 
 RawFilePicture::Decoder& decoder() {
-    static RawFilePicture::Decoder installed = develinDecode;
+    static RawFilePicture::Decoder installed = isolatedDecode;
     return installed;
 }
 
@@ -47,27 +48,14 @@ std::optional<QImage> RawFilePicture::picture(const std::filesystem::path& file,
     if (!isTakeable(file))
         return std::nullopt;
     const DecodeSlot slot;
-    const auto bytes = platform::readFileContents(file);
-    if (!bytes || bytes->size() > maxFileBytes)
+    auto image = decoder()(file, scale);
+    if (!image || image->isNull())
         return std::nullopt;
-    std::optional<RGBBitmap> bitmap = decoder()(*bytes, scale);
-    if (!bitmap)
-        bitmap = LibRawUtility::embeddedPreviewFromData(*bytes);
-    if (!bitmap) {
-        if (const auto preview = EmbeddedPreview::of(*bytes))
-            return preview->upright();
-        return std::nullopt;
-    }
-    if ( bitmap->width == 0 || bitmap->height == 0 || bitmap->stride < std::size_t{bitmap->width} * 3 ||
-        bitmap->pixels.size() < bitmap->stride * bitmap->height)
-        return std::nullopt;
-    const QImage view(bitmap->pixels.data(), static_cast<int>(bitmap->width), static_cast<int>(bitmap->height),
-                      static_cast<qsizetype>(bitmap->stride), QImage::Format_RGB888);
-    return view.copy();
+    return image;
 }
 
 RawFilePicture::Decoder RawFilePicture::setDecoder(Decoder replacement) {
     Decoder previous = std::move(decoder());
-    decoder() = replacement ? std::move(replacement) : Decoder(develinDecode);
+    decoder() = replacement ? std::move(replacement) : Decoder(isolatedDecode);
     return previous;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <system_error>
@@ -117,4 +118,17 @@ TEST(ChildProcess, TheChildGetsNoHostDescriptorsAndNoIgnoredSignals) {
     EXPECT_EQ(finished.out.find(std::to_string(stray) + "\n"), std::string::npos) << finished.out;
     const auto ignored = finished.out.substr(finished.out.find("SigIgn:") + 7);
     EXPECT_EQ(std::stoull(ignored, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << ignored;
+}
+
+TEST(ChildProcess, AChildThatOutlastsItsTimeLimitIsKilledAndOneThatEndsInTimeIsNot) {
+    ChildProcess::Options options;
+    options.timeLimit = std::chrono::milliseconds(300);
+    const auto start = std::chrono::steady_clock::now();
+    // Silent and with its output closed: only the time limit ends it.
+    const auto spinning = runShell("exec >&- 2>&-; while :; do :; done", options);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(spinning.status, (platform::ExitStatus{false, -1, SIGKILL}));
+    const auto quick = runShell("echo done", options);
+    EXPECT_TRUE(quick.status.succeeded());
+    EXPECT_EQ(quick.out, "done\n");
 }

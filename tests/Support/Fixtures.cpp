@@ -167,6 +167,11 @@ std::string tinyMp4(uint32_t durationMilliseconds) {
     return ftyp + box("moov", box("mvhd", header)) + box("mdat", "");
 }
 
+std::string quickTimeWithOverlongUserData() {
+    const std::string entry = bigEndian32(400) + "\xa9nam" + std::string(392, 'A');
+    return box("ftyp", "qt  " + bigEndian32(0x200) + "qt  ") + box("moov", box("udta", entry + std::string(16, '\0')));
+}
+
 std::string bareHeic() {
     return box("ftyp", "heic" + bigEndian32(0) + "mif1heic");
 }

@@ -47,6 +47,10 @@ std::string tinyMp4(uint32_t durationMilliseconds = 0);
 /// zeros. The tool can write it only by cutting the "meta" box off.
 std::string oversizedMetaHeic();
 
+/// The bytes of a 440-byte QuickTime movie whose user data holds a name entry of 400 bytes: more than the buffer
+/// exiv2 0.27's video reader reads it into, which that reader overruns.
+std::string quickTimeWithOverlongUserData();
+
 /// The bytes of an HEIC of its "ftyp" box alone: the tool reports it written but keeps none of the values.
 std::string bareHeic();
 

@@ -38,6 +38,29 @@ void setUpExiv2() {
     });
 }
 
+/// Whether exiv2 tells by the content that the bytes are of a kind it reads previews from: raw camera files, TIFF,
+/// JPEG, Photoshop and EPS files and ISO media pictures; never a video, whatever the file's name.
+bool holdsPreviews(const std::string_view bytes) {
+    switch (Exiv2::ImageFactory::getType(reinterpret_cast<const Exiv2::byte*>(bytes.data()),
+                                         static_cast<long>(bytes.size()))) {
+    case Exiv2::ImageType::jpeg:
+    case Exiv2::ImageType::exv:
+    case Exiv2::ImageType::cr2:
+    case Exiv2::ImageType::crw:
+    case Exiv2::ImageType::mrw:
+    case Exiv2::ImageType::tiff:
+    case Exiv2::ImageType::orf:
+    case Exiv2::ImageType::rw2:
+    case Exiv2::ImageType::raf:
+    case Exiv2::ImageType::psd:
+    case Exiv2::ImageType::eps:
+    case Exiv2::ImageType::bmff:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int orientationOf(const Exiv2::Image& image) {
     const auto& exif = image.exifData();
     const auto found = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
@@ -55,6 +78,8 @@ std::optional<EmbeddedPreview> EmbeddedPreview::of(std::string_view bytes) {
     setUpExiv2();
     const LookingForPreview looking;
     try {
+        if (!holdsPreviews(bytes))
+            return std::nullopt;
         auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.data()),
                                                static_cast<long>(bytes.size()));
         if (!image.get())

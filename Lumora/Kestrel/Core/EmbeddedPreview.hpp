@@ -12,7 +12,8 @@ struct EmbeddedPreview {
     QImage picture;
     int orientation = 1;
 
-    /// The preview in the whole content of a file; none when it holds none that decodes.
+    /// The preview in the whole content of a file; none when it holds none that decodes, or its content is of no
+    /// kind exiv2 reads previews from. For the decoder program only: exiv2 is not safe on damaged files.
     static std::optional<EmbeddedPreview> of(std::string_view bytes);
 
     /// The picture turned by the orientation.

@@ -1,4 +1,5 @@
 #include "Lumora/Kestrel/Core/CompactFirst.hpp"
+#include "Lumora/Kestrel/Core/EmbeddedPreview.hpp"
 #include "Lumora/Kestrel/Core/ImageThumbailer.hpp"
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 #include "Support/Command.hpp"
@@ -116,6 +117,22 @@ TEST(ImageOperations, FilesThatAreNoImagesGiveNothing) {
     EXPECT_FALSE(KestrelImage::metadata(folder / "missing.png"));
     EXPECT_FALSE(KestrelImage::orientedImageSize(std::nullopt));
     EXPECT_FALSE(KestrelImage::image("garbage"));
+}
+
+// The preview reading hands exiv2 only content of a kind it reads previews from: a movie is never opened by its
+// video reader, which overruns its buffers on a damaged one, whatever name the file had.
+TEST(ImageOperations, EmbeddedPreviewsAreLookedForOnlyInContentOfAKindThatHoldsThem) {
+    EXPECT_FALSE(EmbeddedPreview::of(testsupport::quickTimeWithOverlongUserData()));
+    EXPECT_FALSE(EmbeddedPreview::of(testsupport::tinyMp4(1000)));
+    TempDir folder;
+    const auto jpeg = folder / "preview.jpg";
+    QImage picture(96, 64, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(jpeg.string())));
+    const auto raw = testsupport::writePreviewOnlyRaw(folder / "preview.cr3", jpeg, 6);
+    const auto preview = EmbeddedPreview::of(testsupport::readFile(raw));
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->upright().size(), QSize(64, 96));
 }
 
 TEST(ImageOperations, EncodesDecodesAndDrawsImages) {

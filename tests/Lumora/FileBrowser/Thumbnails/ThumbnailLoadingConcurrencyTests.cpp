@@ -2,7 +2,6 @@
 #include "FileTable.hpp"
 #include "ThumbnailFixtures.hpp"
 
-#include "Develin/LibRawUtility.hpp"
 #include "Lumora/FileBrowser/FileCollectionView.hpp"
 #include "Lumora/FileBrowser/FileCollectionViewItem.hpp"
 #include "Lumora/FileBrowser/FilePreviewer.hpp"
@@ -75,12 +74,12 @@ protected:
                                                                      QColor::fromHsv(index % 360, 200, 220));
             files.push_back(editortest::emptyFile(path));
         }
-        previousDecoder = RawFilePicture::setDecoder([this](std::string_view data, RawFilePicture::Scale decoded) {
+        previousDecoder = RawFilePicture::setDecoder({});
+        RawFilePicture::setDecoder([this](const std::filesystem::path& file, RawFilePicture::Scale decoded) {
             decodes.enter();
-            auto bitmap = decoded == RawFilePicture::Scale::half ? LibRawUtility::preview2FromData(data)
-                                                               : LibRawUtility::preview4FromData(data);
+            auto picture = previousDecoder(file, decoded);
             decodes.leave();
-            return bitmap;
+            return picture;
         });
     }
     void TearDown() override { RawFilePicture::setDecoder(previousDecoder); }

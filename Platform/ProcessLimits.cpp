@@ -1,0 +1,33 @@
+#include "Platform/ProcessLimits.hpp"
+
+#include <sys/resource.h>
+
+namespace platform {
+
+namespace {
+
+/// Lowers the soft limit to `wanted` and the hard one to `hard`, where they are higher.
+void lower(int resource, rlim_t wanted, rlim_t hard) {
+    struct rlimit limit {};
+    if (getrlimit(resource, &limit) != 0)
+        return;
+    if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > hard)
+        limit.rlim_max = hard;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > wanted)
+        limit.rlim_cur = wanted < limit.rlim_max ? wanted : limit.rlim_max;
+    setrlimit(resource, &limit);
+}
+
+} // namespace
+
+void ProcessLimits::limitAddressSpace([[maybe_unused]] std::uint64_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    lower(RLIMIT_AS, static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes));
+#endif
+}
+
+void ProcessLimits::limitProcessorTime(unsigned seconds) {
+    lower(RLIMIT_CPU, seconds, rlim_t{seconds} + 1);
+}
+
+} // namespace platform
