@@ -107,3 +107,13 @@ TEST_F(DateShiftRoundTripTest, ADateTagAndItsTimeTagAreRestoredAndRemovedTogethe
     EXPECT_EQ(testsupport::current(*editor, "IPTC:DateCreated"), "");
     EXPECT_EQ(testsupport::current(*editor, "IPTC:TimeCreated"), "");
 }
+
+TEST_F(DateShiftRoundTripTest, TheMakerNotesCopyOfADateMovesWithIt) {
+    const auto path = dir.path() / "Pentax.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/Pentax.jpg"), path);
+    shiftAndSave(path, "SHIFT(hh: 1)");
+    const auto tags = fileTags(path);
+    EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal", ""), "2008:03:02 13:01:23");
+    EXPECT_EQ(tags.value("Pentax:Date", ""), "2008:03:02");
+    EXPECT_EQ(tags.value("Pentax:Time", ""), "13:01:23");
+}
