@@ -186,6 +186,44 @@ TEST_P(SetAllDatesFromOne, AnIPTCTimeTakesTheOffsetOfItsOwnDay) {
     EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), paris ? "23:30:00+01:00" : "23:30:00-02:30");
 }
 
+TEST_P(SetAllDatesFromOne, TheOffsetTheFileRecordsMakesTheDateOneMoment) {
+    // 00:30 at -03:30 is 04:00 UTC, 05:00 in Paris and 00:30 in St John's, whatever the zone the program runs in.
+    const bool paris = std::string(GetParam()) == "Europe/Paris";
+    ASSERT_TRUE(world.open(
+        {{"one.jpg",
+          {"-EXIF:DateTimeOriginal=2024:01:01 00:30:00", "-EXIF:OffsetTimeOriginal=-03:30",
+           "-EXIF:CreateDate=2023:05:05 05:05:05", "-EXIF:OffsetTimeDigitized=+03:00",
+           "-EXIF:ModifyDate=2023:05:05 05:05:05", "-GPS:GPSDateStamp=2023:05:05", "-GPS:GPSTimeStamp=05:05:05",
+           "-IPTC:DateCreated=2023:05:05", "-IPTC:TimeCreated=05:05:05+01:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setFromDateTimeOriginalAndSaveTwice();
+    const std::vector<std::pair<const char*, std::string>> expected{
+        {"GPS:GPSDateStamp", "2024:01:01"},
+        {"GPS:GPSTimeStamp", "04:00:00"},
+        {"IPTC:DateCreated", "2024:01:01"},
+        {"IPTC:TimeCreated", "00:30:00-03:30"},
+        {"EXIF:CreateDate", "2024:01:01 07:00:00"},
+        {"EXIF:OffsetTimeDigitized", "+03:00"},
+        {"EXIF:ModifyDate", paris ? "2024:01:01 05:00:00" : "2024:01:01 00:30:00"},
+        {"EXIF:DateTimeOriginal", "2024:01:01 00:30:00"},
+        {"EXIF:OffsetTimeOriginal", "-03:30"}};
+    for (const auto& [tag, value] : expected)
+        EXPECT_EQ(storedValue(file(), tag), value) << tag;
+}
+
+TEST_P(SetAllDatesFromOne, TheFractionOfASecondMovesWithItsDate) {
+    ASSERT_TRUE(
+        world.open({{"one.jpg",
+                     {"-EXIF:DateTimeOriginal=2024:01:01 00:30:00", "-EXIF:SubSecTimeOriginal=5",
+                      "-EXIF:OffsetTimeOriginal=+00:00", "-EXIF:CreateDate=2023:05:05 05:05:05",
+                      "-EXIF:SubSecTimeDigitized=25", "-GPS:GPSDateStamp=2023:05:05", "-GPS:GPSTimeStamp=05:05:05"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setFromDateTimeOriginalAndSaveTwice();
+    EXPECT_EQ(storedValue(file(), "EXIF:SubSecTimeDigitized"), "50") << "in the digits the file had";
+    EXPECT_EQ(storedValue(file(), "GPS:GPSTimeStamp"), "00:30:00.5");
+    EXPECT_EQ(storedValue(file(), "EXIF:SubSecTimeOriginal"), "5");
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, SetAllDatesFromOne, ::testing::Values("Europe/Paris", "America/St_Johns"),
                          [](const auto& zone) {
                              std::string name = zone.param;
