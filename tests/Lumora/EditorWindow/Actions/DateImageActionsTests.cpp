@@ -1,6 +1,7 @@
 #include "ActionsWorld.hpp"
 
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
@@ -334,5 +335,45 @@ TEST_F(UpdateDatesSet, ADayThatAFilesMonthLacksIsNamedAndTheOtherDatesAreUpdated
     EXPECT_EQ(editor->currentValue(TagName("EXIF", "CreateDate")), "2024:01:31 10:00:00");
     EXPECT_EQ(editor->currentValue(dateTimeOriginal), "2024:02:29 10:00:00") << "not rolled into March";
 }
+
+} // namespace
+
+namespace {
+
+// Every restore of chosen rows says which dates moved with a restored one stay changed, as the sidebar's does.
+class RestoreTellsTheDatesLeft : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RestoreTellsTheDatesLeft, AfterAShiftOfEveryDate) {
+    ActionsWorld world;
+    // XMP's copy of the date is not in the table's tag set.
+    ASSERT_TRUE(world.open(
+        {{"a.jpg",
+          {"-EXIF:DateTimeOriginal=2021:06:15 15:30:52", "-XMP-exif:DateTimeOriginal=2021:06:15 15:30:52+02:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    ASSERT_FALSE(world.row(TagName("XMP", "DateTimeOriginal")));
+    const auto editor = world.files().files()[0]->editor();
+    DateValues hours;
+    hours.hour = 5;
+    EditionTask::queue([editor, hours] { editDate(*editor, DateEdition::shift(hours), editor->currentTagNames()); });
+    ASSERT_TRUE(world.settle());
+    ASSERT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal")));
+    const auto row = world.row(dateTimeOriginal);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(world.selectRows(platform::IndexSet{*row}));
+    ModalScript::current().alert(1000, "XMP Date/Time Original");
+    EXPECT_TRUE(world.window().perform(GetParam()));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(editor->isValueEdited(dateTimeOriginal));
+    EXPECT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal"))) << "told, not restored";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, RestoreTellsTheDatesLeft,
+                         ::testing::Values("restoreSelectedTableValue:", "restoreSelectedTags:"),
+                         [](const auto& selector) {
+                             std::string name = selector.param;
+                             name.pop_back();
+                             return name;
+                         });
 
 } // namespace
