@@ -1,9 +1,9 @@
 #include "Lumora/ValueEditors/DatesLeftByRestore.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shared/TL.hpp"
-#include "Tagwright/Kit/TagItems/TagType.hpp"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace {
 
 bool isDate(const TagName& name) {
     const TagItem* tagItem = item(name);
-    return tagItem && isDateTimeOrPartial(tagItem->type);
+    return tagItem && isDateTag(*tagItem);
 }
 
 } // namespace

@@ -117,3 +117,14 @@ TEST_F(DateShiftRoundTripTest, TheMakerNotesCopyOfADateMovesWithIt) {
     EXPECT_EQ(tags.value("Pentax:Date", ""), "2008:03:02");
     EXPECT_EQ(tags.value("Pentax:Time", ""), "13:01:23");
 }
+
+TEST_F(DateShiftRoundTripTest, ACR3sQuickTimeDatesMoveWithItsEXIFDates) {
+    const auto path = dir.path() / "CanonRaw.cr3";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/CanonRaw.cr3"), path);
+    shiftAndSave(path, "SHIFT(hh: 1)");
+    // The camera's clock is at +00:00: 12:08:56 UTC, 13:08:56 in Paris, which the tool prints QuickTime dates in.
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-ExifIFD:DateTimeOriginal", "-ExifIFD:SubSecTimeOriginal",
+                                     "-ExifIFD:OffsetTimeOriginal", "-QuickTime:CreateDate", "-QuickTime:ModifyDate",
+                                     path.string()}),
+              "2018:02:21 13:08:56\n21\n+00:00\n2018:02:21 14:08:56+01:00\n2018:02:21 14:08:56+01:00\n");
+}

@@ -25,7 +25,7 @@ namespace {
 
 enum class DateGroup { full, day, time, none };
 
-DateGroup group(TagType type) {
+DateGroup typeGroup(TagType type) {
     switch (type) {
     case TagType::date:
     case TagType::datetime:
@@ -40,6 +40,19 @@ DateGroup group(TagType type) {
     default:
         return DateGroup::none;
     }
+}
+
+// The QuickTime header dates, which the tool keeps as integers and reads and writes as dates.
+bool isHeaderDate(const TagItem& tagItem) {
+    static const std::set<TagName> names{
+        TagItems::itemQuickTimeCreateDate().name,      TagItems::itemQuickTimeModifyDate().name,
+        TagItems::itemQuickTimeTrackCreateDate().name, TagItems::itemQuickTimeTrackModifyDate().name,
+        TagItems::itemQuickTimeMediaCreateDate().name, TagItems::itemQuickTimeMediaModifyDate().name};
+    return names.count(tagItem.name) > 0;
+}
+
+DateGroup group(const TagItem& tagItem) {
+    return isHeaderDate(tagItem) ? DateGroup::full : typeGroup(tagItem.type);
 }
 
 // A date read with its zone offset is written into another tag in local time, as that tag's text is read; written
@@ -114,7 +127,7 @@ bool namesOffset(const TagItem& tagItem) {
 std::optional<DateText> formOf(const TagEditor& editor, const TagItem& tagItem) {
     if (auto own = currentDateText(editor, tagItem))
         return own;
-    switch (group(tagItem.type)) {
+    switch (group(tagItem)) {
     case DateGroup::full:
         return DateText::form(true, true);
     case DateGroup::day:
@@ -215,7 +228,7 @@ std::optional<DateText> formHolding(const DateText& form, const TagItem& clockTa
 // The instant a tag's text names on the tag's clock; a whole day alone of a tag that holds moments names its
 // midnight. None for a text without a day and a time of day.
 std::optional<platform::Date> namedInstant(const DateText& text, const TagItem& tagItem) {
-    if (!text.hasTime() && text.hasFullDay() && group(tagItem.type) == DateGroup::full)
+    if (!text.hasTime() && text.hasFullDay() && group(tagItem) == DateGroup::full)
         if (const auto midnight = DateText::joined(text, *DateText::parse("00:00:00")))
             return midnight->instant(clockOf(tagItem));
     return text.instant(clockOf(tagItem));
@@ -300,7 +313,7 @@ const TagItem* restoreOrRemove(TagEditor& editor, bool restores, const TagItem& 
 // the failures.
 const TagItem* editDateOfMoment(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem,
                                 std::vector<std::string>& failures) {
-    if (!isDateTimeOrPartial(tagItem.type))
+    if (!isDateTag(tagItem))
         return nullptr;
     if (const auto* select = std::get_if<DateEdition::Select>(&edition.value()))
         return selectMoment(editor, select->values, tagItem, failures);
@@ -339,7 +352,7 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
     if (from.name == to.name)
         return;
     // A day with a time of day is one moment: every date kind takes it in its own form and on its own clock.
-    if (group(to.type) != DateGroup::none) {
+    if (group(to) != DateGroup::none) {
         const auto source = momentTags(editor, from);
         if (const auto instant = source ? namedInstant(source->text, from) : std::nullopt) {
             const auto offset = isGPSTime(from) ? std::optional<int32_t>(0) : source->text.zoneOffset();
@@ -348,8 +361,8 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
             return;
         }
     }
-    const auto fromGroup = group(from.type);
-    const auto toGroup = group(to.type);
+    const auto fromGroup = group(from);
+    const auto toGroup = group(to);
     if (from.type == to.type || fromGroup == toGroup) {
         plainConversion(editor, from, to);
         return;
@@ -376,7 +389,7 @@ void copyDate(TagEditor& editor, const TagName& from, const TagName& to) {
 }
 
 void copyValue(TagEditor& editor, const TagItem& from, const TagItem& to) {
-    if (group(from.type) == DateGroup::full && group(to.type) == DateGroup::full)
+    if (group(from) == DateGroup::full && group(to) == DateGroup::full)
         copyDate(editor, from, to);
     else
         plainConversion(editor, from, to);
@@ -387,6 +400,10 @@ void copyValue(TagEditor& editor, const TagName& from, const TagName& to) {
     const auto* toItem = item(to);
     if (fromItem != nullptr && toItem != nullptr)
         copyValue(editor, *fromItem, *toItem);
+}
+
+bool isDateTag(const TagItem& tagItem) {
+    return group(tagItem) != DateGroup::none;
 }
 
 const TagItem* momentPartner(const TagItem& tagItem) {

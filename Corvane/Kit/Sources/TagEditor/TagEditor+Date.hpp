@@ -30,6 +30,9 @@ void copyValue(TagEditor& editor, const TagName& from, const TagName& to);
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem);
 /// As the one-tag form, each name in order; a partner already edited with an earlier name is not edited again.
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames);
+/// Whether the tag holds a date, a time of day or a part of one: a tag of a date type, or a QuickTime header date
+/// (the movie's, a track's or its media's creation and modification dates), which the tool reads and writes as dates.
+bool isDateTag(const TagItem& tagItem);
 /// The other tag of a day and a time of day that hold one moment together (IPTC DateCreated and TimeCreated, the
 /// GPS date and time stamps, Pentax's Date and Time); none for any other tag. An edition of either edits the moment.
 const TagItem* momentPartner(const TagItem& tagItem);
