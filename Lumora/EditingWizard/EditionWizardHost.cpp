@@ -10,6 +10,7 @@
 #include "Lumora/Kestrel/Views/Editing.hpp"
 #include "Lumora/Kestrel/Views/SegmentedControl.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/ValueEditors/DatesLeftByRestore.hpp"
 #include "Lumora/ValueEditors/EditionStepParts.hpp"
 
 #include <QWidget>
@@ -193,7 +194,7 @@ bool EditionWizardHost::perform(Command command) {
     case Command::clear:
         return cache_.clearValues();
     case Command::restore:
-        tellDatesLeftByRestore(cache_.datesLeftByRestore());
+        DatesLeftByRestore::tell(cache_.datesLeftByRestore(), editionWindow());
         return cache_.restoreValues();
     case Command::force:
         return cache_.forceChanges();
@@ -205,23 +206,6 @@ bool EditionWizardHost::perform(Command command) {
         return true;
     }
     return false;
-}
-
-void EditionWizardHost::tellDatesLeftByRestore(const std::vector<TagName>& names) const {
-    QWidget* window = editionWindow();
-    if (names.empty() || !window)
-        return;
-    std::string listed;
-    for (const auto& name : names) {
-        const TagItem* tagItem = TagItem::item(name);
-        listed += (listed.empty() ? "" : ", ") + (tagItem ? tagItem->displayName() : name.rawValue());
-    }
-    auto alert = Alert::make();
-    alert->alertStyle = Alert::Style::informational;
-    alert->messageText = TL("EditorEditRestoreDatesLeftMessage");
-    alert->informativeText = TL("EditorEditRestoreDatesLeftInformative", listed);
-    alert->addButton(TL("AlertDefaultOKButton"));
-    alert->beginSheetModal(window);
 }
 
 bool EditionWizardHost::shiftDateComponents() {

@@ -92,8 +92,6 @@ protected:
 
 private:
     void showStep(EditorEditionCache::Step step, bool focuses);
-    /// Says which dates a restore leaves edited, and how to bring them back.
-    void tellDatesLeftByRestore(const std::vector<TagName>& names) const;
 
     EditorEditionCache cache_;
     std::shared_ptr<EditionEditStepViewController> currentViewController_;

@@ -17,7 +17,6 @@
 #include "Lumora/ValueEditors/DateTimeActionViewController.hpp"
 #include "Lumora/ValueEditors/UpdateDatesWindowController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
-#include "Tagwright/Kit/TagItems/TagType.hpp"
 
 #include <QMainWindow>
 
@@ -64,10 +63,6 @@ const std::map<Selector, EditorOperation>& editorOperations() {
 bool isQuicktimeOrientation(const Selector& action) {
     return action == "quicktimeHorizontalFlip:" || action == "quicktimeVerticalFlip:" ||
            action == "quicktimeRotateLeft:" || action == "quicktimeRotateRight:";
-}
-
-bool isDateItem(const TagItem& item) {
-    return isDateTimeOrPartial(item.type);
 }
 
 } // namespace
@@ -142,7 +137,7 @@ void EditorWindowController::syncAllDates() {
             TaskManager::shared().addTask(
                 std::make_shared<EditionTask>(editors, [source = *chosen](const std::shared_ptr<TagEditor>& editor) {
                     for (const auto& name : editor->currentTagNames())
-                        if (const TagItem* target = item(name); target && isDateItem(*target))
+                        if (const TagItem* target = item(name); target && isDateTag(*target))
                             copyDate(*editor, source, *target);
                 }));
         });

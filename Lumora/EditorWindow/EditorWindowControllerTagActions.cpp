@@ -10,6 +10,7 @@
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 #include "Lumora/TagInspector/TagStreamsPickerWindowController.hpp"
+#include "Lumora/ValueEditors/DatesLeftByRestore.hpp"
 
 #include <QMainWindow>
 
@@ -36,6 +37,13 @@ void queueOnNames(Operation operation, TagEditorList editors, std::vector<TagNam
             break;
         }
     });
+}
+
+// A restore of chosen rows first says which dates of their files stay changed.
+void queueOnChosenNames(Operation operation, TagEditorList editors, std::vector<TagName> names, QWidget* window) {
+    if (operation == Operation::restore)
+        DatesLeftByRestore::tell(DatesLeftByRestore::names(editors, names), window);
+    queueOnNames(operation, std::move(editors), std::move(names));
 }
 
 void queueOnStreams(Operation operation, TagEditorList editors, std::vector<TagStream> streams) {
@@ -141,14 +149,15 @@ void EditorWindowController::applyToSelectedTags(TagGroupOperation operation) {
     if (!hasSelectedTags())
         return;
     const auto content = tagValueTable_->content();
-    queueOnNames(operation, content->request.editors, content->names(content->selection));
+    queueOnChosenNames(operation, content->request.editors, content->names(content->selection), mainWindow_);
 }
 
 void EditorWindowController::applyToDisplayedTags(TagGroupOperation operation) {
     if (!hasDisplayedTags())
         return;
     const auto content = tagValueTable_->content();
-    queueOnNames(operation, content->request.editors, content->names(platform::indexRange(0, content->entries.size())));
+    queueOnChosenNames(operation, content->request.editors,
+                       content->names(platform::indexRange(0, content->entries.size())), mainWindow_);
 }
 
 void EditorWindowController::applyToStreams(TagGroupOperation operation, const std::vector<TagStream>& streams) {

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
+#include "Lumora/ValueEditors/DatesLeftByRestore.hpp"
 #include "Lumora/ValueEditors/EditorEditionCache.hpp"
 
 #include <variant>
@@ -63,8 +64,11 @@ void EditorWindowController::pasteSelectedTableValue() {
 }
 
 void EditorWindowController::restoreSelectedTableValue() {
-    if (canRestoreTableValue())
-        EditorEditionCache(tagValueTable_->content()->valueSet).restoreValues();
+    if (!canRestoreTableValue())
+        return;
+    const EditorEditionCache cache(tagValueTable_->content()->valueSet);
+    DatesLeftByRestore::tell(cache.datesLeftByRestore(), mainWindow_);
+    cache.restoreValues();
 }
 
 void EditorWindowController::clearSelectedTableValue() {

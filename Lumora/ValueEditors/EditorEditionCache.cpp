@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Lumora/ValueEditors/DatesLeftByRestore.hpp"
 #include "Lumora/ValueEditors/EditorChoice.hpp"
 
 #include <algorithm>
@@ -80,19 +81,8 @@ bool EditorEditionCache::restoreValues() const {
 }
 
 std::vector<TagName> EditorEditionCache::datesLeftByRestore() const {
-    std::vector<TagName> left;
-    if (!hasDateTags())
-        return left;
-    const auto restored = tagNames(*currentValueSet());
-    for (const auto& editor : currentValueSet()->editors)
-        for (const auto& name : editor->currentTagNames()) {
-            const TagItem* tagItem = item(name);
-            if (tagItem && isDateTimeOrPartial(tagItem->type) && editor->isValueEdited(name) &&
-                std::find(restored.begin(), restored.end(), name) == restored.end() &&
-                std::find(left.begin(), left.end(), name) == left.end())
-                left.push_back(name);
-        }
-    return left;
+    return currentValueSet() ? DatesLeftByRestore::names(currentValueSet()->editors, tagNames(*currentValueSet()))
+                             : std::vector<TagName>();
 }
 
 bool EditorEditionCache::clearValues() const {

@@ -104,11 +104,12 @@ TEST(MediaType, KindsOfTheRows) {
 }
 
 TEST(MediaType, JpegRowsMergeTheirOwnStreamsWithTheSegmentStreams) {
+    // The Pentax maker notes of the EXIF block are the tool's to write: their dates move with the file's.
     const std::map<std::string, TagAccess> expected{{"JFIF", RWC},         {"EXIF", RWC},     {"IPTC", RWC},
                                                     {"XMP", RWC},          {"FLIR", R},       {"ICC_Profile", RWC},
                                                     {"MPF", RWC},          {"Kodak", RW},     {"Stim", R},
                                                     {"Ricoh", R},          {"Samsung", R},    {"HP", R},
-                                                    {"GoPro", R},          {"DJI", R},        {"Pentax", R},
+                                                    {"GoPro", R},          {"DJI", R},        {"Pentax", RW},
                                                     {"Qualcomm", R},       {"JPEG", R},       {"JUMBF", R},
                                                     {"AFCP", RW},          {"CanonVRD", RWC}, {"FotoStation", RW},
                                                     {"PhotoMechanic", RW}, {"MIE", RW}};

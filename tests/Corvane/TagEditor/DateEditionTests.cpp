@@ -273,6 +273,10 @@ TEST_F(DateEditionTest, DatesThatCannotBeWrittenAsAskedKeepTheirValueAndAreNamed
          {{"EXIF:DateTimeOriginal", "0001:01:01 10:00:00"}, {"EXIF:CreateDate", "2024:01:29 10:00:00"}},
          "SHIFT(DD: -1)",
          {"photo.jpg", "EXIF Date/Time Original", "outside the years 1 to 9999"}},
+        {"an update to an hour the zone skips",
+         {{"EXIF:DateTimeOriginal", "2024:03:31 10:00:00"}, {"EXIF:CreateDate", "2024:01:29 10:00:00"}},
+         "UPDATE(hh: 2)",
+         {"photo.jpg", "EXIF Date/Time Original", "day or at a time that the calendar does not have"}},
         {"a time the zone skips",
          {{"EXIF:DateTimeOriginal", "2024:02:29 10:00:00"}},
          "SELECT(YY: 2024, MM: 3, DD: 31, hh: 2, mm: 30, ss: 0)",
@@ -315,4 +319,140 @@ TEST_F(DateEditionTest, PentaxsDateAndTimeMoveAsOneMoment) {
     editDate(*editor, edition("SHIFT(hh: 1)"), editor->currentTagNames());
     EXPECT_EQ(editor->currentValue(tag("Pentax:Date")), "2025:01:01");
     EXPECT_EQ(editor->currentValue(tag("Pentax:Time")), "00:30:00");
+}
+
+namespace {
+
+struct ZonedCase {
+    const char* what;
+    const char* zone;
+    testsupport::RawValues values;
+    const char* edition;
+    testsupport::RawValues expected;
+};
+
+} // namespace
+
+// Every tag of a file moves to one moment: set or moved on the wall clock of the user's zone, each written in its own
+// form, the offset and fraction the file records for a date included.
+TEST(DateEditionMomentTest, AnUpdateOrAShiftLeavesEveryTagOnOneMoment) {
+    platform::ManualMainQueue mainQueue;
+    const ZonedCase cases[] = {
+        {"a shift across the end of summer time",
+         "Europe/Paris",
+         {{"EXIF:DateTimeOriginal", "2024:10:27 03:30:00"},
+          {"EXIF:GPSDateStamp", "2024:10:27"},
+          {"EXIF:GPSTimeStamp", "02:30:00"},
+          {"XMP:DateTimeOriginal", "2024:10:27 03:30:00+01:00"},
+          {"IPTC:DateCreated", "2024:10:27"},
+          {"IPTC:TimeCreated", "03:30:00+01:00"}},
+         "SHIFT(DD: -1, hh: -3)",
+         {{"EXIF:DateTimeOriginal", "2024:10:26 00:30:00"},
+          {"EXIF:GPSDateStamp", "2024:10:25"},
+          {"EXIF:GPSTimeStamp", "22:30:00"},
+          {"XMP:DateTimeOriginal", "2024:10:25 23:30:00+01:00"},
+          {"IPTC:DateCreated", "2024:10:25"},
+          {"IPTC:TimeCreated", "23:30:00+01:00"}}},
+        {"a shift into the hour summer time skips",
+         "Europe/Paris",
+         {{"EXIF:DateTimeOriginal", "2024:03:31 01:30:00"},
+          {"EXIF:GPSDateStamp", "2024:03:31"},
+          {"EXIF:GPSTimeStamp", "00:30:00"}},
+         "SHIFT(hh: 1)",
+         {{"EXIF:DateTimeOriginal", "2024:03:31 03:30:00"},
+          {"EXIF:GPSDateStamp", "2024:03:31"},
+          {"EXIF:GPSTimeStamp", "01:30:00"}}},
+        {"a shift of a date with its recorded offset and fraction",
+         "Europe/Paris",
+         {{"EXIF:DateTimeOriginal", "2024:12:31 23:30:00"},
+          {"EXIF:SubSecTimeOriginal", "75"},
+          {"EXIF:OffsetTimeOriginal", "-03:30"}},
+         "SHIFT(ss: 30)",
+         {{"EXIF:DateTimeOriginal", "2024:12:31 23:30:30"},
+          {"EXIF:SubSecTimeOriginal", "75"},
+          {"EXIF:OffsetTimeOriginal", "-03:30"}}},
+        {"an update of the day in Paris",
+         "Europe/Paris",
+         {{"EXIF:DateTimeOriginal", "2024:01:16 00:30:00"},
+          {"EXIF:GPSDateStamp", "2024:01:15"},
+          {"EXIF:GPSTimeStamp", "23:30:00"},
+          {"XMP:DateTimeOriginal", "2024:01:15 23:30:00Z"},
+          {"IPTC:DateCreated", "2024:01:16"},
+          {"IPTC:TimeCreated", "00:30:00+01:00"}},
+         "UPDATE(DD: 20)",
+         {{"EXIF:DateTimeOriginal", "2024:01:20 00:30:00"},
+          {"EXIF:GPSDateStamp", "2024:01:19"},
+          {"EXIF:GPSTimeStamp", "23:30:00"},
+          {"XMP:DateTimeOriginal", "2024:01:19 23:30:00Z"},
+          {"IPTC:DateCreated", "2024:01:20"},
+          {"IPTC:TimeCreated", "00:30:00+01:00"}}},
+        {"an update of the day in St John's",
+         "America/St_Johns",
+         {{"EXIF:DateTimeOriginal", "2024:01:15 21:00:00"},
+          {"EXIF:GPSDateStamp", "2024:01:16"},
+          {"EXIF:GPSTimeStamp", "00:30:00"}},
+         "UPDATE(DD: 20)",
+         {{"EXIF:DateTimeOriginal", "2024:01:20 21:00:00"},
+          {"EXIF:GPSDateStamp", "2024:01:21"},
+          {"EXIF:GPSTimeStamp", "00:30:00"}}},
+        {"an update of the hour puts it on the user's clock",
+         "Europe/Paris",
+         {{"EXIF:DateTimeOriginal", "2024:02:10 08:00:00"},
+          {"EXIF:GPSDateStamp", "2024:02:10"},
+          {"EXIF:GPSTimeStamp", "07:00:00"},
+          {"EXIF:CreateDate", "2024:02:10 04:00:00"},
+          {"EXIF:OffsetTimeDigitized", "-03:00"}},
+         "UPDATE(hh: 12)",
+         {{"EXIF:DateTimeOriginal", "2024:02:10 12:00:00"},
+          {"EXIF:GPSTimeStamp", "11:00:00"},
+          {"EXIF:CreateDate", "2024:02:10 08:00:00"},
+          {"EXIF:OffsetTimeDigitized", "-03:00"}}},
+    };
+    for (const auto& c : cases) {
+        const testsupport::ScopedEnvironment zone{"TZ", c.zone};
+        tzset();
+        const auto editor = testsupport::editorWithValues("photo.jpg", c.values);
+        editDate(*editor, edition(c.edition), editor->currentTagNames());
+        for (const auto& [name, value] : c.expected)
+            EXPECT_EQ(editor->currentValue(tag(name)), value) << c.what << ": " << name;
+    }
+    tzset();
+}
+
+TEST_F(DateEditionTest, CopyReadsTheDateWithTheOffsetAndFractionTheFileRecords) {
+    const auto editor = testsupport::editorWithValues("photo.jpg", {{"EXIF:DateTimeOriginal", "2024:01:01 00:30:00"},
+                                                                    {"EXIF:OffsetTimeOriginal", "-03:30"},
+                                                                    {"EXIF:SubSecTimeOriginal", "5"},
+                                                                    {"EXIF:CreateDate", "2023:05:05 05:05:05"},
+                                                                    {"EXIF:SubSecTimeDigitized", "25"},
+                                                                    {"EXIF:OffsetTimeDigitized", "+03:00"},
+                                                                    {"EXIF:GPSDateStamp", "2023:05:05"},
+                                                                    {"EXIF:GPSTimeStamp", "05:05:05"},
+                                                                    {"IPTC:DateCreated", "2023:05:05"},
+                                                                    {"IPTC:TimeCreated", "05:05:05+01:00"},
+                                                                    {"XMP:DateTimeOriginal", "2023:05:05 05:05:05"}});
+    for (const char* name : {"EXIF:CreateDate", "EXIF:GPSDateStamp", "EXIF:GPSTimeStamp", "IPTC:DateCreated",
+                             "IPTC:TimeCreated", "XMP:DateTimeOriginal"})
+        copyDate(*editor, tag("EXIF:DateTimeOriginal"), tag(name));
+    const std::vector<std::pair<const char*, const char*>> expected{
+        {"EXIF:GPSDateStamp", "2024:01:01"},        {"EXIF:GPSTimeStamp", "04:00:00.5"},
+        {"IPTC:DateCreated", "2024:01:01"},         {"IPTC:TimeCreated", "00:30:00-03:30"},
+        {"EXIF:CreateDate", "2024:01:01 07:00:00"}, {"EXIF:SubSecTimeDigitized", "50"},
+        {"EXIF:OffsetTimeDigitized", "+03:00"},     {"XMP:DateTimeOriginal", "2024:01:01 05:00:00"},
+        {"EXIF:SubSecTimeOriginal", "5"},           {"EXIF:OffsetTimeOriginal", "-03:30"}};
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(editor->currentValue(tag(name)), value) << name;
+}
+
+TEST_F(DateEditionTest, ADateIsRestoredAndRemovedWithItsOffsetAndFraction) {
+    const auto editor = testsupport::editorWithValues("photo.jpg", {{"EXIF:DateTimeOriginal", "2024:01:01 00:30:00"},
+                                                                    {"EXIF:OffsetTimeOriginal", "-03:30"},
+                                                                    {"EXIF:SubSecTimeOriginal", "5"}});
+    editor->setValue(std::string("+01:00"), tag("EXIF:OffsetTimeOriginal"));
+    editor->setValue(std::string("7"), tag("EXIF:SubSecTimeOriginal"));
+    editDate(*editor, DateEdition::restore(), TagItems::itemEXIFDateTimeOriginal());
+    EXPECT_FALSE(editor->isEdited());
+    editDate(*editor, DateEdition::remove(), TagItems::itemEXIFDateTimeOriginal());
+    for (const char* name : {"EXIF:DateTimeOriginal", "EXIF:OffsetTimeOriginal", "EXIF:SubSecTimeOriginal"})
+        EXPECT_EQ(editor->currentValue(tag(name)), "") << name;
 }

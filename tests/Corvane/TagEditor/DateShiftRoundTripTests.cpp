@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
+#include <string>
+#include <vector>
 
 // Date editions saved by the real tool: every date moves, in its own form, and none is lost.
 
@@ -106,4 +109,66 @@ TEST_F(DateShiftRoundTripTest, ADateTagAndItsTimeTagAreRestoredAndRemovedTogethe
     editDate(*editor, DateEdition::remove(), {testsupport::tag("IPTC:TimeCreated")});
     EXPECT_EQ(testsupport::current(*editor, "IPTC:DateCreated"), "");
     EXPECT_EQ(testsupport::current(*editor, "IPTC:TimeCreated"), "");
+}
+
+TEST_F(DateShiftRoundTripTest, TheMakerNotesCopyOfADateMovesWithIt) {
+    const auto path = dir.path() / "Pentax.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/Pentax.jpg"), path);
+    shiftAndSave(path, "SHIFT(hh: 1)");
+    const auto tags = fileTags(path);
+    EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal", ""), "2008:03:02 13:01:23");
+    EXPECT_EQ(tags.value("Pentax:Date", ""), "2008:03:02");
+    EXPECT_EQ(tags.value("Pentax:Time", ""), "13:01:23");
+}
+
+TEST_F(DateShiftRoundTripTest, ACR3sQuickTimeDatesMoveWithItsEXIFDates) {
+    const auto path = dir.path() / "CanonRaw.cr3";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/CanonRaw.cr3"), path);
+    shiftAndSave(path, "SHIFT(hh: 1)");
+    // The camera's clock is at +00:00: 12:08:56 UTC, 13:08:56 in Paris, which the tool prints QuickTime dates in.
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-ExifIFD:DateTimeOriginal", "-ExifIFD:SubSecTimeOriginal",
+                                     "-ExifIFD:OffsetTimeOriginal", "-QuickTime:CreateDate", "-QuickTime:ModifyDate",
+                                     path.string()}),
+              "2018:02:21 13:08:56\n21\n+00:00\n2018:02:21 14:08:56+01:00\n2018:02:21 14:08:56+01:00\n");
+}
+
+TEST_F(DateShiftRoundTripTest, AfterAShiftOrAnUpdateEveryTagNamesOneMoment) {
+    struct Case {
+        const char* edition;
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> expected;
+    };
+    const Case cases[] = {
+        // 03:30 on the night summer time ends is 02:30 UTC; a day and three hours before, 22:30 UTC.
+        {"SHIFT(DD: -1, hh: -3)",
+         {"-EXIF:DateTimeOriginal=2024:10:27 03:30:00", "-GPS:GPSDateStamp=2024:10:27", "-GPS:GPSTimeStamp=02:30:00",
+          "-XMP-exif:DateTimeOriginal=2024:10:27 03:30:00+01:00", "-IPTC:DateCreated=2024:10:27",
+          "-IPTC:TimeCreated=03:30:00+01:00"},
+         {{"ExifIFD:DateTimeOriginal", "2024:10:26 00:30:00"},
+          {"GPS:GPSDateStamp", "2024:10:25"},
+          {"GPS:GPSTimeStamp", "22:30:00"},
+          {"XMP-exif:DateTimeOriginal", "2024:10:25 23:30:00+01:00"},
+          {"IPTC:DateCreated", "2024:10:25"},
+          {"IPTC:TimeCreated", "23:30:00+01:00"}}},
+        // Day 20 of 00:30 in Paris on the 16th, 23:30 UTC on the 15th.
+        {"UPDATE(DD: 20)",
+         {"-EXIF:DateTimeOriginal=2024:01:16 00:30:00", "-GPS:GPSDateStamp=2024:01:15", "-GPS:GPSTimeStamp=23:30:00",
+          "-XMP-exif:DateTimeOriginal=2024:01:15 23:30:00Z"},
+         {{"ExifIFD:DateTimeOriginal", "2024:01:20 00:30:00"},
+          {"GPS:GPSDateStamp", "2024:01:19"},
+          {"GPS:GPSTimeStamp", "23:30:00"},
+          {"XMP-exif:DateTimeOriginal", "2024:01:19 23:30:00Z"}}},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const auto path = dir.write("moment" + std::to_string(++number) + ".jpg", testsupport::tinyJpeg());
+        auto arguments = std::vector<std::string>{"-q", "-overwrite_original"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        arguments.push_back(path.string());
+        testsupport::exiftool(arguments);
+        shiftAndSave(path, c.edition);
+        const auto tags = fileTags(path);
+        for (const auto& [name, value] : c.expected)
+            EXPECT_EQ(tags.value(name, ""), value) << c.edition << ": " << name;
+    }
 }

@@ -625,9 +625,12 @@ TEST(ETTagStorageWriter, FileDatesAndTagsGoThroughTheFileSystem) {
 
     storage = readOne(file);
     storage.unsafeSetValue("2001:01:01 00:00:00", TagName("File", "FileCreateDate"));
+    storage.setValue("blue", TagName("File", "MDItemUserTags"));
     ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
     EXPECT_THROW(writer.write(), ETError);
     EXPECT_NE(writer.fileErrors().at(file).find("creation date"), std::string::npos);
+    back.read(file);
+    EXPECT_EQ(back.finderTags, (std::vector<std::string>{"red", "Work"})) << "a failed save writes nothing";
 }
 
 TEST(ETTagStorageWriter, AModificationDatePastTheFileSystemsRangeFailsItsFile) {
@@ -641,10 +644,17 @@ TEST(ETTagStorageWriter, AModificationDatePastTheFileSystemsRangeFailsItsFile) {
         status.st_mtime == in9999[1].tv_sec)
         GTEST_SKIP() << "this file system holds the year 9999";
     auto storage = readOne(file);
+    const auto bytes = testsupport::readFile(file);
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
     storage.setValue("9999:02:03 12:00:00", TagName("File", "FileModifyDate"));
     storage.setValue("saved", TagName("EXIF", "Artist"));
     ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
     EXPECT_THROW(writer.write(), ETError);
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(testsupport::readFile(file), bytes) << "a failed save writes nothing";
+    EXPECT_EQ(after.st_mtime, before.st_mtime);
     ASSERT_EQ(writer.fileErrors().count(file), 1u);
     const std::string error = writer.fileErrors().at(file);
     EXPECT_NE(error.find("The File Modification Date 9999-02-03 12:00:00 +0000 is past what the file system holds"),

@@ -504,7 +504,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
                         originals.putBack(path);
                 }
     }
-    writeFileResources(storages, replacement, outcome);
+    writeFileResources(storages, replacement, originals, outcome);
 
     atomic_.write([&] {
         nonAtomicFileErrors_ = outcome.failures;
@@ -797,8 +797,10 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
 }
 
 void ETTagStorageWriter::writeFileResources(const std::vector<TagStorage>& storages,
-                                            const ETFileReplacement& replacement, Outcome& outcome) const {
-    // The file dates and tags of the files whose tool values are in place, or that had none to write.
+                                            const ETFileReplacement& replacement, ETOriginalFiles& originals,
+                                            Outcome& outcome) const {
+    // The file dates and tags of the files whose tool values are in place, or that had none to write; a file whose
+    // dates or tags the file system refuses gets back what the tool replaced, as a failed save writes nothing.
     const auto savedByTool = std::exchange(outcome.saved, {});
     for (const auto& storage : storages) {
         const bool done =
@@ -818,9 +820,12 @@ void ETTagStorageWriter::writeFileResources(const std::vector<TagStorage>& stora
                 }
             }
         }
-        if (message.empty())
+        if (message.empty()) {
             outcome.saved.push_back(storage.source().url());
-        else
-            outcome.fail(storage, message);
+            continue;
+        }
+        if (const auto path = replacement.toolURL(storage); !storage.isFolder() && replacement.wasReplaced(path))
+            originals.putBack(path);
+        outcome.fail(storage, message);
     }
 }

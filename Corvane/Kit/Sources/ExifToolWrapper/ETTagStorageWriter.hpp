@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
 #include "Corvane/Kit/Sources/Kit/IPTCDigestUpdate.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
@@ -131,7 +132,7 @@ private:
     /// Reads the files the jobs wrote again: a file that lacks a value it was given is not saved.
     void verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement, Outcome& outcome) const;
     void writeFileResources(const std::vector<TagStorage>& storages, const ETFileReplacement& replacement,
-                            Outcome& outcome) const;
+                            ETOriginalFiles& originals, Outcome& outcome) const;
     ETInput::ArgumentsMaker commandOptions(const TagStorage& storage) const;
 
     Settings settings_;

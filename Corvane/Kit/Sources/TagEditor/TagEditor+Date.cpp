@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/DateCompanions.hpp"
 #include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
@@ -24,7 +25,7 @@ namespace {
 
 enum class DateGroup { full, day, time, none };
 
-DateGroup group(TagType type) {
+DateGroup typeGroup(TagType type) {
     switch (type) {
     case TagType::date:
     case TagType::datetime:
@@ -39,6 +40,19 @@ DateGroup group(TagType type) {
     default:
         return DateGroup::none;
     }
+}
+
+// The QuickTime header dates, which the tool keeps as integers and reads and writes as dates.
+bool isHeaderDate(const TagItem& tagItem) {
+    static const std::set<TagName> names{
+        TagItems::itemQuickTimeCreateDate().name,      TagItems::itemQuickTimeModifyDate().name,
+        TagItems::itemQuickTimeTrackCreateDate().name, TagItems::itemQuickTimeTrackModifyDate().name,
+        TagItems::itemQuickTimeMediaCreateDate().name, TagItems::itemQuickTimeMediaModifyDate().name};
+    return names.count(tagItem.name) > 0;
+}
+
+DateGroup group(const TagItem& tagItem) {
+    return isHeaderDate(tagItem) ? DateGroup::full : typeGroup(tagItem.type);
 }
 
 // A date read with its zone offset is written into another tag in local time, as that tag's text is read; written
@@ -113,7 +127,7 @@ bool namesOffset(const TagItem& tagItem) {
 std::optional<DateText> formOf(const TagEditor& editor, const TagItem& tagItem) {
     if (auto own = currentDateText(editor, tagItem))
         return own;
-    switch (group(tagItem.type)) {
+    switch (group(tagItem)) {
     case DateGroup::full:
         return DateText::form(true, true);
     case DateGroup::day:
@@ -126,57 +140,108 @@ std::optional<DateText> formOf(const TagEditor& editor, const TagItem& tagItem) 
     return std::nullopt;
 }
 
-// A moment and the offset it was given in (none: the current zone's at that moment).
+// A moment, the offset it was given in (none: the current zone's at that moment) and the digits of its fraction of a
+// second.
 struct Moment {
     platform::Date instant;
     std::optional<int32_t> offset;
+    std::size_t fractionDigits = 0;
 };
 
-// The form holding the moment on the tag's clock; a tag whose times name the moment's own offset takes it.
-std::optional<DateText> formHolding(const DateText& form, const TagItem& clockTag, const Moment& moment) {
-    const int32_t offset = clockOffset(clockTag, moment.instant);
-    if (!namesOffset(clockTag))
-        return form.holding(moment.instant, offset);
-    const int32_t own = moment.offset.value_or(platform::TimeZone::currentOffset(moment.instant));
-    return form.withOffset(own).holding(moment.instant, own);
+// The tags that hold one moment, as their values say: a date, or the day and time of a pair, with the offset and
+// fraction that the date's EXIF companions hold.
+struct MomentTags {
+    const TagItem* date;           ///< the tag, or the day of its pair
+    const TagItem* time = nullptr; ///< the time of the pair
+    const TagItem* offset = nullptr;
+    const TagItem* subSeconds = nullptr;
+    DateText text;
+
+    const TagItem& clock() const { return time ? *time : *date; }
+};
+
+// The companions' values joined to the date's text, when it has whole seconds and no zone of its own.
+void addCompanions(const TagEditor& editor, MomentTags& tags) {
+    const auto companions = DateCompanions::of(*tags.date);
+    if (!companions)
+        return;
+    const auto subSeconds = editor.currentValue(companions->subSeconds->name);
+    if (const auto completed = subSeconds ? tags.text.withFraction(*subSeconds) : std::nullopt) {
+        tags.text = *completed;
+        tags.subSeconds = companions->subSeconds;
+    }
+    const auto offset = editor.currentValue(companions->offset->name);
+    if (const auto completed = offset ? tags.text.withZone(*offset) : std::nullopt) {
+        tags.text = *completed;
+        tags.offset = companions->offset;
+    }
 }
 
-// The moment a tag holds, joined with its partner's day or time.
-std::optional<DateText> momentText(const TagEditor& editor, const TagItem& tagItem) {
+// The moment a tag holds, joined with its partner's day or time and its companions; none for a tag without a text of
+// a date's form.
+std::optional<MomentTags> momentTags(const TagEditor& editor, const TagItem& tagItem) {
     const auto own = currentDateText(editor, tagItem);
-    const auto* partner = own ? momentPartner(tagItem) : nullptr;
-    const auto other = partner ? currentDateText(editor, *partner) : std::nullopt;
-    if (!other)
-        return own;
-    const auto joined = isDayOfPair(tagItem) ? DateText::joined(*own, *other) : DateText::joined(*other, *own);
-    return joined ? joined : own;
+    if (!own)
+        return std::nullopt;
+    MomentTags tags{&tagItem, nullptr, nullptr, nullptr, *own};
+    const auto* partner = momentPartner(tagItem);
+    if (const auto other = partner ? currentDateText(editor, *partner) : std::nullopt) {
+        const bool isDay = isDayOfPair(tagItem);
+        if (const auto joined = isDay ? DateText::joined(*own, *other) : DateText::joined(*other, *own)) {
+            tags.date = isDay ? &tagItem : partner;
+            tags.time = isDay ? partner : &tagItem;
+            tags.text = *joined;
+        }
+    }
+    addCompanions(editor, tags);
+    return tags;
+}
+
+// Writes the text into the tags of its moment, each its part.
+void writeMomentTags(TagEditor& editor, const MomentTags& tags, const DateText& text) {
+    const DateText own = tags.offset || tags.subSeconds ? text.bare() : text;
+    if (tags.time) {
+        editor.setValue(own.dayPart(), tags.date->name);
+        editor.setValue(own.timePart(), tags.time->name);
+    } else {
+        editor.setValue(own.text(), tags.date->name);
+    }
+    if (tags.subSeconds)
+        editor.setValue(text.fraction(), tags.subSeconds->name);
+    if (tags.offset)
+        editor.setValue(text.zone(), tags.offset->name);
+}
+
+// The form holding the moment on the tag's clock; a tag whose times name the moment's own offset takes it, and a GPS
+// time of whole seconds the moment's fraction.
+std::optional<DateText> formHolding(const DateText& form, const TagItem& clockTag, const Moment& moment) {
+    const auto withFraction = isGPSTime(clockTag) && moment.fractionDigits > 0
+                                  ? form.withFraction(std::string(moment.fractionDigits, '0'))
+                                  : std::nullopt;
+    const DateText& completed = withFraction ? *withFraction : form;
+    if (!namesOffset(clockTag))
+        return completed.holding(moment.instant, clockOffset(clockTag, moment.instant));
+    const int32_t own = moment.offset.value_or(platform::TimeZone::currentOffset(moment.instant));
+    return completed.withOffset(own).holding(moment.instant, own);
 }
 
 // The instant a tag's text names on the tag's clock; a whole day alone of a tag that holds moments names its
 // midnight. None for a text without a day and a time of day.
 std::optional<platform::Date> namedInstant(const DateText& text, const TagItem& tagItem) {
-    if (!text.hasTime() && text.hasFullDay() && group(tagItem.type) == DateGroup::full)
+    if (!text.hasTime() && text.hasFullDay() && group(tagItem) == DateGroup::full)
         if (const auto midnight = DateText::joined(text, *DateText::parse("00:00:00")))
             return midnight->instant(clockOf(tagItem));
     return text.instant(clockOf(tagItem));
 }
 
-// Writes the moment into the tag in its own form and on its own clock, and into the other tag of its moment with
-// it when both hold a value; false when the tag's form cannot hold it.
+// Writes the moment into the tag in its own form and on its own clock, and into the other tags of its moment with it
+// when they hold a value; false when the tag's form cannot hold it.
 bool writeMoment(TagEditor& editor, const Moment& moment, const TagItem& tagItem) {
-    if (const auto* partner = momentPartner(tagItem)) {
-        const auto* day = isDayOfPair(tagItem) ? &tagItem : partner;
-        const auto* time = day == &tagItem ? partner : &tagItem;
-        const auto dayText = currentDateText(editor, *day);
-        const auto timeText = currentDateText(editor, *time);
-        if (const auto pair = dayText && timeText ? DateText::joined(*dayText, *timeText) : std::nullopt) {
-            const auto held = formHolding(*pair, *time, moment);
-            if (!held)
-                return false;
-            editor.setValue(held->dayPart(), day->name);
-            editor.setValue(held->timePart(), time->name);
-            return true;
-        }
+    if (const auto tags = momentTags(editor, tagItem)) {
+        const auto held = formHolding(tags->text, tags->clock(), moment);
+        if (held)
+            writeMomentTags(editor, *tags, *held);
+        return held.has_value();
     }
     const auto form = formOf(editor, tagItem);
     if (!form)
@@ -185,6 +250,22 @@ bool writeMoment(TagEditor& editor, const Moment& moment, const TagItem& tagItem
     if (held)
         editor.setValue(held->text(), tagItem.name);
     return held.has_value();
+}
+
+// The moment after an update or shift, set or moved on the current zone's wall clock (every tag of a file moves to
+// the same moment) and written in the text's form on its own clock; a text without a day or a time of day is edited
+// in its fields. None for what cannot be written as asked.
+std::optional<DateText> editedMoment(const DateEdition& edition, const MomentTags& tags) {
+    const auto* values = edition.values();
+    const auto instant = tags.text.instant(clockOf(tags.clock()));
+    if (!instant || !values)
+        return tags.text.edited(edition);
+    DateValues given = *values;
+    if (!tags.text.hasSeconds())
+        given.second.reset();
+    const auto moved = std::holds_alternative<DateEdition::Shift>(edition.value()) ? given.shiftDate(*instant)
+                                                                                   : given.updateExistingDate(*instant);
+    return moved ? tags.text.holding(*moved, clockOffset(tags.clock(), *moved)) : std::nullopt;
 }
 
 // Why an update or shift of the tag could not be written.
@@ -208,68 +289,46 @@ const TagItem* selectMoment(TagEditor& editor, const DateValues& values, const T
     return momentPartner(tagItem);
 }
 
-// Edits the tag and its partner of a day-and-time pair together, when both hold a value of their forms; answers the
-// partner so edited.
-const TagItem* editPair(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem,
-                        std::vector<std::string>& failures) {
+// Restores or removes the tag with the other tags of its moment: a restore every one, a remove those holding a
+// value (the tag itself always); answers the partner so edited.
+const TagItem* restoreOrRemove(TagEditor& editor, bool restores, const TagItem& tagItem) {
+    const auto holdsValue = [&](const TagItem& other) {
+        const auto value = editor.currentValue(other.name);
+        return value && !value->empty();
+    };
+    std::vector<const TagItem*> items{&tagItem};
     const auto* partner = momentPartner(tagItem);
-    if (partner == nullptr)
-        return nullptr;
-    const bool isDay = isDayOfPair(tagItem);
-    const auto* day = isDay ? &tagItem : partner;
-    const auto* time = isDay ? partner : &tagItem;
-    if (std::holds_alternative<DateEdition::Restore>(edition.value())) {
-        TagEditorRules::setMarker(editor, false, {day, time});
-        return partner;
-    }
-    if (std::holds_alternative<DateEdition::Remove>(edition.value())) {
-        const auto partnerValue = editor.currentValue(partner->name);
-        TagEditorRules::setMarker(editor, true,
-                                  partnerValue && !partnerValue->empty() ? std::vector<const TagItem*>{day, time}
-                                                                         : std::vector<const TagItem*>{&tagItem});
-        return partner;
-    }
-    const auto dayText = currentDateText(editor, *day);
-    const auto timeText = currentDateText(editor, *time);
-    const auto moment = dayText && timeText ? DateText::joined(*dayText, *timeText) : std::nullopt;
-    if (!moment)
-        return nullptr;
-    if (const auto edited = moment->edited(edition)) {
-        editor.setValue(edited->dayPart(), day->name);
-        editor.setValue(edited->timePart(), time->name);
-    } else {
-        failures.push_back(failure(edition, tagItem));
-    }
+    if (partner && (restores || holdsValue(*partner)))
+        items.push_back(partner);
+    if (const auto companions = DateCompanions::of(tagItem))
+        for (const auto* companion : {companions->offset, companions->subSeconds})
+            if (restores || holdsValue(*companion))
+                items.push_back(companion);
+    TagEditorRules::setMarker(editor, !restores, items);
     return partner;
 }
 
-// The edition on one date tag, in the form of its text, or on the moment it holds with its partner tag; answers the
-// partner edited with it. What cannot be written as asked leaves the tag as it is and adds why to the failures.
+// The edition on one date tag, on the moment it holds with its partner tag and companions, else in the form of its
+// text; answers the partner edited with it. What cannot be written as asked leaves the tag as it is and adds why to
+// the failures.
 const TagItem* editDateOfMoment(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem,
                                 std::vector<std::string>& failures) {
-    if (!isDateTimeOrPartial(tagItem.type))
+    if (!isDateTag(tagItem))
         return nullptr;
     if (const auto* select = std::get_if<DateEdition::Select>(&edition.value()))
         return selectMoment(editor, select->values, tagItem, failures);
-    if (const auto* partner = editPair(editor, edition, tagItem, failures))
-        return partner;
-    if (std::holds_alternative<DateEdition::Restore>(edition.value())) {
-        editor.setValue(TagValueRestore(), tagItem.name);
-        return nullptr;
-    }
-    if (std::holds_alternative<DateEdition::Remove>(edition.value())) {
-        editor.setValue(TagValueClear(), tagItem.name);
-        return nullptr;
-    }
-    const auto current = editor.currentValue(tagItem.name);
-    if (const auto own = current ? DateText::parse(*current) : std::nullopt) {
-        if (const auto edited = own->edited(edition))
-            editor.setValue(edited->text(), tagItem.name);
+    const bool restores = std::holds_alternative<DateEdition::Restore>(edition.value());
+    if (restores || std::holds_alternative<DateEdition::Remove>(edition.value()))
+        return restoreOrRemove(editor, restores, tagItem);
+    if (const auto tags = momentTags(editor, tagItem)) {
+        if (const auto edited = editedMoment(edition, *tags))
+            writeMomentTags(editor, *tags, *edited);
         else
             failures.push_back(failure(edition, tagItem));
-        return nullptr;
+        return tags->time ? momentPartner(tagItem) : nullptr;
     }
     // No value, or one of another shape: through the instant and the text form of the tag's type.
+    const auto current = editor.currentValue(tagItem.name);
     const auto edited = edition.apply(TagEditorRules::dateOf(tagItem, current));
     const auto text = edited ? TagEditorRules::dateText(tagItem, *edited) : std::nullopt;
     editor.setValue(text ? text : current, tagItem.name);
@@ -293,17 +352,17 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
     if (from.name == to.name)
         return;
     // A day with a time of day is one moment: every date kind takes it in its own form and on its own clock.
-    if (group(to.type) != DateGroup::none) {
-        const auto source = momentText(editor, from);
-        if (const auto instant = source ? namedInstant(*source, from) : std::nullopt) {
-            const auto offset = isGPSTime(from) ? std::optional<int32_t>(0) : source->zoneOffset();
-            if (!writeMoment(editor, {*instant, offset}, to))
+    if (group(to) != DateGroup::none) {
+        const auto source = momentTags(editor, from);
+        if (const auto instant = source ? namedInstant(source->text, from) : std::nullopt) {
+            const auto offset = isGPSTime(from) ? std::optional<int32_t>(0) : source->text.zoneOffset();
+            if (!writeMoment(editor, {*instant, offset, source->text.fraction().size()}, to))
                 throw DateEditionError(editor.pathDescription(), {DateEditionError::outOfRange(to)});
             return;
         }
     }
-    const auto fromGroup = group(from.type);
-    const auto toGroup = group(to.type);
+    const auto fromGroup = group(from);
+    const auto toGroup = group(to);
     if (from.type == to.type || fromGroup == toGroup) {
         plainConversion(editor, from, to);
         return;
@@ -330,7 +389,7 @@ void copyDate(TagEditor& editor, const TagName& from, const TagName& to) {
 }
 
 void copyValue(TagEditor& editor, const TagItem& from, const TagItem& to) {
-    if (group(from.type) == DateGroup::full && group(to.type) == DateGroup::full)
+    if (group(from) == DateGroup::full && group(to) == DateGroup::full)
         copyDate(editor, from, to);
     else
         plainConversion(editor, from, to);
@@ -341,6 +400,10 @@ void copyValue(TagEditor& editor, const TagName& from, const TagName& to) {
     const auto* toItem = item(to);
     if (fromItem != nullptr && toItem != nullptr)
         copyValue(editor, *fromItem, *toItem);
+}
+
+bool isDateTag(const TagItem& tagItem) {
+    return group(tagItem) != DateGroup::none;
 }
 
 const TagItem* momentPartner(const TagItem& tagItem) {

@@ -8,13 +8,15 @@
 #include <vector>
 
 // Dates of one editor: copies between the date kinds (full dates, date parts, time parts), date editions, and
-// the file-system dates. A moment is written into each tag in the tag's own form (a day stays a day, fractions keep
-// their digits, an offset its own, an IPTC time or a QuickTime date the moment's own offset) and on its clock (GPS
-// times in UTC, others without a zone in the current zone);
-// updates and shifts change a value on its own clock (`DateText`). No session of their own.
+// the file-system dates. A date is one moment with its companions: its partner's day or time, and the offset and
+// fraction its EXIF OffsetTime* and SubSecTime* tags record (`DateCompanions`). A moment is written into each tag and
+// its companions in the tag's own form (a day stays a day, fractions keep their digits, an offset its own, an IPTC
+// time or a QuickTime date the moment's own offset, a GPS time the moment's fraction) and on its clock (GPS times in
+// UTC, others without a zone in the current zone); updates and shifts set or move the moment on the current zone's
+// wall clock, and a text without a day and a time of day in its fields (`DateText`). No session of their own.
 
 /// Sets the destination to the source's date: a day with a time of day (with its partner tag's, for IPTC and the
-/// GPS stamps) is that moment in the destination's form, as is the midnight of a day alone in a tag of whole dates
+/// GPS stamps, and its companions) is that moment in the destination's form, as is the midnight of a day alone in a tag of whole dates
 /// (a date-only XMP date); another day alone or a time of day alone joins the destination's other part. Throws
 /// `DateEditionError` when the destination's form cannot hold the moment (its year past 9999).
 void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to);
@@ -23,13 +25,16 @@ void copyDate(TagEditor& editor, const TagName& from, const TagName& to);
 void copyValue(TagEditor& editor, const TagItem& from, const TagItem& to);
 void copyValue(TagEditor& editor, const TagName& from, const TagName& to);
 /// Select, update, shift, restore or remove the date of a date tag, in the form of its value; a day or a time of
-/// day with a partner holding a value is edited with it as one moment. A select is one moment, its fields read in
+/// day with a partner holding a value, and a date with its companions, are edited with them as one moment. A select is one moment, its fields read in
 /// the current zone, for every tag. Other tags are left alone. A date that cannot be written as asked (a time the
 /// zone skips, a day the month lacks, a year outside 1...9999) keeps its value, and `DateEditionError` names it
 /// once every other tag is edited.
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem);
 /// As the one-tag form, each name in order; a partner already edited with an earlier name is not edited again.
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames);
+/// Whether the tag holds a date, a time of day or a part of one: a tag of a date type, or a QuickTime header date
+/// (the movie's, a track's or its media's creation and modification dates), which the tool reads and writes as dates.
+bool isDateTag(const TagItem& tagItem);
 /// The other tag of a day and a time of day that hold one moment together (IPTC DateCreated and TimeCreated, the
 /// GPS date and time stamps, Pentax's Date and Time); none for any other tag. An edition of either edits the moment.
 const TagItem* momentPartner(const TagItem& tagItem);

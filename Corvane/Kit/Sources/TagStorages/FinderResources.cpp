@@ -94,16 +94,18 @@ void FinderResources::write(const std::filesystem::path& url) const {
     if (isEmpty())
         return;
     const std::string path = url.string();
+    // What cannot be written is refused before anything is: a failed write leaves the file as it was.
     if (const auto unkept = finderTags ? unkeptTag(*finderTags) : std::nullopt)
         throw Error("The file tag \"" + *unkept +
                     "\" holds a comma, which the file system's list of tags cannot keep: it joins the tags with "
                     "commas - " +
                     path);
-    if (finderTags) {
-        const std::string value = joinTags(*finderTags);
-        if (setxattr(path.c_str(), tagsAttribute, value.data(), value.size(), 0) != 0)
-            throw fileError("Cannot set the file's tags", url, errno);
-    }
+    if (createDate)
+        throw Error("The file system does not let the creation date be set - " + path);
+    struct statx before {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_MTIME, &before) != 0)
+        throw fileError("Cannot read the file's dates", url, errno);
+    const struct timespec kept[2] = {{0, UTIME_OMIT}, {before.stx_mtime.tv_sec, before.stx_mtime.tv_nsec}};
     if (modifyDate) {
         const struct timespec times[2] = {{0, UTIME_OMIT}, timespecOf(*modifyDate)};
         if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
@@ -111,11 +113,19 @@ void FinderResources::write(const std::filesystem::path& url) const {
         // A file system keeps a date past its range at its limit without a word (ext4 at 2446).
         struct statx status {};
         if (statx(AT_FDCWD, path.c_str(), 0, STATX_MTIME, &status) == 0 && (status.stx_mask & STATX_MTIME) &&
-            status.stx_mtime.tv_sec != times[1].tv_sec)
+            status.stx_mtime.tv_sec != times[1].tv_sec) {
+            utimensat(AT_FDCWD, path.c_str(), kept, 0);
             throw Error("The File Modification Date " + modifyDate->description() +
                         " is past what the file system holds (it keeps " + dateOf(status.stx_mtime).description() +
                         ") - " + path);
+        }
     }
-    if (createDate)
-        throw Error("The file system does not let the creation date be set - " + path);
+    if (finderTags) {
+        const std::string value = joinTags(*finderTags);
+        if (setxattr(path.c_str(), tagsAttribute, value.data(), value.size(), 0) != 0) {
+            const int code = errno;
+            utimensat(AT_FDCWD, path.c_str(), kept, 0);
+            throw fileError("Cannot set the file's tags", url, code);
+        }
+    }
 }

@@ -30,8 +30,8 @@ struct FinderResources {
     /// Fills the three fields from the file at the path; throws Error (fields unchanged) when it cannot be examined.
     /// A creation date or tag list that the file system does not keep leaves that field absent.
     void read(const std::filesystem::path& url);
-    /// Sets the present fields on the file. The tags and the modification date are written first; a creation date
-    /// cannot be set on Linux and then throws Error, as does any refusal of the file system. Tags of which one is
-    /// `unkeptTag` throw Error before anything is written.
+    /// Sets the present fields on the file. A creation date cannot be set on Linux and then throws Error before
+    /// anything is written, as do tags of which one is `unkeptTag`, and any refusal of the file system after putting
+    /// back what it had set.
     void write(const std::filesystem::path& url) const;
 };

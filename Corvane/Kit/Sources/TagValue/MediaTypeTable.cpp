@@ -59,7 +59,8 @@ Access quickTime(std::initializer_list<Grant> more) {
         grants(more));
 }
 
-/// The streams of the segments a JPEG file may carry.
+/// The streams of the segments a JPEG file may carry; the Pentax maker notes in the EXIF block are written by the
+/// tool, so their dates move with the file's.
 Access jpegAccess() {
     return grants({{S::streamJFIF(), RWC},
                    {S::streamEXIF(), RWC},
@@ -74,7 +75,7 @@ Access jpegAccess() {
                    {S::streamHP(), R},
                    {S::streamGoPro(), R},
                    {S::streamDJI(), R},
-                   {S::streamPentax(), R},
+                   {S::streamPentax(), RW},
                    {S::streamQualcomm(), R},
                    {S::streamJPEG(), R},
                    {S::streamJUMBF(), R},

@@ -235,6 +235,31 @@ DateText DateText::withOffset(int32_t offset) const {
     return result;
 }
 
+std::optional<DateText> DateText::withFraction(const std::string& digits) const {
+    static const auto& shape = RegularExpression::constant(R"(^\d+$)");
+    if (!hasSeconds() || hasFraction() || !shape.matches(digits))
+        return std::nullopt;
+    DateText result = *this;
+    result.fraction_ = digits;
+    return result;
+}
+
+std::optional<DateText> DateText::withZone(const std::string& zone) const {
+    static const auto& shape = RegularExpression::constant(R"(^(Z|[+-]\d{2}:\d{2})$)");
+    if (!hasTime() || hasZone() || !shape.matches(zone))
+        return std::nullopt;
+    DateText result = *this;
+    result.zone_ = zone;
+    return result;
+}
+
+DateText DateText::bare() const {
+    DateText result = *this;
+    result.fraction_.clear();
+    result.zone_.clear();
+    return result;
+}
+
 std::string DateText::dayPart() const {
     if (!hasDay())
         return {};

@@ -48,6 +48,15 @@ public:
     DateText withOffset(int32_t offset) const;
     /// The offset the text names, in seconds east of UTC; none without a zone.
     std::optional<int32_t> zoneOffset() const;
+    /// This form completed by the tags beside it: the digits as its fraction of a second, or the zone ("Z",
+    /// "+01:00") as its own; none unless it has seconds (a time, for a zone) and none of its own, and the text is one.
+    std::optional<DateText> withFraction(const std::string& digits) const;
+    std::optional<DateText> withZone(const std::string& zone) const;
+    /// This form without its fraction and zone, as a date beside the tags holding them reads.
+    DateText bare() const;
+    /// The digits after the seconds' point, and the zone as written; empty when none.
+    const std::string& fraction() const { return fraction_; }
+    const std::string& zone() const { return zone_; }
 
     /// The text in its form; `dayPart` and `timePart` write one half of it in that half's form.
     std::string text() const;

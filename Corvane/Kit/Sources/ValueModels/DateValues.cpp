@@ -5,6 +5,7 @@
 #include "Platform/Calendar.hpp"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -61,6 +62,14 @@ std::optional<DateValues> readDateValues(const std::string& text, bool strict) {
     return values;
 }
 
+// The instant of the wall-clock fields in the current zone; none for fields that do not come back from it as they
+// went in (out of their ranges, or a time the zone skips).
+std::optional<platform::Date> wallClockMoment(const platform::DateComponents& fields) {
+    const auto calendar = platform::Calendar::current();
+    const auto moment = calendar.date(fields);
+    return moment && calendar.components(*moment) == fields ? moment : std::nullopt;
+}
+
 } // namespace
 
 DateValues DateValues::fromDate(const std::optional<platform::Date>& date) {
@@ -102,11 +111,18 @@ std::optional<platform::Date> DateValues::date() const {
 }
 
 std::optional<platform::Date> DateValues::existingDate() const {
-    const auto calendar = platform::Calendar::current();
-    const platform::DateComponents fields{year.value_or(1), month.value_or(1),  day.value_or(1),
-                                          hour.value_or(0), minute.value_or(0), second.value_or(0)};
-    const auto moment = calendar.date(fields);
-    return moment && calendar.components(*moment) == fields ? moment : std::nullopt;
+    return wallClockMoment({year.value_or(1), month.value_or(1), day.value_or(1), hour.value_or(0), minute.value_or(0),
+                            second.value_or(0)});
+}
+
+std::optional<platform::Date> DateValues::updateExistingDate(const platform::Date& date) const {
+    const double whole = std::floor(date.timeIntervalSinceReferenceDate);
+    const auto c = platform::Calendar::current().components(platform::Date(whole));
+    const auto moment = wallClockMoment({year ? year : c.year, month ? month : c.month, day ? day : c.day,
+                                         hour ? hour : c.hour, minute ? minute : c.minute, second ? second : c.second});
+    if (!moment)
+        return std::nullopt;
+    return platform::Date(moment->timeIntervalSinceReferenceDate + (date.timeIntervalSinceReferenceDate - whole));
 }
 
 std::optional<platform::Date> DateValues::updateDate(const std::optional<platform::Date>& date) const {

@@ -1,6 +1,7 @@
 #include "ActionsWorld.hpp"
 
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
@@ -186,6 +187,44 @@ TEST_P(SetAllDatesFromOne, AnIPTCTimeTakesTheOffsetOfItsOwnDay) {
     EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), paris ? "23:30:00+01:00" : "23:30:00-02:30");
 }
 
+TEST_P(SetAllDatesFromOne, TheOffsetTheFileRecordsMakesTheDateOneMoment) {
+    // 00:30 at -03:30 is 04:00 UTC, 05:00 in Paris and 00:30 in St John's, whatever the zone the program runs in.
+    const bool paris = std::string(GetParam()) == "Europe/Paris";
+    ASSERT_TRUE(world.open(
+        {{"one.jpg",
+          {"-EXIF:DateTimeOriginal=2024:01:01 00:30:00", "-EXIF:OffsetTimeOriginal=-03:30",
+           "-EXIF:CreateDate=2023:05:05 05:05:05", "-EXIF:OffsetTimeDigitized=+03:00",
+           "-EXIF:ModifyDate=2023:05:05 05:05:05", "-GPS:GPSDateStamp=2023:05:05", "-GPS:GPSTimeStamp=05:05:05",
+           "-IPTC:DateCreated=2023:05:05", "-IPTC:TimeCreated=05:05:05+01:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setFromDateTimeOriginalAndSaveTwice();
+    const std::vector<std::pair<const char*, std::string>> expected{
+        {"GPS:GPSDateStamp", "2024:01:01"},
+        {"GPS:GPSTimeStamp", "04:00:00"},
+        {"IPTC:DateCreated", "2024:01:01"},
+        {"IPTC:TimeCreated", "00:30:00-03:30"},
+        {"EXIF:CreateDate", "2024:01:01 07:00:00"},
+        {"EXIF:OffsetTimeDigitized", "+03:00"},
+        {"EXIF:ModifyDate", paris ? "2024:01:01 05:00:00" : "2024:01:01 00:30:00"},
+        {"EXIF:DateTimeOriginal", "2024:01:01 00:30:00"},
+        {"EXIF:OffsetTimeOriginal", "-03:30"}};
+    for (const auto& [tag, value] : expected)
+        EXPECT_EQ(storedValue(file(), tag), value) << tag;
+}
+
+TEST_P(SetAllDatesFromOne, TheFractionOfASecondMovesWithItsDate) {
+    ASSERT_TRUE(
+        world.open({{"one.jpg",
+                     {"-EXIF:DateTimeOriginal=2024:01:01 00:30:00", "-EXIF:SubSecTimeOriginal=5",
+                      "-EXIF:OffsetTimeOriginal=+00:00", "-EXIF:CreateDate=2023:05:05 05:05:05",
+                      "-EXIF:SubSecTimeDigitized=25", "-GPS:GPSDateStamp=2023:05:05", "-GPS:GPSTimeStamp=05:05:05"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    setFromDateTimeOriginalAndSaveTwice();
+    EXPECT_EQ(storedValue(file(), "EXIF:SubSecTimeDigitized"), "50") << "in the digits the file had";
+    EXPECT_EQ(storedValue(file(), "GPS:GPSTimeStamp"), "00:30:00.5");
+    EXPECT_EQ(storedValue(file(), "EXIF:SubSecTimeOriginal"), "5");
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, SetAllDatesFromOne, ::testing::Values("Europe/Paris", "America/St_Johns"),
                          [](const auto& zone) {
                              std::string name = zone.param;
@@ -296,5 +335,45 @@ TEST_F(UpdateDatesSet, ADayThatAFilesMonthLacksIsNamedAndTheOtherDatesAreUpdated
     EXPECT_EQ(editor->currentValue(TagName("EXIF", "CreateDate")), "2024:01:31 10:00:00");
     EXPECT_EQ(editor->currentValue(dateTimeOriginal), "2024:02:29 10:00:00") << "not rolled into March";
 }
+
+} // namespace
+
+namespace {
+
+// Every restore of chosen rows says which dates moved with a restored one stay changed, as the sidebar's does.
+class RestoreTellsTheDatesLeft : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RestoreTellsTheDatesLeft, AfterAShiftOfEveryDate) {
+    ActionsWorld world;
+    // XMP's copy of the date is not in the table's tag set.
+    ASSERT_TRUE(world.open(
+        {{"a.jpg",
+          {"-EXIF:DateTimeOriginal=2021:06:15 15:30:52", "-XMP-exif:DateTimeOriginal=2021:06:15 15:30:52+02:00"}}}));
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    ASSERT_FALSE(world.row(TagName("XMP", "DateTimeOriginal")));
+    const auto editor = world.files().files()[0]->editor();
+    DateValues hours;
+    hours.hour = 5;
+    EditionTask::queue([editor, hours] { editDate(*editor, DateEdition::shift(hours), editor->currentTagNames()); });
+    ASSERT_TRUE(world.settle());
+    ASSERT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal")));
+    const auto row = world.row(dateTimeOriginal);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(world.selectRows(platform::IndexSet{*row}));
+    ModalScript::current().alert(1000, "XMP Date/Time Original");
+    EXPECT_TRUE(world.window().perform(GetParam()));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(editor->isValueEdited(dateTimeOriginal));
+    EXPECT_TRUE(editor->isValueEdited(TagName("XMP", "DateTimeOriginal"))) << "told, not restored";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, RestoreTellsTheDatesLeft,
+                         ::testing::Values("restoreSelectedTableValue:", "restoreSelectedTags:"),
+                         [](const auto& selector) {
+                             std::string name = selector.param;
+                             name.pop_back();
+                             return name;
+                         });
 
 } // namespace
