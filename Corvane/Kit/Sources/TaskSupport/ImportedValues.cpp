@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/CameraBoundValues.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 
 #include <algorithm>
@@ -26,7 +27,12 @@ bool isLostEmptyText(const TagName& name) {
 
 } // namespace
 
-ImportedValues::Refusals ImportedValues::put(const std::vector<Share>& shares, bool trial) {
+ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool trial) {
+    for (auto& share : shares)
+        for (const auto& name : CameraBoundValues::leftOut(*share.editor, share.values)) {
+            share.values.erase(name);
+            share.refused.push_back(name);
+        }
     auto refused = trial ? refusedValues(shares) : Refusals();
     std::map<const TagEditor*, const Share*> shareOf;
     TagEditorList editors;
