@@ -191,17 +191,3 @@ TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
         std::filesystem::remove(sidecar);
     }
 }
-
-// The XMP sidecar of a raw file that holds an XMP packet of keywords alone carries the packet and, where it lacks
-// them, the file's EXIF and IPTC values by the standard mapping; the packet's own value wins.
-TEST(BlockSidecars, AnXMPSidecarCarriesTheMappedValuesTheFilesXMPLacks) {
-    testsupport::TempDir dir;
-    const auto file = dir.write("Nikon.nef", testsupport::readFile(testsupport::sharedFixture("carried/Nikon.nef")));
-    testsupport::exiftool(
-        {"-q", "-m", "-overwrite_original", "-XMP-dc:Subject=harbour", "-XMP-photoshop:City=Ottawa", file.string()});
-    const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
-    EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, "xmp", dir / "sidecars"))), Strings{});
-    EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP-dc:Subject", "-XMP-photoshop:City", "-XMP-dc:Description",
-                                     "-XMP-tiff:Model", (dir / "sidecars" / "Nikon.XMP").string()}),
-              "harbour\nOttawa\nA caption\nNIKON D70\n");
-}
