@@ -52,10 +52,11 @@ std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::st
     return file;
 }
 
-// What the tool lists of the file, by number, but the positions of its data, which it lays out anew on every write.
-std::string listing(const std::filesystem::path& file) {
-    static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart"};
-    std::istringstream lines(testsupport::printedTags(file));
+// A listing of the tool's without the positions of the file's data, which it lays out anew on every write.
+std::string withoutOffsets(const std::string& listed) {
+    static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart",
+                                               "MediaDataOffset"};
+    std::istringstream lines(listed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
@@ -65,6 +66,11 @@ std::string listing(const std::filesystem::path& file) {
             kept += line + "\n";
     }
     return kept;
+}
+
+// What the tool lists of the file, by number, but the positions of its data.
+std::string listing(const std::filesystem::path& file) {
+    return withoutOffsets(testsupport::printedTags(file));
 }
 
 // The lines of one listing that the other lacks, each marked "-" or "+".
@@ -145,19 +151,8 @@ TEST(BlockSidecars, ARawFilesOwnSidecarImportedBackLeavesItAsItWas) {
         const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/" + name)));
         const auto original = testsupport::readFile(file);
         const auto listed = [&] {
-            static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart",
-                                                       "MediaDataOffset"};
-            std::istringstream lines(
+            return withoutOffsets(
                 testsupport::exiftool({"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all", file.string()}));
-            std::string kept;
-            for (std::string line; std::getline(lines, line);) {
-                std::istringstream words(line);
-                std::string group, tag;
-                words >> group >> tag;
-                if (!offsets.contains(tag))
-                    kept += line + "\n";
-            }
-            return kept;
         };
         const auto before = listed();
         for (const std::string type : {"exif", "mie", "exv"}) {
