@@ -313,9 +313,12 @@ TEST(AnotherFilesValues, AStoredPresetHoldingAnotherPicturesLayoutLeavesTheTarge
 // broken one of the other make, and its maker-note values have no block to go into. Both are left out and named;
 // the target's thumbnail directory keeps its own copies of the values of the main image.
 TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbnailDirectoryAsTheyWere) {
-    for (const auto& [targetName, sourceName] : {std::pair{"carried/Sony.jpg", "carried/Nikon.jpg"},
-                                                 std::pair{"carried/Casio.jpg", "carried/Apple.jpg"},
-                                                 std::pair{"Ricoh.jpg", "carried/DNG.dng"}}) {
+    // Sony's EXIF is of version 0220, the Nikon's of 0210, which would make Sony's tags of 0220 invalid: Sony keeps
+    // its version. The other sources carry faults of their own (tags newer than their version, a DNG's IFD0 tags).
+    for (const auto& [targetName, sourceName, validatesAsBefore] :
+         {std::tuple{"carried/Sony.jpg", "carried/Nikon.jpg", true},
+          std::tuple{"carried/Casio.jpg", "carried/Apple.jpg", false},
+          std::tuple{"Ricoh.jpg", "carried/DNG.dng", false}}) {
         SCOPED_TRACE(targetName);
         testsupport::TempDir dir;
         const auto targetFile = dir / "target.jpg";
@@ -324,8 +327,7 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
                                      std::filesystem::perm_options::add);
         const auto own = [&] {
             return testsupport::exiftool({"-a", "-G1", "-s", "-n", "-MakerNotes:all", "-IFD1:all",
-                                          "--IFD1:ThumbnailOffset", "-IFD0:Make", "-IFD0:Model",
-                                          targetFile.string()});
+                                          "--IFD1:ThumbnailOffset", "-IFD0:Make", "-IFD0:Model", targetFile.string()});
         };
         const auto before = own();
         const auto target = tasktest::readEditors({targetFile}).front();
@@ -337,9 +339,12 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         EXPECT_TRUE(target->isValueEdited(TagName("EXIF", "ModifyDate")));
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
         EXPECT_EQ(own(), before);
-        EXPECT_EQ(testsupport::exiftool({"-validate", "-warning", "-a", "-s3", targetFile.string()})
-                      .find("MakerNotes"),
-                  std::string::npos);
+        const auto validated = testsupport::exiftool({"-validate", "-warning", "-a", "-s3", targetFile.string()});
+        EXPECT_EQ(validated.find("MakerNotes"), std::string::npos) << validated;
+        if (validatesAsBefore) {
+            EXPECT_EQ(validated, testsupport::exiftool({"-validate", "-warning", "-a", "-s3",
+                                                        testsupport::sharedFixture(targetName).string()}));
+        }
     }
 }
 
@@ -356,8 +361,8 @@ TEST(AnotherFilesValues, XMPBooleansArriveCapitalized) {
 
         EXPECT_EQ(path.carry(dir, source, target), tasktest::Strings{});
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
-        EXPECT_EQ(testsupport::exiftool({"-n", "-s3", "-XMP-exif:FlashFired", "-XMP-xmpRights:Marked",
-                                         targetFile.string()}),
-                  "True\nFalse\n");
+        EXPECT_EQ(
+            testsupport::exiftool({"-n", "-s3", "-XMP-exif:FlashFired", "-XMP-xmpRights:Marked", targetFile.string()}),
+            "True\nFalse\n");
     }
 }
