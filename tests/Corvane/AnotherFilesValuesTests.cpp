@@ -308,3 +308,61 @@ TEST(AnotherFilesValues, AStoredPresetHoldingAnotherPicturesLayoutLeavesTheTarge
         EXPECT_EQ(tasktest::toolValue(file, "IFD0:Artist"), artist);
     }
 }
+
+// The tool decodes maker notes by the file's Make and Model: another camera's would turn the target's block into a
+// broken one of the other make, and its maker-note values have no block to go into. Both are left out and named;
+// the target's thumbnail directory keeps its own copies of the values of the main image.
+TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbnailDirectoryAsTheyWere) {
+    // Sony's EXIF is of version 0220, the Nikon's of 0210, which would make Sony's tags of 0220 invalid: Sony keeps
+    // its version. The other sources carry faults of their own (tags newer than their version, a DNG's IFD0 tags).
+    for (const auto& [targetName, sourceName, validatesAsBefore] :
+         {std::tuple{"carried/Sony.jpg", "carried/Nikon.jpg", true},
+          std::tuple{"carried/Casio.jpg", "carried/Apple.jpg", false},
+          std::tuple{"Ricoh.jpg", "carried/DNG.dng", false}}) {
+        SCOPED_TRACE(targetName);
+        testsupport::TempDir dir;
+        const auto targetFile = dir / "target.jpg";
+        std::filesystem::copy_file(testsupport::sharedFixture(targetName), targetFile);
+        std::filesystem::permissions(targetFile, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        const auto own = [&] {
+            return testsupport::exiftool({"-a", "-G1", "-s", "-n", "-MakerNotes:all", "-IFD1:all",
+                                          "--IFD1:ThumbnailOffset", "-IFD0:Make", "-IFD0:Model", targetFile.string()});
+        };
+        const auto before = own();
+        const auto target = tasktest::readEditors({targetFile}).front();
+
+        const auto messages = imported(target, testsupport::sharedFixture(sourceName));
+        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+        for (const char* name : {"EXIF:Make", "EXIF:Model"})
+            EXPECT_TRUE(tasktest::holds(messages, name)) << name;
+        EXPECT_TRUE(target->isValueEdited(TagName("EXIF", "ModifyDate")));
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(own(), before);
+        const auto validated = testsupport::exiftool({"-validate", "-warning", "-a", "-s3", targetFile.string()});
+        EXPECT_EQ(validated.find("MakerNotes"), std::string::npos) << validated;
+        if (validatesAsBefore) {
+            EXPECT_EQ(validated, testsupport::exiftool({"-validate", "-warning", "-a", "-s3",
+                                                        testsupport::sharedFixture(targetName).string()}));
+        }
+    }
+}
+
+// XMP writes its booleans as "True" and "False", as the source holds them, on every path.
+TEST(AnotherFilesValues, XMPBooleansArriveCapitalized) {
+    for (const auto& path : valuePaths) {
+        SCOPED_TRACE(path.name);
+        testsupport::TempDir dir;
+        const auto sourceFile = testsupport::taggedTinyJpeg(
+            dir, "source.jpg", {"-XMP-exif:FlashFired=True", "-XMP-xmpRights:Marked=False"});
+        const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
+        const auto source = tasktest::readEditors({sourceFile}).front();
+        const auto target = tasktest::readEditors({targetFile}).front();
+
+        EXPECT_EQ(path.carry(dir, source, target), tasktest::Strings{});
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(
+            testsupport::exiftool({"-n", "-s3", "-XMP-exif:FlashFired", "-XMP-xmpRights:Marked", targetFile.string()}),
+            "True\nFalse\n");
+    }
+}

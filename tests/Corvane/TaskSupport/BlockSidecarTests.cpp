@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -50,10 +52,11 @@ std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::st
     return file;
 }
 
-// What the tool lists of the file, by number, but the positions of its data, which it lays out anew on every write.
-std::string listing(const std::filesystem::path& file) {
-    static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart"};
-    std::istringstream lines(testsupport::printedTags(file));
+// A listing of the tool's without the positions of the file's data, which it lays out anew on every write.
+std::string withoutOffsets(const std::string& listed) {
+    static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart",
+                                               "MediaDataOffset"};
+    std::istringstream lines(listed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
@@ -63,6 +66,33 @@ std::string listing(const std::filesystem::path& file) {
             kept += line + "\n";
     }
     return kept;
+}
+
+// What the tool lists of the file, by number, but the positions of its data.
+std::string listing(const std::filesystem::path& file) {
+    return withoutOffsets(testsupport::printedTags(file));
+}
+
+// The lines of one listing that the other lacks, each marked "-" or "+".
+Strings changedLines(const std::string& before, const std::string& after) {
+    const auto lines = [](const std::string& text) {
+        std::multiset<std::string> kept;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            kept.insert(line);
+        return kept;
+    };
+    const auto was = lines(before);
+    const auto is = lines(after);
+    Strings changed;
+    std::set_difference(was.begin(), was.end(), is.begin(), is.end(), std::back_inserter(changed));
+    for (auto& line : changed)
+        line = "- " + line;
+    Strings added;
+    std::set_difference(is.begin(), is.end(), was.begin(), was.end(), std::back_inserter(added));
+    for (auto& line : added)
+        changed.push_back("+ " + line);
+    return changed;
 }
 
 SyncSidecarFilesTask::Settings sync(const std::filesystem::path& file, SyncSidecarFilesTask::Action action,
@@ -109,5 +139,50 @@ TEST(BlockSidecars, ASidecarImportedBackIntoItsFileGivesItBackAsItWas) {
             EXPECT_EQ(listing(file), before);
             dir.write(file.filename().string(), original);
         }
+    }
+}
+
+// Camera raw files, whose EXIF is their own structure and whose maker notes hold parts a sidecar cannot (a Nikon
+// Capture block, an IPTC record, a preview): their own sidecar imported back leaves what the tool lists of them as
+// it was, but the positions of their data.
+TEST(BlockSidecars, ARawFilesOwnSidecarImportedBackLeavesItAsItWas) {
+    testsupport::TempDir dir;
+    for (const std::string name : {"Nikon.nef", "CanonRaw.cr3", "FujiFilm.raf"}) {
+        const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/" + name)));
+        const auto original = testsupport::readFile(file);
+        const auto listed = [&] {
+            return withoutOffsets(
+                testsupport::exiftool({"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all", file.string()}));
+        };
+        const auto before = listed();
+        for (const std::string type : {"exif", "mie", "exv"}) {
+            SCOPED_TRACE(name + " through " + type);
+            const auto folder = dir / (name + "-" + type);
+            const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
+            const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
+            EXPECT_EQ(changedLines(before, listed()), Strings{});
+            dir.write(name, original);
+        }
+    }
+}
+
+// A picture named as a sidecar of each kind is refused and named, and the file is not written.
+TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("photo.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Sony.jpg")));
+    const auto original = testsupport::readFile(file);
+    for (const std::string type : {"xmp", "mie", "exif", "exv"}) {
+        SCOPED_TRACE(type);
+        const auto sidecar =
+            dir.write("photo." + type, testsupport::readFile(testsupport::sharedFixture("carried/Nikon.jpg")));
+        const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+        const auto messages = errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, dir.path())));
+        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+        EXPECT_TRUE(tasktest::holds(messages, sidecar.string()) && tasktest::holds(messages, file.string()))
+            << messages.front();
+        EXPECT_EQ(testsupport::readFile(file), original);
+        std::filesystem::remove(sidecar);
     }
 }

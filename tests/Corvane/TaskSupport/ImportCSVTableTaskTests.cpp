@@ -241,6 +241,13 @@ TEST(ImportCSVTableTask, ColumnsNameTheGroupTheirValuesComeFrom) {
                                b.string() + ",,\n");
     EXPECT_EQ(importTable({editor}, dir / "table.csv"), Strings{});
     EXPECT_EQ(editor->writtenValue(ownerName), TagValueClear());
+    // An empty cell of the main image beside an embedded image's value of the tag is no clear of it.
+    const auto c = dir / "c.jpg";
+    const auto embedded = ETTagEditor::make(testsupport::storageWithValues(c, {{artist, "Embedded"}}));
+    dir.write("table.csv",
+              "File:FileName,File:FilePath,EXIF:Artist,EXIF:Doc1:IFD0:Artist\nc.jpg," + c.string() + ",,Embedded\n");
+    EXPECT_EQ(importTable({embedded}, dir / "table.csv"), Strings{});
+    EXPECT_FALSE(embedded->isEdited());
 }
 
 TEST(ImportCSVTableTask, ChoicesTheTableLeavesAreNamedWithWhatWasTaken) {

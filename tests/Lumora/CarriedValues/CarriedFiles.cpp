@@ -99,6 +99,12 @@ std::vector<std::string> commonValues() {
     };
 }
 
+// The files of the folder of carried camera files that every path carries as they are; the others do not come back
+// as they were yet.
+std::vector<std::string> carriedFolderNames() {
+    return {"Apple.jpg", "Sony.jpg"};
+}
+
 void run(const std::vector<std::string>& argv) {
     const auto result = testsupport::runCommand(argv);
     ASSERT_EQ(result.status, 0) << argv.front() << ": " << result.err;
@@ -132,8 +138,13 @@ CarriedFiles::CarriedFiles() {
     tag(in("rich-png.png"), {"-PNG:Copyright=one\ntwo", "-PNG:Comment=  blanks kept  "});
     std::filesystem::remove(folder_ / "thumbnail.jpg");
     names_ = {"rich-jpeg.jpg", "rich-tiff.tif", "rich-png.png"};
-    for (const std::string name : {"Ricoh.jpg", "OlympusE1.jpg"}) {
-        std::filesystem::copy_file(testsupport::sharedFixture(name), folder_ / name);
+    std::vector<std::filesystem::path> cameraFiles{testsupport::sharedFixture("Ricoh.jpg"),
+                                                   testsupport::sharedFixture("OlympusE1.jpg")};
+    for (const auto& name : carriedFolderNames())
+        cameraFiles.push_back(testsupport::sharedFixture("carried/" + name));
+    for (const auto& file : cameraFiles) {
+        const auto name = file.filename().string();
+        std::filesystem::copy_file(file, folder_ / name);
         std::filesystem::permissions(folder_ / name, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
         names_.push_back(name);

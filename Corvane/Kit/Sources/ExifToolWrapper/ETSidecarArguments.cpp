@@ -1,22 +1,13 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 namespace {
-
-/// The first bytes of the file; fewer when it is shorter or cannot be read.
-std::string header(const std::filesystem::path& file, std::size_t size) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return bytes;
-}
 
 /// Whether the file is a TIFF (most camera raw files are): its EXIF is the file's own structure, no block of it,
 /// and a block the tool would give is an embedded image's.
@@ -24,13 +15,13 @@ bool isTIFFBased(const std::filesystem::path& file) {
     // Panasonic and Olympus raw files have a TIFF header of their own.
     static const std::set<std::string> headers{
         std::string("II*\0", 4), std::string("MM\0*", 4), std::string("IIU\0", 4), "IIRO", "IIRS", "MMOR"};
-    return headers.contains(header(file, 4));
+    return headers.contains(SidecarSignature::header(file, 4));
 }
 
 /// Whether the file is of a format that keeps its EXIF as one block the tool writes whole: JPEG, PNG, WebP, JPEG
 /// 2000 and JPEG XL.
 bool keepsEXIFBlock(const std::filesystem::path& file) {
-    const auto bytes = header(file, 12);
+    const auto bytes = SidecarSignature::header(file, 12);
     const auto startsWith = [&](std::string_view prefix) { return std::string_view(bytes).starts_with(prefix); };
     using namespace std::string_view_literals;
     return startsWith("\xFF\xD8\xFF"sv) || startsWith("\x89PNG\r\n\x1A\n"sv) ||
@@ -158,22 +149,22 @@ std::vector<std::string> ETSidecarArguments::completing(const MediaType& type, c
 
 std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, const TagStorage& storage,
                                                        const std::string& sidecar) {
-    std::vector<std::string> arguments{"-tagsfromfile", sidecar};
     const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url());
-    if (type.isFormat("EXIF") && isBlock) {
-        arguments.push_back("-exif");
-        return arguments;
-    }
-    if (!type.isFormat("EXIF") && !type.isFormat("MIE") && !type.isFormat("EXV")) {
-        arguments.insert(arguments.end(), {"-all:all", "-unsafe", "-icc_profile"});
-        return arguments;
-    }
+    if (type.isFormat("EXIF") && isBlock)
+        return {"-tagsfromfile", sidecar, "-exif"};
+    if (!type.isFormat("EXIF") && !type.isFormat("MIE") && !type.isFormat("EXV"))
+        return {"-tagsfromfile", sidecar, "-all:all", "-unsafe", "-icc_profile"};
+    // Tag by tag into a TIFF, the tool would give its directories the tags it makes up where they lack them.
+    const bool isTIFF = !storage.isFolder() && isTIFFBased(storage.source().url());
+    auto arguments = isTIFF ? madeUpTagDeletions() : std::vector<std::string>();
+    arguments.insert(arguments.end(), {"-tagsfromfile", sidecar});
     arguments.insert(arguments.end(), tagsByNumber().begin(), tagsByNumber().end());
     if (isBlock)
         arguments.push_back("-exif");
     else
-        // The file's maker notes take the preview of the sidecar's.
-        arguments.push_back("-MakerNotes:PreviewImage");
+        // The file's maker notes take the sidecar's tags and preview one by one: the sidecar's block as a whole
+        // would replace them with one that lacks what a sidecar cannot hold (the parts its offsets point to).
+        arguments.insert(arguments.end(), {"--MakerNotes", "-MakerNotes:PreviewImage", "-IFD1:Compression#"});
     if (!type.isFormat("EXIF"))
         arguments.insert(arguments.end(), {"-iptc", "-xmp", "-icc_profile"});
     return arguments;

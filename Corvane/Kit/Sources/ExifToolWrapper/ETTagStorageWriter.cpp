@@ -16,6 +16,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
@@ -347,6 +348,8 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
             const auto value = converter(*catalogued)->exifToolValueFromStringValue(text);
             if (value && value->is_array())
                 member = literalElements(*value);
+            else if (value && value->is_boolean())
+                member = value->get<bool>() ? "True" : "False"; // XMP's own words; the tool writes JSON's as given
             else if (value && !value->is_string())
                 member = *value;
             else
@@ -354,7 +357,12 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         }
         const auto family = makerFamilyFixed(name.stream).rawValue + ":";
         auto groups = storage.originalGroups(name);
-        if (const auto source = storage.sourceGroup(name); groups.empty() && source)
+        const auto source = storage.sourceGroup(name);
+        // A value copied from another file's main image leaves the file's other images (its thumbnail's IFD1) their
+        // own copies.
+        if (source && !ValueGroup::isOtherImageGroup(*source))
+            std::erase_if(groups, ValueGroup::isOtherImageGroup);
+        if (groups.empty() && source)
             groups.push_back(*source);
         if (!text.empty())
             for (const auto& directory : untouchedDirectories(storage, name, groups, held))

@@ -26,18 +26,21 @@ constexpr const char* noDataField = "-NoData-";
 
 using RowValues = std::map<TagName, std::string>;
 
-/// A column's tag and the group its values come from; no tag for a header cell that names none, or a tag of
-/// another image's directory (the EXIF thumbnail's), whose values would land in the main image.
+/// A column's tag and the group its values come from; no tag for a header cell that names none. The values of
+/// another image's directory (the EXIF thumbnail's, an embedded image's) are not imported: they would land in the
+/// main image.
 struct Column {
     const TagItem* item = nullptr;
     std::optional<std::string> group;
+    bool isOtherImage = false;
 
     explicit Column(const std::string& header) {
         const auto grouped = GroupedTagName::fromRaw(header);
-        if (!grouped || grouped->place.isOtherImage())
+        if (!grouped)
             return;
         item = ::item(grouped->name());
         group = grouped->place.group;
+        isOtherImage = grouped->place.isOtherImage();
     }
 };
 
@@ -210,24 +213,28 @@ void ImportCSVTableTask::internProcess() {
         if (std::any_of(row.begin() + static_cast<std::ptrdiff_t>(std::min(headerWidth, row.size())), row.end(),
                         [](const auto& cell) { return !cell.empty(); }))
             longerRows.push_back(rowNumber);
-        const auto isValueColumn = [&](std::size_t index) {
+        const auto isTagColumn = [&](std::size_t index) {
             return index < columns.size() && index != *nameColumn && index != *pathColumn && columns[index].item;
         };
+        const auto isValueColumn = [&](std::size_t index) {
+            return isTagColumn(index) && !columns[index].isOtherImage;
+        };
         for (std::size_t index = 0; index < row.size(); ++index)
-            if (isValueColumn(index) && row[index].find('\0') != std::string::npos)
+            if (isTagColumn(index) && row[index].find('\0') != std::string::npos)
                 throw ProcessError::cellHoldsNUL(table, rowNumber, reader.header()[index]);
-        // A tag has a column per group its files' values sit in: an empty cell is no clear where another column of
-        // the tag holds the row's value.
+        // A tag has a column per group its files' values sit in, another image's among them: an empty cell is no
+        // clear where another column of the tag holds the row's value.
         std::set<TagName> held;
         for (std::size_t index = 0; index < row.size(); ++index)
-            if (isValueColumn(index) && !row[index].empty())
+            if (isTagColumn(index) && !row[index].empty())
                 held.insert(columns[index].item->name);
         RowValues values;
         RowValues groups;
         for (std::size_t index = 0; index < row.size(); ++index) {
             if (!isValueColumn(index))
                 continue;
-            const auto& [tagItem, group] = columns[index];
+            const auto* tagItem = columns[index].item;
+            const auto& group = columns[index].group;
             if (row[index].empty() && held.contains(tagItem->name))
                 continue;
             const std::string text = row[index] == noDataField ? *TagValueClear() : row[index];

@@ -6,6 +6,8 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/CameraBoundValues.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ExifVersionValue.hpp"
 
 #include <algorithm>
 
@@ -26,7 +28,16 @@ bool isLostEmptyText(const TagName& name) {
 
 } // namespace
 
-ImportedValues::Refusals ImportedValues::put(const std::vector<Share>& shares, bool trial) {
+ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool trial) {
+    for (auto& share : shares) {
+        auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
+        if (ExifVersionValue::isOlderThanOwn(*share.editor, share.values))
+            leftOut.push_back(ExifVersionValue::name());
+        for (const auto& name : leftOut) {
+            share.values.erase(name);
+            share.refused.push_back(name);
+        }
+    }
     auto refused = trial ? refusedValues(shares) : Refusals();
     std::map<const TagEditor*, const Share*> shareOf;
     TagEditorList editors;

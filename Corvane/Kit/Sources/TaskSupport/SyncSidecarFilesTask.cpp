@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
@@ -212,6 +213,13 @@ SyncSidecarFilesTask::ProcessError::sidecarFolderIsInvalid(const std::filesystem
 }
 
 SyncSidecarFilesTask::ProcessError
+SyncSidecarFilesTask::ProcessError::sidecarIsOfAnotherKind(const std::filesystem::path& file,
+                                                           const std::filesystem::path& sidecar,
+                                                           const std::string& format) {
+    return ProcessError(TL("SyncSidecarFilesTaskSidecarIsOfAnotherKind", sidecar.string(), format, file.string()));
+}
+
+SyncSidecarFilesTask::ProcessError
 SyncSidecarFilesTask::ProcessError::sidecarIsMissing(const std::filesystem::path& file, const std::string& format,
                                                      const std::filesystem::path& folder) {
     return ProcessError(TL("SyncSidecarFilesTaskSidecarIsMissing", file.string(), format, folder.string()));
@@ -304,6 +312,10 @@ void SyncSidecarFilesTask::internProcess() {
             pattern = folderPattern + "%f." + extension;
             const auto sidecar = (folder / (stem + "." + extension)).lexically_normal();
             sidecarOfFile = sidecar;
+            if (!isExport && !SidecarSignature::holdsKind(*sidecarType, sidecar)) {
+                failable([&] { throw ProcessError::sidecarIsOfAnotherKind(url, sidecar, format); });
+                continue;
+            }
             if (isExport) {
                 const auto [found, isFirst] = firstSources.emplace(sidecar, url);
                 if (!isFirst) {

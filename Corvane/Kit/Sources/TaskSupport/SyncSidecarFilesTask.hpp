@@ -52,6 +52,9 @@ public:
         /// The file has no sidecar of the type where the import looks for it.
         static ProcessError sidecarIsMissing(const std::filesystem::path& file, const std::string& format,
                                              const std::filesystem::path& folder);
+        /// The file's sidecar holds content of another kind than its name says (a picture named ".xmp").
+        static ProcessError sidecarIsOfAnotherKind(const std::filesystem::path& file,
+                                                   const std::filesystem::path& sidecar, const std::string& format);
 
     private:
         using RawDescriptionError::RawDescriptionError;

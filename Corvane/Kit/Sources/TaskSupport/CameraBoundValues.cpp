@@ -1,0 +1,24 @@
+#include "Corvane/Kit/Sources/TaskSupport/CameraBoundValues.hpp"
+
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+
+#include <algorithm>
+
+std::vector<TagName> CameraBoundValues::leftOut(const TagEditor& editor, const std::map<TagName, std::string>& values) {
+    const std::vector<TagName> camera{TagItems::itemEXIFMake().name, TagItems::itemEXIFModel().name};
+    std::vector<TagName> differing;
+    for (const auto& name : camera)
+        if (const auto given = values.find(name);
+            given != values.end() && given->second != editor.originalValue(name).value_or(""))
+            differing.push_back(name);
+    std::vector<TagName> names;
+    if (differing.empty() || !editor.originalStreams().contains(TagStream::streamMakerNotes()))
+        return names;
+    for (const auto& [name, value] : values)
+        if (!value.empty() && (makerFamilyFixed(name.stream) == TagStream::streamMakerNotes() ||
+                               std::find(differing.begin(), differing.end(), name) != differing.end()))
+            names.push_back(name);
+    return names;
+}
