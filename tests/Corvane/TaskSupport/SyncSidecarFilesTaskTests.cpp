@@ -490,7 +490,7 @@ TEST(SyncSidecarFilesTask, AnExportIntoAFolderThatCannotBeWrittenNamesTheSidecar
     EXPECT_EQ(testsupport::readFile(out / "a.EXIF"), "earlier");
 }
 
-TEST(SyncSidecarFilesTask, AnImportOfASidecarTheToolReadsAsTextNamesItAndLeavesTheFileAsItWas) {
+TEST(SyncSidecarFilesTask, AnImportOfASidecarOfTextNamesItAndLeavesTheFileAsItWas) {
     testsupport::TempDir dir;
     const auto jpeg = testsupport::taggedTinyJpeg(dir, "a.jpg", {"-XMP:Title=own"});
     const auto bytes = testsupport::readFile(jpeg);
@@ -499,8 +499,8 @@ TEST(SyncSidecarFilesTask, AnImportOfASidecarTheToolReadsAsTextNamesItAndLeavesT
         const auto text = dir.write(sidecar, "Title: from text\n");
         const auto errors =
             errorTexts(*performed<SyncSidecarFilesTask>(syncOf(tasktest::readEditors({jpeg}), importing, type)));
-        const auto message = "The sidecar " + text.string() + " is not imported: ExifTool reads it as text " +
-                             "(text/plain), not as an " + uppercased(type) + " sidecar";
+        const auto message = text.string() + " holds no " + uppercased(type) +
+                             " sidecar but a file of another kind: nothing is imported into " + jpeg.string();
         EXPECT_EQ(errors, Strings{message});
         EXPECT_EQ(testsupport::readFile(jpeg), bytes);
         EXPECT_EQ(testsupport::readFile(text), "Title: from text\n");

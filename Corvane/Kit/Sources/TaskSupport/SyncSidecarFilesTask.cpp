@@ -4,14 +4,12 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/ImportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Platform/ASCIIText.hpp"
@@ -179,32 +177,6 @@ void leaveOutRestatedXMP(std::vector<Command>& commands) {
     });
 }
 
-/// Leaves out the imports of sidecars that the tool reads as text (a `.exif` of text gives nothing); gives the
-/// message of each.
-std::vector<ImportTagValuesTask::ProcessError> leaveOutTextSidecars(std::vector<Command>& commands,
-                                                                    const MediaType& type) {
-    std::vector<TagStorageSource> sources;
-    for (const auto& command : commands)
-        if (command.sidecar)
-            sources.emplace_back(*command.sidecar, nullptr, command.storage.source().password());
-    if (sources.empty())
-        return {};
-    ETTagStorageReader::Settings settings(sources);
-    settings.setupDefaultBannedValues();
-    settings.ignoreMinorErrors = true;
-    const auto storages = ETTagStorageReader(settings).readStorages();
-    std::vector<ImportTagValuesTask::ProcessError> messages;
-    std::erase_if(commands, [&](const Command& command) {
-        const auto found = command.sidecar ? storages.find(*command.sidecar) : storages.end();
-        const auto mimeType = found == storages.end() ? std::nullopt : ImportTagValuesTask::textMIMEType(found->second);
-        if (mimeType)
-            messages.push_back(
-                ImportTagValuesTask::ProcessError::sidecarIsText(*command.sidecar, type.format(), *mimeType));
-        return mimeType.has_value();
-    });
-    return messages;
-}
-
 } // namespace
 
 SyncSidecarFilesTask::ProcessError
@@ -338,9 +310,6 @@ void SyncSidecarFilesTask::internProcess() {
         commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}});
     }
 
-    if (!isExport && sidecarType)
-        for (const auto& message : leaveOutTextSidecars(commands, *sidecarType))
-            failable([&] { throw message; });
     if (!isExport && sidecarType->isFormat("XMP"))
         leaveOutRestatedXMP(commands);
     std::vector<ETFileReplacement::Target> targets;
