@@ -354,3 +354,27 @@ TEST(PastedValuesRoundTripSidecar, ATiffsOwnTagsPastedBackLeaveItAsItWas) {
     EXPECT_EQ(testsupport::printedTags(file), before);
     EXPECT_EQ(testsupport::runCommand({"convert", file.string(), "txt:-"}).status, 0);
 }
+
+// A file's own tags pasted back, merged or after its tags are cleared, name no loss and clear nothing: also the
+// values whose text a tag's converter refuses (Kodak's month and day, a CR3's QuickTime dates, FotoStation's IPTC
+// preview format) arrive as the file holds them.
+TEST(PastedValuesRoundTripSidecar, AFilesOwnTagsPastedBackNameNoLoss) {
+    const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
+    for (const bool clearOther : {false, true})
+        for (const char* name : {"Kodak.jpg", "CanonRaw.cr3", "FotoStation.jpg", "Pentax.jpg"}) {
+            SCOPED_TRACE(std::string(name) + (clearOther ? ", clearing first" : ", merging"));
+            testsupport::TempDir dir;
+            const auto file = dir / name;
+            std::filesystem::copy_file(testsupport::sharedFixture(std::string("carried/") + name), file);
+            const auto editor = tasktest::readEditors({file}).front();
+            ImportedValues::Refusals refused;
+            pasted([&] { copyTags({editor}, TagStream::allCases()); },
+                   [&] { refused = PasteTagsTask::paste({editor}, clearOther, true); });
+            EXPECT_TRUE(refused.empty()) << ImportedValues::leftOutMessage(*editor, refused.begin()->second);
+            std::string cleared;
+            for (const auto& written : editor->writtenTagNames())
+                if (editor->writtenValue(written).value_or("").empty())
+                    cleared += written.rawValue() + " ";
+            EXPECT_EQ(cleared, "");
+        }
+}
