@@ -280,6 +280,8 @@ struct ETTagStorageWriter::Outcome {
     std::map<std::filesystem::path, std::string> warnings;
     /// The values each file lacked when read back.
     std::map<std::filesystem::path, std::vector<TagName>> missing;
+    /// The files that hold their values, as read back.
+    std::map<std::filesystem::path, TagStorage> readBack;
 
     void fail(const TagStorage& storage, const std::string& message) { failures[storage.source().url()] += message; }
 };
@@ -304,6 +306,10 @@ std::map<std::filesystem::path, std::vector<TagName>> ETTagStorageWriter::missin
     return atomic_.read([&] { return nonAtomicMissing_; });
 }
 
+std::map<std::filesystem::path, TagStorage> ETTagStorageWriter::readBackStorages() const {
+    return atomic_.read([&] { return nonAtomicReadBack_; });
+}
+
 std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
     return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
 }
@@ -316,6 +322,7 @@ void ETTagStorageWriter::write() {
         nonAtomicReplacedFolderFiles_.clear();
         nonAtomicStopped_ = false;
         nonAtomicMissing_.clear();
+        nonAtomicReadBack_.clear();
     });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
@@ -512,6 +519,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         nonAtomicReplacedFolderFiles_ = replacement.replacedFolderFiles();
         nonAtomicStopped_ = outcome.stopped;
         nonAtomicMissing_ = outcome.missing;
+        nonAtomicReadBack_ = std::move(outcome.readBack);
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
         std::string text = outcome.jobErrors;
@@ -726,9 +734,10 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 }
     if (written.empty())
         return;
+    // Read as an editor reads its file: what the file holds now is what the editor holds after the save.
     ETTagStorageReader::Settings settings(sources);
-    settings.enableRawValues = true;
-    settings.enableShortTags = true;
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
     settings.ignoreMinorErrors = true;
     settings.spreadOverProcesses = settings_.spreadOverProcesses;
     ETTagStorageReader reader(std::move(settings));
@@ -772,8 +781,11 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 changed += (changed.empty() ? "" : ", ") + name.rawValue() + " " + quotedExcerpt(text) + " would " +
                            (now ? "become " + quotedExcerpt(*now) : std::string("go"));
         }
-        if (missing.empty() && misread.empty() && otherNumbers.empty() && changed.empty())
+        if (missing.empty() && misread.empty() && otherNumbers.empty() && changed.empty()) {
+            if (found != read.end())
+                outcome.readBack.emplace(storage->source().url(), found->second);
             continue;
+        }
         std::string message;
         if (!missing.empty())
             message +=
