@@ -86,11 +86,20 @@ bool goesToTool(const TagName& name) {
     return name.stream != TagStream::streamFile() && isToolName(name) && item(name);
 }
 
+/// A written value that the file holds as it stands (written again by Force): the tool is not given it, since it
+/// would store what it reads of it rather than the file's own data (a rational as another fraction, bytes from their
+/// hex, a maker note's value into another of its tables). An empty text clears the tag.
+bool isHeldAsWritten(const TagStorage& storage, const TagName& name, const std::string& text) {
+    return !storage.isFolder() && !text.empty() && storage.originalValue(name) == text;
+}
+
 /// Whether the storage gives the tool a value of the stream.
 bool writesTo(const TagStorage& storage, const TagStream& stream) {
     const auto& written = storage.writtenValues();
-    return std::any_of(written.begin(), written.end(),
-                       [&](const auto& value) { return value.first.stream == stream && goesToTool(value.first); });
+    return std::any_of(written.begin(), written.end(), [&](const auto& value) {
+        return value.first.stream == stream && goesToTool(value.first) &&
+               !isHeldAsWritten(storage, value.first, value.second);
+    });
 }
 
 /// The directories the tool gives a tag with a default value when it rewrites them, if they lack it, while it writes
@@ -206,7 +215,7 @@ std::vector<std::string> iptcRecoding(const TagStorage& storage, const nlohmann:
     };
     std::vector<std::string> arguments{"-tagsFromFile", "@", "-IPTC:all", "--" + charset.rawValue()};
     for (const auto& [name, text] : storage.writtenValues())
-        if (isIPTCTag(name))
+        if (isIPTCTag(name) && !isHeldAsWritten(storage, name, text))
             arguments.push_back("--" + name.rawValue());
     for (const auto& [name, text] : storage.originalValues())
         if (isIPTCTag(name) && !storage.writtenValues().contains(name) && isASCII(text))
@@ -340,7 +349,7 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     object["SourceFile"] = sourceFile(storage);
     const auto held = storage.heldGroups();
     for (const auto& [name, text] : storage.writtenValues()) {
-        if (!goesToTool(name))
+        if (!goesToTool(name) || isHeldAsWritten(storage, name, text))
             continue;
         const TagItem* catalogued = item(name);
         if (text.find('\0') != std::string::npos)
