@@ -154,7 +154,8 @@ const std::vector<std::string> textArguments{"-IPTC:CodedCharacterSet=UTF8",
                                              "-XMP-tiff:DateTime=2024:12",
                                              "-XMP-xmpDM:ReleaseDate=2024:12:31 23:30:15.25-03:30",
                                              "-XMP-prism:CoverDate=2024:12:31 23:30:15Z",
-                                             "-XMP-photomech:TimeCreated=23:30:15+01:00"};
+                                             "-XMP-photomech:TimeCreated=23:30:15+01:00",
+                                             "-XMP-iptcCore:CountryCode=COD"};
 const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    TagName("IPTC", "Headline"),
                                      TagName("IPTC", "ObjectName"),          TagName("EXIF", "Copyright"),
                                      TagName("XMP", "Description"),          TagName("IPTC", "City"),
@@ -166,7 +167,8 @@ const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    Tag
                                      TagName("XMP", "MetadataDate"),         TagName("XMP", "DateTimeOriginal"),
                                      TagName("XMP", "DateTimeDigitized"),    TagName("XMP", "DateTime"),
                                      TagName("XMP", "ReleaseDate"),          TagName("XMP", "CoverDate"),
-                                     TagName("XMP", "TimeCreated"),          TagName("Nikon", "PowerUpTime")};
+                                     TagName("XMP", "TimeCreated"),          TagName("Nikon", "PowerUpTime"),
+                                     TagName("XMP", "CountryCode")};
 const std::vector<TagStream> textStreams{TagStream("EXIF"), TagStream("IPTC"), TagStream("XMP"), TagStream("Nikon")};
 
 std::filesystem::path textsFile(const testsupport::TempDir& dir, const std::string& name,
