@@ -323,3 +323,19 @@ TEST(SaveTagEditorsTask, ASavedEditorHoldsWhatTheFileReadsAndSavesAgain) {
     EXPECT_EQ(save({editor}), Strings{});
     EXPECT_EQ(text(toolTitles(file), "XMP:Title"), "Title");
 }
+
+// A save that the tool finds nothing to change in (a clear of a tag the file lacks) is no error: the file holds what
+// it was given and its edit is done.
+TEST(SaveTagEditorsTask, AFileTheToolFindsNothingToChangeInIsSaved) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("a.jpg", testsupport::tinyJpeg());
+    const auto before = testsupport::readFile(file);
+    const auto editor = importEditors({file}).front();
+    const TagName documentName("EXIF", "DocumentName");
+    ASSERT_FALSE(editor->originalValue(documentName));
+    editor->unsafeSetValue("", documentName);
+    ASSERT_TRUE(editor->isEdited());
+    EXPECT_EQ(save({editor}), Strings{});
+    EXPECT_FALSE(editor->isEdited());
+    EXPECT_EQ(testsupport::readFile(file), before);
+}

@@ -702,11 +702,11 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
                     message += "Error: ExifTool stopped before it had written every file - " + path + "\n";
                 else if (message.empty() && errorList.listsBelow(path))
                     message = "Error: ExifTool could not write every file - " + path + "\n";
-            } else if (message.empty() && (!replacement.wasReplaced(path) || errorList.lists(path))) {
-                // A file is saved only when the tool's new copy is in its place and the tool reported no error.
-                if (unchangedList.lists(path))
-                    message = "Nothing changed in " + path + "\n";
-                else if (errorList.lists(path))
+            } else if (message.empty() && (!replacement.wasReplaced(path) || errorList.lists(path)) &&
+                       !(unchangedList.lists(path) && !errorList.lists(path))) {
+                // A file is saved only when the tool's new copy is in its place, or the tool found nothing to change
+                // in it (the read-back still checks its values), and the tool reported no error.
+                if (errorList.lists(path))
                     message = "Error: ExifTool could not write the file - " + path + "\n";
                 else if (!ended)
                     message = "Error: ExifTool stopped before it had written the file - " + path + "\n";
