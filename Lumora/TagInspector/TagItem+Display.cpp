@@ -101,9 +101,9 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
     if (!date)
         return std::nullopt;
     auto formatter = dateFormatter(item);
-    // A time of day with its own offset reads on its own clock: without a day, another zone's clock names another
-    // time.
-    if (formatter && !hasDatePart(item.type) && date->zoneOffset)
+    // A date or time with its own offset reads on its own clock, as the file holds it (another zone's clock names
+    // another time).
+    if (formatter && date->zoneOffset)
         formatter->adoptTimeZone(platform::TimeZone::forDate(*date).release());
     return formatted(formatter, *date);
 }
