@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEdition/HistoryEdition.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
+#include "Lumora/Shared/DateDescription.hpp"
 #include "Platform/StringFormat.hpp"
 #include "Platform/TimeZone.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
@@ -15,17 +16,13 @@
 namespace {
 
 // A new formatter each time: the locale and the zone are the current ones, and any thread may ask.
-std::string shortDateTimeText(const platform::Date& date) {
+std::unique_ptr<icu::DateFormat> shortDateTimeFormatter() {
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort,
                                                 icu::Locale(platform::StringFormat::currentLocaleName().c_str())));
-    if (!format)
-        return "-";
-    format->adoptTimeZone(platform::TimeZone::current().release());
-    icu::UnicodeString text;
-    format->format(date.unixMilliseconds(), text);
-    std::string written;
-    return text.toUTF8String(written);
+    if (format)
+        format->adoptTimeZone(platform::TimeZone::current().release());
+    return format;
 }
 
 } // namespace
@@ -47,8 +44,9 @@ std::string FileTagValueTableCellView::makeStringValue(const TagEditor& editor, 
             return *text;
         break;
     case ValueForm::date:
-        if (const auto* date = value->get<platform::Date>())
-            return shortDateTimeText(*date);
+        // As the file holds it, as the tag table shows it.
+        if (value->get<platform::Date>())
+            return DateDescription::text(item, editor.currentValue(item.name), shortDateTimeFormatter).value_or("-");
         break;
     }
     return "-";

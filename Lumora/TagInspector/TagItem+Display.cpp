@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
-#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
+#include "Lumora/Shared/DateDescription.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/NumberValues.hpp"
@@ -78,49 +78,20 @@ std::unique_ptr<icu::DateFormat> dateFormatter(const TagItem& item) {
     return dateFormatter(dateStyle(item), timeStyle(item));
 }
 
-namespace {
-
-std::string formatted(const std::unique_ptr<icu::DateFormat>& formatter, const platform::Date& date) {
-    if (!formatter)
-        return {};
-    icu::UnicodeString text;
-    formatter->format(date.unixMilliseconds(), text);
-    std::string result;
-    return text.toUTF8String(result);
-}
-
-} // namespace
-
 std::string userStyleDateDescription(const platform::Date& date) {
-    return formatted(dateFormatter(style(UserDefaultsKeys::generalUserChoiceDateStyle().read()),
-                                   style(UserDefaultsKeys::generalUserChoiceTimeStyle().read())),
-                     date);
+    return DateDescription::text(dateFormatter(style(UserDefaultsKeys::generalUserChoiceDateStyle().read()),
+                                               style(UserDefaultsKeys::generalUserChoiceTimeStyle().read())),
+                                 date);
 }
 
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<platform::Date>& date) {
     if (!date)
         return std::nullopt;
-    auto formatter = dateFormatter(item);
-    // A time of day with its own offset reads on its own clock: without a day, another zone's clock names another
-    // time.
-    if (formatter && !hasDatePart(item.type) && date->zoneOffset)
-        formatter->adoptTimeZone(platform::TimeZone::forDate(*date).release());
-    return formatted(formatter, *date);
+    return DateDescription::text(dateFormatter(item), *date);
 }
 
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<std::string>& value) {
-    // A time of no zone that the current zone skips (02:30 as summer time begins) shows as it is written.
-    const auto own = value ? DateText::parse(*value) : std::nullopt;
-    if (own && own->hasDay() && own->hasTime() && !own->hasZone() && !own->fields().existingDate()) {
-        auto formatter = dateFormatter(item);
-        if (formatter)
-            formatter->adoptTimeZone(platform::TimeZone::fixed(0).release());
-        const auto instant = own->instant(0);
-        return instant ? std::optional(formatted(formatter, *instant)) : std::nullopt;
-    }
-    const auto typed = converter(item)->nativeValueFromStringValue(value);
-    const auto* date = typed ? typed->get<platform::Date>() : nullptr;
-    return date ? dateDescription(item, std::optional<platform::Date>(*date)) : std::nullopt;
+    return DateDescription::text(item, value, [&] { return dateFormatter(item); });
 }
 
 NumberFormatter numberFormatter(const TagItem& item) {

@@ -154,7 +154,8 @@ const std::vector<std::string> textArguments{"-IPTC:CodedCharacterSet=UTF8",
                                              "-XMP-tiff:DateTime=2024:12",
                                              "-XMP-xmpDM:ReleaseDate=2024:12:31 23:30:15.25-03:30",
                                              "-XMP-prism:CoverDate=2024:12:31 23:30:15Z",
-                                             "-XMP-photomech:TimeCreated=23:30:15+01:00"};
+                                             "-XMP-photomech:TimeCreated=23:30:15+01:00",
+                                             "-XMP-iptcCore:CountryCode=COD"};
 const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    TagName("IPTC", "Headline"),
                                      TagName("IPTC", "ObjectName"),          TagName("EXIF", "Copyright"),
                                      TagName("XMP", "Description"),          TagName("IPTC", "City"),
@@ -166,7 +167,8 @@ const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    Tag
                                      TagName("XMP", "MetadataDate"),         TagName("XMP", "DateTimeOriginal"),
                                      TagName("XMP", "DateTimeDigitized"),    TagName("XMP", "DateTime"),
                                      TagName("XMP", "ReleaseDate"),          TagName("XMP", "CoverDate"),
-                                     TagName("XMP", "TimeCreated"),          TagName("Nikon", "PowerUpTime")};
+                                     TagName("XMP", "TimeCreated"),          TagName("Nikon", "PowerUpTime"),
+                                     TagName("XMP", "CountryCode")};
 const std::vector<TagStream> textStreams{TagStream("EXIF"), TagStream("IPTC"), TagStream("XMP"), TagStream("Nikon")};
 
 std::filesystem::path textsFile(const testsupport::TempDir& dir, const std::string& name,
@@ -353,4 +355,28 @@ TEST(PastedValuesRoundTripSidecar, ATiffsOwnTagsPastedBackLeaveItAsItWas) {
     tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({editor}));
     EXPECT_EQ(testsupport::printedTags(file), before);
     EXPECT_EQ(testsupport::runCommand({"convert", file.string(), "txt:-"}).status, 0);
+}
+
+// A file's own tags pasted back, merged or after its tags are cleared, name no loss and clear nothing: also the
+// values whose text a tag's converter refuses (Kodak's month and day, a CR3's QuickTime dates, FotoStation's IPTC
+// preview format) arrive as the file holds them.
+TEST(PastedValuesRoundTripSidecar, AFilesOwnTagsPastedBackNameNoLoss) {
+    const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
+    for (const bool clearOther : {false, true})
+        for (const char* name : {"Kodak.jpg", "CanonRaw.cr3", "FotoStation.jpg", "Pentax.jpg"}) {
+            SCOPED_TRACE(std::string(name) + (clearOther ? ", clearing first" : ", merging"));
+            testsupport::TempDir dir;
+            const auto file = dir / name;
+            std::filesystem::copy_file(testsupport::sharedFixture(std::string("carried/") + name), file);
+            const auto editor = tasktest::readEditors({file}).front();
+            ImportedValues::Refusals refused;
+            pasted([&] { copyTags({editor}, TagStream::allCases()); },
+                   [&] { refused = PasteTagsTask::paste({editor}, clearOther, true); });
+            EXPECT_TRUE(refused.empty()) << ImportedValues::leftOutMessage(*editor, refused.begin()->second);
+            std::string cleared;
+            for (const auto& written : editor->writtenTagNames())
+                if (editor->writtenValue(written).value_or("").empty())
+                    cleared += written.rawValue() + " ";
+            EXPECT_EQ(cleared, "");
+        }
 }

@@ -184,18 +184,23 @@ TEST(ValueConverter, BooleansTextsNoneAndCountries) {
     expectNormalised(c, {{"fr", "FR"}, {"FRA", "FR"}, {"250", "FR"}, {"France", std::nullopt}, {" FR", std::nullopt}});
     EXPECT_EQ(c.formattedValueFromStringValue("fr"), "France (FR, FRA, 250)");
     EXPECT_EQ(c.stringValueFromNativeValue(NativeValue(Country::germany())), "DE");
-    EXPECT_EQ(c.exifToolValueFromStringValue("deu"), nlohmann::json("DE"));
+    // A code that travels keeps its form.
+    EXPECT_EQ(c.exifToolValueFromStringValue("COD"), nlohmann::json("COD"));
+    EXPECT_EQ(c.keptStringValueFromStringValue("COD"), "COD");
+    EXPECT_EQ(c.csvValueFromNativeValue(NativeValue("COD")), "COD");
+    EXPECT_EQ(c.keptStringValueFromStringValue("Congo"), std::nullopt);
 }
 
+// IPTC's field of three places takes the three-letter code; XMP's keeps the code it is given.
 TEST(ValueConverter, CountryFieldsTakeTheirStandardsForm) {
-    const std::pair<const TagItem*, const char*> cases[] = {
-        {&TagItems::itemIPTCCountry_PrimaryLocationCode(), "GBR"},
-        {&TagItems::itemXMPCountryCode(), "GB"},
+    const std::tuple<const TagItem*, const char*, const char*> cases[] = {
+        {&TagItems::itemIPTCCountry_PrimaryLocationCode(), "GBR", "GBR"},
+        {&TagItems::itemXMPCountryCode(), "gb", "GBR"},
     };
-    for (const auto& [field, code] : cases) {
-        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("gb"), nlohmann::json(code))
+    for (const auto& [field, lower, upper] : cases) {
+        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("gb"), nlohmann::json(lower))
             << field->name.key.rawValue;
-        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("GBR"), nlohmann::json(code))
+        EXPECT_EQ(converter(*field)->exifToolValueFromStringValue("GBR"), nlohmann::json(upper))
             << field->name.key.rawValue;
     }
     EXPECT_EQ(converter(TagItems::itemIPTCContentLocationCode())->exifToolValueFromStringValue("fr,de"),

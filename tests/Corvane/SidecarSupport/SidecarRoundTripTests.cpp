@@ -190,3 +190,21 @@ TEST(SidecarRoundTrip, ToolValuesSurviveASidecarIntoAnotherFile) {
         EXPECT_EQ(actual.value("XMP:CreateDate", ""), "2021:05:03 10:34:56+02:00");
     }
 }
+
+// A file's own JSON or CSV sidecar imported back is no edit, also for values whose text the tag's converter cannot
+// read (Kodak's month and day "05:01", its time "10:22:28.62"): they travel as the file holds them.
+TEST(SidecarRoundTrip, AFilesOwnSidecarImportedBackIsNoEdit) {
+    for (const std::string type : {"json", "csv"}) {
+        SCOPED_TRACE(type);
+        testsupport::TempDir dir;
+        const auto file = dir / "Kodak.jpg";
+        std::filesystem::copy_file(testsupport::sharedFixture("carried/Kodak.jpg"), file);
+        const auto editor = tasktest::readEditors({file}).front();
+        importOwnValues(editor, type, dir / "sidecars");
+        std::string edits;
+        for (const auto& name : editor->writtenTagNames())
+            edits += name.rawValue() + ": \"" + editor->writtenValue(name).value_or("") + "\" for \"" +
+                     editor->originalValue(name).value_or("") + "\"\n";
+        EXPECT_EQ(edits, "");
+    }
+}

@@ -294,3 +294,48 @@ TEST(SaveTagEditorsTask, FilesThatCannotBeReplacedGiveOneLineEachWithTheReason) 
     for (size_t index = 1; index < editors.size(); ++index)
         EXPECT_TRUE(editors[index]->isEdited());
 }
+
+// After a save the editor holds what a fresh read of the file gives: the text the tool made of a value (a country's
+// three-letter code in IPTC), each new value with its group, the file's names and dates; the next save of another
+// edit is accepted.
+TEST(SaveTagEditorsTask, ASavedEditorHoldsWhatTheFileReadsAndSavesAgain) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("a.jpg", testsupport::tinyJpeg());
+    const auto editor = importEditors({file}).front();
+    const TagName countryCode("IPTC", "Country-PrimaryLocationCode");
+    const TagName artist("EXIF", "Artist");
+    const TagName subject("XMP", "Subject");
+    const TagName fileName("File", "FileName");
+    editor->setValue("JP", countryCode);
+    editor->setValue("Anna", artist);
+    editor->setValue("harbour", subject);
+    EXPECT_EQ(save({editor}), Strings{});
+    const auto fresh = importEditors({file}).front();
+    for (const auto& name : {countryCode, artist, subject, fileName}) {
+        SCOPED_TRACE(name.rawValue());
+        EXPECT_EQ(editor->originalValue(name), fresh->originalValue(name));
+        EXPECT_EQ(editor->storage().originalGroups(name), fresh->storage().originalGroups(name));
+    }
+    EXPECT_EQ(editor->originalValue(countryCode), "JPN");
+    EXPECT_EQ(editor->storage().originalGroups(artist), Strings{"IFD0"});
+    EXPECT_FALSE(editor->isEdited());
+    editor->setValue("Title", xmpTitle);
+    EXPECT_EQ(save({editor}), Strings{});
+    EXPECT_EQ(text(toolTitles(file), "XMP:Title"), "Title");
+}
+
+// A save that the tool finds nothing to change in (a clear of a tag the file lacks) is no error: the file holds what
+// it was given and its edit is done.
+TEST(SaveTagEditorsTask, AFileTheToolFindsNothingToChangeInIsSaved) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("a.jpg", testsupport::tinyJpeg());
+    const auto before = testsupport::readFile(file);
+    const auto editor = importEditors({file}).front();
+    const TagName documentName("EXIF", "DocumentName");
+    ASSERT_FALSE(editor->originalValue(documentName));
+    editor->unsafeSetValue("", documentName);
+    ASSERT_TRUE(editor->isEdited());
+    EXPECT_EQ(save({editor}), Strings{});
+    EXPECT_FALSE(editor->isEdited());
+    EXPECT_EQ(testsupport::readFile(file), before);
+}

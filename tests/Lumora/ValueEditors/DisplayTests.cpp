@@ -59,6 +59,11 @@ TEST_F(Display, DatesShowTheUserStylesOfTheTypesParts) {
     }
     const auto skipped = dateDescription(ofType(TagType::datetime), std::optional<std::string>("2024:03:31 02:30:00"));
     EXPECT_TRUE(contains(skipped, "2:30:00")) << "a time Paris skips, as it is: " << skipped.value_or("none");
+    // A date with its own offset shows its own clock, not Paris's (+02:00 in May) nor UTC's.
+    const auto zoned =
+        dateDescription(TagItems::itemXMPDateCreated(), std::optional<std::string>("2015:05:01 03:11:11.311+01:00"));
+    EXPECT_TRUE(contains(zoned, "3:11:11")) << zoned.value_or("none");
+    EXPECT_FALSE(contains(zoned, "4:11:11")) << zoned.value_or("none");
     EXPECT_EQ(dateDescription(ofType(TagType::datetime), std::optional<std::string>("not a date")), std::nullopt);
     EXPECT_EQ(dateDescription(ofType(TagType::datetime), std::optional<platform::Date>()), std::nullopt);
     EXPECT_EQ(dateDescription(ofType(TagType::string), std::optional<std::string>("2021:06:15")), std::nullopt);

@@ -124,6 +124,9 @@ OptionalJSON ArrayValueConverter::jsonValueFromNativeValue(const OptionalValue& 
         else if (keptElement(piece))
             list.push_back(NumberText::parseInt64(piece) ? nlohmann::json(*NumberText::parseInt64(piece))
                                                          : nlohmann::json(*NumberText::parseDouble(piece)));
+        else
+            // A text whose pieces are no elements ("05:01", "18 55 undef undef") travels as it stands.
+            return nlohmann::json(*joined);
     }
     return list;
 }

@@ -20,6 +20,18 @@ OptionalText CountryValueConverter::stringValueFromTypedValue(const std::optiona
     return threeLetters_ ? value->alpha3() : value->alpha2();
 }
 
+OptionalText CountryValueConverter::stringValueFromNativeValue(const OptionalValue& value) const {
+    if (const auto* text = value ? value->get<std::string>() : nullptr)
+        return keptStringValueFromStringValue(*text);
+    return TypedValueConverter::stringValueFromNativeValue(value);
+}
+
+OptionalText CountryValueConverter::keptStringValueFromStringValue(const OptionalText& text) const {
+    if (!threeLetters_ && typedValueFromStringValue(text))
+        return text;
+    return stringValueFromStringValue(text);
+}
+
 OptionalValue CountryValueConverter::objectValueFromStringValue(const OptionalText& text) const {
     const auto code = stringValueFromTypedValue(typedValueFromStringValue(text));
     return code ? OptionalValue(NativeValue(*code)) : std::nullopt;

@@ -47,12 +47,8 @@ ETFileReports::ETFileReports(const ETOutput& output, const std::vector<Source>& 
     std::string unknown;
     for (const auto& log : output.processLogs) {
         if (refusalsCount) {
-            if (const auto* refused = log.as<ETOutput::ProcessLog::NoChanges>()) {
-                const auto* source = owner(withoutLineEnd(refused->for_), sources);
-                if (source && !source->isFolder)
-                    fileErrors_[source->url] += "Nothing changed in " + withoutLineEnd(refused->for_) + "\n";
+            if (log.as<ETOutput::ProcessLog::NoChanges>())
                 continue;
-            }
             if (const auto* refused = log.as<ETOutput::ProcessLog::NothingToWrite>()) {
                 const auto* source = owner(withoutLineEnd(refused->for_), sources);
                 if (source && !source->isFolder)

@@ -20,8 +20,8 @@ public:
         bool isFolder = false;
     };
 
-    /// `refusalsCount`: whether "Nothing changed" and "Nothing to write" about a file source (not a folder's
-    /// files) are failures of that source.
+    /// `refusalsCount`: whether "Nothing to write" about a file source (not a folder's files) is a failure of that
+    /// source. "Nothing changed" is none: the file already held what the command gave it.
     ETFileReports(const ETOutput& output, const std::vector<Source>& sources, bool refusalsCount);
 
     /// The messages of each source that has some, each line ending in a line feed.

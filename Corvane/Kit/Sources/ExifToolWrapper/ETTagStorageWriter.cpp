@@ -87,11 +87,20 @@ bool goesToTool(const TagName& name) {
     return name.stream != TagStream::streamFile() && isToolName(name) && item(name);
 }
 
+/// A written value that the file holds as it stands (written again by Force): the tool is not given it, since it
+/// would store what it reads of it rather than the file's own data (a rational as another fraction, bytes from their
+/// hex, a maker note's value into another of its tables). An empty text clears the tag.
+bool isHeldAsWritten(const TagStorage& storage, const TagName& name, const std::string& text) {
+    return !storage.isFolder() && !text.empty() && storage.originalValue(name) == text;
+}
+
 /// Whether the storage gives the tool a value of the stream.
 bool writesTo(const TagStorage& storage, const TagStream& stream) {
     const auto& written = storage.writtenValues();
-    return std::any_of(written.begin(), written.end(),
-                       [&](const auto& value) { return value.first.stream == stream && goesToTool(value.first); });
+    return std::any_of(written.begin(), written.end(), [&](const auto& value) {
+        return value.first.stream == stream && goesToTool(value.first) &&
+               !isHeldAsWritten(storage, value.first, value.second);
+    });
 }
 
 /// The directories the tool gives a tag with a default value when it rewrites them, if they lack it, while it writes
@@ -207,7 +216,7 @@ std::vector<std::string> iptcRecoding(const TagStorage& storage, const nlohmann:
     };
     std::vector<std::string> arguments{"-tagsFromFile", "@", "-IPTC:all", "--" + charset.rawValue()};
     for (const auto& [name, text] : storage.writtenValues())
-        if (isIPTCTag(name))
+        if (isIPTCTag(name) && !isHeldAsWritten(storage, name, text))
             arguments.push_back("--" + name.rawValue());
     for (const auto& [name, text] : storage.originalValues())
         if (isIPTCTag(name) && !storage.writtenValues().contains(name) && isASCII(text))
@@ -281,6 +290,8 @@ struct ETTagStorageWriter::Outcome {
     std::map<std::filesystem::path, std::string> warnings;
     /// The values each file lacked when read back.
     std::map<std::filesystem::path, std::vector<TagName>> missing;
+    /// The files that hold their values, as read back.
+    std::map<std::filesystem::path, TagStorage> readBack;
 
     void fail(const TagStorage& storage, const std::string& message) { failures[storage.source().url()] += message; }
 };
@@ -305,6 +316,10 @@ std::map<std::filesystem::path, std::vector<TagName>> ETTagStorageWriter::missin
     return atomic_.read([&] { return nonAtomicMissing_; });
 }
 
+std::map<std::filesystem::path, TagStorage> ETTagStorageWriter::readBackStorages() const {
+    return atomic_.read([&] { return nonAtomicReadBack_; });
+}
+
 std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
     return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
 }
@@ -317,6 +332,7 @@ void ETTagStorageWriter::write() {
         nonAtomicReplacedFolderFiles_.clear();
         nonAtomicStopped_ = false;
         nonAtomicMissing_.clear();
+        nonAtomicReadBack_.clear();
     });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
@@ -334,7 +350,7 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     object["SourceFile"] = sourceFile(storage);
     const auto held = storage.heldGroups();
     for (const auto& [name, text] : storage.writtenValues()) {
-        if (!goesToTool(name))
+        if (!goesToTool(name) || isHeldAsWritten(storage, name, text))
             continue;
         const TagItem* catalogued = item(name);
         if (text.find('\0') != std::string::npos)
@@ -520,6 +536,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         nonAtomicReplacedFolderFiles_ = replacement.replacedFolderFiles();
         nonAtomicStopped_ = outcome.stopped;
         nonAtomicMissing_ = outcome.missing;
+        nonAtomicReadBack_ = std::move(outcome.readBack);
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
         std::string text = outcome.jobErrors;
@@ -693,11 +710,11 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
                     message += "Error: ExifTool stopped before it had written every file - " + path + "\n";
                 else if (message.empty() && errorList.listsBelow(path))
                     message = "Error: ExifTool could not write every file - " + path + "\n";
-            } else if (message.empty() && (!replacement.wasReplaced(path) || errorList.lists(path))) {
-                // A file is saved only when the tool's new copy is in its place and the tool reported no error.
-                if (unchangedList.lists(path))
-                    message = "Nothing changed in " + path + "\n";
-                else if (errorList.lists(path))
+            } else if (message.empty() && (!replacement.wasReplaced(path) || errorList.lists(path)) &&
+                       !(unchangedList.lists(path) && !errorList.lists(path))) {
+                // A file is saved only when the tool's new copy is in its place, or the tool found nothing to change
+                // in it (the read-back still checks its values), and the tool reported no error.
+                if (errorList.lists(path))
                     message = "Error: ExifTool could not write the file - " + path + "\n";
                 else if (!ended)
                     message = "Error: ExifTool stopped before it had written the file - " + path + "\n";
@@ -734,9 +751,10 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 }
     if (written.empty())
         return;
+    // Read as an editor reads its file: what the file holds now is what the editor holds after the save.
     ETTagStorageReader::Settings settings(sources);
-    settings.enableRawValues = true;
-    settings.enableShortTags = true;
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
     settings.ignoreMinorErrors = true;
     settings.spreadOverProcesses = settings_.spreadOverProcesses;
     ETTagStorageReader reader(std::move(settings));
@@ -780,8 +798,11 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 changed += (changed.empty() ? "" : ", ") + name.rawValue() + " " + quotedExcerpt(text) + " would " +
                            (now ? "become " + quotedExcerpt(*now) : std::string("go"));
         }
-        if (missing.empty() && misread.empty() && otherNumbers.empty() && changed.empty())
+        if (missing.empty() && misread.empty() && otherNumbers.empty() && changed.empty()) {
+            if (found != read.end())
+                outcome.readBack.emplace(storage->source().url(), found->second);
             continue;
+        }
         std::string message;
         if (!missing.empty())
             message +=

@@ -97,6 +97,9 @@ public:
     /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
     /// was read back.
     std::map<std::filesystem::path, std::vector<TagName>> missingValues() const;
+    /// With `checksWrittenValues`: each file (by source location) of the last write that holds its values, as its
+    /// read-back found it, read as an editor reads its file.
+    std::map<std::filesystem::path, TagStorage> readBackStorages() const;
     /// The files inside the folders of the last write that the tool replaced.
     std::vector<std::filesystem::path> replacedFolderFiles() const;
 
@@ -143,4 +146,5 @@ private:
     std::vector<std::filesystem::path> nonAtomicReplacedFolderFiles_;
     bool nonAtomicStopped_ = false;
     std::map<std::filesystem::path, std::vector<TagName>> nonAtomicMissing_;
+    std::map<std::filesystem::path, TagStorage> nonAtomicReadBack_;
 };

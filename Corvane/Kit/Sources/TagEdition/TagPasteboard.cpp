@@ -151,7 +151,7 @@ TagPasteboard::ParsedValues TagPasteboard::parseValues(const std::string& text) 
         auto value = converter(*tagItem)->keptStringValueFromStringValue(pasted);
         if (!value) {
             if (!pasted.empty())
-                parsed.refused.push_back(tagItem->name);
+                parsed.refused.emplace_back(tagItem->name, pasted, grouped->place.group);
             continue;
         }
         parsed.pairs.emplace_back(tagItem->name, std::move(*value), grouped->place.group);

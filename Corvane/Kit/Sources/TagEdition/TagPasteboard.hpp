@@ -51,11 +51,11 @@ public:
     /// line typed by hand) is taken as it stands.
     static std::vector<TagPair> parseMultipleValues(const std::string& text);
 
-    /// The pairs of a multi-value text, and the tags of the lines whose text, not empty, their tag's converter refuses
-    /// ("4 x 5" for a number), in order.
+    /// The pairs of a multi-value text, and the lines whose text, not empty, their tag's converter refuses ("4 x 5"
+    /// for a number), in order, each with its text as pasted.
     struct ParsedValues {
         std::vector<TagPair> pairs;
-        std::vector<TagName> refused;
+        std::vector<TagPair> refused;
     };
     static ParsedValues parseValues(const std::string& text);
     /// The pasteboard's text, parsed as `parseValues` does.

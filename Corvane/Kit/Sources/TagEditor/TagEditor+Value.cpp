@@ -100,6 +100,8 @@ bool readsAsHeldValue(const TagName& tagName, const std::string& value, const st
     const auto* tagItem = item(tagName);
     if (!tagItem || !held)
         return false;
+    if (value == *held)
+        return true;
     const auto itemConverter = converter(*tagItem);
     const auto imported = itemConverter->stringValueFromStringValue(value);
     return imported && itemConverter->stringValueFromStringValue(*held) == imported;

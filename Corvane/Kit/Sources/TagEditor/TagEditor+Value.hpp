@@ -21,8 +21,8 @@ OptionalValue currentSwiftValue(const TagEditor& editor, const TagName& tagName)
 /// Sets the item's text of the typed value; a value the converter cannot express restores the tag.
 void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagItem& tagItem);
 void setSwiftValue(TagEditor& editor, const OptionalValue& value, const TagName& tagName);
-/// Whether a text taken from elsewhere reads as the held text of the tag ("2.80000000" as the tool's "2.8"); never
-/// for a tag outside the catalogue or without a held text.
+/// Whether a text taken from elsewhere is the held text of the tag or reads as it ("2.80000000" as the tool's "2.8");
+/// never for a tag outside the catalogue or without a held text.
 bool readsAsHeldValue(const TagName& tagName, const std::string& value, const std::optional<std::string>& held);
 /// Sets a value taken from elsewhere (pasted, or read from a CSV table, a value sidecar or another file): a text
 /// that reads as the file's own value ("2.80000000" for the tool's "2.8") brings that value back, one that reads as

@@ -118,6 +118,9 @@ void TagEditor::forceValue(const TagName& tagName) {
         const auto current = storage.currentValue(tagName);
         if (!current && storage.isFolder())
             return false;
+        // An empty text the file holds stays: written, the empty text would clear the tag.
+        if (current && current->empty() && storage.originalValue(tagName) == current)
+            return false;
         storage.unsafeSetValue(current.value_or(std::string()), tagName);
         return true;
     });

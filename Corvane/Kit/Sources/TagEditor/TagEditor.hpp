@@ -61,7 +61,8 @@ public:
     /// Stores (or with none removes) the written value without any rule; always registered.
     void unsafeSetValue(const std::optional<std::string>& value, const TagName& tagName);
     /// Makes an editable tag's current value (the empty text when it has none) a written value. Nothing for a
-    /// folder tag without a value, which would clear the tag in every file of the folder.
+    /// folder tag without a value, which would clear the tag in every file of the folder, nor for an empty text the
+    /// file holds, which would clear the tag.
     virtual void forceValue(const TagName& tagName);
     /// Replaces the source and posts `didChangeSourceNotification` on this thread.
     void updateSource(TagStorageSource source);

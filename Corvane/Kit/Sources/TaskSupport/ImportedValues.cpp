@@ -46,7 +46,10 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
     for (const auto& share : shares)
         if (shareOf.emplace(share.editor.get(), &share).second) {
             editors.push_back(share.editor);
-            unheld[share.editor.get()] = share.refused;
+            auto& notHeld = unheld[share.editor.get()];
+            for (const auto& [name, text] : share.refused)
+                if (share.editor->currentValue(name) != text)
+                    notHeld.push_back(name);
         }
     editConcurrently(editors, [&](TagEditor& editor) {
         const auto& share = *shareOf.at(&editor);

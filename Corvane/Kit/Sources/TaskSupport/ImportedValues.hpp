@@ -15,13 +15,13 @@ class ImportedValues {
 public:
     using Values = std::map<TagName, std::string>;
     /// What one editor takes: a text per tag (the empty text clears it), the group each value comes from ("XMP-aux",
-    /// "IFD0") where known, and the tags whose given texts were refused before they could be put ("4 x 5" pasted for
-    /// a number), which are left out.
+    /// "IFD0") where known, and the texts that were refused before they could be put ("4 x 5" pasted for a number),
+    /// which are left out; one that is the editor's own value as it holds it is no loss.
     struct Share {
         std::shared_ptr<TagEditor> editor;
         Values values;
         Values groups;
-        std::vector<TagName> refused = {};
+        Values refused = {};
     };
     /// The values left out of each editor's file, in name order; an editor that left out none is absent.
     using Refusals = std::map<const TagEditor*, std::vector<TagName>>;

@@ -26,18 +26,23 @@ ImportedValues::Refusals PasteTagsTask::paste(const TagEditorList& editors, bool
             groups.erase(pair.name);
         values.insert_or_assign(pair.name, std::move(pair.value));
     }
-    if (values.empty() && parsed.refused.empty())
+    ImportedValues::Values refused;
+    for (auto& pair : parsed.refused)
+        refused.insert_or_assign(pair.name, std::move(pair.value));
+    if (values.empty() && refused.empty())
         return {};
     std::unordered_set<TagStream> streams;
     for (const auto& [name, value] : values)
         streams.insert(name.stream);
     std::vector<ImportedValues::Share> shares;
     for (const auto& editor : editors) {
-        ImportedValues::Share share{editor, values, groups, parsed.refused};
-        // What a paste could not set (the file's own picture layout and dates) is not cleared for it either.
+        ImportedValues::Share share{editor, values, groups, refused};
+        // What a paste could not set (the file's own picture layout and dates) is not cleared for it either, nor a
+        // refused line that gives the file's own value.
         if (clearOther)
             for (const auto& name : editor->currentTagNames())
-                if (streams.contains(name.stream) && isTakenFromAnotherFile(name))
+                if (streams.contains(name.stream) && isTakenFromAnotherFile(name) &&
+                    !(refused.contains(name) && editor->currentValue(name) == refused.at(name)))
                     share.values.emplace(name, std::string());
         shares.push_back(std::move(share));
     }

@@ -62,12 +62,27 @@ SaveTagEditorsTask::snapshots(const std::vector<std::shared_ptr<TagEditor>>& edi
     return result;
 }
 
-void SaveTagEditorsTask::flushSaved(const std::vector<Snapshot>& saved) {
+void SaveTagEditorsTask::flushSaved(const std::vector<Snapshot>& saved,
+                                    const std::map<std::filesystem::path, TagStorage>& readBack) {
     if (saved.empty())
         return;
     const EditionSession session;
     platform::parallelFor(saved.size(), 0, [&](std::size_t index) {
-        saved[index].editor->flushChanges(saved[index].storage.writtenValues());
+        const auto& editor = saved[index].editor;
+        editor->flushChanges(saved[index].storage.writtenValues());
+        const auto found = readBack.find(saved[index].storage.source().url());
+        if (found == readBack.end())
+            return;
+        // The file's names and dates are the editor's: the read came before the save set the dates.
+        auto fresh = found->second;
+        const auto& file = TagStream::streamFile();
+        for (const auto& name : fresh.originalTagNames())
+            if (name.stream == file)
+                fresh.setOriginalValue(std::nullopt, name);
+        for (const auto& [name, text] : editor->storage().originalValues())
+            if (name.stream == file)
+                fresh.setOriginalValue(text, name);
+        editor->reloadValues(fresh);
     });
 }
 
@@ -109,7 +124,7 @@ void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagE
         else
             written.push_back(snapshot);
     }
-    flushSaved(written);
+    flushSaved(written, writer.readBackStorages());
     // After a stopped tool the editors show again what their files hold, their pending edits kept.
     if (!writer.toolStopped())
         return;

@@ -5,6 +5,8 @@
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,8 +59,10 @@ private:
     };
 
     static std::vector<Snapshot> snapshots(const std::vector<std::shared_ptr<TagEditor>>& editors);
-    /// Folds the saved values of the snapshots into their editors, inside one edition session.
-    static void flushSaved(const std::vector<Snapshot>& saved);
+    /// Folds the saved values of the snapshots into their editors, inside one edition session; an editor whose file
+    /// was read back after the write then holds what the read found (but its File stream, which the save set).
+    static void flushSaved(const std::vector<Snapshot>& saved,
+                           const std::map<std::filesystem::path, TagStorage>& readBack = {});
 
     void askPhotosLibrary(const std::vector<std::shared_ptr<TagEditor>>& editors) const;
     void saveWithExifTool(const std::vector<std::shared_ptr<TagEditor>>& editors);

@@ -276,11 +276,19 @@ TEST_F(FileCellsOverFiles, EachCellShowsItsFilesValueInTheLocalesFormats) {
     ASSERT_TRUE(other.makeAllTexts());
     EXPECT_EQ(other.shown(0, exifDate), "03.05.21, 10:34");
     EXPECT_EQ(other.shown(2, movieDate), "02.01.20, 03:04");
-    ScopedEnvironment tokyo("TZ", "Asia/Tokyo");
-    FileTable eastern({new FileQuicktimeDateTimeTableCellView});
-    eastern.list.setFiles(files);
-    ASSERT_TRUE(eastern.makeAllTexts());
-    EXPECT_EQ(eastern.shown(2, movieDate), "02.01.20, 11:04") << "a date with its offset shows in the current zone";
+    {
+        ScopedEnvironment tokyo("TZ", "Asia/Tokyo");
+        FileTable eastern({new FileQuicktimeDateTimeTableCellView});
+        eastern.list.setFiles(files);
+        ASSERT_TRUE(eastern.makeAllTexts());
+        EXPECT_EQ(eastern.shown(2, movieDate), "02.01.20, 03:04") << "a date with its offset shows on its own clock";
+    }
+    // A time that Paris skips shows as the file holds it, as the tag table shows it.
+    files[1]->editor()->unsafeSetValue("2024:03:31 02:30:00", TagItems::itemEXIFDateTimeOriginal().name);
+    FileTable skipped({new FileExifDateTimeTableCellView});
+    skipped.list.setFiles(files);
+    ASSERT_TRUE(skipped.makeAllTexts());
+    EXPECT_EQ(skipped.shown(1, exifDate), "31.03.24, 02:30");
 }
 
 TEST_F(FileCellsOverFiles, AnEditRedrawsOnlyTheCellsThatShowWhatChanged) {
