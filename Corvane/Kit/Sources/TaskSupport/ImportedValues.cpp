@@ -33,10 +33,11 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
         auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
         if (ExifVersionValue::isOlderThanOwn(*share.editor, share.values))
             leftOut.push_back(ExifVersionValue::name());
-        for (const auto& name : leftOut) {
-            share.values.erase(name);
-            share.refused.push_back(name);
-        }
+        for (const auto& name : leftOut)
+            if (const auto value = share.values.find(name); value != share.values.end()) {
+                share.refused.emplace(name, value->second);
+                share.values.erase(value);
+            }
     }
     auto refused = trial ? refusedValues(shares) : Refusals();
     std::map<const TagEditor*, const Share*> shareOf;
