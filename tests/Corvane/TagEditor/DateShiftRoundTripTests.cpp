@@ -130,6 +130,13 @@ TEST_F(DateShiftRoundTripTest, ACR3sQuickTimeDatesMoveWithItsEXIFDates) {
                                      "-ExifIFD:OffsetTimeOriginal", "-QuickTime:CreateDate", "-QuickTime:ModifyDate",
                                      path.string()}),
               "2018:02:21 13:08:56\n21\n+00:00\n2018:02:21 14:08:56+01:00\n2018:02:21 14:08:56+01:00\n");
+    // Its four tracks and their media hold copies of the header's dates, which the editor does not read.
+    std::string copies;
+    for (int copy = 0; copy < 16; ++copy)
+        copies += "2018:02:21 14:08:56+01:00\n";
+    EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-QuickTime:TrackCreateDate", "-QuickTime:TrackModifyDate",
+                                     "-QuickTime:MediaCreateDate", "-QuickTime:MediaModifyDate", path.string()}),
+              copies);
 }
 
 TEST_F(DateShiftRoundTripTest, AfterAShiftOrAnUpdateEveryTagNamesOneMoment) {

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -995,4 +997,42 @@ TEST(ETTagStorageWriter, AnEditOfEveryDateLeavesOutTheCreationDateAndIsWritten) 
     EXPECT_TRUE(writer.fileErrors().empty());
     EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
     EXPECT_EQ(readOne(file).originalValue(original), "2021:05:06 07:08:09");
+}
+
+TEST(ETTagStorageWriter, TheTrackCopiesOfAHeaderDateMoveWithItInEveryShareOfAWrite) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    // Each file moves its CreateDate by its own amount, so each is a command of its own, in a share of its own.
+    const std::vector<std::pair<std::string, std::string>> moves{{"2018:02:21 13:08:56+00:00", "+1 h"},
+                                                                 {"2018:02:21 10:08:56+00:00", "-2 h"}};
+    std::vector<TagStorage> storages;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const auto file = dir.path() / ("raw" + std::to_string(i) + ".cr3");
+        std::filesystem::copy_file(testsupport::sharedFixture("carried/CanonRaw.cr3"), file);
+        storages.push_back(readOne(file));
+        ASSERT_TRUE(storages.back().setValue(moves[i].first, TagName("QuickTime", "CreateDate")));
+    }
+    const ETBatchShares::FixedCount processes(2);
+    ETTagStorageWriter::Settings settings(storages);
+    settings.spreadOverProcesses = true;
+    ETTagStorageWriter writer(std::move(settings));
+    writer.write();
+    EXPECT_TRUE(writer.fileErrors().empty());
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const auto& [moved, by] = moves[i];
+        const auto dates = [&](const std::string& tag) {
+            return testsupport::runCommand({"exiftool", "-a", "-s3", "-" + tag, storages[i].source().url().string()})
+                .out;
+        };
+        // One copy in each of the four tracks; the modification date was not written, and its copies stay.
+        const auto inEveryTrack = [](const std::string& date) {
+            std::string lines;
+            for (int track = 0; track < 4; ++track)
+                lines += date + "\n";
+            return lines;
+        };
+        EXPECT_EQ(dates("QuickTime:TrackCreateDate"), inEveryTrack(moved)) << by;
+        EXPECT_EQ(dates("QuickTime:MediaCreateDate"), inEveryTrack(moved)) << by;
+        EXPECT_EQ(dates("QuickTime:MediaModifyDate"), inEveryTrack("2018:02:21 12:08:56+00:00")) << by;
+    }
 }

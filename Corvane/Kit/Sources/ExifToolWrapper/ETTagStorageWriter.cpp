@@ -9,6 +9,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTrackDateShifts.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
@@ -258,6 +259,8 @@ struct ETTagStorageWriter::Command {
     std::vector<const TagStorage*> storages;
     /// The tags the tool copies within each file before it takes the values.
     std::vector<std::string> copies;
+    /// The copies of dates the tool moves within each file with the dates the values move.
+    std::vector<std::string> shifts;
     nlohmann::json objects = nlohmann::json::array();
     std::filesystem::path errorList;
     std::filesystem::path unchangedList;
@@ -567,18 +570,21 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
             continue;
         }
         auto copies = iptcRecoding(storage, object);
+        auto shifts = ETTrackDateShifts::of(storage);
         Command* command = nullptr;
         if (storage.isFolder()) {
             command = &folders.emplace_back();
         } else {
             auto options = commandOptions(storage).make();
             options.insert(options.end(), copies.begin(), copies.end());
+            options.insert(options.end(), shifts.begin(), shifts.end());
             if (settings_.commandPerStorage)
                 options.push_back(std::to_string(files.size()));
             const auto [found, isNew] = fileCommands.emplace(std::move(options), files.size());
             command = isNew ? &files.emplace_back() : &files[found->second];
         }
         command->copies = std::move(copies);
+        command->shifts = std::move(shifts);
         command->storages.push_back(&storage);
         command->objects.push_back(std::move(object));
     }
@@ -615,6 +621,8 @@ std::vector<ETTagStorageWriter::Job> ETTagStorageWriter::makeJobs(std::vector<Co
                 ++share;
             const auto owner = shareOfPath.emplace(replacement.toolURL(*command.storages[file]), share).first->second;
             auto& part = parts[owner][index];
+            part.copies = command.copies;
+            part.shifts = command.shifts;
             part.storages.push_back(command.storages[file]);
             part.objects.push_back(std::move(command.objects[file]));
         }
@@ -673,6 +681,7 @@ void ETTagStorageWriter::addCommand(ETInput& input, size_t index, const Command&
             maker.additional.push_back("-XMP:XMPToolkit=" + toolkit);
         // Copied before the values, which then replace what they name.
         maker.additional.insert(maker.additional.end(), command.copies.begin(), command.copies.end());
+        maker.additional.insert(maker.additional.end(), command.shifts.begin(), command.shifts.end());
         maker.additional.insert(maker.additional.end(),
                                 {"-json=" + jsonFile.string(), "-efile!", command.errorList.string(), "-efile2!",
                                  command.unchangedList.string(), "-echo3", completionMarker(index)});
