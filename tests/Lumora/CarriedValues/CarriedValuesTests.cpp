@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -112,31 +115,42 @@ std::vector<CarryingPath> carryingPaths() {
     return paths;
 }
 
-class CarriedValues : public testing::TestWithParam<const char*> {};
+/// A locale and one of the paths, each a test of its own so that the paths run side by side.
+class CarriedValues : public testing::TestWithParam<std::tuple<std::string, std::size_t>> {};
+
+std::string testName(const testing::TestParamInfo<CarriedValues::ParamType>& info) {
+    std::string name = std::get<0>(info.param) + "_" + carryingPaths()[std::get<1>(info.param)].name;
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Locales, CarriedValues, testing::Values("C.UTF-8", "de_DE.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Locales, CarriedValues,
+                         testing::Combine(testing::Values(std::string("C.UTF-8"), std::string("de_DE.UTF-8")),
+                                          testing::Range(std::size_t{0}, carryingPaths().size())),
+                         testName);
 
-// Every value of the carried files, sent through every path a value travels, comes back as the file held it; onto
-// a copy stripped of its tags it arrives as the source held it, or the path names it as left out. The report lists
-// every difference of the run.
-TEST_P(CarriedValues, EveryValueThroughEveryPathArrivesAsItWas) {
+// Every value of the carried files, sent through a path a value travels, comes back as the file held it; onto a copy
+// stripped of its tags it arrives as the source held it, or the path names it as left out. The report lists every
+// difference of the run.
+TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
+    const auto& [localeName, pathIndex] = GetParam();
     const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
-    const testsupport::ScopedEnvironment language("LC_ALL", GetParam());
-    const ScopedProcessLocale locale(GetParam());
-    ASSERT_TRUE(locale.ok()) << GetParam();
+    const testsupport::ScopedEnvironment language("LC_ALL", localeName.c_str());
+    const ScopedProcessLocale locale(localeName.c_str());
+    ASSERT_TRUE(locale.ok()) << localeName;
     // The paths' errors are read from their tasks, not from alerts.
     UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
     Report report;
-    for (const auto& path : carryingPaths()) {
-        SCOPED_TRACE(path.name);
-        PathRun run(path.name, path.withStrippedCopies, path.withSidebar);
-        path.travel(run, report);
-        // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
-        if (!path.withSidebar)
-            run.reportEdits(report);
-        run.finish(report, path.emptyTexts);
-    }
+    const auto path = carryingPaths()[pathIndex];
+    SCOPED_TRACE(path.name);
+    PathRun run(path.name, path.withStrippedCopies, path.withSidebar);
+    path.travel(run, report);
+    // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
+    if (!path.withSidebar)
+        run.reportEdits(report);
+    run.finish(report, path.emptyTexts);
     EXPECT_TRUE(report.empty()) << report.text();
 }
