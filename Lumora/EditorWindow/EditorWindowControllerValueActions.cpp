@@ -7,6 +7,8 @@
 #include "Lumora/ValueEditors/DatesLeftByRestore.hpp"
 #include "Lumora/ValueEditors/EditorEditionCache.hpp"
 
+#include <QMainWindow>
+
 #include <variant>
 
 // The actions on the selected value of the tag table: copy it as text, cut it, paste a text into the selected tags
