@@ -14,6 +14,14 @@
 
 namespace {
 
+// The MIME type of a file the tool read as text ("text/plain"); none for any other.
+std::optional<std::string> textMIMEType(const TagStorage& storage) {
+    auto mimeType = storage.originalValue(TagItems::itemFileMIMEType().name);
+    if (mimeType && mimeType->starts_with("text/"))
+        return mimeType;
+    return std::nullopt;
+}
+
 std::optional<MediaType> typeOfSource(const TagStorageSource& source) {
     const auto extension = MediaType::pathExtension(source.url());
     return extension.empty() ? std::nullopt : MediaType::type(extension);
@@ -60,13 +68,6 @@ ImportTagValuesTask::ImportTagValuesTask(Settings settings)
 
 std::unordered_set<MediaType> ImportTagValuesTask::supportedSourceTypes() {
     return valueFileTypes({MediaKind::audio, MediaKind::image, MediaKind::movie, MediaKind::sidecar, MediaKind::other});
-}
-
-std::optional<std::string> ImportTagValuesTask::textMIMEType(const TagStorage& storage) {
-    auto mimeType = storage.originalValue(TagItems::itemFileMIMEType().name);
-    if (mimeType && mimeType->starts_with("text/"))
-        return mimeType;
-    return std::nullopt;
 }
 
 bool ImportTagValuesTask::canImportSource(const std::filesystem::path& url) {

@@ -65,8 +65,6 @@ public:
     static std::unordered_set<MediaType> supportedSourceTypes();
     /// Whether the path's extension names one of `supportedSourceTypes()`.
     static bool canImportSource(const std::filesystem::path& url);
-    /// The MIME type of a file the tool read as text ("text/plain"); none for any other.
-    static std::optional<std::string> textMIMEType(const TagStorage& storage);
 
     Priority priority() const override { return Priority::reading; }
     std::string title() const override;
