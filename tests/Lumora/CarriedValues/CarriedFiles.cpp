@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace carriedvalues {
 
 namespace {
@@ -102,7 +104,7 @@ std::vector<std::string> commonValues() {
 // The files of the folder of carried camera files that every path carries as they are; the others do not come back
 // as they were yet.
 std::vector<std::string> carriedFolderNames() {
-    return {"Apple.jpg", "Sony.jpg"};
+    return {"Apple.jpg", "Casio.jpg", "FujiFilm.raf", "Sony.jpg"};
 }
 
 void run(const std::vector<std::string>& argv) {
@@ -142,8 +144,11 @@ CarriedFiles::CarriedFiles() {
                                                    testsupport::sharedFixture("OlympusE1.jpg")};
     for (const auto& name : carriedFolderNames())
         cameraFiles.push_back(testsupport::sharedFixture("carried/" + name));
+    std::set<std::string> stems;
     for (const auto& file : cameraFiles) {
-        const auto name = file.filename().string();
+        // A file whose stem another one has lies in a folder of its own, as its sidecars would clash.
+        const auto name = (stems.insert(file.stem().string()).second ? "" : "same-stem/") + file.filename().string();
+        std::filesystem::create_directories((folder_ / name).parent_path());
         std::filesystem::copy_file(file, folder_ / name);
         std::filesystem::permissions(folder_ / name, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
@@ -151,11 +156,12 @@ CarriedFiles::CarriedFiles() {
     }
     std::vector<std::filesystem::path> originals;
     std::vector<std::filesystem::path> stripped;
-    std::vector<std::string> strip{"-q", "-q", "-overwrite_original", "-all="};
+    std::vector<std::string> strip{"-q", "-q", "-m", "-overwrite_original", "-all="};
     std::filesystem::create_directories(folder_ / "stripped");
     for (const auto& name : names_) {
         originals.push_back(folder_ / name);
         stripped.push_back(folder_ / "stripped" / name);
+        std::filesystem::create_directories(stripped.back().parent_path());
         std::filesystem::copy_file(originals.back(), stripped.back());
         strip.push_back(stripped.back().string());
     }
@@ -173,6 +179,7 @@ std::vector<std::filesystem::path> CarriedFiles::copyInto(const std::filesystem:
     const auto from = stripped ? folder_ / "stripped" : folder_.path();
     std::vector<std::filesystem::path> copies;
     for (const auto& name : names_) {
+        std::filesystem::create_directories((folder / name).parent_path());
         std::filesystem::copy_file(from / name, folder / name, std::filesystem::copy_options::overwrite_existing);
         copies.push_back(folder / name);
     }

@@ -14,13 +14,13 @@ namespace carriedvalues {
 /// The files whose values the check carries, made once per run in a folder of their own: a JPEG with a thumbnail,
 /// a TIFF and a PNG made by ImageMagick, given by exiftool values of every kind that travel badly (line breaks of
 /// every kind, blanks, time forms, lists of numbers, rationals, choices, an uncommon XMP namespace), where the
-/// format takes them; and camera files of the shared fixtures (two JPEGs and those of the folder of carried files that
-/// every path carries) as they are.
+/// format takes them; and camera files of the shared fixtures (two JPEGs and the folder of carried files) as they are.
 class CarriedFiles {
 public:
     static const CarriedFiles& shared();
 
-    /// The files' names, each with a stem of its own (their sidecars are named after it).
+    /// The files' paths in the folder; of the files that share a stem, all but the first lie in a subfolder
+    /// (their sidecars are named after the stem).
     const std::vector<std::string>& names() const { return names_; }
     /// Copies of the files in the folder (made when missing), in the order of the names; with `stripped`, copies
     /// of the files stripped of their tags by `exiftool -all=`.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -34,6 +35,8 @@ struct CarryingPath {
     std::function<void(PathRun&, Report&)> travel;
     /// Whether the path carries a file's empty texts (a table's empty cell is no value).
     bool emptyTexts = true;
+    /// A message the path gives by right, which is no difference.
+    std::function<bool(const std::string&)> isExpected = [](const std::string&) { return false; };
 };
 
 // Copy All Tags from each copy, Paste Tags, Merging onto it and its stripped copy.
@@ -77,18 +80,32 @@ std::filesystem::path stemmed(const std::filesystem::path& folder, const std::fi
     return folder / (file.stem().string() + "." + extension);
 }
 
-// Export Values to sidecars of the kind for every copy, then Import Values from Another File with each copy's own
-// sidecar onto the copy and its stripped copy.
+// Export Values to sidecars of the kind for the copies of each folder into a folder of their own, then Import Values
+// from Another File with each copy's own sidecar onto the copy and its stripped copy.
 void valueSidecars(PathRun& run, const std::string& kind, const std::string& extension) {
-    const auto sidecars = run.folder() / "sidecars";
-    std::filesystem::create_directories(sidecars);
-    ModalScript::current().openPanel({sidecars});
-    EXPECT_TRUE(run.select(run.files()) && run.perform("exportTagsTo" + kind + "Sidecar:"));
+    std::map<std::filesystem::path, std::vector<std::filesystem::path>> byFolder;
+    for (const auto& file : run.files())
+        byFolder[file.parent_path()].push_back(file);
+    const auto sidecarsOf = [&](const std::filesystem::path& file) {
+        return run.folder() / "sidecars" /
+               std::filesystem::relative(file.parent_path(), run.files().front().parent_path());
+    };
+    for (const auto& [folder, files] : byFolder) {
+        std::filesystem::create_directories(sidecarsOf(files.front()));
+        ModalScript::current().openPanel({sidecarsOf(files.front())});
+        EXPECT_TRUE(run.select(files) && run.perform("exportTagsTo" + kind + "Sidecar:"));
+    }
     for (std::size_t index = 0; index < run.files().size(); ++index) {
-        ModalScript::current().openPanel({stemmed(sidecars, run.files()[index], extension)});
+        ModalScript::current().openPanel({stemmed(sidecarsOf(run.files()[index]), run.files()[index], extension)});
         EXPECT_TRUE(run.select({run.files()[index], run.strippedFiles()[index]}) &&
                     run.perform("importTagsWithFastOptions:"));
     }
+}
+
+// What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes.
+bool holdsNothingForTheSidecar(const std::string& message) {
+    return message.find(": it holds nothing for the ") != std::string::npos ||
+           (message.find(" sidecar in ") != std::string::npos && message.ends_with(": nothing is imported"));
 }
 
 // Sidecars > Export of the kind beside every copy, then Sidecars > Import of it.
@@ -109,7 +126,7 @@ std::vector<CarryingPath> carryingPaths() {
                          [kind, extension](PathRun& run, Report&) { valueSidecars(run, kind, extension); }});
     for (const char* kind : {"EXIF", "XMP", "MIE", "EXV"})
         paths.push_back({std::string(kind) + " sidecar", false, false,
-                         [kind](PathRun& run, Report&) { blockSidecars(run, kind); }});
+                         [kind](PathRun& run, Report&) { blockSidecars(run, kind); }, true, holdsNothingForTheSidecar});
     paths.push_back({"Sidebar editors", false, true,
                      [](PathRun& run, Report& report) { carriedvalues::SidebarEditing(run).editEveryTag(report); }});
     return paths;
@@ -151,6 +168,6 @@ TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
     // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
     if (!path.withSidebar)
         run.reportEdits(report);
-    run.finish(report, path.emptyTexts);
+    run.finish(report, path.emptyTexts, path.isExpected);
     EXPECT_TRUE(report.empty()) << report.text();
 }

@@ -55,7 +55,8 @@ bool isIPTCMarkerAdded(const std::string& tag, const Texts* before, const Texts*
 // The positions of a file's data, which the tool chooses anew when it writes the file.
 bool isOffset(const std::string& name) {
     static const std::set<std::string> offsets{"StripOffsets",      "TileOffsets",     "ThumbnailOffset",
-                                               "PreviewImageStart", "JpgFromRawStart", "OtherImageStart"};
+                                               "PreviewImageStart", "JpgFromRawStart", "OtherImageStart",
+                                               "MediaDataOffset"};
     return offsets.contains(name);
 }
 

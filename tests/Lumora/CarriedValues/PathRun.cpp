@@ -119,7 +119,7 @@ std::vector<std::string> PathRun::messages() const {
     return lines;
 }
 
-void PathRun::finish(Report& report, bool emptyTexts) {
+void PathRun::finish(Report& report, bool emptyTexts, const std::function<bool(const std::string&)>& isExpected) {
     world_->window().saveAllEditedFiles();
     if (!testsupport::waitForTasksIdle())
         ADD_FAILURE() << name_ << ": the save did not end";
@@ -130,6 +130,7 @@ void PathRun::finish(Report& report, bool emptyTexts) {
     const auto lines = messages();
     // Each message is reported under the copy it names, but one that names a value left out of a stripped copy.
     std::vector<bool> accounted(lines.size(), false);
+    std::transform(lines.begin(), lines.end(), accounted.begin(), isExpected);
     const auto reportMessages = [&](const std::filesystem::path& file, const std::string& shownName) {
         for (std::size_t line = 0; line < lines.size(); ++line)
             if (!accounted[line] && mentions(lines[line], file)) {

@@ -10,6 +10,7 @@
 #include <QMenu> // the tag bar's menus, which TagsWorld.hpp declares only
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,8 @@ public:
     void reportEdits(Report& report) const;
     /// Saves every edited file, then reports each tag that differs from what the copy and the stripped copy should
     /// hold, and each message the path's tasks gave about a copy; without `emptyTexts`, the path carries no empty
-    /// text onto a stripped copy (a table's empty cell is no value).
-    void finish(Report& report, bool emptyTexts);
+    /// text onto a stripped copy (a table's empty cell is no value); a message `isExpected` accepts is none.
+    void finish(Report& report, bool emptyTexts, const std::function<bool(const std::string&)>& isExpected);
 
 private:
     /// The lines of the errors the tasks of the path gave.
