@@ -124,27 +124,29 @@ TEST_P(DateTimeConversion, OtherFormatsAndForms) {
 }
 
 // The date tags of the catalogue keep a text in the forms the tool prints for them; other texts take the tag's
-// format. Every path a text takes (paste, sidecars, CSV cells) gives the same text.
+// format. A text read from a file (a sidecar's, a CSV cell) keeps the time, fraction or zone the tag's forms would
+// leave out, so that the save finds whether the file can hold it.
 TEST_P(DateTimeConversion, CatalogueTagsKeepTheirOwnForms) {
     struct Case {
         const char* tag;
         const char* text;
         const char* expected;
+        bool keptAsRead = false;
     };
     const Case cases[] = {
         {"IPTC:TimeCreated", "02:11:11+01:00", "02:11:11+01:00"},
         {"IPTC:TimeCreated", "06:29:23-06:29", "06:29:23-06:29"},
         {"IPTC:TimeCreated", "12:00:00", "12:00:00"},
         {"IPTC:TimeCreated", "12:00:00+0100", "12:00:00+01:00"},
-        {"IPTC:TimeCreated", "12:00:00.5+01:00", "12:00:00+01:00"},
-        {"IPTC:TimeCreated", "2021:05:03 12:00:00Z", "12:00:00+00:00"},
+        {"IPTC:TimeCreated", "12:00:00.5+01:00", "12:00:00+01:00", true},
+        {"IPTC:TimeCreated", "2021:05:03 12:00:00Z", "12:00:00+00:00", true},
         {"IPTC:DigitalCreationTime", "23:37:53-04:00", "23:37:53-04:00"},
         {"IPTC:DateCreated", "2008:05:08", "2008:05:08"},
-        {"IPTC:DateCreated", "2008:05:08 09:54:28", "2008:05:08"},
+        {"IPTC:DateCreated", "2008:05:08 09:54:28", "2008:05:08", true},
         {"EXIF:GPSTimeStamp", "17:17:58.65", "17:17:58.65"},
         {"EXIF:GPSTimeStamp", "17:17:58", "17:17:58"},
         {"EXIF:GPSDateStamp", "2008:05:08", "2008:05:08"},
-        {"EXIF:GPSDateStamp", "2008:05:08 09:54:28", "2008:05:08"},
+        {"EXIF:GPSDateStamp", "2008:05:08 09:54:28", "2008:05:08", true},
         {"Nikon:PowerUpTime", "2014:12:20 11:56:16", "2014:12:20 11:56:16"},
         {"XMP:DateCreated", "2008:05:08", "2008:05:08"},
         {"XMP:DateCreated", "2014:12:20 15:38:54.00", "2014:12:20 15:38:54.00"},
@@ -162,7 +164,7 @@ TEST_P(DateTimeConversion, CatalogueTagsKeepTheirOwnForms) {
         {"PDF:CreateDate", "2024:12:31 23:30:15-03:30", "2024:12:31 23:30:15-03:30"},
         {"EXIF:DateTimeOriginal", "2021:05:03 12:34:56", "2021:05:03 12:34:56"},
         {"EXIF:DateTimeOriginal", "2021:05:03", "2021:05:03 00:00:00"},
-        {"EXIF:DateTimeOriginal", "2021:05:03 12:34:56.5+02:00", "2021:05:03 12:34:56"},
+        {"EXIF:DateTimeOriginal", "2021:05:03 12:34:56.5+02:00", "2021:05:03 12:34:56", true},
         {"EXIF:DateTimeOriginal", "2021:05:03 12:34", "2021:05:03 12:34:00"},
         {"QuickTime:CreationDate", "2021:05:03 12:34:56", "2021:05:03 12:34:56"},
         {"QuickTime:CreationDate", "2021:05:03 12:34:56-03:30", "2021:05:03 12:34:56-03:30"},
@@ -176,11 +178,14 @@ TEST_P(DateTimeConversion, CatalogueTagsKeepTheirOwnForms) {
         ASSERT_NE(tagItem, nullptr);
         const auto tagConverter = converter(*tagItem);
         const std::optional<std::string> expected(c.expected);
+        const std::string read = c.keptAsRead ? c.text : c.expected;
+        EXPECT_EQ(tagConverter->keepsTextAsRead(c.text), c.keptAsRead);
         EXPECT_EQ(tagConverter->stringValueFromStringValue(std::string(c.text)), expected);
         EXPECT_EQ(tagConverter->keptStringValueFromStringValue(std::string(c.text)), expected);
-        EXPECT_EQ(tagConverter->stringValueFromNativeValue(NativeValue(c.text)), expected);
-        EXPECT_EQ(tagConverter->csvValueFromNativeValue(NativeValue(c.text)), expected);
-        EXPECT_EQ(tagConverter->jsonValueFromNativeValue(NativeValue(c.text)), nlohmann::json(c.expected));
+        EXPECT_EQ(tagConverter->importedStringValue(c.text), read);
+        EXPECT_EQ(tagConverter->stringValueFromNativeValue(NativeValue(c.text)), read);
+        EXPECT_EQ(tagConverter->csvValueFromNativeValue(NativeValue(c.text)), read);
+        EXPECT_EQ(tagConverter->jsonValueFromNativeValue(NativeValue(c.text)), nlohmann::json(read));
     }
 }
 

@@ -163,8 +163,25 @@ OptionalText DateTimeValueConverter::stringValueFromStringValue(const OptionalTe
 
 OptionalText DateTimeValueConverter::stringValueFromNativeValue(const OptionalValue& value) const {
     if (const auto* text = value ? value->get<std::string>() : nullptr)
-        return stringValueFromStringValue(*text);
+        return keepsTextAsRead(*text) ? *text : stringValueFromStringValue(*text);
     return stringValueFromTypedValue(typedValueFromNativeValue(value));
+}
+
+bool DateTimeValueConverter::keepsTextAsRead(const std::string& text) const {
+    const auto form = DateText::parse(text);
+    if (!form || !form->isInToolForm() || !typedValueFromStringValue(text))
+        return false;
+    const auto written = stringValueFromStringValue(text);
+    return !written || !namesSameMoment(text, *written);
+}
+
+bool DateTimeValueConverter::namesSameMoment(const std::string& text, const std::string& other) const {
+    const auto date = typedValueFromStringValue(text);
+    const auto otherDate = typedValueFromStringValue(other);
+    // A millionth of a second: the finest fraction a date keeps.
+    constexpr double finest = 1e-6;
+    return date && otherDate && date->zoneOffset.has_value() == otherDate->zoneOffset.has_value() &&
+           std::abs(date->timeIntervalSinceReferenceDate - otherDate->timeIntervalSinceReferenceDate) < finest;
 }
 
 OptionalValue DateTimeValueConverter::objectValueFromStringValue(const OptionalText& text) const {

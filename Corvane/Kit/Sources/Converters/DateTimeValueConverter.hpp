@@ -46,8 +46,13 @@ public:
     OptionalText stringValueFromTypedValue(const std::optional<platform::Date>& value) const override;
     /// A text in one of the tag's forms as it stands; another one read, then written with `dateFormat`.
     OptionalText stringValueFromStringValue(const OptionalText& text) const override;
-    /// A text as `stringValueFromStringValue` gives it.
+    /// A text as `stringValueFromStringValue` gives it, one kept as read (`keepsTextAsRead`) as it stands.
     OptionalText stringValueFromNativeValue(const OptionalValue& value) const override;
+    /// A text in the tool's form whose value the tag's forms would change: a time, a fraction or a zone they leave
+    /// out ("2008:05:08 09:54:28" for a date stamp).
+    bool keepsTextAsRead(const std::string& text) const override;
+    /// Whether the texts name the same moment, both with a zone or both without.
+    bool namesSameMoment(const std::string& text, const std::string& other) const;
     /// The normalised text: read, then written with `dateFormat`.
     OptionalValue objectValueFromStringValue(const OptionalText& text) const override;
     OptionalText formattedValueFromStringValue(const OptionalText& text) const override;

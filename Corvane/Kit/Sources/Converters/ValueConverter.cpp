@@ -11,9 +11,13 @@ constexpr int toolDigits = 15;
 
 } // namespace
 
+OptionalText ValueConverter::pastedStringValue(const std::string& text) const {
+    return keepsTextAsRead(text) ? OptionalText(text) : keptStringValueFromStringValue(text);
+}
+
 OptionalText ValueConverter::importedStringValue(const std::string& text) const {
-    if (auto kept = keptStringValueFromStringValue(text); kept == text)
-        return kept;
+    if (auto kept = keptStringValueFromStringValue(text); kept == text || keepsTextAsRead(text))
+        return text;
     return stringValueFromNativeValue(NativeValue(text));
 }
 

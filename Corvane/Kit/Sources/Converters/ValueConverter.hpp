@@ -28,8 +28,15 @@ public:
     virtual OptionalText keptStringValueFromStringValue(const OptionalText& text) const {
         return stringValueFromStringValue(text);
     }
+    /// Whether a text read from a file stands as it is wherever it travels (pasted, a table, a sidecar), though the
+    /// tag's own forms would write another value of it: a date stamp that holds a time too, an IPTC time with a
+    /// fraction. A save then finds whether the file can hold it.
+    virtual bool keepsTextAsRead(const std::string&) const { return false; }
+    /// The tool text of a text pasted: the text itself where it is kept as read, else
+    /// `keptStringValueFromStringValue` of it.
+    OptionalText pastedStringValue(const std::string& text) const;
     /// The tool text of a text read from a table or a sidecar: the text itself where the tag keeps it as it is (a
-    /// number in the tool's own digits), else `stringValueFromNativeValue` of it.
+    /// number in the tool's own digits, a text read as it stands), else `stringValueFromNativeValue` of it.
     OptionalText importedStringValue(const std::string& text) const;
     virtual OptionalText formattedValueFromStringValue(const OptionalText& text) const = 0;
     virtual OptionalText csvValueFromNativeValue(const OptionalValue& value) const = 0;

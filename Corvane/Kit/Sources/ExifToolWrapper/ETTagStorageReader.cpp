@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETChoiceBytes.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedText.hpp"
@@ -333,6 +334,8 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
             if (!catalogued)
                 continue;
             auto text = converter(*catalogued)->originalValueFromNativeValue(printedValue(value, *catalogued));
+            if (auto choice = text ? ETChoiceBytes::choiceOfRead(*catalogued, *text) : std::nullopt)
+                text = std::move(choice);
             if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
                 continue;
             if (recordsHoldings)

@@ -1,6 +1,8 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 
+#include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETChoiceBytes.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
@@ -169,6 +171,12 @@ bool isIPTCText(const TagName& name) {
     const TagItem* catalogued = item(name);
     return name.stream == TagStream::streamIPTC() && catalogued &&
            (catalogued->type == TagType::string || catalogued->type == TagType::longstring);
+}
+
+/// Whether a date tag holds another moment, or the moment with a zone added or dropped, than the text written.
+bool isOtherMoment(const TagItem& catalogued, const std::string& text, const std::string& held) {
+    const auto dates = std::dynamic_pointer_cast<const DateTimeValueConverter>(converter(catalogued));
+    return dates && held != text && !dates->namesSameMoment(text, held);
 }
 
 /// A record's version, which the tool removes with the record's last other tag.
@@ -363,6 +371,8 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         nlohmann::json member;
         if (text.empty()) {
             member = "-";
+        } else if (auto bytes = ETChoiceBytes::writtenText(*catalogued, text)) {
+            member = std::move(*bytes);
         } else {
             const auto value = converter(*catalogued)->exifToolValueFromStringValue(text);
             if (value && value->is_array())
@@ -791,6 +801,12 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
             } else if (isIPTCText(name) && *held != text) {
                 misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
                            quotedExcerpt(text);
+            } else if (isOtherMoment(*catalogued, text, *held)) {
+                // The tool writes some dates in its own form: a date stamp without its time, an IPTC time without
+                // its fraction or with a zone it adds.
+                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
+                           quotedExcerpt(text);
+                outcome.missing[storage->source().url()].push_back(name);
             } else if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false) {
                 // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
                 otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;

@@ -95,7 +95,7 @@ public:
     /// Whether the tool of the last write ended before it had finished every file.
     bool toolStopped() const;
     /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
-    /// was read back.
+    /// was read back, or held as another moment (a date the tool wrote in its own form).
     std::map<std::filesystem::path, std::vector<TagName>> missingValues() const;
     /// With `checksWrittenValues`: each file (by source location) of the last write that holds its values, as its
     /// read-back found it, read as an editor reads its file.

@@ -148,7 +148,7 @@ TagPasteboard::ParsedValues TagPasteboard::parseValues(const std::string& text) 
         if (tagItem == nullptr || !isTakenFromAnotherFile(tagItem->name))
             continue;
         const auto pasted = unquoted(groups[1]);
-        auto value = converter(*tagItem)->keptStringValueFromStringValue(pasted);
+        auto value = converter(*tagItem)->pastedStringValue(pasted);
         if (!value) {
             if (!pasted.empty())
                 parsed.refused.emplace_back(tagItem->name, pasted, grouped->place.group);

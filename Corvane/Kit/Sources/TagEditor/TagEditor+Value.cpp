@@ -103,6 +103,9 @@ bool readsAsHeldValue(const TagName& tagName, const std::string& value, const st
     if (value == *held)
         return true;
     const auto itemConverter = converter(*tagItem);
+    // A text kept as read is that text alone: the tag's forms would make another value of it.
+    if (itemConverter->keepsTextAsRead(value) || itemConverter->keepsTextAsRead(*held))
+        return false;
     const auto imported = itemConverter->stringValueFromStringValue(value);
     return imported && itemConverter->stringValueFromStringValue(*held) == imported;
 }

@@ -42,13 +42,13 @@ bool haveAny(const TagEditorList& editors, const std::vector<TagName>& tagNames,
     });
 }
 
-// The pasted text as the tag keeps it; none for a tag outside the catalogue.
+// The pasted text as the tag keeps it (`pastedStringValue`); none for a tag outside the catalogue.
 std::optional<std::pair<TagName, std::optional<std::string>>> pastedValue(const TagName& name,
                                                                           const std::string& text) {
     const auto* tagItem = item(name);
     if (tagItem == nullptr)
         return std::nullopt;
-    return std::make_pair(tagItem->name, converter(*tagItem)->keptStringValueFromStringValue(text));
+    return std::make_pair(tagItem->name, converter(*tagItem)->pastedStringValue(text));
 }
 
 // Drops each value tag with its reference tag ("GPSAltitude" and "GPSAltitudeRef") when the value is not pasted
