@@ -76,6 +76,7 @@ void CountryEditionViewController::setupComponents() {
 void CountryEditionViewController::resetComponents() {
     GenericEditionViewController::resetComponents();
     canBeEdited_ = true;
+    opened_.clear();
     if (!choiceList_)
         return;
     choiceList_->setCanBeEdited(true);
@@ -91,7 +92,11 @@ void CountryEditionViewController::focusComponents() {
 
 std::optional<std::string> CountryEditionViewController::getEditedStringValue() const {
     const auto row = choiceList_ ? choiceList_->firstSelectedRow() : std::nullopt;
-    return row ? stringFromValueIndex(*row).value_or("") : std::string();
+    const auto code = row ? stringFromValueIndex(*row) : std::nullopt;
+    if (!code)
+        return std::string();
+    // The country the value names is written as the file holds it ("COD" stays "COD").
+    return Country::from(*code) == Country::from(opened_) ? opened_ : *code;
 }
 
 void CountryEditionViewController::setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) {
@@ -107,8 +112,10 @@ void CountryEditionViewController::setTagValueSet(const std::optional<TagValueTa
     canBeEdited_ = valueSet->canBeEdited;
     choiceList_->setCanBeEdited(canBeEdited_);
     choiceList_->selectOnlyRow(std::nullopt);
-    if (const auto* value = singleValue(valueSet))
+    if (const auto* value = singleValue(valueSet)) {
+        opened_ = *value;
         selectValue(*value);
+    }
 }
 
 void CountryEditionViewController::reloadFilteredCountries() {

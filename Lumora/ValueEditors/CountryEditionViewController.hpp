@@ -7,8 +7,9 @@
 #include <QPointer>
 
 /// The editor of country codes: a search field over every ISO 3166-1 country sorted by its localized name; a
-/// stored value is found by any of its three codes, and the chosen country's two-letter code is the edited value.
-/// A double click confirms; a value set that cannot be edited refuses every selection.
+/// stored value is found by any of its three codes, and the chosen country's two-letter code is the edited value,
+/// or the code it opened with while that country is chosen. A double click confirms; a value set that cannot be
+/// edited refuses every selection.
 class CountryEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -35,7 +36,8 @@ public:
     void setupComponents() override;
     void resetComponents() override;
     void focusComponents() override;
-    /// The two-letter code of the first selected row's country; the empty text without one.
+    /// The code opened with while the first selected row is its country, else that country's two-letter code; the
+    /// empty text without one.
     std::optional<std::string> getEditedStringValue() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
@@ -58,4 +60,5 @@ private:
     QPointer<ChoiceListView> choiceList_;
     std::vector<Country> filteredCountries_;
     bool canBeEdited_ = false;
+    std::string opened_;
 };

@@ -91,8 +91,9 @@ std::optional<NumberFormatter::Number> NumberEditionViewController::fieldNumber(
 }
 
 std::optional<std::string> NumberEditionViewController::getEditedStringValue() const {
+    // The field as it opened (empty for a value that is no number) is no new number.
     const auto number = fieldNumber();
-    if (number && number == openedNumber_)
+    if (number == openedNumber_ && (number || !valueTextField_ || valueTextField_->text().isEmpty()))
         return opened_;
     // A fraction keeps the digits typed: eight decimals would make another number of 0.0001220703125.
     if (const auto typed = number && formatter_->allowsFloats

@@ -9,8 +9,9 @@
 
 /// The editor of one number: a field that takes only numbers within the bounds of the tag's storage type (whole
 /// numbers for the integer types), shown with the tag's number formatter and every digit the tool gave, and a
-/// stepper of 1 beside it. A field that reads as the number it opened with gives back the value it opened with; any
-/// other number goes to the tag's converter with its digits as typed.
+/// stepper of 1 beside it. A field that reads as the number it opened with, or is empty as it opened for a value that
+/// is no number, gives back the value it opened with; any other number goes to the tag's converter with its digits as
+/// typed.
 class NumberEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -33,7 +34,7 @@ public:
 
     void resetComponents() override;
     void focusComponents() override;
-    /// The value opened with while the field reads as its number, else the field's number written by the converter;
+    /// The value opened with while the field reads as it opened, else the field's number written by the converter;
     /// the empty text without one or without a tag.
     std::optional<std::string> getEditedStringValue() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;

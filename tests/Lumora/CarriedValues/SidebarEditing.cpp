@@ -96,6 +96,11 @@ void SidebarEditing::editEveryTag(Report& report) {
                 continue;
             QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
             testsupport::waitForTasksIdle();
+            // The tool keeps some tags whatever is written (a maker note's fixed fields): a clear of them does not
+            // show in the listing, but a retyped value must not become one.
+            if (editor->isValueEdited(name) && editor->writtenValue(name).value_or("").empty())
+                report.addDifference(file.filename().string(), run_.name(), name.rawValue() + " (retyped)",
+                                     Report::quoted(editor->originalValue(name)) + " \u2192 cleared");
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Lumora/ValueEditors/ChoiceListView.hpp"
 #include "Lumora/ValueEditors/CountryEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,16 +43,16 @@ protected:
     std::shared_ptr<CountryEditionViewController> editor = show<CountryEditionViewController>();
 };
 
-TEST_F(CountryEdition, AnyOfTheThreeCodesSelectsTheCountryAndItsTwoLetterCodeComesBack) {
+TEST_F(CountryEdition, AnyOfTheThreeCodesSelectsTheCountryAndTheCodeComesBackAsLoaded) {
     const auto first = file("a.jpg", {"-IPTC:Country-PrimaryLocationCode=FRA"});
     editor->setTagValueSet(valueSet({first}, {TagItems::itemIPTCCountry_PrimaryLocationCode()}));
     EXPECT_EQ(selected(), "France");
-    EXPECT_EQ(editor->getEditedStringValue(), "FR");
+    EXPECT_EQ(editor->getEditedStringValue(), "FRA");
     screenshot("country");
     for (const char* code : {"fr", "250", "FRA"}) {
         editor->setTagValueSet(of(MultiValuedString::single(code)));
         EXPECT_EQ(selected(), "France") << code;
-        EXPECT_EQ(editor->getEditedStringValue(), "FR") << code;
+        EXPECT_EQ(editor->getEditedStringValue(), code) << code;
         EXPECT_FALSE(editor->hasValueChanges()) << "the load's selection is no change of the user's";
     }
     editor->setTagValueSet(of(MultiValuedString::multiple({"DE", "FR"})));
@@ -63,6 +64,24 @@ TEST_F(CountryEdition, AnyOfTheThreeCodesSelectsTheCountryAndItsTwoLetterCodeCom
     click(0);
     EXPECT_EQ(editor->getEditedStringValue(), editor->filteredCountries().front().alpha2());
     EXPECT_TRUE(editor->hasValueChanges());
+}
+
+// The country of the file's code picked again is written as the file holds it: an XMP code of three letters stays
+// three letters; another country is its two-letter code.
+TEST_F(CountryEdition, TheCountryPickedAgainKeepsTheFilesCode) {
+    const auto source = file("a.jpg", {"-XMP-iptcCore:CountryCode=COD"});
+    ASSERT_EQ(source->originalValue(TagItems::itemXMPCountryCode().name), "COD");
+    editor->setTagValueSet(valueSet({source}, {TagItems::itemXMPCountryCode()}));
+    const auto shown = selected();
+    ASSERT_NE(shown, "");
+    editor->choiceList()->searchField()->setText("cod");
+    ASSERT_EQ(names(), std::vector<std::string>{shown});
+    click(0);
+    EXPECT_TRUE(editor->hasValueChanges());
+    EXPECT_EQ(editor->getEditedStringValue(), "COD");
+    editor->choiceList()->searchField()->setText("fra");
+    click(0);
+    EXPECT_EQ(editor->getEditedStringValue(), "FR");
 }
 
 TEST_F(CountryEdition, TheListIsSortedByNameAndSearchedByNameOrCode) {

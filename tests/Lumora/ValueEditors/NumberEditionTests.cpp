@@ -143,6 +143,30 @@ TEST_F(NumberEdition, TheLimitsHoldTheStepperAndAValueThatCannotBeEditedStaysPut
     EXPECT_TRUE(editor->hasValueChanges());
 }
 
+// A value the field cannot show as a number (a header date the tool prints as a date, a text in a number's place)
+// opens an empty field; typed in and emptied again, it gives back that value, never an empty text that clears it.
+TEST_F(NumberEdition, AValueThatIsNoNumberComesBackFromTheFieldEmptiedAgain) {
+    const auto movie = file("a.mp4", {"-QuickTime:CreateDate=2018:02:21 12:08:56"}, true);
+    const auto& date = TagItems::itemQuickTimeCreateDate();
+    ASSERT_EQ(movie->originalValue(date.name), "2018:02:21 12:08:56");
+    TagValueTableValueSet text;
+    text.tagItems = {TagItems::itemIPTCObjectPreviewFileVersion()};
+    text.string = MultiValuedString::single("Custom Field 02");
+    text.canBeEdited = true;
+    for (const auto& [set, value] : std::vector<std::pair<TagValueTableValueSet, std::string>>{
+             {valueSet({movie}, {date}), "2018:02:21 12:08:56"}, {text, "Custom Field 02"}}) {
+        SCOPED_TRACE(value);
+        editor->setTagValueSet(set);
+        EXPECT_EQ(shown(), "");
+        QTest::keyClicks(editor->valueTextField(), "7");
+        QTest::keyClick(editor->valueTextField(), Qt::Key_Backspace);
+        EXPECT_TRUE(editor->hasValueChanges());
+        EXPECT_EQ(editor->getEditedStringValue(), value);
+        QTest::keyClicks(editor->valueTextField(), "7");
+        EXPECT_EQ(editor->getEditedStringValue(), "7");
+    }
+}
+
 TEST_F(NumberEdition, APresetRowLoadsItsCustomValue) {
     const auto entry = [](PresetEdition edition) {
         return *PresetEditionTableRowValue::make(
