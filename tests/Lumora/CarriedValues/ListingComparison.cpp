@@ -60,11 +60,16 @@ bool isOffset(const std::string& name) {
     return offsets.contains(name);
 }
 
-// The family-0 group of a family-1 one: "EXIF" for its directories ("IFD0", "GPS" …).
+// The family-0 group of a family-1 one: "EXIF" for its directories ("IFD0", "GPS" …), "XMP" for its namespaces,
+// "ICC_Profile" for the parts of a colour profile ("ICC-header", "ICC-meas" …).
 std::string familyGroup(const std::string& group) {
     const bool exif = group == "ExifIFD" || group == "InteropIFD" || group == "GPS" || group.starts_with("IFD") ||
                       group.starts_with("SubIFD");
-    return exif ? "EXIF" : group;
+    if (exif)
+        return "EXIF";
+    if (group.starts_with("XMP-"))
+        return "XMP";
+    return group.starts_with("ICC-") ? "ICC_Profile" : group;
 }
 
 // Whether the program cannot carry the tag onto another file: of a stream of the catalogue, a tag that the
@@ -77,7 +82,7 @@ bool isUncarriable(const std::string& group, const std::string& name) {
             read.insert(item.name.stream.rawValue);
         return read;
     }();
-    const auto stream = group.starts_with("XMP-") ? std::string("XMP") : familyGroup(group);
+    const auto stream = familyGroup(group);
     if (!streams.contains(stream))
         return false;
     const auto* item = TagItem::item(TagName(stream, name));
@@ -140,13 +145,25 @@ std::vector<ListingComparison::Difference>
 ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& stripped, const ToolListing& after,
                                 const std::function<bool(const std::string& tag)>& named, const Fraction& fraction,
                                 bool emptyTexts) {
+    // A copy has one standard IPTC block: the values of a second one (FotoStation's trailer, a raw file's copy of
+    // the block) arrive in it where the source's standard block lacks them, or are named as left out.
+    const auto sourceTexts = [&](const std::string& tag, const std::string& group) {
+        const auto* texts = textsOf(source, tag);
+        return texts || group != "IPTC" ? texts : textsOf(source, "IPTC2" + tag.substr(group.size()));
+    };
     return differences(
         source, after,
         [&](const std::string& tag) -> Expectation {
             const auto [group, name] = groupAndName(tag);
             if (isOffset(name))
                 return {nullptr, true};
-            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group, name)) {
+            if (group == "IPTC2") {
+                const auto* carried = textsOf(source, tag);
+                const auto* arrived = textsOf(after, "IPTC" + tag.substr(group.size()));
+                return {carried, !textsOf(after, tag) && ((carried && arrived && *arrived == *carried) ||
+                                                          (!arrived && named(tag)))};
+            }
+            if (const auto* carried = sourceTexts(tag, group); carried && !isTargetsOwn(group, name)) {
                 // A rational arrives as the fraction the tool finds for its decimal.
                 const auto* found = textsOf(after, tag);
                 const auto* number = textsOf(source, group + ":" + name + "#");

@@ -97,18 +97,19 @@ const std::set<std::string>& ToolListing::protectedTags() {
                     }
                 }
             }
-            # The maker notes' tables, by the maker's group.
-            require Image::ExifTool::Olympus;
-            require Image::ExifTool::Ricoh;
-            for my $maker (qw(Olympus Ricoh)) {
+            # The maker notes' tables by the maker's group, and those of XMP and Photoshop: what the tool keeps
+            # there itself (the offsets and lengths of the maker notes' data, the digest of the IPTC block, the
+            # marker of an extended XMP packet). A tag of an XMP table may have no name but its id.
+            for my $module (qw(Canon Olympus Pentax Ricoh XMP Photoshop)) {
                 no strict 'refs';
-                for my $symbol (keys %{"Image::ExifTool::${maker}::"}) {
-                    my $table = \%{"Image::ExifTool::${maker}::$symbol"};
+                require "Image/ExifTool/$module.pm";
+                for my $symbol (keys %{"Image::ExifTool::${module}::"}) {
+                    my $table = \%{"Image::ExifTool::${module}::$symbol"};
                     next unless $$table{GROUPS};
                     for my $id (grep { !/^[A-Z_]+$/ } keys %$table) {
                         my $info = $$table{$id};
                         for (ref $info eq 'ARRAY' ? @$info : ($info)) {
-                            print "$maker:$$_{Name}\n" if ref $_ eq 'HASH' && $$_{Protected};
+                            print "$module:", $$_{Name} // $id, "\n" if ref $_ eq 'HASH' && $$_{Protected};
                         }
                     }
                 }

@@ -20,7 +20,7 @@ struct ToolListing {
 
     /// The tags that ExifTool calls unsafe or protected, those that describe a file's own picture and that it never
     /// copies from one file to another, by their family-0 group and name ("EXIF:Compression", "PNG:Gamma"; the maker
-    /// notes' by their maker, "Olympus:PreviewImageStart"), read from the tool's tag tables once.
+    /// notes' by their maker, "Olympus:PreviewImageStart"; "XMP:HasExtendedXMP"), read from the tool's tag tables once.
     static const std::set<std::string>& protectedTags();
 };
 
