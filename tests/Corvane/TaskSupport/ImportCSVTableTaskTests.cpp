@@ -392,3 +392,29 @@ TEST(ImportCSVTableTask, AnUnchangedTableOfEveryTagOfAFileChangesNothing) {
     expected.replace(expected.find("FNumber                         : 2.8"), 37, "FNumber                         : 4");
     EXPECT_EQ(testsupport::printedTags(photo), expected);
 }
+
+// A text that the tag's converter cannot read (Canon's CameraISO "n/a") is exported as the file holds it: the table
+// imported back is no edit, and its row given to a copy stripped of its tags, which cannot hold it, names it as left
+// out.
+TEST(ImportCSVTableTask, ATextTheTagCannotReadTravelsAndIsNamedWhereItIsLeftOut) {
+    testsupport::TempDir dir;
+    const auto file = dir / "photo.jpg";
+    const auto stripped = dir / "stripped.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/Canon.jpg"), file);
+    std::filesystem::copy_file(file, stripped);
+    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-all=", stripped.string()});
+    const TagEditorList editors = tasktest::readEditors({file, stripped});
+    const TagName cameraISO("Canon", "CameraISO");
+    ExportCSVTableTask::Settings exportSettings({editors[0]});
+    exportSettings.tagItems = {*item(cameraISO)};
+    exportSettings.destinationURL = dir / "table.csv";
+    ASSERT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exportSettings)).empty());
+    const auto table = testsupport::readFile(dir / "table.csv");
+    EXPECT_EQ(table, "File:FileName,File:FilePath,Canon:CameraISO\nphoto.jpg," + file.string() + ",n/a\n");
+
+    dir.write("table.csv", table + "stripped.jpg," + stripped.string() + ",n/a\n");
+    EXPECT_EQ(importTable(editors, dir / "table.csv"),
+              Strings{stripped.string() + " cannot hold Canon:CameraISO: these values are left out"});
+    EXPECT_TRUE(editors[0]->writtenTagNames().empty());
+    EXPECT_TRUE(editors[1]->writtenTagNames().empty());
+}
