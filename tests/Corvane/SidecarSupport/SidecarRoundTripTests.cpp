@@ -239,7 +239,8 @@ TEST(SidecarRoundTrip, ATextTheTagCannotReadTravelsAndIsNamedWhereItIsLeftOut) {
             EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)).empty());
             const auto sidecar = dir / "sidecars" / ("photo." + type);
             const auto written = type == "json" ? "\"" + std::string(text) + "\"" : "," + std::string(text) + "\n";
-            EXPECT_NE(testsupport::readFile(sidecar).find(written), std::string::npos) << testsupport::readFile(sidecar);
+            EXPECT_NE(testsupport::readFile(sidecar).find(written), std::string::npos)
+                << testsupport::readFile(sidecar);
 
             ImportTagValuesTask::Settings importing(editors);
             importing.source = storagetest::source(sidecar);

@@ -14,6 +14,9 @@ namespace carriedvalues {
 /// twice in their order.
 struct ToolListing {
     std::map<std::string, std::vector<std::string>> tags;
+    /// The family-0 groups of each tag ("FLIR:Emissivity": "APP1" for the FLIR segment's, "MakerNotes" for the maker
+    /// notes' copy).
+    std::map<std::string, std::set<std::string>> families;
 
     /// The listings of the files, read by one exiftool run; a file the tool cannot read has an empty listing.
     static std::map<std::filesystem::path, ToolListing> read(const std::vector<std::filesystem::path>& files);

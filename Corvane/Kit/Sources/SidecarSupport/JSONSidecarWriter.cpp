@@ -31,7 +31,8 @@ std::string JSONSidecarWriter::data(const TagStorage& storage) const {
     forEachCurrentValue(storage, [&](const std::string& group, const std::string& key, const ValueConverter& converter,
                                      const NativeValue& text) {
         // A text the converter cannot express (Canon's "n/a", Nikon's "undef") travels as it stands.
-        document[group][key] = converter.jsonValueFromNativeValue(text).value_or(nlohmann::json(*text.get<std::string>()));
+        document[group][key] =
+            converter.jsonValueFromNativeValue(text).value_or(nlohmann::json(*text.get<std::string>()));
     });
     if (!holdsOnlyFiniteNumbers(document))
         throw WriteError(WriteErrorCase::dataValidationFailed);
