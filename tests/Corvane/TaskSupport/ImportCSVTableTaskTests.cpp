@@ -140,7 +140,9 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
                                                   "e.jpg,x,,pathless,x,pathless,1,1\n");
     EXPECT_EQ(
         importTable({editorA, twinA, editorB, editorC}, table),
-        (Strings{"Rows of the table that have no File:FilePath are skipped: 7",
+        (Strings{a.string() + " cannot hold EXIF:ExifImageWidth: these values are left out",
+                 a.string() + " cannot hold EXIF:ExifImageWidth: these values are left out",
+                 "Rows of the table that have no File:FilePath are skipped: 7",
                  "Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: 4",
                  "Rows of the table that name no open file are skipped: 6",
                  "The table " + table.string() +
@@ -159,7 +161,8 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
     for (const auto& editor : {editorA, twinA}) {
         EXPECT_EQ(editor->currentValue(xmpTitle), "second title");
         EXPECT_EQ(editor->writtenValue(artist), TagValueClear());
-        EXPECT_FALSE(editor->isValueEdited(exifImageWidth)); // "wide" is no number: the earlier 30 is cancelled
+        // "wide" is no number: the earlier 30 is cancelled, and "wide" named as left out.
+        EXPECT_FALSE(editor->isValueEdited(exifImageWidth));
     }
     EXPECT_FALSE(editorB->isEdited()); // the name differs from the path's in letter case
     // Empty cells clear text tags and set nothing on numbers.
