@@ -33,8 +33,13 @@ TEST(CSVSidecarWriter, RowsOfTagNamesAndConvertedValues) {
         {{{artist, "  blanks  "}}, {}, "EXIF:Artist,\"  blanks  \"\n"},
         {{{artist, "old"}, {xmpTitle, "kept"}}, {{artist, *TagValueClear()}}, "XMP:Title,kept\n"},
         {{{artist, "old"}}, {{artist, "new"}}, "EXIF:Artist,new\n"},
-        {{{TagName("EXIF", "Nothing"), "x"}, {TagName("EXIF", "ExposureTime"), "1/200"}}, {}, ""},
-        {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}}, {}, "EXIF:FNumber,2.8\n"},
+        // A tag outside the catalogue is left out; a text the converter cannot express travels as it stands.
+        {{{TagName("EXIF", "Nothing"), "x"}, {TagName("EXIF", "ExposureTime"), "1/200"}},
+         {},
+         "EXIF:ExposureTime,1/200\n"},
+        {{{TagName("EXIF", "FNumber"), "2.8"}, {TagName("EXIF", "ExifImageWidth"), "wide"}},
+         {},
+         "EXIF:ExifImageWidth,wide\nEXIF:FNumber,2.8\n"},
         {{{TagName("XMP", "Subject"), "a, b,c"}}, {}, "XMP:Subject,\"a, b,c\"\n"},
         // The last row ends with a line feed like every other, so that an empty last value is one.
         {{{artist, "Ann"}, {TagName("EXIF", "Copyright"), ""}}, {}, "EXIF:Artist,Ann\nEXIF:Copyright,\n"},

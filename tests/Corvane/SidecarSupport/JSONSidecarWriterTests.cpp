@@ -41,8 +41,9 @@ TEST(JSONSidecarWriter, ValuesTakeTheJSONTypesOfTheirConverters) {
         },
         {{TagName("EXIF", "Artist"), "new"}, {TagName("EXIF", "Copyright"), *TagValueClear()}});
     const auto expected = nlohmann::json::parse(R"({
-        "EXIF": {"Artist": "new", "FNumber": 2.8, "ExifImageWidth": 12, "LensInfo": [24, 70, 2.8, 4],
-                 "ISO": [100, 200], "DateTimeOriginal": "2021:05:03 10:34:56"},
+        "EXIF": {"Artist": "new", "FNumber": 2.8, "ExifImageWidth": 12, "ExifImageHeight": "twelve",
+                 "ExposureTime": "1/200", "LensInfo": [24, 70, 2.8, 4], "ISO": [100, 200],
+                 "DateTimeOriginal": "2021:05:03 10:34:56"},
         "XMP": {"Subject": ["a", "b", "c"], "Marked": true, "Title": "1.10"}, "IPTC": {"ObjectName": ""}
     })");
     EXPECT_EQ(documentOf(storage), expected);
@@ -55,12 +56,16 @@ TEST(JSONSidecarWriter, ValuesTakeTheJSONTypesOfTheirConverters) {
         {TagName("XMP", "Subject"), "a,b,c"},      {TagName("XMP", "Marked"), "true"},
         {TagName("XMP", "Title"), "1.10"},         {TagName("IPTC", "ObjectName"), ""},
     };
-    EXPECT_EQ(JSONSidecarReader().readData(JSONSidecarWriter().data(storage)).values, back);
+    const auto reading = JSONSidecarReader().readData(JSONSidecarWriter().data(storage));
+    EXPECT_EQ(reading.values, back);
+    EXPECT_EQ(reading.refused,
+              (Values{{TagName("EXIF", "ExifImageHeight"), "twelve"}, {TagName("EXIF", "ExposureTime"), "1/200"}}))
+        << "the texts the converters cannot read";
 
     EXPECT_EQ(JSONSidecarWriter().data(storageOf({})), "{}");
     EXPECT_EQ(documentOf(storageOf({{TagName("EXIF", "FNumber"), "inf"}, {TagName("EXIF", "Artist"), "x"}})),
-              nlohmann::json::parse(R"({"EXIF": {"Artist": "x"}})"))
-        << "a float that is not finite does not read as the tag's number";
+              nlohmann::json::parse(R"({"EXIF": {"Artist": "x", "FNumber": "inf"}})"))
+        << "a float that is not finite is no JSON number: it travels as its text";
 }
 
 TEST(JSONSidecarWriter, TextThatIsNotUTF8FailsTheWrite) {

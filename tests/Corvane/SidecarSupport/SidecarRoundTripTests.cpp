@@ -4,6 +4,8 @@
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
+#include "Support/Fixtures.hpp"
+#include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -207,4 +209,45 @@ TEST(SidecarRoundTrip, AFilesOwnSidecarImportedBackIsNoEdit) {
                      editor->originalValue(name).value_or("") + "\"\n";
         EXPECT_EQ(edits, "");
     }
+}
+
+// A text that the tag's converter cannot read (Canon's CameraISO "n/a", Nikon's ManualFocusDistance "undef")
+// travels in the file's sidecar as the file holds it: back onto the file it is no edit, onto a copy stripped of its
+// tags, which cannot hold it, it is named as left out.
+TEST(SidecarRoundTrip, ATextTheTagCannotReadTravelsAndIsNamedWhereItIsLeftOut) {
+    struct Case {
+        const char* fixture;
+        TagName name;
+        const char* text;
+    };
+    const Case cases[] = {{"carried/Canon.jpg", TagName("Canon", "CameraISO"), "n/a"},
+                          {"carried/Nikon.jpg", TagName("Nikon", "ManualFocusDistance"), "undef"}};
+    for (const auto& [fixture, name, text] : cases)
+        for (const std::string type : {"json", "csv"}) {
+            SCOPED_TRACE(std::string(fixture) + " " + type);
+            testsupport::TempDir dir;
+            const auto file = dir / "photo.jpg";
+            const auto stripped = dir / "stripped.jpg";
+            std::filesystem::copy_file(testsupport::sharedFixture(fixture), file);
+            std::filesystem::copy_file(file, stripped);
+            testsupport::exiftool({"-q", "-q", "-overwrite_original", "-all=", stripped.string()});
+            const auto editors = tasktest::readEditors({file, stripped});
+            ASSERT_EQ(editors[0]->currentValue(name), text);
+            ExportTagValuesTask::Settings exporting({editors[0]});
+            exporting.sidecarType = type;
+            exporting.destinationURL = dir / "sidecars";
+            EXPECT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportTagValuesTask>(exporting)).empty());
+            const auto sidecar = dir / "sidecars" / ("photo." + type);
+            const auto written = type == "json" ? "\"" + std::string(text) + "\"" : "," + std::string(text) + "\n";
+            EXPECT_NE(testsupport::readFile(sidecar).find(written), std::string::npos)
+                << testsupport::readFile(sidecar);
+
+            ImportTagValuesTask::Settings importing(editors);
+            importing.source = storagetest::source(sidecar);
+            const auto errors = tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing));
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_TRUE(errors.front().starts_with(stripped.string() + " cannot hold ")) << errors.front();
+            EXPECT_NE(errors.front().find(name.rawValue()), std::string::npos) << errors.front();
+            EXPECT_TRUE(editors[0]->writtenTagNames().empty());
+        }
 }

@@ -60,7 +60,8 @@ TEST(ExportCSVTableTask, OneRowPerEditorWithTheFileColumnsFirst) {
                   first.string() +
                   "\",\"Say \"\"hi\"\"\nthere\",\"k1,k2\",640,new\n"
                   "b.jpg," +
-                  second.string() + ",,,,\n");
+                  second.string() + ",,,wide,\n")
+        << "a text the converter cannot express is written as it stands";
 }
 
 TEST(ExportCSVTableTask, ATagHasAColumnPerGroupItsValuesSitIn) {

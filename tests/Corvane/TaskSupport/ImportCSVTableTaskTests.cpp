@@ -140,7 +140,9 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
                                                   "e.jpg,x,,pathless,x,pathless,1,1\n");
     EXPECT_EQ(
         importTable({editorA, twinA, editorB, editorC}, table),
-        (Strings{"Rows of the table that have no File:FilePath are skipped: 7",
+        (Strings{a.string() + " cannot hold EXIF:ExifImageWidth: these values are left out",
+                 a.string() + " cannot hold EXIF:ExifImageWidth: these values are left out",
+                 "Rows of the table that have no File:FilePath are skipped: 7",
                  "Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: 4",
                  "Rows of the table that name no open file are skipped: 6",
                  "The table " + table.string() +
@@ -159,7 +161,8 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
     for (const auto& editor : {editorA, twinA}) {
         EXPECT_EQ(editor->currentValue(xmpTitle), "second title");
         EXPECT_EQ(editor->writtenValue(artist), TagValueClear());
-        EXPECT_FALSE(editor->isValueEdited(exifImageWidth)); // "wide" is no number: the earlier 30 is cancelled
+        // "wide" is no number: the earlier 30 is cancelled, and "wide" named as left out.
+        EXPECT_FALSE(editor->isValueEdited(exifImageWidth));
     }
     EXPECT_FALSE(editorB->isEdited()); // the name differs from the path's in letter case
     // Empty cells clear text tags and set nothing on numbers.
@@ -391,4 +394,30 @@ TEST(ImportCSVTableTask, AnUnchangedTableOfEveryTagOfAFileChangesNothing) {
     auto expected = before;
     expected.replace(expected.find("FNumber                         : 2.8"), 37, "FNumber                         : 4");
     EXPECT_EQ(testsupport::printedTags(photo), expected);
+}
+
+// A text that the tag's converter cannot read (Canon's CameraISO "n/a") is exported as the file holds it: the table
+// imported back is no edit, and its row given to a copy stripped of its tags, which cannot hold it, names it as left
+// out.
+TEST(ImportCSVTableTask, ATextTheTagCannotReadTravelsAndIsNamedWhereItIsLeftOut) {
+    testsupport::TempDir dir;
+    const auto file = dir / "photo.jpg";
+    const auto stripped = dir / "stripped.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/Canon.jpg"), file);
+    std::filesystem::copy_file(file, stripped);
+    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-all=", stripped.string()});
+    const TagEditorList editors = tasktest::readEditors({file, stripped});
+    const TagName cameraISO("Canon", "CameraISO");
+    ExportCSVTableTask::Settings exportSettings({editors[0]});
+    exportSettings.tagItems = {*item(cameraISO)};
+    exportSettings.destinationURL = dir / "table.csv";
+    ASSERT_TRUE(tasktest::errorTexts(*tasktest::performed<ExportCSVTableTask>(exportSettings)).empty());
+    const auto table = testsupport::readFile(dir / "table.csv");
+    EXPECT_EQ(table, "File:FileName,File:FilePath,Canon:CameraISO\nphoto.jpg," + file.string() + ",n/a\n");
+
+    dir.write("table.csv", table + "stripped.jpg," + stripped.string() + ",n/a\n");
+    EXPECT_EQ(importTable(editors, dir / "table.csv"),
+              Strings{stripped.string() + " cannot hold Canon:CameraISO: these values are left out"});
+    EXPECT_TRUE(editors[0]->writtenTagNames().empty());
+    EXPECT_TRUE(editors[1]->writtenTagNames().empty());
 }

@@ -3,6 +3,7 @@
 #include "Support/Command.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -60,24 +61,27 @@ bool isOffset(const std::string& name) {
     return offsets.contains(name);
 }
 
-// The family-0 group of a family-1 one: "EXIF" for its directories ("IFD0", "GPS" …).
-std::string familyGroup(const std::string& group) {
-    const bool exif = group == "ExifIFD" || group == "InteropIFD" || group == "GPS" || group.starts_with("IFD") ||
-                      group.starts_with("SubIFD");
-    return exif ? "EXIF" : group;
+// The catalogue streams of a tag of the listing ("IFD0:Make" is of "EXIF", "ICC-header:ProfileClass" of
+// "ICC_Profile"), by its family-0 groups: a maker-notes tag is of its maker's stream, the family-1 group. One family-1
+// group may be of two streams: FLIR's is of the FLIR segment ("APP1") and of the maker notes.
+std::set<std::string> streamsOf(const ToolListing& listing, const std::string& group, const std::string& name) {
+    std::set<std::string> streams;
+    if (const auto found = listing.families.find(group + ":" + name); found != listing.families.end())
+        for (const auto& family : found->second)
+            streams.insert(family == "MakerNotes" ? group : family);
+    return streams;
 }
 
-// Whether the program cannot carry the tag onto another file: of a stream of the catalogue, a tag that the
-// catalogue lacks (a PNG text chunk of a keyword of its own, ImageMagick's "date:create") or holds as not writable
-// (JFIF's version).
-bool isUncarriable(const std::string& group, const std::string& name) {
+// Whether the program cannot carry the tag of the stream onto another file: of a stream of the catalogue, a tag that
+// the catalogue lacks (a PNG text chunk of a keyword of its own, ImageMagick's "date:create") or holds as not
+// writable (JFIF's version, a colour profile's header).
+bool isUncarriable(const std::string& stream, const std::string& name) {
     static const std::set<std::string> streams = [] {
         std::set<std::string> read;
         for (const auto& item : TagItem::allCases())
             read.insert(item.name.stream.rawValue);
         return read;
     }();
-    const auto stream = group.starts_with("XMP-") ? std::string("XMP") : familyGroup(group);
     if (!streams.contains(stream))
         return false;
     const auto* item = TagItem::item(TagName(stream, name));
@@ -86,10 +90,12 @@ bool isUncarriable(const std::string& group, const std::string& name) {
 
 // The tags that a file keeps as its own when the values of another file are carried onto it: the tool's warnings
 // about it, its EXIF thumbnail's directory, the tags that describe its own picture and those the program cannot
-// carry.
-bool isTargetsOwn(const std::string& group, const std::string& name) {
+// carry, in each stream the tag is of.
+bool isTargetsOwn(const std::string& group, const std::string& name, const std::set<std::string>& streams) {
     return group == "ExifTool" || group == "IFD1" ||
-           ToolListing::protectedTags().contains(familyGroup(group) + ":" + name) || isUncarriable(group, name);
+           (!streams.empty() && std::all_of(streams.begin(), streams.end(), [&](const std::string& stream) {
+               return ToolListing::protectedTags().contains(stream + ":" + name) || isUncarriable(stream, name);
+           }));
 }
 
 // The tags ExifTool gives an EXIF directory, a JFIF segment or an XMP packet it makes, as numbers: a copy stripped
@@ -140,13 +146,26 @@ std::vector<ListingComparison::Difference>
 ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& stripped, const ToolListing& after,
                                 const std::function<bool(const std::string& tag)>& named, const Fraction& fraction,
                                 bool emptyTexts) {
+    // A copy has one standard IPTC block: the values of a second one (FotoStation's trailer, a raw file's copy of
+    // the block) arrive in it where the source's standard block lacks them, or are named as left out.
+    const auto sourceTexts = [&](const std::string& tag, const std::string& group) {
+        const auto* texts = textsOf(source, tag);
+        return texts || group != "IPTC" ? texts : textsOf(source, "IPTC2" + tag.substr(group.size()));
+    };
     return differences(
         source, after,
         [&](const std::string& tag) -> Expectation {
             const auto [group, name] = groupAndName(tag);
             if (isOffset(name))
                 return {nullptr, true};
-            if (const auto* carried = textsOf(source, tag); carried && !isTargetsOwn(group, name)) {
+            if (group == "IPTC2") {
+                const auto* carried = textsOf(source, tag);
+                const auto* arrived = textsOf(after, "IPTC" + tag.substr(group.size()));
+                return {carried, !textsOf(after, tag) &&
+                                     ((carried && arrived && *arrived == *carried) || (!arrived && named(tag)))};
+            }
+            if (const auto* carried = sourceTexts(tag, group);
+                carried && !isTargetsOwn(group, name, streamsOf(source, group, name))) {
                 // A rational arrives as the fraction the tool finds for its decimal.
                 const auto* found = textsOf(after, tag);
                 const auto* number = textsOf(source, group + ":" + name + "#");

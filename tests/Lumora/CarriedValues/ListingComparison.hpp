@@ -38,7 +38,8 @@ public:
 
     /// The tags of a copy stripped of its tags that differ from what a path should give it: each tag of the source
     /// that the path carries with the source's text (a rational as the fraction the tool finds for its decimal,
-    /// `fraction`; an empty text only where `emptyTexts`), unless `named` says that the path named it as left out;
+    /// `fraction`; an empty text only where `emptyTexts`; a value of a second IPTC block in the standard one),
+    /// unless `named` says that the path named it as left out;
     /// its own texts for the others (the
     /// tool's warnings about it, and what the README says is never carried onto another file: the EXIF thumbnail's
     /// directory, the tags that describe the file's own picture, which ExifTool calls unsafe or protected, the tags

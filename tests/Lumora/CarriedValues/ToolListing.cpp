@@ -4,19 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 namespace carriedvalues {
 
 namespace {
 
-// The tag's group and name without the copy number of -G4 ("IFD0:Copy1:XResolution" is "IFD0:XResolution").
-std::string tagKey(const std::string& key) {
-    const auto first = key.find(':');
-    const auto second = key.find(':', first + 1);
-    if (first == std::string::npos || second == std::string::npos || key.compare(first + 1, 4, "Copy") != 0)
-        return key;
-    return key.substr(0, first) + key.substr(second);
+// The family-1 group and name of a key of -G0:1:4 ("EXIF:IFD0:Copy1:XResolution" is "IFD0:XResolution"), and its
+// family-0 group; the tool names a group once where both families name it alike ("JFIF:JFIFVersion").
+std::pair<std::string, std::string> tagKey(const std::string& key) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const auto colon = key.find(':', start);
+        parts.push_back(key.substr(start, colon - start));
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    std::vector<std::string> groups;
+    for (std::size_t index = 0; index + 1 < parts.size(); ++index)
+        if (!(parts[index].starts_with("Copy") && parts[index].size() > 4 &&
+              std::isdigit(static_cast<unsigned char>(parts[index][4]))))
+            groups.push_back(parts[index]);
+    if (groups.empty())
+        return {key, ""};
+    return {groups.back() + ":" + parts.back(), groups.front()};
 }
 
 // The JSON text of the file's name, as the tool writes it on the "SourceFile" line.
@@ -40,7 +53,7 @@ std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector
         return listings;
     // One run of two commands, printed values then numbers. The tool writes each tag on a line of its own, its
     // texts escaped, so a line is one tag; "-b" gives binary values whole.
-    std::vector<std::string> arguments{"-execute", "-n",         "-common_args",   "-j", "-a", "-G1:4",
+    std::vector<std::string> arguments{"-execute", "-n",         "-common_args",   "-j", "-a", "-G0:1:4",
                                        "-b",       "--File:all", "--Composite:all"};
     for (const auto& file : files)
         arguments.push_back(file.string());
@@ -72,8 +85,11 @@ std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector
             current = found == bySource.end() ? nullptr : &listings[found->second];
             continue;
         }
-        if (current)
-            current->tags[tagKey(key) + (command == 2 ? "#" : "")].push_back(value);
+        if (current) {
+            const auto [tag, family] = tagKey(key);
+            current->tags[tag + (command == 2 ? "#" : "")].push_back(value);
+            current->families[tag].insert(family);
+        }
     }
     return listings;
 }
@@ -97,18 +113,19 @@ const std::set<std::string>& ToolListing::protectedTags() {
                     }
                 }
             }
-            # The maker notes' tables, by the maker's group.
-            require Image::ExifTool::Olympus;
-            require Image::ExifTool::Ricoh;
-            for my $maker (qw(Olympus Ricoh)) {
+            # The maker notes' tables by the maker's group, and those of XMP and Photoshop: what the tool keeps
+            # there itself (the offsets and lengths of the maker notes' data, the digest of the IPTC block, the
+            # marker of an extended XMP packet). A tag of an XMP table may have no name but its id.
+            for my $module (qw(Canon Olympus Pentax Ricoh XMP Photoshop)) {
                 no strict 'refs';
-                for my $symbol (keys %{"Image::ExifTool::${maker}::"}) {
-                    my $table = \%{"Image::ExifTool::${maker}::$symbol"};
+                require "Image/ExifTool/$module.pm";
+                for my $symbol (keys %{"Image::ExifTool::${module}::"}) {
+                    my $table = \%{"Image::ExifTool::${module}::$symbol"};
                     next unless $$table{GROUPS};
                     for my $id (grep { !/^[A-Z_]+$/ } keys %$table) {
                         my $info = $$table{$id};
                         for (ref $info eq 'ARRAY' ? @$info : ($info)) {
-                            print "$maker:$$_{Name}\n" if ref $_ eq 'HASH' && $$_{Protected};
+                            print "$module:", $$_{Name} // $id, "\n" if ref $_ eq 'HASH' && $$_{Protected};
                         }
                     }
                 }

@@ -14,13 +14,16 @@ namespace carriedvalues {
 /// twice in their order.
 struct ToolListing {
     std::map<std::string, std::vector<std::string>> tags;
+    /// The family-0 groups of each tag ("FLIR:Emissivity": "APP1" for the FLIR segment's, "MakerNotes" for the maker
+    /// notes' copy).
+    std::map<std::string, std::set<std::string>> families;
 
     /// The listings of the files, read by one exiftool run; a file the tool cannot read has an empty listing.
     static std::map<std::filesystem::path, ToolListing> read(const std::vector<std::filesystem::path>& files);
 
     /// The tags that ExifTool calls unsafe or protected, those that describe a file's own picture and that it never
     /// copies from one file to another, by their family-0 group and name ("EXIF:Compression", "PNG:Gamma"; the maker
-    /// notes' by their maker, "Olympus:PreviewImageStart"), read from the tool's tag tables once.
+    /// notes' by their maker, "Olympus:PreviewImageStart"; "XMP:HasExtendedXMP"), read from the tool's tag tables once.
     static const std::set<std::string>& protectedTags();
 };
 

@@ -52,10 +52,14 @@ SidecarReading CSVSidecarReader::readString(const std::string& string) const {
                                                                    " holds a NUL character, which no tag can keep");
         if (auto value = converter(*tagItem)->importedStringValue(row[1])) {
             reading.values[name] = std::move(*value);
+            reading.refused.erase(name);
             if (grouped->place.group)
                 reading.groups.insert_or_assign(name, *grouped->place.group);
             else
                 reading.groups.erase(name);
+        } else {
+            reading.values.erase(name);
+            reading.refused.insert_or_assign(name, row[1]);
         }
     }
     return reading;

@@ -17,11 +17,10 @@ std::string CSVSidecarWriter::data(const TagStorage& storage) const {
         CSVWriter writer(stream, ",", CSVWriter::WriteNewline::lf);
         forEachCurrentValue(storage, [&](const std::string& group, const std::string& key,
                                          const ValueConverter& converter, const NativeValue& text) {
-            if (const auto value = converter.csvValueFromNativeValue(text)) {
-                writer.beginNewRow();
-                writer.write(group + ":" + key);
-                writer.write(*value);
-            }
+            // A text the converter cannot express (Canon's "n/a", Nikon's "undef") travels as it stands.
+            writer.beginNewRow();
+            writer.write(group + ":" + key);
+            writer.write(converter.csvValueFromNativeValue(text).value_or(*text.get<std::string>()));
         });
         // The last row ends with a line feed, as a text file does: at the very end of the text, a parser drops an
         // empty last field, and with it an empty last value.

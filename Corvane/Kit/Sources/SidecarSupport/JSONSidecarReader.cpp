@@ -219,6 +219,9 @@ SidecarReading JSONSidecarReader::readData(std::string_view data) const {
                 reading.values[name] = std::move(*text);
                 if (place->group)
                     reading.groups[name] = *place->group;
+            } else {
+                const auto* given = value.get_ptr<const std::string*>();
+                reading.refused[name] = given ? *given : value.dump();
             }
         }
     }

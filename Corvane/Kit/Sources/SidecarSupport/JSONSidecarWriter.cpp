@@ -30,8 +30,9 @@ std::string JSONSidecarWriter::data(const TagStorage& storage) const {
     auto document = nlohmann::json::object();
     forEachCurrentValue(storage, [&](const std::string& group, const std::string& key, const ValueConverter& converter,
                                      const NativeValue& text) {
-        if (auto value = converter.jsonValueFromNativeValue(text))
-            document[group][key] = std::move(*value);
+        // A text the converter cannot express (Canon's "n/a", Nikon's "undef") travels as it stands.
+        document[group][key] =
+            converter.jsonValueFromNativeValue(text).value_or(nlohmann::json(*text.get<std::string>()));
     });
     if (!holdsOnlyFiniteNumbers(document))
         throw WriteError(WriteErrorCase::dataValidationFailed);

@@ -20,6 +20,9 @@ struct SidecarReading {
     };
 
     std::map<TagName, std::string> values;
+    /// The texts the tag's converter cannot read ("n/a" for a number), which the import leaves out, naming them
+    /// where the file does not hold the text as it stands.
+    std::map<TagName, std::string> refused;
     /// The family 1 group a value was read from ("IFD0", "XMP-aux"), for the values whose sidecar names one.
     std::map<TagName, std::string> groups;
     std::vector<SkippedRow> skippedRows;

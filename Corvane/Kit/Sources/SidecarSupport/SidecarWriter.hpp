@@ -7,8 +7,8 @@
 #include <string>
 
 /// Writes the current values of one tag storage as a sidecar of a kind the system writes itself (JSON, CSV), an
-/// empty text the file holds among them (but an empty list). Tags the catalogue lacks, cleared tags and values the
-/// tag's converter rejects are left out. Each value is named with
+/// empty text the file holds among them (but an empty list), and a text the tag's converter cannot express (Canon's
+/// "n/a") as it stands. Tags the catalogue lacks and cleared tags are left out. Each value is named with
 /// its group as the tool names it (`ValueGroup`: "EXIF:IFD0", "XMP:XMP-aux"), and a value read from another
 /// image's directory with that directory ("EXIF:IFD1" for the EXIF thumbnail's, "EXIF:Doc1:ExifIFD" in an embedded
 /// image), which no import takes.

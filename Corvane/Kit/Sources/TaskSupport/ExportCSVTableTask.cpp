@@ -62,8 +62,10 @@ void ExportCSVTableTask::internProcess() {
                 auto index = first;
                 while (columns[index].group != group)
                     ++index;
-                cells[index] =
-                    columns[index].converter->csvValueFromNativeValue(OptionalValue(NativeValue(*value))).value_or("");
+                // A text the converter cannot express (Canon's "n/a", Nikon's "undef") is written as it stands.
+                cells[index] = columns[index]
+                                   .converter->csvValueFromNativeValue(OptionalValue(NativeValue(*value)))
+                                   .value_or(*value);
             }
             first = end;
         }

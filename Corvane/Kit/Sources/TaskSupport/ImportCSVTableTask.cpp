@@ -26,6 +26,14 @@ constexpr const char* noDataField = "-NoData-";
 
 using RowValues = std::map<TagName, std::string>;
 
+/// What a file's row gives: its values, the group of each where the column names one, and the texts of cells that
+/// the tag cannot read ("n/a" for a number).
+struct RowShare {
+    RowValues values;
+    RowValues groups;
+    RowValues refused;
+};
+
 /// A column's tag and the group its values come from; no tag for a header cell that names none. The values of
 /// another image's directory (the EXIF thumbnail's, an embedded image's) are not imported: they would land in the
 /// main image.
@@ -191,7 +199,7 @@ void ImportCSVTableTask::internProcess() {
 
     const auto tableFolder = std::filesystem::absolute(*settings.sourceURL).parent_path();
     using SkipReason = ProcessError::SkipReason;
-    std::map<std::filesystem::path, std::pair<RowValues, RowValues>> valuesByFile;
+    std::map<std::filesystem::path, RowShare> valuesByFile;
     std::map<std::filesystem::path, std::vector<std::size_t>> rowsOfFile;
     std::map<SkipReason, std::vector<std::size_t>> skipped;
     std::vector<std::size_t> longerRows;
@@ -228,8 +236,8 @@ void ImportCSVTableTask::internProcess() {
         for (std::size_t index = 0; index < row.size(); ++index)
             if (isTagColumn(index) && !row[index].empty())
                 held.insert(columns[index].item->name);
-        RowValues values;
-        RowValues groups;
+        RowShare share;
+        auto& [values, groups, refused] = share;
         for (std::size_t index = 0; index < row.size(); ++index) {
             if (!isValueColumn(index))
                 continue;
@@ -239,16 +247,20 @@ void ImportCSVTableTask::internProcess() {
                 continue;
             const std::string text = row[index] == noDataField ? *TagValueClear() : row[index];
             const auto value = converter(*tagItem)->importedStringValue(text);
-            if (value)
+            if (value) {
                 values[tagItem->name] = *value;
-            else
+                refused.erase(tagItem->name);
+            } else {
                 values.erase(tagItem->name);
+                if (!text.empty())
+                    refused[tagItem->name] = text;
+            }
             if (value && group)
                 groups[tagItem->name] = *group;
             else
                 groups.erase(tagItem->name);
         }
-        valuesByFile[url] = {std::move(values), std::move(groups)};
+        valuesByFile[url] = std::move(share);
     }
 
     std::vector<ImportedValues::Share> shares;
@@ -257,10 +269,13 @@ void ImportCSVTableTask::internProcess() {
         if (found == valuesByFile.end())
             continue;
         // An empty cell of a tag the file lacks is no value: a table holds one for every tag another row has.
-        ImportedValues::Share share{editor, {}, found->second.second};
-        for (const auto& [name, value] : found->second.first)
+        ImportedValues::Share share{editor, {}, found->second.groups};
+        for (const auto& [name, value] : found->second.values)
             if (isTakenFromTable(name) && (!value.empty() || editor->currentValue(name)))
                 share.values.emplace(name, value);
+        for (const auto& [name, text] : found->second.refused)
+            if (isTakenFromTable(name))
+                share.refused.emplace(name, text);
         shares.push_back(std::move(share));
     }
     const auto refused = ImportedValues::put(shares, engineOption().contains(EngineOption::exifTool()));

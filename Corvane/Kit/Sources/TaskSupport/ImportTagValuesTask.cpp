@@ -120,7 +120,7 @@ void ImportTagValuesTask::importValuesWithReader(const TagStorageSource& source)
         failable([&] { throw ProcessError::rowIsInvalid(source.url(), row.rowNumber, row.fieldCount); });
     for (const auto& remark : reading.remarks)
         failable([&] { throw ProcessError::choiceIsMade(source.url(), remark); });
-    setValues(reading.values, reading.groups);
+    setValues(reading.values, reading.groups, reading.refused);
     setProgress(1.0);
 }
 
@@ -161,16 +161,21 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
     setProgress(1.0);
 }
 
-void ImportTagValuesTask::setValues(const Values& values, const Values& groups) {
-    Values kept;
-    for (const auto& [name, value] : values)
-        if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
-            isTakenFromAnotherFile(name))
-            kept.emplace(name, value);
+void ImportTagValuesTask::setValues(const Values& values, const Values& groups, const Values& refused) {
+    const auto keptOf = [&](const Values& given) {
+        Values kept;
+        for (const auto& [name, value] : given)
+            if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
+                isTakenFromAnotherFile(name))
+                kept.emplace(name, value);
+        return kept;
+    };
+    const auto kept = keptOf(values);
+    const auto keptRefused = keptOf(refused);
     std::vector<ImportedValues::Share> shares;
     for (const auto& editor : settings_.editors)
-        shares.push_back({editor, kept, groups});
-    const auto refused = ImportedValues::put(shares, engineOption().contains(EngineOption::exifTool()));
-    for (const auto& [editor, names] : refused)
+        shares.push_back({editor, kept, groups, keptRefused});
+    const auto leftOut = ImportedValues::put(shares, engineOption().contains(EngineOption::exifTool()));
+    for (const auto& [editor, names] : leftOut)
         failable([&] { throw ProcessError::valuesAreLeftOut(*editor, names); });
 }

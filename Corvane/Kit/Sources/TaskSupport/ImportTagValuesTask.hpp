@@ -77,8 +77,9 @@ private:
 
     void importValuesWithReader(const TagStorageSource& source);
     void importValuesWithExifTool(const TagStorageSource& source);
-    /// Sets the values kept, each with the group it was read from where `groups` names one.
-    void setValues(const Values& values, const Values& groups);
+    /// Sets the values kept, each with the group it was read from where `groups` names one; the texts of `refused`
+    /// that a tag cannot read are left out, named where a file does not hold them as they stand.
+    void setValues(const Values& values, const Values& groups, const Values& refused = {});
 
     const Settings settings_;
 };
