@@ -55,7 +55,7 @@ std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::st
 // A listing of the tool's without the positions of the file's data, which it lays out anew on every write.
 std::string withoutOffsets(const std::string& listed) {
     static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart",
-                                               "MediaDataOffset"};
+                                               "MediaDataOffset", "JpgFromRawStart"};
     std::istringstream lines(listed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
@@ -184,5 +184,50 @@ TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
             << messages.front();
         EXPECT_EQ(testsupport::readFile(file), original);
         std::filesystem::remove(sidecar);
+    }
+}
+
+// The XMP sidecar of a raw file that holds an XMP packet carries the packet and, where it lacks them, the file's
+// EXIF, IPTC and GPS values by the standard mapping, the packet's own value winning; imported back into the file, it
+// leaves the file as it was.
+TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheMappedValuesItsXMPLacks) {
+    testsupport::TempDir dir;
+    struct Case {
+        std::string name;
+        std::string contents;
+        std::vector<std::string> asked;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"Nikon.nef",
+         testsupport::readFile(testsupport::sharedFixture("carried/Nikon.nef")),
+         {"-XMP-dc:Subject", "-XMP-photoshop:City", "-XMP-dc:Description", "-XMP-tiff:Model"},
+         "harbour\nOttawa\nA caption\nNIKON D70\n"},
+        {"CanonRaw.cr2",
+         testsupport::readFile(testsupport::sharedFixture("carried/CanonRaw.cr2")),
+         {"-XMP-dc:Subject", "-XMP-photoshop:City", "-XMP-tiff:Model", "-XMP-exif:DateTimeOriginal"},
+         "harbour\nOttawa\nCanon EOS 350D DIGITAL\n2005:08:03 18:59:18\n"},
+        {"picture.tif",
+         testsupport::packBitsTiff(),
+         {"-XMP-dc:Subject", "-XMP-photoshop:City", "-XMP-tiff:Artist", "-XMP-exif:GPSLatitude#"},
+         "harbour\nOttawa\nAnna\n46.2011667\n"},
+    };
+    for (const auto& [name, contents, asked, expected] : cases) {
+        SCOPED_TRACE(name);
+        const auto file = dir.write(name, contents);
+        testsupport::exiftool({"-q", "-m", "-overwrite_original", "-XMP-dc:Subject=harbour",
+                               "-XMP-photoshop:City=Ottawa", "-IPTC:City=Kingston", "-EXIF:Artist=Anna",
+                               "-EXIF:GPSLatitude=46.2011667", "-EXIF:GPSLatitudeRef=N", file.string()});
+        const auto before = listing(file);
+        const auto folder = dir / (name + "-sidecars");
+        const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, "xmp", folder))), Strings{});
+        auto arguments = asked;
+        arguments.insert(arguments.begin(), "-s3");
+        arguments.push_back((folder / (file.stem().string() + ".XMP")).string());
+        EXPECT_EQ(testsupport::exiftool(arguments), expected);
+        const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, "xmp", folder))), Strings{});
+        EXPECT_EQ(changedLines(before, listing(file)), Strings{});
     }
 }

@@ -141,6 +141,19 @@ std::vector<std::string> ETSidecarArguments::mappedToXMP(const TagStorage& stora
 }
 
 std::vector<std::string> ETSidecarArguments::completing(const MediaType& type, const TagStorage& storage) {
+    // The tool replaces a raw file's mapped values with the XMP block it copies whole; "-wm cg" then makes only the
+    // tags the block lacks.
+    if (type.isFormat("XMP")) {
+        if (storage.isFolder() || keepsEXIFBlock(storage.source().url()) ||
+            !storage.originalStreams().contains(TagStream::streamXMP()))
+            return {};
+        auto mapped = mappedToXMP(storage, false);
+        mapped[1] = storage.source().url().string();
+        // The export's "-b" copies the values of "@" unconverted; a file named is read with the command's own
+        // conversion, which "-n" makes the same, as the import compares them with its own mapping of the file.
+        mapped.insert(mapped.begin(), {"-wm", "cg", "-n"});
+        return mapped;
+    }
     // The tool writes a maker note's preview only into maker notes that a file already holds.
     if (!copiesEXIFTags(type, storage) || !holdsMakerNotePreview(storage))
         return {};
