@@ -168,6 +168,26 @@ TEST(BlockSidecars, ARawFilesOwnSidecarImportedBackLeavesItAsItWas) {
     }
 }
 
+// No sidecar holds the extended part of a JPEG's XMP (a camera's large XMP values beyond the first segment): the
+// file's own sidecar of each kind imported back leaves it in the file.
+TEST(BlockSidecars, AnExtendedXMPPartNoSidecarHoldsStaysInTheFile) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("Google.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Google.jpg")));
+    const auto original = testsupport::readFile(file);
+    const auto before = listing(file);
+    ASSERT_NE(before.find("HdrPlusMakernote"), std::string::npos);
+    for (const std::string type : {"exif", "mie", "exv", "xmp"}) {
+        SCOPED_TRACE(type);
+        const auto folder = dir / type;
+        const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
+        const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
+        EXPECT_EQ(changedLines(before, listing(file)), Strings{});
+        dir.write(file.filename().string(), original);
+    }
+}
+
 // A picture named as a sidecar of each kind is refused and named, and the file is not written.
 TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
     testsupport::TempDir dir;

@@ -96,6 +96,15 @@ bool holdsMakerNotePreview(const TagStorage& storage) {
     });
 }
 
+/// Whether the storage's XMP goes on in an extended part (a JPEG's packet over the size of a segment), which the
+/// tool's XMP block leaves out.
+bool holdsExtendedXMP(const TagStorage& storage) {
+    const auto names = storage.currentTagNames();
+    return std::any_of(names.begin(), names.end(), [](const TagName& name) {
+        return name.stream == TagStream::streamXMP() && name.key == TagKey("HasExtendedXMP");
+    });
+}
+
 } // namespace
 
 std::vector<std::string> ETSidecarArguments::exporting(const MediaType& type, const TagStorage& storage) {
@@ -178,7 +187,13 @@ std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, co
         // The file's maker notes take the sidecar's tags and preview one by one: the sidecar's block as a whole
         // would replace them with one that lacks what a sidecar cannot hold (the parts its offsets point to).
         arguments.insert(arguments.end(), {"--MakerNotes", "-MakerNotes:PreviewImage", "-IFD1:Compression#"});
-    if (!type.isFormat("EXIF"))
-        arguments.insert(arguments.end(), {"-iptc", "-xmp", "-icc_profile"});
+    if (!type.isFormat("EXIF")) {
+        arguments.push_back("-iptc");
+        // No sidecar holds an extended XMP part, which the block written whole would delete; tag by tag, the tool
+        // keeps it.
+        if (!holdsExtendedXMP(storage))
+            arguments.push_back("-xmp");
+        arguments.push_back("-icc_profile");
+    }
     return arguments;
 }
