@@ -246,6 +246,12 @@ TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheMappedValuesItsXMPLacks) {
         arguments.insert(arguments.begin(), "-s3");
         arguments.push_back((folder / (file.stem().string() + ".XMP")).string());
         EXPECT_EQ(testsupport::exiftool(arguments), expected);
+        ExportTagValuesTask::Settings values(tasktest::readEditors({file}));
+        values.sidecarType = "xmp";
+        values.destinationURL = folder / "values";
+        EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(values)), Strings{});
+        EXPECT_EQ(listing(folder / "values" / (file.stem().string() + ".xmp")), listing(arguments.back()))
+            << "both exports give one sidecar";
         const auto importing = SyncSidecarFilesTask::Action::importSidecar;
         EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, "xmp", folder))), Strings{});
         EXPECT_EQ(changedLines(before, listing(file)), Strings{});
