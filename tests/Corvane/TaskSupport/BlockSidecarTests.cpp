@@ -188,6 +188,27 @@ TEST(BlockSidecars, AnExtendedXMPPartNoSidecarHoldsStaysInTheFile) {
     }
 }
 
+// An XMP sidecar of nothing but tags the tool only reads (a namespace it does not know) is named with its file as
+// holding nothing to import, and leaves the file as it was.
+TEST(BlockSidecars, AnXMPSidecarOfNoWritableTagIsNamed) {
+    testsupport::TempDir dir;
+    const auto other = carriedFile(dir, "other.jpg", testsupport::tinyJpeg());
+    const auto file = dir.write("Google.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Google.jpg")));
+    const auto original = testsupport::readFile(file);
+    // Its own XMP sidecar holds the packet alone, without the extended part.
+    testsupport::exiftool(
+        {"-q", "-o", (dir / "Google.XMP").string(), "-tagsfromfile", file.string(), "-xmp", file.string()});
+    testsupport::exiftool(
+        {"-q", "-o", (dir / "other.XMP").string(), "-tagsfromfile", other.string(), "-xmp", other.string()});
+    SyncSidecarFilesTask::Settings settings(tasktest::readEditors({other, file}));
+    settings.action = SyncSidecarFilesTask::Action::importSidecar;
+    settings.sidecarType = "xmp";
+    EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(settings)),
+              Strings{(dir / "Google.XMP").string() + " holds no tag that can be written into " + file.string() +
+                      ": nothing is imported"});
+    EXPECT_EQ(testsupport::readFile(file), original);
+}
+
 // A picture named as a sidecar of each kind is refused and named, and the file is not written.
 TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
     testsupport::TempDir dir;
