@@ -137,7 +137,12 @@ std::vector<std::string> ETSidecarArguments::exporting(const MediaType& type, co
 }
 
 std::vector<std::string> ETSidecarArguments::mappedToXMP(const TagStorage& storage, bool withBlock) {
-    std::vector<std::string> arguments{"-tagsfromfile", "@"};
+    return mappedFrom("@", storage, withBlock);
+}
+
+std::vector<std::string> ETSidecarArguments::mappedFrom(const std::string& source, const TagStorage& storage,
+                                                        bool withBlock) {
+    std::vector<std::string> arguments{"-tagsfromfile", source};
     const auto& binaries = ETSettings::shared().binariesFolderURL();
     for (const char* mapping : {"exif2xmp.args", "iptc2xmp.args", "gps2xmp.args"})
         arguments.insert(arguments.end(), {"-@", (binaries / mapping).string()});
@@ -156,10 +161,9 @@ std::vector<std::string> ETSidecarArguments::completing(const MediaType& type, c
         if (storage.isFolder() || keepsEXIFBlock(storage.source().url()) ||
             !storage.originalStreams().contains(TagStream::streamXMP()))
             return {};
-        auto mapped = mappedToXMP(storage, false);
-        mapped[1] = storage.source().url().string();
         // The export's "-b" copies the values of "@" unconverted; a file named is read with the command's own
         // conversion, which "-n" makes the same, as the import compares them with its own mapping of the file.
+        auto mapped = mappedFrom(storage.source().url().string(), storage, false);
         mapped.insert(mapped.begin(), {"-wm", "cg", "-n"});
         return mapped;
     }
