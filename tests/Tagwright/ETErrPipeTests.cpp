@@ -37,6 +37,7 @@ TEST(ETErrPipe, RecognisesTheToolsLines) {
         {"======== /p/a.jpg [x/4]\n", {Log::unknownLog("======== /p/a.jpg [x/4]\n")}},
         {"Nothing changed in /p/a.jpg\n", {Log::noChanges("/p/a.jpg")}},
         {"Error: Nothing to write - /p/a b.jpg  \n", {Log::nothingToWrite("/p/a b.jpg  ")}},
+        {"Error: Nothing written - /p/a.heic\n", {Log::nothingToWrite("/p/a.heic")}},
         {"'/p/a.jpg' --> '/q/b.jpg'\n", {Log::fileMoved("/p/a.jpg", "/q/b.jpg")}},
         {"'' --> '/q/b.jpg'\n", {Log::fileMoved("", "/q/b.jpg")}},
         {"Error: No ICC information to write - /p/a.jpg\n", {Log::iccNoInformationToWrite("/p/a.jpg")}},

@@ -64,7 +64,8 @@ bool ETErrPipe::decodeNoChangesInFile(const std::string& line) {
 }
 
 bool ETErrPipe::decodeNothingToWrite(const std::string& line) {
-    return recogniseFileLine(line, 'E', "^Error:\\sNothing\\sto\\swrite\\s-\\s(.+)\\s*$",
+    // A new EXV file that would hold nothing is "Nothing written" in the tool's words.
+    return recogniseFileLine(line, 'E', "^Error:\\sNothing\\s(?:to\\swrite|written)\\s-\\s(.+)\\s*$",
                              ETOutput::ProcessLog::nothingToWrite);
 }
 

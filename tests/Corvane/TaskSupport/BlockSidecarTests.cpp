@@ -55,7 +55,7 @@ std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::st
 // A listing of the tool's without the positions of the file's data, which it lays out anew on every write.
 std::string withoutOffsets(const std::string& listed) {
     static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart",
-                                               "MediaDataOffset"};
+                                               "MediaDataOffset", "JpgFromRawStart"};
     std::istringstream lines(listed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
@@ -168,6 +168,47 @@ TEST(BlockSidecars, ARawFilesOwnSidecarImportedBackLeavesItAsItWas) {
     }
 }
 
+// No sidecar holds the extended part of a JPEG's XMP (a camera's large XMP values beyond the first segment): the
+// file's own sidecar of each kind imported back leaves it in the file.
+TEST(BlockSidecars, AnExtendedXMPPartNoSidecarHoldsStaysInTheFile) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("Google.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Google.jpg")));
+    const auto original = testsupport::readFile(file);
+    const auto before = listing(file);
+    ASSERT_NE(before.find("HdrPlusMakernote"), std::string::npos);
+    for (const std::string type : {"exif", "mie", "exv", "xmp"}) {
+        SCOPED_TRACE(type);
+        const auto folder = dir / type;
+        const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
+        const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
+        EXPECT_EQ(changedLines(before, listing(file)), Strings{});
+        dir.write(file.filename().string(), original);
+    }
+}
+
+// An XMP sidecar of nothing but tags the tool only reads (a namespace it does not know) is named with its file as
+// holding nothing to import, and leaves the file as it was.
+TEST(BlockSidecars, AnXMPSidecarOfNoWritableTagIsNamed) {
+    testsupport::TempDir dir;
+    const auto other = carriedFile(dir, "other.jpg", testsupport::tinyJpeg());
+    const auto file = dir.write("Google.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Google.jpg")));
+    const auto original = testsupport::readFile(file);
+    // Its own XMP sidecar holds the packet alone, without the extended part.
+    testsupport::exiftool(
+        {"-q", "-o", (dir / "Google.XMP").string(), "-tagsfromfile", file.string(), "-xmp", file.string()});
+    testsupport::exiftool(
+        {"-q", "-o", (dir / "other.XMP").string(), "-tagsfromfile", other.string(), "-xmp", other.string()});
+    SyncSidecarFilesTask::Settings settings(tasktest::readEditors({other, file}));
+    settings.action = SyncSidecarFilesTask::Action::importSidecar;
+    settings.sidecarType = "xmp";
+    EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(settings)),
+              Strings{(dir / "Google.XMP").string() + " holds no tag that can be written into " + file.string() +
+                      ": nothing is imported"});
+    EXPECT_EQ(testsupport::readFile(file), original);
+}
+
 // A picture named as a sidecar of each kind is refused and named, and the file is not written.
 TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
     testsupport::TempDir dir;
@@ -184,5 +225,56 @@ TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
             << messages.front();
         EXPECT_EQ(testsupport::readFile(file), original);
         std::filesystem::remove(sidecar);
+    }
+}
+
+// The XMP sidecar of a raw file that holds an XMP packet carries the packet and, where it lacks them, the file's
+// EXIF, IPTC and GPS values by the standard mapping, the packet's own value winning; imported back into the file, it
+// leaves the file as it was.
+TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheMappedValuesItsXMPLacks) {
+    testsupport::TempDir dir;
+    struct Case {
+        std::string name;
+        std::string contents;
+        std::vector<std::string> asked;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"Nikon.nef",
+         testsupport::readFile(testsupport::sharedFixture("carried/Nikon.nef")),
+         {"-XMP-dc:Subject", "-XMP-photoshop:City", "-XMP-dc:Description", "-XMP-tiff:Model"},
+         "harbour\nOttawa\nA caption\nNIKON D70\n"},
+        {"CanonRaw.cr2",
+         testsupport::readFile(testsupport::sharedFixture("carried/CanonRaw.cr2")),
+         {"-XMP-dc:Subject", "-XMP-photoshop:City", "-XMP-tiff:Model", "-XMP-exif:DateTimeOriginal"},
+         "harbour\nOttawa\nCanon EOS 350D DIGITAL\n2005:08:03 18:59:18\n"},
+        {"picture.tif",
+         testsupport::packBitsTiff(),
+         {"-XMP-dc:Subject", "-XMP-photoshop:City", "-XMP-tiff:Artist", "-XMP-exif:GPSLatitude#"},
+         "harbour\nOttawa\nAnna\n46.2011667\n"},
+    };
+    for (const auto& [name, contents, asked, expected] : cases) {
+        SCOPED_TRACE(name);
+        const auto file = dir.write(name, contents);
+        testsupport::exiftool({"-q", "-m", "-overwrite_original", "-XMP-dc:Subject=harbour",
+                               "-XMP-photoshop:City=Ottawa", "-IPTC:City=Kingston", "-EXIF:Artist=Anna",
+                               "-EXIF:GPSLatitude=46.2011667", "-EXIF:GPSLatitudeRef=N", file.string()});
+        const auto before = listing(file);
+        const auto folder = dir / (name + "-sidecars");
+        const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, "xmp", folder))), Strings{});
+        auto arguments = asked;
+        arguments.insert(arguments.begin(), "-s3");
+        arguments.push_back((folder / (file.stem().string() + ".XMP")).string());
+        EXPECT_EQ(testsupport::exiftool(arguments), expected);
+        ExportTagValuesTask::Settings values(tasktest::readEditors({file}));
+        values.sidecarType = "xmp";
+        values.destinationURL = folder / "values";
+        EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(values)), Strings{});
+        EXPECT_EQ(listing(folder / "values" / (file.stem().string() + ".xmp")), listing(arguments.back()))
+            << "both exports give one sidecar";
+        const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, "xmp", folder))), Strings{});
+        EXPECT_EQ(changedLines(before, listing(file)), Strings{});
     }
 }

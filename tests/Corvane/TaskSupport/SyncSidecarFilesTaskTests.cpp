@@ -396,6 +396,23 @@ TEST(SyncSidecarFilesTask, BothXMPSidecarsHoldTheFilesXMPOrItsValuesInTheirOwnNa
     EXPECT_EQ(nothing.syncErrors, Strings{plain.string() + " is not exported: it holds nothing for the XMP sidecar"});
 }
 
+// A picture of nothing but its own structure (a HEIC image's items) holds nothing for a block sidecar of any kind:
+// both exports name it so, in their own words for every kind, the tool's for EXV ("Nothing written") included.
+TEST(SyncSidecarFilesTask, AFileOfNoBlockOfTheKindIsNamedAsHoldingNothing) {
+    testsupport::TempDir dir;
+    const auto file =
+        dir.write("picture.heic", testsupport::readFile(testsupport::sharedFixture("carried/QuickTime.heic")));
+    for (const std::string type : {"exif", "mie", "exv", "xmp"}) {
+        SCOPED_TRACE(type);
+        const BothSidecars sidecars(tasktest::readEditors({file}).front(), type, dir / type);
+        const Strings named{file.string() + " is not exported: it holds nothing for the " +
+                            MediaType::type(type)->format() + " sidecar"};
+        EXPECT_EQ(sidecars.valueErrors, named);
+        EXPECT_EQ(sidecars.syncErrors, named);
+        EXPECT_FALSE(std::filesystem::exists(sidecars.synced));
+    }
+}
+
 // The XMP sidecar of a file without XMP holds its values by the tool's mapping; imported back, those that only
 // restate the file's own values are left out, and the rest written.
 TEST(SyncSidecarFilesTask, AnXMPSidecarImportLeavesOutWhatOnlyRestatesTheFilesValues) {

@@ -102,10 +102,13 @@ void valueSidecars(PathRun& run, const std::string& kind, const std::string& ext
     }
 }
 
-// What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes.
+// What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes, and of a sidecar
+// that holds nothing the tool can write back (an XMP packet of namespaces it only reads).
 bool holdsNothingForTheSidecar(const std::string& message) {
     return message.find(": it holds nothing for the ") != std::string::npos ||
-           (message.find(" sidecar in ") != std::string::npos && message.ends_with(": nothing is imported"));
+           ((message.find(" sidecar in ") != std::string::npos ||
+             message.find(" holds no tag that can be written into ") != std::string::npos) &&
+            message.ends_with(": nothing is imported"));
 }
 
 // Sidecars > Export of the kind beside every copy, then Sidecars > Import of it.

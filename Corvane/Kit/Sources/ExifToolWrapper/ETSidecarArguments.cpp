@@ -96,6 +96,15 @@ bool holdsMakerNotePreview(const TagStorage& storage) {
     });
 }
 
+/// Whether the storage's XMP goes on in an extended part (a JPEG's packet over the size of a segment), which the
+/// tool's XMP block leaves out.
+bool holdsExtendedXMP(const TagStorage& storage) {
+    const auto names = storage.currentTagNames();
+    return std::any_of(names.begin(), names.end(), [](const TagName& name) {
+        return name.stream == TagStream::streamXMP() && name.key == TagKey("HasExtendedXMP");
+    });
+}
+
 } // namespace
 
 std::vector<std::string> ETSidecarArguments::exporting(const MediaType& type, const TagStorage& storage) {
@@ -128,7 +137,12 @@ std::vector<std::string> ETSidecarArguments::exporting(const MediaType& type, co
 }
 
 std::vector<std::string> ETSidecarArguments::mappedToXMP(const TagStorage& storage, bool withBlock) {
-    std::vector<std::string> arguments{"-tagsfromfile", "@"};
+    return mappedFrom("@", storage, withBlock);
+}
+
+std::vector<std::string> ETSidecarArguments::mappedFrom(const std::string& source, const TagStorage& storage,
+                                                        bool withBlock) {
+    std::vector<std::string> arguments{"-tagsfromfile", source};
     const auto& binaries = ETSettings::shared().binariesFolderURL();
     for (const char* mapping : {"exif2xmp.args", "iptc2xmp.args", "gps2xmp.args"})
         arguments.insert(arguments.end(), {"-@", (binaries / mapping).string()});
@@ -141,6 +155,18 @@ std::vector<std::string> ETSidecarArguments::mappedToXMP(const TagStorage& stora
 }
 
 std::vector<std::string> ETSidecarArguments::completing(const MediaType& type, const TagStorage& storage) {
+    // The tool replaces a raw file's mapped values with the XMP block it copies whole; "-wm cg" then makes only the
+    // tags the block lacks.
+    if (type.isFormat("XMP")) {
+        if (storage.isFolder() || keepsEXIFBlock(storage.source().url()) ||
+            !storage.originalStreams().contains(TagStream::streamXMP()))
+            return {};
+        // The export's "-b" copies the values of "@" unconverted; a file named is read with the command's own
+        // conversion, which "-n" makes the same, as the import compares them with its own mapping of the file.
+        auto mapped = mappedFrom(storage.source().url().string(), storage, false);
+        mapped.insert(mapped.begin(), {"-wm", "cg", "-n"});
+        return mapped;
+    }
     // The tool writes a maker note's preview only into maker notes that a file already holds.
     if (!copiesEXIFTags(type, storage) || !holdsMakerNotePreview(storage))
         return {};
@@ -165,7 +191,13 @@ std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, co
         // The file's maker notes take the sidecar's tags and preview one by one: the sidecar's block as a whole
         // would replace them with one that lacks what a sidecar cannot hold (the parts its offsets point to).
         arguments.insert(arguments.end(), {"--MakerNotes", "-MakerNotes:PreviewImage", "-IFD1:Compression#"});
-    if (!type.isFormat("EXIF"))
-        arguments.insert(arguments.end(), {"-iptc", "-xmp", "-icc_profile"});
+    if (!type.isFormat("EXIF")) {
+        arguments.push_back("-iptc");
+        // No sidecar holds an extended XMP part, which the block written whole would delete; tag by tag, the tool
+        // keeps it.
+        if (!holdsExtendedXMP(storage))
+            arguments.push_back("-xmp");
+        arguments.push_back("-icc_profile");
+    }
     return arguments;
 }

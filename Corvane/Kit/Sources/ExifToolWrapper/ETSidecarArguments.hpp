@@ -17,20 +17,26 @@ public:
     /// file: the blocks of the kind as they are; the tags of an EXV file and of the EXIF of a TIFF-based file (its
     /// EXIF is no block), each into the group it comes from, without the tags the tool gives a directory it makes
     /// where the file has none of them; the XMP block, or of a file without XMP its EXIF, IPTC and GPS values by the
-    /// tool's standard XMP mapping. Never the values of an embedded image, nor in XMP those of the EXIF thumbnail's
-    /// directory.
+    /// tool's standard XMP mapping (for a raw file, `completing` adds those its block lacks). Never the values of an
+    /// embedded image, nor in XMP those of the EXIF thumbnail's directory.
     static std::vector<std::string> exporting(const MediaType& type, const TagStorage& storage);
     /// What a command making an XMP file of the storage's file gives after "-o FILE", up to the file: its EXIF,
     /// IPTC and GPS values by the tool's standard XMP mapping (never the EXIF thumbnail's or an embedded image's),
     /// and `withBlock`, its XMP block instead where it has one.
     static std::vector<std::string> mappedToXMP(const TagStorage& storage, bool withBlock);
     /// What a second command writing into that sidecar gives, up to the sidecar, to copy what the tool leaves out of
-    /// a new file: the preview image of the file's maker notes where its EXIF was copied tag by tag. Empty when there
-    /// is nothing of the kind.
+    /// a new file: the preview image of the file's maker notes where its EXIF was copied tag by tag; in the XMP
+    /// sidecar of a raw file (whose EXIF is no block) with XMP, its EXIF, IPTC and GPS values by the standard mapping
+    /// where the XMP lacks them. Empty when there is nothing of the kind.
     static std::vector<std::string> completing(const MediaType& type, const TagStorage& storage);
     /// What a command writing the sidecar (a path or a tool pattern) into the storage's file gives, up to the file:
-    /// the sidecar's blocks whole where the file keeps them as blocks, its other tags by number, each into the group
-    /// it comes from, with those the tool copies only when asked and a colour profile as the block it is.
+    /// the sidecar's blocks whole where the file keeps them as blocks (but its XMP where the file's goes on in an
+    /// extended part, which no sidecar holds), its other tags by number, each into the group it comes from, with
+    /// those the tool copies only when asked and a colour profile as the block it is.
     static std::vector<std::string> importing(const MediaType& type, const TagStorage& storage,
                                               const std::string& sidecar);
+
+private:
+    /// `mappedToXMP` with the values taken from the source (a path, or "@" for the file written).
+    static std::vector<std::string> mappedFrom(const std::string& source, const TagStorage& storage, bool withBlock);
 };

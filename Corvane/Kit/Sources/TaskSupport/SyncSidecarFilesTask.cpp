@@ -96,14 +96,17 @@ struct Replacement {
 
 /// The messages of a job: one for each file of which an export made no sidecar while the tool named no error about
 /// it, as the value export names it (the tool, which says so only on some commands, found nothing to copy from a file
-/// there, or no file), and one for each sidecar the tool could not create, naming its folder; then the tool's other
-/// error lines as one.
+/// there, or no file), one for each sidecar the tool could not create, naming its folder, and one for each imported
+/// sidecar the tool could write nothing of; then the tool's other error lines as one.
 std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
                                      const std::string& format) {
     std::map<std::string, const Command*> exported;
+    std::map<std::string, const Command*> imported;
     for (const auto& command : commands)
         if (command.output)
             exported.emplace(command.storage.source().url().string(), &command);
+        else if (command.sidecar)
+            imported.emplace(command.sidecar->string(), &command);
     std::set<std::string> named;
     std::string others;
     std::vector<std::string> messages;
@@ -112,6 +115,14 @@ std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<C
         static const std::string nothingCopied = "Warning: No writable tags set from ";
         if (line.starts_with(nothingCopied) && exported.contains(line.substr(nothingCopied.size())))
             continue;
+        // A sidecar of tags the tool only reads (the XMP of a namespace it does not know) leaves its file as it was.
+        if (const auto sidecar =
+                imported.find(line.starts_with(nothingCopied) ? line.substr(nothingCopied.size()) : "");
+            sidecar != imported.end()) {
+            messages.push_back(TL("SyncSidecarFilesTaskSidecarHoldsNothingWritable", sidecar->first,
+                                  sidecar->second->storage.source().url().string()));
+            continue;
+        }
         const auto source = std::find_if(exported.begin(), exported.end(),
                                          [&](const auto& each) { return line.ends_with(" - " + each.first); });
         if (source != exported.end()) {
@@ -184,10 +195,8 @@ SyncSidecarFilesTask::ProcessError::sidecarFolderIsInvalid(const std::filesystem
     return ProcessError(TL("SyncSidecarFilesTaskSidecarFolderIsInvalid", folder.string()));
 }
 
-SyncSidecarFilesTask::ProcessError
-SyncSidecarFilesTask::ProcessError::sidecarIsOfAnotherKind(const std::filesystem::path& file,
-                                                           const std::filesystem::path& sidecar,
-                                                           const std::string& format) {
+SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsOfAnotherKind(
+    const std::filesystem::path& file, const std::filesystem::path& sidecar, const std::string& format) {
     return ProcessError(TL("SyncSidecarFilesTaskSidecarIsOfAnotherKind", sidecar.string(), format, file.string()));
 }
 
