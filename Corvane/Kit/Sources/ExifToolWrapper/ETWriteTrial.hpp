@@ -13,8 +13,9 @@ class ETWriteTrial {
 public:
     using Refusals = std::map<std::filesystem::path, std::vector<TagName>>;
 
-    /// The written values of each file storage (by its source location) that its copy lacks once written: those
-    /// the file cannot take (a JFIF segment beside an Adobe one, EXIF the format cannot make). Folders, and files
+    /// The written values of each file storage (by its source location) that its copy lacks once written, or holds
+    /// as other numbers: those the file cannot take (a JFIF segment beside an Adobe one, EXIF the format cannot
+    /// make, a document's JFIF resolution, a fraction in an integer). Folders, and files
     /// whose copy could not be made or written at all, give none.
     static Refusals refusedValues(const std::vector<TagStorage>& storages);
 };
