@@ -383,8 +383,8 @@ TEST(PastedValuesRoundTripSidecar, AFilesOwnTagsPastedBackNameNoLoss) {
 }
 
 // A raw file's tags pasted onto a copy of another raw file stripped of its tags: the CFA pattern, which ExifTool
-// writes, arrives as the source holds it; the TIFF-EP standard ID, which no file takes, is named as left out.
-TEST(PastedValuesRoundTripSidecar, ARawFilesCFAPatternArrivesAndItsStandardIDIsNamed) {
+// writes, arrives as the source holds it and is not named as left out.
+TEST(PastedValuesRoundTripSidecar, ARawFilesCFAPatternArrivesAsTheSourceHoldsIt) {
     testsupport::TempDir dir;
     const auto source = dir / "Nikon.nef";
     std::filesystem::copy_file(testsupport::sharedFixture("carried/Nikon.nef"), source);
@@ -394,15 +394,12 @@ TEST(PastedValuesRoundTripSidecar, ARawFilesCFAPatternArrivesAndItsStandardIDIsN
     const auto sourceEditor = tasktest::readEditors({source}).front();
     const auto targetEditor = tasktest::readEditors({target}).front();
     const TagName pattern("EXIF", "CFAPattern");
-    const TagName standard("EXIF", "TIFF-EPStandardID");
     ASSERT_TRUE(sourceEditor->currentValue(pattern));
-    ASSERT_TRUE(sourceEditor->currentValue(standard));
-    ASSERT_FALSE(targetEditor->currentValue(standard));
+    ASSERT_FALSE(targetEditor->currentValue(pattern));
     ImportedValues::Refusals refused;
     pasted([&] { copyTags({sourceEditor}, TagStream::allCases()); },
            [&] { refused = PasteTagsTask::paste({targetEditor}, false, true); });
     const auto& leftOut = refused[targetEditor.get()];
-    EXPECT_NE(std::find(leftOut.begin(), leftOut.end(), standard), leftOut.end());
     EXPECT_EQ(std::find(leftOut.begin(), leftOut.end(), pattern), leftOut.end());
     EXPECT_EQ(targetEditor->writtenValue(pattern), sourceEditor->currentValue(pattern));
     EXPECT_EQ(tasktest::save({targetEditor}), tasktest::Strings{});

@@ -25,15 +25,7 @@ bool describesOwnPicture(const TagName& name) {
     if (name.stream == TagStream::streamFile())
         return false;
     const TagItem* catalogued = TagItem::item(name);
-    if (!catalogued)
-        return false;
-    // The positions and sizes of the data of an EXIF file (its strips, tiles and raw data), which the tool lays
-    // out itself.
-    const auto& key = name.key.rawValue;
-    const bool locatesData = name.stream == TagStream::streamEXIF() && !catalogued->isWritable &&
-                             (key.ends_with("Offset") || key.ends_with("Offsets") || key.ends_with("ByteCount") ||
-                              key.ends_with("ByteCounts"));
-    return catalogued->isUnsafeToCopy() || catalogued->isProtected() || locatesData;
+    return catalogued && (catalogued->isUnsafeToCopy() || catalogued->isProtected());
 }
 
 bool isTakenFromAnotherFile(const TagName& name) {

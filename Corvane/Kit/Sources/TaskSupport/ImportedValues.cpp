@@ -20,16 +20,6 @@ bool takesValues(const TagName& name) {
     return tagItem && tagItem->isWritable && !tagItem->isProtected();
 }
 
-// Whether a value given for the tag is one no file takes that travels between files tag by tag: of the EXIF, IPTC
-// and XMP tags, one the catalogue holds as not writable (EXIF's TIFF-EPStandardID). Other streams travel as a block
-// (maker notes) or belong to the file (its format's own tags, its colour profile).
-bool isUnwritableValue(const TagName& name) {
-    const auto* tagItem = item(name);
-    return tagItem && !tagItem->isWritable &&
-           (name.stream == TagStream::streamEXIF() || name.stream == TagStream::streamIPTC() ||
-            name.stream == TagStream::streamXMP());
-}
-
 // Whether the empty text is a value a file without the tag loses: an empty list holds what no list holds.
 bool isLostEmptyText(const TagName& name) {
     const auto* tagItem = item(name);
@@ -74,12 +64,6 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
         for (const auto& [name, value] : share.values) {
             if (isLeftOut(name))
                 continue;
-            if (isUnwritableValue(name)) {
-                if (const auto current = editor.currentValue(name);
-                    !value.empty() && current != value && !readsAsHeldValue(name, value, current))
-                    notHeld.push_back(name);
-                continue;
-            }
             if (value.empty()) {
                 if (editor.currentValue(name))
                     cleared.push_back(name);
