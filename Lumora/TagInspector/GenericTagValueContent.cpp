@@ -1,5 +1,6 @@
 #include "Lumora/TagInspector/GenericTagValueContent.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/TagInspector/TagItemNotes.hpp"
 
@@ -16,7 +17,9 @@ ContentValue genericContentFromTagValue(const TagValueTableRowValue& row) {
         [&](const auto& string) {
             using Case = std::decay_t<decltype(string)>;
             if constexpr (std::is_same_v<Case, MultiValuedString::Single>) {
-                content.item = ContentValue::Item::text(string.value);
+                // A list shows its elements as the file holds them, not its text's escapes.
+                content.item =
+                    ContentValue::Item::text(row.tagItem.isList ? ListText::shown(string.value) : string.value);
             } else if constexpr (std::is_same_v<Case, MultiValuedString::Multiple>) {
                 content.item = ContentValue::Item::text(TL("EditionViewTagMuliValueTitle"));
                 content.mode = Mode::placeholder();

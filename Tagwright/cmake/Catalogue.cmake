@@ -54,14 +54,15 @@ add_custom_command(
     COMMENT "Generating the tag localisation tables from exiftool -listx"
     VERBATIM)
 
-# The tags the installed tool protects, from its listing with flags.
-set(catalogue_protected ${catalogue_generated}/TagItemProtectedNames.cpp)
+# The tags the installed tool protects, and the unsafe ones it writes as safe tags, from its listing with flags.
+set(catalogue_protected ${catalogue_generated}/TagItemProtectedNames.cpp
+    ${catalogue_generated}/TagItemSafelyWrittenNames.cpp)
 add_custom_command(
     OUTPUT ${catalogue_protected}
     COMMAND Python3::Interpreter ${catalogue_generator} protected ${catalogue_data} ${TAGWRIGHT_CATALOGUE_EXIFTOOL}
         ${CMAKE_CURRENT_BINARY_DIR}
     DEPENDS ${catalogue_generator} ${catalogue_inputs} ${TAGWRIGHT_CATALOGUE_EXIFTOOL}
-    COMMENT "Generating the list of protected tags from exiftool -listx -f"
+    COMMENT "Generating the lists of protected and safely written tags from exiftool -listx -f"
     VERBATIM)
 
 # The generated sources are constant tables and one-line accessors: optimising them gains nothing at run time and

@@ -15,7 +15,9 @@
 
   generate_catalogue.py protected CATALOGUE EXIFTOOL OUTPUT
       Runs `EXIFTOOL -listx -f` and writes OUTPUT/Kit/Generated/TagItemProtectedNames.cpp: the "Stream:Key" names of
-      the catalogue items that the tool flags "Protected" (it sets them itself and writes none it is given), sorted.
+      the catalogue items that the tool flags "Protected" (it sets them itself and writes none it is given), sorted;
+      and OUTPUT/Kit/Generated/TagItemSafelyWrittenNames.cpp: those of the items flagged unsafe that the tool writes
+      as a safe tag of their stream's group, sorted.
 
 Files are rewritten only when their content changes, so an unchanged stream is not compiled again.
 """
@@ -262,24 +264,11 @@ def generate_localization(catalogue, exiftool, output, stamp):
         pass
 
 
-def generate_protected(catalogue, exiftool, output):
-    keys = {stream: {item['key'] for item in items} for stream, _, items in read_catalogue(catalogue)}
-    names = set()
-    for table in ElementTree.fromstring(tool_listing(exiftool, '-f')).iter('table'):
-        module = table.get('name').split('::')[0]
-        for tag in table.findall('tag'):
-            if 'Protected' not in (tag.get('flags') or '').split(','):
-                continue
-            family0 = tag.get('g0', table.get('g0'))
-            family1 = tag.get('g1', table.get('g1'))
-            # As the localisation tables find a tag's stream, and then by the table's module, under which the maker
-            # tables whose family 1 is only "MakerNotes" (Canon's preview image) have their stream.
-            for stream in (family1 if family0 == 'MakerNotes' else family0, family1, module):
-                if tag.get('name') in keys.get(stream, ()):
-                    names.add(stream + ':' + tag.get('name'))
+def names_source(struct, names):
+    """A generated source whose `struct::sorted()` gives the "Stream:Key" names, in byte order."""
     lines = ['// Generated from the installed tool\'s listing; do not edit.', '',
-             '#include "Tagwright/Kit/TagItems/TagItemProtectedNames.hpp"', '',
-             'std::span<const std::string_view> TagItemProtectedNames::sorted() {']
+             '#include "Tagwright/Kit/TagItems/%s.hpp"' % struct, '',
+             'std::span<const std::string_view> %s::sorted() {' % struct]
     if names:
         lines.append('    static constexpr std::string_view names[] = {')
         lines += ['        %s,' % cpp_string(name) for name in sorted(names, key=lambda name: name.encode('utf-8'))]
@@ -287,7 +276,38 @@ def generate_protected(catalogue, exiftool, output):
     else:
         lines.append('    return {};')
     lines += ['}', '']
-    write_if_changed(os.path.join(output, 'Kit', 'Generated', 'TagItemProtectedNames.cpp'), '\n'.join(lines))
+    return '\n'.join(lines)
+
+
+def generate_protected(catalogue, exiftool, output):
+    streams = read_catalogue(catalogue)
+    keys = {stream: {item['key'] for item in items} for stream, _, items in streams}
+    unsafe = {stream + ':' + item['key'] for stream, _, items in streams for item in items if item['isUnsafe'] == '1'}
+    names = set()
+    safely_written = set()
+    for table in ElementTree.fromstring(tool_listing(exiftool, '-f')).iter('table'):
+        module = table.get('name').split('::')[0]
+        for tag in table.findall('tag'):
+            flags = (tag.get('flags') or '').split(',')
+            family0 = tag.get('g0', table.get('g0'))
+            family1 = tag.get('g1', table.get('g1'))
+            # An unsafe item of which the tool writes a tag of its stream's group as a safe one: the catalogue
+            # flags a name unsafe where one of the tool's tables does (EXIF's CFAPattern in a Panasonic raw file's
+            # own directory), not only where the tool never copies it.
+            if tag.get('writable') == 'true' and 'Unsafe' not in flags and 'Protected' not in flags and \
+                    family0 + ':' + tag.get('name') in unsafe:
+                safely_written.add(family0 + ':' + tag.get('name'))
+            if 'Protected' not in flags:
+                continue
+            # As the localisation tables find a tag's stream, and then by the table's module, under which the maker
+            # tables whose family 1 is only "MakerNotes" (Canon's preview image) have their stream.
+            for stream in (family1 if family0 == 'MakerNotes' else family0, family1, module):
+                if tag.get('name') in keys.get(stream, ()):
+                    names.add(stream + ':' + tag.get('name'))
+    generated = os.path.join(output, 'Kit', 'Generated')
+    write_if_changed(os.path.join(generated, 'TagItemProtectedNames.cpp'), names_source('TagItemProtectedNames', names))
+    write_if_changed(os.path.join(generated, 'TagItemSafelyWrittenNames.cpp'),
+                     names_source('TagItemSafelyWrittenNames', safely_written))
 
 
 def main(arguments):

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -379,4 +380,31 @@ TEST(PastedValuesRoundTripSidecar, AFilesOwnTagsPastedBackNameNoLoss) {
                     cleared += written.rawValue() + " ";
             EXPECT_EQ(cleared, "");
         }
+}
+
+// A raw file's tags pasted onto a copy of another raw file stripped of its tags: the CFA pattern, which ExifTool
+// writes, arrives as the source holds it and is not named as left out.
+TEST(PastedValuesRoundTripSidecar, ARawFilesCFAPatternArrivesAsTheSourceHoldsIt) {
+    testsupport::TempDir dir;
+    const auto source = dir / "Nikon.nef";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/Nikon.nef"), source);
+    const auto target = dir / "stripped.dng";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/DNG.dng"), target);
+    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-all=", target.string()});
+    const auto sourceEditor = tasktest::readEditors({source}).front();
+    const auto targetEditor = tasktest::readEditors({target}).front();
+    const TagName pattern("EXIF", "CFAPattern");
+    ASSERT_TRUE(sourceEditor->currentValue(pattern));
+    ASSERT_FALSE(targetEditor->currentValue(pattern));
+    ImportedValues::Refusals refused;
+    pasted([&] { copyTags({sourceEditor}, TagStream::allCases()); },
+           [&] { refused = PasteTagsTask::paste({targetEditor}, false, true); });
+    const auto& leftOut = refused[targetEditor.get()];
+    EXPECT_EQ(std::find(leftOut.begin(), leftOut.end(), pattern), leftOut.end());
+    EXPECT_EQ(targetEditor->writtenValue(pattern), sourceEditor->currentValue(pattern));
+    EXPECT_EQ(tasktest::save({targetEditor}), tasktest::Strings{});
+    const auto printed = [](const std::filesystem::path& file) {
+        return testsupport::exiftool({"-s3", "-n", "-ExifIFD:CFAPattern", file.string()});
+    };
+    EXPECT_EQ(printed(target), printed(source));
 }

@@ -1,6 +1,7 @@
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include "Tagwright/Kit/TagItems/TagItemProtectedNames.hpp"
+#include "Tagwright/Kit/TagItems/TagItemSafelyWrittenNames.hpp"
 #include "Tagwright/Kit/TagItems/TagItemTexts.hpp"
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
@@ -8,6 +9,12 @@
 #include <string_view>
 
 namespace {
+
+// Whether the generated names, in byte order, hold the tag's.
+bool listsName(std::span<const std::string_view> sorted, const TagName& name) {
+    const std::string text = name.rawValue();
+    return std::binary_search(sorted.begin(), sorted.end(), std::string_view(text));
+}
 
 std::optional<std::size_t> positionIn(const std::vector<std::string>& choices, std::string_view text) {
     const auto found =
@@ -57,9 +64,11 @@ const std::vector<std::string>& TagItem::localizedChoices() const {
 }
 
 bool TagItem::isProtected() const {
-    const auto names = TagItemProtectedNames::sorted();
-    const std::string text = name.rawValue();
-    return std::binary_search(names.begin(), names.end(), std::string_view(text));
+    return listsName(TagItemProtectedNames::sorted(), name);
+}
+
+bool TagItem::isUnsafeToCopy() const {
+    return isUnsafe && !listsName(TagItemSafelyWrittenNames::sorted(), name);
 }
 
 std::optional<std::size_t> TagItem::indexOfChoice(const std::string& value) const {

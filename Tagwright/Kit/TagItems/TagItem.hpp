@@ -63,6 +63,9 @@ struct TagItem {
 
     /// The tool flags the tag "Protected": it sets the tag itself and writes no value it is given for it.
     bool isProtected() const;
+    /// The tool copies no value of the tag from another file: the catalogue flags it unsafe, and the tool writes no
+    /// tag of its name in its stream's group as a safe one (`TagItemSafelyWrittenNames`).
+    bool isUnsafeToCopy() const;
 
     /// The position of a raw value among the choices: an exact match, else the longest prefix of the value
     /// that ends before a blank, then a ".", then a "," and is a choice. The empty value is never cut.

@@ -259,3 +259,15 @@ TEST(CleanTagValuesTask, RefusedPhotosAccessTouchesNoEditor) {
     EXPECT_EQ(file->originalValue(artist), "Ann");
     EXPECT_EQ(photos.library->changeCount(), 0u);
 }
+
+// A clean that finds nothing to delete is no error ("Nothing changed" is the tool's notice): the file stays as it was.
+TEST(CleanTagValuesTask, ACleanThatFindsNothingToDeleteNamesNoError) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("plain.jpg", testsupport::tinyJpeg());
+    const auto before = testsupport::readFile(file);
+    CleanTagValuesTask::Settings settings(tasktest::readEditors({file}));
+    settings.streams = {TagStream{"XMP"}, TagStream{"IPTC"}};
+    const auto task = tasktest::performed<CleanTagValuesTask>(std::move(settings));
+    EXPECT_EQ(tasktest::errorTexts(*task), Strings{});
+    EXPECT_EQ(testsupport::readFile(file), before);
+}

@@ -157,6 +157,62 @@ TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersI
     }
 }
 
+namespace {
+
+/// A PDF of one empty page, with its cross-reference table.
+std::string onePagePdf() {
+    const std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                           "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                           "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] >>"};
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const auto table = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const auto offset : offsets) {
+        const auto digits = std::to_string(offset);
+        pdf += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+} // namespace
+
+// The trial sees what a file reads back otherwise (a PDF's JFIF resolution, a fraction in an integer): it is named as
+// left out, and the save writes the rest.
+TEST(ImportTagValuesTask, ValuesAFileReadsBackOtherwiseAreLeftOutAndTheRestSaved) {
+    testsupport::TempDir dir;
+    const auto jpeg = testsupport::taggedTinyJpeg(
+        dir, "source.jpg", {"-JFIF:XResolution=144", "-JFIF:YResolution=144", "-XMP:Title=Harbour"});
+    const auto sidecar =
+        dir.write("values.json", R"({"EXIF": {"FocalLengthIn35mmFormat": 2.5}, "XMP": {"Title": "Harbour"}})");
+    struct Case {
+        std::filesystem::path source;
+        std::filesystem::path target;
+        std::string leftOut;
+    };
+    const std::vector<Case> cases{
+        {jpeg, dir.write("document.pdf", onePagePdf()), "JFIF:ResolutionUnit, JFIF:XResolution, JFIF:YResolution"},
+        {sidecar, dir.write("target.jpg", testsupport::tinyJpeg()), "EXIF:FocalLengthIn35mmFormat"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.target.string());
+        const auto editor = tasktest::readEditors({example.target}).front();
+        const auto task = performed<ImportTagValuesTask>(importOf(example.source, {editor}));
+
+        EXPECT_EQ(errorTexts(*task),
+                  Strings{example.target.string() + " cannot hold " + example.leftOut + ": these values are left out"});
+        EXPECT_EQ(editor->writtenTagNames(), std::vector<TagName>{xmpTitle});
+        EXPECT_EQ(tasktest::save({editor}), Strings{});
+        EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP:Title", example.target.string()}), "Harbour\n");
+    }
+}
+
 TEST(ImportTagValuesTask, CSVRowsOfTheWrongShapeAreReportedAndTheOthersImported) {
     testsupport::TempDir dir;
     const auto sidecar = dir.write("values.csv", "EXIF:Artist,csv\nXMP:Title,a,b\nIPTC:ObjectName,object");

@@ -14,12 +14,12 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTrackDateShifts.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
-#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
@@ -299,8 +299,8 @@ struct ETTagStorageWriter::Outcome {
     std::string jobErrors;
     /// The tool's warnings about each file, told with its failure.
     std::map<std::filesystem::path, std::string> warnings;
-    /// The values each file lacked when read back.
-    std::map<std::filesystem::path, std::vector<TagName>> missing;
+    /// The values each file lacked, or held as other numbers, when read back.
+    std::map<std::filesystem::path, std::vector<TagName>> unheld;
     /// The files that hold their values, as read back.
     std::map<std::filesystem::path, TagStorage> readBack;
 
@@ -323,8 +323,8 @@ bool ETTagStorageWriter::toolStopped() const {
     return atomic_.read([&] { return nonAtomicStopped_; });
 }
 
-std::map<std::filesystem::path, std::vector<TagName>> ETTagStorageWriter::missingValues() const {
-    return atomic_.read([&] { return nonAtomicMissing_; });
+std::map<std::filesystem::path, std::vector<TagName>> ETTagStorageWriter::unheldValues() const {
+    return atomic_.read([&] { return nonAtomicUnheld_; });
 }
 
 std::map<std::filesystem::path, TagStorage> ETTagStorageWriter::readBackStorages() const {
@@ -342,7 +342,7 @@ void ETTagStorageWriter::write() {
         nonAtomicSaved_.clear();
         nonAtomicReplacedFolderFiles_.clear();
         nonAtomicStopped_ = false;
-        nonAtomicMissing_.clear();
+        nonAtomicUnheld_.clear();
         nonAtomicReadBack_.clear();
     });
     if (settings_.onStartHandler)
@@ -548,7 +548,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         nonAtomicSaved_ = outcome.saved;
         nonAtomicReplacedFolderFiles_ = replacement.replacedFolderFiles();
         nonAtomicStopped_ = outcome.stopped;
-        nonAtomicMissing_ = outcome.missing;
+        nonAtomicUnheld_ = outcome.unheld;
         nonAtomicReadBack_ = std::move(outcome.readBack);
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
@@ -797,7 +797,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
             const auto* catalogued = item(name);
             if (!held) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
-                outcome.missing[storage->source().url()].push_back(name);
+                outcome.unheld[storage->source().url()].push_back(name);
             } else if (isIPTCText(name) && *held != text) {
                 misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
                            quotedExcerpt(text);
@@ -810,6 +810,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
             } else if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false) {
                 // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
                 otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;
+                outcome.unheld[storage->source().url()].push_back(name);
             }
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.

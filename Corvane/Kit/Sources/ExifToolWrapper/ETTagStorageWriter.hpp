@@ -95,8 +95,9 @@ public:
     /// Whether the tool of the last write ended before it had finished every file.
     bool toolStopped() const;
     /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
-    /// was read back, or held as another moment (a date the tool wrote in its own form).
-    std::map<std::filesystem::path, std::vector<TagName>> missingValues() const;
+    /// was read back, held as other numbers than those given, or held as another moment (a date the tool wrote in
+    /// its own form).
+    std::map<std::filesystem::path, std::vector<TagName>> unheldValues() const;
     /// With `checksWrittenValues`: each file (by source location) of the last write that holds its values, as its
     /// read-back found it, read as an editor reads its file.
     std::map<std::filesystem::path, TagStorage> readBackStorages() const;
@@ -145,6 +146,6 @@ private:
     std::vector<std::filesystem::path> nonAtomicSaved_;
     std::vector<std::filesystem::path> nonAtomicReplacedFolderFiles_;
     bool nonAtomicStopped_ = false;
-    std::map<std::filesystem::path, std::vector<TagName>> nonAtomicMissing_;
+    std::map<std::filesystem::path, std::vector<TagName>> nonAtomicUnheld_;
     std::map<std::filesystem::path, TagStorage> nonAtomicReadBack_;
 };

@@ -43,7 +43,7 @@ ETWriteTrial::Refusals ETWriteTrial::refusedValues(const std::vector<TagStorage>
         // The files that lack values fail; what they lack is told below.
     }
     Refusals refusals;
-    for (const auto& [copy, names] : writer.missingValues())
+    for (const auto& [copy, names] : writer.unheldValues())
         if (const auto source = sourceOfCopy.find(copy); source != sourceOfCopy.end())
             refusals.emplace(source->second, names);
     return refusals;

@@ -13,9 +13,11 @@ class ETWriteTrial {
 public:
     using Refusals = std::map<std::filesystem::path, std::vector<TagName>>;
 
-    /// The written values of each file storage (by its source location) that its copy lacks once written: those
-    /// the file cannot take (a JFIF segment beside an Adobe one, EXIF the format cannot make), and dates it holds
-    /// as another moment or with a zone added (a GPS date stamp without its time, an IPTC time without its fraction). Folders, and files
+    /// The written values of each file storage (by its source location) that its copy lacks once written, or holds
+    /// as other numbers or as another moment: those the file cannot take (a JFIF segment beside an Adobe one, EXIF
+    /// the format cannot make, a document's JFIF resolution, a fraction in an integer), and dates it holds with a
+    /// zone added or a part lost (a GPS date stamp without its time, an IPTC time without its fraction). Folders, and
+    /// files
     /// whose copy could not be made or written at all, give none.
     static Refusals refusedValues(const std::vector<TagStorage>& storages);
 };

@@ -83,3 +83,11 @@ std::string ListText::joined(const std::vector<std::string>& elements) {
     }
     return text;
 }
+
+std::string ListText::shown(std::string_view text) {
+    const auto all = elements(text);
+    std::string shown;
+    for (size_t index = 0; index < all.size(); ++index)
+        shown += (index > 0 ? ", " : "") + all[index];
+    return shown;
+}

@@ -15,4 +15,6 @@ struct ListText {
     static std::string joined(const std::vector<std::string>& elements);
     /// One element as it stands in a list text.
     static std::string escaped(std::string_view element);
+    /// The elements of a list text as a reader reads them: each as it is, none escaped, joined by ", ".
+    static std::string shown(std::string_view text);
 };

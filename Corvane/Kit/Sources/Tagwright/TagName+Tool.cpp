@@ -25,7 +25,7 @@ bool describesOwnPicture(const TagName& name) {
     if (name.stream == TagStream::streamFile())
         return false;
     const TagItem* catalogued = TagItem::item(name);
-    return catalogued && (catalogued->isUnsafe || catalogued->isProtected());
+    return catalogued && (catalogued->isUnsafeToCopy() || catalogued->isProtected());
 }
 
 bool isTakenFromAnotherFile(const TagName& name) {

@@ -16,8 +16,9 @@ bool isToolName(const TagName& name);
 /// would make the tool act on the file system.
 bool isImportableName(const TagName& name);
 /// Whether the tag describes a file's own picture and layout, outside the File stream: the tool's unsafe tags
-/// (size, compression, samples, strips and tiles, colour profile …), which it never copies from another file nor
-/// deletes with a whole block, and its protected ones (the offsets of embedded images), which it writes itself.
+/// (`TagItem::isUnsafeToCopy`: size, compression, samples, strips and tiles, colour profile …), which it never
+/// copies from another file nor deletes with a whole block, and its protected ones (the offsets of embedded images),
+/// which it writes itself.
 bool describesOwnPicture(const TagName& name);
 /// Whether a value of another file (imported from it or its sidecar, pasted, put in a preset) may set the tag: an
 /// importable name, but neither the other file's modification date nor a tag that describes a file's own picture.

@@ -186,3 +186,42 @@ TEST_F(TagValueContent, ATableConvertingWithTheGenericBodyHoldsContentValues) {
 }
 
 } // namespace
+
+namespace {
+
+/// A PNG whose XMP holds the TIFF bits per sample as the packet gives them.
+std::filesystem::path bitsPerSamplePng(const testsupport::TempDir& dir, const std::string& name,
+                                       const std::string& property) {
+    const auto file = dir / name;
+    EXPECT_EQ(testsupport::runCommand({"convert", "-size", "2x2", "xc:red", file.string()}).status, 0);
+    const auto packet = dir.write(
+        name + ".xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                       "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
+                       "xmlns:tiff='http://ns.adobe.com/tiff/1.0/'><tiff:BitsPerSample>" +
+                           property + "</tiff:BitsPerSample></rdf:Description></rdf:RDF></x:xmpmeta>");
+    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-XMP<=" + packet.string(), file.string()});
+    return file;
+}
+
+} // namespace
+
+// A list shows its elements as the file holds them: one element holding commas shows no escapes.
+TEST(ListValueContent, AListShowsItsElementsAsTheFileHoldsThem) {
+    const testsupport::TempDir dir;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"<rdf:Seq><rdf:li>8</rdf:li><rdf:li>8</rdf:li><rdf:li>8</rdf:li><rdf:li>8</rdf:li></rdf:Seq>", "8, 8, 8, 8"},
+        {"<rdf:Seq><rdf:li>8, 8, 8, 8</rdf:li></rdf:Seq>", "8, 8, 8, 8"},
+        {"8, 8, 8, 8", "8, 8, 8, 8"},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(cases[index].first);
+        const auto file = bitsPerSamplePng(dir, "bits" + std::to_string(index) + ".png", cases[index].first);
+        const auto editors = testsupport::readEditors({file});
+        ASSERT_EQ(editors.size(), 1u);
+        const auto* bitsPerSample = TagItem::item(TagName("XMP", "BitsPerSample"));
+        ASSERT_NE(bitsPerSample, nullptr);
+        EXPECT_EQ(genericContentFromTagValue(TagValueTableRowValue(editors, *bitsPerSample)).shownText(),
+                  cases[index].second);
+        testsupport::pumpEvents();
+    }
+}
