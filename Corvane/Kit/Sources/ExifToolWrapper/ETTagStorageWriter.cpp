@@ -806,7 +806,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 // its fraction or with a zone it adds.
                 misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
                            quotedExcerpt(text);
-                outcome.missing[storage->source().url()].push_back(name);
+                outcome.unheld[storage->source().url()].push_back(name);
             } else if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false) {
                 // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
                 otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;
