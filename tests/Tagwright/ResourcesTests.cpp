@@ -1,9 +1,11 @@
 #include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -91,4 +93,25 @@ TEST(Resources, ConfigCopiesRationalsAsTheirFractionsWhenAsked) {
         exiftool(arguments);
         EXPECT_EQ(exiftool({"-p", fractions, copy.string()}), c.fractions) << c.copy.front();
     }
+}
+
+// A copy of maker notes keeps their preview's offset and length in a process that read a FlashPix file before (whose
+// module adds a Composite PreviewImage of its own): what a command copies does not depend on the files before it.
+TEST(Resources, ConfigKeepsTheMakerNotePreviewAfterAFlashPixFile) {
+    testsupport::TempDir folder;
+    const auto flashPix = testsupport::sharedFixture("carried/Kodak.jpg");
+    const auto withPreview = testsupport::sharedFixture("carried/Pentax.jpg");
+    const auto copy = folder / "copy.exv";
+    {
+        std::ofstream arguments(folder / "job.args");
+        arguments << "-q\n" << flashPix.string() << "\n-execute\n-q\n-o\n" << copy.string()
+                  << "\n-tagsfromfile\n@\n-all:all#\n" << withPreview.string() << "\n-execute\n";
+    }
+    const auto config = (binaries() / ".ExifTool_config").string();
+    const auto job = testsupport::runCommand({"exiftool", "-config", config, "-@", (folder / "job.args").string()});
+    ASSERT_EQ(job.status, 0) << job.err;
+    const auto listed = testsupport::runCommand(
+        {"exiftool", "-config", config, "-s3", "-Pentax:PreviewImageStart", "-Pentax:PreviewImageLength", copy.string()});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
 }
