@@ -104,14 +104,16 @@ TEST(Resources, ConfigKeepsTheMakerNotePreviewAfterAFlashPixFile) {
     const auto copy = folder / "copy.exv";
     {
         std::ofstream arguments(folder / "job.args");
-        arguments << "-q\n" << flashPix.string() << "\n-execute\n-q\n-o\n" << copy.string()
-                  << "\n-tagsfromfile\n@\n-all:all#\n" << withPreview.string() << "\n-execute\n";
+        arguments << "-q\n"
+                  << flashPix.string() << "\n-execute\n-q\n-o\n"
+                  << copy.string() << "\n-tagsfromfile\n@\n-all:all#\n"
+                  << withPreview.string() << "\n-execute\n";
     }
     const auto config = (binaries() / ".ExifTool_config").string();
     const auto job = testsupport::runCommand({"exiftool", "-config", config, "-@", (folder / "job.args").string()});
     ASSERT_EQ(job.status, 0) << job.err;
-    const auto listed = testsupport::runCommand(
-        {"exiftool", "-config", config, "-s3", "-Pentax:PreviewImageStart", "-Pentax:PreviewImageLength", copy.string()});
+    const auto listed = testsupport::runCommand({"exiftool", "-config", config, "-s3", "-Pentax:PreviewImageStart",
+                                                 "-Pentax:PreviewImageLength", copy.string()});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
 }
