@@ -117,3 +117,30 @@ TEST(Resources, ConfigKeepsTheMakerNotePreviewAfterAFlashPixFile) {
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
 }
+
+// A value the tool converts both ways (the APEX shutter speed, 2**-x) is copied by number as its own fraction when
+// the command asks for it: through the decimal, the tool would find another fraction near it.
+TEST(Resources, ConfigCopiesAnAPEXValueAsItsFractionWhenAsked) {
+    testsupport::TempDir folder;
+    const auto source = testsupport::sharedFixture("carried/CanonRaw.cr2");
+    const auto config = (binaries() / ".ExifTool_config").string();
+    const std::string fraction = "${ShutterSpeedValue;$_=$self->GetValue($tag,'Rational')}";
+    struct Case {
+        std::vector<std::string> copy;
+        bool isExact;
+    };
+    const Case cases[] = {{{"-ExifIFD:ShutterSpeedValue#", "-userParam", "ExactRationals=1"}, true},
+                          {{"-ExifIFD:ShutterSpeedValue#"}, false}};
+    for (const auto& c : cases) {
+        const auto copy = folder / "copy.exif";
+        fs::remove(copy);
+        auto arguments = std::vector<std::string>{"exiftool", "-config",     config,          "-q",
+                                                  "-o",       copy.string(), "-tagsfromfile", source.string()};
+        arguments.insert(arguments.end(), c.copy.begin(), c.copy.end());
+        arguments.push_back(source.string());
+        const auto made = testsupport::runCommand(arguments);
+        ASSERT_EQ(made.status, 0) << made.err;
+        const auto printed = testsupport::runCommand({"exiftool", "-config", config, "-p", fraction, copy.string()});
+        EXPECT_EQ(printed.out == "256042/65536\n", c.isExact) << printed.out;
+    }
+}
