@@ -54,8 +54,8 @@ std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::st
 
 // A listing of the tool's without the positions of the file's data, which it lays out anew on every write.
 std::string withoutOffsets(const std::string& listed) {
-    static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart",
-                                               "MediaDataOffset"};
+    static const std::set<std::string> offsets{"StripOffsets",      "TileOffsets",     "ThumbnailOffset",
+                                               "PreviewImageStart", "JpgFromRawStart", "MediaDataOffset"};
     std::istringstream lines(listed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
@@ -184,5 +184,64 @@ TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
             << messages.front();
         EXPECT_EQ(testsupport::readFile(file), original);
         std::filesystem::remove(sidecar);
+    }
+}
+
+// A file's own sidecar of each kind brings nothing new: its import writes nothing, so that no value is rewritten from
+// its printed form (the APEX ShutterSpeedValue), no tag gets a second copy in another directory of the maker notes,
+// an IPTC record of a trailer gets no standard block beside it, and a PNG keeps its chunks where they are.
+TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> kinds;
+    };
+    const Case cases[] = {{"CanonRaw.cr2", {"exif", "mie", "exv", "xmp"}},
+                          {"DNG.dng", {"exif", "mie", "exv", "xmp"}},
+                          {"FotoStation.jpg", {"mie", "exv", "xmp"}},
+                          {"PNG.png", {"mie", "exv", "xmp"}},
+                          {"PhotoMechanic.jpg", {"xmp"}}};
+    testsupport::TempDir dir;
+    for (const auto& [name, kinds] : cases) {
+        const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/" + name)));
+        const auto original = testsupport::readFile(file);
+        for (const auto& type : kinds) {
+            SCOPED_TRACE(name + " through " + type);
+            const auto folder = dir / (name + "-" + type);
+            const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
+            const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
+            EXPECT_TRUE(testsupport::readFile(file) == original);
+        }
+    }
+}
+
+// A file's own sidecar with one value changed: the import writes that value and leaves the others as the file held
+// them, though it rewrites the file.
+TEST(BlockSidecars, AnImportWritesOnlyWhatTheSidecarChanges) {
+    testsupport::TempDir dir;
+    for (const std::string name : {"CanonRaw.cr2", "DNG.dng", "Canon.jpg"}) {
+        const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/" + name)));
+        const auto original = testsupport::readFile(file);
+        const auto listed = [&] {
+            return withoutOffsets(
+                testsupport::exiftool({"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all", file.string()}));
+        };
+        const auto before = listed();
+        for (const std::string type : {"exif", "mie", "exv"}) {
+            SCOPED_TRACE(name + " through " + type);
+            const auto folder = dir / (name + "-" + type);
+            const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
+            const auto sidecar = folder / (file.stem().string() + "." + MediaType::type(type)->format());
+            testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Artist=Someone Else", sidecar.string()});
+            const auto importing = SyncSidecarFilesTask::Action::importSidecar;
+            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
+            auto changed = changedLines(before, listed());
+            std::erase_if(changed, [](const std::string& line) { return line.find(" Artist ") != std::string::npos; });
+            EXPECT_EQ(changed, Strings{});
+            EXPECT_EQ(tasktest::toolValue(file, "IFD0:Artist"), "Someone Else");
+            dir.write(name, original);
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedSidecar.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 
@@ -30,7 +31,9 @@ public:
     static std::vector<std::string> completing(const MediaType& type, const TagStorage& storage);
     /// What a command writing the sidecar (a path or a tool pattern) into the storage's file gives, up to the file:
     /// the sidecar's blocks whole where the file keeps them as blocks, its other tags by number, each into the group
-    /// it comes from, with those the tool copies only when asked and a colour profile as the block it is.
+    /// it comes from, with those the tool copies only when asked and a colour profile as the block it is; of an
+    /// EXIF, MIE or EXV sidecar without what it restates of the file. Empty where that leaves nothing to copy.
     static std::vector<std::string> importing(const MediaType& type, const TagStorage& storage,
-                                              const std::string& sidecar);
+                                              const std::string& sidecar,
+                                              const ETRestatedSidecar::Restated& restated = {});
 };

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedSidecar.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
@@ -84,8 +85,10 @@ struct Command {
     std::optional<std::filesystem::path> output;
     /// The sidecar an export of a file writes, or an import of it reads.
     std::optional<std::filesystem::path> sidecar;
-    /// What an import leaves out of the sidecar's tags, as exclusions.
+    /// What an import of an XMP sidecar leaves out of its tags, as exclusions.
     std::vector<std::string> leftOut;
+    /// What an import of an EXIF, MIE or EXV sidecar would only restate.
+    ETRestatedSidecar::Restated restated;
 };
 
 /// A sidecar that an export writes into a private copy first, since one is already there.
@@ -177,6 +180,24 @@ void leaveOutRestatedXMP(std::vector<Command>& commands) {
     });
 }
 
+/// Leaves out of each import of an EXIF, MIE or EXV sidecar what it would only restate of the file's own values, and
+/// the whole import where that is all the sidecar holds or nothing is left to copy.
+void leaveOutRestatedValues(const MediaType& type, std::vector<Command>& commands) {
+    std::vector<ETRestatedSidecar::Import> imports;
+    for (const auto& command : commands)
+        if (command.sidecar)
+            imports.push_back({&command.storage, *command.sidecar});
+    const auto restated = ETRestatedSidecar::find(imports);
+    std::erase_if(commands, [&](Command& command) {
+        const auto found = restated.find(command.storage.source().url());
+        if (found == restated.end())
+            return false;
+        command.restated = found->second;
+        return command.restated.isEverything ||
+               ETSidecarArguments::importing(type, command.storage, command.pattern, command.restated).empty();
+    });
+}
+
 } // namespace
 
 SyncSidecarFilesTask::ProcessError
@@ -184,10 +205,8 @@ SyncSidecarFilesTask::ProcessError::sidecarFolderIsInvalid(const std::filesystem
     return ProcessError(TL("SyncSidecarFilesTaskSidecarFolderIsInvalid", folder.string()));
 }
 
-SyncSidecarFilesTask::ProcessError
-SyncSidecarFilesTask::ProcessError::sidecarIsOfAnotherKind(const std::filesystem::path& file,
-                                                           const std::filesystem::path& sidecar,
-                                                           const std::string& format) {
+SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsOfAnotherKind(
+    const std::filesystem::path& file, const std::filesystem::path& sidecar, const std::string& format) {
     return ProcessError(TL("SyncSidecarFilesTaskSidecarIsOfAnotherKind", sidecar.string(), format, file.string()));
 }
 
@@ -307,11 +326,15 @@ void SyncSidecarFilesTask::internProcess() {
                 }
             }
         }
-        commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}});
+        commands.push_back(
+            {std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}, {}});
     }
 
     if (!isExport && sidecarType->isFormat("XMP"))
         leaveOutRestatedXMP(commands);
+    else if (!isExport &&
+             (sidecarType->isFormat("EXIF") || sidecarType->isFormat("MIE") || sidecarType->isFormat("EXV")))
+        leaveOutRestatedValues(*sidecarType, commands);
     std::vector<ETFileReplacement::Target> targets;
     if (!isExport)
         for (const auto& command : commands)
@@ -336,7 +359,8 @@ void SyncSidecarFilesTask::internProcess() {
             const auto copied = ETSidecarArguments::exporting(*sidecarType, command.storage);
             maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
         } else {
-            maker.additional = ETSidecarArguments::importing(*sidecarType, command.storage, command.pattern);
+            maker.additional =
+                ETSidecarArguments::importing(*sidecarType, command.storage, command.pattern, command.restated);
             maker.additional.insert(maker.additional.end(), command.leftOut.begin(), command.leftOut.end());
         }
         maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);
