@@ -212,7 +212,8 @@ TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
 
 // A file's own sidecar of each kind brings nothing new: its import writes nothing, so that no value is rewritten from
 // its printed form (the APEX ShutterSpeedValue), no tag gets a second copy in another directory of the maker notes,
-// an IPTC record of a trailer gets no standard block beside it, and a PNG keeps its chunks where they are.
+// an IPTC record of a trailer gets no standard block beside it, a PNG keeps its chunks where they are, and a maker
+// note's preview stays (what an EXV sidecar holds beside it, a JFIF version the tool makes up, is nothing to say).
 TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
     struct Case {
         std::string name;
@@ -222,6 +223,7 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
                           {"DNG.dng", {"exif", "mie", "exv", "xmp"}},
                           {"FotoStation.jpg", {"mie", "exv", "xmp"}},
                           {"PNG.png", {"mie", "exv", "xmp"}},
+                          {"Pentax.jpg", {"exv"}},
                           {"PhotoMechanic.jpg", {"xmp"}}};
     testsupport::TempDir dir;
     for (const auto& [name, kinds] : cases) {

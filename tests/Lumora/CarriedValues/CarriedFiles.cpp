@@ -104,7 +104,7 @@ std::vector<std::string> commonValues() {
 // The files of the folder of carried camera files that every path carries as they are; the others do not come back
 // as they were yet.
 std::vector<std::string> carriedFolderNames() {
-    return {"Apple.jpg", "Casio.jpg", "FujiFilm.raf", "Sony.jpg"};
+    return {"Apple.jpg", "CanonRaw.cr2", "Casio.jpg", "FujiFilm.raf", "Kodak.jpg", "PNG.png", "Sony.jpg"};
 }
 
 void run(const std::vector<std::string>& argv) {

@@ -100,20 +100,27 @@ struct Replacement {
 /// The messages of a job: one for each file of which an export made no sidecar while the tool named no error about
 /// it, as the value export names it (the tool, which says so only on some commands, found nothing to copy from a file
 /// there, or no file), and one for each sidecar the tool could not create, naming its folder; then the tool's other
-/// error lines as one.
+/// error lines as one, but its note that an import's sidecar held nothing writable beside what the file holds.
 std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
                                      const std::string& format) {
     std::map<std::string, const Command*> exported;
-    for (const auto& command : commands)
+    // An import that left out what a sidecar restates may find nothing else the tool can write in it (a JFIF version
+    // it makes up for an EXV file): the file holds the sidecar's values.
+    std::set<std::string> restating;
+    for (const auto& command : commands) {
         if (command.output)
             exported.emplace(command.storage.source().url().string(), &command);
+        else if (command.sidecar && !command.restated.exclusions.empty())
+            restating.insert(command.sidecar->string());
+    }
     std::set<std::string> named;
     std::string others;
     std::vector<std::string> messages;
     std::istringstream lines(output.joinUnknownErrors().value_or(""));
     for (std::string line; std::getline(lines, line);) {
         static const std::string nothingCopied = "Warning: No writable tags set from ";
-        if (line.starts_with(nothingCopied) && exported.contains(line.substr(nothingCopied.size())))
+        if (line.starts_with(nothingCopied) && (exported.contains(line.substr(nothingCopied.size())) ||
+                                                restating.contains(line.substr(nothingCopied.size()))))
             continue;
         const auto source = std::find_if(exported.begin(), exported.end(),
                                          [&](const auto& each) { return line.ends_with(" - " + each.first); });
