@@ -1,9 +1,11 @@
 #include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,5 +92,55 @@ TEST(Resources, ConfigCopiesRationalsAsTheirFractionsWhenAsked) {
         arguments.push_back(source.string());
         exiftool(arguments);
         EXPECT_EQ(exiftool({"-p", fractions, copy.string()}), c.fractions) << c.copy.front();
+    }
+}
+
+// A copy of maker notes keeps their preview's offset and length in a process that read a FlashPix file before (whose
+// module adds a Composite PreviewImage of its own): what a command copies does not depend on the files before it.
+TEST(Resources, ConfigKeepsTheMakerNotePreviewAfterAFlashPixFile) {
+    testsupport::TempDir folder;
+    const auto flashPix = testsupport::sharedFixture("carried/Kodak.jpg");
+    const auto withPreview = testsupport::sharedFixture("carried/Pentax.jpg");
+    const auto copy = folder / "copy.exv";
+    {
+        std::ofstream arguments(folder / "job.args");
+        arguments << "-q\n"
+                  << flashPix.string() << "\n-execute\n-q\n-o\n"
+                  << copy.string() << "\n-tagsfromfile\n@\n-all:all#\n"
+                  << withPreview.string() << "\n-execute\n";
+    }
+    const auto config = (binaries() / ".ExifTool_config").string();
+    const auto job = testsupport::runCommand({"exiftool", "-config", config, "-@", (folder / "job.args").string()});
+    ASSERT_EQ(job.status, 0) << job.err;
+    const auto listed = testsupport::runCommand({"exiftool", "-config", config, "-s3", "-Pentax:PreviewImageStart",
+                                                 "-Pentax:PreviewImageLength", copy.string()});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
+}
+
+// A value the tool converts both ways (the APEX shutter speed, 2**-x) is copied by number as its own fraction when
+// the command asks for it: through the decimal, the tool would find another fraction near it.
+TEST(Resources, ConfigCopiesAnAPEXValueAsItsFractionWhenAsked) {
+    testsupport::TempDir folder;
+    const auto source = testsupport::sharedFixture("carried/CanonRaw.cr2");
+    const auto config = (binaries() / ".ExifTool_config").string();
+    const std::string fraction = "${ShutterSpeedValue;$_=$self->GetValue($tag,'Rational')}";
+    struct Case {
+        std::vector<std::string> copy;
+        bool isExact;
+    };
+    const Case cases[] = {{{"-ExifIFD:ShutterSpeedValue#", "-userParam", "ExactRationals=1"}, true},
+                          {{"-ExifIFD:ShutterSpeedValue#"}, false}};
+    for (const auto& c : cases) {
+        const auto copy = folder / "copy.exif";
+        fs::remove(copy);
+        auto arguments = std::vector<std::string>{"exiftool", "-config",     config,          "-q",
+                                                  "-o",       copy.string(), "-tagsfromfile", source.string()};
+        arguments.insert(arguments.end(), c.copy.begin(), c.copy.end());
+        arguments.push_back(source.string());
+        const auto made = testsupport::runCommand(arguments);
+        ASSERT_EQ(made.status, 0) << made.err;
+        const auto printed = testsupport::runCommand({"exiftool", "-config", config, "-p", fraction, copy.string()});
+        EXPECT_EQ(printed.out == "256042/65536\n", c.isExact) << printed.out;
     }
 }

@@ -54,8 +54,8 @@ std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::st
 
 // A listing of the tool's without the positions of the file's data, which it lays out anew on every write.
 std::string withoutOffsets(const std::string& listed) {
-    static const std::set<std::string> offsets{"StripOffsets", "ThumbnailOffset", "PreviewImageStart",
-                                               "MediaDataOffset", "JpgFromRawStart"};
+    static const std::set<std::string> offsets{"StripOffsets",      "TileOffsets",     "ThumbnailOffset",
+                                               "PreviewImageStart", "JpgFromRawStart", "MediaDataOffset"};
     std::istringstream lines(listed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
@@ -104,6 +104,22 @@ SyncSidecarFilesTask::Settings sync(const std::filesystem::path& file, SyncSidec
     return settings;
 }
 
+// Sidecars > Export or Import of the file with a sidecar of the type in the folder; the messages.
+Strings synced(const std::filesystem::path& file, SyncSidecarFilesTask::Action action, const std::string& type,
+               const std::filesystem::path& folder) {
+    return errorTexts(*performed<SyncSidecarFilesTask>(sync(file, action, type, folder)));
+}
+
+// What the tool lists of every copy of the file's tags by number, with group and directory, but the file's own and
+// the positions of its data.
+std::string everyCopy(const std::filesystem::path& file) {
+    return withoutOffsets(
+        testsupport::exiftool({"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all", file.string()}));
+}
+
+constexpr auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
+constexpr auto importing = SyncSidecarFilesTask::Action::importSidecar;
+
 } // namespace
 
 // A JPEG, a PNG, a TIFF of no resolution and a camera's JPEG whose maker notes hold a preview: the EXIF, MIE and EXV
@@ -128,13 +144,11 @@ TEST(BlockSidecars, ASidecarImportedBackIntoItsFileGivesItBackAsItWas) {
             values.sidecarType = type;
             values.destinationURL = folder / "values";
             EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(values)), Strings{});
-            const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
             EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
             const auto stem = file.stem().string() + ".";
             EXPECT_EQ(listing(folder / "values" / (stem + type)),
                       listing(folder / (stem + MediaType::type(type)->format())))
                 << "both exports give one sidecar";
-            const auto importing = SyncSidecarFilesTask::Action::importSidecar;
             EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
             EXPECT_EQ(listing(file), before);
             dir.write(file.filename().string(), original);
@@ -143,26 +157,36 @@ TEST(BlockSidecars, ASidecarImportedBackIntoItsFileGivesItBackAsItWas) {
 }
 
 // Camera raw files, whose EXIF is their own structure and whose maker notes hold parts a sidecar cannot (a Nikon
-// Capture block, an IPTC record, a preview): their own sidecar imported back leaves what the tool lists of them as
-// it was, but the positions of their data.
-TEST(BlockSidecars, ARawFilesOwnSidecarImportedBackLeavesItAsItWas) {
+// Capture block, an IPTC record, a preview), and files whose values the tool would rewrite from their printed form:
+// their own sidecar imported back, as it is or with one value changed, leaves what the tool lists of them as it was
+// but that value and the positions of their data.
+TEST(BlockSidecars, AFilesOwnSidecarImportedBackLeavesItAsItWasButWhatItChanges) {
+    struct Case {
+        std::string name;
+        bool isChanged = false;
+    };
+    const Case cases[] = {{"Nikon.nef"},          {"CanonRaw.cr3"},  {"FujiFilm.raf"},
+                          {"CanonRaw.cr2", true}, {"DNG.dng", true}, {"Canon.jpg", true}};
     testsupport::TempDir dir;
-    for (const std::string name : {"Nikon.nef", "CanonRaw.cr3", "FujiFilm.raf"}) {
+    for (const auto& [name, isChanged] : cases) {
         const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/" + name)));
         const auto original = testsupport::readFile(file);
-        const auto listed = [&] {
-            return withoutOffsets(
-                testsupport::exiftool({"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all", file.string()}));
-        };
-        const auto before = listed();
+        const auto before = everyCopy(file);
         for (const std::string type : {"exif", "mie", "exv"}) {
             SCOPED_TRACE(name + " through " + type);
             const auto folder = dir / (name + "-" + type);
-            const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
-            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
-            const auto importing = SyncSidecarFilesTask::Action::importSidecar;
-            EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
-            EXPECT_EQ(changedLines(before, listed()), Strings{});
+            EXPECT_EQ(synced(file, exporting, type, folder), Strings{});
+            const auto sidecar = folder / (file.stem().string() + "." + MediaType::type(type)->format());
+            if (isChanged)
+                testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Artist=Someone Else", sidecar.string()});
+            EXPECT_EQ(synced(file, importing, type, folder), Strings{});
+            auto changed = changedLines(before, everyCopy(file));
+            if (isChanged) {
+                EXPECT_EQ(tasktest::toolValue(file, "IFD0:Artist"), "Someone Else");
+                std::erase_if(changed,
+                              [](const std::string& line) { return line.find(" Artist ") != std::string::npos; });
+            }
+            EXPECT_EQ(changed, Strings{});
             dir.write(name, original);
         }
     }
@@ -218,7 +242,6 @@ TEST(BlockSidecars, ASidecarOfAnotherKindIsRefusedAndNothingIsWritten) {
         SCOPED_TRACE(type);
         const auto sidecar =
             dir.write("photo." + type, testsupport::readFile(testsupport::sharedFixture("carried/Nikon.jpg")));
-        const auto importing = SyncSidecarFilesTask::Action::importSidecar;
         const auto messages = errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, dir.path())));
         ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
         EXPECT_TRUE(tasktest::holds(messages, sidecar.string()) && tasktest::holds(messages, file.string()))
@@ -276,5 +299,34 @@ TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheMappedValuesItsXMPLacks) {
         const auto importing = SyncSidecarFilesTask::Action::importSidecar;
         EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, "xmp", folder))), Strings{});
         EXPECT_EQ(changedLines(before, listing(file)), Strings{});
+    }
+}
+
+// A file's own sidecar of each kind brings nothing new: its import writes nothing, so that no value is rewritten from
+// its printed form (the APEX ShutterSpeedValue), no tag gets a second copy in another directory of the maker notes,
+// an IPTC record of a trailer gets no standard block beside it, a PNG keeps its chunks where they are, and a maker
+// note's preview stays (what an EXV sidecar holds beside it, a JFIF version the tool makes up, is nothing to say).
+TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> kinds;
+    };
+    const Case cases[] = {{"CanonRaw.cr2", {"exif", "mie", "exv", "xmp"}},
+                          {"DNG.dng", {"exif", "mie", "exv", "xmp"}},
+                          {"FotoStation.jpg", {"mie", "exv", "xmp"}},
+                          {"PNG.png", {"mie", "exv", "xmp"}},
+                          {"Pentax.jpg", {"exv"}},
+                          {"PhotoMechanic.jpg", {"xmp"}}};
+    testsupport::TempDir dir;
+    for (const auto& [name, kinds] : cases) {
+        const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/" + name)));
+        const auto original = testsupport::readFile(file);
+        for (const auto& type : kinds) {
+            SCOPED_TRACE(name + " through " + type);
+            const auto folder = dir / (name + "-" + type);
+            EXPECT_EQ(synced(file, exporting, type, folder), Strings{});
+            EXPECT_EQ(synced(file, importing, type, folder), Strings{});
+            EXPECT_TRUE(testsupport::readFile(file) == original);
+        }
     }
 }

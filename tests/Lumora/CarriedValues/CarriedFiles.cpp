@@ -104,8 +104,8 @@ std::vector<std::string> commonValues() {
 // The files of the folder of carried camera files that every path carries as they are; the others do not come back
 // as they were yet.
 std::vector<std::string> carriedFolderNames() {
-    return {"Apple.jpg",    "Casio.jpg", "ExifTool.tif",   "FLIR.jpg",
-            "FujiFilm.raf", "Nikon.jpg", "QuickTime.heic", "Sony.jpg"};
+    return {"Apple.jpg", "CanonRaw.cr2", "Casio.jpg", "ExifTool.tif",   "FLIR.jpg", "FujiFilm.raf",
+            "Kodak.jpg", "Nikon.jpg",    "PNG.png",   "QuickTime.heic", "Sony.jpg"};
 }
 
 void run(const std::vector<std::string>& argv) {

@@ -103,12 +103,15 @@ void valueSidecars(PathRun& run, const std::string& kind, const std::string& ext
 }
 
 // What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes, and of a sidecar
-// that holds nothing the tool can write back (an XMP packet of namespaces it only reads).
+// that holds nothing the tool can write back (an XMP packet of namespaces it only reads); and the tool's notice, on
+// reading a file for its sidecar, that the file's IPTC digest is not that of its IPTC: true of the file as it came (its
+// listing before holds it as its warning), and worth reading where a sidecar carries its IPTC and XMP.
 bool holdsNothingForTheSidecar(const std::string& message) {
     return message.find(": it holds nothing for the ") != std::string::npos ||
            ((message.find(" sidecar in ") != std::string::npos ||
              message.find(" holds no tag that can be written into ") != std::string::npos) &&
-            message.ends_with(": nothing is imported"));
+            message.ends_with(": nothing is imported")) ||
+           message.starts_with("Warning: IPTCDigest is not current. XMP may be out of sync - ");
 }
 
 // Sidecars > Export of the kind beside every copy, then Sidecars > Import of it.

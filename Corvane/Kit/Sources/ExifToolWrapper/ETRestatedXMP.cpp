@@ -1,7 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedValues.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
@@ -18,36 +18,6 @@ using Printed = std::map<std::string, std::string>;
 bool isPlainTagName(const std::string& name) {
     const auto colon = name.find(':');
     return colon != std::string::npos && isToolWord(name.substr(0, colon)) && isToolWord(name.substr(colon + 1));
-}
-
-/// The XMP of the files, read in one job, by the path as given; a file the tool printed nothing of is left out.
-std::map<std::string, Printed> readXMP(const std::vector<std::filesystem::path>& files) {
-    ETInput input;
-    input.addArguments([&](ETInput::ArgumentsMaker& maker) {
-        maker.enableSeparator = false;
-        maker.extractsEmbedded = false;
-        maker.additional = {"-j", "-struct", "-G1", "-n", "-XMP:all"};
-        maker.sourceURLs = files;
-        maker.forceExecute = true;
-    });
-    std::map<std::string, Printed> read;
-    std::vector<ETJSONValue> printed;
-    try {
-        printed = ETJSONValue::parseSequence(ToolJobRunner::run(input).decodeOutData().value_or(""));
-    } catch (const std::exception&) {
-        return read;
-    }
-    for (const auto& list : printed)
-        for (const auto& object : list.elements) {
-            const auto* source = object.member("SourceFile");
-            if (!source || source->kind != ETJSONValue::Kind::string)
-                continue;
-            auto& tags = read[source->text];
-            for (const auto& [name, value] : object.members)
-                if (name != "SourceFile")
-                    tags.emplace(name, value.description());
-        }
-    return read;
 }
 
 } // namespace
@@ -87,29 +57,34 @@ std::map<std::filesystem::path, ETRestatedXMP::Restated> ETRestatedXMP::find(con
     ToolJobRunner::run(mapping);
     std::vector<std::filesystem::path> files;
     for (const auto& [import, file, made] : mapped) {
+        // The mapping makes no file of a file without EXIF, IPTC and GPS values.
         std::error_code error;
         if (std::filesystem::is_regular_file(made, error))
-            files.insert(files.end(), {made, import->sidecar, file});
+            files.push_back(made);
+        files.insert(files.end(), {import->sidecar, file});
     }
-    if (files.empty())
-        return {};
-    const auto read = readXMP(files);
+    std::map<std::string, Printed> read;
+    for (auto& [file, tags] : ETPrintedValues::read(files, {"-struct", "-G1", "-n", "-XMP:all"}))
+        read.emplace(file, Printed(tags.begin(), tags.end()));
     const auto printedOf = [&](const std::filesystem::path& file) -> const Printed* {
         const auto found = read.find(std::filesystem::absolute(file).string());
         return found == read.end() ? nullptr : &found->second;
     };
     std::map<std::filesystem::path, Restated> restated;
     for (const auto& [import, file, made] : mapped) {
+        static const Printed none;
         const auto* mappedTags = printedOf(made);
         const auto* sidecar = printedOf(import->sidecar);
         const auto* own = printedOf(file);
-        if (!mappedTags || !sidecar)
+        if (!sidecar)
             continue;
         Restated found;
         for (const auto& [name, value] : *sidecar) {
-            const auto same = mappedTags->find(name);
-            if (same != mappedTags->end() && same->second == value && !(own && own->contains(name)) &&
-                isPlainTagName(name))
+            // The file's own XMP value, or where it has none, the one the mapping makes of its other values.
+            const auto& held = own && own->contains(name) ? *own : mappedTags ? *mappedTags : none;
+            const auto same = held.find(name);
+            const bool restates = same != held.end() && same->second == value;
+            if (restates && isPlainTagName(name))
                 found.tags.push_back(name);
         }
         found.isEverything = found.tags.size() == sidecar->size();

@@ -8,8 +8,8 @@
 #include <vector>
 
 /// What an import of XMP sidecars into their files would only restate: each XMP value of a sidecar that equals the
-/// one the tool's standard XMP mapping makes of the file's own EXIF, IPTC and GPS values, where the file holds no XMP
-/// of that tag. Left out of the import, a file's own sidecar made by that mapping changes nothing.
+/// file's own XMP value of that tag, or where the file holds none, the one the tool's standard XMP mapping makes of
+/// its EXIF, IPTC and GPS values. Left out of the import, a file's own sidecar changes nothing.
 class ETRestatedXMP {
 public:
     ETRestatedXMP() = delete;

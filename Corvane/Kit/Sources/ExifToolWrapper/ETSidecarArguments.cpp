@@ -174,30 +174,52 @@ std::vector<std::string> ETSidecarArguments::completing(const MediaType& type, c
 }
 
 std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, const TagStorage& storage,
-                                                       const std::string& sidecar) {
+                                                       const std::string& sidecar,
+                                                       const ETRestatedSidecar::Restated& restated) {
     const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url());
-    if (type.isFormat("EXIF") && isBlock)
-        return {"-tagsfromfile", sidecar, "-exif"};
     if (!type.isFormat("EXIF") && !type.isFormat("MIE") && !type.isFormat("EXV"))
         return {"-tagsfromfile", sidecar, "-all:all", "-unsafe", "-icc_profile"};
-    // Tag by tag into a TIFF, the tool would give its directories the tags it makes up where they lack them.
-    const bool isTIFF = !storage.isFolder() && isTIFFBased(storage.source().url());
-    auto arguments = isTIFF ? madeUpTagDeletions() : std::vector<std::string>();
-    arguments.insert(arguments.end(), {"-tagsfromfile", sidecar});
-    arguments.insert(arguments.end(), tagsByNumber().begin(), tagsByNumber().end());
+    std::set<std::string> blocks;
     if (isBlock)
-        arguments.push_back("-exif");
-    else
-        // The file's maker notes take the sidecar's tags and preview one by one: the sidecar's block as a whole
-        // would replace them with one that lacks what a sidecar cannot hold (the parts its offsets point to).
-        arguments.insert(arguments.end(), {"--MakerNotes", "-MakerNotes:PreviewImage", "-IFD1:Compression#"});
+        blocks.insert("exif");
     if (!type.isFormat("EXIF")) {
-        arguments.push_back("-iptc");
+        blocks.insert({"iptc", "icc_profile"});
         // No sidecar holds an extended XMP part, which the block written whole would delete; tag by tag, the tool
         // keeps it.
         if (!holdsExtendedXMP(storage))
-            arguments.push_back("-xmp");
-        arguments.push_back("-icc_profile");
+            blocks.insert("xmp");
     }
+    std::erase_if(blocks, [&](const std::string& block) { return restated.blocks.contains(block); });
+    // A block copied whole takes its tags as the sidecar holds them; the others are left out where restated.
+    std::set<std::string> exclusions;
+    for (const auto& [block, tags] : restated.exclusions)
+        if (!blocks.contains(block))
+            exclusions.insert(tags.begin(), tags.end());
+    std::vector<std::string> arguments;
+    if (type.isFormat("EXIF") && isBlock) {
+        if (blocks.empty())
+            return {};
+        arguments = {"-tagsfromfile", sidecar};
+    } else {
+        // Tag by tag into a TIFF, the tool would give its directories the tags it makes up where they lack them;
+        // a tag the file holds as the sidecar does stays.
+        if (!storage.isFolder() && isTIFFBased(storage.source().url()) && !exclusions.contains("--EXIF:all"))
+            for (const auto& deletion : madeUpTagDeletions())
+                if (!exclusions.contains("-" + deletion.substr(0, deletion.size() - 1)))
+                    arguments.push_back(deletion);
+        arguments.insert(arguments.end(), {"-tagsfromfile", sidecar});
+        arguments.insert(arguments.end(), tagsByNumber().begin(), tagsByNumber().end());
+        if (!isBlock)
+            // The file's maker notes take the sidecar's tags and preview one by one: the sidecar's block as a whole
+            // would replace them with one that lacks what a sidecar cannot hold (the parts its offsets point to).
+            arguments.insert(arguments.end(), {"--MakerNotes", "-MakerNotes:PreviewImage", "-IFD1:Compression#"});
+    }
+    for (const char* block : {"exif", "iptc", "xmp", "icc_profile"})
+        if (blocks.contains(block))
+            arguments.push_back("-" + std::string(block));
+    // A composite value is made of tags copied on their own; a copy of it would write them again elsewhere (Flash
+    // into XMP).
+    exclusions.insert("--Composite:all");
+    arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
     return arguments;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedSidecar.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 
@@ -32,9 +33,11 @@ public:
     /// What a command writing the sidecar (a path or a tool pattern) into the storage's file gives, up to the file:
     /// the sidecar's blocks whole where the file keeps them as blocks (but its XMP where the file's goes on in an
     /// extended part, which no sidecar holds), its other tags by number, each into the group it comes from, with
-    /// those the tool copies only when asked and a colour profile as the block it is.
+    /// those the tool copies only when asked and a colour profile as the block it is; of an EXIF, MIE or EXV sidecar
+    /// without what it restates of the file. Empty where that leaves nothing to copy.
     static std::vector<std::string> importing(const MediaType& type, const TagStorage& storage,
-                                              const std::string& sidecar);
+                                              const std::string& sidecar,
+                                              const ETRestatedSidecar::Restated& restated = {});
 
 private:
     /// `mappedToXMP` with the values taken from the source (a path, or "@" for the file written).

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedSidecar.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
@@ -84,8 +85,10 @@ struct Command {
     std::optional<std::filesystem::path> output;
     /// The sidecar an export of a file writes, or an import of it reads.
     std::optional<std::filesystem::path> sidecar;
-    /// What an import leaves out of the sidecar's tags, as exclusions.
+    /// What an import of an XMP sidecar leaves out of its tags, as exclusions.
     std::vector<std::string> leftOut;
+    /// What an import of an EXIF, MIE or EXV sidecar would only restate.
+    ETRestatedSidecar::Restated restated;
 };
 
 /// A sidecar that an export writes into a private copy first, since one is already there.
@@ -97,23 +100,31 @@ struct Replacement {
 /// The messages of a job: one for each file of which an export made no sidecar while the tool named no error about
 /// it, as the value export names it (the tool, which says so only on some commands, found nothing to copy from a file
 /// there, or no file), one for each sidecar the tool could not create, naming its folder, and one for each imported
-/// sidecar the tool could write nothing of; then the tool's other error lines as one.
+/// sidecar the tool could write nothing of; then the tool's other error lines as one, but its note that an import's
+/// sidecar held nothing writable beside what the file holds.
 std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<Command>& commands,
                                      const std::string& format) {
     std::map<std::string, const Command*> exported;
     std::map<std::string, const Command*> imported;
-    for (const auto& command : commands)
+    // An import that left out what a sidecar restates may find nothing else the tool can write in it (a JFIF version
+    // it makes up for an EXV file): the file holds the sidecar's values.
+    std::set<std::string> restating;
+    for (const auto& command : commands) {
         if (command.output)
             exported.emplace(command.storage.source().url().string(), &command);
+        else if (command.sidecar && !command.restated.exclusions.empty())
+            restating.insert(command.sidecar->string());
         else if (command.sidecar)
             imported.emplace(command.sidecar->string(), &command);
+    }
     std::set<std::string> named;
     std::string others;
     std::vector<std::string> messages;
     std::istringstream lines(output.joinUnknownErrors().value_or(""));
     for (std::string line; std::getline(lines, line);) {
         static const std::string nothingCopied = "Warning: No writable tags set from ";
-        if (line.starts_with(nothingCopied) && exported.contains(line.substr(nothingCopied.size())))
+        if (line.starts_with(nothingCopied) && (exported.contains(line.substr(nothingCopied.size())) ||
+                                                restating.contains(line.substr(nothingCopied.size()))))
             continue;
         // A sidecar of tags the tool only reads (the XMP of a namespace it does not know) leaves its file as it was.
         if (const auto sidecar =
@@ -185,6 +196,24 @@ void leaveOutRestatedXMP(std::vector<Command>& commands) {
         for (const auto& tag : found->second.tags)
             command.leftOut.push_back("--" + tag);
         return found->second.isEverything;
+    });
+}
+
+/// Leaves out of each import of an EXIF, MIE or EXV sidecar what it would only restate of the file's own values, and
+/// the whole import where that is all the sidecar holds or nothing is left to copy.
+void leaveOutRestatedValues(const MediaType& type, std::vector<Command>& commands) {
+    std::vector<ETRestatedSidecar::Import> imports;
+    for (const auto& command : commands)
+        if (command.sidecar)
+            imports.push_back({&command.storage, *command.sidecar});
+    const auto restated = ETRestatedSidecar::find(imports);
+    std::erase_if(commands, [&](Command& command) {
+        const auto found = restated.find(command.storage.source().url());
+        if (found == restated.end())
+            return false;
+        command.restated = found->second;
+        return command.restated.isEverything ||
+               ETSidecarArguments::importing(type, command.storage, command.pattern, command.restated).empty();
     });
 }
 
@@ -316,11 +345,15 @@ void SyncSidecarFilesTask::internProcess() {
                 }
             }
         }
-        commands.push_back({std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}});
+        commands.push_back(
+            {std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}, {}});
     }
 
     if (!isExport && sidecarType->isFormat("XMP"))
         leaveOutRestatedXMP(commands);
+    else if (!isExport &&
+             (sidecarType->isFormat("EXIF") || sidecarType->isFormat("MIE") || sidecarType->isFormat("EXV")))
+        leaveOutRestatedValues(*sidecarType, commands);
     std::vector<ETFileReplacement::Target> targets;
     if (!isExport)
         for (const auto& command : commands)
@@ -345,7 +378,8 @@ void SyncSidecarFilesTask::internProcess() {
             const auto copied = ETSidecarArguments::exporting(*sidecarType, command.storage);
             maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
         } else {
-            maker.additional = ETSidecarArguments::importing(*sidecarType, command.storage, command.pattern);
+            maker.additional =
+                ETSidecarArguments::importing(*sidecarType, command.storage, command.pattern, command.restated);
             maker.additional.insert(maker.additional.end(), command.leftOut.begin(), command.leftOut.end());
         }
         maker.sourceURL = isExport ? command.storage.source().url() : replacement.toolURL(command.storage);

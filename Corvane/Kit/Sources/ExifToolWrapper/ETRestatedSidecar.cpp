@@ -1,0 +1,139 @@
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedSidecar.hpp"
+
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedValues.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+
+#include <set>
+#include <system_error>
+#include <tuple>
+
+namespace {
+
+/// One tag as the tool prints it with "-G0:1": its groups of family 0 and 1, its name and its value.
+struct PrintedTag {
+    std::string family0;
+    std::string family1;
+    std::string name;
+    std::string value;
+};
+
+/// Whether the tag says where data of the file lie, which the tool places anew in each file it writes.
+bool isLayoutTag(const std::string& name) {
+    static const std::set<std::string> names{
+        "StripOffsets",    "StripByteCounts",   "TileOffsets",        "TileByteCounts",  "ThumbnailOffset",
+        "ThumbnailLength", "PreviewImageStart", "PreviewImageLength", "JpgFromRawStart", "JpgFromRawLength",
+        "OtherImageStart", "OtherImageLength",  "PreviewImageValid"};
+    return names.contains(name);
+}
+
+/// The tags of a listing that an import copies: none of the tool's own, the file's or the composite ones, but a
+/// comment.
+std::vector<PrintedTag> importedTags(const ETPrintedValues::Tags& tags) {
+    std::vector<PrintedTag> imported;
+    for (const auto& [key, value] : tags) {
+        const auto last = key.rfind(':');
+        if (last == std::string::npos)
+            continue;
+        const auto groups = key.substr(0, last);
+        const auto first = groups.find(':');
+        PrintedTag tag{groups.substr(0, first), first == std::string::npos ? groups : groups.substr(first + 1),
+                       key.substr(last + 1), value};
+        if (tag.family0 == "ExifTool" || tag.family0 == "Composite" ||
+            (tag.family0 == "File" && tag.name != "Comment") || isLayoutTag(tag.name))
+            continue;
+        imported.push_back(std::move(tag));
+    }
+    return imported;
+}
+
+/// The tool's name of the block that holds the tags of a group of family 0; empty for a group of no block.
+std::string blockOf(const std::string& family0) {
+    if (family0 == "EXIF" || family0 == "MakerNotes")
+        return "exif";
+    if (family0 == "IPTC")
+        return "iptc";
+    if (family0 == "XMP")
+        return "xmp";
+    if (family0 == "ICC_Profile")
+        return "icc_profile";
+    return "";
+}
+
+/// The exclusions of every tag of the block, by the tool's name of the block.
+std::vector<std::string> blockExclusions(const std::string& block) {
+    if (block == "exif")
+        return {"--EXIF:all", "--MakerNotes:all", "--File:ExifByteOrder"};
+    if (block == "iptc")
+        return {"--IPTC:all"};
+    if (block == "xmp")
+        return {"--XMP:all"};
+    return {"--ICC_Profile:all"};
+}
+
+/// What the sidecar's tags restate of the file's.
+ETRestatedSidecar::Restated restatedOf(const std::vector<PrintedTag>& sidecar, const std::vector<PrintedTag>& own) {
+    using Held = std::tuple<std::string, std::string, std::string>;
+    std::set<Held> byFamily1;
+    std::set<Held> byFamily0;
+    std::set<std::string> groups;
+    for (const auto& tag : own) {
+        byFamily1.emplace(tag.family1, tag.name, tag.value);
+        byFamily0.emplace(tag.family0, tag.name, tag.value);
+        groups.insert(tag.family1);
+    }
+    ETRestatedSidecar::Restated restated;
+    restated.blocks = {"exif", "iptc", "xmp", "icc_profile"};
+    restated.isEverything = true;
+    for (const auto& tag : sidecar) {
+        // A group the file keeps under another name of the same kind (IPTC in a trailer) holds the same values.
+        const bool isHeld = byFamily1.contains({tag.family1, tag.name, tag.value}) ||
+                            (!groups.contains(tag.family1) && byFamily0.contains({tag.family0, tag.name, tag.value}));
+        if (isHeld && isToolWord(tag.family1) && isToolWord(tag.name)) {
+            restated.exclusions[blockOf(tag.family0)].push_back("--" + tag.family1 + ":" + tag.name);
+            continue;
+        }
+        restated.isEverything = false;
+        restated.blocks.erase(blockOf(tag.family0));
+    }
+    // A block restated whole is left out with the tags the listing does not show (the maker notes as one, the
+    // EXIF byte order).
+    for (const auto& block : restated.blocks)
+        restated.exclusions[block] = blockExclusions(block);
+    return restated;
+}
+
+} // namespace
+
+std::map<std::filesystem::path, ETRestatedSidecar::Restated>
+ETRestatedSidecar::find(const std::vector<Import>& imports) {
+    struct Read {
+        const Import* import = nullptr;
+        std::filesystem::path file;
+    };
+    std::vector<Read> reads;
+    std::vector<std::filesystem::path> files;
+    for (const auto& import : imports) {
+        const auto file = ETFileReplacement::target(*import.storage).url;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error) || !import.storage->source().password().value_or("").empty())
+            continue;
+        reads.push_back({&import, file});
+        files.insert(files.end(), {import.sidecar, file});
+    }
+    if (files.empty())
+        return {};
+    const auto read = ETPrintedValues::read(files, {"-a", "-G0:1", "-n", "-b", "-struct"});
+    const auto tagsOf = [&](const std::filesystem::path& file) -> const ETPrintedValues::Tags* {
+        const auto found = read.find(std::filesystem::absolute(file).string());
+        return found == read.end() ? nullptr : &found->second;
+    };
+    std::map<std::filesystem::path, Restated> restated;
+    for (const auto& [import, file] : reads) {
+        const auto* sidecar = tagsOf(import->sidecar);
+        const auto* own = tagsOf(file);
+        if (sidecar && own)
+            restated.emplace(import->storage->source().url(), restatedOf(importedTags(*sidecar), importedTags(*own)));
+    }
+    return restated;
+}
