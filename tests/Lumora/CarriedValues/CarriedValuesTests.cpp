@@ -37,6 +37,8 @@ struct CarryingPath {
     bool emptyTexts = true;
     /// A message the path gives by right, which is no difference.
     std::function<bool(const std::string&)> isExpected = [](const std::string&) { return false; };
+    /// Whether the run opens second copies that take the values of another file.
+    bool withImportTargets = false;
 };
 
 // Copy All Tags from each copy, Paste Tags, Merging onto it and its stripped copy.
@@ -102,6 +104,15 @@ void valueSidecars(PathRun& run, const std::string& kind, const std::string& ext
     }
 }
 
+// Import Values from Another File onto the second copy of each file, with the copy of the next file of the list (the
+// last with the first): mostly a file of another make.
+void anotherFilesValues(PathRun& run, Report&) {
+    for (std::size_t index = 0; index < run.importTargets().size(); ++index) {
+        ModalScript::current().openPanel({run.files()[run.importSource(index)]});
+        EXPECT_TRUE(run.select({run.importTargets()[index]}) && run.perform("importTagsWithFastOptions:"));
+    }
+}
+
 // What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes.
 bool holdsNothingForTheSidecar(const std::string& message) {
     return message.find(": it holds nothing for the ") != std::string::npos ||
@@ -127,6 +138,8 @@ std::vector<CarryingPath> carryingPaths() {
     for (const char* kind : {"EXIF", "XMP", "MIE", "EXV"})
         paths.push_back({std::string(kind) + " sidecar", false, false,
                          [kind](PathRun& run, Report&) { blockSidecars(run, kind); }, true, holdsNothingForTheSidecar});
+    paths.push_back({"Values of another file", false, false, anotherFilesValues, true,
+                     [](const std::string&) { return false; }, true});
     paths.push_back({"Sidebar editors", false, true,
                      [](PathRun& run, Report& report) { carriedvalues::SidebarEditing(run).editEveryTag(report); }});
     return paths;
@@ -163,7 +176,7 @@ TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
     Report report;
     const auto path = carryingPaths()[pathIndex];
     SCOPED_TRACE(path.name);
-    PathRun run(path.name, path.withStrippedCopies, path.withSidebar);
+    PathRun run(path.name, path.withStrippedCopies, path.withSidebar, path.withImportTargets);
     path.travel(run, report);
     // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
     if (!path.withSidebar)

@@ -10,13 +10,20 @@ namespace carriedvalues {
 
 namespace {
 
-// The tag's group and name without the copy number of -G4 ("IFD0:Copy1:XResolution" is "IFD0:XResolution").
-std::string tagKey(const std::string& key) {
-    const auto first = key.find(':');
-    const auto second = key.find(':', first + 1);
-    if (first == std::string::npos || second == std::string::npos || key.compare(first + 1, 4, "Copy") != 0)
-        return key;
-    return key.substr(0, first) + key.substr(second);
+// The tag's family-1 group and name of a key of -G0:1:4 without its copy number and family-0 group
+// ("EXIF:IFD0:Copy1:XResolution" is "IFD0:XResolution"), and the family-0 group ("EXIF"); the tool gives a group
+// once where both families name it alike ("QuickTime:Copy1:MediaDataSize").
+std::pair<std::string, std::string> tagKey(const std::string& key) {
+    std::vector<std::string> parts;
+    std::istringstream words(key);
+    for (std::string part; std::getline(words, part, ':');)
+        if (!(part.starts_with("Copy") && part.size() > 4 &&
+              part.find_first_not_of("0123456789", 4) == std::string::npos))
+            parts.push_back(part);
+    if (parts.size() < 2)
+        return {key, ""};
+    const auto& group = parts[parts.size() - 2];
+    return {group + ":" + parts.back(), parts.front()};
 }
 
 // The JSON text of the file's name, as the tool writes it on the "SourceFile" line.
@@ -40,7 +47,7 @@ std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector
         return listings;
     // One run of two commands, printed values then numbers. The tool writes each tag on a line of its own, its
     // texts escaped, so a line is one tag; "-b" gives binary values whole.
-    std::vector<std::string> arguments{"-execute", "-n",         "-common_args",   "-j", "-a", "-G1:4",
+    std::vector<std::string> arguments{"-execute", "-n",         "-common_args",   "-j", "-a", "-G0:1:4",
                                        "-b",       "--File:all", "--Composite:all"};
     for (const auto& file : files)
         arguments.push_back(file.string());
@@ -72,8 +79,11 @@ std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector
             current = found == bySource.end() ? nullptr : &listings[found->second];
             continue;
         }
-        if (current)
-            current->tags[tagKey(key) + (command == 2 ? "#" : "")].push_back(value);
+        if (current) {
+            const auto [tag, family] = tagKey(key);
+            current->tags[tag + (command == 2 ? "#" : "")].push_back(value);
+            current->families[tag.substr(0, tag.find(':'))] = family;
+        }
     }
     return listings;
 }

@@ -14,6 +14,8 @@ namespace carriedvalues {
 /// twice in their order.
 struct ToolListing {
     std::map<std::string, std::vector<std::string>> tags;
+    /// The family-0 group of each family-1 group of the tags ("IFD0" → "EXIF", "Canon" → "MakerNotes").
+    std::map<std::string, std::string> families;
 
     /// The listings of the files, read by one exiftool run; a file the tool cannot read has an empty listing.
     static std::map<std::filesystem::path, ToolListing> read(const std::vector<std::filesystem::path>& files);
