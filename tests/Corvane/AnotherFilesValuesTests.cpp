@@ -311,8 +311,9 @@ TEST(AnotherFilesValues, AStoredPresetHoldingAnotherPicturesLayoutLeavesTheTarge
 
 // The tool decodes maker notes by the file's Make and Model: another camera's would turn the target's block into a
 // broken one of the other make, and its maker-note values have no block to go into, nor may they clear the target's
-// own (an empty owner name of another Canon). They are left out and named; the target's thumbnail directory keeps
-// its own copies of the values of the main image, and the file validates as it did.
+// own (an empty owner name of another Canon). They are left out and named; the target's thumbnail directory and the
+// directories of a raw file's embedded images keep their own copies of the values of the main image, and the file
+// validates as it did.
 TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbnailDirectoryAsTheyWere) {
     testsupport::TempDir sources;
     // A PNG of a Nikon's values, maker notes in its EXIF chunk.
@@ -334,7 +335,8 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         {"carried/CanonRaw.cr2",
          testsupport::sharedFixture("carried/CanonRaw.cr3"),
          {"EXIF:Model", "Canon:OwnerName"},
-         true}};
+         true},
+        {"carried/Nikon.nef", testsupport::sharedFixture("carried/Google.jpg"), {"EXIF:Make", "EXIF:Model"}, true}};
     for (const auto& [targetName, sourceFile, named, validatesAsItDid] : cases) {
         SCOPED_TRACE(std::string(targetName) + " from " + sourceFile.filename().string());
         testsupport::TempDir dir;
@@ -343,8 +345,10 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         std::filesystem::permissions(targetFile, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
         const auto own = [&] {
-            return testsupport::exiftool({"-a", "-G1", "-s", "-n", "-MakerNotes:all", "-IFD1:all",
-                                          "--IFD1:ThumbnailOffset", "-IFD0:Make", "-IFD0:Model", targetFile.string()});
+            return testsupport::exiftool({"-a", "-G1", "-s", "-n", "-MakerNotes:all", "-IFD1:all", "-SubIFD:all",
+                                          "-SubIFD1:all", "--IFD1:ThumbnailOffset", "--SubIFD*:*Offset*",
+                                          "--PreviewImageStart", "--JpgFromRawStart", "--StripOffsets", "-IFD0:Make",
+                                          "-IFD0:Model", targetFile.string()});
         };
         const auto validated = [&] {
             return testsupport::exiftool({"-validate", "-warning", "-a", "-s3", targetFile.string()});
@@ -360,10 +364,10 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         EXPECT_TRUE(target->isValueEdited(TagName("EXIF", "ModifyDate")));
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
         EXPECT_EQ(own(), before);
-        if (validatesAsItDid) {
+        if (validatesAsItDid)
             EXPECT_EQ(validated(), validBefore);
-        }
-        EXPECT_EQ(validated().find("MakerNotes"), std::string::npos);
+        else
+            EXPECT_EQ(validated().find("MakerNotes"), std::string::npos);
     }
 }
 

@@ -12,12 +12,12 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTrackDateShifts.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
-#include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
@@ -378,9 +378,13 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         auto groups = storage.originalGroups(name);
         const auto source = storage.sourceGroup(name);
         // A value copied from another file's main image leaves the file's other images (its thumbnail's IFD1) their
-        // own copies.
-        if (source && !ValueGroup::isOtherImageGroup(*source))
+        // own copies, and so the images a raw file embeds (SubIFD) where its main directories hold the tag too.
+        if (source && !ValueGroup::isOtherImageGroup(*source)) {
             std::erase_if(groups, ValueGroup::isOtherImageGroup);
+            const auto isEmbedded = [](const std::string& group) { return group.starts_with("SubIFD"); };
+            if (!std::all_of(groups.begin(), groups.end(), isEmbedded))
+                std::erase_if(groups, isEmbedded);
+        }
         if (groups.empty() && source)
             groups.push_back(*source);
         if (!text.empty())
