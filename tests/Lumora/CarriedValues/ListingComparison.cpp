@@ -255,8 +255,8 @@ ListingComparison::importedCopy(const ToolListing& source, const ToolListing& ta
                 return {carried, keptNamed || once || isFractionFound(source, after, tag, fraction) ||
                                      (!found && isHeldElsewhere(after, source, tag, carried))};
             }
-            const bool arrivedHere =
-                !own && isCarriedOnto(after, group, name) && isHeldElsewhere(source, after, tag, found);
+            // A copy of the tag in a main directory of the copy takes the source's value of it.
+            const bool arrivedHere = isCarriedOnto(after, group, name) && isHeldElsewhere(source, after, tag, found);
             return {own, arrivedHere || (!own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#")))};
         },
         &source);
