@@ -310,41 +310,64 @@ TEST(AnotherFilesValues, AStoredPresetHoldingAnotherPicturesLayoutLeavesTheTarge
 }
 
 // The tool decodes maker notes by the file's Make and Model: another camera's would turn the target's block into a
-// broken one of the other make, and its maker-note values have no block to go into. Both are left out and named;
-// the target's thumbnail directory keeps its own copies of the values of the main image.
+// broken one of the other make, and its maker-note values have no block to go into, nor may they clear the target's
+// own (an empty owner name of another Canon). They are left out and named; the target's thumbnail directory and the
+// directories of a raw file's embedded images keep their own copies of the values of the main image, and the file
+// validates as it did.
 TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbnailDirectoryAsTheyWere) {
-    // Sony's EXIF is of version 0220, the Nikon's of 0210, which would make Sony's tags of 0220 invalid: Sony keeps
-    // its version. The other sources carry faults of their own (tags newer than their version, a DNG's IFD0 tags).
-    for (const auto& [targetName, sourceName, validatesAsBefore] :
-         {std::tuple{"carried/Sony.jpg", "carried/Nikon.jpg", true},
-          std::tuple{"carried/Casio.jpg", "carried/Apple.jpg", false},
-          std::tuple{"Ricoh.jpg", "carried/DNG.dng", false}}) {
-        SCOPED_TRACE(targetName);
+    testsupport::TempDir sources;
+    // A PNG of a Nikon's values, maker notes in its EXIF chunk.
+    const auto nikonPng = sources.write("nikon.png", testsupport::tinyPng());
+    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-tagsFromFile",
+                           testsupport::sharedFixture("carried/Nikon.jpg").string(), "-all:all", nikonPng.string()});
+    // Each case with the values named as left out, and whether the target validates as it did (else: with no
+    // warning about its maker notes; Apple's lens tags of a newer EXIF version, or DNG's IFD0 ImageNumber, go along).
+    const struct {
+        const char* target;
+        std::filesystem::path source;
+        std::vector<const char*> named;
+        bool validatesAsItDid;
+    } cases[]{
+        {"carried/Sony.jpg", testsupport::sharedFixture("carried/Nikon.jpg"), {"EXIF:Make", "EXIF:Model"}, true},
+        {"carried/Sony.jpg", nikonPng, {"EXIF:Make", "EXIF:Model"}, true},
+        {"carried/Casio.jpg", testsupport::sharedFixture("carried/Apple.jpg"), {"EXIF:Make", "EXIF:Model"}, false},
+        {"Ricoh.jpg", testsupport::sharedFixture("carried/DNG.dng"), {"EXIF:Make", "EXIF:Model"}, false},
+        {"carried/CanonRaw.cr2",
+         testsupport::sharedFixture("carried/CanonRaw.cr3"),
+         {"EXIF:Model", "Canon:OwnerName"},
+         true},
+        {"carried/Nikon.nef", testsupport::sharedFixture("carried/Google.jpg"), {"EXIF:Make", "EXIF:Model"}, true}};
+    for (const auto& [targetName, sourceFile, named, validatesAsItDid] : cases) {
+        SCOPED_TRACE(std::string(targetName) + " from " + sourceFile.filename().string());
         testsupport::TempDir dir;
-        const auto targetFile = dir / "target.jpg";
+        const auto targetFile = dir / ("target" + std::filesystem::path(targetName).extension().string());
         std::filesystem::copy_file(testsupport::sharedFixture(targetName), targetFile);
         std::filesystem::permissions(targetFile, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
         const auto own = [&] {
-            return testsupport::exiftool({"-a", "-G1", "-s", "-n", "-MakerNotes:all", "-IFD1:all",
-                                          "--IFD1:ThumbnailOffset", "-IFD0:Make", "-IFD0:Model", targetFile.string()});
+            return testsupport::exiftool({"-a", "-G1", "-s", "-n", "-MakerNotes:all", "-IFD1:all", "-SubIFD:all",
+                                          "-SubIFD1:all", "--IFD1:ThumbnailOffset", "--SubIFD*:*Offset*",
+                                          "--PreviewImageStart", "--JpgFromRawStart", "--StripOffsets", "-IFD0:Make",
+                                          "-IFD0:Model", targetFile.string()});
+        };
+        const auto validated = [&] {
+            return testsupport::exiftool({"-validate", "-warning", "-a", "-s3", targetFile.string()});
         };
         const auto before = own();
+        const auto validBefore = validated();
         const auto target = tasktest::readEditors({targetFile}).front();
 
-        const auto messages = imported(target, testsupport::sharedFixture(sourceName));
+        const auto messages = imported(target, sourceFile);
         ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
-        for (const char* name : {"EXIF:Make", "EXIF:Model"})
+        for (const char* name : named)
             EXPECT_TRUE(tasktest::holds(messages, name)) << name;
         EXPECT_TRUE(target->isValueEdited(TagName("EXIF", "ModifyDate")));
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
         EXPECT_EQ(own(), before);
-        const auto validated = testsupport::exiftool({"-validate", "-warning", "-a", "-s3", targetFile.string()});
-        EXPECT_EQ(validated.find("MakerNotes"), std::string::npos) << validated;
-        if (validatesAsBefore) {
-            EXPECT_EQ(validated, testsupport::exiftool({"-validate", "-warning", "-a", "-s3",
-                                                        testsupport::sharedFixture(targetName).string()}));
-        }
+        if (validatesAsItDid)
+            EXPECT_EQ(validated(), validBefore);
+        else
+            EXPECT_EQ(validated().find("MakerNotes"), std::string::npos);
     }
 }
 
@@ -364,5 +387,26 @@ TEST(AnotherFilesValues, XMPBooleansArriveCapitalized) {
         EXPECT_EQ(
             testsupport::exiftool({"-n", "-s3", "-XMP-exif:FlashFired", "-XMP-xmpRights:Marked", targetFile.string()}),
             "True\nFalse\n");
+    }
+}
+
+// A list of rationals arrives with every digit the source gives it, as a single rational does.
+TEST(AnotherFilesValues, AListOfRationalsArrivesAsTheSourceHoldsIt) {
+    const std::string chromaticities = "0.6399999857 0.3300000131 0.3000000119 0.6000000238 0.150000006 0.05999999866";
+    for (const auto& path : valuePaths) {
+        SCOPED_TRACE(path.name);
+        testsupport::TempDir dir;
+        const auto sourceFile = dir.write("source.tif", testsupport::packBitsTiff());
+        testsupport::exiftool(
+            {"-q", "-overwrite_original", "-IFD0:PrimaryChromaticities=" + chromaticities, sourceFile.string()});
+        const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
+        const auto source = tasktest::readEditors({sourceFile}).front();
+        const auto target = tasktest::readEditors({targetFile}).front();
+
+        path.carry(dir, source, target);
+        EXPECT_EQ(source->currentValue(TagName("EXIF", "PrimaryChromaticities")), chromaticities);
+        EXPECT_EQ(target->currentValue(TagName("EXIF", "PrimaryChromaticities")), chromaticities);
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(tasktest::toolValue(targetFile, "IFD0:PrimaryChromaticities"), chromaticities);
     }
 }

@@ -37,6 +37,8 @@ struct CarryingPath {
     bool emptyTexts = true;
     /// A message the path gives by right, which is no difference.
     std::function<bool(const std::string&)> isExpected = [](const std::string&) { return false; };
+    /// Whether the run opens second copies that take the values of another file.
+    bool withImportTargets = false;
 };
 
 // Copy All Tags from each copy, Paste Tags, Merging onto it and its stripped copy.
@@ -102,6 +104,15 @@ void valueSidecars(PathRun& run, const std::string& kind, const std::string& ext
     }
 }
 
+// Import Values from Another File onto the second copy of each file, with the copy of the next file of the list (the
+// last with the first): mostly a file of another make.
+void anotherFilesValues(PathRun& run, Report&) {
+    for (std::size_t index = 0; index < run.importTargets().size(); ++index) {
+        ModalScript::current().openPanel({run.files()[run.importSource(index)]});
+        EXPECT_TRUE(run.select({run.importTargets()[index]}) && run.perform("importTagsWithFastOptions:"));
+    }
+}
+
 // What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes, and of a sidecar
 // that holds nothing the tool can write back (an XMP packet of namespaces it only reads); and the tool's notice, on
 // reading a file for its sidecar, that the file's IPTC digest is not that of its IPTC: true of the file as it came (its
@@ -133,6 +144,8 @@ std::vector<CarryingPath> carryingPaths() {
     for (const char* kind : {"EXIF", "XMP", "MIE", "EXV"})
         paths.push_back({std::string(kind) + " sidecar", false, false,
                          [kind](PathRun& run, Report&) { blockSidecars(run, kind); }, true, holdsNothingForTheSidecar});
+    paths.push_back({"Values of another file", false, false, anotherFilesValues, true,
+                     [](const std::string&) { return false; }, true});
     paths.push_back({"Sidebar editors", false, true,
                      [](PathRun& run, Report& report) { carriedvalues::SidebarEditing(run).editEveryTag(report); }});
     return paths;
@@ -169,7 +182,7 @@ TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
     Report report;
     const auto path = carryingPaths()[pathIndex];
     SCOPED_TRACE(path.name);
-    PathRun run(path.name, path.withStrippedCopies, path.withSidebar);
+    PathRun run(path.name, path.withStrippedCopies, path.withSidebar, path.withImportTargets);
     path.travel(run, report);
     // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
     if (!path.withSidebar)

@@ -123,6 +123,75 @@ bool isMadeByTheTool(const std::string& tag, const Texts* number) {
     return found != made.end() && number && *number == Texts{found->second};
 }
 
+// Whether the tool found, for the source's number of a rational, the fraction the copy lists.
+bool isFractionFound(const ToolListing& source, const ToolListing& after, const std::string& tag,
+                     const ListingComparison::Fraction& fraction) {
+    const auto [group, name] = groupAndName(tag);
+    const auto* carried = textsOf(source, tag);
+    const auto* found = textsOf(after, tag);
+    const auto* number = textsOf(source, group + ":" + name + "#");
+    return carried && found && *found != *carried && number && number->size() == 1 &&
+           fraction(tag, number->front()) == std::optional<Texts>(*found);
+}
+
+// The stream of the catalogue that holds a tag of the listing's group: its family-0 group, the maker's group for
+// maker notes.
+std::string streamOf(const ToolListing& listing, const std::string& group) {
+    const auto family = listing.groupFamilies.find(group);
+    if (family == listing.groupFamilies.end())
+        return "";
+    return family->second == "MakerNotes" ? group : family->second;
+}
+
+// Whether Import Values carries a tag of the source onto another file: a writable tag of the catalogue that ExifTool
+// does not call unsafe or protected and that holds no data (a preview image), but of the directories of the source's
+// embedded images (SubIFD: the raw data, the JPEG from raw, a preview) or one of them itself, of the tracks of a
+// movie and of those a file keeps as its own.
+bool isCarriedOnto(const ToolListing& source, const std::string& group, const std::string& name) {
+    static const std::set<std::string> images{"PreviewImage", "JpgFromRaw", "ThumbnailImage", "OtherImage"};
+    if (group.starts_with("SubIFD") || group.starts_with("Track") || images.contains(name) || isTargetsOwn(group, name))
+        return false;
+    const auto* item = TagItem::item(TagName(streamOf(source, group), name));
+    return item && item->isWritable && !item->isUnsafe && !item->isProtected() && !item->isBinary;
+}
+
+// Whether `listing` holds the texts for the tag (of `tagsListing`) in another group of its stream: a value goes into
+// the group of the target that holds the tag (IPTC of a second IPTC block into the file's own, EXIF of IFD0 into
+// ExifIFD).
+bool isHeldElsewhere(const ToolListing& listing, const ToolListing& tagsListing, const std::string& tag,
+                     const Texts* texts) {
+    if (!texts)
+        return false;
+    const auto [group, name] = groupAndName(tag);
+    const auto number = tag.back() == '#' ? "#" : "";
+    const auto stream = streamOf(tagsListing, group);
+    for (const auto& [other, family] : listing.groupFamilies)
+        if (other != group && streamOf(listing, other) == stream) {
+            const auto* held = textsOf(listing, other + ":" + name + number);
+            if (held && *held == *texts)
+                return true;
+        }
+    return false;
+}
+
+// What a write of the tool keeps up itself in the target: the digest of its IPTC block, the size of the media data
+// that its new blocks go into (a HEIC's Exif item), and the warnings about what it mended.
+bool isKeptUpByTheTool(const std::string& tag, const Texts* found) {
+    const auto [group, name] = groupAndName(tag);
+    return name == "IPTCDigest" || name == "MediaDataSize" || (group == "ExifTool" && !found);
+}
+
+// Whether the two files were made by the same camera: the tool reads a maker-note block by the file's Make and
+// Model, so only then can another file's maker-note values go into it.
+bool isSameCamera(const ToolListing& one, const ToolListing& other) {
+    for (const char* tag : {"IFD0:Make", "IFD0:Model"}) {
+        const auto* texts = textsOf(one, tag);
+        if (!texts || !textsOf(other, tag) || *texts != *textsOf(other, tag))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string ListingComparison::Difference::text() const {
@@ -168,16 +237,47 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
                 carried && !isTargetsOwn(group, name, streamsOf(source, group, name))) {
                 // A rational arrives as the fraction the tool finds for its decimal.
                 const auto* found = textsOf(after, tag);
-                const auto* number = textsOf(source, group + ":" + name + "#");
-                const bool fractionFound = found && *found != *carried && number && number->size() == 1 &&
-                                           fraction(tag, number->front()) == std::optional<Texts>(*found);
                 const bool emptyLeft = !emptyTexts && !found && *carried == Texts{"\"\""};
-                return {carried, (!found && named(tag)) || fractionFound || emptyLeft};
+                return {carried, (!found && named(tag)) || isFractionFound(source, after, tag, fraction) || emptyLeft};
             }
             const auto* own = textsOf(stripped, tag);
             return {own, !own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))};
         },
         &stripped);
+}
+
+std::vector<ListingComparison::Difference>
+ListingComparison::importedCopy(const ToolListing& source, const ToolListing& target, const ToolListing& after,
+                                const std::function<bool(const std::string& tag)>& named, const Fraction& fraction) {
+    const bool sameCamera = isSameCamera(source, target);
+    return differences(
+        target, after,
+        [&](const std::string& tag) -> Expectation {
+            const auto [group, name] = groupAndName(tag);
+            if (isOffset(name))
+                return {nullptr, true};
+            const auto* own = textsOf(target, tag);
+            const auto* found = textsOf(after, tag);
+            if (isKeptUpByTheTool(tag, found))
+                return {nullptr, true};
+            // What is left out and named keeps the copy's own text.
+            const bool keptNamed = (own ? found && *found == *own : !found) && named(tag);
+            const bool camerasOwn =
+                source.groupFamilies.contains(group) && source.groupFamilies.at(group) == "MakerNotes" && !sameCamera;
+            if (const auto* carried = textsOf(source, tag);
+                carried && isCarriedOnto(source, group, name) && !camerasOwn) {
+                // The values a group holds twice alike arrive once; a value may arrive in another group of the copy.
+                const bool once = found && found->size() == 1 &&
+                                  std::all_of(carried->begin(), carried->end(),
+                                              [&](const auto& text) { return text == found->front(); });
+                return {carried, keptNamed || once || isFractionFound(source, after, tag, fraction) ||
+                                     (!found && isHeldElsewhere(after, source, tag, carried))};
+            }
+            // A copy of the tag in a main directory of the copy takes the source's value of it.
+            const bool arrivedHere = isCarriedOnto(after, group, name) && isHeldElsewhere(source, after, tag, found);
+            return {own, arrivedHere || (!own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#")))};
+        },
+        &source);
 }
 
 std::vector<ListingComparison::Difference>

@@ -51,6 +51,15 @@ public:
                                                 const std::function<bool(const std::string& tag)>& named,
                                                 const Fraction& fraction, bool emptyTexts);
 
+    /// The tags of a copy of `target` that differ from what Import Values from Another File with `source` should give
+    /// it: the source's text (a rational as the fraction the tool finds for its decimal) for each tag of the source
+    /// that the copy can take, its own for the others (those `strippedCopy` keeps, and another camera's maker notes);
+    /// a tag that `named` says was left out keeps the copy's own.
+    static std::vector<Difference> importedCopy(const ToolListing& source, const ToolListing& target,
+                                                const ToolListing& after,
+                                                const std::function<bool(const std::string& tag)>& named,
+                                                const Fraction& fraction);
+
 private:
     /// The texts a tag should have, or whether it need not be compared.
     struct Expectation {

@@ -47,12 +47,14 @@ std::string tagName(const std::string& tag) {
 
 } // namespace
 
-PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar)
+PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar, bool withImportTargets)
     : name_(std::move(name)) {
     const auto& carried = CarriedFiles::shared();
     files_ = carried.copyInto(folder_ / "files");
     if (withStrippedCopies)
         strippedFiles_ = carried.copyInto(folder_ / "stripped", true);
+    if (withImportTargets)
+        importTargets_ = carried.copyInto(folder_ / "targets");
     world_ = std::make_unique<tagstest::TagsWorld>();
     if (withSidebar) {
         UserDefaultsKeys::tagEditingSidebarState().write(EditingSidebarState::enabled);
@@ -60,6 +62,7 @@ PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar)
     }
     auto all = files_;
     all.insert(all.end(), strippedFiles_.begin(), strippedFiles_.end());
+    all.insert(all.end(), importTargets_.begin(), importTargets_.end());
     auto& window = world_->window();
     if (!world_->editor().openAndWait(all, all.size()))
         ADD_FAILURE() << name_ << ": the files did not open";
@@ -126,9 +129,10 @@ void PathRun::finish(Report& report, bool emptyTexts, const std::function<bool(c
     const auto& carried = CarriedFiles::shared();
     auto all = files_;
     all.insert(all.end(), strippedFiles_.begin(), strippedFiles_.end());
+    all.insert(all.end(), importTargets_.begin(), importTargets_.end());
     const auto listed = ToolListing::read(all);
     const auto lines = messages();
-    // Each message is reported under the copy it names, but one that names a value left out of a stripped copy.
+    // Each message is reported under the copy it names, but one that names a value left out of a second copy.
     std::vector<bool> accounted(lines.size(), false);
     std::transform(lines.begin(), lines.end(), accounted.begin(), isExpected);
     const auto reportMessages = [&](const std::filesystem::path& file, const std::string& shownName) {
@@ -138,35 +142,48 @@ void PathRun::finish(Report& report, bool emptyTexts, const std::function<bool(c
                 accounted[line] = true;
             }
     };
+    // Onto a second copy, a message that names a value left out accounts for it, unless values differ all the
+    // same: then every message about the copy goes with them.
+    const auto reportSecondCopy = [&](const std::filesystem::path& copy, const std::string& shownName,
+                                      const auto& compare) {
+        std::vector<bool> naming(lines.size(), false);
+        const auto namedLeftOut = [&](const std::string& tag) {
+            bool named = false;
+            for (std::size_t line = 0; line < lines.size(); ++line)
+                if (mentions(lines[line], copy) && lines[line].find(tagName(tag)) != std::string::npos)
+                    named = naming[line] = true;
+            return named;
+        };
+        const auto fraction = [&](const std::string& tag, const std::string& number) {
+            return ToolFraction::texts(copy, tag, number);
+        };
+        const std::vector<ListingComparison::Difference> differences = compare(listed.at(copy), namedLeftOut, fraction);
+        for (const auto& difference : differences)
+            report.addDifference(shownName, name_, difference.tag, difference.text());
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            accounted[line] = accounted[line] || (differences.empty() && naming[line]);
+        reportMessages(copy, shownName);
+    };
     for (std::size_t index = 0; index < files_.size(); ++index) {
         const auto& file = carried.names()[index];
         for (const auto& difference : ListingComparison::sameFile(carried.listing(file), listed.at(files_[index])))
             report.addDifference(file, name_, difference.tag, difference.text());
         reportMessages(files_[index], file);
-        if (strippedFiles_.empty())
-            continue;
-        // Onto a stripped copy, a message that names a value left out accounts for it, unless values differ all
-        // the same: then every message about the copy goes with them.
-        const auto& stripped = strippedFiles_[index];
-        std::vector<bool> naming(lines.size(), false);
-        const auto namedLeftOut = [&](const std::string& tag) {
-            bool named = false;
-            for (std::size_t line = 0; line < lines.size(); ++line)
-                if (mentions(lines[line], stripped) && lines[line].find(tagName(tag)) != std::string::npos)
-                    named = naming[line] = true;
-            return named;
-        };
-        const auto fraction = [&](const std::string& tag, const std::string& number) {
-            return ToolFraction::texts(stripped, tag, number);
-        };
-        const auto differences =
-            ListingComparison::strippedCopy(carried.listing(file), carried.strippedListing(file), listed.at(stripped),
-                                            namedLeftOut, fraction, emptyTexts);
-        for (const auto& difference : differences)
-            report.addDifference(file + " (stripped copy)", name_, difference.tag, difference.text());
-        for (std::size_t line = 0; line < lines.size(); ++line)
-            accounted[line] = accounted[line] || (differences.empty() && naming[line]);
-        reportMessages(stripped, file + " (stripped copy)");
+        if (!strippedFiles_.empty())
+            reportSecondCopy(strippedFiles_[index], file + " (stripped copy)",
+                             [&](const ToolListing& after, const auto& named, const auto& fraction) {
+                                 return ListingComparison::strippedCopy(carried.listing(file),
+                                                                        carried.strippedListing(file), after, named,
+                                                                        fraction, emptyTexts);
+                             });
+        if (!importTargets_.empty()) {
+            const auto& source = carried.names()[importSource(index)];
+            reportSecondCopy(importTargets_[index], file + " \u2190 " + source,
+                             [&](const ToolListing& after, const auto& named, const auto& fraction) {
+                                 return ListingComparison::importedCopy(carried.listing(source), carried.listing(file),
+                                                                        after, named, fraction);
+                             });
+        }
     }
     for (std::size_t line = 0; line < lines.size(); ++line)
         if (!accounted[line])

@@ -20,12 +20,13 @@ class TagEditor;
 namespace carriedvalues {
 
 /// One path of the check over fresh copies of the carried files (and, when asked, copies of them stripped of their
-/// tags by `exiftool -all=`), opened in an editor window of its own that shows the tags section over a tag set of
-/// every catalogue tag the files hold, with the editing sidebar when asked. The path drives the window as a user
-/// does; `finish` saves every edited file and reports what the path changed, named or said.
+/// tags by `exiftool -all=`, or second copies that take the values of the next file of the list), opened in an editor
+/// window of its own that shows the tags section over a tag set of every catalogue tag the files hold, with the editing
+/// sidebar when asked. The path drives the window as a user does; `finish` saves every edited file and reports what the
+/// path changed, named or said.
 class PathRun {
 public:
-    PathRun(std::string name, bool withStrippedCopies, bool withSidebar);
+    PathRun(std::string name, bool withStrippedCopies, bool withSidebar, bool withImportTargets = false);
     ~PathRun();
     PathRun(const PathRun&) = delete;
     PathRun& operator=(const PathRun&) = delete;
@@ -35,6 +36,10 @@ public:
     /// The copies, in the order of the carried files' names, and the stripped copies (none without).
     const std::vector<std::filesystem::path>& files() const { return files_; }
     const std::vector<std::filesystem::path>& strippedFiles() const { return strippedFiles_; }
+    /// The second copies, each to take the values of the copy after it (the last those of the first); none without.
+    const std::vector<std::filesystem::path>& importTargets() const { return importTargets_; }
+    /// The copy whose values the second copy of the file at `index` takes.
+    std::size_t importSource(std::size_t index) const { return (index + 1) % files_.size(); }
     /// A folder of the path's own, for the tables and sidecars it writes.
     std::filesystem::path folder() const { return folder_.path(); }
     /// The window's editor of a file.
@@ -47,9 +52,10 @@ public:
     /// Reports the edits the window holds in the copies (not the stripped ones): a path that carries a file's own
     /// values back onto it edits nothing.
     void reportEdits(Report& report) const;
-    /// Saves every edited file, then reports each tag that differs from what the copy and the stripped copy should
-    /// hold, and each message the path's tasks gave about a copy; without `emptyTexts`, the path carries no empty
-    /// text onto a stripped copy (a table's empty cell is no value); a message `isExpected` accepts is none.
+    /// Saves every edited file, then reports each tag that differs from what the copy, the stripped copy and the
+    /// second copy should hold, and each message the path's tasks gave about a copy; without `emptyTexts`, the path
+    /// carries no empty text onto a stripped copy (a table's empty cell is no value); a message `isExpected` accepts is
+    /// none.
     void finish(Report& report, bool emptyTexts, const std::function<bool(const std::string&)>& isExpected);
 
 private:
@@ -60,6 +66,7 @@ private:
     testsupport::TempDir folder_;
     std::vector<std::filesystem::path> files_;
     std::vector<std::filesystem::path> strippedFiles_;
+    std::vector<std::filesystem::path> importTargets_;
     std::unique_ptr<tagstest::TagsWorld> world_;
     std::unique_ptr<editortest::TaskSpy<AbstractTask>> tasks_;
 };

@@ -13,20 +13,22 @@ namespace carriedvalues {
 
 std::optional<std::vector<std::string>> ToolFraction::texts(const std::filesystem::path& file, const std::string& tag,
                                                             const std::string& number) {
-    static const std::regex plainNumber(R"(-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
+    // A number, or a list of them as the JSON text of the tool's listing gives it ("0.64 0.33").
+    static const std::regex plainNumber(R"((-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?)|"-?[0-9.]+( -?[0-9.]+)+")");
     if (!std::regex_match(number, plainNumber))
         return std::nullopt;
+    const auto written = number.front() == '"' ? number.substr(1, number.size() - 2) : number;
     const bool asNumber = tag.back() == '#';
     const auto base = asNumber ? tag.substr(0, tag.size() - 1) : tag;
     // One copy per file, tag and number: the check asks each a few times.
-    static std::map<std::tuple<std::filesystem::path, std::string, std::string>, ToolListing> written;
-    auto found = written.find({file, base, number});
-    if (found == written.end()) {
+    static std::map<std::tuple<std::filesystem::path, std::string, std::string>, ToolListing> copies;
+    auto found = copies.find({file, base, number});
+    if (found == copies.end()) {
         const testsupport::TempDir folder;
         const auto copy = folder / ("copy" + file.extension().string());
         std::filesystem::copy_file(file, copy);
-        testsupport::exiftool({"-overwrite_original", "-" + base + "#=" + number, copy.string()});
-        found = written.emplace(std::make_tuple(file, base, number), ToolListing::read({copy}).at(copy)).first;
+        testsupport::exiftool({"-overwrite_original", "-" + base + "#=" + written, copy.string()});
+        found = copies.emplace(std::make_tuple(file, base, number), ToolListing::read({copy}).at(copy)).first;
     }
     const auto texts = found->second.tags.find(tag);
     if (texts == found->second.tags.end())

@@ -14,7 +14,8 @@ namespace carriedvalues {
 class ToolFraction {
 public:
     /// The texts the tag reads with (`tag` printed, `tag#` as a number) once `number`, a JSON number as the tool's
-    /// `-n` listing gives it, is written into it on a copy of the file; none for a text that is no plain number.
+    /// `-n` listing gives it (a number, or a text of numbers), is written into it on a copy of the file; none for a
+    /// text that is neither.
     static std::optional<std::vector<std::string>> texts(const std::filesystem::path& file, const std::string& tag,
                                                          const std::string& number);
 };

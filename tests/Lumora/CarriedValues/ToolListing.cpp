@@ -89,6 +89,7 @@ std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector
             const auto [tag, family] = tagKey(key);
             current->tags[tag + (command == 2 ? "#" : "")].push_back(value);
             current->families[tag].insert(family);
+            current->groupFamilies[tag.substr(0, tag.find(':'))] = family;
         }
     }
     return listings;

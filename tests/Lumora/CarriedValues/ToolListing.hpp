@@ -17,6 +17,8 @@ struct ToolListing {
     /// The family-0 groups of each tag ("FLIR:Emissivity": "APP1" for the FLIR segment's, "MakerNotes" for the maker
     /// notes' copy).
     std::map<std::string, std::set<std::string>> families;
+    /// The family-0 group of each family-1 group of the tags ("IFD0" → "EXIF", "Canon" → "MakerNotes").
+    std::map<std::string, std::string> groupFamilies;
 
     /// The listings of the files, read by one exiftool run; a file the tool cannot read has an empty listing.
     static std::map<std::filesystem::path, ToolListing> read(const std::vector<std::filesystem::path>& files);

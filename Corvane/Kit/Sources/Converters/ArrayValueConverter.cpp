@@ -137,7 +137,10 @@ OptionalValue ArrayValueConverter::coreImageValueFromStringValue(const OptionalT
 
 OptionalJSON ArrayValueConverter::exifToolValueFromStringValue(const OptionalText& text) const {
     if (!isList()) {
-        const auto normalized = stringValueFromStringValue(text);
+        // A number keeps the digits it is written in: the tool finds each one's fraction itself.
+        auto normalized = keptStringValueFromStringValue(text);
+        if (!normalized)
+            normalized = stringValueFromStringValue(text);
         return normalized ? OptionalJSON(nlohmann::json(*normalized)) : std::nullopt;
     }
     if (!text || text->empty())

@@ -388,9 +388,13 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         auto groups = storage.originalGroups(name);
         const auto source = storage.sourceGroup(name);
         // A value copied from another file's main image leaves the file's other images (its thumbnail's IFD1) their
-        // own copies.
-        if (source && !ValueGroup::isOtherImageGroup(*source))
+        // own copies, and so the images a raw file embeds (SubIFD) where its main directories hold the tag too.
+        if (source && !ValueGroup::isOtherImageGroup(*source)) {
             std::erase_if(groups, ValueGroup::isOtherImageGroup);
+            const auto isEmbedded = [](const std::string& group) { return group.starts_with("SubIFD"); };
+            if (!std::all_of(groups.begin(), groups.end(), isEmbedded))
+                std::erase_if(groups, isEmbedded);
+        }
         if (groups.empty() && source)
             groups.push_back(*source);
         if (!text.empty())

@@ -16,9 +16,12 @@ std::vector<TagName> CameraBoundValues::leftOut(const TagEditor& editor, const s
     std::vector<TagName> names;
     if (differing.empty() || !editor.originalStreams().contains(TagStream::streamMakerNotes()))
         return names;
-    for (const auto& [name, value] : values)
-        if (!value.empty() && (makerFamilyFixed(name.stream) == TagStream::streamMakerNotes() ||
-                               std::find(differing.begin(), differing.end(), name) != differing.end()))
+    // The empty text of a maker-note value is left out where it would clear the file's own.
+    for (const auto& [name, value] : values) {
+        const bool maker = makerFamilyFixed(name.stream) == TagStream::streamMakerNotes();
+        if ((!value.empty() || (maker && editor.originalValue(name))) &&
+            (maker || std::find(differing.begin(), differing.end(), name) != differing.end()))
             names.push_back(name);
+    }
     return names;
 }
