@@ -149,7 +149,8 @@ std::string streamOf(const ToolListing& listing, const std::string& group) {
 // movie and of those a file keeps as its own.
 bool isCarriedOnto(const ToolListing& source, const std::string& group, const std::string& name) {
     static const std::set<std::string> images{"PreviewImage", "JpgFromRaw", "ThumbnailImage", "OtherImage"};
-    if (group.starts_with("SubIFD") || group.starts_with("Track") || images.contains(name) || isTargetsOwn(group, name))
+    if (group.starts_with("SubIFD") || group.starts_with("Track") || images.contains(name) ||
+        isTargetsOwn(group, name, streamsOf(source, group, name)))
         return false;
     const auto* item = TagItem::item(TagName(streamOf(source, group), name));
     return item && item->isWritable && !item->isUnsafe && !item->isProtected() && !item->isBinary;
