@@ -213,24 +213,28 @@ TEST(BlockSidecars, AnExtendedXMPPartNoSidecarHoldsStaysInTheFile) {
 }
 
 // An XMP sidecar of nothing but tags the tool only reads (a namespace it does not know) is named with its file as
-// holding nothing to import, and leaves the file as it was.
+// holding nothing to import, and leaves the file as it was; a file's own packet, which restates the file, is no news.
 TEST(BlockSidecars, AnXMPSidecarOfNoWritableTagIsNamed) {
     testsupport::TempDir dir;
     const auto other = carriedFile(dir, "other.jpg", testsupport::tinyJpeg());
     const auto file = dir.write("Google.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Google.jpg")));
     const auto original = testsupport::readFile(file);
+    const auto otherOriginal = testsupport::readFile(other);
     // Its own XMP sidecar holds the packet alone, without the extended part.
     testsupport::exiftool(
         {"-q", "-o", (dir / "Google.XMP").string(), "-tagsfromfile", file.string(), "-xmp", file.string()});
-    testsupport::exiftool(
-        {"-q", "-o", (dir / "other.XMP").string(), "-tagsfromfile", other.string(), "-xmp", other.string()});
-    SyncSidecarFilesTask::Settings settings(tasktest::readEditors({other, file}));
+    dir.write("other.XMP", "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                           "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
+                           "xmlns:unknown='http://example.com/unknown/1.0/'><unknown:Note>kept</unknown:Note>"
+                           "</rdf:Description></rdf:RDF></x:xmpmeta>\n");
+    SyncSidecarFilesTask::Settings settings(tasktest::readEditors({file, other}));
     settings.action = SyncSidecarFilesTask::Action::importSidecar;
     settings.sidecarType = "xmp";
     EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(settings)),
-              Strings{(dir / "Google.XMP").string() + " holds no tag that can be written into " + file.string() +
+              Strings{(dir / "other.XMP").string() + " holds no tag that can be written into " + other.string() +
                       ": nothing is imported"});
     EXPECT_EQ(testsupport::readFile(file), original);
+    EXPECT_EQ(testsupport::readFile(other), otherOriginal);
 }
 
 // A picture named as a sidecar of each kind is refused and named, and the file is not written.

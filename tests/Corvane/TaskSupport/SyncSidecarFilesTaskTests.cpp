@@ -80,8 +80,8 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     ASSERT_EQ(imported.jobs, 1u);
     ASSERT_EQ(imported.commands.size(), 2u);
     EXPECT_EQ(imported.commands[0],
-              (Strings{"-tagsfromfile", "%d%f.xmp", "-all:all", "-unsafe", "-icc_profile", "-q", "-charset", "UTF8",
-                       "-m", "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
+              (Strings{"-tagsfromfile", "%d%f.xmp", "-all:all", "-unsafe", "-icc_profile", "-charset", "UTF8", "-m",
+                       "-overwrite_original", "-P", "-ee", "-b", (dir / "a.jpg").string()}));
     EXPECT_EQ(imported.commands[1][1], "%d%f.XMP");
 
     const auto out = dir / "out";
@@ -95,8 +95,8 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     const auto mapping = [](const char* name) { return (ETSettings::shared().binariesFolderURL() / name).string(); };
     EXPECT_EQ(exported.commands[0],
               (Strings{"-o", (out / "%f.XMP").string(), "-tagsfromfile", "@", "-@", mapping("exif2xmp.args"), "-@",
-                       mapping("iptc2xmp.args"), "-@", mapping("gps2xmp.args"), "-xmp", "-q", "-charset", "UTF8", "-F",
-                       "-ee", "-b", (dir / "a.jpg").string()}));
+                       mapping("iptc2xmp.args"), "-@", mapping("gps2xmp.args"), "-xmp", "-charset", "UTF8", "-F", "-ee",
+                       "-b", (dir / "a.jpg").string()}));
     EXPECT_NE(exported.commands[1][1].find("sidecar-"), std::string::npos)
         << "the existing sidecar is written into a private copy first";
     EXPECT_TRUE(exported.commands[1][1].ends_with(".Xmp"));

@@ -112,7 +112,7 @@ std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<C
     for (const auto& command : commands) {
         if (command.output)
             exported.emplace(command.storage.source().url().string(), &command);
-        else if (command.sidecar && !command.restated.exclusions.empty())
+        else if (command.sidecar && (!command.restated.exclusions.empty() || !command.leftOut.empty()))
             restating.insert(command.sidecar->string());
         else if (command.sidecar)
             imported.emplace(command.sidecar->string(), &command);
@@ -362,6 +362,8 @@ void SyncSidecarFilesTask::internProcess() {
     ETInput input;
     input.progressOnStandardOutput = true;
     input.addArguments(commands, [&](const Command& command, ETInput::ArgumentsMaker& maker) {
+        // The job's messages are read from the tool's warnings, also on the first command of the tool's process.
+        maker.showsWarnings = true;
         // A separator would split the elements of the lists copied.
         maker.enableSeparator = false;
         maker.enableCorrection = settings_.enableCorrection.value_or(false);
