@@ -101,11 +101,13 @@ std::vector<std::string> commonValues() {
     };
 }
 
-// The files of the folder of carried camera files that every path carries as they are; the others do not come back
-// as they were yet.
+// The files of the folder of carried camera files that every path carries as they are; the two left out hold a
+// value in a form no path carries yet (FotoStation's binary IPTC preview, PhotoMechanic's country code in two XMP
+// namespaces).
 std::vector<std::string> carriedFolderNames() {
-    return {"Apple.jpg", "CanonRaw.cr2", "Casio.jpg", "ExifTool.tif",   "FLIR.jpg", "FujiFilm.raf",
-            "Kodak.jpg", "Nikon.jpg",    "PNG.png",   "QuickTime.heic", "Sony.jpg"};
+    return {"Apple.jpg",    "Canon.jpg", "CanonRaw.cr2", "CanonRaw.cr3", "Casio.jpg",      "DNG.dng",
+            "ExifTool.tif", "FLIR.jpg",  "FujiFilm.raf", "Google.jpg",   "IPTC.jpg",       "Kodak.jpg",
+            "Nikon.jpg",    "Nikon.nef", "PNG.png",      "Pentax.jpg",   "QuickTime.heic", "Sony.jpg"};
 }
 
 void run(const std::vector<std::string>& argv) {

@@ -153,7 +153,7 @@ bool isCarriedOnto(const ToolListing& source, const std::string& group, const st
         isTargetsOwn(group, name, streamsOf(source, group, name)))
         return false;
     const auto* item = TagItem::item(TagName(streamOf(source, group), name));
-    return item && item->isWritable && !item->isUnsafe && !item->isProtected() && !item->isBinary;
+    return item && item->isWritable && !item->isUnsafeToCopy() && !item->isProtected() && !item->isBinary;
 }
 
 // Whether `listing` holds the texts for the tag (of `tagsListing`) in another group of its stream: a value goes into
