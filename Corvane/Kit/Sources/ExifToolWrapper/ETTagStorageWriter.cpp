@@ -799,17 +799,19 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 continue;
             const auto held = found == read.end() ? std::nullopt : found->second.originalValue(name);
             const auto* catalogued = item(name);
+            const auto noteMisread = [&] {
+                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
+                           quotedExcerpt(text);
+            };
             if (!held) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
                 outcome.unheld[storage->source().url()].push_back(name);
             } else if (isIPTCText(name) && *held != text) {
-                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
-                           quotedExcerpt(text);
+                noteMisread();
             } else if (isOtherMoment(*catalogued, text, *held)) {
                 // The tool writes some dates in its own form: a date stamp without its time, an IPTC time without
                 // its fraction or with a zone it adds.
-                misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +
-                           quotedExcerpt(text);
+                noteMisread();
                 outcome.unheld[storage->source().url()].push_back(name);
             } else if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false) {
                 // Numbers are compared with the text the storage holds, not with what a converter gave the tool.

@@ -123,13 +123,11 @@ std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<C
     std::istringstream lines(output.joinUnknownErrors().value_or(""));
     for (std::string line; std::getline(lines, line);) {
         static const std::string nothingCopied = "Warning: No writable tags set from ";
-        if (line.starts_with(nothingCopied) && (exported.contains(line.substr(nothingCopied.size())) ||
-                                                restating.contains(line.substr(nothingCopied.size()))))
+        const auto copiedFrom = line.starts_with(nothingCopied) ? line.substr(nothingCopied.size()) : std::string();
+        if (exported.contains(copiedFrom) || restating.contains(copiedFrom))
             continue;
         // A sidecar of tags the tool only reads (the XMP of a namespace it does not know) leaves its file as it was.
-        if (const auto sidecar =
-                imported.find(line.starts_with(nothingCopied) ? line.substr(nothingCopied.size()) : "");
-            sidecar != imported.end()) {
+        if (const auto sidecar = imported.find(copiedFrom); sidecar != imported.end()) {
             messages.push_back(TL("SyncSidecarFilesTaskSidecarHoldsNothingWritable", sidecar->first,
                                   sidecar->second->storage.source().url().string()));
             continue;
