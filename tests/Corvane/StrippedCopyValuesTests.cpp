@@ -209,3 +209,23 @@ TEST(UnheldDateForms, ASaveOfADateTheToolWouldChangeIsRefused) {
         << testing::PrintToString(errors);
     EXPECT_EQ(printed(file), "");
 }
+
+// A binary IPTC value, which the tool gives as its bytes, arrives as those bytes; onto its own file it is no edit.
+TEST_P(StrippedCopyValues, ABinaryValueArrivesAsItsBytes) {
+    const auto carrying = strippedCarryings()[GetParam()];
+    testsupport::TempDir dir;
+    const std::string bytes("\1\2preview\0\3\xFF", 12);
+    const auto sourceFile = dir.write("source.jpg", testsupport::tinyJpeg());
+    const auto data = dir.write("preview.bin", bytes);
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-IPTC:ObjectPreviewData<=" + data.string(), sourceFile.string()});
+    const auto source = tasktest::readEditors({sourceFile}).front();
+    const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
+    const auto target = tasktest::readEditors({targetFile}).front();
+    EXPECT_EQ(carrying.carry(dir, source, target), tasktest::Strings{});
+    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+    EXPECT_EQ(testsupport::exiftool({"-b", "-IPTC:ObjectPreviewData", targetFile.string()}), bytes);
+
+    EXPECT_EQ(carrying.carry(dir, source, source), tasktest::Strings{});
+    EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
+}

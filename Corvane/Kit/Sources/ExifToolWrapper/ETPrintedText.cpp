@@ -51,7 +51,7 @@ std::string printedText(const ETJSONValue& value, bool keepsBase64) {
 }
 
 NativeValue printedValue(const ETJSONValue& value, const TagItem& item) {
-    const bool keepsBase64 = item.type == TagType::image_b64;
+    const bool keepsBase64 = holdsBytes(item);
     if (value.kind != ETJSONValue::Kind::array || arrangement(item) != TagItemArrangement::dynamicSequence)
         return NativeValue(printedText(value, keepsBase64));
     NativeValueList elements;

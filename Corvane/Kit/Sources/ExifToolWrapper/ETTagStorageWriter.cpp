@@ -67,10 +67,10 @@ nlohmann::json literalElement(const std::string& text) {
 }
 
 /// A text member as the tool reads it back unchanged: with "-f" the tool deletes a tag whose value is "-", also
-/// after decoding a "base64:" text, but not one given as a list of that one text. An image tag's value is the
-/// "base64:" form of its bytes, which the tool decodes.
+/// after decoding a "base64:" text, but not one given as a list of that one text. The value of a tag held as its
+/// bytes may be their "base64:" form, which the tool decodes.
 nlohmann::json literalText(const std::string& text, const TagItem& item) {
-    if (isImageData(item.type) && text.starts_with("base64:"))
+    if (holdsBytes(item) && text.starts_with("base64:"))
         return text;
     if (text == "-")
         return nlohmann::json::array({text});

@@ -11,11 +11,12 @@
 
 namespace {
 
-// The converter of one value of the item: IPTC's country fields of three places hold the three-letter code.
+// The converter of one value of the item: IPTC's country fields of three places hold the three-letter code, and
+// binary data held as its bytes is text as an image's.
 std::shared_ptr<const ValueConverter> elementConverter(const TagItem& item) {
     if (item.type == TagType::country3166a3)
         return std::make_shared<CountryValueConverter>(item.count == 3);
-    return converter(item.type);
+    return converter(holdsBytes(item) ? TagType::image_b64 : item.type);
 }
 
 } // namespace
@@ -30,6 +31,14 @@ std::shared_ptr<const ValueConverter> converter(const TagItem& item) {
         break;
     }
     return elementConverter(item);
+}
+
+bool holdsBytes(const TagItem& item) {
+    if (isImageData(item.type))
+        return true;
+    const auto& makers = TagStream::makerStreams();
+    return item.type == TagType::imagedata && item.isBinary && item.isWritable && !item.isProtected() &&
+           !item.isUnsafeToCopy() && std::find(makers.begin(), makers.end(), item.name.stream) == makers.end();
 }
 
 std::optional<std::string> typedStringValue(const TagItem& item, const std::string& text) {

@@ -16,6 +16,11 @@ enum class TagItemArrangement { singleValue, dynamicSequence, staticSequence };
 /// converter over the type's converter joined by " "; for other lists and items of any count, the same joined by
 /// ","; for a country field of three places, the three-letter country converter; else the type's converter.
 std::shared_ptr<const ValueConverter> converter(const TagItem& item);
+/// Whether the item's values are held as their bytes, the tool's text where they are one and "base64:…" where not,
+/// which a save gives the tool to decode: an image tag ("image_b64"), and the binary data of a standard stream that
+/// the tool copies between files (IPTC's ObjectPreviewData). Embedded images are handled as images, and unsafe and
+/// maker-note data stay with their file.
+bool holdsBytes(const TagItem& item);
 /// A text the user typed for the item as its converter keeps it; none where the converter would read it as another
 /// value: it keeps nothing of a text, or leaves out elements of a list. The empty text, which clears the tag, is kept.
 std::optional<std::string> typedStringValue(const TagItem& item, const std::string& text);
