@@ -1,5 +1,6 @@
 #include "ListingComparison.hpp"
 
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Support/Command.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
@@ -45,10 +46,13 @@ std::pair<std::string, std::string> groupAndName(const std::string& tag) {
 }
 
 // What a save marks a block of IPTC with when the preference asks it (on by default): the UTF-8 character set, in
-// the envelope record the tool writes it in.
+// the envelope record the tool writes it in. The tool writes IPTC into every block the file holds, so a second one
+// (FotoStation's trailer) gets the marker too.
 bool isIPTCMarkerAdded(const std::string& tag, const Texts* before, const Texts* after) {
-    static const std::set<std::string> marker{"IPTC:CodedCharacterSet", "IPTC:CodedCharacterSet#",
-                                              "IPTC:EnvelopeRecordVersion", "IPTC:EnvelopeRecordVersion#"};
+    static const std::set<std::string> marker{"IPTC:CodedCharacterSet",      "IPTC:CodedCharacterSet#",
+                                              "IPTC:EnvelopeRecordVersion",  "IPTC:EnvelopeRecordVersion#",
+                                              "IPTC2:CodedCharacterSet",     "IPTC2:CodedCharacterSet#",
+                                              "IPTC2:EnvelopeRecordVersion", "IPTC2:EnvelopeRecordVersion#"};
     static const std::set<std::string> added{"\"UTF8\"", "\"\\u001B%G\"", "4"};
     return marker.contains(tag) && !before && after && after->size() == 1 && added.contains(after->front());
 }
@@ -144,16 +148,17 @@ std::string streamOf(const ToolListing& listing, const std::string& group) {
 }
 
 // Whether Import Values carries a tag of the source onto another file: a writable tag of the catalogue that ExifTool
-// does not call unsafe or protected and that holds no data (a preview image), but of the directories of the source's
-// embedded images (SubIFD: the raw data, the JPEG from raw, a preview) or one of them itself, of the tracks of a
-// movie and of those a file keeps as its own.
+// does not call unsafe or protected and that holds no data (a preview image) or data the program holds as its bytes
+// (IPTC's ObjectPreviewData), but of the directories of the source's embedded images (SubIFD: the raw data, the JPEG
+// from raw, a preview) or one of them itself, of the tracks of a movie and of those a file keeps as its own.
 bool isCarriedOnto(const ToolListing& source, const std::string& group, const std::string& name) {
     static const std::set<std::string> images{"PreviewImage", "JpgFromRaw", "ThumbnailImage", "OtherImage"};
     if (group.starts_with("SubIFD") || group.starts_with("Track") || images.contains(name) ||
         isTargetsOwn(group, name, streamsOf(source, group, name)))
         return false;
     const auto* item = TagItem::item(TagName(streamOf(source, group), name));
-    return item && item->isWritable && !item->isUnsafeToCopy() && !item->isProtected() && !item->isBinary;
+    return item && item->isWritable && !item->isUnsafeToCopy() && !item->isProtected() &&
+           (!item->isBinary || holdsBytes(*item));
 }
 
 // Whether `listing` holds the texts for the tag (of `tagsListing`) in another group of its stream: a value goes into
