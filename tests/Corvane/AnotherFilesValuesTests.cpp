@@ -410,3 +410,26 @@ TEST(AnotherFilesValues, AListOfRationalsArrivesAsTheSourceHoldsIt) {
         EXPECT_EQ(tasktest::toolValue(targetFile, "IFD0:PrimaryChromaticities"), chromaticities);
     }
 }
+
+// Another file's IPTC written into a file whose IPTC is in a FotoStation trailer: the tool writes it into a new
+// standard block and into the trailer, with the UTF-8 marker; the trailer's own texts and binary preview data stay
+// in the trailer alone.
+TEST(AnotherFilesValues, AnIPTCTrailerKeepsItsOwnValuesWhenAnotherFilesIPTCArrives) {
+    testsupport::TempDir dir;
+    const auto targetFile = dir.path() / "FotoStation.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/FotoStation.jpg"), targetFile);
+    std::filesystem::permissions(targetFile, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    const auto sourceFile = dir.write("source.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-IPTC:Headline=Harbour", sourceFile.string()});
+    const auto target = tasktest::readEditors({targetFile}).front();
+    ImportTagValuesTask::Settings importing({target});
+    importing.source = storagetest::source(sourceFile);
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<ImportTagValuesTask>(importing)), tasktest::Strings{});
+    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+    EXPECT_EQ(testsupport::exiftool({"-a", "-G1", "-s", "-IPTC:all", "--IPTC2:all", targetFile.string()}),
+              "[IPTC]          CodedCharacterSet               : UTF8\n"
+              "[IPTC]          EnvelopeRecordVersion           : 4\n"
+              "[IPTC]          ApplicationRecordVersion        : 4\n"
+              "[IPTC]          Headline                        : Harbour\n");
+    EXPECT_EQ(testsupport::exiftool({"-b", "-IPTC2:ObjectPreviewData", targetFile.string()}), "Custom Field 03");
+}
