@@ -85,6 +85,36 @@ nlohmann::json literalElements(nlohmann::json list) {
     return list;
 }
 
+/// The member that gives the tool a tag's text: "-" clears it.
+nlohmann::json toolMember(const TagName& name, const std::string& text, const TagItem& catalogued) {
+    if (text.find('\0') != std::string::npos)
+        throw ETTagStorageWriter::WriteError::textHoldsNUL(name);
+    if (!isValidUTF8(text))
+        throw ETTagStorageWriter::WriteError::textIsNotUTF8(name);
+    if (text.empty())
+        return "-";
+    if (auto bytes = ETChoiceBytes::writtenText(catalogued, text))
+        return std::move(*bytes);
+    const auto value = converter(catalogued)->exifToolValueFromStringValue(text);
+    if (value && value->is_array())
+        return literalElements(*value);
+    if (value && value->is_boolean())
+        return value->get<bool>() ? "True" : "False"; // XMP's own words; the tool writes JSON's as given
+    if (value && !value->is_string())
+        return *value;
+    return literalText(value ? value->get<std::string>() : text, catalogued);
+}
+
+/// What the file read back holds of a written value: the value of the first group it was written into that holds
+/// the tag, where its groups hold other values too, else the value read.
+std::optional<std::string> heldValue(const TagStorage& read, const TagStorage& storage, const TagName& name,
+                                     const std::string& text) {
+    const auto groups = read.originalGroupValues(name);
+    if (groups.entries().size() < 2)
+        return read.originalValue(name);
+    return groups.valueIn(storage.groupValues(name).groupsHolding(text));
+}
+
 /// A written value the tool is given: a catalogued tool name outside the File stream.
 bool goesToTool(const TagName& name) {
     return name.stream != TagStream::streamFile() && isToolName(name) && item(name);
@@ -364,42 +394,35 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         if (!goesToTool(name) || isHeldAsWritten(storage, name, text))
             continue;
         const TagItem* catalogued = item(name);
-        if (text.find('\0') != std::string::npos)
-            throw WriteError::textHoldsNUL(name);
-        if (!isValidUTF8(text))
-            throw WriteError::textIsNotUTF8(name);
-        nlohmann::json member;
-        if (text.empty()) {
-            member = "-";
-        } else if (auto bytes = ETChoiceBytes::writtenText(*catalogued, text)) {
-            member = std::move(*bytes);
-        } else {
-            const auto value = converter(*catalogued)->exifToolValueFromStringValue(text);
-            if (value && value->is_array())
-                member = literalElements(*value);
-            else if (value && value->is_boolean())
-                member = value->get<bool>() ? "True" : "False"; // XMP's own words; the tool writes JSON's as given
-            else if (value && !value->is_string())
-                member = *value;
-            else
-                member = literalText(value ? value->get<std::string>() : text, *catalogued);
-        }
+        auto member = toolMember(name, text, *catalogued);
         const auto family = makerFamilyFixed(name.stream).rawValue + ":";
         auto groups = storage.originalGroups(name);
-        const auto source = storage.sourceGroup(name);
+        const auto source = storage.sourceGroups(name);
         // A value copied from another file's main image leaves the file's other images (its thumbnail's IFD1) their
         // own copies, and so the images a raw file embeds (SubIFD) where its main directories hold the tag too.
-        if (source && !ValueGroup::isOtherImageGroup(*source)) {
+        if (!source.empty() && !ValueGroup::isOtherImageGroup(source.entries().front().group)) {
             std::erase_if(groups, ValueGroup::isOtherImageGroup);
             const auto isEmbedded = [](const std::string& group) { return group.starts_with("SubIFD"); };
             if (!std::all_of(groups.begin(), groups.end(), isEmbedded))
                 std::erase_if(groups, isEmbedded);
         }
-        if (groups.empty() && source)
-            groups.push_back(*source);
+        if (groups.empty())
+            groups = source.groupsHolding(text);
+        // The other values copied with it go each into its own group, where the file holds another.
+        const auto own = storage.originalGroupValues(name);
+        std::vector<GroupValues::Entry> others;
+        if (!text.empty())
+            for (const auto& entry : source.entries())
+                if (entry.value != text && !ValueGroup::isOtherImageGroup(entry.group)) {
+                    std::erase(groups, entry.group);
+                    if (own.value(entry.group) != entry.value)
+                        others.push_back(entry);
+                }
         if (!text.empty())
             for (const auto& directory : untouchedDirectories(storage, name, groups, held))
                 object[family + directory + ":" + name.key.rawValue] = "-";
+        for (const auto& entry : others)
+            object[family + entry.group + ":" + name.key.rawValue] = toolMember(name, entry.value, *catalogued);
         if (text.empty() || groups.empty()) {
             object[family + name.key.rawValue] = std::move(member);
             continue;
@@ -797,7 +820,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
-            const auto held = found == read.end() ? std::nullopt : found->second.originalValue(name);
+            const auto held = found == read.end() ? std::nullopt : heldValue(found->second, *storage, name, text);
             const auto* catalogued = item(name);
             const auto noteMisread = [&] {
                 misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +

@@ -26,10 +26,38 @@ bool isLostEmptyText(const TagName& name) {
     return takesValues(name) && !tagItem->isList;
 }
 
+// The tags of the share given another value in some group than the storage holds there.
+std::vector<TagName> otherValuesUnheld(const TagStorage& storage, const ImportedValues::Share& share) {
+    std::vector<TagName> names;
+    for (const auto& [name, groups] : share.groups) {
+        const auto value = share.values.find(name);
+        if (value == share.values.end() || value->second.empty() || !takesValues(name))
+            continue;
+        const auto held = storage.groupValues(name);
+        for (const auto& entry : groups.entries())
+            if (entry.value != value->second && !readsAsHeldValue(name, entry.value, held.value(entry.group))) {
+                names.push_back(name);
+                break;
+            }
+    }
+    return names;
+}
+
 } // namespace
+
+void ImportedValues::chooseOwnGroupValues(Share& share) {
+    if (share.groups.empty())
+        return;
+    const TagStorage storage = share.editor->storage();
+    for (auto& [name, value] : share.values)
+        if (const auto groups = share.groups.find(name); groups != share.groups.end() && !value.empty())
+            if (auto own = groups->second.valueIn(storage.originalGroups(name)))
+                value = std::move(*own);
+}
 
 ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool trial) {
     for (auto& share : shares) {
+        chooseOwnGroupValues(share);
         auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
         if (ExifVersionValue::isOlderThanOwn(*share.editor, share.values))
             leftOut.push_back(ExifVersionValue::name());
@@ -73,12 +101,17 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
             }
             setImportedValue(editor, value, name);
             if (const auto group = share.groups.find(name); group != share.groups.end())
-                editor.setSourceGroup(name, group->second);
+                editor.setSourceGroups(name, group->second);
             if (const auto current = editor.currentValue(name);
                 takesValues(name) && current != value && !readsAsHeldValue(name, value, current))
                 notHeld.push_back(name);
         }
         clearValues(editor, cleared);
+        // The other values of a tag's groups, where the tag's value was no edit to carry them.
+        if (!share.groups.empty())
+            for (const auto& name : otherValuesUnheld(editor.storage(), share))
+                if (!isLeftOut(name) && std::find(notHeld.begin(), notHeld.end(), name) == notHeld.end())
+                    notHeld.push_back(name);
     });
     for (const auto& [editor, names] : unheld)
         if (!names.empty()) {
@@ -111,7 +144,7 @@ ImportedValues::Refusals ImportedValues::refusedValues(const std::vector<Share>&
                 continue;
             storage.setValue(value, name);
             if (const auto group = share.groups.find(name); group != share.groups.end())
-                storage.setSourceGroup(name, group->second);
+                storage.setSourceGroups(name, group->second);
         }
         storages.push_back(std::move(storage));
         owners.push_back(share.editor.get());
