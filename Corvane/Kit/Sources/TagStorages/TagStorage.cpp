@@ -113,7 +113,8 @@ GroupValues TagStorage::originalGroupValues(const TagName& name) const {
     if (!value || valueIn(imageDirectories_, name))
         return groups;
     for (const auto& group : originalGroups(name))
-        groups.set(group, *value);
+        if (!ValueGroup::isOtherImageGroup(group))
+            groups.set(group, *value);
     if (const auto others = otherGroupValues_.find(name); others != otherGroupValues_.end())
         for (const auto& entry : others->second.entries())
             if (!groups.value(entry.group))

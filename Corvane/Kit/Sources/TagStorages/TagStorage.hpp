@@ -88,7 +88,7 @@ public:
     /// the one kept (XMP-xmp's RatingPercent beside XMP-microsoft's), which the file keeps as it is.
     void addOtherGroupValue(const TagName& name, const std::string& group, std::string value);
     /// The groups of the main image holding the tag as read, each with its value: those of `originalGroups` with
-    /// the value kept, then those holding another.
+    /// the value kept (another image's directories left out), then those holding another.
     GroupValues originalGroupValues(const TagName& name) const;
     /// For readers filling a new storage: the group (as `ValueGroup` names it) held the tag as read, whatever its
     /// value.
