@@ -106,13 +106,12 @@ nlohmann::json toolMember(const TagName& name, const std::string& text, const Ta
 }
 
 /// What the file read back holds of a written value: the value of the first group it was written into that holds
-/// the tag, where its groups hold other values too, else the value read.
+/// the tag, else the value read.
 std::optional<std::string> heldValue(const TagStorage& read, const TagStorage& storage, const TagName& name,
                                      const std::string& text) {
-    const auto groups = read.originalGroupValues(name);
-    if (groups.entries().size() < 2)
-        return read.originalValue(name);
-    return groups.valueIn(storage.groupValues(name).groupsHolding(text));
+    if (auto value = read.originalGroupValues(name).valueIn(storage.groupValues(name).groupsHolding(text)))
+        return value;
+    return read.originalValue(name);
 }
 
 /// A written value the tool is given: a catalogued tool name outside the File stream.

@@ -30,7 +30,5 @@ std::optional<std::string> GroupValues::valueIn(const std::vector<std::string>& 
     for (const auto& group : groups)
         if (auto found = value(group))
             return found;
-    if (entries_.empty())
-        return std::nullopt;
-    return entries_.front().value;
+    return std::nullopt;
 }

@@ -19,7 +19,7 @@ public:
     std::optional<std::string> value(const std::string& group) const;
     /// The groups holding the value, in order.
     std::vector<std::string> groupsHolding(const std::string& value) const;
-    /// The value of the first of the groups that has an entry, else the first entry's; none when empty.
+    /// The value of the first of the groups that has an entry; none when none has.
     std::optional<std::string> valueIn(const std::vector<std::string>& groups) const;
     /// The entries in order; of a temporary, moved out of it, so that a loop over them outlives it.
     const std::vector<Entry>& entries() const& { return entries_; }
