@@ -88,8 +88,8 @@ public:
                 if (const auto [found, added] = groups_.emplace(name, place.group);
                     !added && found->second != place.group)
                     found->second.reset();
-                if (const auto [found, added] = groupValues_.emplace(name, storage.groupValues(name));
-                    !added && found->second != storage.groupValues(name))
+                const auto placed = storage.groupValues(name);
+                if (const auto [found, added] = groupValues_.emplace(name, placed); !added && found->second != placed)
                     found->second = GroupValues();
             }
         }
