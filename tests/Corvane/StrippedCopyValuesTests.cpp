@@ -233,24 +233,21 @@ TEST_P(StrippedCopyValues, AValueOfSeveralGroupsArrivesInEach) {
     EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
 }
 
-// Onto a file holding the tag in one of the groups, that group's value is the tag's: it is no edit, and the other
-// group's value, which has no edit to go with, is named as left out.
-TEST_P(StrippedCopyValues, AnotherGroupsValueWithoutAnEditIsNamedAsLeftOut) {
+// Onto a file holding the tag in one of the groups, that group's value is the tag's, and the other group's value
+// arrives beside it.
+TEST_P(StrippedCopyValues, AnotherGroupsValueArrivesBesideTheFilesOwn) {
     const auto carrying = strippedCarryings()[GetParam()];
     testsupport::TempDir dir;
-    const auto source = tasktest::readEditors({severalGroupsJpeg(dir)}).front();
+    const auto sourceFile = severalGroupsJpeg(dir);
+    const auto source = tasktest::readEditors({sourceFile}).front();
     const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
     testsupport::exiftool({"-q", "-overwrite_original", "-XMP-xmp:RatingPercent=63", targetFile.string()});
     const auto target = tasktest::readEditors({targetFile}).front();
     const TagName rating("XMP", "RatingPercent");
-    const auto errors = carrying.carry(dir, source, target);
-    EXPECT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
-    EXPECT_TRUE(tasktest::holds(errors, "cannot hold " + rating.rawValue() + ":")) << testing::PrintToString(errors);
-    EXPECT_FALSE(target->isValueEdited(rating));
+    EXPECT_EQ(carrying.carry(dir, source, target), tasktest::Strings{});
+    EXPECT_EQ(target->currentValue(rating), "63");
     EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
-    EXPECT_EQ(groupLines(targetFile), "[XMP-iptcCore]  CountryCode                     : COD\n"
-                                      "[XMP-photomech] CountryCode                     : COD\n"
-                                      "[XMP-xmp]       RatingPercent                   : 63\n");
+    EXPECT_EQ(groupLines(targetFile), groupLines(sourceFile));
 }
 
 // A save of a date the tool would write in another form is refused and names it; the file stays as it was.

@@ -126,12 +126,28 @@ bool isHeldAsWritten(const TagStorage& storage, const TagName& name, const std::
     return !storage.isFolder() && !text.empty() && storage.originalValue(name) == text;
 }
 
+/// The other values an edit was copied with that go each into its own group, where the file holds another: the
+/// edit's own groups are not written with them.
+std::vector<GroupValues::Entry> otherGroupValues(const TagStorage& storage, const TagName& name,
+                                                 const std::string& text) {
+    std::vector<GroupValues::Entry> others;
+    if (text.empty())
+        return others;
+    const auto own = storage.originalGroupValues(name);
+    for (const auto& entry : storage.sourceGroups(name).entries())
+        if (entry.value != text && !ValueGroup::isOtherImageGroup(entry.group) &&
+            own.value(entry.group) != entry.value)
+            others.push_back(entry);
+    return others;
+}
+
 /// Whether the storage gives the tool a value of the stream.
 bool writesTo(const TagStorage& storage, const TagStream& stream) {
     const auto& written = storage.writtenValues();
     return std::any_of(written.begin(), written.end(), [&](const auto& value) {
         return value.first.stream == stream && goesToTool(value.first) &&
-               !isHeldAsWritten(storage, value.first, value.second);
+               (!isHeldAsWritten(storage, value.first, value.second) ||
+                !otherGroupValues(storage, value.first, value.second).empty());
     });
 }
 
@@ -388,13 +404,21 @@ void ETTagStorageWriter::write() {
 nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     nlohmann::json object = nlohmann::json::object();
     object["SourceFile"] = sourceFile(storage);
-    const auto held = storage.heldGroups();
+    const auto heldGroups = storage.heldGroups();
     for (const auto& [name, text] : storage.writtenValues()) {
-        if (!goesToTool(name) || isHeldAsWritten(storage, name, text))
+        if (!goesToTool(name))
+            continue;
+        const auto others = otherGroupValues(storage, name, text);
+        const bool held = isHeldAsWritten(storage, name, text);
+        if (held && others.empty())
             continue;
         const TagItem* catalogued = item(name);
-        auto member = toolMember(name, text, *catalogued);
         const auto family = makerFamilyFixed(name.stream).rawValue + ":";
+        for (const auto& entry : others)
+            object[family + entry.group + ":" + name.key.rawValue] = toolMember(name, entry.value, *catalogued);
+        if (held)
+            continue;
+        auto member = toolMember(name, text, *catalogued);
         auto groups = storage.originalGroups(name);
         const auto source = storage.sourceGroups(name);
         // A value copied from another file's main image leaves the file's other images (its thumbnail's IFD1) their
@@ -407,21 +431,14 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
         }
         if (groups.empty())
             groups = source.groupsHolding(text);
-        // The other values copied with it go each into its own group, where the file holds another.
-        const auto own = storage.originalGroupValues(name);
-        std::vector<GroupValues::Entry> others;
+        // A group the edit was copied with another value of keeps that one.
         if (!text.empty())
             for (const auto& entry : source.entries())
-                if (entry.value != text && !ValueGroup::isOtherImageGroup(entry.group)) {
+                if (entry.value != text)
                     std::erase(groups, entry.group);
-                    if (own.value(entry.group) != entry.value)
-                        others.push_back(entry);
-                }
         if (!text.empty())
-            for (const auto& directory : untouchedDirectories(storage, name, groups, held))
+            for (const auto& directory : untouchedDirectories(storage, name, groups, heldGroups))
                 object[family + directory + ":" + name.key.rawValue] = "-";
-        for (const auto& entry : others)
-            object[family + entry.group + ":" + name.key.rawValue] = toolMember(name, entry.value, *catalogued);
         if (text.empty() || groups.empty()) {
             object[family + name.key.rawValue] = std::move(member);
             continue;

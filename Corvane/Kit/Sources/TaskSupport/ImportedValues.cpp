@@ -26,6 +26,10 @@ bool isLostEmptyText(const TagName& name) {
     return takesValues(name) && !tagItem->isList;
 }
 
+bool contains(const std::vector<TagName>& names, const TagName& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 // The tags of the share given another value in some group than the storage holds there.
 std::vector<TagName> otherValuesUnheld(const TagStorage& storage, const ImportedValues::Share& share) {
     std::vector<TagName> names;
@@ -88,6 +92,8 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
                    std::find(leftOut->second.begin(), leftOut->second.end(), name) != leftOut->second.end();
         };
         auto& notHeld = unheld.at(&editor);
+        const auto othersToCarry =
+            share.groups.empty() ? std::vector<TagName>() : otherValuesUnheld(editor.storage(), share);
         std::vector<TagName> cleared;
         for (const auto& [name, value] : share.values) {
             if (isLeftOut(name))
@@ -100,6 +106,9 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
                 continue;
             }
             setImportedValue(editor, value, name);
+            // A value the file holds as given is given again to carry the other values of its groups.
+            if (!editor.isValueEdited(name) && editor.currentValue(name) == value && contains(othersToCarry, name))
+                editor.unsafeSetValue(value, name);
             if (const auto group = share.groups.find(name); group != share.groups.end())
                 editor.setSourceGroups(name, group->second);
             if (const auto current = editor.currentValue(name);
@@ -107,10 +116,10 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
                 notHeld.push_back(name);
         }
         clearValues(editor, cleared);
-        // The other values of a tag's groups, where the tag's value was no edit to carry them.
+        // The other values of a tag's groups that the file does not hold even so.
         if (!share.groups.empty())
             for (const auto& name : otherValuesUnheld(editor.storage(), share))
-                if (!isLeftOut(name) && std::find(notHeld.begin(), notHeld.end(), name) == notHeld.end())
+                if (!isLeftOut(name) && !contains(notHeld, name))
                     notHeld.push_back(name);
     });
     for (const auto& [editor, names] : unheld)
@@ -139,10 +148,14 @@ ImportedValues::Refusals ImportedValues::refusedValues(const std::vector<Share>&
         TagStorage storage = share.editor->storage();
         for (const auto& name : storage.writtenTagNames())
             storage.unsafeSetValue(std::nullopt, name);
+        const auto othersToCarry = otherValuesUnheld(storage, share);
         for (const auto& [name, value] : share.values) {
-            if (readsAsHeldValue(name, value, storage.originalValue(name)))
+            if (storage.originalValue(name) == value && contains(othersToCarry, name))
+                storage.unsafeSetValue(value, name);
+            else if (readsAsHeldValue(name, value, storage.originalValue(name)))
                 continue;
-            storage.setValue(value, name);
+            else
+                storage.setValue(value, name);
             if (const auto group = share.groups.find(name); group != share.groups.end())
                 storage.setSourceGroups(name, group->second);
         }

@@ -31,9 +31,8 @@ public:
     /// Sets each share's values in its editor in one edition session: each as `setImportedValue` sets it (a text that
     /// reads as the file's own is no edit), written into the groups it comes from where the file holds no copy of the
     /// tag, each other value of those groups into its own (`setSourceGroups`); of a tag given several values, the
-    /// one of the file's own group of the tag is the tag's value. The empty texts of a share are one clear
-    /// (`clearValues`). An other value that the file does not hold afterwards, since the tag's value was no edit,
-    /// is left out. With `trial`, the edits are
+    /// one of the file's own group of the tag is the tag's value, given again where the file holds it as given but
+    /// lacks an other value. The empty texts of a share are one clear (`clearValues`). With `trial`, the edits are
     /// first saved into private copies of the tool editors' files (`ETWriteTrial`): what a file cannot hold is left
     /// out, and given back. So is a value of a writable tag that the editor does not hold afterwards (one it cannot
     /// make in its file, as maker notes in a file without them), and the empty text of a tag the editor lacks but a
