@@ -127,8 +127,9 @@ std::vector<Carrying> carryings(const std::vector<TagStream>& streams, const std
 
 /// Texts and times that used to change on their way: line breaks of every kind, blanks, IPTC times with their
 /// offsets, a GPS time's fraction, XMP dates of every form the tool prints (a year, a month, a day, to the minute
-/// with and without a zone, a fraction) and a time of day with its offset; the fixture adds a maker note's whole
-/// moment and a GPS date stamp holding a time.
+/// with and without a zone, a fraction), a time of day with its offset, a value held in two groups and a tag
+/// holding another value in each of two groups; the fixture adds a maker note's whole moment and a GPS date stamp
+/// holding a time.
 const std::vector<std::string> textArguments{"-IPTC:CodedCharacterSet=UTF8",
                                              "-IPTC:Caption-Abstract=first\r\nsecond",
                                              "-IPTC:Headline=a\xC2\x85"
@@ -156,7 +157,10 @@ const std::vector<std::string> textArguments{"-IPTC:CodedCharacterSet=UTF8",
                                              "-XMP-xmpDM:ReleaseDate=2024:12:31 23:30:15.25-03:30",
                                              "-XMP-prism:CoverDate=2024:12:31 23:30:15Z",
                                              "-XMP-photomech:TimeCreated=23:30:15+01:00",
-                                             "-XMP-iptcCore:CountryCode=COD"};
+                                             "-XMP-iptcCore:CountryCode=COD",
+                                             "-XMP-photomech:CountryCode=COD",
+                                             "-XMP-microsoft:RatingPercent=75",
+                                             "-XMP-xmp:RatingPercent=63"};
 const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    TagName("IPTC", "Headline"),
                                      TagName("IPTC", "ObjectName"),          TagName("EXIF", "Copyright"),
                                      TagName("XMP", "Description"),          TagName("IPTC", "City"),
@@ -169,7 +173,7 @@ const std::vector<TagName> textNames{TagName("IPTC", "Caption-Abstract"),    Tag
                                      TagName("XMP", "DateTimeDigitized"),    TagName("XMP", "DateTime"),
                                      TagName("XMP", "ReleaseDate"),          TagName("XMP", "CoverDate"),
                                      TagName("XMP", "TimeCreated"),          TagName("Nikon", "PowerUpTime"),
-                                     TagName("XMP", "CountryCode")};
+                                     TagName("XMP", "CountryCode"),          TagName("XMP", "RatingPercent")};
 const std::vector<TagStream> textStreams{TagStream("EXIF"), TagStream("IPTC"), TagStream("XMP"), TagStream("Nikon")};
 
 std::filesystem::path textsFile(const testsupport::TempDir& dir, const std::string& name,

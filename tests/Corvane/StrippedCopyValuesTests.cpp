@@ -194,6 +194,62 @@ TEST_P(StrippedCopyValues, AChoiceOfBytesArrivesAsItsBytes) {
     EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
 }
 
+/// A JPEG holding one value of a tag in two groups, and a tag holding another value in each of two groups.
+std::filesystem::path severalGroupsJpeg(const testsupport::TempDir& dir) {
+    const auto file = dir.write("source.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP-iptcCore:CountryCode=COD",
+                           "-XMP-photomech:CountryCode=COD", "-XMP-microsoft:RatingPercent=75",
+                           "-XMP-xmp:RatingPercent=63", file.string()});
+    return file;
+}
+
+/// The tool's lines of the two tags in every group.
+std::string groupLines(const std::filesystem::path& file) {
+    return testsupport::exiftool({"-a", "-G1", "-s", "-XMP:CountryCode", "-XMP:RatingPercent", file.string()});
+}
+
+// A value held in several groups arrives in each, and a tag holding another value in each group arrives with each
+// in its group; the tag shows its first value. Onto its own file it is no edit.
+TEST_P(StrippedCopyValues, AValueOfSeveralGroupsArrivesInEach) {
+    const auto carrying = strippedCarryings()[GetParam()];
+    testsupport::TempDir dir;
+    const auto sourceFile = severalGroupsJpeg(dir);
+    const auto lines = groupLines(sourceFile);
+    ASSERT_EQ(lines, "[XMP-iptcCore]  CountryCode                     : COD\n"
+                     "[XMP-photomech] CountryCode                     : COD\n"
+                     "[XMP-microsoft] RatingPercent                   : 75\n"
+                     "[XMP-xmp]       RatingPercent                   : 63\n");
+    const auto source = tasktest::readEditors({sourceFile}).front();
+    const TagName rating("XMP", "RatingPercent");
+    EXPECT_EQ(source->currentValue(rating), "75");
+    const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
+    const auto target = tasktest::readEditors({targetFile}).front();
+    EXPECT_EQ(carrying.carry(dir, source, target), tasktest::Strings{});
+    EXPECT_EQ(target->currentValue(rating), "75");
+    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+    EXPECT_EQ(groupLines(targetFile), lines);
+
+    EXPECT_EQ(carrying.carry(dir, source, source), tasktest::Strings{});
+    EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
+}
+
+// Onto a file holding the tag in one of the groups, that group's value is the tag's, and the other group's value
+// arrives beside it.
+TEST_P(StrippedCopyValues, AnotherGroupsValueArrivesBesideTheFilesOwn) {
+    const auto carrying = strippedCarryings()[GetParam()];
+    testsupport::TempDir dir;
+    const auto sourceFile = severalGroupsJpeg(dir);
+    const auto source = tasktest::readEditors({sourceFile}).front();
+    const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP-xmp:RatingPercent=63", targetFile.string()});
+    const auto target = tasktest::readEditors({targetFile}).front();
+    const TagName rating("XMP", "RatingPercent");
+    EXPECT_EQ(carrying.carry(dir, source, target), tasktest::Strings{});
+    EXPECT_EQ(target->currentValue(rating), "63");
+    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+    EXPECT_EQ(groupLines(targetFile), groupLines(sourceFile));
+}
+
 // A save of a date the tool would write in another form is refused and names it; the file stays as it was.
 TEST(UnheldDateForms, ASaveOfADateTheToolWouldChangeIsRefused) {
     testsupport::TempDir dir;

@@ -6,6 +6,18 @@
 #include <map>
 #include <string>
 
+namespace {
+
+// The first group each value of the reading names.
+std::map<TagName, std::string> firstGroups(const SidecarReading& reading) {
+    std::map<TagName, std::string> groups;
+    for (const auto& [name, placed] : reading.groups)
+        groups.emplace(name, placed.entries().front().group);
+    return groups;
+}
+
+} // namespace
+
 // The groups both value sidecars name, in the form of before and in the one of now.
 TEST(SidecarReading, GroupsOfTheValuesAndNoValueOfAnotherImage) {
     using Values = std::map<TagName, std::string>;
@@ -43,10 +55,11 @@ TEST(SidecarReading, GroupsOfTheValuesAndNoValueOfAnotherImage) {
     for (const auto& c : cases) {
         for (const auto& reading : {JSONSidecarReader().readString(c.json), CSVSidecarReader().readString(c.csv)}) {
             EXPECT_EQ(reading.values, c.values) << c.json;
-            EXPECT_EQ(reading.groups, c.groups) << c.json;
+            EXPECT_EQ(firstGroups(reading), c.groups) << c.json;
         }
     }
     // A later row for a tag wins, with its group or without one.
-    EXPECT_EQ(CSVSidecarReader().readString("EXIF:IFD0:Artist,a\nEXIF:Artist,b").groups, Values{});
-    EXPECT_EQ(CSVSidecarReader().readString("EXIF:Artist,a\nEXIF:IFD0:Artist,b").groups, (Values{{artist, "IFD0"}}));
+    EXPECT_EQ(firstGroups(CSVSidecarReader().readString("EXIF:IFD0:Artist,a\nEXIF:Artist,b")), Values{});
+    EXPECT_EQ(firstGroups(CSVSidecarReader().readString("EXIF:Artist,a\nEXIF:IFD0:Artist,b")),
+              (Values{{artist, "IFD0"}}));
 }

@@ -234,7 +234,9 @@ TEST(ImportCSVTableTask, ColumnsNameTheGroupTheirValuesComeFrom) {
         const auto storage = editor->storage();
         Pairs groups;
         for (const auto& name : storage.writtenTagNames())
-            groups.emplace_back(name.rawValue(), storage.sourceGroup(name).value_or(""));
+            groups.emplace_back(name.rawValue(), storage.sourceGroups(name).empty()
+                                                     ? ""
+                                                     : storage.sourceGroups(name).entries().front().group);
         EXPECT_EQ(groups, c.groups);
     }
     // Two columns of a tag that hold nothing in the row clear it.

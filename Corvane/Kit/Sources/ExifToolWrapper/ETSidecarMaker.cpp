@@ -235,8 +235,7 @@ void ETSidecarMaker::writeValues(std::vector<Copy>& copies, Claims& claims, std:
             keptValues(storage, copy.fromValues ? storage.currentTagNames() : storage.writtenTagNames());
         for (const auto& [name, value] : values) {
             edits.unsafeSetValue(value, name);
-            if (const auto place = storage.valueGroup(name); place.group && !place.isOtherImage())
-                edits.setSourceGroup(name, *place.group);
+            edits.setSourceGroups(name, storage.groupValues(name));
         }
         if (!edits.isEdited()) {
             // The tool had nothing to copy, and no value of the kind is edited: the file holds nothing for it.

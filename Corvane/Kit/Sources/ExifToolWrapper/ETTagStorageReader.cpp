@@ -322,8 +322,8 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
         const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);
         const auto otherImage = groups.otherImageDirectory();
         // The tool writes an EXIF tag named by its family into one directory and takes its copies out of the
-        // others, and an XMP tag into its preferred namespace: the groups of every copy of the value are kept,
-        // to be written by name.
+        // others, and an XMP tag into its preferred namespace: the groups of every copy are kept, with their
+        // values, to be written by name.
         const bool keepsGroup = !groups.document && family0 == stream.rawValue && family1 != family0 &&
                                 ValueGroup::isGroupName(family1) && ValueGroup::isWrittenByGroup(stream, family1);
         // What each directory holds, whatever the value: the tool adds some tags to a directory it rewrites.
@@ -347,6 +347,8 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
                 storage.fillOriginalValue(name, std::move(*text));
             if (keepsGroup && storage.originalValue(name) == read)
                 storage.addOriginalGroup(name, family1);
+            else if (keepsGroup && !otherImage && !storage.imageDirectory(name))
+                storage.addOtherGroupValue(name, family1, read);
         }
     }
     FinderResources resources;

@@ -85,6 +85,35 @@ nlohmann::json literalElements(nlohmann::json list) {
     return list;
 }
 
+/// The member that gives the tool a tag's text: "-" clears it.
+nlohmann::json toolMember(const TagName& name, const std::string& text, const TagItem& catalogued) {
+    if (text.find('\0') != std::string::npos)
+        throw ETTagStorageWriter::WriteError::textHoldsNUL(name);
+    if (!isValidUTF8(text))
+        throw ETTagStorageWriter::WriteError::textIsNotUTF8(name);
+    if (text.empty())
+        return "-";
+    if (auto bytes = ETChoiceBytes::writtenText(catalogued, text))
+        return std::move(*bytes);
+    const auto value = converter(catalogued)->exifToolValueFromStringValue(text);
+    if (value && value->is_array())
+        return literalElements(*value);
+    if (value && value->is_boolean())
+        return value->get<bool>() ? "True" : "False"; // XMP's own words; the tool writes JSON's as given
+    if (value && !value->is_string())
+        return *value;
+    return literalText(value ? value->get<std::string>() : text, catalogued);
+}
+
+/// What the file read back holds of a written value: the value of the first group it was written into that holds
+/// the tag, else the value read.
+std::optional<std::string> heldValue(const TagStorage& read, const TagStorage& storage, const TagName& name,
+                                     const std::string& text) {
+    if (auto value = read.originalGroupValues(name).valueIn(storage.groupValues(name).groupsHolding(text)))
+        return value;
+    return read.originalValue(name);
+}
+
 /// A written value the tool is given: a catalogued tool name outside the File stream.
 bool goesToTool(const TagName& name) {
     return name.stream != TagStream::streamFile() && isToolName(name) && item(name);
@@ -97,12 +126,28 @@ bool isHeldAsWritten(const TagStorage& storage, const TagName& name, const std::
     return !storage.isFolder() && !text.empty() && storage.originalValue(name) == text;
 }
 
+/// The other values an edit was copied with that go each into its own group, where the file holds another: the
+/// edit's own groups are not written with them.
+std::vector<GroupValues::Entry> otherGroupValues(const TagStorage& storage, const TagName& name,
+                                                 const std::string& text) {
+    std::vector<GroupValues::Entry> others;
+    if (text.empty())
+        return others;
+    const auto own = storage.originalGroupValues(name);
+    for (const auto& entry : storage.sourceGroups(name).entries())
+        if (entry.value != text && !ValueGroup::isOtherImageGroup(entry.group) &&
+            own.value(entry.group) != entry.value)
+            others.push_back(entry);
+    return others;
+}
+
 /// Whether the storage gives the tool a value of the stream.
 bool writesTo(const TagStorage& storage, const TagStream& stream) {
     const auto& written = storage.writtenValues();
     return std::any_of(written.begin(), written.end(), [&](const auto& value) {
         return value.first.stream == stream && goesToTool(value.first) &&
-               !isHeldAsWritten(storage, value.first, value.second);
+               (!isHeldAsWritten(storage, value.first, value.second) ||
+                !otherGroupValues(storage, value.first, value.second).empty());
     });
 }
 
@@ -359,46 +404,40 @@ void ETTagStorageWriter::write() {
 nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     nlohmann::json object = nlohmann::json::object();
     object["SourceFile"] = sourceFile(storage);
-    const auto held = storage.heldGroups();
+    const auto heldGroups = storage.heldGroups();
     for (const auto& [name, text] : storage.writtenValues()) {
-        if (!goesToTool(name) || isHeldAsWritten(storage, name, text))
+        if (!goesToTool(name))
+            continue;
+        const auto others = otherGroupValues(storage, name, text);
+        const bool held = isHeldAsWritten(storage, name, text);
+        if (held && others.empty())
             continue;
         const TagItem* catalogued = item(name);
-        if (text.find('\0') != std::string::npos)
-            throw WriteError::textHoldsNUL(name);
-        if (!isValidUTF8(text))
-            throw WriteError::textIsNotUTF8(name);
-        nlohmann::json member;
-        if (text.empty()) {
-            member = "-";
-        } else if (auto bytes = ETChoiceBytes::writtenText(*catalogued, text)) {
-            member = std::move(*bytes);
-        } else {
-            const auto value = converter(*catalogued)->exifToolValueFromStringValue(text);
-            if (value && value->is_array())
-                member = literalElements(*value);
-            else if (value && value->is_boolean())
-                member = value->get<bool>() ? "True" : "False"; // XMP's own words; the tool writes JSON's as given
-            else if (value && !value->is_string())
-                member = *value;
-            else
-                member = literalText(value ? value->get<std::string>() : text, *catalogued);
-        }
         const auto family = makerFamilyFixed(name.stream).rawValue + ":";
+        for (const auto& entry : others)
+            object[family + entry.group + ":" + name.key.rawValue] = toolMember(name, entry.value, *catalogued);
+        if (held)
+            continue;
+        auto member = toolMember(name, text, *catalogued);
         auto groups = storage.originalGroups(name);
-        const auto source = storage.sourceGroup(name);
+        const auto source = storage.sourceGroups(name);
         // A value copied from another file's main image leaves the file's other images (its thumbnail's IFD1) their
         // own copies, and so the images a raw file embeds (SubIFD) where its main directories hold the tag too.
-        if (source && !ValueGroup::isOtherImageGroup(*source)) {
+        if (!source.empty() && !ValueGroup::isOtherImageGroup(source.entries().front().group)) {
             std::erase_if(groups, ValueGroup::isOtherImageGroup);
             const auto isEmbedded = [](const std::string& group) { return group.starts_with("SubIFD"); };
             if (!std::all_of(groups.begin(), groups.end(), isEmbedded))
                 std::erase_if(groups, isEmbedded);
         }
-        if (groups.empty() && source)
-            groups.push_back(*source);
+        if (groups.empty())
+            groups = source.groupsHolding(text);
+        // A group the edit was copied with another value of keeps that one.
         if (!text.empty())
-            for (const auto& directory : untouchedDirectories(storage, name, groups, held))
+            for (const auto& entry : source.entries())
+                if (entry.value != text)
+                    std::erase(groups, entry.group);
+        if (!text.empty())
+            for (const auto& directory : untouchedDirectories(storage, name, groups, heldGroups))
                 object[family + directory + ":" + name.key.rawValue] = "-";
         if (text.empty() || groups.empty()) {
             object[family + name.key.rawValue] = std::move(member);
@@ -797,7 +836,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         for (const auto& [name, text] : storage->writtenValues()) {
             if (text.empty() || !goesToTool(name))
                 continue;
-            const auto held = found == read.end() ? std::nullopt : found->second.originalValue(name);
+            const auto held = found == read.end() ? std::nullopt : heldValue(found->second, *storage, name, text);
             const auto* catalogued = item(name);
             const auto noteMisread = [&] {
                 misread += (misread.empty() ? "" : ", ") + name.rawValue() + " as " + quotedExcerpt(*held) + " for " +

@@ -51,12 +51,7 @@ SidecarReading CSVSidecarReader::readString(const std::string& string) const {
                                                                    std::to_string(index + 1) +
                                                                    " holds a NUL character, which no tag can keep");
         if (auto value = converter(*tagItem)->importedStringValue(row[1])) {
-            reading.values[name] = std::move(*value);
-            reading.refused.erase(name);
-            if (grouped->place.group)
-                reading.groups.insert_or_assign(name, *grouped->place.group);
-            else
-                reading.groups.erase(name);
+            reading.take(name, std::move(*value), grouped->place.group);
         } else {
             reading.values.erase(name);
             reading.refused.insert_or_assign(name, row[1]);

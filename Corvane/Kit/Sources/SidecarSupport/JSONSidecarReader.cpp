@@ -216,9 +216,7 @@ SidecarReading JSONSidecarReader::readData(std::string_view data) const {
             if (!native)
                 continue;
             if (auto text = toolText(*converter(*tagItem), value, *native)) {
-                reading.values[name] = std::move(*text);
-                if (place->group)
-                    reading.groups[name] = *place->group;
+                reading.take(name, std::move(*text), place->group);
             } else {
                 const auto* given = value.get_ptr<const std::string*>();
                 reading.refused[name] = given ? *given : value.dump();

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/TagStorages/GroupValues.hpp"
 #include "Tagwright/Kit/TagItems/TagName.hpp"
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-/// What reading a sidecar gives the value import: one value text per tag name, the group of each value where the
-/// sidecar names one, the rows that were skipped because they did not have the shape of a tag-name-and-value
-/// row, and what else the reader chose without a word from the sidecar (a tag given twice). Values the sidecar names as
-/// another image's (`ValueGroup::isOtherImage`) are left out.
+/// What reading a sidecar gives the value import: one value text per tag name, the groups of each value where the
+/// sidecar names them (a tag named in several groups, each with its value), the rows that were skipped because they did
+/// not have the shape of a tag-name-and-value row, and what else the reader chose without a word from the sidecar (a
+/// tag given twice). Values the sidecar names as another image's (`ValueGroup::isOtherImage`) are left out.
 struct SidecarReading {
     /// A row of a tag name and a value that held another number of fields.
     struct SkippedRow {
@@ -23,10 +25,15 @@ struct SidecarReading {
     /// The texts the tag's converter cannot read ("n/a" for a number), which the import leaves out, naming them
     /// where the file does not hold the text as it stands.
     std::map<TagName, std::string> refused;
-    /// The family 1 group a value was read from ("IFD0", "XMP-aux"), for the values whose sidecar names one.
-    std::map<TagName, std::string> groups;
+    /// The family 1 groups a value was read from ("IFD0", "XMP-aux"), each with its value, for the values whose
+    /// sidecar names them.
+    std::map<TagName, GroupValues> groups;
     std::vector<SkippedRow> skippedRows;
     /// Each choice the reader made, in English with its place ("EXIF:IFD0:Artist is given twice: the last one is
     /// taken").
     std::vector<std::string> remarks;
+
+    /// Takes a value read: a tag given before in another group gets the group with its value, the tag's value
+    /// staying the first; else the value replaces the tag's, with its group alone.
+    void take(const TagName& name, std::string value, const std::optional<std::string>& group);
 };

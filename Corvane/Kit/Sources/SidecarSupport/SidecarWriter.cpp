@@ -18,7 +18,14 @@ void SidecarWriter::forEachCurrentValue(const TagStorage& storage, const ValueVi
             continue;
         // An empty text the file holds is a value; a cleared tag and an empty list are none.
         const auto text = storage.currentValue(name);
-        if (text && (!text->empty() || (!storage.isValueEdited(name) && !tagItem->isList)))
+        if (!text || (text->empty() && (storage.isValueEdited(name) || tagItem->isList)))
+            continue;
+        // A value held in several groups is named in each, with the value that group holds.
+        const auto groups = storage.groupValues(name);
+        if (groups.empty())
             visit(storage.valueGroup(name).rawValue(), name.key.rawValue, *converter(*tagItem), NativeValue(*text));
+        for (const auto& entry : groups.entries())
+            visit(ValueGroup{name.stream, entry.group}.rawValue(), name.key.rawValue, *converter(*tagItem),
+                  NativeValue(entry.value));
     }
 }

@@ -9,9 +9,9 @@
 /// Writes the current values of one tag storage as a sidecar of a kind the system writes itself (JSON, CSV), an
 /// empty text the file holds among them (but an empty list), and a text the tag's converter cannot express (Canon's
 /// "n/a") as it stands. Tags the catalogue lacks and cleared tags are left out. Each value is named with
-/// its group as the tool names it (`ValueGroup`: "EXIF:IFD0", "XMP:XMP-aux"), and a value read from another
-/// image's directory with that directory ("EXIF:IFD1" for the EXIF thumbnail's, "EXIF:Doc1:ExifIFD" in an embedded
-/// image), which no import takes.
+/// its group as the tool names it, once per group it sits in (`ValueGroup`: "EXIF:IFD0", "XMP:XMP-aux"), and a value
+/// read from another image's directory with that directory ("EXIF:IFD1" for the EXIF thumbnail's, "EXIF:Doc1:ExifIFD"
+/// in an embedded image), which no import takes.
 class SidecarWriter {
 public:
     virtual ~SidecarWriter() = default;
@@ -26,6 +26,7 @@ protected:
     using ValueVisitor = std::function<void(const std::string& group, const std::string& key,
                                             const ValueConverter& converter, const NativeValue& text)>;
     /// Visits the storage's current values in tag-name order, each with the text form of its `ValueGroup` and the
-    /// converter of its catalogue item; tags the catalogue lacks, cleared tags and empty lists are passed over.
+    /// converter of its catalogue item, a value held in several groups once per group with the value it holds
+    /// there; tags the catalogue lacks, cleared tags and empty lists are passed over.
     static void forEachCurrentValue(const TagStorage& storage, const ValueVisitor& visit);
 };

@@ -96,8 +96,8 @@ void TagEditor::setValue(const std::optional<std::string>& value, const TagName&
     edit(tagName, [&](TagStorage& storage) { return storage.setValue(value, tagName); });
 }
 
-void TagEditor::setSourceGroup(const TagName& tagName, std::string group) {
-    write([&](TagStorage& storage) { storage.setSourceGroup(tagName, std::move(group)); });
+void TagEditor::setSourceGroups(const TagName& tagName, GroupValues groups) {
+    write([&](TagStorage& storage) { storage.setSourceGroups(tagName, std::move(groups)); });
 }
 
 void TagEditor::setOriginalValue(const std::optional<std::string>& value, const TagName& tagName) {

@@ -54,9 +54,9 @@ public:
 
     /// An edit by the storage's rules: a text, the empty text to clear, none to restore.
     virtual void setValue(const std::optional<std::string>& value, const TagName& tagName);
-    /// For an edit copied from another file or a sidecar: the group the value comes from ("XMP-aux"), where a save
-    /// writes it when the file holds no copy of the tag. Nothing without an edit of the tag.
-    void setSourceGroup(const TagName& tagName, std::string group);
+    /// For an edit copied from another file or a sidecar: the groups the value comes from, each with its value there
+    /// (`TagStorage::setSourceGroups`). Nothing without an edit of the tag.
+    void setSourceGroups(const TagName& tagName, GroupValues groups);
     void setOriginalValue(const std::optional<std::string>& value, const TagName& tagName);
     /// Stores (or with none removes) the written value without any rule; always registered.
     void unsafeSetValue(const std::optional<std::string>& value, const TagName& tagName);

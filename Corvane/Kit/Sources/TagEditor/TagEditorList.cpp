@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarReading.hpp"
 #include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
@@ -70,8 +71,9 @@ void keepUnpastedPairs(std::map<TagName, std::string>& toSet) {
 }
 
 // Where the editors' values sit: the names whose value some editor read from the directory of another image than
-// its main one (the EXIF thumbnail's), which a copy leaves out since a paste would put them in the main image, and
-// the group of every other value where the editors holding it agree on one.
+// its main one (the EXIF thumbnail's), which a copy leaves out since a paste would put them in the main image, the
+// group of every other value where the editors holding it agree on one, and the groups it sits in, each with its
+// value, where they agree on all.
 class CopiedPlaces {
 public:
     explicit CopiedPlaces(const TagEditorList& editors) {
@@ -79,11 +81,16 @@ public:
             const TagStorage storage = editor->storage();
             for (const auto& name : storage.currentTagNames()) {
                 auto place = storage.valueGroup(name);
-                if (place.isOtherImage())
+                if (place.isOtherImage()) {
                     otherImage_.insert(name);
-                else if (const auto [found, added] = groups_.emplace(name, place.group);
-                         !added && found->second != place.group)
+                    continue;
+                }
+                if (const auto [found, added] = groups_.emplace(name, place.group);
+                    !added && found->second != place.group)
                     found->second.reset();
+                const auto placed = storage.groupValues(name);
+                if (const auto [found, added] = groupValues_.emplace(name, placed); !added && found->second != placed)
+                    found->second = GroupValues();
             }
         }
     }
@@ -93,31 +100,49 @@ public:
         const auto found = groups_.find(name);
         return found == groups_.end() ? std::nullopt : found->second;
     }
+    /// The lines of a copied value: one per group it sits in, with the value that group holds; else one, with the
+    /// group the editors agree on.
+    std::vector<TagPair> pairs(const TagName& name, const std::string& value) const {
+        const auto found = groupValues_.find(name);
+        if (found == groupValues_.end() || found->second.empty())
+            return {TagPair(name, value, group(name))};
+        std::vector<TagPair> lines;
+        for (const auto& entry : found->second.entries())
+            lines.emplace_back(name, entry.value, entry.group);
+        return lines;
+    }
 
 private:
     std::unordered_set<TagName> otherImage_;
     std::map<TagName, std::optional<std::string>> groups_;
+    std::map<TagName, GroupValues> groupValues_;
 };
 
-// Sets the pasted value as an imported one, written into the group it was copied from where the file holds none.
+// Sets the pasted value as an imported one, written into the groups it was copied from where the file holds none.
 void setPastedValue(TagEditor& editor, const std::pair<TagName, std::optional<std::string>>& pasted,
-                    const std::optional<std::string>& group) {
+                    const GroupValues& groups) {
     setImportedValue(editor, pasted.second, pasted.first);
-    if (group)
-        editor.setSourceGroup(pasted.first, *group);
+    editor.setSourceGroups(pasted.first, groups);
 }
 
 /// The named tags whose value (absent taken as empty) all editors share, in order, each with its group where they
-/// agree on one; those of another image left out.
-std::vector<TagPair> agreeingPairs(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
+/// agree on one, or once per group it sits in (`CopiedPlaces::pairs`) with `perGroup`; those of another image
+/// left out.
+std::vector<TagPair> agreeingPairs(const TagEditorList& editors, const std::vector<TagName>& tagNames, bool perGroup) {
     const CopiedPlaces places(editors);
     std::vector<TagPair> pairs;
     for (const auto& name : tagNames) {
         if (places.isOtherImage(name))
             continue;
         const auto values = currentOrEmptyValues(editors, name);
-        if (values.size() == 1)
+        if (values.size() != 1)
+            continue;
+        if (!perGroup) {
             pairs.emplace_back(name, *values.begin(), places.group(name));
+            continue;
+        }
+        const auto lines = places.pairs(name, *values.begin());
+        pairs.insert(pairs.end(), lines.begin(), lines.end());
     }
     return pairs;
 }
@@ -258,13 +283,13 @@ void applyStoredPresetEntries(const TagEditorList& editors, const PresetItem::En
 }
 
 void copyTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
-    TagPasteboard::shared().writeMultipleValues(agreeingPairs(editors, tagNames));
+    TagPasteboard::shared().writeMultipleValues(agreeingPairs(editors, tagNames, true));
 }
 
 PresetItem::Entries agreeingPresetEntries(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
     using Settings = PresetEdition::UseCustomValueSettings;
     PresetItem::Entries entries;
-    for (auto& pair : agreeingPairs(editors, tagNames))
+    for (auto& pair : agreeingPairs(editors, tagNames, false))
         if (isTakenFromAnotherFile(pair.name))
             entries.push_back(std::make_shared<const PresetItem::Entry>(
                 pair.name,
@@ -280,8 +305,10 @@ void copyTags(const TagEditorList& editors, const std::vector<TagStream>& stream
             if (places.isOtherImage(streamItem.name))
                 continue;
             const auto values = currentValues(editors, streamItem.name);
-            if (values.size() == 1 && *values.begin())
-                pairs.emplace_back(streamItem.name, **values.begin(), places.group(streamItem.name));
+            if (values.size() == 1 && *values.begin()) {
+                const auto lines = places.pairs(streamItem.name, **values.begin());
+                pairs.insert(pairs.end(), lines.begin(), lines.end());
+            }
         }
     TagPasteboard::shared().writeMultipleValues(pairs);
 }
@@ -289,28 +316,31 @@ void copyTags(const TagEditorList& editors, const std::vector<TagStream>& stream
 void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
     if (tagNames.empty())
         return;
-    std::map<TagName, std::string> pasted;
-    std::map<TagName, std::string> groups;
-    for (auto& pair : pastedPairs()) {
-        if (pair.group)
-            groups.insert_or_assign(pair.name, *pair.group);
-        else
-            groups.erase(pair.name);
-        pasted.insert_or_assign(pair.name, std::move(pair.value));
-    }
+    // The lines are taken as a value sidecar's rows: a tag on several lines of other groups holds each.
+    SidecarReading pasted;
+    for (auto& pair : pastedPairs())
+        pasted.take(pair.name, std::move(pair.value), pair.group);
     std::map<TagName, std::string> toSet;
     for (const auto& name : tagNames) {
         if (!isTakenFromAnotherFile(name))
             continue;
-        const auto found = pasted.find(name);
-        toSet[name] = found == pasted.end() ? std::string() : found->second;
+        const auto found = pasted.values.find(name);
+        toSet[name] = found == pasted.values.end() ? std::string() : found->second;
     }
     keepUnpastedPairs(toSet);
     editConcurrently(editors, [&](TagEditor& editor) {
-        for (const auto& [name, text] : toSet)
-            if (const auto value = pastedValue(name, text)) {
-                const auto group = groups.find(name);
-                setPastedValue(editor, *value, group == groups.end() ? std::nullopt : std::optional(group->second));
+        const TagStorage storage = editor.storage();
+        for (const auto& [name, text] : toSet) {
+            const auto groups = pasted.groups.find(name);
+            if (groups == pasted.groups.end()) {
+                if (const auto value = pastedValue(name, text))
+                    setPastedValue(editor, *value, {});
+                continue;
             }
+            // Of a tag pasted with several values, the one of the file's own group of the tag is its value.
+            if (const auto value =
+                    pastedValue(name, groups->second.valueIn(storage.originalGroups(name)).value_or(text)))
+                setPastedValue(editor, *value, groups->second);
+        }
     });
 }

@@ -71,6 +71,7 @@ void TagStorage::setSource(TagStorageSource source) {
 bool TagStorage::fillOriginalValue(const TagName& name, std::string text) {
     if (imageDirectories_.erase(name)) {
         originalGroups_.erase(name);
+        otherGroupValues_.erase(name);
         originalValues_.insert_or_assign(name, std::move(text));
         return true;
     }
@@ -102,6 +103,25 @@ const std::vector<std::string>& TagStorage::originalGroups(const TagName& name) 
     return found == originalGroups_.end() ? none : found->second;
 }
 
+void TagStorage::addOtherGroupValue(const TagName& name, const std::string& group, std::string value) {
+    otherGroupValues_[name].set(group, std::move(value));
+}
+
+GroupValues TagStorage::originalGroupValues(const TagName& name) const {
+    GroupValues groups;
+    const auto value = originalValue(name);
+    if (!value || valueIn(imageDirectories_, name))
+        return groups;
+    for (const auto& group : originalGroups(name))
+        if (!ValueGroup::isOtherImageGroup(group))
+            groups.set(group, *value);
+    if (const auto others = otherGroupValues_.find(name); others != otherGroupValues_.end())
+        for (const auto& entry : others->second.entries())
+            if (!groups.value(entry.group))
+                groups.set(entry.group, entry.value);
+    return groups;
+}
+
 void TagStorage::addGroupHolding(const std::string& group, const TagName& name) {
     groupHoldings_[group].insert(name);
 }
@@ -119,24 +139,52 @@ std::vector<std::string> TagStorage::heldGroups() const {
     return groups;
 }
 
-void TagStorage::setSourceGroup(const TagName& name, std::string group) {
-    if (writtenValues_.contains(name))
-        sourceGroups_.insert_or_assign(name, std::move(group));
+void TagStorage::setSourceGroups(const TagName& name, GroupValues groups) {
+    if (writtenValues_.contains(name) && !groups.empty())
+        sourceGroups_.insert_or_assign(name, std::move(groups));
 }
 
-std::optional<std::string> TagStorage::sourceGroup(const TagName& name) const {
-    if (!writtenValues_.contains(name))
-        return std::nullopt;
-    return valueIn(sourceGroups_, name);
+GroupValues TagStorage::sourceGroups(const TagName& name) const {
+    const auto found = sourceGroups_.find(name);
+    if (!writtenValues_.contains(name) || found == sourceGroups_.end())
+        return {};
+    return found->second;
 }
 
 ValueGroup TagStorage::valueGroup(const TagName& name) const {
     auto group = imageDirectory(name);
     if (!group && !originalGroups(name).empty())
         group = originalGroups(name).front();
-    if (!group)
-        group = sourceGroup(name);
+    if (const auto written = writtenValue(name); !group && written) {
+        const auto source = sourceGroups(name);
+        const auto holding = source.groupsHolding(*written);
+        if (!holding.empty())
+            group = holding.front();
+        else if (!source.empty())
+            group = source.entries().front().group;
+    }
     return {name.stream, group};
+}
+
+GroupValues TagStorage::groupValues(const TagName& name) const {
+    const auto written = writtenValue(name);
+    if (!written)
+        return originalGroupValues(name);
+    GroupValues groups;
+    if (written->empty())
+        return groups;
+    const auto source = sourceGroups(name);
+    const auto& own = originalGroups(name);
+    // A save writes the edit into the file's own groups of the tag, else into those it was copied from.
+    for (const auto& group : own.empty() ? source.groupsHolding(*written) : own)
+        groups.set(group, *written);
+    for (const auto& entry : source.entries())
+        if (entry.value != *written)
+            groups.set(entry.group, entry.value);
+    for (const auto& entry : originalGroupValues(name).entries())
+        if (!groups.value(entry.group))
+            groups.set(entry.group, entry.value);
+    return groups;
 }
 
 std::vector<TagName> TagStorage::originalTagNames() const {
@@ -367,8 +415,7 @@ void TagStorage::unsafeSetValues(const TagStorage& storage) {
         if (place.isOtherImage())
             continue;
         writtenValues_[name] = *storage.currentValue(name);
-        if (place.group)
-            sourceGroups_.insert_or_assign(name, *place.group);
+        setSourceGroups(name, storage.groupValues(name));
     }
 }
 
@@ -384,6 +431,7 @@ std::vector<TagName> TagStorage::cleanStorage(const std::vector<TagStream>& stre
         dropWrittenValue(name);
         imageDirectories_.erase(name);
         originalGroups_.erase(name);
+        otherGroupValues_.erase(name);
         for (auto& [group, names] : groupHoldings_)
             names.erase(name);
         removed.push_back(name);
@@ -399,6 +447,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     originalValues_ = storage.originalValues_;
     imageDirectories_ = storage.imageDirectories_;
     originalGroups_ = storage.originalGroups_;
+    otherGroupValues_ = storage.otherGroupValues_;
     groupHoldings_ = storage.groupHoldings_;
     return names;
 }
@@ -414,8 +463,13 @@ std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
         if (text.empty()) {
             originalValues_.erase(name);
             originalGroups_.erase(name);
+            otherGroupValues_.erase(name);
         } else {
             originalValues_[name] = text;
+            if (writtenValue(name) == text)
+                for (const auto& entry : sourceGroups(name).entries())
+                    if (entry.value != text)
+                        otherGroupValues_[name].set(entry.group, entry.value);
         }
         if (const auto pending = writtenValues_.find(name); pending != writtenValues_.end() && pending->second == text)
             dropWrittenValue(name);

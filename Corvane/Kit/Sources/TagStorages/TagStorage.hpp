@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 #include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
+#include "Corvane/Kit/Sources/TagStorages/GroupValues.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
@@ -83,6 +84,12 @@ public:
     void addOriginalGroup(const TagName& name, std::string group);
     /// The groups holding a copy of the tag's value as read, in the order read; empty when they are not known.
     const std::vector<std::string>& originalGroups(const TagName& name) const;
+    /// For readers filling a new storage: records a group of the tool that holds the tag with another value than
+    /// the one kept (XMP-xmp's RatingPercent beside XMP-microsoft's), which the file keeps as it is.
+    void addOtherGroupValue(const TagName& name, const std::string& group, std::string value);
+    /// The groups of the main image holding the tag as read, each with its value: those of `originalGroups` with
+    /// the value kept (another image's directories left out), then those holding another.
+    GroupValues originalGroupValues(const TagName& name) const;
     /// For readers filling a new storage: the group (as `ValueGroup` names it) held the tag as read, whatever its
     /// value.
     void addGroupHolding(const std::string& group, const TagName& name);
@@ -90,14 +97,19 @@ public:
     bool groupHolds(const std::string& group, const TagName& name) const;
     /// The groups recorded as holding tags as read, in name order.
     std::vector<std::string> heldGroups() const;
-    /// For an edit copied from another file or a sidecar: the group the value came from ("XMP-aux"), which a save
-    /// writes it into where the source holds no copy of the tag. Nothing without a written value.
-    void setSourceGroup(const TagName& name, std::string group);
-    /// The group an edit was copied from; none for the other edits and for values as read.
-    std::optional<std::string> sourceGroup(const TagName& name) const;
+    /// For an edit copied from another file or a sidecar: the groups the value came from, each with its value
+    /// there. A save writes the edit into the groups holding it where the file holds no copy of the tag, and each
+    /// other value into its own group. Nothing without a written value.
+    void setSourceGroups(const TagName& name, GroupValues groups);
+    /// The groups an edit was copied from; empty for the other edits and for values as read.
+    GroupValues sourceGroups(const TagName& name) const;
     /// Where the current value sits, as a sidecar names it: another image's directory, the first group holding it
-    /// as read or the group an edit was copied from, or the stream alone.
+    /// as read or the first group an edit was copied from that holds it, or the stream alone.
     ValueGroup valueGroup(const TagName& name) const;
+    /// The groups of the main image the current value sits in, each with its value, as they travel to another
+    /// file: as read (`originalGroupValues`), or for an edit the groups a save writes it into and the other
+    /// values beside it. Empty for another image's value and where no group is known.
+    GroupValues groupValues(const TagName& name) const;
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
@@ -144,7 +156,7 @@ public:
     /// Sets or removes the written value without any test.
     bool unsafeSetValue(const std::optional<std::string>& value, const TagName& name);
     /// Writes the other storage's current values of its main image as this one's written values, each copied from
-    /// the group it sits in there.
+    /// the groups it sits in there.
     void unsafeSetValues(const TagStorage& storage);
     /// Removes the original and written values of the streams; returns the names removed.
     std::vector<TagName> cleanStorage(const std::vector<TagStream>& streams);
@@ -177,5 +189,6 @@ private:
     std::map<TagName, std::string> imageDirectories_;
     std::map<TagName, std::vector<std::string>> originalGroups_;
     std::map<std::string, std::set<TagName>> groupHoldings_;
-    std::map<TagName, std::string> sourceGroups_;
+    std::map<TagName, GroupValues> otherGroupValues_;
+    std::map<TagName, GroupValues> sourceGroups_;
 };

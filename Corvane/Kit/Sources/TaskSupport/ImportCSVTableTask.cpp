@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/CSVSupport/CSVReader.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/EnumeratedCSVView.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarReading.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagStorages/GroupedTagName.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
@@ -24,15 +25,9 @@ namespace {
 
 constexpr const char* noDataField = "-NoData-";
 
-using RowValues = std::map<TagName, std::string>;
-
-/// What a file's row gives: its values, the group of each where the column names one, and the texts of cells that
-/// the tag cannot read ("n/a" for a number).
-struct RowShare {
-    RowValues values;
-    RowValues groups;
-    RowValues refused;
-};
+/// What a file's row gives, as a value sidecar gives it: its values, the groups of each where the columns name
+/// them, and the texts of cells that the tag cannot read ("n/a" for a number).
+using RowShare = SidecarReading;
 
 /// A column's tag and the group its values come from; no tag for a header cell that names none. The values of
 /// another image's directory (the EXIF thumbnail's, an embedded image's) are not imported: they would land in the
@@ -237,7 +232,6 @@ void ImportCSVTableTask::internProcess() {
             if (isTagColumn(index) && !row[index].empty())
                 held.insert(columns[index].item->name);
         RowShare share;
-        auto& [values, groups, refused] = share;
         for (std::size_t index = 0; index < row.size(); ++index) {
             if (!isValueColumn(index))
                 continue;
@@ -248,17 +242,13 @@ void ImportCSVTableTask::internProcess() {
             const std::string text = row[index] == noDataField ? *TagValueClear() : row[index];
             const auto value = converter(*tagItem)->importedStringValue(text);
             if (value) {
-                values[tagItem->name] = *value;
-                refused.erase(tagItem->name);
+                share.take(tagItem->name, *value, group);
             } else {
-                values.erase(tagItem->name);
+                share.values.erase(tagItem->name);
+                share.groups.erase(tagItem->name);
                 if (!text.empty())
-                    refused[tagItem->name] = text;
+                    share.refused[tagItem->name] = text;
             }
-            if (value && group)
-                groups[tagItem->name] = *group;
-            else
-                groups.erase(tagItem->name);
         }
         valuesByFile[url] = std::move(share);
     }

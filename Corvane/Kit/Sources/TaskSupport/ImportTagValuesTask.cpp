@@ -147,21 +147,21 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
             throw ProcessError::sidecarIsText(source.url(), type->format(), *mimeType);
         }
         Values values;
-        Values groups;
+        std::map<TagName, GroupValues> groups;
         for (const auto& [name, value] : storage.originalValues()) {
-            const auto place = storage.valueGroup(name);
-            if (place.isOtherImage())
+            if (storage.valueGroup(name).isOtherImage())
                 continue;
             values.emplace(name, value);
-            if (place.group)
-                groups.emplace(name, *place.group);
+            if (auto placed = storage.groupValues(name); !placed.empty())
+                groups.emplace(name, std::move(placed));
         }
         setValues(values, groups);
     }
     setProgress(1.0);
 }
 
-void ImportTagValuesTask::setValues(const Values& values, const Values& groups, const Values& refused) {
+void ImportTagValuesTask::setValues(const Values& values, const std::map<TagName, GroupValues>& groups,
+                                    const Values& refused) {
     const auto keptOf = [&](const Values& given) {
         Values kept;
         for (const auto& [name, value] : given)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/Helpers/RawDescriptionError.hpp"
+#include "Corvane/Kit/Sources/TagStorages/GroupValues.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
@@ -79,7 +80,7 @@ private:
     void importValuesWithExifTool(const TagStorageSource& source);
     /// Sets the values kept, each with the group it was read from where `groups` names one; the texts of `refused`
     /// that a tag cannot read are left out, named where a file does not hold them as they stand.
-    void setValues(const Values& values, const Values& groups, const Values& refused = {});
+    void setValues(const Values& values, const std::map<TagName, GroupValues>& groups, const Values& refused = {});
 
     const Settings settings_;
 };

@@ -26,10 +26,42 @@ bool isLostEmptyText(const TagName& name) {
     return takesValues(name) && !tagItem->isList;
 }
 
+bool contains(const std::vector<TagName>& names, const TagName& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The tags of the share given another value in some group than the storage holds there.
+std::vector<TagName> otherValuesUnheld(const TagStorage& storage, const ImportedValues::Share& share) {
+    std::vector<TagName> names;
+    for (const auto& [name, groups] : share.groups) {
+        const auto value = share.values.find(name);
+        if (value == share.values.end() || value->second.empty() || !takesValues(name))
+            continue;
+        const auto held = storage.groupValues(name);
+        for (const auto& entry : groups.entries())
+            if (entry.value != value->second && !readsAsHeldValue(name, entry.value, held.value(entry.group))) {
+                names.push_back(name);
+                break;
+            }
+    }
+    return names;
+}
+
 } // namespace
+
+void ImportedValues::chooseOwnGroupValues(Share& share) {
+    if (share.groups.empty())
+        return;
+    const TagStorage storage = share.editor->storage();
+    for (auto& [name, value] : share.values)
+        if (const auto groups = share.groups.find(name); groups != share.groups.end() && !value.empty())
+            if (auto own = groups->second.valueIn(storage.originalGroups(name)))
+                value = std::move(*own);
+}
 
 ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool trial) {
     for (auto& share : shares) {
+        chooseOwnGroupValues(share);
         auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
         if (ExifVersionValue::isOlderThanOwn(*share.editor, share.values))
             leftOut.push_back(ExifVersionValue::name());
@@ -60,6 +92,8 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
                    std::find(leftOut->second.begin(), leftOut->second.end(), name) != leftOut->second.end();
         };
         auto& notHeld = unheld.at(&editor);
+        const auto othersToCarry =
+            share.groups.empty() ? std::vector<TagName>() : otherValuesUnheld(editor.storage(), share);
         std::vector<TagName> cleared;
         for (const auto& [name, value] : share.values) {
             if (isLeftOut(name))
@@ -72,13 +106,21 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
                 continue;
             }
             setImportedValue(editor, value, name);
+            // A value the file holds as given is given again to carry the other values of its groups.
+            if (!editor.isValueEdited(name) && editor.currentValue(name) == value && contains(othersToCarry, name))
+                editor.unsafeSetValue(value, name);
             if (const auto group = share.groups.find(name); group != share.groups.end())
-                editor.setSourceGroup(name, group->second);
+                editor.setSourceGroups(name, group->second);
             if (const auto current = editor.currentValue(name);
                 takesValues(name) && current != value && !readsAsHeldValue(name, value, current))
                 notHeld.push_back(name);
         }
         clearValues(editor, cleared);
+        // The other values of a tag's groups that the file does not hold even so.
+        if (!share.groups.empty())
+            for (const auto& name : otherValuesUnheld(editor.storage(), share))
+                if (!isLeftOut(name) && !contains(notHeld, name))
+                    notHeld.push_back(name);
     });
     for (const auto& [editor, names] : unheld)
         if (!names.empty()) {
@@ -106,12 +148,16 @@ ImportedValues::Refusals ImportedValues::refusedValues(const std::vector<Share>&
         TagStorage storage = share.editor->storage();
         for (const auto& name : storage.writtenTagNames())
             storage.unsafeSetValue(std::nullopt, name);
+        const auto othersToCarry = otherValuesUnheld(storage, share);
         for (const auto& [name, value] : share.values) {
-            if (readsAsHeldValue(name, value, storage.originalValue(name)))
+            if (storage.originalValue(name) == value && contains(othersToCarry, name))
+                storage.unsafeSetValue(value, name);
+            else if (readsAsHeldValue(name, value, storage.originalValue(name)))
                 continue;
-            storage.setValue(value, name);
+            else
+                storage.setValue(value, name);
             if (const auto group = share.groups.find(name); group != share.groups.end())
-                storage.setSourceGroup(name, group->second);
+                storage.setSourceGroups(name, group->second);
         }
         storages.push_back(std::move(storage));
         owners.push_back(share.editor.get());

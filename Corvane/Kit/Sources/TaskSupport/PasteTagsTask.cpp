@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
 
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarReading.hpp"
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
@@ -16,16 +17,13 @@ PasteTagsTask::PasteTagsTask(Settings settings)
     : settings_(std::move(settings)) {}
 
 ImportedValues::Refusals PasteTagsTask::paste(const TagEditorList& editors, bool clearOther, bool trial) {
-    ImportedValues::Values values;
-    ImportedValues::Values groups;
+    // The lines are taken as a value sidecar's rows: a tag on several lines of other groups holds each.
+    SidecarReading lines;
     auto parsed = TagPasteboard::shared().readValues();
-    for (auto& pair : parsed.pairs) {
-        if (pair.group)
-            groups.insert_or_assign(pair.name, *pair.group);
-        else
-            groups.erase(pair.name);
-        values.insert_or_assign(pair.name, std::move(pair.value));
-    }
+    for (auto& pair : parsed.pairs)
+        lines.take(pair.name, std::move(pair.value), pair.group);
+    const auto& values = lines.values;
+    const auto& groups = lines.groups;
     ImportedValues::Values refused;
     for (auto& pair : parsed.refused)
         refused.insert_or_assign(pair.name, std::move(pair.value));

@@ -1,0 +1,14 @@
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarReading.hpp"
+
+void SidecarReading::take(const TagName& name, std::string value, const std::optional<std::string>& group) {
+    refused.erase(name);
+    if (const auto known = groups.find(name);
+        group && known != groups.end() && values.contains(name) && !known->second.value(*group)) {
+        known->second.set(*group, std::move(value));
+        return;
+    }
+    groups.erase(name);
+    if (group)
+        groups[name].set(*group, value);
+    values.insert_or_assign(name, std::move(value));
+}
