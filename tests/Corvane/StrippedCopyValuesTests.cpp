@@ -149,6 +149,13 @@ std::string chromaPosition(const std::filesystem::path& file) {
     return testsupport::exiftool({"-s3", "-n", "-IFD0:YCbCrPositioning", file.string()});
 }
 
+/// Carries the file's values back onto it: no message, no edit.
+void expectNoEditOntoItself(const StrippedCarrying& carrying, const testsupport::TempDir& dir,
+                            const std::shared_ptr<TagEditor>& file) {
+    EXPECT_EQ(carrying.carry(dir, file, file), tasktest::Strings{});
+    EXPECT_EQ(file->writtenTagNames(), std::vector<TagName>{});
+}
+
 class StrippedCopyValues : public testing::TestWithParam<std::size_t> {};
 
 std::string carryingName(const testing::TestParamInfo<std::size_t>& info) {
@@ -184,8 +191,7 @@ TEST_P(StrippedCopyValues, DatesTheToolWouldWriteOtherwiseAreNamedAsLeftOut) {
     EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
     EXPECT_EQ(printed(targetFile), "");
 
-    EXPECT_EQ(carrying.carry(dir, source, source), tasktest::Strings{});
-    EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
+    expectNoEditOntoItself(carrying, dir, source);
 }
 
 // Sigma's file source arrives as its four bytes, and is shown by its choice; onto its own file it is no edit.
@@ -204,8 +210,7 @@ TEST_P(StrippedCopyValues, AChoiceOfBytesArrivesAsItsBytes) {
     EXPECT_EQ(testsupport::exiftool({"-b", "-FileSource", targetFile.string()}), std::string("\3\0\0\0", 4));
     EXPECT_EQ(tasktest::toolValue(targetFile, "FileSource"), "Sigma Digital Camera");
 
-    EXPECT_EQ(carrying.carry(dir, source, source), tasktest::Strings{});
-    EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
+    expectNoEditOntoItself(carrying, dir, source);
 }
 
 // The chroma samples' position, which the tool gives every IFD0 it makes, arrives as the source holds it onto a file
@@ -229,8 +234,7 @@ TEST_P(StrippedCopyValues, APictureTagTheToolDefaultsArrivesWhereTheFileLacksIt)
     EXPECT_EQ(tasktest::save({other}), tasktest::Strings{});
     EXPECT_EQ(chromaPosition(otherFile), "1\n");
 
-    EXPECT_EQ(carrying.carry(dir, source, source), tasktest::Strings{});
-    EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
+    expectNoEditOntoItself(carrying, dir, source);
 }
 
 // A value the tool reads but does not write (a raw file's TIFF-EP version) is named as left out onto a file that lacks
@@ -247,8 +251,7 @@ TEST_P(StrippedCopyValues, AValueTheToolDoesNotWriteIsNamedWhereTheFileLacksIt) 
     const auto target = tasktest::readEditors({dir.write("target.jpg", testsupport::tinyJpeg())}).front();
     EXPECT_TRUE(tasktest::holds(carrying.carry(dir, source, target), standard.rawValue()));
 
-    EXPECT_EQ(carrying.carry(dir, source, source), tasktest::Strings{});
-    EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
+    expectNoEditOntoItself(carrying, dir, source);
 }
 
 // A save of a date the tool would write in another form is refused and names it; the file stays as it was.
