@@ -135,27 +135,6 @@ std::filesystem::path sigmaFileSourceJpeg(const testsupport::TempDir& dir) {
     return file;
 }
 
-/// A JPEG whose IFD0 gives its chroma samples' position, which the tool sets to its own default in an IFD0 it makes,
-/// and an artist.
-std::filesystem::path chromaJpeg(const testsupport::TempDir& dir, const std::string& name, int position,
-                                 const std::string& artist) {
-    const auto file = dir.write(name, testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:YCbCrPositioning#=" + std::to_string(position),
-                           "-IFD0:Artist=" + artist, file.string()});
-    return file;
-}
-
-std::string chromaPosition(const std::filesystem::path& file) {
-    return testsupport::exiftool({"-s3", "-n", "-IFD0:YCbCrPositioning", file.string()});
-}
-
-/// Carries the file's values back onto it: no message, no edit.
-void expectNoEditOntoItself(const StrippedCarrying& carrying, const testsupport::TempDir& dir,
-                            const std::shared_ptr<TagEditor>& file) {
-    EXPECT_EQ(carrying.carry(dir, file, file), tasktest::Strings{});
-    EXPECT_EQ(file->writtenTagNames(), std::vector<TagName>{});
-}
-
 class StrippedCopyValues : public testing::TestWithParam<std::size_t> {};
 
 std::string carryingName(const testing::TestParamInfo<std::size_t>& info) {
@@ -191,7 +170,8 @@ TEST_P(StrippedCopyValues, DatesTheToolWouldWriteOtherwiseAreNamedAsLeftOut) {
     EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
     EXPECT_EQ(printed(targetFile), "");
 
-    expectNoEditOntoItself(carrying, dir, source);
+    EXPECT_EQ(carrying.carry(dir, source, source), tasktest::Strings{});
+    EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
 }
 
 // Sigma's file source arrives as its four bytes, and is shown by its choice; onto its own file it is no edit.
@@ -210,48 +190,8 @@ TEST_P(StrippedCopyValues, AChoiceOfBytesArrivesAsItsBytes) {
     EXPECT_EQ(testsupport::exiftool({"-b", "-FileSource", targetFile.string()}), std::string("\3\0\0\0", 4));
     EXPECT_EQ(tasktest::toolValue(targetFile, "FileSource"), "Sigma Digital Camera");
 
-    expectNoEditOntoItself(carrying, dir, source);
-}
-
-// The chroma samples' position, which the tool gives every IFD0 it makes, arrives as the source holds it onto a file
-// that lacks it, not as the tool's default; a file that holds its own keeps it without a word; onto its own file it
-// is no edit.
-TEST_P(StrippedCopyValues, APictureTagTheToolDefaultsArrivesWhereTheFileLacksIt) {
-    const auto carrying = strippedCarryings()[GetParam()];
-    testsupport::TempDir dir;
-    const auto source = tasktest::readEditors({chromaJpeg(dir, "source.jpg", 2, "Ana")}).front();
-    const auto targetFile = dir.write("target.jpg", testsupport::tinyJpeg());
-    ASSERT_EQ(chromaPosition(targetFile), "");
-    const auto target = tasktest::readEditors({targetFile}).front();
-    EXPECT_EQ(carrying.carry(dir, source, target), tasktest::Strings{});
-    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
-    EXPECT_EQ(chromaPosition(targetFile), "2\n");
-
-    const auto otherFile = chromaJpeg(dir, "other.jpg", 1, "Bo");
-    const auto other = tasktest::readEditors({otherFile}).front();
-    EXPECT_EQ(carrying.carry(dir, source, other), tasktest::Strings{});
-    EXPECT_EQ(other->writtenValue(TagName("EXIF", "YCbCrPositioning")), std::nullopt);
-    EXPECT_EQ(tasktest::save({other}), tasktest::Strings{});
-    EXPECT_EQ(chromaPosition(otherFile), "1\n");
-
-    expectNoEditOntoItself(carrying, dir, source);
-}
-
-// A value the tool reads but does not write (a raw file's TIFF-EP version) is named as left out onto a file that lacks
-// it; onto its own file it is no edit.
-TEST_P(StrippedCopyValues, AValueTheToolDoesNotWriteIsNamedWhereTheFileLacksIt) {
-    const auto carrying = strippedCarryings()[GetParam()];
-    testsupport::TempDir dir;
-    const auto sourceFile = dir / "source.nef";
-    std::filesystem::copy_file(testsupport::sharedFixture("carried/Nikon.nef"), sourceFile);
-    std::filesystem::permissions(sourceFile, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    const auto source = tasktest::readEditors({sourceFile}).front();
-    const TagName standard("EXIF", "TIFF-EPStandardID");
-    ASSERT_EQ(source->currentValue(standard), "1 0 0 0");
-    const auto target = tasktest::readEditors({dir.write("target.jpg", testsupport::tinyJpeg())}).front();
-    EXPECT_TRUE(tasktest::holds(carrying.carry(dir, source, target), standard.rawValue()));
-
-    expectNoEditOntoItself(carrying, dir, source);
+    EXPECT_EQ(carrying.carry(dir, source, source), tasktest::Strings{});
+    EXPECT_EQ(source->writtenTagNames(), std::vector<TagName>{});
 }
 
 // A save of a date the tool would write in another form is refused and names it; the file stays as it was.

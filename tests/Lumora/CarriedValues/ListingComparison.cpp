@@ -1,6 +1,5 @@
 #include "ListingComparison.hpp"
 
-#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Support/Command.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
@@ -97,14 +96,6 @@ bool isTargetsOwn(const std::string& group, const std::string& name, const std::
            (!streams.empty() && std::all_of(streams.begin(), streams.end(), [&](const std::string& stream) {
                return ToolListing::protectedTags().contains(stream + ":" + name) || isUncarriable(stream, name);
            }));
-}
-
-// Whether the tag of a main directory (not the thumbnail's or an embedded image's) is one a value carried onto a copy
-// that lacks it sets (IFD0's YCbCr positioning), where the tool would give the copy a default of its own.
-bool isGivenWhereLacking(const std::string& group, const std::set<std::string>& streams, const std::string& name) {
-    return group != "IFD1" && !group.starts_with("SubIFD") &&
-           std::any_of(streams.begin(), streams.end(),
-                       [&](const std::string& stream) { return ::isGivenWhereLacking(TagName(stream, name)); });
 }
 
 // The tags ExifTool gives an EXIF directory, a JFIF segment or an XMP packet it makes, as numbers: a copy stripped
@@ -243,20 +234,14 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
                 return {carried, !textsOf(after, tag) &&
                                      ((carried && arrived && *arrived == *carried) || (!arrived && named(tag)))};
             }
-            const auto* own = textsOf(stripped, tag);
-            const auto streams = streamsOf(source, group, name);
             if (const auto* carried = sourceTexts(tag, group);
-                carried && !own && isGivenWhereLacking(group, streams, name))
-                return {carried, false};
-            if (const auto* carried = sourceTexts(tag, group); carried && !isTargetsOwn(group, name, streams)) {
+                carried && !isTargetsOwn(group, name, streamsOf(source, group, name))) {
                 // A rational arrives as the fraction the tool finds for its decimal.
                 const auto* found = textsOf(after, tag);
                 const bool emptyLeft = !emptyTexts && !found && *carried == Texts{"\"\""};
                 return {carried, (!found && named(tag)) || isFractionFound(source, after, tag, fraction) || emptyLeft};
             }
-            // A value of the source that the copy lacks may be named as left out.
-            if (sourceTexts(tag, group) && !own)
-                named(tag);
+            const auto* own = textsOf(stripped, tag);
             return {own, !own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))};
         },
         &stripped);
@@ -289,12 +274,6 @@ ListingComparison::importedCopy(const ToolListing& source, const ToolListing& ta
                 return {carried, keptNamed || once || isFractionFound(source, after, tag, fraction) ||
                                      (!found && isHeldElsewhere(after, source, tag, carried))};
             }
-            if (const auto* carried = textsOf(source, tag);
-                carried && !own && isGivenWhereLacking(group, streamsOf(source, group, name), name))
-                return {carried, false};
-            // A value of the source that the copy lacks may be named as left out.
-            if (textsOf(source, tag) && !own)
-                named(tag);
             // A copy of the tag in a main directory of the copy takes the source's value of it.
             const bool arrivedHere = isCarriedOnto(after, group, name) && isHeldElsewhere(source, after, tag, found);
             return {own, arrivedHere || (!own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#")))};

@@ -106,7 +106,7 @@ std::vector<TagPair> TagPasteboard::readMultipleValues() const {
 PresetItem::Entries TagPasteboard::readPresetEntries() const {
     PresetItem::Entries entries;
     for (const auto& pair : readMultipleValues())
-        if (auto entry = isTakenFromAnotherFile(pair.name) ? pair.convertToPresetEntry() : nullptr)
+        if (auto entry = pair.convertToPresetEntry())
             entries.push_back(std::move(entry));
     return entries;
 }
@@ -145,7 +145,7 @@ TagPasteboard::ParsedValues TagPasteboard::parseValues(const std::string& text) 
         if (!grouped || grouped->place.isOtherImage())
             continue;
         const auto* tagItem = item(grouped->name());
-        if (tagItem == nullptr || !mayReachFile(tagItem->name))
+        if (tagItem == nullptr || !isTakenFromAnotherFile(tagItem->name))
             continue;
         const auto pasted = unquoted(groups[1]);
         auto value = converter(*tagItem)->pastedStringValue(pasted);

@@ -35,11 +35,11 @@ public:
 
     bool hasMultipleValues() const;
     /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order, each value as the
-    /// tag keeps it with the group the line names; a tag that no value from outside may set (`mayReachFile`) and a
-    /// line of another image's directory ("EXIF:IFD1:…") are left out.
+    /// tag keeps it with the group the line names; a tag that another file's value may not set
+    /// (`isTakenFromAnotherFile`) and a line of another image's directory ("EXIF:IFD1:…") are left out.
     std::vector<TagPair> readMultipleValues() const;
-    /// The pasted pairs that another file's value may set (`isTakenFromAnotherFile`) as entries that put each value
-    /// into its tag (a date tag gets the select edition of the pasted date, empty when it is no date).
+    /// The pasted pairs as entries that put each value into its tag (a date tag gets the select edition of the
+    /// pasted date, empty when it is no date).
     PresetItem::Entries readPresetEntries() const;
     /// One line per pair, named with its group where the pair has one, each value between double quotes escaped as
     /// a JSON string (its line breaks of every kind included), so that it reads back as it was.

@@ -1,6 +1,5 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 
-#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <algorithm>
@@ -29,16 +28,8 @@ bool describesOwnPicture(const TagName& name) {
     return catalogued && (catalogued->isUnsafeToCopy() || catalogued->isProtected());
 }
 
-bool isGivenWhereLacking(const TagName& name) {
-    return name == TagItems::itemEXIFYCbCrPositioning().name;
-}
-
 bool isTakenFromAnotherFile(const TagName& name) {
     if (name.stream == TagStream::streamFile())
         return name == TagItems::itemFileMDItemUserTags().name;
     return !describesOwnPicture(name);
-}
-
-bool mayReachFile(const TagName& name) {
-    return isTakenFromAnotherFile(name) || isGivenWhereLacking(name);
 }

@@ -20,13 +20,6 @@ bool isImportableName(const TagName& name);
 /// copies from another file nor deletes with a whole block, and its protected ones (the offsets of embedded images),
 /// which it writes itself.
 bool describesOwnPicture(const TagName& name);
-/// Whether the tag describes a file's own picture and is one the tool gives every directory it makes, with a default
-/// of its own (IFD0's YCbCr positioning): a value given for it is carried onto a file that lacks the tag, where the
-/// default would take its place, and the file keeps its own value otherwise.
-bool isGivenWhereLacking(const TagName& name);
 /// Whether a value of another file (imported from it or its sidecar, pasted, put in a preset) may set the tag: an
 /// importable name, but neither the other file's modification date nor a tag that describes a file's own picture.
 bool isTakenFromAnotherFile(const TagName& name);
-/// Whether a value from outside a file may reach it: one taken from another file, or one of a tag given where the
-/// file lacks it (`isGivenWhereLacking`).
-bool mayReachFile(const TagName& name);

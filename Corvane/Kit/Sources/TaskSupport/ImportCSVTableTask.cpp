@@ -86,10 +86,9 @@ std::string numberList(const std::vector<std::size_t>& numbers) {
 }
 
 /// Whether a table's value may set the tag of the row's file: what the values of another file may set (a row can
-/// be another file's, renamed), a tag given where the file lacks it, and the file's own modification date, which the
-/// row names with the file.
+/// be another file's, renamed), and the file's own modification date, which the row names with the file.
 bool isTakenFromTable(const TagName& name) {
-    return isImportableName(name) && (!describesOwnPicture(name) || isGivenWhereLacking(name));
+    return isImportableName(name) && !describesOwnPicture(name);
 }
 
 } // namespace

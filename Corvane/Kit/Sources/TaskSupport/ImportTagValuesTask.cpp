@@ -166,7 +166,7 @@ void ImportTagValuesTask::setValues(const Values& values, const Values& groups, 
         Values kept;
         for (const auto& [name, value] : given)
             if (!settings_.excludedTagNames.contains(name) && !settings_.excludedTagStreams.contains(name.stream) &&
-                mayReachFile(name))
+                isTakenFromAnotherFile(name))
                 kept.emplace(name, value);
         return kept;
     };

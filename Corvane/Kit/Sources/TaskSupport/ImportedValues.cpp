@@ -6,36 +6,18 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
-#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/CameraBoundValues.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExifVersionValue.hpp"
 
 #include <algorithm>
-#include <iterator>
-#include <string_view>
 
 namespace {
-
-// The endings of the names of the tags that give the position or size of a file's data.
-constexpr std::string_view dataPlaceEndings[] = {"Offset", "Offsets", "ByteCounts", "Length", "Start"};
 
 // Whether the tag takes a value given for it on some file: the catalogue's writable tags but those the tool sets
 // itself.
 bool takesValues(const TagName& name) {
     const auto* tagItem = item(name);
     return tagItem && tagItem->isWritable && !tagItem->isProtected();
-}
-
-// Whether the tag is one the tool reads from a file but does not write (TIFF-EPStandardID, a colour profile's
-// header), but those it works out from others and the positions and sizes of a file's data (strips, media data),
-// which are the file's own: a file that lacks it cannot be given one, and one that holds it keeps its own.
-bool isReadOnly(const TagName& name) {
-    const auto* tagItem = item(name);
-    if (!tagItem || tagItem->isWritable || name.stream == TagStream::streamComposite())
-        return false;
-    const auto& key = name.key.rawValue;
-    return !std::any_of(std::begin(dataPlaceEndings), std::end(dataPlaceEndings),
-                        [&](std::string_view ending) { return key.ends_with(ending); });
 }
 
 // Whether the empty text is a value a file without the tag loses: an empty list holds what no list holds.
@@ -48,11 +30,6 @@ bool isLostEmptyText(const TagName& name) {
 
 ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool trial) {
     for (auto& share : shares) {
-        // A tag of the file's own picture is given only where the file lacks it: the file keeps its own value.
-        std::erase_if(share.values, [&](const auto& given) {
-            return describesOwnPicture(given.first) &&
-                   (given.second.empty() || share.editor->currentValue(given.first).has_value());
-        });
         auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
         if (ExifVersionValue::isOlderThanOwn(*share.editor, share.values))
             leftOut.push_back(ExifVersionValue::name());
@@ -97,9 +74,8 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
             setImportedValue(editor, value, name);
             if (const auto group = share.groups.find(name); group != share.groups.end())
                 editor.setSourceGroup(name, group->second);
-            if (const auto current = editor.currentValue(name); (takesValues(name) || (isReadOnly(name) && !current)) &&
-                                                                current != value &&
-                                                                !readsAsHeldValue(name, value, current))
+            if (const auto current = editor.currentValue(name);
+                takesValues(name) && current != value && !readsAsHeldValue(name, value, current))
                 notHeld.push_back(name);
         }
         clearValues(editor, cleared);

@@ -27,15 +27,13 @@ public:
     using Refusals = std::map<const TagEditor*, std::vector<TagName>>;
 
     /// Sets each share's values in its editor in one edition session: each as `setImportedValue` sets it (a text that
-    /// reads as the file's own is no edit; a tag of the file's own picture is set only where the file lacks it),
-    /// written into the group it comes from where the file holds no copy of the tag (`setSourceGroup`); the empty
-    /// texts of a share are one clear (`clearValues`). With `trial`, the edits are first saved into private copies of
-    /// the tool editors' files (`ETWriteTrial`): what a file cannot hold is left out, and given back. So is a value of
-    /// a writable tag that the editor does not hold afterwards (one it cannot make in its file, as maker notes in a
-    /// file without them), a value of a tag the tool does not write that the file lacks, and the empty text
-    /// of a tag the editor lacks but a list (an empty text clears a tag: the file cannot be given one); and so are the
-    /// values its maker notes cannot take (`CameraBoundValues`) and an EXIF version older than its own
-    /// (`ExifVersionValue`).
+    /// reads as the file's own is no edit), written into the group it comes from where the file holds no copy of the
+    /// tag (`setSourceGroup`); the empty texts of a share are one clear (`clearValues`). With `trial`, the edits are
+    /// first saved into private copies of the tool editors' files (`ETWriteTrial`): what a file cannot hold is left
+    /// out, and given back. So is a value of a writable tag that the editor does not hold afterwards (one it cannot
+    /// make in its file, as maker notes in a file without them), and the empty text of a tag the editor lacks but a
+    /// list (an empty text clears a tag: the file cannot be given one); and so are the values its maker notes
+    /// cannot take (`CameraBoundValues`) and an EXIF version older than its own (`ExifVersionValue`).
     static Refusals put(std::vector<Share> shares, bool trial);
     /// The message that names the values left out of the editor's file.
     static std::string leftOutMessage(const TagEditor& editor, const std::vector<TagName>& names);
