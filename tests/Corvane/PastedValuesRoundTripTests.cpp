@@ -362,27 +362,31 @@ TEST(PastedValuesRoundTripSidecar, ATiffsOwnTagsPastedBackLeaveItAsItWas) {
     EXPECT_EQ(testsupport::runCommand({"convert", file.string(), "txt:-"}).status, 0);
 }
 
-// A file's own tags pasted back, merged or after its tags are cleared, name no loss and clear nothing: also the
-// values whose text a tag's converter refuses (Kodak's month and day, a CR3's QuickTime dates, FotoStation's IPTC
-// preview format) arrive as the file holds them.
+// Every carried file's own tags pasted back, merged or after its tags are cleared, name no loss and clear nothing:
+// also the values whose text a tag's converter refuses (Kodak's month and day, a CR3's QuickTime dates, FotoStation's
+// IPTC preview format) arrive as the file holds them.
 TEST(PastedValuesRoundTripSidecar, AFilesOwnTagsPastedBackNameNoLoss) {
     const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
+    testsupport::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture("carried")))
+        if (entry.is_regular_file()) {
+            files.push_back(dir / entry.path().filename());
+            std::filesystem::copy_file(entry.path(), files.back());
+        }
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 20u);
     for (const bool clearOther : {false, true})
-        for (const char* name : {"Kodak.jpg", "CanonRaw.cr3", "FotoStation.jpg", "Pentax.jpg"}) {
-            SCOPED_TRACE(std::string(name) + (clearOther ? ", clearing first" : ", merging"));
-            testsupport::TempDir dir;
-            const auto file = dir / name;
-            std::filesystem::copy_file(testsupport::sharedFixture(std::string("carried/") + name), file);
-            const auto editor = tasktest::readEditors({file}).front();
+        for (const auto& editor : tasktest::readEditors(files)) {
+            SCOPED_TRACE(editor->source().url().filename().string() + (clearOther ? ", clearing first" : ", merging"));
             ImportedValues::Refusals refused;
             pasted([&] { copyTags({editor}, TagStream::allCases()); },
                    [&] { refused = PasteTagsTask::paste({editor}, clearOther, true); });
             EXPECT_TRUE(refused.empty()) << ImportedValues::leftOutMessage(*editor, refused.begin()->second);
-            std::string cleared;
-            for (const auto& written : editor->writtenTagNames())
-                if (editor->writtenValue(written).value_or("").empty())
-                    cleared += written.rawValue() + " ";
-            EXPECT_EQ(cleared, "");
+            std::string written;
+            for (const auto& name : editor->writtenTagNames())
+                written += name.rawValue() + ": \"" + editor->writtenValue(name).value_or("") + "\" ";
+            EXPECT_EQ(written, "");
         }
 }
 

@@ -1,6 +1,8 @@
 #include "LocationFixtures.hpp"
 
 #include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
 #include "Lumora/Map/Geocoder.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/BaseMapWait.hpp"
@@ -81,6 +83,38 @@ TEST(LocationLookups, EachFileIsCompletedFromItsOwnCoordinate) {
     saveAll(world);
     EXPECT_EQ(storedValues(world.folder() / "a.jpg", {"IPTC:City"}).front(), "Paris");
     EXPECT_EQ(storedValues(world.folder() / "b.jpg", {"IPTC:City"}).front(), "London");
+}
+
+// Files with GPS in Japan completed and saved take another edit of one XMP tag, and that save is accepted too: after
+// the first save the program holds the country code the file holds (IPTC's three letters), not the one it gave.
+TEST(LocationLookups, CompletedFilesSavedTakeAnotherEditAndSaveAgain) {
+    ActionsWorld world;
+    const auto place = [](const char* latitude, const char* longitude) {
+        return std::vector<std::string>{std::string("-EXIF:GPSLatitude=") + latitude, "-EXIF:GPSLatitudeRef=N",
+                                        std::string("-EXIF:GPSLongitude=") + longitude, "-EXIF:GPSLongitudeRef=E"};
+    };
+    ASSERT_TRUE(world.open({{"tokyo.jpg", place("35.6812", "139.7671")},
+                            {"kyoto.jpg", place("35.0116", "135.7681")},
+                            {"osaka.jpg", place("34.6937", "135.5023")}}));
+    editortest::TaskSpy<AbstractTask> tasks;
+    world.files().setSelection({0, 1, 2});
+    ASSERT_TRUE(world.waitForTable());
+    ASSERT_TRUE(world.window().perform("autocompleteUsingEXIFCoordinate:"));
+    waitForGeocoder();
+    ASSERT_TRUE(world.settle());
+    saveAll(world);
+    const TagName title("XMP", "Title");
+    for (const auto& file : world.files().files()) {
+        SCOPED_TRACE(file->editor()->source().url().string());
+        EXPECT_EQ(actionstest::storedValue(file->editor()->source().url(), "IPTC:Country-PrimaryLocationCode"), "JPN");
+        EXPECT_FALSE(file->editor()->isEdited());
+        file->editor()->setValue("Trip", title);
+    }
+    saveAll(world);
+    for (const auto& task : tasks.tasks)
+        EXPECT_EQ(taskErrorLines(task->errors()), std::vector<std::string>{}) << task->title();
+    for (const auto& file : world.files().files())
+        EXPECT_EQ(actionstest::storedValue(file->editor()->source().url(), "XMP:Title"), "Trip");
 }
 
 TEST(LocationLookups, AnAddressNoTownMatchesChangesNothingAndSaysSo) {

@@ -2,6 +2,8 @@
 
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/PasteTagsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
 #include "Lumora/EditorWindow/EditorTagBarController.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -11,6 +13,7 @@
 #include "Lumora/TagInspector/SectionPopUpMenu.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
 #include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/TiffPictures.hpp"
 
 #include <gtest/gtest.h>
@@ -189,3 +192,36 @@ TEST(WindowActionsPictureKeeping, ClearsOfManyTagsLeaveATiffThatDecodesAsBefore)
 }
 
 } // namespace
+
+// Copy All Tags, then Paste Tags, Merging onto the same file edits nothing and says nothing, on every carried camera
+// and program file.
+TEST(WindowActionsOwnPaste, EveryCarriedFilesOwnTagsPastedBackAreNoEditAndNoMessage) {
+    ActionsWorld world;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture("carried")))
+        if (entry.is_regular_file()) {
+            files.push_back(world.folder() / entry.path().filename());
+            std::filesystem::copy_file(entry.path(), files.back());
+            std::filesystem::permissions(files.back(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+        }
+    ASSERT_EQ(files.size(), 20u);
+    ASSERT_TRUE(world.editor().openAndWait(files, files.size()));
+    ASSERT_TRUE(world.show(EditorContentSection::tags));
+    editortest::TaskSpy<AbstractTask> tasks;
+    editortest::TaskSpy<PasteTagsTask> pastes;
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        world.files().setSelection({index});
+        ASSERT_TRUE(world.waitForTable());
+        EXPECT_TRUE(world.window().perform("copyAllStreams:"));
+        ASSERT_TRUE(world.settle());
+        EXPECT_TRUE(TagPasteboard::shared().hasMultipleValues()) << files[index];
+        EXPECT_TRUE(world.window().perform("pasteAndMergeTags:"));
+        ASSERT_TRUE(world.settle());
+    }
+    EXPECT_EQ(pastes.tasks.size(), files.size());
+    for (const auto& task : tasks.tasks)
+        EXPECT_EQ(taskErrorLines(task->errors()), std::vector<std::string>{}) << task->title();
+    for (const auto& file : world.files().files())
+        EXPECT_EQ(file->editor()->writtenTagNames(), std::vector<TagName>{}) << file->editor()->source().url();
+}
