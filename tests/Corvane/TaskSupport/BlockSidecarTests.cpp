@@ -356,10 +356,12 @@ TEST(BlockSidecars, TheImportNamesThePartsOfTheFileItsSidecarCannotHold) {
     const std::string nikonImages = "the embedded images JpgFromRaw, PreviewImage";
     const std::string nikonCapture = "the maker-note directories NikonCapture";
     const Case cases[] = {
-        {"exv", {nikonImages + "; " + nikonCapture + "; the second IPTC record IPTC2",
-                 "the embedded images ScreenNail; the metadata blocks FlashPix"}},
-        {"mie", {nikonImages + "; " + nikonCapture + "; the second IPTC record IPTC2",
-                 "the embedded images ScreenNail; the metadata blocks FlashPix"}},
+        {"exv",
+         {nikonImages + "; " + nikonCapture + "; the second IPTC record IPTC2",
+          "the embedded images ScreenNail; the metadata blocks FlashPix"}},
+        {"mie",
+         {nikonImages + "; " + nikonCapture + "; the second IPTC record IPTC2",
+          "the embedded images ScreenNail; the metadata blocks FlashPix"}},
         {"exif", {nikonImages + "; " + nikonCapture, ""}},
         {"xmp", {"", ""}},
     };
@@ -382,11 +384,11 @@ TEST(BlockSidecars, TheImportNamesThePartsOfTheFileItsSidecarCannotHold) {
         Strings expected;
         for (std::size_t index = 0; index < parts.size(); ++index)
             if (!parts[index].empty())
-                expected.push_back("The " + MediaType::type(type)->format() + " sidecar " +
-                                   (dir / type / (files[index].stem().string() + "." + MediaType::type(type)->format()))
-                                       .string() +
-                                   " cannot hold " + parts[index] + " of " + files[index].string() +
-                                   ": the import leaves them in the file as they are");
+                expected.push_back(
+                    "The " + MediaType::type(type)->format() + " sidecar " +
+                    (dir / type / (files[index].stem().string() + "." + MediaType::type(type)->format())).string() +
+                    " cannot hold " + parts[index] + " of " + files[index].string() +
+                    ": the import leaves them in the file as they are");
         EXPECT_EQ(errorTexts(*task), expected);
         EXPECT_EQ(TaskNotice::areAllNotices(task->errors()), !expected.empty()) << "notices, no failure";
         for (std::size_t index = 0; index < files.size(); ++index)
