@@ -222,7 +222,8 @@ TEST(BlockSidecars, AnExtendedXMPPartNoSidecarHoldsStaysInTheFile) {
 }
 
 // An XMP sidecar of nothing but tags the tool only reads (a namespace it does not know) is named with its file as
-// holding nothing to import, and leaves the file as it was; a file's own packet, which restates the file, is no news.
+// holding nothing to import, and leaves the file as it was; a file's own packet, which restates the file, is no news
+// (but the notice of its extended part).
 TEST(BlockSidecars, AnXMPSidecarOfNoWritableTagIsNamed) {
     testsupport::TempDir dir;
     const auto other = carriedFile(dir, "other.jpg", testsupport::tinyJpeg());
@@ -239,7 +240,7 @@ TEST(BlockSidecars, AnXMPSidecarOfNoWritableTagIsNamed) {
     SyncSidecarFilesTask::Settings settings(tasktest::readEditors({file, other}));
     settings.action = SyncSidecarFilesTask::Action::importSidecar;
     settings.sidecarType = "xmp";
-    EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(settings)),
+    EXPECT_EQ(failureTexts(*performed<SyncSidecarFilesTask>(settings)),
               Strings{(dir / "other.XMP").string() + " holds no tag that can be written into " + other.string() +
                       ": nothing is imported"});
     EXPECT_EQ(testsupport::readFile(file), original);
@@ -345,9 +346,10 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
 }
 
 // The parts of a file its own sidecar of a kind cannot hold (a raw file's JPEG and previews, a maker-note
-// directory of an editing program, a second IPTC record, a camera's segment) stay in the file, and the import names
-// them once per file, with the kind and the sidecar, as a notice; never what no sidecar of the kind holds (IPTC in
-// EXIF, EXIF blocks in XMP). A file whose sidecar holds all it has (a maker note's preview) gets no notice.
+// directory of an editing program, a second IPTC record, a camera's segment, the XMP beyond the packet) stay in the
+// file, and the import names them once per file, with the kind and the sidecar, as a notice; never what no sidecar
+// of the kind holds (IPTC in EXIF, EXIF blocks in XMP). A file whose sidecar holds all it has (a maker note's
+// preview) gets no notice.
 TEST(BlockSidecars, TheImportNamesThePartsOfTheFileItsSidecarCannotHold) {
     struct Case {
         std::string type;
@@ -355,19 +357,20 @@ TEST(BlockSidecars, TheImportNamesThePartsOfTheFileItsSidecarCannotHold) {
     };
     const std::string nikonImages = "the embedded images JpgFromRaw, PreviewImage";
     const std::string nikonCapture = "the maker-note directories NikonCapture";
+    const std::string extendedXMP = "the extended XMP part (XMP-GCamera)";
     const Case cases[] = {
         {"exv",
          {nikonImages + "; " + nikonCapture + "; the second IPTC record IPTC2",
-          "the embedded images ScreenNail; the metadata blocks FlashPix"}},
+          "the embedded images ScreenNail; the metadata blocks FlashPix", extendedXMP}},
         {"mie",
          {nikonImages + "; " + nikonCapture + "; the second IPTC record IPTC2",
-          "the embedded images ScreenNail; the metadata blocks FlashPix"}},
-        {"exif", {nikonImages + "; " + nikonCapture, ""}},
-        {"xmp", {"", ""}},
+          "the embedded images ScreenNail; the metadata blocks FlashPix", extendedXMP}},
+        {"exif", {nikonImages + "; " + nikonCapture, "", ""}},
+        {"xmp", {"", "", extendedXMP}},
     };
     testsupport::TempDir dir;
     std::vector<std::filesystem::path> files;
-    for (const char* name : {"Nikon.nef", "Kodak.jpg", "Pentax.jpg", "Canon.jpg"})
+    for (const char* name : {"Nikon.nef", "Kodak.jpg", "Google.jpg", "Pentax.jpg", "Canon.jpg"})
         files.push_back(dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/") / name)));
     for (const auto& [type, parts] : cases) {
         SCOPED_TRACE(type);
@@ -387,7 +390,7 @@ TEST(BlockSidecars, TheImportNamesThePartsOfTheFileItsSidecarCannotHold) {
                 expected.push_back(
                     "The " + MediaType::type(type)->format() + " sidecar " +
                     (dir / type / (files[index].stem().string() + "." + MediaType::type(type)->format())).string() +
-                    " cannot hold " + parts[index] + " of " + files[index].string() +
+                    " does not hold " + parts[index] + " of " + files[index].string() +
                     ": the import leaves them in the file as they are");
         EXPECT_EQ(errorTexts(*task), expected);
         EXPECT_EQ(TaskNotice::areAllNotices(task->errors()), !expected.empty()) << "notices, no failure";

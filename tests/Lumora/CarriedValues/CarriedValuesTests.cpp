@@ -123,7 +123,7 @@ bool holdsNothingForTheSidecar(const std::string& message) {
            ((message.find(" sidecar in ") != std::string::npos ||
              message.find(" holds no tag that can be written into ") != std::string::npos) &&
             message.ends_with(": nothing is imported")) ||
-           (message.find(" sidecar ") != std::string::npos && message.find(" cannot hold ") != std::string::npos &&
+           (message.find(" sidecar ") != std::string::npos && message.find(" does not hold ") != std::string::npos &&
             message.ends_with(": the import leaves them in the file as they are")) ||
            message.starts_with("Warning: IPTCDigest is not current. XMP may be out of sync - ");
 }

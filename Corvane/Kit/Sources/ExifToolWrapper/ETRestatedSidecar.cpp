@@ -125,7 +125,7 @@ ETRestatedSidecar::find(const MediaType& kind, const std::vector<Import>& import
         const auto sidecarTags = importedTags(*sidecar);
         const auto ownTags = importedTags(*own);
         auto found = restatedOf(sidecarTags, ownTags);
-        found.unheldParts = ETUnheldParts::find(kind, ownTags, sidecarTags);
+        found.unheldParts = ETUnheldParts::find(kind.format(), ownTags, sidecarTags);
         restated.emplace(import->storage->source().url(), std::move(found));
     }
     return restated;

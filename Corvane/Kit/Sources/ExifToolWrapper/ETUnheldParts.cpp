@@ -44,10 +44,10 @@ void addGroup(std::vector<std::string>& names, const std::string& group, const s
 
 } // namespace
 
-std::string ETUnheldParts::find(const MediaType& kind, const std::vector<ETPrintedTag>& file,
+std::string ETUnheldParts::find(std::string_view format, const std::vector<ETPrintedTag>& file,
                                 const std::vector<ETPrintedTag>& sidecar) {
     // An EXIF sidecar holds the EXIF and its maker notes; MIE and EXV hold IPTC, XMP and other blocks too.
-    const bool holdsBlocks = !kind.isFormat("EXIF");
+    const bool holdsBlocks = format != "EXIF";
     std::set<std::tuple<std::string, std::string, std::string>> held;
     std::set<std::pair<std::string, std::string>> heldGroups;
     std::set<std::string> sidecarIPTC;
@@ -62,9 +62,11 @@ std::string ETUnheldParts::find(const MediaType& kind, const std::vector<ETPrint
     std::vector<std::pair<std::string, std::string>> groups;
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> missing;
     std::set<std::string> fileIPTC;
+    bool holdsExtendedXMP = false;
     for (const auto& tag : file) {
         if (tag.family0 == "IPTC")
             fileIPTC.insert(tag.family1);
+        holdsExtendedXMP = holdsExtendedXMP || (tag.family1 == "XMP-xmpNote" && tag.name == "HasExtendedXMP");
         if (held.contains({tag.family0, tag.family1, tag.name}))
             continue;
         const bool isHeldByKind = tag.family0 == "EXIF" || tag.family0 == "MakerNotes" || holdsBlocks;
@@ -92,7 +94,8 @@ std::string ETUnheldParts::find(const MediaType& kind, const std::vector<ETPrint
         // A file's one record the sidecar holds under the name of its own block is held.
         else if (family0 == "IPTC" && !isHeldInPart && fileIPTC.size() > sidecarIPTC.size())
             records.push_back(family1);
-        else if (family0 == "XMP")
+        // What a sidecar lacks of XMP beside that part, it only lacks.
+        else if (family0 == "XMP" && holdsExtendedXMP)
             addGroup(xmp, family1, missing[group], isHeldInPart);
         else if (family0 != "IPTC")
             blocks.push_back(family1);

@@ -180,22 +180,33 @@ std::vector<std::string> completeSidecars(const MediaType& type, const std::vect
     return messages;
 }
 
+/// The notice of an import that leaves parts of the file its sidecar lacks as they are; none where it lacks none.
+void addUnheldNotice(std::vector<std::string>& notices, const MediaType& type, const Command& command,
+                     const std::string& parts) {
+    if (!parts.empty())
+        notices.push_back(TL("SyncSidecarFilesTaskSidecarLacksParts", type.format(), command.sidecar->string(), parts,
+                             command.storage.source().url().string()));
+}
+
 /// Leaves out of each import of an XMP sidecar what it would only restate of the file's own values, and the whole
-/// import where that is all the sidecar holds.
-void leaveOutRestatedXMP(std::vector<Command>& commands) {
+/// import where that is all the sidecar holds; the notice of each file whose XMP the sidecar lacks in part.
+std::vector<std::string> leaveOutRestatedXMP(const MediaType& type, std::vector<Command>& commands) {
     std::vector<ETRestatedXMP::Import> imports;
     for (const auto& command : commands)
         if (command.sidecar)
             imports.push_back({&command.storage, *command.sidecar});
     const auto restated = ETRestatedXMP::find(imports);
+    std::vector<std::string> notices;
     std::erase_if(commands, [&](Command& command) {
         const auto found = restated.find(command.storage.source().url());
         if (found == restated.end())
             return false;
+        addUnheldNotice(notices, type, command, found->second.unheldParts);
         for (const auto& tag : found->second.tags)
             command.leftOut.push_back("--" + tag);
         return found->second.isEverything;
     });
+    return notices;
 }
 
 /// Leaves out of each import of an EXIF, MIE or EXV sidecar what it would only restate of the file's own values, and
@@ -213,9 +224,7 @@ std::vector<std::string> leaveOutRestatedValues(const MediaType& type, std::vect
         if (found == restated.end())
             return false;
         command.restated = found->second;
-        if (!found->second.unheldParts.empty())
-            notices.push_back(TL("SyncSidecarFilesTaskSidecarLacksParts", type.format(), command.sidecar->string(),
-                                 found->second.unheldParts, command.storage.source().url().string()));
+        addUnheldNotice(notices, type, command, found->second.unheldParts);
         return command.restated.isEverything ||
                ETSidecarArguments::importing(type, command.storage, command.pattern, command.restated).empty();
     });
@@ -356,7 +365,7 @@ void SyncSidecarFilesTask::internProcess() {
 
     std::vector<std::string> notices;
     if (!isExport && sidecarType->isFormat("XMP"))
-        leaveOutRestatedXMP(commands);
+        notices = leaveOutRestatedXMP(*sidecarType, commands);
     else if (!isExport &&
              (sidecarType->isFormat("EXIF") || sidecarType->isFormat("MIE") || sidecarType->isFormat("EXV")))
         notices = leaveOutRestatedValues(*sidecarType, commands);

@@ -20,7 +20,7 @@ class TagStorage;
 /// of a file is found whatever the letter case of its extension, and an export (of a folder, file by file) replaces
 /// it in one step once the new one is complete; where the tool copies a whole document (InDesign, SVG) instead, the
 /// sidecar is made again of the document's tags. A file without a sidecar to import is named; a file with parts its
-/// EXIF, MIE or EXV sidecar lacks keeps them, named in a notice. The files are reread afterwards.
+/// sidecar lacks keeps them, named in a notice. The files are reread afterwards.
 class SyncSidecarFilesTask : public AbstractTask {
 public:
     enum class Action { importSidecar, exportSidecar };
