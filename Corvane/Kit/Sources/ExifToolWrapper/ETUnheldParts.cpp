@@ -69,8 +69,9 @@ std::string ETUnheldParts::find(std::string_view format, const std::vector<ETPri
         holdsExtendedXMP = holdsExtendedXMP || (tag.family1 == "XMP-xmpNote" && tag.name == "HasExtendedXMP");
         if (held.contains({tag.family0, tag.family1, tag.name}))
             continue;
+        // An XMP value that names an image is a value of the XMP.
         const bool isHeldByKind = tag.family0 == "EXIF" || tag.family0 == "MakerNotes" || holdsBlocks;
-        if (isHeldByKind && isImage(tag.name)) {
+        if (isHeldByKind && tag.family0 != "XMP" && isImage(tag.name)) {
             images.push_back(tag.name);
             continue;
         }
