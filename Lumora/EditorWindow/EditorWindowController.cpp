@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/EditorWindow/EditorViewController.hpp"
 #include "Lumora/EditorWindow/EditorWindow.hpp"
@@ -261,7 +262,7 @@ void EditorWindowController::taskManagerDidRemoveTask(const platform::Notificati
     // The failed overlay only stands in for the error alert: shown together, one covered the other.
     const bool alerted = showTaskErrors(task->errors(), task->summary());
     if (!std::dynamic_pointer_cast<EditionTask>(task)) {
-        if (task->errors().empty())
+        if (task->errors().empty() || (!alerted && TaskNotice::areAllNotices(task->errors())))
             showTasksDoneOverlay();
         else if (!alerted)
             showTasksFailedOverlay();

@@ -209,7 +209,7 @@ public:
     void showTasksFailedOverlay();
     void showTagAddedOverlay();
     /// The alert listing a finished task's errors, when there are some and the user wants them shown, headed by the
-    /// task's summary when it has one; gives whether it is shown.
+    /// task's summary when it has one (an information where they are all notices); gives whether it is shown.
     bool showTaskErrors(const std::vector<std::exception_ptr>& errors, const std::string& summary = {});
     /// The message naming the files an import left out because this build does not open their type, when there
     /// are some; `then` runs once it is answered (at once without files).

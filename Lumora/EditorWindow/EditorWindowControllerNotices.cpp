@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
@@ -14,8 +15,8 @@
 
 #include <memory>
 
-// How the window tells the user what happened: the message overlay, the alert of a task's errors, the desktop
-// notice of a finished task, and the hand-off to the Wrenlow renamer.
+// How the window tells the user what happened: the message overlay, the alert of a task's errors or notices, the
+// desktop notice of a finished task, and the hand-off to the Wrenlow renamer.
 
 void EditorWindowController::showMessageOverlay(const std::string& symbol, const std::string& messageKey) {
     if (!mainWindow_)
@@ -57,11 +58,20 @@ bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
     detail->setObjectName("TaskErrorAlertDetail");
     detail->setReadOnly(true);
     detail->setFixedHeight(160);
+    // Notices alone (what a task left alone by right) are information: the task ended as asked.
+    const bool isNotice = TaskNotice::areAllNotices(errors);
     auto alert = Alert::make();
-    alert->alertStyle = Alert::Style::critical;
-    alert->messageText = summary.empty() ? TL("TaskErrorAlertMessageText") : summary;
-    alert->informativeText =
-        listed.size() == 1 ? TL("TaskErrorAlertOneErrorText") : TL("TaskErrorAlertErrorsText", listed.size());
+    if (isNotice) {
+        alert->alertStyle = Alert::Style::informational;
+        alert->messageText = summary.empty() ? TL("TaskNoticeAlertMessageText") : summary;
+        alert->informativeText =
+            listed.size() == 1 ? TL("TaskNoticeAlertOneNoticeText") : TL("TaskNoticeAlertNoticesText", listed.size());
+    } else {
+        alert->alertStyle = Alert::Style::critical;
+        alert->messageText = summary.empty() ? TL("TaskErrorAlertMessageText") : summary;
+        alert->informativeText =
+            listed.size() == 1 ? TL("TaskErrorAlertOneErrorText") : TL("TaskErrorAlertErrorsText", listed.size());
+    }
     alert->addButton(TL("TaskErrorAlertOKButton"));
     alert->setAccessoryView(detail);
     alert->safeBeginSheetModal(mainWindow_);

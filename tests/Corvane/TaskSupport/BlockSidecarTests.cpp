@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SyncSidecarFilesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Support/Command.hpp"
@@ -104,10 +105,19 @@ SyncSidecarFilesTask::Settings sync(const std::filesystem::path& file, SyncSidec
     return settings;
 }
 
-// Sidecars > Export or Import of the file with a sidecar of the type in the folder; the messages.
+// The task's messages that report a failure: all but its notices.
+Strings failureTexts(const AbstractTask& task) {
+    Strings texts;
+    for (const auto& error : task.errors())
+        if (!TaskNotice::areAllNotices({error}))
+            texts.push_back(AbstractTask::localizedDescription(error));
+    return texts;
+}
+
+// Sidecars > Export or Import of the file with a sidecar of the type in the folder; the messages of failures.
 Strings synced(const std::filesystem::path& file, SyncSidecarFilesTask::Action action, const std::string& type,
                const std::filesystem::path& folder) {
-    return errorTexts(*performed<SyncSidecarFilesTask>(sync(file, action, type, folder)));
+    return failureTexts(*performed<SyncSidecarFilesTask>(sync(file, action, type, folder)));
 }
 
 // What the tool lists of every copy of the file's tags by number, with group and directory, but the file's own and
@@ -205,15 +215,15 @@ TEST(BlockSidecars, AnExtendedXMPPartNoSidecarHoldsStaysInTheFile) {
         const auto folder = dir / type;
         const auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
         EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, type, folder))), Strings{});
-        const auto importing = SyncSidecarFilesTask::Action::importSidecar;
-        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, importing, type, folder))), Strings{});
+        EXPECT_EQ(synced(file, importing, type, folder), Strings{});
         EXPECT_EQ(changedLines(before, listing(file)), Strings{});
         dir.write(file.filename().string(), original);
     }
 }
 
 // An XMP sidecar of nothing but tags the tool only reads (a namespace it does not know) is named with its file as
-// holding nothing to import, and leaves the file as it was; a file's own packet, which restates the file, is no news.
+// holding nothing to import, and leaves the file as it was; a file's own packet, which restates the file, is no news
+// (but the notice of its extended part).
 TEST(BlockSidecars, AnXMPSidecarOfNoWritableTagIsNamed) {
     testsupport::TempDir dir;
     const auto other = carriedFile(dir, "other.jpg", testsupport::tinyJpeg());
@@ -230,7 +240,7 @@ TEST(BlockSidecars, AnXMPSidecarOfNoWritableTagIsNamed) {
     SyncSidecarFilesTask::Settings settings(tasktest::readEditors({file, other}));
     settings.action = SyncSidecarFilesTask::Action::importSidecar;
     settings.sidecarType = "xmp";
-    EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(settings)),
+    EXPECT_EQ(failureTexts(*performed<SyncSidecarFilesTask>(settings)),
               Strings{(dir / "other.XMP").string() + " holds no tag that can be written into " + other.string() +
                       ": nothing is imported"});
     EXPECT_EQ(testsupport::readFile(file), original);
@@ -332,5 +342,59 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
             EXPECT_EQ(synced(file, importing, type, folder), Strings{});
             EXPECT_TRUE(testsupport::readFile(file) == original);
         }
+    }
+}
+
+// The parts of a file its own sidecar of a kind cannot hold (a raw file's JPEG and previews, a maker-note
+// directory of an editing program, a second IPTC record, a camera's segment, the XMP beyond the packet) stay in the
+// file, and the import names them once per file, with the kind and the sidecar, as a notice; never what no sidecar
+// of the kind holds (IPTC in EXIF, EXIF blocks in XMP). A file whose sidecar holds all it has (a maker note's
+// preview) gets no notice.
+TEST(BlockSidecars, TheImportNamesThePartsOfTheFileItsSidecarCannotHold) {
+    struct Case {
+        std::string type;
+        Strings parts;
+    };
+    const std::string nikonImages = "the embedded images JpgFromRaw, PreviewImage";
+    const std::string nikonCapture = "the maker-note directories NikonCapture";
+    const std::string extendedXMP = "the extended XMP part (XMP-GCamera)";
+    const Case cases[] = {
+        {"exv",
+         {nikonImages + "; " + nikonCapture + "; the second IPTC record IPTC2",
+          "the embedded images ScreenNail; the metadata blocks FlashPix", extendedXMP}},
+        {"mie",
+         {nikonImages + "; " + nikonCapture + "; the second IPTC record IPTC2",
+          "the embedded images ScreenNail; the metadata blocks FlashPix", extendedXMP}},
+        {"exif", {nikonImages + "; " + nikonCapture, "", ""}},
+        {"xmp", {"", "", extendedXMP}},
+    };
+    testsupport::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"Nikon.nef", "Kodak.jpg", "Google.jpg", "Pentax.jpg", "Canon.jpg"})
+        files.push_back(dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/") / name)));
+    for (const auto& [type, parts] : cases) {
+        SCOPED_TRACE(type);
+        std::vector<std::string> before;
+        for (const auto& file : files)
+            before.push_back(everyCopy(file));
+        SyncSidecarFilesTask::Settings settings(tasktest::readEditors(files));
+        settings.sidecarType = type;
+        settings.sidecarFolderURL = dir / type;
+        settings.action = exporting;
+        EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(settings)), Strings{});
+        settings.action = importing;
+        const auto task = performed<SyncSidecarFilesTask>(settings);
+        Strings expected;
+        for (std::size_t index = 0; index < parts.size(); ++index)
+            if (!parts[index].empty())
+                expected.push_back(
+                    "The " + MediaType::type(type)->format() + " sidecar " +
+                    (dir / type / (files[index].stem().string() + "." + MediaType::type(type)->format())).string() +
+                    " does not hold " + parts[index] + " of " + files[index].string() +
+                    ": the import leaves them in the file as they are");
+        EXPECT_EQ(errorTexts(*task), expected);
+        EXPECT_EQ(TaskNotice::areAllNotices(task->errors()), !expected.empty()) << "notices, no failure";
+        for (std::size_t index = 0; index < files.size(); ++index)
+            EXPECT_EQ(changedLines(before[index], everyCopy(files[index])), Strings{}) << files[index];
     }
 }

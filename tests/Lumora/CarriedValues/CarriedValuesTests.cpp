@@ -113,8 +113,9 @@ void anotherFilesValues(PathRun& run, Report&) {
     }
 }
 
-// What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes, and of a sidecar
-// that holds nothing the tool can write back (an XMP packet of namespaces it only reads); and the tool's notice, on
+// What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes, of a sidecar that
+// holds nothing the tool can write back (an XMP packet of namespaces it only reads), and of the parts of a file its
+// sidecar cannot hold, which the import leaves in the file (a raw file's previews); and the tool's notice, on
 // reading a file for its sidecar, that the file's IPTC digest is not that of its IPTC: true of the file as it came (its
 // listing before holds it as its warning), and worth reading where a sidecar carries its IPTC and XMP.
 bool holdsNothingForTheSidecar(const std::string& message) {
@@ -122,6 +123,8 @@ bool holdsNothingForTheSidecar(const std::string& message) {
            ((message.find(" sidecar in ") != std::string::npos ||
              message.find(" holds no tag that can be written into ") != std::string::npos) &&
             message.ends_with(": nothing is imported")) ||
+           (message.find(" sidecar ") != std::string::npos && message.find(" does not hold ") != std::string::npos &&
+            message.ends_with(": the import leaves them in the file as they are")) ||
            message.starts_with("Warning: IPTCDigest is not current. XMP may be out of sync - ");
 }
 

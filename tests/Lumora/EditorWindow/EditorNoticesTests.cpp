@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Scrim/MessageOverlay.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -102,6 +103,49 @@ TEST(EditorNotices, TheErrorAlertSaysHowManyAndShowsEveryErrorAsItIs) {
     window.showTaskErrors({error("Disque plein")});
     testsupport::pumpEvents();
     EXPECT_EQ(ModalScript::current().answered(), 4) << "Do not show hides it";
+}
+
+// A task that ends with notices alone (what it left alone by right): one note each.
+class NoticingTask : public AbstractTask {
+public:
+    static std::shared_ptr<NoticingTask> make() { return std::shared_ptr<NoticingTask>(new NoticingTask); }
+    std::string title() const override { return "Importing sidecars"; }
+
+protected:
+    void internProcess() override {
+        failable([] { throw TaskNotice("The EXV sidecar /p/a.EXV cannot hold the embedded images PreviewImage"); });
+    }
+
+private:
+    NoticingTask() = default;
+};
+
+// Notices alone are information, not errors: an alert of notes, and where it is off the done overlay; among errors
+// they are listed with them.
+TEST(EditorNotices, NoticesAloneAreShownAsInformation) {
+    EditorWorld world;
+    auto& window = *world.window();
+    std::string detail;
+    const auto keepDetail = [&](QWidget& alert) { detail = detailOf(alert); };
+    ModalScript::current().alert(Alert::firstButtonResponse, "One note, listed below:", [&](QWidget& alert) {
+        keepDetail(alert);
+        alert.resize(alert.sizeHint());
+        testsupport::Screenshot::write(alert, "Editor-TaskNoticeAlert");
+    });
+    window.showTaskErrors({std::make_exception_ptr(TaskNotice("The sidecar cannot hold /p/a.nef's preview"))});
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
+    EXPECT_EQ(detail, "The sidecar cannot hold /p/a.nef's preview");
+
+    detail.clear();
+    ModalScript::current().alert(Alert::firstButtonResponse, "2 errors, listed below:", keepDetail);
+    window.showTaskErrors({std::make_exception_ptr(TaskNotice("A note")), error("Disque plein")});
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
+    EXPECT_EQ(detail, "A note\nDisque plein");
+
+    UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
+    TaskManager::shared().addTask(NoticingTask::make());
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    ASSERT_TRUE(pumpUntil([&] { return overlayText(window) == TL("MessageOverlayTasksDone"); }));
 }
 
 TEST(EditorNotices, EachKindOfTaskEndsWithItsOwnNotices) {

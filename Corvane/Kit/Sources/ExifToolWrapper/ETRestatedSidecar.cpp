@@ -1,7 +1,9 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedSidecar.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedTag.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedValues.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETUnheldParts.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 
 #include <set>
@@ -9,14 +11,6 @@
 #include <tuple>
 
 namespace {
-
-/// One tag as the tool prints it with "-G0:1": its groups of family 0 and 1, its name and its value.
-struct PrintedTag {
-    std::string family0;
-    std::string family1;
-    std::string name;
-    std::string value;
-};
 
 /// Whether the tag says where data of the file lie, which the tool places anew in each file it writes.
 bool isLayoutTag(const std::string& name) {
@@ -29,20 +23,14 @@ bool isLayoutTag(const std::string& name) {
 
 /// The tags of a listing that an import copies: none of the tool's own, the file's or the composite ones, but a
 /// comment.
-std::vector<PrintedTag> importedTags(const ETPrintedValues::Tags& tags) {
-    std::vector<PrintedTag> imported;
+std::vector<ETPrintedTag> importedTags(const ETPrintedValues::Tags& tags) {
+    std::vector<ETPrintedTag> imported;
     for (const auto& [key, value] : tags) {
-        const auto last = key.rfind(':');
-        if (last == std::string::npos)
+        auto tag = ETPrintedTag::parse(key, value);
+        if (!tag || tag->family0 == "ExifTool" || tag->family0 == "Composite" ||
+            (tag->family0 == "File" && tag->name != "Comment") || isLayoutTag(tag->name))
             continue;
-        const auto groups = key.substr(0, last);
-        const auto first = groups.find(':');
-        PrintedTag tag{groups.substr(0, first), first == std::string::npos ? groups : groups.substr(first + 1),
-                       key.substr(last + 1), value};
-        if (tag.family0 == "ExifTool" || tag.family0 == "Composite" ||
-            (tag.family0 == "File" && tag.name != "Comment") || isLayoutTag(tag.name))
-            continue;
-        imported.push_back(std::move(tag));
+        imported.push_back(std::move(*tag));
     }
     return imported;
 }
@@ -72,7 +60,7 @@ std::vector<std::string> blockExclusions(const std::string& block) {
 }
 
 /// What the sidecar's tags restate of the file's.
-ETRestatedSidecar::Restated restatedOf(const std::vector<PrintedTag>& sidecar, const std::vector<PrintedTag>& own) {
+ETRestatedSidecar::Restated restatedOf(const std::vector<ETPrintedTag>& sidecar, const std::vector<ETPrintedTag>& own) {
     using Held = std::tuple<std::string, std::string, std::string>;
     std::set<Held> byFamily1;
     std::set<Held> byFamily0;
@@ -106,7 +94,7 @@ ETRestatedSidecar::Restated restatedOf(const std::vector<PrintedTag>& sidecar, c
 } // namespace
 
 std::map<std::filesystem::path, ETRestatedSidecar::Restated>
-ETRestatedSidecar::find(const std::vector<Import>& imports) {
+ETRestatedSidecar::find(const MediaType& kind, const std::vector<Import>& imports) {
     struct Read {
         const Import* import = nullptr;
         std::filesystem::path file;
@@ -132,8 +120,13 @@ ETRestatedSidecar::find(const std::vector<Import>& imports) {
     for (const auto& [import, file] : reads) {
         const auto* sidecar = tagsOf(import->sidecar);
         const auto* own = tagsOf(file);
-        if (sidecar && own)
-            restated.emplace(import->storage->source().url(), restatedOf(importedTags(*sidecar), importedTags(*own)));
+        if (!sidecar || !own)
+            continue;
+        const auto sidecarTags = importedTags(*sidecar);
+        const auto ownTags = importedTags(*own);
+        auto found = restatedOf(sidecarTags, ownTags);
+        found.unheldParts = ETUnheldParts::find(kind.format(), ownTags, sidecarTags);
+        restated.emplace(import->storage->source().url(), std::move(found));
     }
     return restated;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
+#include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 
 #include <filesystem>
 #include <map>
@@ -23,15 +24,17 @@ public:
     };
     /// The sidecar's restated tags as exclusions of the tool ("--IFD0:Make"), by the tool's name of the block that
     /// holds them ("exif", "iptc", "xmp", "icc_profile"; empty for none); the blocks all of whose tags are restated;
-    /// and whether that is all the sidecar holds. The tags that say where the file's data lie (StripOffsets,
-    /// PreviewImageStart ...) are no values a sidecar restates: the tool places the data anew.
+    /// whether that is all the sidecar holds; and the parts of the file the sidecar lacks (`ETUnheldParts`), which an
+    /// import leaves as they are. The tags that say where the file's data lie (StripOffsets, PreviewImageStart ...)
+    /// are no values a sidecar restates: the tool places the data anew.
     struct Restated {
         std::map<std::string, std::vector<std::string>> exclusions;
         std::set<std::string> blocks;
         bool isEverything = false;
+        std::string unheldParts;
     };
 
-    /// Finds them for every import in one tool job, by the file's path; a file not on disk, one with a password and
-    /// one whose values or sidecar the tool does not read restate nothing.
-    static std::map<std::filesystem::path, Restated> find(const std::vector<Import>& imports);
+    /// Finds them for every import of sidecars of the kind in one tool job, by the file's path; a file not on disk,
+    /// one with a password and one whose values or sidecar the tool does not read restate nothing.
+    static std::map<std::filesystem::path, Restated> find(const MediaType& kind, const std::vector<Import>& imports);
 };

@@ -1,8 +1,10 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedTag.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedValues.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETUnheldParts.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/ScratchFiles.hpp"
@@ -13,6 +15,15 @@ namespace {
 
 /// Each tag of a file's XMP as the tool prints it by number, structures whole, by the tag's name.
 using Printed = std::map<std::string, std::string>;
+
+/// The XMP tags of a printing, with their groups.
+std::vector<ETPrintedTag> xmpTags(const Printed& printed) {
+    std::vector<ETPrintedTag> tags;
+    for (const auto& [name, value] : printed)
+        if (auto tag = ETPrintedTag::parse("XMP:" + name, value))
+            tags.push_back(std::move(*tag));
+    return tags;
+}
 
 /// Whether the name is the tool's "GROUP:TAG" of plain words, fit for an argument.
 bool isPlainTagName(const std::string& name) {
@@ -87,8 +98,10 @@ std::map<std::filesystem::path, ETRestatedXMP::Restated> ETRestatedXMP::find(con
             if (restates && isPlainTagName(name))
                 found.tags.push_back(name);
         }
-        found.isEverything = found.tags.size() == sidecar->size();
-        if (!found.tags.empty())
+        found.isEverything = !found.tags.empty() && found.tags.size() == sidecar->size();
+        if (own)
+            found.unheldParts = ETUnheldParts::find("XMP", xmpTags(*own), xmpTags(*sidecar));
+        if (!found.tags.empty() || !found.unheldParts.empty())
             restated.emplace(import->storage->source().url(), std::move(found));
     }
     return restated;

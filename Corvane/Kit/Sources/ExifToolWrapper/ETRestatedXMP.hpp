@@ -20,10 +20,12 @@ public:
         std::filesystem::path sidecar;
     };
     /// The sidecar's tags that only restate the file's values, as the tool names them ("XMP-exif:FNumber", a
-    /// structure as a whole), and whether they are all the sidecar holds.
+    /// structure as a whole), and whether they are all the sidecar holds; and the XMP of the file the sidecar lacks
+    /// (`ETUnheldParts`: a part beyond the packet), which an import leaves as it is.
     struct Restated {
         std::vector<std::string> tags;
         bool isEverything = false;
+        std::string unheldParts;
     };
 
     /// Finds them for every import in two tool jobs, by the file's path; a file not on disk, one with a password and

@@ -11,6 +11,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Platform/ASCIIText.hpp"
@@ -179,40 +180,55 @@ std::vector<std::string> completeSidecars(const MediaType& type, const std::vect
     return messages;
 }
 
+/// The notice of an import that leaves parts of the file its sidecar lacks as they are; none where it lacks none.
+void addUnheldNotice(std::vector<std::string>& notices, const MediaType& type, const Command& command,
+                     const std::string& parts) {
+    if (!parts.empty())
+        notices.push_back(TL("SyncSidecarFilesTaskSidecarLacksParts", type.format(), command.sidecar->string(), parts,
+                             command.storage.source().url().string()));
+}
+
 /// Leaves out of each import of an XMP sidecar what it would only restate of the file's own values, and the whole
-/// import where that is all the sidecar holds.
-void leaveOutRestatedXMP(std::vector<Command>& commands) {
+/// import where that is all the sidecar holds; the notice of each file whose XMP the sidecar lacks in part.
+std::vector<std::string> leaveOutRestatedXMP(const MediaType& type, std::vector<Command>& commands) {
     std::vector<ETRestatedXMP::Import> imports;
     for (const auto& command : commands)
         if (command.sidecar)
             imports.push_back({&command.storage, *command.sidecar});
     const auto restated = ETRestatedXMP::find(imports);
+    std::vector<std::string> notices;
     std::erase_if(commands, [&](Command& command) {
         const auto found = restated.find(command.storage.source().url());
         if (found == restated.end())
             return false;
+        addUnheldNotice(notices, type, command, found->second.unheldParts);
         for (const auto& tag : found->second.tags)
             command.leftOut.push_back("--" + tag);
         return found->second.isEverything;
     });
+    return notices;
 }
 
 /// Leaves out of each import of an EXIF, MIE or EXV sidecar what it would only restate of the file's own values, and
-/// the whole import where that is all the sidecar holds or nothing is left to copy.
-void leaveOutRestatedValues(const MediaType& type, std::vector<Command>& commands) {
+/// the whole import where that is all the sidecar holds or nothing is left to copy; the notice of each file that
+/// holds parts its sidecar lacks, which the import leaves as they are.
+std::vector<std::string> leaveOutRestatedValues(const MediaType& type, std::vector<Command>& commands) {
     std::vector<ETRestatedSidecar::Import> imports;
     for (const auto& command : commands)
         if (command.sidecar)
             imports.push_back({&command.storage, *command.sidecar});
-    const auto restated = ETRestatedSidecar::find(imports);
+    const auto restated = ETRestatedSidecar::find(type, imports);
+    std::vector<std::string> notices;
     std::erase_if(commands, [&](Command& command) {
         const auto found = restated.find(command.storage.source().url());
         if (found == restated.end())
             return false;
         command.restated = found->second;
+        addUnheldNotice(notices, type, command, found->second.unheldParts);
         return command.restated.isEverything ||
                ETSidecarArguments::importing(type, command.storage, command.pattern, command.restated).empty();
     });
+    return notices;
 }
 
 } // namespace
@@ -347,11 +363,12 @@ void SyncSidecarFilesTask::internProcess() {
             {std::move(storage), std::move(pattern), std::move(output), std::move(sidecarOfFile), {}, {}});
     }
 
+    std::vector<std::string> notices;
     if (!isExport && sidecarType->isFormat("XMP"))
-        leaveOutRestatedXMP(commands);
+        notices = leaveOutRestatedXMP(*sidecarType, commands);
     else if (!isExport &&
              (sidecarType->isFormat("EXIF") || sidecarType->isFormat("MIE") || sidecarType->isFormat("EXV")))
-        leaveOutRestatedValues(*sidecarType, commands);
+        notices = leaveOutRestatedValues(*sidecarType, commands);
     std::vector<ETFileReplacement::Target> targets;
     if (!isExport)
         for (const auto& command : commands)
@@ -392,6 +409,8 @@ void SyncSidecarFilesTask::internProcess() {
         for (const auto& message : jobMessages(output, commands, sidecarType ? sidecarType->format() : ""))
             failable([&] { throw ETError(message); });
     }
+    for (const auto& notice : notices)
+        failable([&] { throw TaskNotice(notice); });
     std::vector<ExportedSidecar> exported;
     for (const auto& command : commands)
         if (command.output)

@@ -18,8 +18,9 @@ class TagStorage;
 /// job: an import copies every tag of each file's sidecar into the file, in place; an export writes a new sidecar
 /// from each file. Each sidecar is named after its file, in a sidecar folder or beside the file; an existing sidecar
 /// of a file is found whatever the letter case of its extension, and an export (of a folder, file by file) replaces
-/// it in one step once the new one is complete; where the tool copies a whole document (InDesign, SVG) instead, the sidecar is made again of the
-/// document's tags. A file without a sidecar to import is named. The files are reread afterwards.
+/// it in one step once the new one is complete; where the tool copies a whole document (InDesign, SVG) instead, the
+/// sidecar is made again of the document's tags. A file without a sidecar to import is named; a file with parts its
+/// sidecar lacks keeps them, named in a notice. The files are reread afterwards.
 class SyncSidecarFilesTask : public AbstractTask {
 public:
     enum class Action { importSidecar, exportSidecar };
