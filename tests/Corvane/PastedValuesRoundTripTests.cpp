@@ -368,13 +368,7 @@ TEST(PastedValuesRoundTripSidecar, ATiffsOwnTagsPastedBackLeaveItAsItWas) {
 TEST(PastedValuesRoundTripSidecar, AFilesOwnTagsPastedBackNameNoLoss) {
     const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
     testsupport::TempDir dir;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture("carried")))
-        if (entry.is_regular_file()) {
-            files.push_back(dir / entry.path().filename());
-            std::filesystem::copy_file(entry.path(), files.back());
-        }
-    std::sort(files.begin(), files.end());
+    const auto files = testsupport::copiedCarriedFiles(dir.path());
     ASSERT_EQ(files.size(), 20u);
     for (const bool clearOther : {false, true})
         for (const auto& editor : tasktest::readEditors(files)) {

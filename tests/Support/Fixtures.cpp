@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +196,19 @@ std::filesystem::path sharedFixture(const std::string& name) {
         if (const auto candidate = folder / "shared" / "fixtures" / name; std::filesystem::exists(candidate))
             return candidate;
     return checkout.parent_path() / "shared" / "fixtures" / name;
+}
+
+std::vector<std::filesystem::path> copiedCarriedFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(sharedFixture("carried")))
+        if (entry.is_regular_file()) {
+            files.push_back(folder / entry.path().filename());
+            std::filesystem::copy_file(entry.path(), files.back());
+            std::filesystem::permissions(files.back(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+        }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::vector<std::uint8_t> quadrants(int width, int height) {

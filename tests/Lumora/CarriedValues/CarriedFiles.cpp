@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace carriedvalues {
@@ -101,17 +102,19 @@ std::vector<std::string> commonValues() {
     };
 }
 
-// The files of the folder of carried camera files that every path carries as they are; the two left out hold a
-// value in a form no path carries yet (FotoStation's binary IPTC preview, PhotoMechanic's country code in two XMP
-// namespaces). The sanitizers, which make each path some times slower, get a few of them: maker notes of three
-// makes, a raw file sharing its stem with a JPEG, a movie-like raw.
+// The files of the folder of carried camera files that every path carries: all of them, in name order. The
+// sanitizers, which make each path some times slower, get a few of them: maker notes of three makes, a raw file
+// sharing its stem with a JPEG, a movie-like raw.
 std::vector<std::string> carriedFolderNames() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return {"CanonRaw.cr3", "Nikon.jpg", "Nikon.nef", "Sony.jpg"};
 #else
-    return {"Apple.jpg",    "Canon.jpg", "CanonRaw.cr2", "CanonRaw.cr3", "Casio.jpg",      "DNG.dng",
-            "ExifTool.tif", "FLIR.jpg",  "FujiFilm.raf", "Google.jpg",   "IPTC.jpg",       "Kodak.jpg",
-            "Nikon.jpg",    "Nikon.nef", "PNG.png",      "Pentax.jpg",   "QuickTime.heic", "Sony.jpg"};
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture("carried")))
+        if (entry.is_regular_file())
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 #endif
 }
 

@@ -197,14 +197,7 @@ TEST(WindowActionsPictureKeeping, ClearsOfManyTagsLeaveATiffThatDecodesAsBefore)
 // and program file.
 TEST(WindowActionsOwnPaste, EveryCarriedFilesOwnTagsPastedBackAreNoEditAndNoMessage) {
     ActionsWorld world;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture("carried")))
-        if (entry.is_regular_file()) {
-            files.push_back(world.folder() / entry.path().filename());
-            std::filesystem::copy_file(entry.path(), files.back());
-            std::filesystem::permissions(files.back(), std::filesystem::perms::owner_write,
-                                         std::filesystem::perm_options::add);
-        }
+    const auto files = testsupport::copiedCarriedFiles(world.folder());
     ASSERT_EQ(files.size(), 20u);
     ASSERT_TRUE(world.editor().openAndWait(files, files.size()));
     ASSERT_TRUE(world.show(EditorContentSection::tags));
