@@ -21,11 +21,7 @@ void SidecarWriter::forEachCurrentValue(const TagStorage& storage, const ValueVi
         if (!text || (text->empty() && (storage.isValueEdited(name) || tagItem->isList)))
             continue;
         // A value held in several groups is named in each, with the value that group holds.
-        const auto groups = storage.groupValues(name);
-        if (groups.empty())
-            visit(storage.valueGroup(name).rawValue(), name.key.rawValue, *converter(*tagItem), NativeValue(*text));
-        for (const auto& entry : groups.entries())
-            visit(ValueGroup{name.stream, entry.group}.rawValue(), name.key.rawValue, *converter(*tagItem),
-                  NativeValue(entry.value));
+        for (const auto& [place, value] : storage.placedValues(name))
+            visit(place.rawValue(), name.key.rawValue, *converter(*tagItem), NativeValue(value));
     }
 }

@@ -187,6 +187,19 @@ GroupValues TagStorage::groupValues(const TagName& name) const {
     return groups;
 }
 
+std::vector<std::pair<ValueGroup, std::string>> TagStorage::placedValues(const TagName& name) const {
+    std::vector<std::pair<ValueGroup, std::string>> placed;
+    const auto value = currentValue(name);
+    if (!value)
+        return placed;
+    const auto groups = groupValues(name);
+    if (groups.empty())
+        placed.emplace_back(valueGroup(name), *value);
+    for (const auto& entry : groups.entries())
+        placed.emplace_back(ValueGroup{name.stream, entry.group}, entry.value);
+    return placed;
+}
+
 std::vector<TagName> TagStorage::originalTagNames() const {
     return keys(originalValues_);
 }

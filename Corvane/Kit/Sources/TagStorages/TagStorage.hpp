@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 /// The metadata of one file, folder or Photos item as texts keyed by tag name: the values read from the source, the
@@ -110,6 +111,9 @@ public:
     /// file: as read (`originalGroupValues`), or for an edit the groups a save writes it into and the other
     /// values beside it. Empty for another image's value and where no group is known.
     GroupValues groupValues(const TagName& name) const;
+    /// The current value where it sits, as a sidecar or a table names it: once per group of `groupValues` with the
+    /// value that group holds, else once with `valueGroup`; none without a current value.
+    std::vector<std::pair<ValueGroup, std::string>> placedValues(const TagName& name) const;
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }

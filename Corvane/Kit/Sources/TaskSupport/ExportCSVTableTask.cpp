@@ -14,25 +14,6 @@
 #include <map>
 #include <memory>
 
-namespace {
-
-// The tag's current value with its group, or once per group it sits in with the value it holds there.
-std::vector<std::pair<std::optional<std::string>, std::string>> placedValues(const TagStorage& storage,
-                                                                             const TagName& name) {
-    std::vector<std::pair<std::optional<std::string>, std::string>> placed;
-    const auto value = storage.currentValue(name);
-    if (!value)
-        return placed;
-    const auto groups = storage.groupValues(name);
-    if (groups.empty())
-        placed.emplace_back(storage.valueGroup(name).group, *value);
-    for (const auto& entry : groups.entries())
-        placed.emplace_back(entry.group, entry.value);
-    return placed;
-}
-
-} // namespace
-
 bool ExportCSVTableTask::canExportCSVTable(const std::filesystem::path& url) {
     return uppercased(MediaType::pathExtension(url)) == MediaType::typeCSV().format();
 }
@@ -76,9 +57,9 @@ void ExportCSVTableTask::internProcess() {
             std::size_t end = first;
             while (end < columns.size() && columns[end].item.name == name)
                 ++end;
-            for (const auto& [group, value] : placedValues(storage, name)) {
+            for (const auto& [place, value] : storage.placedValues(name)) {
                 auto index = first;
-                while (columns[index].group != group)
+                while (columns[index].group != place.group)
                     ++index;
                 // A text the converter cannot express (Canon's "n/a", Nikon's "undef") is written as it stands.
                 cells[index] = columns[index]
@@ -101,10 +82,10 @@ std::vector<ExportCSVTableTask::Column> ExportCSVTableTask::tableColumns(const s
     std::map<TagName, std::vector<std::optional<std::string>>> groups;
     for (const auto& storage : storages) {
         for (const auto& item : items) {
-            for (const auto& [group, value] : placedValues(storage, item.name)) {
+            for (const auto& [place, value] : storage.placedValues(item.name)) {
                 auto& known = groups[item.name];
-                if (std::find(known.begin(), known.end(), group) == known.end())
-                    known.push_back(group);
+                if (std::find(known.begin(), known.end(), place.group) == known.end())
+                    known.push_back(place.group);
             }
         }
     }
