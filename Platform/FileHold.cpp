@@ -1,5 +1,7 @@
 #include "Platform/FileHold.hpp"
 
+#include "Platform/FileIdentity.hpp"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,17 +9,6 @@
 #include <utility>
 
 namespace platform {
-
-namespace {
-
-bool namesTheSameFile(int fd, const std::filesystem::path& path) {
-    struct stat opened {
-    }, named{};
-    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
-
-} // namespace
 
 FileHold::FileHold(const std::filesystem::path& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -49,7 +40,7 @@ FileHold& FileHold::operator=(FileHold&& other) noexcept {
 
 bool FileHold::removeIfUnheld(const std::filesystem::path& path) {
     const FileHold hold(path);
-    return hold.isHeld() && namesTheSameFile(hold.fd_, path) && unlink(path.c_str()) == 0;
+    return hold.isHeld() && isOpenedAs(hold.fd_, path) && unlink(path.c_str()) == 0;
 }
 
 } // namespace platform

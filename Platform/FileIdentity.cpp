@@ -11,4 +11,11 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
     return FileIdentity{info.st_dev, info.st_ino, S_ISLNK(info.st_mode)};
 }
 
+bool isOpenedAs(int fd, const std::filesystem::path& path) {
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
 } // namespace platform

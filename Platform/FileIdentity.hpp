@@ -19,4 +19,7 @@ struct FileIdentity {
 /// The identity of whatever the path names; none when nothing is there or it cannot be examined.
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 
+/// Whether the path (not followed when it is a symbolic link) names the file open at `fd`.
+bool isOpenedAs(int fd, const std::filesystem::path& path);
+
 } // namespace platform

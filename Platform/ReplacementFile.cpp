@@ -1,7 +1,9 @@
 #include "Platform/ReplacementFile.hpp"
 
 #include "Platform/ASCIIText.hpp"
+#include "Platform/BesideFileName.hpp"
 #include "Platform/FileHold.hpp"
+#include "Platform/FileIdentity.hpp"
 #include "Platform/FileReplacementSupport.hpp"
 
 #include <cerrno>
@@ -23,23 +25,6 @@ constexpr std::string_view uniqueMark = "XXXXXX";
 // Leaves room for the kind and the unique part within the 255 bytes of a file name.
 constexpr std::size_t longestBase = 200;
 
-std::string shortenedBase(std::string base) {
-    if (base.size() <= longestBase)
-        return base;
-    std::size_t end = longestBase;
-    while (end > 0 && (static_cast<unsigned char>(base[end]) & 0xC0) == 0x80)
-        --end; // never cut a UTF-8 sequence
-    base.resize(end);
-    return base;
-}
-
-bool isSameFile(int fd, const std::filesystem::path& path) {
-    struct stat opened {
-    }, named{};
-    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
-
 // Whether this process has not yet swept the folder for temporaries of the kind; a folder with many files saved at
 // once is read once, not once per file.
 bool isFirstVisit(const std::filesystem::path& folder, std::string_view kind) {
@@ -56,8 +41,8 @@ ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view 
     const auto folder = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
     if (isFirstVisit(folder, kind))
         removeStaleTemporaries(folder, kind);
-    const std::string pattern = (folder / ("." + shortenedBase(target_.filename().string()) + "." + std::string(kind) +
-                                           "-" + std::string(uniqueMark)))
+    const std::string pattern = (folder / ("." + cutAtCharacter(target_.filename().string(), longestBase) + "." +
+                                           std::string(kind) + "-" + std::string(uniqueMark)))
                                     .string();
     for (int attempt = 0; fd_ < 0; ++attempt) {
         std::vector<char> name(pattern.begin(), pattern.end());
@@ -65,7 +50,7 @@ ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view 
         const int fd = mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0)
             throwFileError(errno, "cannot create a temporary file next to", target_);
-        if (flock(fd, LOCK_EX) == 0 && isSameFile(fd, name.data())) {
+        if (flock(fd, LOCK_EX) == 0 && isOpenedAs(fd, name.data())) {
             fd_ = fd;
             temporary_ = name.data();
         } else {

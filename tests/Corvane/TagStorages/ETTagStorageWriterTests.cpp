@@ -930,30 +930,58 @@ TEST(ETTagStorageWriter, AFolderSaveKeepsTheLinksAndAttributesOfItsFiles) {
               (std::vector<platform::ExtendedAttribute>{{"user.xdg.tags", "blue"}}));
 }
 
-TEST(ETTagStorageWriter, StaleToolCopiesGoOtherFilesStay) {
+// A killed save leaves its lock file unheld beside the file, holding the file's name: the tool's copy beside it is
+// that save's and goes. A copy with no such lock may be another program's, still being written: the file is left
+// alone, named, and the copy stays; in a folder the tool refuses that file itself, and the folder's error names it.
+TEST(ETTagStorageWriter, StoppedSavesCopiesGoAnotherProgramsCopyStaysAndItsFileIsRefused) {
     testsupport::TempDir dir;
     const auto file = storagetest::richJpeg(dir, "photo.jpg");
+    const auto other = storagetest::richJpeg(dir, "other.jpg");
     std::filesystem::create_directories(dir / "folder");
     const auto inFolder = storagetest::richJpeg(dir, "folder/inside.jpg");
+    const auto outsideInFolder = storagetest::richJpeg(dir, "folder/outside.jpg");
     const auto stale = dir.write("photo.jpg_exiftool_tmp", "half a copy");
+    dir.write(".photo.jpg.save-lock", "photo.jpg");
     const auto staleInFolder = dir.write("folder/inside.jpg_exiftool_tmp", "half a copy");
+    dir.write("folder/.inside.jpg.save-lock", "inside.jpg");
+    const auto anotherProgramsCopy = dir.write("other.jpg_exiftool_tmp", "being written");
+    const auto anotherInFolder = dir.write("folder/outside.jpg_exiftool_tmp", "being written");
     const std::vector<std::filesystem::path> others = {
         dir.write("photo.jpg.tmp", "mine"), dir.write("photo.jpg_original", "mine"),
-        dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name")};
+        dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name"), anotherProgramsCopy, anotherInFolder};
+    const auto otherBytes = testsupport::readFile(other);
+    const auto outsideBytes = testsupport::readFile(outsideInFolder);
 
     auto storage = readOne(file);
     storage.setValue("written", artist);
+    auto refused = readOne(other);
+    refused.setValue("written", artist);
     TagStorage folder(source(dir / "folder"));
     folder.setValue("written", artist);
-    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage, folder}));
-    writer.write();
-    EXPECT_TRUE(writer.fileErrors().empty());
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage, refused, folder}));
+    EXPECT_THROW(writer.write(), ETError);
+    const auto errors = writer.fileErrors();
+    ASSERT_TRUE(errors.contains(other));
+    EXPECT_EQ(errors.at(other), "Error: Not written, another program may be writing the file (other.jpg_exiftool_tmp "
+                                "stands beside it); save it again once that program has ended, or remove "
+                                "other.jpg_exiftool_tmp if no program writes the file any more - " +
+                                    other.string() + "\n");
+    ASSERT_TRUE(errors.contains(dir / "folder"));
+    EXPECT_NE(errors.at(dir / "folder").find("another program may be writing the file (outside.jpg_exiftool_tmp"),
+              std::string::npos)
+        << errors.at(dir / "folder");
+    EXPECT_FALSE(errors.contains(file));
     EXPECT_EQ(toolValue(file, "EXIF:Artist"), "written\n");
     EXPECT_EQ(toolValue(inFolder, "EXIF:Artist"), "written\n");
+    EXPECT_EQ(testsupport::readFile(other), otherBytes);
+    EXPECT_EQ(testsupport::readFile(outsideInFolder), outsideBytes);
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_FALSE(std::filesystem::exists(staleInFolder));
     for (const auto& kept : others)
         EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+    for (const auto& lock : {dir / ".photo.jpg.save-lock", dir / "folder/.inside.jpg.save-lock",
+                             dir / ".other.jpg.save-lock", dir / "folder/.outside.jpg.save-lock"})
+        EXPECT_FALSE(std::filesystem::exists(lock)) << lock;
 }
 
 TEST(ETTagStorageWriter, MessagesGoToTheFileTheyNameEvenWithADashInItsName) {

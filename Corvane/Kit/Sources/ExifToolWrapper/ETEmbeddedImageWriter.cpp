@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSourceCommands.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/TemporaryFiles.hpp"
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
 #include <filesystem>
@@ -39,6 +40,8 @@ void ETEmbeddedImageWriter::write() const {
     input.progressOnStandardOutput = true;
     std::exception_ptr failure;
     try {
+        if (const auto refused = replacement.refusals(); !refused.empty())
+            throw ETError(refused);
         const auto output = ETProcess::runOnce(input);
         replacement.restore();
         output.throwIfErrors();

@@ -1,9 +1,12 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Helpers/RegularFile.hpp"
 #include "Platform/AtomicFile.hpp"
+#include "Platform/BesideFileName.hpp"
 #include "Platform/FileContents.hpp"
+#include "Platform/OpenFileCheck.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +17,8 @@
 namespace {
 
 constexpr std::string_view toolSuffix = "_exiftool_tmp";
+// The longest name a folder entry takes.
+constexpr std::size_t longestName = 255;
 
 std::filesystem::path normalAbsolute(const std::filesystem::path& url) {
     std::error_code error;
@@ -21,19 +26,48 @@ std::filesystem::path normalAbsolute(const std::filesystem::path& url) {
     return (error ? url : path).lexically_normal();
 }
 
-/// Removes the tool's copy of the file left by a job that was stopped: the tool refuses to write a file whose copy
-/// exists. Only a plain file of exactly that name goes.
-void removeStaleCopy(const std::filesystem::path& file) {
-    const auto copy = ETFileReplacement::toolTemporaryURL(file);
+bool isPresent(const std::filesystem::path& path) {
     std::error_code error;
-    if (isRegularFile(copy))
-        std::filesystem::remove(copy, error);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+/// The short second name of a file beside it, leaving room for the tool's copy.
+std::filesystem::path shortNameURL(const std::filesystem::path& file) {
+    return file.parent_path() / platform::besideFileName(file.filename().string(), ".short-name", toolSuffix.size());
+}
+
+std::string anotherProgramsRefusal(const std::filesystem::path& file) {
+    const auto copy = ETFileReplacement::toolTemporaryURL(file).filename().string();
+    return "Error: Not written, another program may be writing the file (" + copy +
+           " stands beside it); save it again once that program has ended, or remove " + copy +
+           " if no program writes the file any more - " + file.string() + "\n";
+}
+
+bool needsShortName(const std::filesystem::path& file) {
+    return file.filename().string().size() + toolSuffix.size() > longestName;
+}
+
+/// Removes a plain file of exactly that name.
+void removeRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (isRegularFile(path))
+        std::filesystem::remove(path, error);
 }
 
 } // namespace
 
 std::filesystem::path ETFileReplacement::toolTemporaryURL(const std::filesystem::path& file) {
     return file.string() + std::string(toolSuffix);
+}
+
+void ETFileReplacement::removeStoppedSaveCopies(const std::filesystem::path& file) {
+    removeRegularFile(toolTemporaryURL(file));
+    if (needsShortName(file)) {
+        const auto shortName = shortNameURL(file);
+        removeRegularFile(toolTemporaryURL(shortName));
+        removeRegularFile(shortName);
+    }
+    ETOriginalFiles::recover(file);
 }
 
 ETFileReplacement::Target ETFileReplacement::target(const TagStorage& storage) {
@@ -59,7 +93,13 @@ ETFileReplacement::ETFileReplacement(const std::vector<Target>& targets) {
     for (const auto& target : targets) {
         const auto path = normalAbsolute(target.url);
         if (target.isFolder) {
-            takeFolder(path, target.recurseSubfolders, 0);
+            std::optional<std::string> refused;
+            std::string leftAlone;
+            takeFolder(path, target.recurseSubfolders, 0, refused, leftAlone);
+            if (refused)
+                refusals_.emplace(path, *refused);
+            if (!leftAlone.empty())
+                leftAlone_[path] += leftAlone;
             continue;
         }
         std::error_code error;
@@ -69,15 +109,52 @@ ETFileReplacement::ETFileReplacement(const std::vector<Target>& targets) {
             if (!error)
                 written = resolved;
         }
-        toolURLs_[path] = written;
-        takeFile(written);
+        fileURLs_[path] = written;
+        if (auto refused = takeFile(written)) {
+            refusals_.emplace(path, std::move(*refused));
+            continue;
+        }
+        if (needsShortName(written))
+            makeShortName(written);
     }
 }
 
+std::optional<std::string> ETFileReplacement::refusal(const std::filesystem::path& url) const {
+    const auto found = refusals_.find(normalAbsolute(url));
+    return found == refusals_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> ETFileReplacement::refusal(const TagStorage& storage) const {
+    return refusal(target(storage).url);
+}
+
+std::string ETFileReplacement::refusals() const {
+    std::string text;
+    for (const auto& [url, refused] : refusals_)
+        text += refused;
+    return text;
+}
+
+std::string ETFileReplacement::leftAlone(const std::filesystem::path& folder) const {
+    const auto found = leftAlone_.find(normalAbsolute(folder));
+    return found == leftAlone_.end() ? std::string() : found->second;
+}
+
+std::vector<std::string> ETFileReplacement::leaveOutRefused(std::vector<TagStorage>& storages) const {
+    std::vector<std::string> refused;
+    std::erase_if(storages, [&](const TagStorage& storage) {
+        auto found = refusal(storage);
+        if (found)
+            refused.push_back(std::move(*found));
+        return found.has_value();
+    });
+    return refused;
+}
+
 std::filesystem::path ETFileReplacement::toolURL(const std::filesystem::path& url) const {
-    const auto path = normalAbsolute(url);
-    const auto found = toolURLs_.find(path);
-    return found == toolURLs_.end() ? path : found->second;
+    const auto file = fileURL(url);
+    const auto found = shortNames_.find(file);
+    return found == shortNames_.end() ? file : found->second.first;
 }
 
 std::filesystem::path ETFileReplacement::toolURL(const TagStorage& storage) const {
@@ -85,43 +162,113 @@ std::filesystem::path ETFileReplacement::toolURL(const TagStorage& storage) cons
     return made.isFolder ? normalAbsolute(made.url) : toolURL(made.url);
 }
 
-void ETFileReplacement::takeFile(const std::filesystem::path& path) {
-    removeStaleCopy(path);
+std::filesystem::path ETFileReplacement::fileURL(const std::filesystem::path& url) const {
+    const auto path = normalAbsolute(url);
+    const auto found = fileURLs_.find(path);
+    return found == fileURLs_.end() ? path : found->second;
+}
+
+std::filesystem::path ETFileReplacement::fileURL(const TagStorage& storage) const {
+    const auto made = target(storage);
+    return made.isFolder ? normalAbsolute(made.url) : fileURL(made.url);
+}
+
+std::string ETFileReplacement::withFileNames(std::string message) const {
+    for (const auto& [file, shortName] : shortNames_) {
+        const auto from = shortName.first.string();
+        const auto to = file.string();
+        for (size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
+            message.replace(at, from.size(), to);
+    }
+    return message;
+}
+
+ETFileReplacement::Taking ETFileReplacement::lockFile(const std::filesystem::path& path) {
+    platform::FileSaveLock lock(path);
+    using State = platform::FileSaveLock::State;
+    if (lock.state() == State::heldElsewhere)
+        return Taking::heldByAnotherSave;
+    if (lock.state() == State::takenFromStoppedSave)
+        removeStoppedSaveCopies(path);
+    locks_.push_back(std::move(lock));
+    // A copy that no stopped save of ours left may be another program's, which it is still writing: removed, the
+    // other program's rename would fail and take the file with it.
+    return isPresent(toolTemporaryURL(path)) ? Taking::besideAnotherCopy : Taking::taken;
+}
+
+std::optional<std::string> ETFileReplacement::takeFile(const std::filesystem::path& path) {
+    switch (lockFile(path)) {
+    case Taking::taken:
+        break;
+    case Taking::heldByAnotherSave:
+        return "Error: Not written, another save is writing the file; save it again once that one has ended - " +
+               path.string() + "\n";
+    case Taking::besideAnotherCopy:
+        return anotherProgramsRefusal(path);
+    }
     entries_[path] = {platform::fileIdentity(path),
                       platform::FileTimes::of(path),
                       platform::readExtendedAttributes(path),
                       std::nullopt,
                       {}};
+    return std::nullopt;
 }
 
-void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool recursively, int depth) {
+void ETFileReplacement::makeShortName(const std::filesystem::path& file) {
+    const auto shortName = shortNameURL(file);
+    // One standing there is a stopped save's: this job holds the file.
+    removeRegularFile(toolTemporaryURL(shortName));
+    removeRegularFile(shortName);
+    std::error_code error;
+    std::filesystem::create_hard_link(file, shortName, error);
+    if (!error)
+        shortNames_.emplace(file, std::pair(shortName, platform::fileIdentity(shortName)));
+}
+
+void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool recursively, int depth,
+                                   std::optional<std::string>& refusal, std::string& leftAlone) {
     std::error_code error;
     // Linked folders are followed, each real folder once.
     const auto real = std::filesystem::canonical(folder, error);
     if (error || !visitedFolders_.insert(real).second)
         return;
+    std::vector<std::filesystem::directory_entry> entries;
     std::filesystem::directory_iterator it(folder, error);
-    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
-        const auto path = it->path();
+    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error))
+        entries.push_back(*it);
+    for (const auto& entry : entries) {
+        const auto path = entry.path();
         const std::string name = path.filename().string();
         std::error_code statusError;
-        if (std::filesystem::is_directory(it->status(statusError))) {
+        if (std::filesystem::is_directory(entry.status(statusError))) {
             // The tool skips hidden folders and follows linked ones.
             if (recursively && depth < maximumFolderDepth && !name.starts_with("."))
-                takeFolder(path, recursively, depth + 1);
+                takeFolder(path, recursively, depth + 1, refusal, leftAlone);
             continue;
         }
-        if (name.ends_with(toolSuffix) && name.size() > toolSuffix.size()) {
-            const auto file = folder / name.substr(0, name.size() - toolSuffix.size());
-            if (std::filesystem::exists(std::filesystem::symlink_status(file, statusError)))
-                removeStaleCopy(file);
+        // The tool's copies and our own files beside the files are no files of the folder; a file's copy is
+        // dealt with as the file is taken (the tool refuses a file whose copy stands beside it).
+        if ((name.ends_with(toolSuffix) && name.size() > toolSuffix.size()) ||
+            platform::FileSaveLock::isLockName(name) || ETOriginalFiles::isKeptName(name) ||
+            name.ends_with(".short-name"))
             continue;
-        }
-        if (!std::filesystem::is_regular_file(it->status(statusError)))
+        if (!std::filesystem::is_regular_file(entry.status(statusError)))
+            continue;
+        const auto taking = lockFile(path);
+        if (taking == Taking::heldByAnotherSave && !refusal)
+            refusal = "Error: Not written, another save is writing " + name +
+                      " in the folder; save it again once that one has ended - " + folder.string() + "\n";
+        if (taking == Taking::besideAnotherCopy)
+            leftAlone += anotherProgramsRefusal(path);
+        if (taking != Taking::taken)
             continue;
         folderFiles_.insert(path);
-        if (!it->is_symlink(statusError)) {
-            takeFile(path);
+        if (!entry.is_symlink(statusError)) {
+            entries_[path] = {platform::fileIdentity(path),
+                              platform::FileTimes::of(path),
+                              platform::readExtendedAttributes(path),
+                              std::nullopt,
+                              {}};
             continue;
         }
         std::error_code textError;
@@ -132,13 +279,29 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
             folderFiles_.erase(path);
             continue;
         }
-        removeStaleCopy(path);
         entries_[path] = {platform::fileIdentity(path), platform::FileTimes::of(target),
                           platform::readExtendedAttributes(target), text, target};
     }
 }
 
 void ETFileReplacement::restore() {
+    // A copy the tool left beside a file this job had, which no process has open, is the tool's, stopped.
+    for (const auto& [path, entry] : entries_) {
+        const auto copy = toolTemporaryURL(path);
+        if (isRegularFile(copy) && !platform::isOpenByAnotherProcess(copy))
+            removeRegularFile(copy);
+    }
+    // The new copy written under a short name takes the file's name; an untouched short name goes.
+    for (const auto& [file, shortName] : shortNames_) {
+        const auto& [path, identity] = shortName;
+        removeRegularFile(toolTemporaryURL(path));
+        const auto now = platform::fileIdentity(path);
+        std::error_code error;
+        if (now && now != identity)
+            std::filesystem::rename(path, file, error);
+        if (!now || now == identity || error)
+            removeRegularFile(path);
+    }
     for (const auto& [path, entry] : entries_) {
         const auto now = platform::fileIdentity(path);
         if (!now || now == entry.identity)

@@ -3,21 +3,26 @@
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 #include "Platform/ExtendedAttributes.hpp"
 #include "Platform/FileIdentity.hpp"
+#include "Platform/FileSaveLock.hpp"
 #include "Platform/FileTimes.hpp"
 
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 /// Keeps what the tool's replace of a file drops, around one job that changes files. The tool writes a complete new
 /// copy beside each file ("NAME_exiftool_tmp") and renames it over the file: the copy has the file's mode, owner and
 /// (with "-P") its times to the second, but not their fractions nor its extended attributes, and a symbolic link
-/// would become a plain file. Made before the job: removes the tool's stale copies beside the files, takes each
-/// file's identity, times and attributes, and names the target of a linked file for the tool. `restore()` after the
-/// job gives every replaced file its times and attributes back and makes a link inside a folder that the tool
-/// replaced a link to the new file again.
+/// would become a plain file. Made before the job: takes each file for the job (`platform::FileSaveLock`, held until
+/// the replacement goes), takes its identity, times and attributes, and names the target of a linked file for the
+/// tool. A file another save of ours has, or beside which a copy of the tool's stands that no stopped save of ours
+/// left (another program may be writing it), is left alone and refused (`refusal`); a stopped save's copies go. A
+/// file whose name leaves no room for the tool's copy is given to the tool under a short second name beside it.
+/// `restore()` after the job puts each new copy at its file's name, gives every replaced file its times and
+/// attributes back and makes a link inside a folder that the tool replaced a link to the new file again.
 class ETFileReplacement {
 public:
     /// A file, or a folder whose files (and subfolders' files when recursing) the job may change.
@@ -37,13 +42,35 @@ public:
 
     /// Where the tool writes its copy of a file, beside it.
     static std::filesystem::path toolTemporaryURL(const std::filesystem::path& file);
+    /// Removes what a save of ours that was stopped while it had the file left beside it: the tool's copies and the
+    /// short second name; the file's kept original is put back where the file is gone, else removed.
+    static void removeStoppedSaveCopies(const std::filesystem::path& file);
 
-    /// The path to give the tool for a target's url: the final target of a linked file, else the absolute url.
+    /// Why the job must leave a target alone, as an error line naming it; none when the job may write it.
+    std::optional<std::string> refusal(const std::filesystem::path& url) const;
+    std::optional<std::string> refusal(const TagStorage& storage) const;
+    /// Every refusal, one error line each; empty when the job may write every target.
+    std::string refusals() const;
+    /// The error lines of the files of a folder target that the job leaves to the tool, which refuses each: a copy
+    /// of the tool's that may be in use stands beside it. Empty when there is none.
+    std::string leftAlone(const std::filesystem::path& folder) const;
+    /// Takes the storages whose targets it refuses out of `storages`; gives their refusals.
+    std::vector<std::string> leaveOutRefused(std::vector<TagStorage>& storages) const;
+
+    /// The path to give the tool for a target's url: the short second name of a long-named file, the final target
+    /// of a linked file, else the absolute url.
     std::filesystem::path toolURL(const std::filesystem::path& url) const;
     /// The path to give the tool for a storage's target: the tool url of its file, or its folder.
     std::filesystem::path toolURL(const TagStorage& storage) const;
+    /// The file the job writes for a target's url, at its own name: the final target of a linked file, else the
+    /// absolute url.
+    std::filesystem::path fileURL(const std::filesystem::path& url) const;
+    std::filesystem::path fileURL(const TagStorage& storage) const;
+    /// A message of the tool with each short second name it was given replaced by the file's path.
+    std::string withFileNames(std::string message) const;
 
-    /// After the job: gives back what the tool dropped from the files it replaced.
+    /// After the job: puts the new copies given under short names at their files' names and gives back what the
+    /// tool dropped from the files it replaced.
     void restore();
 
     /// Whether the job replaced the file at the path given to the tool; known once restored.
@@ -64,11 +91,27 @@ private:
         std::filesystem::path linkTarget;
     };
 
-    void takeFile(const std::filesystem::path& path);
-    void takeFolder(const std::filesystem::path& folder, bool recursively, int depth);
+    enum class Taking { taken, heldByAnotherSave, besideAnotherCopy };
+
+    /// Takes the file for the job, unless another save has it or a copy of the tool's that may be in use stands
+    /// beside it.
+    Taking lockFile(const std::filesystem::path& path);
+    /// Takes the file and what the tool drops of it; the refusal when it cannot be taken.
+    std::optional<std::string> takeFile(const std::filesystem::path& path);
+    /// Takes the files of a folder; sets the folder's refusal, and adds the lines of the files left alone.
+    void takeFolder(const std::filesystem::path& folder, bool recursively, int depth,
+                    std::optional<std::string>& refusal, std::string& leftAlone);
+    /// Gives the tool a short second name of a file whose own leaves no room for the tool's copy.
+    void makeShortName(const std::filesystem::path& file);
     static void restoreLink(const std::filesystem::path& path, const Entry& entry);
 
-    std::map<std::filesystem::path, std::filesystem::path> toolURLs_;
+    std::vector<platform::FileSaveLock> locks_;
+    std::map<std::filesystem::path, std::string> refusals_;
+    std::map<std::filesystem::path, std::string> leftAlone_;
+    /// Each long-named file and its short name, with the identity the short name had when it was made.
+    std::map<std::filesystem::path, std::pair<std::filesystem::path, std::optional<platform::FileIdentity>>>
+        shortNames_;
+    std::map<std::filesystem::path, std::filesystem::path> fileURLs_;
     std::map<std::filesystem::path, Entry> entries_;
     std::set<std::filesystem::path> visitedFolders_;
     std::set<std::filesystem::path> replaced_;

@@ -1,6 +1,8 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/RegularFile.hpp"
+#include "Platform/BesideFileName.hpp"
+#include "Platform/FileIdentity.hpp"
 
 #include <cstdio>
 #include <string_view>
@@ -11,10 +13,15 @@ namespace {
 // Hidden, and with an ending no tool reads as a media file.
 constexpr std::string_view keptEnding = ".original-kept";
 
+/// Whether something stands at the file's name: only then has a kept original nothing left to give.
+bool isAtItsName(const std::filesystem::path& file) {
+    return platform::fileIdentity(file).has_value();
+}
+
 } // namespace
 
 std::filesystem::path ETOriginalFiles::keptURL(const std::filesystem::path& file) {
-    return file.parent_path() / ("." + file.filename().string() + std::string(keptEnding));
+    return file.parent_path() / platform::besideFileName(file.filename().string(), keptEnding);
 }
 
 bool ETOriginalFiles::isKeptName(const std::string& name) {
@@ -42,8 +49,10 @@ ETOriginalFiles::ETOriginalFiles(const std::vector<std::filesystem::path>& files
 }
 
 ETOriginalFiles::~ETOriginalFiles() {
-    // Each name goes while it is still held.
+    // Each name goes while it is still held, unless it is the file's last one.
     for (const auto& [file, kept] : kept_) {
+        if (!isAtItsName(file) && std::rename(kept.url.c_str(), file.c_str()) == 0)
+            continue;
         std::error_code ignored;
         std::filesystem::remove(kept.url, ignored);
     }
@@ -57,4 +66,16 @@ bool ETOriginalFiles::putBack(const std::filesystem::path& file) {
         return false;
     kept_.erase(found);
     return true;
+}
+
+void ETOriginalFiles::recover(const std::filesystem::path& file) {
+    const auto kept = keptURL(file);
+    if (!isRegularFile(kept))
+        return;
+    if (!isAtItsName(file)) {
+        const platform::FileHold hold(kept);
+        if (!hold.isHeld() || std::rename(kept.c_str(), file.c_str()) == 0)
+            return;
+    }
+    platform::FileHold::removeIfUnheld(kept);
 }

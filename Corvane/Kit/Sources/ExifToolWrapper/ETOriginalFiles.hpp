@@ -10,8 +10,9 @@
 /// Keeps the files a job may replace as they were, so that a file whose new copy is refused can be given back byte
 /// for byte: each file gets a second name beside it (a hard link, so nothing is copied), which the tool's replace
 /// leaves on the old file, held (`platform::FileHold`) while the job runs. A file whose folder takes no link, or
-/// whose second name another running save holds, is not kept. The names go when the keeper does; one left by a
-/// stopped save is held by nobody.
+/// whose second name another running save holds, is not kept. When the keeper goes, a file that is not at its name
+/// any more gets its kept original back there; the others' second names go. One left by a stopped save is held by
+/// nobody.
 class ETOriginalFiles {
 public:
     explicit ETOriginalFiles(const std::vector<std::filesystem::path>& files);
@@ -26,6 +27,9 @@ public:
 
     /// Puts the file back as it was before the job; whether it was kept and is back.
     bool putBack(const std::filesystem::path& file);
+    /// For a file of a save that was stopped: its kept original, where nobody holds it, goes back to the file's
+    /// name when nothing is there, else goes.
+    static void recover(const std::filesystem::path& file);
 
 private:
     struct Kept {

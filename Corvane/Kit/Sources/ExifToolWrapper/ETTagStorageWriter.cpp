@@ -135,8 +135,7 @@ std::vector<GroupValues::Entry> otherGroupValues(const TagStorage& storage, cons
         return others;
     const auto own = storage.originalGroupValues(name);
     for (const auto& entry : storage.sourceGroups(name).entries())
-        if (entry.value != text && !ValueGroup::isOtherImageGroup(entry.group) &&
-            own.value(entry.group) != entry.value)
+        if (entry.value != text && !ValueGroup::isOtherImageGroup(entry.group) && own.value(entry.group) != entry.value)
             others.push_back(entry);
     return others;
 }
@@ -526,11 +525,12 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         for (const auto* storage : command.storages)
             targets.push_back(ETFileReplacement::target(*storage));
     ETFileReplacement replacement(targets);
+    leaveOutRefused(commands, replacement, outcome);
     std::vector<std::filesystem::path> files;
     for (const auto& command : commands)
         for (const auto* storage : command.storages)
             if (!storage->isFolder())
-                files.push_back(replacement.toolURL(*storage));
+                files.push_back(replacement.fileURL(*storage));
     ETOriginalFiles originals(files);
     platform::ScratchFiles scratch;
     auto jobs = makeJobs(std::move(commands), replacement);
@@ -578,7 +578,7 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
         for (const auto& job : jobs)
             for (const auto& command : job.commands)
                 for (const auto* storage : command.storages) {
-                    const auto path = replacement.toolURL(*storage);
+                    const auto path = replacement.fileURL(*storage);
                     if (!storage->isFolder() && outcome.failures.contains(storage->source().url()) &&
                         replacement.wasReplaced(path))
                         originals.putBack(path);
@@ -643,6 +643,18 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
     }
     files.insert(files.end(), std::make_move_iterator(folders.begin()), std::make_move_iterator(folders.end()));
     return files;
+}
+
+void ETTagStorageWriter::leaveOutRefused(std::vector<Command>& commands, const ETFileReplacement& replacement,
+                                         Outcome& outcome) {
+    for (auto& command : commands)
+        for (size_t index = command.storages.size(); index-- > 0;)
+            if (const auto refused = replacement.refusal(*command.storages[index])) {
+                outcome.fail(*command.storages[index], *refused);
+                command.storages.erase(command.storages.begin() + static_cast<std::ptrdiff_t>(index));
+                command.objects.erase(command.objects.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+    std::erase_if(commands, [](const Command& command) { return command.storages.empty(); });
 }
 
 std::vector<ETTagStorageWriter::Job> ETTagStorageWriter::makeJobs(std::vector<Command> commands,
@@ -765,27 +777,30 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
         const auto unchangedList = ETFileList::contentsOf(command.unchangedList);
         for (const auto* storage : command.storages) {
             const auto path = replacement.toolURL(*storage).string();
+            const auto file = replacement.fileURL(*storage);
             const auto reported = reports.fileErrors().find(storage->source().url());
-            std::string message = reported == reports.fileErrors().end() ? "" : reported->second;
+            std::string message =
+                reported == reports.fileErrors().end() ? "" : replacement.withFileNames(reported->second);
             if (storage->isFolder()) {
                 if (!ended)
                     message += "Error: ExifTool stopped before it had written every file - " + path + "\n";
                 else if (message.empty() && errorList.listsBelow(path))
                     message = "Error: ExifTool could not write every file - " + path + "\n";
-            } else if (message.empty() && (!replacement.wasReplaced(path) || errorList.lists(path)) &&
+                message += replacement.leftAlone(path);
+            } else if (message.empty() && (!replacement.wasReplaced(file) || errorList.lists(path)) &&
                        !(unchangedList.lists(path) && !errorList.lists(path))) {
                 // A file is saved only when the tool's new copy is in its place, or the tool found nothing to change
                 // in it (the read-back still checks its values), and the tool reported no error.
                 if (errorList.lists(path))
-                    message = "Error: ExifTool could not write the file - " + path + "\n";
+                    message = "Error: ExifTool could not write the file - " + file.string() + "\n";
                 else if (!ended)
-                    message = "Error: ExifTool stopped before it had written the file - " + path + "\n";
+                    message = "Error: ExifTool stopped before it had written the file - " + file.string() + "\n";
                 else
-                    message = "Error: ExifTool did not write the file - " + path + "\n";
+                    message = "Error: ExifTool did not write the file - " + file.string() + "\n";
             }
             // The tool names no reason when it cannot put its copy in the file's place.
-            if (!storage->isFolder() && errorList.lists(path) && !replacement.wasReplaced(path))
-                if (const auto refusal = platform::fileReplacementRefusal(path))
+            if (!storage->isFolder() && errorList.lists(path) && !replacement.wasReplaced(file))
+                if (const auto refusal = platform::fileReplacementRefusal(file))
                     message = withReplacementRefusal(message, *refusal);
             const auto warned = outcome.warnings.find(storage->source().url());
             if (message.empty() && !storage->isFolder() && warned != outcome.warnings.end())
@@ -809,7 +824,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 if (!storage->isFolder() && std::find(outcome.saved.begin(), outcome.saved.end(),
                                                       storage->source().url()) != outcome.saved.end()) {
                     written.emplace_back(storage, !command.copies.empty());
-                    sources.push_back(storage->source().with(replacement.toolURL(*storage)));
+                    sources.push_back(storage->source().with(replacement.fileURL(*storage)));
                 }
     if (written.empty())
         return;
@@ -828,7 +843,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
     }
     const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
     for (const auto& [storage, recoded] : written) {
-        const auto path = replacement.toolURL(*storage);
+        const auto path = replacement.fileURL(*storage);
         const auto found = read.find(path);
         std::string missing;
         std::string misread;
@@ -914,7 +929,7 @@ void ETTagStorageWriter::writeFileResources(const std::vector<TagStorage>& stora
         if (!resources.isEmpty()) {
             for (const auto& url : storage.listWriterFileURLs()) {
                 try {
-                    resources.write(storage.isFolder() ? url : replacement.toolURL(url));
+                    resources.write(storage.isFolder() ? url : replacement.fileURL(url));
                 } catch (const FinderResources::Error& error) {
                     message += std::string("Error: ") + error.what() + "\n";
                 }
@@ -924,7 +939,7 @@ void ETTagStorageWriter::writeFileResources(const std::vector<TagStorage>& stora
             outcome.saved.push_back(storage.source().url());
             continue;
         }
-        if (const auto path = replacement.toolURL(storage); !storage.isFolder() && replacement.wasReplaced(path))
+        if (const auto path = replacement.fileURL(storage); !storage.isFolder() && replacement.wasReplaced(path))
             originals.putBack(path);
         outcome.fail(storage, message);
     }

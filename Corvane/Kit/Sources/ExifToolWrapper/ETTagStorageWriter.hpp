@@ -124,6 +124,8 @@ private:
 
     void writeStorages(const std::vector<TagStorage>& storages);
     std::vector<Command> makeCommands(const std::vector<TagStorage>& storages, Outcome& outcome) const;
+    /// Fails the storages whose files the replacement refuses, and takes them out of the commands.
+    static void leaveOutRefused(std::vector<Command>& commands, const ETFileReplacement& replacement, Outcome& outcome);
     /// The jobs that run the commands: one, or the shares of the files' commands and then one of the folders'.
     std::vector<Job> makeJobs(std::vector<Command> commands, const ETFileReplacement& replacement) const;
     std::filesystem::path createJSONFile(Command& command, const ETFileReplacement& replacement,

@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -52,6 +53,8 @@ void CleanTagValuesTask::internProcess() {
     const bool enableCorrection = settings_.enableCorrection.value_or(true);
     const bool ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
     ETFileReplacement replacement(ETFileReplacement::targets(storages));
+    for (const auto& refused : replacement.leaveOutRefused(storages))
+        failable([&] { throw ETError(refused); });
     ETInput input;
     input.progressOnStandardOutput = true;
     input.addArguments(storages, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {

@@ -72,7 +72,8 @@ void FolderExportGeotagTask::internProcess() {
         throw ProcessError::formatFileIsMissing();
 
     const TagStorage folder = settings_.editor->storage();
-    ETFileReplacement replacement({ETFileReplacement::target(folder)});
+    // The export reads the files: it takes none of them.
+    ETFileReplacement replacement({});
     const FolderToolJob job{{"-p", formatFile->string()}, settings_.ignoreMinorErrors.value_or(true)};
     const ETOutput output = job.run(*this, folder, replacement);
     failable([&] { output.throwIfErrors(); });

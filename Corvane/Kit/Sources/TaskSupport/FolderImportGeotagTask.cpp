@@ -108,6 +108,8 @@ void FolderImportGeotagTask::internProcess() {
     job.writesFiles = true;
     job.showsWarnings = true;
     ETFileReplacement replacement({ETFileReplacement::target(folder)});
+    if (const auto refused = replacement.refusal(folder))
+        throw ETError(*refused);
     // The tool reads a capture time without an offset in its own time zone: the child is given the host's TZ (see
     // ETProcess).
     const ETOutput output = job.run(*this, folder, replacement);

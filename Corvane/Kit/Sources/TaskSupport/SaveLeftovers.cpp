@@ -1,12 +1,25 @@
 #include "Corvane/Kit/Sources/TaskSupport/SaveLeftovers.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
 #include "Platform/FileHold.hpp"
+#include "Platform/FileSaveLock.hpp"
 #include "Platform/ReplacementFile.hpp"
 
 #include <set>
 #include <system_error>
+
+int SaveLeftovers::removeStoppedSave(const std::filesystem::path& lockFile) {
+    const auto file = platform::FileSaveLock::lockedFile(lockFile);
+    if (!file || platform::FileSaveLock::lockURL(*file) != lockFile)
+        return platform::FileHold::removeIfUnheld(lockFile) ? 1 : 0;
+    const platform::FileSaveLock lock(*file);
+    if (lock.state() != platform::FileSaveLock::State::takenFromStoppedSave)
+        return 0;
+    ETFileReplacement::removeStoppedSaveCopies(*file);
+    return 1;
+}
 
 int SaveLeftovers::removeIn(const std::vector<std::filesystem::path>& folders) {
     std::set<std::filesystem::path> visited;
@@ -18,11 +31,19 @@ int SaveLeftovers::removeIn(const std::vector<std::filesystem::path>& folders) {
             continue;
         std::filesystem::directory_iterator entries(real, std::filesystem::directory_options::skip_permission_denied,
                                                     error);
-        for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
-            const auto name = entries->path().filename().string();
+        std::vector<std::filesystem::path> paths;
+        for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error))
+            paths.push_back(entries->path());
+        // A stopped save's lock names its file: what it left of that file goes first, its kept original back to
+        // the file's name when the file is gone.
+        for (const auto& path : paths)
+            if (platform::FileSaveLock::isLockName(path.filename().string()))
+                removed += removeStoppedSave(path);
+        for (const auto& path : paths) {
+            const auto name = path.filename().string();
             if ((ETOriginalFiles::isKeptName(name) ||
                  platform::ReplacementFile::isTemporaryName(name, CGTagStorageWriter::temporaryKind)) &&
-                platform::FileHold::removeIfUnheld(entries->path()))
+                platform::FileHold::removeIfUnheld(path))
                 ++removed;
         }
     }

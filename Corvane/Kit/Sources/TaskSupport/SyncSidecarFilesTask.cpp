@@ -374,6 +374,12 @@ void SyncSidecarFilesTask::internProcess() {
         for (const auto& command : commands)
             targets.push_back(ETFileReplacement::target(command.storage));
     ETFileReplacement replacement(targets);
+    std::erase_if(commands, [&](const Command& command) {
+        const auto refused = isExport ? std::nullopt : replacement.refusal(command.storage);
+        if (refused)
+            failable([&] { throw ETError(*refused); });
+        return refused.has_value();
+    });
     ETInput input;
     input.progressOnStandardOutput = true;
     input.addArguments(commands, [&](const Command& command, ETInput::ArgumentsMaker& maker) {

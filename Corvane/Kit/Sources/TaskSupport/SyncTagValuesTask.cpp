@@ -8,6 +8,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/ASCIIText.hpp"
+#include "Tagwright/Kit/ExifTool/ETError.hpp"
 
 #include <algorithm>
 #include <set>
@@ -123,6 +124,8 @@ void SyncTagValuesTask::processFolderEditors(const TagEditorList& editors, const
     for (const auto& editor : folders)
         storages.push_back(editor->storage());
     ETFileReplacement replacement(ETFileReplacement::targets(storages));
+    for (const auto& refused : replacement.leaveOutRefused(storages))
+        failable([&] { throw ETError(refused); });
     ETInput input;
     input.progressOnStandardOutput = true;
     input.addArguments(storages, [&](const TagStorage& storage, ETInput::ArgumentsMaker& maker) {
