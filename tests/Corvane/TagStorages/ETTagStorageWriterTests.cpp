@@ -984,6 +984,40 @@ TEST(ETTagStorageWriter, StoppedSavesCopiesGoAnotherProgramsCopyStaysAndItsFileI
         EXPECT_FALSE(std::filesystem::exists(lock)) << lock;
 }
 
+// The tool's copy of a file of 250 bytes of name would pass the 255 bytes a name takes: the tool writes a short
+// second name of the file instead, which then takes the file's name; its messages name the file, and nothing of the
+// second name is left.
+TEST(ETTagStorageWriter, AFileOfA250ByteNameIsSavedAndNamed) {
+    testsupport::TempDir dir;
+    const std::string start(246 - 5, 'a');
+    const auto file = dir / (start + "-good.jpg");
+    std::filesystem::rename(storagetest::richJpeg(dir, "good.jpg"), file);
+    const auto broken = dir.write(start + "-cut.jpg", "not an image\n");
+    ASSERT_EQ(file.filename().string().size(), 250u);
+    const auto date = std::filesystem::last_write_time(file) - std::chrono::hours(10);
+    std::filesystem::last_write_time(file, date);
+    auto storage = readOne(file);
+    storage.setValue("long", artist);
+    TagStorage refused(source(broken));
+    refused.setValue("lost", artist);
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage, refused}));
+    EXPECT_THROW(writer.write(), ETError);
+    EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
+    EXPECT_EQ(toolValue(file, "EXIF:Artist"), "long\n");
+    EXPECT_EQ(std::filesystem::last_write_time(file), date);
+    const auto errors = writer.fileErrors();
+    ASSERT_TRUE(errors.contains(broken));
+    EXPECT_NE(errors.at(broken).find("Not a valid JPG"), std::string::npos) << errors.at(broken);
+    EXPECT_NE(errors.at(broken).find(broken.string()), std::string::npos) << errors.at(broken);
+    EXPECT_EQ(errors.at(broken).find("short-name"), std::string::npos) << errors.at(broken);
+    EXPECT_EQ(testsupport::readFile(broken), "not an image\n");
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::filesystem::path>{broken, file}));
+}
+
 TEST(ETTagStorageWriter, MessagesGoToTheFileTheyNameEvenWithADashInItsName) {
     testsupport::TempDir dir;
     const auto dashed = dir.write("a - b.jpg", "not an image\n");

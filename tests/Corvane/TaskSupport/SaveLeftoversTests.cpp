@@ -1,6 +1,8 @@
 #include "Corvane/Kit/Sources/TaskSupport/SaveLeftovers.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
@@ -179,4 +181,65 @@ TEST(SaveLeftovers, WhatAKilledSaveLeftGoesWithTheNextSave) {
     EXPECT_EQ(testsupport::readFile(copied), copiedBytes);
     EXPECT_NE(testsupport::readFile(kept), keptBytes);
     EXPECT_EQ(tasktest::toolValue(kept, "EXIF:Artist"), "Someone");
+}
+
+// A save killed between the tool's removal of the photo and its rename of the new copy (the tool's way when a rename
+// over the photo fails) leaves its lock, the tool's copy and the kept original, and no photo: the next save of a file
+// of the folder, or the next write of the photo itself, puts the original back and removes the rest.
+TEST(SaveLeftovers, AKilledSavesKeptOriginalGoesBackWhereThePhotoIsGone) {
+    struct Next {
+        std::string name;
+        std::function<void(const std::filesystem::path& photo, const std::filesystem::path& other)> run;
+    };
+    const std::vector<Next> nexts = {
+        {"a save of another file of the folder",
+         [](const auto&, const auto& other) {
+             editAndSave(ETTagEditor::make(TagStorage(TagStorageSource(other, nullptr, std::nullopt))),
+                         EngineOption::exifTool());
+         }},
+        {"a write of the photo",
+         [](const auto& photo, const auto&) {
+             TagStorage storage(TagStorageSource(photo, nullptr, std::nullopt));
+             storage.setValue("Someone", testtags::artist);
+             ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+             EXPECT_NO_THROW(writer.write());
+         }},
+    };
+    for (const auto& next : nexts) {
+        SCOPED_TRACE(next.name);
+        testsupport::TempDir dir;
+        const auto photo = testsupport::taggedTinyJpeg(dir, "photo.jpg", {"-EXIF:Artist=Ann"});
+        const auto other = testsupport::taggedTinyJpeg(dir, "other.jpg", {"-EXIF:Artist=Bo"});
+        const auto photoBytes = testsupport::readFile(photo);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            const ETFileReplacement replacement({{photo}});
+            const ETOriginalFiles originals({photo});
+            std::filesystem::remove(photo);
+            dir.write("photo.jpg_exiftool_tmp", "half a picture");
+            (void)!write(ready[1], "x", 1);
+            pause();
+            _exit(0);
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(SaveLeftovers::removeIn({dir.path()}), 0) << "a running save holds them";
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        EXPECT_EQ(entriesOf(dir.path()),
+                  (Strings{".photo.jpg.original-kept", ".photo.jpg.save-lock", "other.jpg", "photo.jpg_exiftool_tmp"}));
+
+        next.run(photo, other);
+        EXPECT_EQ(entriesOf(dir.path()), (Strings{"other.jpg", "photo.jpg"}));
+        if (next.name == "a write of the photo")
+            EXPECT_EQ(tasktest::toolValue(photo, "EXIF:Artist"), "Someone");
+        else
+            EXPECT_EQ(testsupport::readFile(photo), photoBytes);
+    }
 }

@@ -30,18 +30,6 @@ using Editors = std::vector<std::shared_ptr<TagEditor>>;
 
 using testtags::xmpTitle;
 
-/// A JPEG of noise of a few megabytes, so that the tool takes a while over each file.
-std::string largeJpeg(unsigned seed) {
-    platform::BitmapImage image;
-    image.width = 1600;
-    image.height = 1200;
-    image.pixels.resize(std::size_t{image.width} * image.height * 3);
-    std::mt19937 random(seed);
-    for (auto& sample : image.pixels)
-        sample = static_cast<std::uint8_t>(random());
-    return image.jpegData(100).value();
-}
-
 Editors titledEditors(const std::vector<std::filesystem::path>& files) {
     Editors editors;
     for (const auto& file : files) {
@@ -72,11 +60,6 @@ size_t temporaries(const std::filesystem::path& folder) {
     return count;
 }
 
-bool writesCopyOf(pid_t tool, const std::filesystem::path& file) {
-    const auto open = tasktest::openFiles(tool);
-    return std::find(open.begin(), open.end(), ETFileReplacement::toolTemporaryURL(file)) != open.end();
-}
-
 /// Kills a tool process at several moments of a save of four large JPEGs spread over `processes` processes: each
 /// file is then the old or the new one, byte for byte; a file reported saved is the new one; the files of the
 /// processes not killed are saved; and saving the same editors again completes the save.
@@ -85,7 +68,7 @@ void killTrials(size_t processes) {
     testsupport::TempDir dir;
     std::vector<std::string> originals;
     for (unsigned i = 0; i < 4; ++i)
-        originals.push_back(largeJpeg(i + 1));
+        originals.push_back(tasktest::largeJpeg(i + 1));
     ASSERT_GT(originals.front().size(), 3'000'000u);
 
     // What an uninterrupted save makes of each file.
@@ -108,7 +91,7 @@ void killTrials(size_t processes) {
     std::vector<Moment> moments{{"as the tool starts", [](auto, auto, auto&, auto&) { return true; }}};
     for (size_t k = 0; k < originals.size(); ++k)
         moments.push_back({"while the copy of file " + std::to_string(k + 1) + " is written",
-                           [k](pid_t tool, auto, auto& files, auto&) { return writesCopyOf(tool, files[k]); }});
+                           [k](pid_t tool, auto, auto& files, auto&) { return tasktest::writesCopyOf(tool, files[k]); }});
     for (size_t k = 0; k + 1 < originals.size(); ++k)
         moments.push_back(
             {"once file " + std::to_string(k + 1) + " is replaced",

@@ -1,5 +1,7 @@
 #include "ToolChild.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Platform/BitmapImage.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Support/TempDir.hpp"
 
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -63,21 +66,41 @@ std::vector<std::filesystem::path> openFiles(pid_t process) {
     return files;
 }
 
-bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
-                           const std::function<bool(pid_t, std::chrono::milliseconds)>& moment) {
+bool writesCopyOf(pid_t tool, const std::filesystem::path& file) {
+    const auto open = openFiles(tool);
+    return std::find(open.begin(), open.end(), ETFileReplacement::toolTemporaryURL(file)) != open.end();
+}
+
+std::string largeJpeg(unsigned seed) {
+    platform::BitmapImage image;
+    image.width = 1600;
+    image.height = 1200;
+    image.pixels.resize(std::size_t{image.width} * image.height * 3);
+    std::mt19937 random(seed);
+    for (auto& sample : image.pixels)
+        sample = static_cast<std::uint8_t>(random());
+    return image.jpegData(100).value();
+}
+
+namespace {
+
+/// Performs the task, acting once on the first child `moment` answers true for; whether `act` did.
+bool performActingOnTheTool(const std::shared_ptr<AbstractTask>& task,
+                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment,
+                            const std::function<bool(pid_t)>& act) {
     platform::ManualMainQueue mainQueue;
     std::atomic<bool> ended = false;
     std::thread worker([&] {
         task->perform();
         ended = true;
     });
-    bool killed = false;
+    bool acted = false;
     // The children of the first jobs, run side by side: those found before one of them ended. Later the task may
     // start another tool job of its own.
     std::set<pid_t> first;
     bool firstEnded = false;
     auto found = std::chrono::steady_clock::now();
-    while (!ended && !killed) {
+    while (!ended && !acted) {
         mainQueue.drain();
         const auto running = runningToolChildren();
         const std::set<pid_t> now(running.begin(), running.end());
@@ -92,17 +115,36 @@ bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
         for (const pid_t child : now) {
             if (!first.contains(child) || !moment(child, since))
                 continue;
-            killed = kill(child, SIGKILL) == 0;
+            acted = act(child);
             break;
         }
-        if (!killed)
+        if (!acted)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     while (!ended)
         mainQueue.pumpUntil([&] { return ended.load(); }, std::chrono::milliseconds(100));
     worker.join();
     mainQueue.drain();
-    return killed;
+    return acted;
+}
+
+} // namespace
+
+bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
+                           const std::function<bool(pid_t, std::chrono::milliseconds)>& moment) {
+    return performActingOnTheTool(task, moment, [](pid_t child) { return kill(child, SIGKILL) == 0; });
+}
+
+bool performStoppingTheTool(const std::shared_ptr<AbstractTask>& task,
+                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment,
+                            const std::function<void()>& whileStopped) {
+    return performActingOnTheTool(task, moment, [&](pid_t child) {
+        if (kill(child, SIGSTOP) != 0)
+            return false;
+        whileStopped();
+        kill(child, SIGCONT);
+        return true;
+    });
 }
 
 std::vector<std::string> gateCondition(const std::filesystem::path& gate, const std::string& fileName) {

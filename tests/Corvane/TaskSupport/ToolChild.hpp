@@ -18,12 +18,24 @@ std::vector<pid_t> runningToolChildren();
 /// The files the process has open now.
 std::vector<std::filesystem::path> openFiles(pid_t process);
 
+/// Whether the tool process is writing its copy of the file now.
+bool writesCopyOf(pid_t tool, const std::filesystem::path& file);
+
+/// A JPEG of noise of a few megabytes, so that the tool takes a while over it.
+std::string largeJpeg(unsigned seed);
+
 /// Performs the task on a thread of its own while this thread, the main one, delivers its announcements and asks
 /// `moment` about each tool child of the task's first jobs each time round; the first child it answers true for is
 /// killed with SIGKILL. Returns whether the kill happened before the task ended. `moment` is given the child and the
 /// time since the first child was found.
 bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment);
+
+/// Performs the task as `performKillingTheTool` does, but stops the child (SIGSTOP) instead, runs `whileStopped` on
+/// this thread and lets the child go on (SIGCONT). Returns whether the child was stopped before the task ended.
+bool performStoppingTheTool(const std::shared_ptr<AbstractTask>& task,
+                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment,
+                            const std::function<void()>& whileStopped);
 
 /// Makes a FIFO at `gate` and gives the tool's "-if" condition that, before the tool handles the file named
 /// `fileName`, waits until the gate is opened for writing; once the gate is gone the condition always holds.

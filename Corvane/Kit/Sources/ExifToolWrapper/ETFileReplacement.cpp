@@ -31,9 +31,20 @@ bool isPresent(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-/// The short second name of a file beside it, leaving room for the tool's copy.
+constexpr std::string_view shortNameMark = ".short-name";
+// An extension the short name keeps, as the tool reads the file's type from it first.
+constexpr std::size_t longestKeptExtension = 16;
+
+/// The short second name of a file beside it, with the file's extension, leaving room for the tool's copy.
 std::filesystem::path shortNameURL(const std::filesystem::path& file) {
-    return file.parent_path() / platform::besideFileName(file.filename().string(), ".short-name", toolSuffix.size());
+    auto ending = std::string(shortNameMark);
+    if (const auto extension = file.extension().string(); extension.size() <= longestKeptExtension)
+        ending += extension;
+    return file.parent_path() / platform::besideFileName(file.filename().string(), ending, toolSuffix.size());
+}
+
+bool isShortName(const std::string& name) {
+    return name.starts_with(".") && name.find(shortNameMark) != std::string::npos;
 }
 
 std::string anotherProgramsRefusal(const std::filesystem::path& file) {
@@ -249,8 +260,7 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
         // The tool's copies and our own files beside the files are no files of the folder; a file's copy is
         // dealt with as the file is taken (the tool refuses a file whose copy stands beside it).
         if ((name.ends_with(toolSuffix) && name.size() > toolSuffix.size()) ||
-            platform::FileSaveLock::isLockName(name) || ETOriginalFiles::isKeptName(name) ||
-            name.ends_with(".short-name"))
+            platform::FileSaveLock::isLockName(name) || ETOriginalFiles::isKeptName(name) || isShortName(name))
             continue;
         if (!std::filesystem::is_regular_file(entry.status(statusError)))
             continue;
