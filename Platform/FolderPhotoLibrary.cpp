@@ -1,6 +1,8 @@
 #include "Platform/FolderPhotoLibrary.hpp"
 
+#include "Platform/BesideFileName.hpp"
 #include "Platform/FileCopy.hpp"
+#include "Platform/FileReplacementRefusal.hpp"
 #include "Platform/FolderTreeWalk.hpp"
 
 #include <algorithm>
@@ -32,6 +34,24 @@ std::string albumOf(const std::string& identifier) {
     return std::filesystem::path(identifier).parent_path().generic_string();
 }
 
+PhotoLibraryError recordsWriteError(const std::filesystem::path& folder, const std::system_error& failure) {
+    return PhotoLibraryError("The photo library's records could not be written: " +
+                             FolderPhotoLibraryRecords::fileAt(folder).string() + ": " + failure.code().message());
+}
+
+/// Why an item's file could not take its new version: what the system said, and what stands in the way.
+std::string replacementFailure(const std::filesystem::path& item, const std::error_code& error) {
+    auto reason = error.message();
+    if (const auto refusal = fileReplacementRefusal(item))
+        reason += " (" + *refusal + ")";
+    return reason;
+}
+
+/// Hidden beside an item: what a change makes of it until it is whole.
+std::filesystem::path besideItem(const std::filesystem::path& item, std::string_view ending) {
+    return item.parent_path() / besideFileName(item.filename().string(), ending);
+}
+
 const std::string libraryIdentifier = "smart-album:library";
 const std::string favoritesIdentifier = "smart-album:favourites";
 const std::string rawIdentifier = "smart-album:raw";
@@ -40,9 +60,10 @@ const std::string albumPrefix = "album:";
 } // namespace
 
 FolderPhotoLibrary::FolderPhotoLibrary(std::filesystem::path folder,
-                                       std::shared_ptr<const PhotoItemDescriber> describer)
+                                       std::shared_ptr<const PhotoItemDescriber> describer, DamageHandler onDamage)
     : folder_(std::move(folder))
     , describer_(std::move(describer))
+    , onDamage_(std::move(onDamage))
     , nonAtomicCatalogue_(std::make_shared<const Catalogue>())
     , loaded_(loading_.get_future().share())
     , answers_(1, "FolderPhotoLibrary.answers") {
@@ -50,7 +71,7 @@ FolderPhotoLibrary::FolderPhotoLibrary(std::filesystem::path folder,
     answers_.addOperation([this] {
         try {
             std::lock_guard lock(scanning_);
-            replaceCatalogue(FolderPhotoLibraryRecords::read(folder_), {}, false);
+            replaceCatalogue(readRecords(), {}, false);
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "FolderPhotoLibrary: %s could not be read: %s\n", folder_.c_str(), failure.what());
         }
@@ -90,6 +111,7 @@ std::shared_ptr<const PhotoAsset> FolderPhotoLibrary::addAsset(const std::filesy
                                                                PhotoAsset properties) {
     waitUntilLoaded();
     std::lock_guard lock(scanning_);
+    refuseWhileDamaged();
     const auto name = freeName(file, {});
     const auto stored = folder_ / name;
     std::error_code error;
@@ -107,7 +129,7 @@ std::shared_ptr<const PhotoAsset> FolderPhotoLibrary::addAsset(const std::filesy
         FolderPhotoLibraryRecords::write(folder_, records);
     } catch (const std::system_error& failure) {
         removeQuietly(stored);
-        throw PhotoLibraryError(std::string("The photo library could not be written: ") + failure.what());
+        throw recordsWriteError(folder_, failure);
     }
     replaceCatalogue(std::move(records));
     const auto found = fetchAssets({name}, true);
@@ -143,7 +165,53 @@ std::size_t FolderPhotoLibrary::authorizationRequestCount() const {
 void FolderPhotoLibrary::rescan() {
     waitUntilLoaded();
     std::lock_guard lock(scanning_);
-    replaceCatalogue(FolderPhotoLibraryRecords::read(folder_));
+    replaceCatalogue(readRecords());
+}
+
+std::optional<FolderPhotoLibrary::RecordsDamage> FolderPhotoLibrary::recordsDamage() const {
+    return atomic_.read([&] { return nonAtomicDamage_; });
+}
+
+std::optional<std::filesystem::path> FolderPhotoLibrary::startNewRecords() {
+    waitUntilLoaded();
+    std::lock_guard lock(scanning_);
+    // The file may read again by now.
+    auto records = readRecords();
+    if (!recordsDamage()) {
+        replaceCatalogue(std::move(records));
+        return std::nullopt;
+    }
+    std::filesystem::path kept;
+    try {
+        kept = FolderPhotoLibraryRecords::setAside(folder_);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        throw PhotoLibraryError("The photo library's records could not be kept aside: " +
+                                FolderPhotoLibraryRecords::fileAt(folder_).string() + ": " + failure.code().message());
+    }
+    atomic_.write([&] { nonAtomicDamage_.reset(); });
+    replaceCatalogue({});
+    return kept;
+}
+
+FolderPhotoLibraryRecords::Records FolderPhotoLibrary::readRecords() {
+    auto contents = FolderPhotoLibraryRecords::read(folder_);
+    std::optional<RecordsDamage> damage;
+    if (contents.damage)
+        damage = RecordsDamage{FolderPhotoLibraryRecords::fileAt(folder_), *contents.damage};
+    const bool newly = atomic_.write([&] {
+        const bool wasRead = !nonAtomicDamage_;
+        nonAtomicDamage_ = damage;
+        return damage && wasRead;
+    });
+    if (newly && onDamage_)
+        onDamage_(*damage);
+    return std::move(contents.records);
+}
+
+void FolderPhotoLibrary::refuseWhileDamaged() const {
+    if (const auto damage = recordsDamage())
+        throw PhotoLibraryError("The photo library's records cannot be read (" + damage->reason +
+                                "), so nothing is changed until they are started anew: " + damage->file.string());
 }
 
 PhotoAuthorizationStatus FolderPhotoLibrary::authorizationStatus(PhotoAccessLevel level) const {
@@ -200,21 +268,35 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
     if ((!change.deletedLocalIdentifiers().empty() || std::ranges::any_of(change.creationRequests(), inPlace)) &&
         !isGranted(PhotoAccessLevel::readWrite))
         throw PhotoLibraryError("The application may not change items of the photo library");
+    refuseWhileDamaged();
 
     auto records = current->records;
     std::vector<std::filesystem::path> created;
-    // New versions are written beside the items they replace, hidden, and renamed over them once all are there.
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged;
+    // New versions are written beside the items they replace, hidden, and renamed over them once all are there; each
+    // item keeps a second name (or a copy) of its old version until the change is whole, to go back to.
+    struct Staged {
+        std::filesystem::path file;
+        std::filesystem::path item;
+        std::filesystem::path old;
+    };
+    std::vector<Staged> staged;
+    std::size_t replacedCount = 0;
     const auto undo = [&] {
+        for (std::size_t index = 0; index < replacedCount; ++index) {
+            std::error_code ignored;
+            std::filesystem::rename(staged[index].old, staged[index].item, ignored);
+        }
         for (const auto& file : created)
             removeQuietly(file);
-        for (const auto& [file, item] : staged)
-            removeQuietly(file);
+        for (const auto& entry : staged) {
+            removeQuietly(entry.file);
+            removeQuietly(entry.old);
+        }
     };
     for (const auto& request : change.creationRequests()) {
         const auto name = *request.placeholderLocalIdentifier();
         const auto item = folder_ / name;
-        const auto stored = inPlace(request) ? item.parent_path() / (".lumora-new-" + item.filename().string()) : item;
+        const auto stored = inPlace(request) ? besideItem(item, ".lumora-new") : item;
         std::error_code error;
         if (std::filesystem::is_regular_file(request.fileURL(), error))
             copyFileKeepingModificationTime(request.fileURL(), stored,
@@ -228,14 +310,30 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
         if (error) {
             removeQuietly(stored);
             undo();
-            throw PhotoLibraryError("The file could not be added to the photo library: " + request.fileURL().string() +
-                                    ": " + error.message());
+            // A new version is named by the item it was for, not by the copy it was made from.
+            throw PhotoLibraryError(
+                inPlace(request)
+                    ? "The item could not be replaced in the photo library: " + item.string() + ": " + error.message()
+                    : "The file could not be added to the photo library: " + request.fileURL().string() + ": " +
+                          error.message());
         }
         if (inPlace(request))
-            staged.emplace_back(stored, item);
+            staged.push_back({stored, item, besideItem(item, ".lumora-old")});
         else
             created.push_back(stored);
         records[name] = {request.isFavorite(), request.isHidden(), request.creationDate(), request.location()};
+    }
+    for (const auto& entry : staged) {
+        removeQuietly(entry.old);
+        std::error_code error;
+        std::filesystem::create_hard_link(entry.item, entry.old, error);
+        if (error)
+            copyFileKeepingModificationTime(entry.item, entry.old, std::filesystem::copy_options::none, error);
+        if (error) {
+            undo();
+            throw PhotoLibraryError("The item could not be replaced in the photo library: " + entry.item.string() +
+                                    ": its old version cannot be kept until the change is done: " + error.message());
+        }
     }
     std::vector<std::filesystem::path> deleted;
     for (const auto& identifier : change.deletedLocalIdentifiers()) {
@@ -244,24 +342,24 @@ void FolderPhotoLibrary::performChangesAndWait(const std::function<void(PhotoLib
         deleted.push_back(folder_ / identifier);
         records.erase(identifier);
     }
+    for (; replacedCount < staged.size(); ++replacedCount) {
+        const auto& entry = staged[replacedCount];
+        std::error_code error;
+        std::filesystem::rename(entry.file, entry.item, error);
+        if (error) {
+            undo();
+            throw PhotoLibraryError("The item could not be replaced in the photo library: " + entry.item.string() +
+                                    ": " + replacementFailure(entry.item, error));
+        }
+    }
     try {
         FolderPhotoLibraryRecords::write(folder_, records);
     } catch (const std::system_error& error) {
         undo();
-        throw PhotoLibraryError(std::string("The photo library could not be written: ") + error.what());
+        throw recordsWriteError(folder_, error);
     }
-    for (auto next = staged.begin(); next != staged.end(); ++next) {
-        std::error_code error;
-        std::filesystem::rename(next->first, next->second, error);
-        if (error) {
-            const auto item = next->second;
-            for (; next != staged.end(); ++next)
-                removeQuietly(next->first);
-            replaceCatalogue(FolderPhotoLibraryRecords::read(folder_));
-            throw PhotoLibraryError("The item could not be replaced in the photo library: " + item.string() + ": " +
-                                    error.message());
-        }
-    }
+    for (const auto& entry : staged)
+        removeQuietly(entry.old);
     for (const auto& file : deleted)
         removeQuietly(file);
     atomic_.write([&] { ++nonAtomicChangeCount_; });

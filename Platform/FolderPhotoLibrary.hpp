@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -32,14 +33,25 @@ namespace platform {
 /// reaches the observers too. Permissions and the user's answers are set by its owner, and a change can be made to
 /// fail; answers and changes come on the library's own thread. The first look at the tree (which reads every item's
 /// metadata) runs there too: until it is done, album and item fetches find nothing, and its end reaches the
-/// observers as a change without incremental details; every other call waits for it.
+/// observers as a change without incremental details; every other call waits for it. A change is applied whole or
+/// not at all: a record is written with its file, never without it. A library file that cannot be read is never
+/// written over: until it reads again or the owner chooses to start new records, every change fails naming it.
 class FolderPhotoLibrary : public PhotoLibrary {
 public:
     static constexpr int maximumDepth = 16;
 
+    /// A library file that cannot be read, and why.
+    struct RecordsDamage {
+        std::filesystem::path file;
+        std::string reason;
+    };
+    using DamageHandler = std::function<void(const RecordsDamage&)>;
+
     /// The folder is created when missing; the describer tells which files are items and what they hold. The
-    /// first look at the tree starts on the library's thread.
-    FolderPhotoLibrary(std::filesystem::path folder, std::shared_ptr<const PhotoItemDescriber> describer);
+    /// first look at the tree starts on the library's thread. `onDamage` is called there whenever a look finds the
+    /// library file damaged that the look before read.
+    FolderPhotoLibrary(std::filesystem::path folder, std::shared_ptr<const PhotoItemDescriber> describer,
+                       DamageHandler onDamage = {});
     /// Waits for the answers not delivered yet; a first look still running stops reading metadata.
     ~FolderPhotoLibrary() override;
 
@@ -69,6 +81,12 @@ public:
     std::size_t authorizationRequestCount() const;
     /// Looks at the tree now and tells the observers what changed, as the watcher does.
     void rescan();
+    /// The library file while it cannot be read; none when it reads.
+    std::optional<RecordsDamage> recordsDamage() const;
+    /// The owner's answer to a damaged library file: it is kept aside beside itself
+    /// (".lumora-library.json.damaged-<UTC time>") and the library starts new records; gives where it went, none
+    /// when it was not damaged (any more). Throws PhotoLibraryError when it cannot be moved.
+    std::optional<std::filesystem::path> startNewRecords();
 
     PhotoAuthorizationStatus authorizationStatus(PhotoAccessLevel level) const override;
     void requestAuthorization(PhotoAccessLevel level, std::function<void(PhotoAuthorizationStatus)> handler) override;
@@ -110,6 +128,10 @@ private:
     };
 
     bool isGranted(PhotoAccessLevel level) const;
+    /// Reads the library file and notes whether it is damaged; call under `scanning_`.
+    FolderPhotoLibraryRecords::Records readRecords();
+    /// Throws the error of a change refused while the library file is damaged.
+    void refuseWhileDamaged() const;
     std::shared_ptr<const Catalogue> catalogue() const;
     /// Walks the tree and makes the catalogue that follows `previous` with the records given; new items come after
     /// the old ones, those of `arrivals` first in that order, then the others in path order.
@@ -126,6 +148,7 @@ private:
 
     const std::filesystem::path folder_;
     const std::shared_ptr<const PhotoItemDescriber> describer_;
+    const DamageHandler onDamage_;
     mutable AtomicQueue atomic_;
     std::shared_ptr<const Catalogue> nonAtomicCatalogue_;
     std::map<std::filesystem::path, CachedMetadata> nonAtomicMetadata_;
@@ -133,6 +156,7 @@ private:
     std::map<PhotoAccessLevel, PhotoAuthorizationStatus> nonAtomicStatuses_;
     PhotoAuthorizationStatus nonAtomicAnswer_ = PhotoAuthorizationStatus::authorized;
     std::optional<std::pair<std::size_t, std::string>> nonAtomicFailure_;
+    std::optional<RecordsDamage> nonAtomicDamage_;
     std::size_t nonAtomicChangeCount_ = 0;
     std::size_t nonAtomicRequestCount_ = 0;
     /// Held while a change or a scan replaces the catalogue, one at a time.

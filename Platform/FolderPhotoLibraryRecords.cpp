@@ -1,9 +1,9 @@
 #include "Platform/FolderPhotoLibraryRecords.hpp"
 
 #include "Platform/AtomicFile.hpp"
+#include "Platform/DamagedFileName.hpp"
 #include "Platform/FileContents.hpp"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -46,21 +46,29 @@ FolderPhotoLibraryRecords::Record decode(const Json& json) {
 
 } // namespace
 
-FolderPhotoLibraryRecords::Records FolderPhotoLibraryRecords::read(const std::filesystem::path& root) {
+FolderPhotoLibraryRecords::Contents FolderPhotoLibraryRecords::read(const std::filesystem::path& root) {
     const auto file = fileAt(root);
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)))
         return {};
     try {
         const auto json = Json::parse(readFileContentsOrThrow(file, "The library file"));
-        Records records;
+        Contents contents;
         for (const auto& [path, item] : json.at("items").items())
-            records.emplace(path, decode(item));
-        return records;
+            contents.records.emplace(path, decode(item));
+        return contents;
+    } catch (const nlohmann::json::exception& failure) {
+        return {{}, std::string("it is no library file: ") + failure.what()};
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "FolderPhotoLibrary: %s is ignored: %s\n", file.c_str(), failure.what());
-        return {};
+        return {{}, failure.what()};
     }
+}
+
+std::filesystem::path FolderPhotoLibraryRecords::setAside(const std::filesystem::path& root) {
+    const auto file = fileAt(root);
+    const auto kept = damagedFileURL(root, file.filename().string());
+    std::filesystem::rename(file, kept);
+    return kept;
 }
 
 void FolderPhotoLibraryRecords::write(const std::filesystem::path& root, const Records& records) {

@@ -24,10 +24,20 @@ public:
     };
     using Records = std::map<std::string, Record>;
 
+    /// What a look at the file found: its records, or, for a file that cannot be read, why.
+    struct Contents {
+        Records records;
+        std::optional<std::string> damage;
+    };
+
     static std::filesystem::path fileAt(const std::filesystem::path& root) { return root / ".lumora-library.json"; }
 
-    /// The records of the file; none when there is no file, and none (logged) when it does not decode.
-    static Records read(const std::filesystem::path& root);
+    /// The records of the file; none when there is no file, and none with the reason when it cannot be read or
+    /// decoded.
+    static Contents read(const std::filesystem::path& root);
+    /// Moves the file aside in its folder as ".lumora-library.json.damaged-<UTC time>" (never replacing another);
+    /// gives where it went. Throws std::system_error.
+    static std::filesystem::path setAside(const std::filesystem::path& root);
     /// Replaces the file atomically, leaving out empty records; with none to keep and no file yet, writes nothing.
     /// Throws std::system_error.
     static void write(const std::filesystem::path& root, const Records& records);

@@ -1,5 +1,6 @@
 #include "Platform/FolderPhotoLibrary.hpp"
 
+#include "Support/ImmutableFlag.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -509,4 +512,166 @@ TEST(FolderPhotoLibrary, ANewVersionTakesTheItemsPlaceOnceItIsThere) {
     library.rescan();
     EXPECT_EQ(replace(dir / "Library/a.jpg", trip[0]), "a-2.jpg");
     EXPECT_EQ(testsupport::readFile(dir / "Library/a.jpg"), "a");
+}
+
+// A change of two new versions is applied whole or not at all: when the second item cannot take its new version (it
+// is immutable, where the test may set the flag; a folder came into its place), or the records cannot be written,
+// the first goes back to its old version, the records stay as they were, and the error names the library's own
+// file. Nothing of the change is left beside.
+TEST(FolderPhotoLibrary, AChangeThatCannotBeWholeLeavesFilesAndRecordsAsTheyWere) {
+    struct Obstacle {
+        std::string name;
+        /// False where it cannot be made here.
+        std::function<bool(const TempDir&, std::unique_ptr<testsupport::ImmutableFlag>&)> make;
+        std::string message;
+    };
+    const std::vector<Obstacle> obstacles = {
+        {"an immutable second item",
+         [](const TempDir& dir, std::unique_ptr<testsupport::ImmutableFlag>& flag) {
+             flag = std::make_unique<testsupport::ImmutableFlag>(dir / "Library/b.jpg");
+             return flag->isSet();
+         },
+         "The item could not be replaced in the photo library: "},
+        {"a folder in the second item's place",
+         [](const TempDir& dir, auto&) {
+             std::filesystem::remove(dir / "Library/b.jpg");
+             dir.write("Library/b.jpg/inside.txt", "a folder now");
+             return true;
+         },
+         "The item could not be replaced in the photo library: "},
+        {"a folder in the records' place",
+         [](const TempDir& dir, auto&) {
+             std::filesystem::remove(dir / "Library/.lumora-library.json");
+             dir.write("Library/.lumora-library.json/inside.txt", "a folder now");
+             return true;
+         },
+         "The photo library's records could not be written: "},
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        TempDir dir;
+        dir.write("Library/a.jpg", "old a");
+        dir.write("Library/b.jpg", "old b");
+        const auto newA = dir.write("edits/a.jpg", "new a");
+        const auto newB = dir.write("edits/b.jpg", "new b");
+        const Library photos(dir);
+        auto& library = *photos.library;
+        const auto item = [&](const std::string& name) { return library.fetchAssets({name}, true).at(0); };
+        library.performChangesAndWait([&](platform::PhotoLibraryChange& change) {
+            change.creationRequest(PhotoAssetMediaType::image, newA, item("a.jpg")).setHidden(true);
+        });
+        ASSERT_EQ(testsupport::readFile(dir / "Library/a.jpg"), "new a");
+        const auto records = testsupport::readFile(dir / "Library/.lumora-library.json");
+        ASSERT_NE(records, "");
+
+        std::string message;
+        std::unique_ptr<testsupport::ImmutableFlag> flag;
+        bool made = false;
+        try {
+            library.performChangesAndWait([&](platform::PhotoLibraryChange& change) {
+                change.creationRequest(PhotoAssetMediaType::image, newB, item("a.jpg")).setFavorite(true);
+                change.creationRequest(PhotoAssetMediaType::image, newA, item("b.jpg")).setFavorite(true);
+                made = obstacle.make(dir, flag);
+            });
+            if (made)
+                ADD_FAILURE() << "the change went through";
+        } catch (const platform::PhotoLibraryError& error) {
+            message = error.what();
+        }
+        if (!made) {
+            std::cout << "skipped: " << obstacle.name << " cannot be made here\n";
+            continue;
+        }
+        EXPECT_TRUE(message.starts_with(obstacle.message)) << message;
+        EXPECT_NE(message.find((dir / "Library").string()), std::string::npos) << message;
+        EXPECT_EQ(message.find("edits"), std::string::npos) << message;
+        EXPECT_EQ(testsupport::readFile(dir / "Library/a.jpg"), "new a");
+        if (obstacle.name != "a folder in the second item's place") {
+            EXPECT_EQ(testsupport::readFile(dir / "Library/b.jpg"), "old b");
+        }
+        if (obstacle.name != "a folder in the records' place") {
+            EXPECT_EQ(testsupport::readFile(dir / "Library/.lumora-library.json"), records);
+        }
+        Strings hidden;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "Library"))
+            if (const auto name = entry.path().filename().string();
+                name.starts_with(".") && name != ".lumora-library.json")
+                hidden.push_back(name);
+        EXPECT_EQ(hidden, Strings{});
+        const auto a = library.fetchAssets({"a.jpg"}, true);
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_TRUE(a[0]->isHidden);
+        EXPECT_FALSE(a[0]->isFavorite);
+        EXPECT_EQ(library.changeCount(), 1u);
+    }
+}
+
+// A library file cut short is named to the owner once, never written over, and every change fails naming it until
+// the owner starts new records: the damaged file is then kept beside as it was, and the next change writes new
+// records. One that reads again (put back by hand) is taken as it is.
+TEST(FolderPhotoLibrary, ADamagedLibraryFileIsNamedKeptAndNeverWrittenOver) {
+    TempDir dir;
+    dir.write("Library/a.jpg", "a");
+    dir.write("Library/b.jpg", "b");
+    const auto edited = dir.write("edits/a.jpg", "new a");
+    const std::string whole = R"({"items": {"a.jpg": {"favorite": true}, "b.jpg": {"hidden": true}}})";
+    const auto file = dir.write("Library/.lumora-library.json", whole.substr(0, whole.size() - 20));
+    std::mutex mutex;
+    std::vector<FolderPhotoLibrary::RecordsDamage> told;
+    FolderPhotoLibrary library(dir / "Library", std::make_shared<TestDescriber>(), [&](const auto& damage) {
+        std::lock_guard lock(mutex);
+        told.push_back(damage);
+    });
+    library.setAuthorizationStatus(PhotoAccessLevel::readWrite, PhotoAuthorizationStatus::authorized);
+    library.waitUntilLoaded();
+    const auto damage = library.recordsDamage();
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->file, file);
+    EXPECT_FALSE(damage->reason.empty());
+    library.rescan();
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(told.size(), 1u) << "told once";
+        EXPECT_EQ(told[0].file, file);
+    }
+
+    const auto a = library.fetchAssets({"a.jpg"}, true).at(0);
+    const auto replace = [&] {
+        library.performChangesAndWait([&](platform::PhotoLibraryChange& change) {
+            change.creationRequest(PhotoAssetMediaType::image, edited, a).setFavorite(true);
+        });
+    };
+    try {
+        replace();
+        ADD_FAILURE() << "the change went through";
+    } catch (const platform::PhotoLibraryError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(library.addAsset(edited, {}), platform::PhotoLibraryError);
+    EXPECT_EQ(testsupport::readFile(file), whole.substr(0, whole.size() - 20));
+    EXPECT_EQ(testsupport::readFile(dir / "Library/a.jpg"), "a");
+    EXPECT_EQ(library.changeCount(), 0u);
+
+    const auto kept = library.startNewRecords();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parent_path(), dir / "Library");
+    EXPECT_TRUE(kept->filename().string().starts_with(".lumora-library.json.damaged-")) << *kept;
+    EXPECT_EQ(testsupport::readFile(*kept), whole.substr(0, whole.size() - 20));
+    EXPECT_FALSE(library.recordsDamage());
+    replace();
+    EXPECT_EQ(testsupport::readFile(dir / "Library/a.jpg"), "new a");
+    EXPECT_EQ(testsupport::readFile(*kept), whole.substr(0, whole.size() - 20));
+    EXPECT_TRUE(library.fetchAssets({"a.jpg"}, true).at(0)->isFavorite);
+
+    // Cut again, then put back whole by hand.
+    dir.write("Library/.lumora-library.json", "{");
+    library.rescan();
+    EXPECT_TRUE(library.recordsDamage());
+    dir.write("Library/.lumora-library.json", whole);
+    library.rescan();
+    EXPECT_FALSE(library.recordsDamage());
+    EXPECT_TRUE(library.fetchAssets({"b.jpg"}, true).at(0)->isHidden);
+    EXPECT_EQ(library.startNewRecords(), std::nullopt);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(told.size(), 2u);
 }

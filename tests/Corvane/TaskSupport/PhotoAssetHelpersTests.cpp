@@ -15,11 +15,14 @@
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ImmutableFlag.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,12 +109,15 @@ TEST(PhotoAssetHelpers, ASavePutsEachWrittenItemsNewVersionInItsPlaceWithItsProp
     for (const auto& editor : editors)
         editor->setValue("Replaced", xmpTitle);
 
+    const auto refusedFile = editors[2]->source().url();
     const Strings errors = save(editors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors.front().find(editors[2]->temporaryURL().filename().string()), std::string::npos) << errors.front();
+    // Named by the item's file in the library, not by the working copy the tool wrote.
+    EXPECT_NE(errors.front().find(refusedFile.string()), std::string::npos) << errors.front();
+    EXPECT_EQ(errors.front().find(editors[2]->temporaryURL().string()), std::string::npos) << errors.front();
 
-    // One change: the new versions took the old ones' places, so that nothing is left to delete.
-    EXPECT_EQ(photos.library->changeCount(), 1u);
+    // A change for each written item: the new versions took the old ones' places, so that nothing is left to delete.
+    EXPECT_EQ(photos.library->changeCount(), 2u);
     const auto items = photos.library->allAssets();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]->localIdentifier, dated->localIdentifier);
@@ -227,9 +233,11 @@ TEST(PhotoAssetHelpers, TemporaryCopiesGoAndItemsStayWhenTheChangeFails) {
     testsupport::exiftool({"-q", "-overwrite_original", "-XMP:Title=Unsaved", editors[0]->temporaryURL().string()});
 
     photos.library->failChange(0, "Replacement refused");
+    const auto unreplaced = updateAndReplaceAssets(*photos.library, editors, prepared);
+    ASSERT_EQ(unreplaced.size(), 1u);
+    EXPECT_EQ(unreplaced[0].first, editors[0]);
     try {
-        updateAndReplaceAssets(*photos.library, editors, prepared);
-        ADD_FAILURE() << "the change's failure was not passed on";
+        std::rethrow_exception(unreplaced[0].second);
     } catch (const platform::PhotoLibraryError& error) {
         EXPECT_STREQ(error.what(), "Replacement refused");
     }
@@ -340,11 +348,11 @@ TEST(PhotoAssetHelpers, ASavedItemKeepsItsRecordsAsTheyAreAtTheSaveAndItsFileTim
     const Editors editors = photos.editors(items);
     rotateRightExifOrientation(*editors[0]);
     editors[1]->setValue("Ann", TagName("EXIF", "Copyright"));
-    setExifGPSLocation(*editors[2], TypedTagValue<GPSLocation>::value(
-                                        GPSLocation(Coordinate(48.8584, 2.2945), std::nullopt, std::nullopt, std::nullopt)));
+    setExifGPSLocation(*editors[2], TypedTagValue<GPSLocation>::value(GPSLocation(
+                                        Coordinate(48.8584, 2.2945), std::nullopt, std::nullopt, std::nullopt)));
 
     // Made a favourite while it is open, as the user would in the library's own file.
-    auto records = platform::FolderPhotoLibraryRecords::read(photos.library->folder());
+    auto records = platform::FolderPhotoLibraryRecords::read(photos.library->folder()).records;
     records["rotated.jpg"].isFavorite = true;
     platform::FolderPhotoLibraryRecords::write(photos.library->folder(), records);
     photos.library->rescan();
@@ -370,8 +378,86 @@ TEST(PhotoAssetHelpers, ASavedItemKeepsItsRecordsAsTheyAreAtTheSaveAndItsFileTim
 
     for (const auto& editor : editors)
         EXPECT_EQ(std::filesystem::last_write_time(editor->source().url()), modified) << editor->source().url();
-    const auto kept = platform::FolderPhotoLibraryRecords::read(photos.library->folder());
+    const auto kept = platform::FolderPhotoLibraryRecords::read(photos.library->folder()).records;
     ASSERT_TRUE(kept.contains("rotated.jpg"));
     EXPECT_TRUE(kept.at("rotated.jpg").isFavorite);
     EXPECT_TRUE(kept.at("rotated.jpg").location);
+}
+
+// Two items edited and saved at once, the library refusing the second one's new version: the first is saved with
+// its record, the second keeps its file, its record and its edit, and its error names its file in the library. The
+// library refuses it as an immutable file does where the test may set the flag, and through a failed change
+// everywhere.
+TEST(PhotoAssetHelpers, AnItemTheLibraryRefusesKeepsItsEditAndTheOthersAreSaved) {
+    struct Refusal {
+        std::string name;
+        /// Makes the library refuse the item's new version; false where it cannot here.
+        std::function<std::unique_ptr<testsupport::ImmutableFlag>(FolderPhotoLibrary&, const std::filesystem::path&,
+                                                                  bool&)>
+            make;
+        std::string reason;
+    };
+    const std::vector<Refusal> refusals = {
+        {"an immutable file",
+         [](FolderPhotoLibrary&, const std::filesystem::path& file, bool& made) {
+             auto flag = std::make_unique<testsupport::ImmutableFlag>(file);
+             made = flag->isSet();
+             return flag;
+         },
+         "(the file is immutable)"},
+        {"a refused change",
+         [](FolderPhotoLibrary& library, const std::filesystem::path&, bool& made) {
+             library.failChange(1, "The library refused the item");
+             made = true;
+             return std::unique_ptr<testsupport::ImmutableFlag>();
+         },
+         "The library refused the item"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        testsupport::TempDir dir;
+        Library photos(dir);
+        const auto writable = photos.addJpeg(dir, "writable.jpg", {});
+        const auto locked = photos.addJpeg(dir, "locked.jpg", {}, true);
+        const auto lockedFile = *photos.library->fileURL(locked->localIdentifier);
+        const auto lockedBytes = testsupport::readFile(lockedFile);
+        const Editors editors = photos.editors({writable, locked});
+        for (const auto& editor : editors)
+            setExifGPSLocation(*editor, TypedTagValue<GPSLocation>::value(GPSLocation(
+                                            Coordinate(48.8584, 2.2945), std::nullopt, std::nullopt, std::nullopt)));
+        bool made = false;
+        const auto flag = refusal.make(*photos.library, lockedFile, made);
+        if (!made) {
+            std::cout << "skipped: " << refusal.name << " cannot be made here\n";
+            continue;
+        }
+
+        const Strings errors = save(editors);
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_NE(errors.front().find(refusal.reason), std::string::npos) << errors.front();
+        if (refusal.name == "an immutable file") {
+            EXPECT_NE(errors.front().find(lockedFile.string()), std::string::npos) << errors.front();
+        }
+        EXPECT_EQ(errors.front().find("storage-"), std::string::npos) << errors.front();
+
+        EXPECT_FALSE(editors[0]->isEdited());
+        EXPECT_NE(editors[0]->source().asset(), writable);
+        ASSERT_TRUE(editors[0]->source().asset()->location);
+        EXPECT_NEAR(editors[0]->source().asset()->location->coordinate.latitude, 48.8584, 1e-6);
+        EXPECT_EQ(tasktest::toolValue(editors[0]->source().url(), "GPS:GPSLatitudeRef"), "North");
+
+        EXPECT_TRUE(editors[1]->isEdited());
+        EXPECT_EQ(editors[1]->source().asset(), locked);
+        EXPECT_EQ(testsupport::readFile(lockedFile), lockedBytes);
+        const auto records = platform::FolderPhotoLibraryRecords::read(photos.library->folder()).records;
+        ASSERT_TRUE(records.contains("locked.jpg"));
+        EXPECT_TRUE(records.at("locked.jpg").isFavorite);
+        EXPECT_FALSE(records.at("locked.jpg").location) << "no record without its file";
+        ASSERT_TRUE(records.contains("writable.jpg"));
+        EXPECT_TRUE(records.at("writable.jpg").location);
+        const auto now = photos.library->fetchAssets({"locked.jpg"}, true);
+        ASSERT_EQ(now.size(), 1u);
+        EXPECT_FALSE(now[0]->location);
+        EXPECT_FALSE(std::filesystem::exists(editors[1]->temporaryURL()));
+    }
 }

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Helpers/RegularFile.hpp"
+#include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/BesideFileName.hpp"
 #include "Platform/FileContents.hpp"
@@ -185,12 +186,9 @@ std::filesystem::path ETFileReplacement::fileURL(const TagStorage& storage) cons
 }
 
 std::string ETFileReplacement::withFileNames(std::string message) const {
-    for (const auto& [file, shortName] : shortNames_) {
-        const auto from = shortName.first.string();
-        const auto to = file.string();
-        for (size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
-            message.replace(at, from.size(), to);
-    }
+    for (const auto& [file, shortName] : shortNames_)
+        message =
+            TextReplacement().replacingOccurrences(message, shortName.first.string(), file.string()).value_or(message);
     return message;
 }
 

@@ -12,6 +12,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTrackDateShifts.hpp"
+#include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
@@ -348,7 +349,16 @@ struct ETTagStorageWriter::Outcome {
     /// The files that hold their values, as read back.
     std::map<std::filesystem::path, TagStorage> readBack;
 
-    void fail(const TagStorage& storage, const std::string& message) { failures[storage.source().url()] += message; }
+    /// A Photos item's message names its file in the library, not the working copy the tool was given.
+    void fail(const TagStorage& storage, std::string message) {
+        if (storage.isAsset())
+            message = TextReplacement()
+                          .replacingOccurrences(
+                              message, std::filesystem::absolute(storage.temporaryURL()).lexically_normal().string(),
+                              storage.source().url().string())
+                          .value_or(message);
+        failures[storage.source().url()] += message;
+    }
 };
 
 double ETTagStorageWriter::progress() const {

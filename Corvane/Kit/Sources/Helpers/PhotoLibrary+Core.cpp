@@ -2,8 +2,8 @@
 
 #include "Corvane/Kit/Sources/Helpers/PhotoAsset+Core.hpp"
 #include "Corvane/Kit/Sources/Helpers/PhotoAssetChangeRequest+Core.hpp"
-#include "Corvane/Kit/Sources/TagEditor/TagEditor+EXIF.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+EXIF.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+QuickTime.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Platform/FileCopy.hpp"
@@ -107,15 +107,16 @@ PreparedPhotoAssets prepareAssetsForUpdate(platform::PhotoLibrary&,
     return prepared;
 }
 
-void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors,
-                            const PreparedPhotoAssets& prepared,
-                            const std::unordered_set<const TagEditor*>& unwritten) {
+UnreplacedAssets updateAndReplaceAssets(platform::PhotoLibrary& library,
+                                        const std::vector<std::shared_ptr<TagEditor>>& editors,
+                                        const PreparedPhotoAssets& prepared,
+                                        const std::unordered_set<const TagEditor*>& unwritten) {
     std::vector<std::shared_ptr<TagEditor>> kept;
     for (const auto& editor : editors)
         if (editor->isAsset())
             kept.push_back(editor);
     if (kept.empty())
-        return;
+        return {};
     const TemporaryCopies copies(kept);
 
     struct Replaced {
@@ -128,7 +129,7 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
             if (auto asset = editor->source().asset())
                 written.push_back({editor, std::move(asset)});
     if (written.empty())
-        return;
+        return {};
 
     // The items as they are now: flags set while an editor was open count.
     std::vector<std::string> originals;
@@ -136,32 +137,42 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
         originals.push_back(item.original->localIdentifier);
     const auto currentAssets = fetchAssets(library, originals);
 
+    UnreplacedAssets unreplaced;
     std::map<std::string, std::string> replacements;
-    performChangesAndWait(library, written, [&](platform::PhotoLibraryChange& change, const Replaced& item) {
-        auto* request = creationRequestForAssetFromURL(change, item.editor->temporaryURL(), item.original);
-        const auto placeholder = request ? request->placeholderLocalIdentifier() : std::nullopt;
-        if (!request || !placeholder) {
+    for (const auto& item : written) {
+        try {
+            performChangesAndWait(
+                library, std::vector{item}, [&](platform::PhotoLibraryChange& change, const Replaced& replaced) {
+                    auto* request =
+                        creationRequestForAssetFromURL(change, replaced.editor->temporaryURL(), replaced.original);
+                    const auto placeholder = request ? request->placeholderLocalIdentifier() : std::nullopt;
+                    if (!request || !placeholder) {
+                        replacements.erase(replaced.original->localIdentifier);
+                        return;
+                    }
+                    const auto found = currentAssets.find(replaced.original->localIdentifier);
+                    const auto& current = found == currentAssets.end() ? *replaced.original : *found->second;
+                    // The item keeps its own date unless the operation changed the capture date of its tags.
+                    const auto date = captureDate(*replaced.editor);
+                    const auto dated = prepared.captureDates.find(replaced.editor.get());
+                    const bool redated = dated == prepared.captureDates.end() || date != dated->second;
+                    request->setCreationDate(redated && date ? date : current.creationDate);
+                    const auto place = editorLocation(*replaced.editor);
+                    const auto before = prepared.locations.find(replaced.editor.get());
+                    const bool moved = before == prepared.locations.end() || place != before->second;
+                    if (!moved && current.location)
+                        request->setLocation(current.location);
+                    else
+                        request->setLocation(place ? std::optional(place->geoLocation()) : std::nullopt);
+                    request->setFavorite(current.isFavorite);
+                    request->setHidden(current.isHidden);
+                    replacements.insert_or_assign(replaced.original->localIdentifier, *placeholder);
+                });
+        } catch (const std::exception&) {
             replacements.erase(item.original->localIdentifier);
-            return;
+            unreplaced.emplace_back(item.editor, std::current_exception());
         }
-        const auto found = currentAssets.find(item.original->localIdentifier);
-        const auto& current = found == currentAssets.end() ? *item.original : *found->second;
-        // The item keeps its own date unless the operation changed the capture date of its tags.
-        const auto date = captureDate(*item.editor);
-        const auto dated = prepared.captureDates.find(item.editor.get());
-        const bool redated = dated == prepared.captureDates.end() || date != dated->second;
-        request->setCreationDate(redated && date ? date : current.creationDate);
-        const auto place = editorLocation(*item.editor);
-        const auto before = prepared.locations.find(item.editor.get());
-        const bool moved = before == prepared.locations.end() || place != before->second;
-        if (!moved && current.location)
-            request->setLocation(current.location);
-        else
-            request->setLocation(place ? std::optional(place->geoLocation()) : std::nullopt);
-        request->setFavorite(current.isFavorite);
-        request->setHidden(current.isHidden);
-        replacements.insert_or_assign(item.original->localIdentifier, *placeholder);
-    });
+    }
 
     std::vector<std::string> identifiers;
     for (const auto& [original, created] : replacements)
@@ -186,7 +197,8 @@ void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<s
         if (replacement->second != item.original->localIdentifier)
             replacedAssets.push_back(item.original);
     }
-    if (replacedAssets.empty())
-        return;
-    library.performChangesAndWait([&](platform::PhotoLibraryChange& change) { change.deleteAssets(replacedAssets); });
+    if (!replacedAssets.empty())
+        library.performChangesAndWait(
+            [&](platform::PhotoLibraryChange& change) { change.deleteAssets(replacedAssets); });
+    return unreplaced;
 }

@@ -3,8 +3,10 @@
 #include "Corvane/Kit/Sources/Helpers/PreparedPhotoAssets.hpp"
 #include "Platform/PhotoLibrary.hpp"
 
+#include <exception>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class TagEditor;
@@ -40,11 +42,17 @@ bool mayAccessPhotoLibrary(platform::PhotoLibrary& library, platform::PhotoAcces
 PreparedPhotoAssets prepareAssetsForUpdate(platform::PhotoLibrary& library,
                                            const std::vector<std::shared_ptr<TagEditor>>& editors);
 
-/// Adds the written copies of the Photos items as their new versions in one change, switches each editor to its
-/// new item and deletes the replaced items that are still there in a second change. A new version takes the item's
-/// flags as the library has them now; the capture date of the editor's tags, else the item's date; the place of the
-/// tags where it differs from `prepared` or the item has none, else the item's. The editors in `unwritten` (their write failed) keep their item. Every temporary copy is
-/// removed, whatever happens. Throws the library's error of either change.
-void updateAndReplaceAssets(platform::PhotoLibrary& library, const std::vector<std::shared_ptr<TagEditor>>& editors,
-                            const PreparedPhotoAssets& prepared,
-                            const std::unordered_set<const TagEditor*>& unwritten = {});
+/// The editors whose items kept their old version, each with the library's error.
+using UnreplacedAssets = std::vector<std::pair<std::shared_ptr<TagEditor>, std::exception_ptr>>;
+
+/// Adds the written copy of each Photos item as its new version, each in a change of its own (one item the library
+/// refuses leaves the others theirs), switches each editor to its new item and deletes the replaced items that are
+/// still there in a last change. A new version takes the item's flags as the library has them now; the capture date
+/// of the editor's tags, else the item's date; the place of the tags where it differs from `prepared` or the item
+/// has none, else the item's. The editors in `unwritten` (their write failed) keep their item. Every temporary copy
+/// is removed, whatever happens. Gives the editors whose change failed, which keep their item; throws the
+/// library's error of the last change.
+UnreplacedAssets updateAndReplaceAssets(platform::PhotoLibrary& library,
+                                        const std::vector<std::shared_ptr<TagEditor>>& editors,
+                                        const PreparedPhotoAssets& prepared,
+                                        const std::unordered_set<const TagEditor*>& unwritten = {});

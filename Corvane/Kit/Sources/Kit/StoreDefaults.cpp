@@ -3,23 +3,13 @@
 #include "Corvane/Kit/Sources/Utilities/UserDefaults+CV.hpp"
 
 #include "Platform/AtomicFile.hpp"
+#include "Platform/DamagedFileName.hpp"
 #include "Platform/FileContents.hpp"
 
-#include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <system_error>
 
 namespace {
-
-std::string utcStamp() {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
 
 void keepWhenDamaged(const std::filesystem::path& folder, const std::string& key,
                      const std::optional<std::string>& stored, const StoreDefaults::Check& isReadable) {
@@ -36,11 +26,7 @@ void keepWhenDamaged(const std::filesystem::path& folder, const std::string& key
 
 std::filesystem::path StoreDefaults::keepDamaged(const std::filesystem::path& folder, const std::string& key,
                                                  const std::string& bytes) {
-    const auto stem = key + ".damaged-" + utcStamp();
-    auto path = folder / stem;
-    for (int attempt = 2; std::filesystem::symlink_status(path).type() != std::filesystem::file_type::not_found;
-         ++attempt)
-        path = folder / (stem + "-" + std::to_string(attempt));
+    const auto path = platform::damagedFileURL(folder, key);
     std::filesystem::create_directories(folder);
     platform::writeFileAtomically(path, bytes, 0600);
     return path;

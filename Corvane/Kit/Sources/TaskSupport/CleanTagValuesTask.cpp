@@ -75,7 +75,10 @@ void CleanTagValuesTask::internProcess() {
     const auto deleted = settings_.streams.empty() ? std::vector<TagStream>() : streams;
     cleanEditors(std::move(streams));
     // The editors of Photos items read their new items' files.
-    failable([&] { updateAndReplaceAssets(*library, settings_.editors, prepared); });
+    failable([&] {
+        for (const auto& [editor, error] : updateAndReplaceAssets(*library, settings_.editors, prepared))
+            failable([&] { std::rethrow_exception(error); });
+    });
     for (const auto& error :
          ImportTagEditorsTask::reloadFileEditors(settings_.editors, settings_.ignoreMinorErrors.value_or(true)))
         failable([&] { std::rethrow_exception(error); });

@@ -47,7 +47,10 @@ void DeleteItunMoviTask::internProcess() {
         incrementProgress(step);
     });
     // The editors of Photos items read their new items' files.
-    failable([&] { updateAndReplaceAssets(*library, movies, prepared); });
+    failable([&] {
+        for (const auto& [editor, error] : updateAndReplaceAssets(*library, movies, prepared))
+            failable([&] { std::rethrow_exception(error); });
+    });
     // The reading is part of this task and keeps its errors to itself.
     ImportTagEditorsTask::reloadFileEditors(movies, settings_.ignoreMinorErrors);
 }

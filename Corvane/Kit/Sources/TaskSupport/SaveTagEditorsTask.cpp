@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 SaveTagEditorsTask::Settings::Settings(std::vector<std::shared_ptr<TagEditor>> editors)
@@ -49,9 +50,22 @@ void SaveTagEditorsTask::internProcess() {
     saveWithExifTool(toolEditors);
     saveWithCoreImage(imageEditors);
     subprocessQueue().waitUntilAllOperationsAreFinished();
-    flushSaved(atomic().read([&] { return nonAtomicWrittenImages_; }));
-    const auto unwritten = atomic().read([&] { return nonAtomicUnwritten_; });
-    updateAndReplaceAssets(*library, settings_.editors, prepared, unwritten);
+    const auto [images, items, readBack, unwritten] = atomic().read([&] {
+        return std::tuple(nonAtomicWrittenImages_, nonAtomicWrittenItems_, nonAtomicItemsReadBack_,
+                          nonAtomicUnwritten_);
+    });
+    // A Photos item is saved once the library took its new version; the others keep their edits pending.
+    std::unordered_set<const TagEditor*> unreplaced;
+    for (const auto& [editor, error] : updateAndReplaceAssets(*library, settings_.editors, prepared, unwritten)) {
+        unreplaced.insert(editor.get());
+        failable([&] { std::rethrow_exception(error); });
+    }
+    const auto replaced = [&](std::vector<Snapshot> saved) {
+        std::erase_if(saved, [&](const Snapshot& snapshot) { return unreplaced.contains(snapshot.editor.get()); });
+        return saved;
+    };
+    flushSaved(replaced(images));
+    flushSaved(replaced(items), readBack);
 }
 
 std::vector<SaveTagEditorsTask::Snapshot>
@@ -117,14 +131,22 @@ void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagE
     addChangedFiles(writer.replacedFolderFiles());
     // Only the files the writer confirmed count as written; the others keep their edits pending.
     const auto saved = writer.savedURLs();
+    const auto readBack = writer.readBackStorages();
     std::vector<Snapshot> written;
     for (const auto& snapshot : taken) {
-        if (std::find(saved.begin(), saved.end(), snapshot.storage.source().url()) == saved.end())
+        const auto url = snapshot.storage.source().url();
+        if (std::find(saved.begin(), saved.end(), url) == saved.end())
             atomic().write([&] { nonAtomicUnwritten_.insert(snapshot.editor.get()); });
+        else if (snapshot.editor->isAsset())
+            atomic().write([&] {
+                nonAtomicWrittenItems_.push_back(snapshot);
+                if (const auto found = readBack.find(url); found != readBack.end())
+                    nonAtomicItemsReadBack_.insert(*found);
+            });
         else
             written.push_back(snapshot);
     }
-    flushSaved(written, writer.readBackStorages());
+    flushSaved(written, readBack);
     // After a stopped tool the editors show again what their files hold, their pending edits kept.
     if (!writer.toolStopped())
         return;

@@ -71,4 +71,7 @@ private:
     const Settings settings_;
     std::unordered_set<const TagEditor*> nonAtomicUnwritten_;
     std::vector<Snapshot> nonAtomicWrittenImages_;
+    /// The Photos items the tool wrote, saved once the library takes their new versions, and their read-backs.
+    std::vector<Snapshot> nonAtomicWrittenItems_;
+    std::map<std::filesystem::path, TagStorage> nonAtomicItemsReadBack_;
 };
