@@ -10,11 +10,13 @@
 #include "Lumora/FileBrowser/FileNameOrder.hpp"
 #include "Lumora/Kestrel/Core/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
+#include "Lumora/Shared/DamagedRecordsQuestion.hpp"
 #include "Lumora/Shared/OpenPhotosSheet.hpp"
 #include "Lumora/Shared/PhotoLibraryFolder.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/ASCIIText.hpp"
+#include "Platform/FolderPhotoLibrary.hpp"
 
 #include <QMainWindow>
 #include <QStandardPaths>
@@ -153,7 +155,13 @@ void EditorWindowController::openFilesFromPhotos(QObject*) {
         return;
     }
     if (PhotoLibraryFolder::current()) {
-        presentPhotosBrowser();
+        // A damaged library file is asked about first: the user may start new records before opening items.
+        DamagedRecordsQuestion::ask(
+            std::dynamic_pointer_cast<platform::FolderPhotoLibrary>(platform::PhotoLibrary::shared()), window,
+            [weak = std::weak_ptr<EditorWindowController>(self())] {
+                if (const auto controller = weak.lock())
+                    controller->presentPhotosBrowser();
+            });
         return;
     }
     auto panel = FilePanel::openPanel();

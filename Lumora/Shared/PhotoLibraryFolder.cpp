@@ -1,8 +1,10 @@
 #include "Lumora/Shared/PhotoLibraryFolder.hpp"
 
 #include "Corvane/Kit/Sources/Helpers/ImageSourcePhotoItemDescriber.hpp"
+#include "Lumora/Shared/DamagedRecordsQuestion.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/FolderPhotoLibrary.hpp"
+#include "Platform/MainQueue.hpp"
 
 #include <memory>
 #include <system_error>
@@ -23,8 +25,14 @@ bool PhotoLibraryFolder::use(const std::filesystem::path& folder) {
         absolute = absolute.parent_path();
     if (current() == absolute)
         return true;
+    // A damaged library file is named to the user as soon as a look at the folder finds it.
+    auto made = std::make_shared<std::weak_ptr<platform::FolderPhotoLibrary>>();
     auto library = std::make_shared<platform::FolderPhotoLibrary>(
-        absolute, std::make_shared<const ImageSourcePhotoItemDescriber>());
+        absolute, std::make_shared<const ImageSourcePhotoItemDescriber>(),
+        [made](const platform::FolderPhotoLibrary::RecordsDamage&) {
+            platform::MainQueue::async([made] { DamagedRecordsQuestion::ask(made->lock(), nullptr); });
+        });
+    *made = library;
     for (const auto level : {platform::PhotoAccessLevel::addOnly, platform::PhotoAccessLevel::readWrite})
         library->setAuthorizationStatus(level, platform::PhotoAuthorizationStatus::authorized);
     platform::PhotoLibrary::installShared(std::move(library));

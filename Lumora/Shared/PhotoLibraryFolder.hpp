@@ -6,7 +6,8 @@
 #include <vector>
 
 /// The folder the user keeps the application's photo library in: stored under "PhotoLibraryFolder"; while one is
-/// in use, the shared photo library is a folder library over it, with access granted.
+/// in use, the shared photo library is a folder library over it, with access granted, which asks the user about its
+/// library file when a look at the folder finds it damaged (`DamagedRecordsQuestion`).
 class PhotoLibraryFolder {
 public:
     PhotoLibraryFolder() = delete;

@@ -85,3 +85,27 @@ TEST(FolderPhotoLibrary, AFileTheImageEngineCannotReadIsDatedAndPlacedByTheTool)
     EXPECT_EQ(sorted.object(1)->localIdentifier, "shot.CR3");
     EXPECT_EQ(sorted.object(2)->localIdentifier, "clip.mp4");
 }
+
+// An item's date is its capture moment on the offset the file records for it (OffsetTimeOriginal), whichever engine
+// reads it, and in the computer's zone where the file records none.
+TEST(FolderPhotoLibrary, AnItemsDateIsOnTheOffsetItsFileRecords) {
+    const storagetest::ScopedTimeZone zone("Europe/Paris");
+    testsupport::TempDir dir;
+    const auto jpeg = dir.write("Library/offset.jpg", testsupport::tinyJpeg());
+    const auto heic = dir / "Library/offset.heic";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/QuickTime.heic"), heic);
+    const auto local = dir.write("Library/local.jpg", testsupport::tinyJpeg());
+    for (const auto& file : {jpeg, heic})
+        testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2023:06:10 13:03:31",
+                               "-EXIF:OffsetTimeOriginal=-06:00", file.string()});
+    testsupport::exiftool({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2023:06:10 13:03:31", local.string()});
+
+    platform::FolderPhotoLibrary library(dir / "Library", std::make_shared<const ImageSourcePhotoItemDescriber>());
+    const auto assets = library.fetchAssets({"offset.jpg", "offset.heic", "local.jpg"}, true);
+    ASSERT_EQ(assets.size(), 3u);
+    for (const auto& asset : assets)
+        ASSERT_TRUE(asset->creationDate) << asset->localIdentifier;
+    EXPECT_EQ(assets[0]->creationDate->unixTime(), 1686423811.0) << "19:03:31 UTC";
+    EXPECT_EQ(assets[1]->creationDate->unixTime(), 1686423811.0) << "19:03:31 UTC";
+    EXPECT_EQ(assets[2]->creationDate->unixTime(), 1686395011.0) << "11:03:31 UTC, Paris in summer";
+}

@@ -175,6 +175,13 @@ TEST(PhotoAssetHelpers, AnItemKeepsItsOwnDateUnlessTheEditChangesTheCaptureDate)
     EXPECT_EQ(save(editors), Strings{});
     ASSERT_TRUE(editors[0]->source().asset()->creationDate);
     EXPECT_EQ(editors[0]->source().asset()->creationDate->unixTime(), 1546398245.0) << "the capture date was edited";
+
+    // On the offset the file records for it.
+    editors[0]->setValue("2019:01:02 13:03:31", TagName("EXIF", "DateTimeOriginal"));
+    editors[0]->setValue("-06:00", TagName("EXIF", "OffsetTimeOriginal"));
+    EXPECT_EQ(save(editors), Strings{});
+    ASSERT_TRUE(editors[0]->source().asset()->creationDate);
+    EXPECT_EQ(editors[0]->source().asset()->creationDate->unixTime(), 1546455811.0) << "19:03:31 UTC";
 }
 
 TEST(PhotoAssetHelpers, AMovieItemKeepsItsQuickTimePosition) {

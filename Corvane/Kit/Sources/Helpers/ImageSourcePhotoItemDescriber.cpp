@@ -2,12 +2,13 @@
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+EXIF.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+QuickTime.hpp"
-#include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ExivValueText.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/ImageSource.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <exception>
@@ -44,6 +45,19 @@ std::optional<platform::GeoLocation> locationOf(const ImagePropertyDictionary& g
     return location;
 }
 
+/// The capture moment of an {Exif} dictionary: its original date with the fraction and the offset beside it.
+std::optional<platform::Date> captureMoment(const ImagePropertyDictionary& exif) {
+    const auto date = propertyText(exif, "DateTimeOriginal");
+    auto text = date ? DateText::parse(*date) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    if (const auto fraction = propertyText(exif, "SubsecTimeOriginal"))
+        text = text->withFraction(*fraction).value_or(*text);
+    if (const auto offset = propertyText(exif, "OffsetTimeOriginal"))
+        text = text->withZone(*offset).value_or(*text);
+    return text->instant(std::nullopt);
+}
+
 /// The original date and position of the file as the tool reads them; none of what it cannot read.
 platform::PhotoItemDescriber::Metadata toolMetadata(const std::filesystem::path& file) {
     platform::PhotoItemDescriber::Metadata metadata;
@@ -62,7 +76,7 @@ platform::PhotoItemDescriber::Metadata toolMetadata(const std::filesystem::path&
     if (found == storages.end())
         return metadata;
     const auto editor = ETTagEditor::make(found->second);
-    metadata.dateTimeOriginal = exifDateTimeOriginal(*editor);
+    metadata.dateTimeOriginal = dateMoment(*editor, TagItems::itemEXIFDateTimeOriginal());
     auto location = exifGPSLocation(*editor);
     if (!location)
         location = quicktimeGPSLocation(*editor);
@@ -93,8 +107,7 @@ ImageSourcePhotoItemDescriber::metadata(const std::filesystem::path& file) const
     if (!properties)
         return toolMetadata(file);
     if (const auto exif = properties->dictionaries.find("{Exif}"); exif != properties->dictionaries.end())
-        metadata.dateTimeOriginal = TagEditorRules::dateOf(TagItems::itemEXIFDateTimeOriginal(),
-                                                           propertyText(exif->second, "DateTimeOriginal"));
+        metadata.dateTimeOriginal = captureMoment(exif->second);
     if (const auto gps = properties->dictionaries.find("{GPS}"); gps != properties->dictionaries.end())
         metadata.location = locationOf(gps->second);
     return metadata;

@@ -3,10 +3,12 @@
 #include "Corvane/Kit/Sources/Helpers/PhotoAsset+Core.hpp"
 #include "Corvane/Kit/Sources/Helpers/PhotoAssetChangeRequest+Core.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+EXIF.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+QuickTime.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Platform/FileCopy.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <future>
 #include <map>
@@ -29,11 +31,12 @@ void removeCopy(const std::filesystem::path& url) {
         removeQuietly(url.parent_path());
 }
 
-/// The capture date of the editor's tags; none without one (the file's own dates tell when it was copied).
+/// The capture moment of the editor's tags, on the offset the file records for it; none without one (the file's
+/// own dates tell when it was copied).
 std::optional<platform::Date> captureDate(const TagEditor& editor) {
-    if (auto date = exifDateTimeOriginal(editor))
+    if (auto date = dateMoment(editor, TagItems::itemEXIFDateTimeOriginal()))
         return date;
-    return exifCreateDate(editor);
+    return dateMoment(editor, TagItems::itemEXIFCreateDate());
 }
 
 std::optional<GPSLocation> editorLocation(const TagEditor& editor) {

@@ -436,6 +436,11 @@ void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<T
     reportFailures(editor, std::move(failures));
 }
 
+std::optional<platform::Date> dateMoment(const TagEditor& editor, const TagItem& tagItem) {
+    const auto tags = momentTags(editor, tagItem);
+    return tags ? namedInstant(tags->text, tags->clock()) : std::nullopt;
+}
+
 std::optional<platform::Date> fileFileCreateDate(const TagEditor& editor) {
     return TagEditorRules::date(editor, TagItems::itemFileFileCreateDate());
 }

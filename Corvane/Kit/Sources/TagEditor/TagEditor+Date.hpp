@@ -16,19 +16,19 @@
 // wall clock, and a text without a day and a time of day in its fields (`DateText`). No session of their own.
 
 /// Sets the destination to the source's date: a day with a time of day (with its partner tag's, for IPTC and the
-/// GPS stamps, and its companions) is that moment in the destination's form, as is the midnight of a day alone in a tag of whole dates
-/// (a date-only XMP date); another day alone or a time of day alone joins the destination's other part. Throws
-/// `DateEditionError` when the destination's form cannot hold the moment (its year past 9999).
+/// GPS stamps, and its companions) is that moment in the destination's form, as is the midnight of a day alone in a tag
+/// of whole dates (a date-only XMP date); another day alone or a time of day alone joins the destination's other part.
+/// Throws `DateEditionError` when the destination's form cannot hold the moment (its year past 9999).
 void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to);
 void copyDate(TagEditor& editor, const TagName& from, const TagName& to);
 /// The value of `from` in the form of `to`: dates through `copyDate`, other tags through their typed value.
 void copyValue(TagEditor& editor, const TagItem& from, const TagItem& to);
 void copyValue(TagEditor& editor, const TagName& from, const TagName& to);
 /// Select, update, shift, restore or remove the date of a date tag, in the form of its value; a day or a time of
-/// day with a partner holding a value, and a date with its companions, are edited with them as one moment. A select is one moment, its fields read in
-/// the current zone, for every tag. Other tags are left alone. A date that cannot be written as asked (a time the
-/// zone skips, a day the month lacks, a year outside 1...9999) keeps its value, and `DateEditionError` names it
-/// once every other tag is edited.
+/// day with a partner holding a value, and a date with its companions, are edited with them as one moment. A select is
+/// one moment, its fields read in the current zone, for every tag. Other tags are left alone. A date that cannot be
+/// written as asked (a time the zone skips, a day the month lacks, a year outside 1...9999) keeps its value, and
+/// `DateEditionError` names it once every other tag is edited.
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem);
 /// As the one-tag form, each name in order; a partner already edited with an earlier name is not edited again.
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames);
@@ -38,5 +38,9 @@ bool isDateTag(const TagItem& tagItem);
 /// The other tag of a day and a time of day that hold one moment together (IPTC DateCreated and TimeCreated, the
 /// GPS date and time stamps, Pentax's Date and Time); none for any other tag. An edition of either edits the moment.
 const TagItem* momentPartner(const TagItem& tagItem);
+/// The moment a date tag holds with its partner's day or time and its companions: on the offset its OffsetTime* tag
+/// records, else its own zone, else the current zone's clock (GPS times on UTC's). None without a day and a time of
+/// day.
+std::optional<platform::Date> dateMoment(const TagEditor& editor, const TagItem& tagItem);
 std::optional<platform::Date> fileFileCreateDate(const TagEditor& editor);
 std::optional<platform::Date> fileFileModifyDate(const TagEditor& editor);
