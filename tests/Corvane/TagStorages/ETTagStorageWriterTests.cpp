@@ -6,14 +6,17 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/Base64.hpp"
+#include "Platform/BitmapImage.hpp"
 #include "Platform/ExtendedAttributes.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
 #include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/SmallFileSystem.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -1016,6 +1020,46 @@ TEST(ETTagStorageWriter, AFileOfA250ByteNameIsSavedAndNamed) {
         entries.push_back(entry.path());
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, (std::vector<std::filesystem::path>{broken, file}));
+}
+
+// Three photos on a disk with room for one new copy at a time: the batch writes the first, whose original it keeps
+// until it ends, and the others fail for want of room; each is then written again alone, so that all three are saved
+// by one save, their bytes whole.
+TEST(ETTagStorageWriter, AFileThatFailsForRoomIsWrittenAgainAlone) {
+    std::vector<std::string> pictures;
+    for (unsigned seed = 1; seed <= 3; ++seed)
+        pictures.push_back(tasktest::largeJpeg(seed));
+    const auto folder = testsupport::SmallFileSystem::folder();
+    if (!folder) {
+        testsupport::TempDir dir;
+        std::size_t bytes = 0;
+        for (const auto& picture : pictures)
+            bytes += picture.size();
+        const auto status =
+            testsupport::SmallFileSystem::runCurrentTest(dir / "small", bytes + pictures.front().size() * 13 / 10);
+        if (!status)
+            GTEST_SKIP() << "no private tmpfs can be made here";
+        EXPECT_EQ(*status, 0);
+        return;
+    }
+    std::vector<TagStorage> storages;
+    std::vector<std::filesystem::path> files;
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        files.push_back(*folder / ("photo" + std::to_string(index) + ".jpg"));
+        std::ofstream(files.back(), std::ios::binary) << pictures[index];
+        storages.push_back(readOne(files.back()));
+        storages.back().setValue("written with room", artist);
+    }
+    ETTagStorageWriter writer{ETTagStorageWriter::Settings(storages)};
+    EXPECT_NO_THROW(writer.write());
+    EXPECT_EQ(writer.savedURLs().size(), 3u);
+    for (const auto& file : files) {
+        EXPECT_EQ(toolValue(file, "EXIF:Artist"), "written with room\n") << file;
+        int warnings = -1;
+        EXPECT_TRUE(platform::BitmapImage::fromData(testsupport::readFile(file), &warnings)) << file;
+        EXPECT_EQ(warnings, 0) << file;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(*folder), std::filesystem::directory_iterator()), 3);
 }
 
 TEST(ETTagStorageWriter, MessagesGoToTheFileTheyNameEvenWithADashInItsName) {

@@ -348,6 +348,7 @@ struct ETTagStorageWriter::Outcome {
     std::map<std::filesystem::path, std::vector<TagName>> unheld;
     /// The files that hold their values, as read back.
     std::map<std::filesystem::path, TagStorage> readBack;
+    std::vector<std::filesystem::path> replacedFolderFiles;
 
     /// A Photos item's message names its file in the library, not the working copy the tool was given.
     void fail(const TagStorage& storage, std::string message) {
@@ -403,11 +404,51 @@ void ETTagStorageWriter::write() {
         settings_.onStartHandler(*this);
     if (settings_.onProgressHandler)
         settings_.onProgressHandler(*this);
-    writeStorages(settings_.storages);
+    auto outcome = writeStorages(settings_.storages);
+    retryAlone(outcome);
+    atomic_.write([&] {
+        nonAtomicFileErrors_ = outcome.failures;
+        nonAtomicSaved_ = outcome.saved;
+        nonAtomicReplacedFolderFiles_ = outcome.replacedFolderFiles;
+        nonAtomicStopped_ = outcome.stopped;
+        nonAtomicUnheld_ = outcome.unheld;
+        nonAtomicReadBack_ = std::move(outcome.readBack);
+    });
+    if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
+        std::string text = outcome.jobErrors;
+        for (const auto& [url, message] : outcome.failures)
+            text += message;
+        throw ETError(text);
+    }
     if (settings_.onProgressHandler)
         settings_.onProgressHandler(*this);
     if (settings_.onEndHandler)
         settings_.onEndHandler(*this);
+}
+
+void ETTagStorageWriter::retryAlone(Outcome& outcome) {
+    if (settings_.storages.size() < 2)
+        return;
+    for (const auto& storage : settings_.storages) {
+        const auto url = storage.source().url();
+        const auto failed = outcome.failures.find(url);
+        if (failed == outcome.failures.end() || failed->second.find("Error writing output file") == std::string::npos)
+            continue;
+        KitDebugger::shared().log([&] { return "Writing again alone " + url.string(); });
+        auto alone = writeStorages({storage});
+        outcome.failures.erase(url);
+        outcome.warnings.erase(url);
+        outcome.unheld.erase(url);
+        outcome.failures.merge(alone.failures);
+        outcome.saved.insert(outcome.saved.end(), alone.saved.begin(), alone.saved.end());
+        outcome.warnings.merge(alone.warnings);
+        outcome.unheld.merge(alone.unheld);
+        outcome.readBack.merge(alone.readBack);
+        outcome.replacedFolderFiles.insert(outcome.replacedFolderFiles.end(), alone.replacedFolderFiles.begin(),
+                                           alone.replacedFolderFiles.end());
+        outcome.stopped = outcome.stopped || alone.stopped;
+        outcome.jobErrors += alone.jobErrors;
+    }
 }
 
 nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
@@ -527,7 +568,7 @@ ETInput::ArgumentsMaker ETTagStorageWriter::commandOptions(const TagStorage& sto
     return maker;
 }
 
-void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) {
+ETTagStorageWriter::Outcome ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) {
     Outcome outcome;
     auto commands = makeCommands(storages, outcome);
     std::vector<ETFileReplacement::Target> targets;
@@ -595,21 +636,8 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
                 }
     }
     writeFileResources(storages, replacement, originals, outcome);
-
-    atomic_.write([&] {
-        nonAtomicFileErrors_ = outcome.failures;
-        nonAtomicSaved_ = outcome.saved;
-        nonAtomicReplacedFolderFiles_ = replacement.replacedFolderFiles();
-        nonAtomicStopped_ = outcome.stopped;
-        nonAtomicUnheld_ = outcome.unheld;
-        nonAtomicReadBack_ = std::move(outcome.readBack);
-    });
-    if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
-        std::string text = outcome.jobErrors;
-        for (const auto& [url, message] : outcome.failures)
-            text += message;
-        throw ETError(text);
-    }
+    outcome.replacedFolderFiles = replacement.replacedFolderFiles();
+    return outcome;
 }
 
 std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const std::vector<TagStorage>& storages,

@@ -122,7 +122,10 @@ private:
     struct Job;
     struct Outcome;
 
-    void writeStorages(const std::vector<TagStorage>& storages);
+    Outcome writeStorages(const std::vector<TagStorage>& storages);
+    /// Writes again, each alone, the files whose new copy the tool could not write out (for want of room, mostly):
+    /// a batch keeps every file's original until it ends, so that its files need room for all their new copies.
+    void retryAlone(Outcome& outcome);
     std::vector<Command> makeCommands(const std::vector<TagStorage>& storages, Outcome& outcome) const;
     /// Fails the storages whose files the replacement refuses, and takes them out of the commands.
     static void leaveOutRefused(std::vector<Command>& commands, const ETFileReplacement& replacement, Outcome& outcome);
