@@ -17,4 +17,9 @@ bool FileTimes::applyTo(const std::filesystem::path& path) const {
     return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
+bool FileTimes::applyAccessTo(const std::filesystem::path& path) const {
+    const struct timespec times[2] = {accessed, {0, UTIME_OMIT}};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 } // namespace platform

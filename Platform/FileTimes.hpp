@@ -16,6 +16,9 @@ struct FileTimes {
     static std::optional<FileTimes> of(const std::filesystem::path& path);
     /// Sets the times on the file the path names; whether the file system took them.
     bool applyTo(const std::filesystem::path& path) const;
+    /// Sets the access time alone: a read of the file moves it (under "relatime", when it is older than the file's
+    /// last change, as it is once the times are given back).
+    bool applyAccessTo(const std::filesystem::path& path) const;
 };
 
 } // namespace platform

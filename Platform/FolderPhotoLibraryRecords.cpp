@@ -57,8 +57,10 @@ FolderPhotoLibraryRecords::Contents FolderPhotoLibraryRecords::read(const std::f
         for (const auto& [path, item] : json.at("items").items())
             contents.records.emplace(path, decode(item));
         return contents;
-    } catch (const nlohmann::json::exception& failure) {
-        return {{}, std::string("it is no library file: ") + failure.what()};
+    } catch (const nlohmann::json::parse_error& failure) {
+        return {{}, "it is cut short or is no JSON text, from byte " + std::to_string(failure.byte)};
+    } catch (const nlohmann::json::exception&) {
+        return {{}, "it holds no records of a photo library"};
     } catch (const std::exception& failure) {
         return {{}, failure.what()};
     }

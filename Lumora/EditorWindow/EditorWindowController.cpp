@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
@@ -259,8 +260,19 @@ void EditorWindowController::taskManagerDidRemoveTask(const platform::Notificati
         return;
     }
     readChangedFilesAgain(*task);
+    // Files another program changed after this window read them are asked about once the errors are read.
+    std::vector<std::shared_ptr<TagEditor>> changed;
+    if (const auto save = std::dynamic_pointer_cast<SaveTagEditorsTask>(task))
+        for (const auto& editor : save->changedSinceRead())
+            if (std::any_of(metadataFileList_->files().begin(), metadataFileList_->files().end(),
+                            [&](const auto& file) { return file->editor() == editor; }))
+                changed.push_back(editor);
     // The failed overlay only stands in for the error alert: shown together, one covered the other.
-    const bool alerted = showTaskErrors(task->errors(), task->summary());
+    const bool alerted = showTaskErrors(task->errors(), task->summary(),
+                                        [weak = std::weak_ptr<EditorWindowController>(self()), changed] {
+                                            if (const auto controller = weak.lock(); controller && !changed.empty())
+                                                controller->askAboutFilesChangedSinceRead(changed);
+                                        });
     if (!std::dynamic_pointer_cast<EditionTask>(task)) {
         if (task->errors().empty() || (!alerted && TaskNotice::areAllNotices(task->errors())))
             showTasksDoneOverlay();

@@ -210,7 +210,9 @@ public:
     void showTagAddedOverlay();
     /// The alert listing a finished task's errors, when there are some and the user wants them shown, headed by the
     /// task's summary when it has one (an information where they are all notices); gives whether it is shown.
-    bool showTaskErrors(const std::vector<std::exception_ptr>& errors, const std::string& summary = {});
+    /// `then` runs once it is closed (at once when none is shown).
+    bool showTaskErrors(const std::vector<std::exception_ptr>& errors, const std::string& summary = {},
+                        std::function<void()> then = {});
     /// The message naming the files an import left out because this build does not open their type, when there
     /// are some; `then` runs once it is answered (at once without files).
     void showUnopenedFiles(const std::vector<std::filesystem::path>& urls, std::function<void()> then);
@@ -307,6 +309,9 @@ public:
     /// The section supports metadata editing and some file is edited.
     bool hasEditedFiles() const;
     void showCannotSaveWhileEditing();
+    /// For the listed editors a save left unsaved because another program changed their file after they read it:
+    /// asks whether to save the edits over the file as it is now, or to read the file again without them.
+    void askAboutFilesChangedSinceRead(const std::vector<std::shared_ptr<TagEditor>>& editors);
     void confirmReplacingPhotos(std::function<void(bool)> completion);
     void confirmPhotosAssets(const std::vector<std::shared_ptr<TagEditor>>& editors,
                              std::function<void(bool)> completion);

@@ -43,11 +43,14 @@ void EditorWindowController::showTagAddedOverlay() {
     showMessageOverlay("tag", "MessageOverlayTagAdded");
 }
 
-bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr>& errors, const std::string& summary) {
-    if (!mainWindow_ || errors.empty())
+bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr>& errors, const std::string& summary,
+                                            std::function<void()> then) {
+    if (!mainWindow_ || errors.empty() ||
+        UserDefaultsKeys::editionUserErrorAlert().read() == ErrorAlertEditionUserChoice::ignore) {
+        if (then)
+            then();
         return false;
-    if (UserDefaultsKeys::editionUserErrorAlert().read() == ErrorAlertEditionUserChoice::ignore)
-        return false;
+    }
     // Every error on a line of its own, each naming its file as it is: the user looks for these files. The heading
     // counts the lines listed.
     const auto listed = taskErrorLines(errors);
@@ -74,7 +77,10 @@ bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
     }
     alert->addButton(TL("TaskErrorAlertOKButton"));
     alert->setAccessoryView(detail);
-    alert->safeBeginSheetModal(mainWindow_);
+    alert->safeBeginSheetModal(mainWindow_, [then = std::move(then)](int) {
+        if (then)
+            then();
+    });
     return true;
 }
 

@@ -1,4 +1,6 @@
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
@@ -6,6 +8,7 @@
 #include "Lumora/Shared/Question.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
+#include "Platform/FileVersion.hpp"
 
 #include <QMainWindow>
 
@@ -88,6 +91,34 @@ bool EditorWindowController::hasEditedFiles() const {
 void EditorWindowController::showCannotSaveWhileEditing() {
     showWindowAlert(Alert::Style::warning, TL("CannotSaveWhileEditingMessageText"),
                     TL("CannotSaveWhileEditingInformativeText"), TL("CannotSaveWhileEditingOKButton"));
+}
+
+void EditorWindowController::askAboutFilesChangedSinceRead(const std::vector<std::shared_ptr<TagEditor>>& editors) {
+    if (editors.empty())
+        return;
+    const bool one = editors.size() == 1;
+    const auto name = editors.front()->source().url().filename().string();
+    askQuestion(
+        one ? TL("FileChangedSinceReadMessageText", name) : TL("FilesChangedSinceReadMessageText", editors.size()),
+        one ? TL("FileChangedSinceReadInformativeText") : TL("FilesChangedSinceReadInformativeText"),
+        TL("FileChangedSinceReadSaveButton"),
+        one ? TL("FileChangedSinceReadReadAgainButton") : TL("FilesChangedSinceReadReadAgainButton"),
+        [weak = std::weak_ptr<EditorWindowController>(self()), editors](bool saveAnyway) {
+            const auto controller = weak.lock();
+            if (!controller)
+                return;
+            if (saveAnyway) {
+                // The edits go over the file as it is now.
+                for (const auto& editor : editors)
+                    editor->setFileVersion(platform::FileVersion::of(editor->source().url()));
+                controller->saveFiles(editors);
+                return;
+            }
+            TaskManager::shared().addTask(std::make_shared<EditionTask>(
+                std::nullopt, [editors] { restoreValues(editors, TagStream::allCases()); }));
+            controller->readFilesAgain(editors);
+        },
+        mainWindow_);
 }
 
 void EditorWindowController::confirmReplacingPhotos(std::function<void(bool)> completion) {

@@ -13,6 +13,8 @@
 namespace {
 
 const QSize lowQualitySize(PhotoCollectionViewCell::lowQualitySide, PhotoCollectionViewCell::lowQualitySide);
+// Dark enough to show the white badges on a white picture or type icon.
+const QColor badgeRim(0, 0, 0, 150);
 
 } // namespace
 
@@ -43,12 +45,12 @@ void PhotoCollectionViewItem::stopCaching(const PhotoImageManager::Assets& asset
 }
 
 const QImage& PhotoCollectionViewItem::favoriteImage() {
-    static const QImage image = symbolSilhouette("heart.fill", badgeSide, Qt::white);
+    static const QImage image = outlinedSymbolSilhouette("heart.fill", badgeSide, Qt::white, badgeRim);
     return image;
 }
 
 const QImage& PhotoCollectionViewItem::mapPinImage() {
-    static const QImage image = symbolSilhouette("mappin.and.ellipse", badgeSide, Qt::white);
+    static const QImage image = outlinedSymbolSilhouette("mappin.and.ellipse", badgeSide, Qt::white, badgeRim);
     return image;
 }
 

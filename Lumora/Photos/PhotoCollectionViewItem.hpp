@@ -46,7 +46,8 @@ public:
     static void startCaching(const PhotoImageManager::Assets& assets);
     static void stopCaching(const PhotoImageManager::Assets& assets);
 
-    /// "heart.fill" and "mappin.and.ellipse" as white silhouettes `badgeSide` square; null without the symbol.
+    /// "heart.fill" and "mappin.and.ellipse" as white silhouettes in a dark rim, `badgeSide` square; null without the
+    /// symbol.
     static const QImage& favoriteImage();
     static const QImage& mapPinImage();
 

@@ -13,6 +13,22 @@ std::filesystem::path& symbolImageFolder() {
 
 } // namespace
 
+QImage outlinedSymbolSilhouette(const std::string& name, int side, const QColor& colour, const QColor& rim) {
+    constexpr int rimWidth = 1;
+    const QImage shape = symbolSilhouette(name, side - 2 * rimWidth, colour);
+    const QImage edge = symbolSilhouette(name, side - 2 * rimWidth, rim);
+    if (shape.isNull() || edge.isNull())
+        return {};
+    QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    for (int dx = -rimWidth; dx <= rimWidth; ++dx)
+        for (int dy = -rimWidth; dy <= rimWidth; ++dy)
+            painter.drawImage(rimWidth + dx, rimWidth + dy, edge);
+    painter.drawImage(rimWidth, rimWidth, shape);
+    return drawn;
+}
+
 void setSymbolImageFolder(std::filesystem::path folder) {
     symbolImageFolder() = std::move(folder);
 }

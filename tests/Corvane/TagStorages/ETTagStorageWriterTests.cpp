@@ -906,6 +906,33 @@ TEST(ETTagStorageWriter, ASaveKeepsModeAttributesDateAndLinks) {
     EXPECT_EQ(back.modifyDate->unixTime(), 1600000000);
 }
 
+// The read-back after the save reads the new copy, whose times were given back: under "relatime" that read would
+// set its access time to now (the time given back is older than the copy's change); the save gives it back again.
+TEST(ETTagStorageWriter, ASaveCheckedByReadingKeepsTheAccessTime) {
+    testsupport::TempDir dir;
+    const auto file = storagetest::richJpeg(dir, "photo.jpg");
+    const auto then = std::chrono::system_clock::now() - std::chrono::hours(1000);
+    const struct timespec times[2] = {{std::chrono::system_clock::to_time_t(then), 123456789},
+                                      {std::chrono::system_clock::to_time_t(then) + 60, 987654321}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    auto storage = readOne(file);
+    // The read moved the access time too: it is set again, as it is when the save starts.
+    const struct timespec accessOnly[2] = {times[0], {0, UTIME_OMIT}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), accessOnly, 0), 0);
+    storage.setValue("checked", artist);
+    ETTagStorageWriter::Settings settings({storage});
+    settings.checksWrittenValues = true;
+    ETTagStorageWriter writer(std::move(settings));
+    writer.write();
+    ASSERT_EQ(writer.savedURLs().size(), 1u);
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_atim.tv_sec, times[0].tv_sec);
+    EXPECT_EQ(status.st_atim.tv_nsec, times[0].tv_nsec);
+    EXPECT_EQ(status.st_mtim.tv_sec, times[1].tv_sec);
+    EXPECT_EQ(status.st_mtim.tv_nsec, times[1].tv_nsec);
+}
+
 TEST(ETTagStorageWriter, AFolderSaveKeepsTheLinksAndAttributesOfItsFiles) {
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir / "folder");
@@ -1060,6 +1087,41 @@ TEST(ETTagStorageWriter, AFileThatFailsForRoomIsWrittenAgainAlone) {
         EXPECT_EQ(warnings, 0) << file;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(*folder), std::filesystem::directory_iterator()), 3);
+}
+
+// Another program writes the file after its storage read it, moving its date or keeping it (ExifTool's -P): the save
+// leaves the file as that program made it and names it; once the storage takes the file as it is now, the edits go
+// over it.
+TEST(ETTagStorageWriter, AFileAnotherProgramChangedSinceItWasReadIsLeftAndNamed) {
+    for (const bool keepsDate : {false, true}) {
+        SCOPED_TRACE(keepsDate ? "date kept" : "date moved");
+        testsupport::TempDir dir;
+        const auto file = storagetest::richJpeg(dir, "photo.jpg");
+        auto storage = readOne(file);
+        ASSERT_TRUE(storage.fileVersion());
+        storage.setValue("pending", TagName("XMP", "Description"));
+        std::vector<std::string> outside{"-q", "-overwrite_original", "-XMP-dc:Title=outside", file.string()};
+        if (keepsDate)
+            outside.insert(outside.begin(), "-P");
+        testsupport::exiftool(outside);
+        const auto bytes = testsupport::readFile(file);
+
+        ETTagStorageWriter writer{ETTagStorageWriter::Settings({storage})};
+        EXPECT_THROW(writer.write(), ETError);
+        EXPECT_EQ(writer.changedSinceRead(), std::vector<std::filesystem::path>{file});
+        ASSERT_TRUE(writer.fileErrors().contains(file));
+        EXPECT_EQ(writer.fileErrors().at(file),
+                  "Error: Not written, another program changed the file after it was read; save it again to write the "
+                  "edits over the file as it is now, or read it again - " +
+                      file.string() + "\n");
+        EXPECT_EQ(testsupport::readFile(file), bytes);
+
+        storage.setFileVersion(platform::FileVersion::of(file));
+        ETTagStorageWriter again{ETTagStorageWriter::Settings({storage})};
+        EXPECT_NO_THROW(again.write());
+        EXPECT_EQ(toolValue(file, "XMP-dc:Description"), "pending\n");
+        EXPECT_EQ(toolValue(file, "XMP-dc:Title"), "outside\n");
+    }
 }
 
 TEST(ETTagStorageWriter, MessagesGoToTheFileTheyNameEvenWithADashInItsName) {

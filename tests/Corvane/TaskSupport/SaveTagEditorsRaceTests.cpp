@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Platform/BitmapImage.hpp"
+#include "Platform/FileVersion.hpp"
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
@@ -189,4 +190,29 @@ TEST(SaveTagEditorsTaskRaces, ASecondSaveOfThePhotoWhileTheFirstWritesItIsRefuse
         EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "first\n");
         return true;
     });
+}
+
+// Another program changed the photo after the window read it: the save names it and leaves it; a window that takes
+// the file as it is now saves its edit over it, and the next edit after that saves without a word.
+TEST(SaveTagEditorsTaskRaces, APhotoAnotherProgramChangedSinceTheWindowReadItIsNamedAndKeptUntilTheUserChooses) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("photos/photo.jpg", tasktest::largeJpeg(4));
+    const auto editor = describedEditor(file, "pending");
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP-dc:Title=outside", file.string()});
+
+    const auto task = tasktest::performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({editor}));
+    EXPECT_TRUE(tasktest::holds(tasktest::errorTexts(*task), "another program changed the file after it was read"));
+    EXPECT_EQ(task->changedSinceRead(), std::vector<std::shared_ptr<TagEditor>>{editor});
+    EXPECT_TRUE(editor->isEdited());
+    EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "");
+
+    editor->setFileVersion(platform::FileVersion::of(file));
+    EXPECT_EQ(tasktest::save({editor}), tasktest::Strings{});
+    EXPECT_FALSE(editor->isEdited());
+    EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "pending\n");
+    EXPECT_EQ(printedValue(file, "XMP-dc:Title"), "outside\n");
+    editor->setValue("later", xmpDescription);
+    EXPECT_EQ(tasktest::save({editor}), tasktest::Strings{});
+    EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "later\n");
+    expectWhole(file);
 }

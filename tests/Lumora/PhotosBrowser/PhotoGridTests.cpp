@@ -114,6 +114,24 @@ TEST_F(PhotoGrid, BadgesAreWhiteSymbolsAtTheTopCornersOfThePictureForFavouritesA
     testsupport::Screenshot::write(grid, "photos-grid-badges");
 }
 
+// On a white picture (or a type icon, mostly white) the white badges keep a dark rim that shows them.
+TEST_F(PhotoGrid, BadgesStandOutOnAWhitePicture) {
+    source->answerAutomatically(QColor(Qt::white));
+    fill({{true, true}});
+    const QImage drawn = settle();
+    const QRectF area = rect(0);
+    for (const auto& badge : {item->favoriteRect(area, index(0)), item->mapPinRect(area, index(0))}) {
+        ASSERT_TRUE(badge);
+        const QRect pixels = badge->toAlignedRect().intersected(drawn.rect());
+        int dark = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                dark += drawn.pixelColor(x, y).lightness() < 170 ? 1 : 0;
+        EXPECT_GT(static_cast<double>(dark) / (pixels.width() * pixels.height()), 0.1);
+    }
+    testsupport::Screenshot::write(grid, "photos-grid-badges-on-white");
+}
+
 TEST_F(PhotoGrid, ASelectedItemHasItsBorderAndADeselectedOneNone) {
     fill({{}, {}});
     settle();

@@ -345,6 +345,14 @@ void ETFileReplacement::restoreLink(const std::filesystem::path& path, const Ent
     std::filesystem::create_symlink(*entry.linkText, path, ignored);
 }
 
+void ETFileReplacement::restoreAccessTimes() const {
+    for (const auto& path : replaced_) {
+        const auto& entry = entries_.at(path);
+        if (entry.times)
+            entry.times->applyAccessTo(entry.linkText ? entry.linkTarget : path);
+    }
+}
+
 bool ETFileReplacement::wasReplaced(const std::filesystem::path& toolURL) const {
     return replaced_.contains(normalAbsolute(toolURL));
 }

@@ -73,6 +73,8 @@ public:
     /// tool dropped from the files it replaced.
     void restore();
 
+    /// After the replaced files were read again: gives each its access time back, which the read moved.
+    void restoreAccessTimes() const;
     /// Whether the job replaced the file at the path given to the tool; known once restored.
     bool wasReplaced(const std::filesystem::path& toolURL) const;
     /// The files the job may change, as the tool names them: each file target and each file of a folder target.

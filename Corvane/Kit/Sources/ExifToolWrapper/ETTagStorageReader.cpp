@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -153,14 +154,21 @@ TagStorageReader::Storages ETTagStorageReader::readStorages() {
         settings_.onProgressHandler(*this);
     Storages result;
     std::vector<TagStorageSource> files;
+    // Taken before the read: a file changed while it is read counts as changed since.
+    std::map<std::filesystem::path, std::optional<platform::FileVersion>> versions;
     for (const auto& source : settings_.sources) {
-        if (source.isFolder())
+        if (source.isFolder()) {
             result.insert_or_assign(source.url(), TagStorage(source));
-        else
-            files.push_back(source);
+            continue;
+        }
+        files.push_back(source);
+        versions.emplace(source.url(), platform::FileVersion::of(source.url()));
     }
-    for (auto& [url, storage] : readFiles(files))
+    for (auto& [url, storage] : readFiles(files)) {
+        if (const auto version = versions.find(url); version != versions.end())
+            storage.setFileVersion(version->second);
         result.insert_or_assign(url, std::move(storage));
+    }
     if (settings_.onProgressHandler)
         settings_.onProgressHandler(*this);
     if (settings_.onEndHandler)

@@ -231,6 +231,13 @@ bool isRecordVersion(const TagName& name) {
            name == TagItems::itemIPTCNewsPhotoVersion().name;
 }
 
+/// Whether another program changed the storage's file since the storage read it: its file version is another. A
+/// Photos item's working copy is made for the save.
+bool isChangedSinceRead(const TagStorage& storage, const ETFileReplacement& replacement) {
+    return !storage.isFolder() && !storage.isAsset() && storage.fileVersion() &&
+           platform::FileVersion::of(replacement.fileURL(storage)) != storage.fileVersion();
+}
+
 /// A value for a message, in quotes, its first 40 bytes when it is longer (never cutting a character).
 std::string quotedExcerpt(const std::string& text) {
     constexpr size_t longest = 40;
@@ -348,6 +355,7 @@ struct ETTagStorageWriter::Outcome {
     std::map<std::filesystem::path, std::vector<TagName>> unheld;
     /// The files that hold their values, as read back.
     std::map<std::filesystem::path, TagStorage> readBack;
+    std::vector<std::filesystem::path> changedSinceRead;
     std::vector<std::filesystem::path> replacedFolderFiles;
 
     /// A Photos item's message names its file in the library, not the working copy the tool was given.
@@ -378,6 +386,10 @@ bool ETTagStorageWriter::toolStopped() const {
     return atomic_.read([&] { return nonAtomicStopped_; });
 }
 
+std::vector<std::filesystem::path> ETTagStorageWriter::changedSinceRead() const {
+    return atomic_.read([&] { return nonAtomicChangedSinceRead_; });
+}
+
 std::map<std::filesystem::path, std::vector<TagName>> ETTagStorageWriter::unheldValues() const {
     return atomic_.read([&] { return nonAtomicUnheld_; });
 }
@@ -397,6 +409,7 @@ void ETTagStorageWriter::write() {
         nonAtomicSaved_.clear();
         nonAtomicReplacedFolderFiles_.clear();
         nonAtomicStopped_ = false;
+        nonAtomicChangedSinceRead_.clear();
         nonAtomicUnheld_.clear();
         nonAtomicReadBack_.clear();
     });
@@ -411,6 +424,7 @@ void ETTagStorageWriter::write() {
         nonAtomicSaved_ = outcome.saved;
         nonAtomicReplacedFolderFiles_ = outcome.replacedFolderFiles;
         nonAtomicStopped_ = outcome.stopped;
+        nonAtomicChangedSinceRead_ = outcome.changedSinceRead;
         nonAtomicUnheld_ = outcome.unheld;
         nonAtomicReadBack_ = std::move(outcome.readBack);
     });
@@ -636,6 +650,8 @@ ETTagStorageWriter::Outcome ETTagStorageWriter::writeStorages(const std::vector<
                 }
     }
     writeFileResources(storages, replacement, originals, outcome);
+    // The read-back read the new copies: they are given their access times again.
+    replacement.restoreAccessTimes();
     outcome.replacedFolderFiles = replacement.replacedFolderFiles();
     return outcome;
 }
@@ -686,12 +702,22 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
 void ETTagStorageWriter::leaveOutRefused(std::vector<Command>& commands, const ETFileReplacement& replacement,
                                          Outcome& outcome) {
     for (auto& command : commands)
-        for (size_t index = command.storages.size(); index-- > 0;)
-            if (const auto refused = replacement.refusal(*command.storages[index])) {
-                outcome.fail(*command.storages[index], *refused);
+        for (size_t index = command.storages.size(); index-- > 0;) {
+            const auto& storage = *command.storages[index];
+            auto refused = replacement.refusal(storage);
+            // Checked once the file is ours: no save of ours changes it after this.
+            if (!refused && isChangedSinceRead(storage, replacement)) {
+                refused = "Error: Not written, another program changed the file after it was read; save it again to "
+                          "write the edits over the file as it is now, or read it again - " +
+                          replacement.fileURL(storage).string() + "\n";
+                outcome.changedSinceRead.push_back(storage.source().url());
+            }
+            if (refused) {
+                outcome.fail(storage, *refused);
                 command.storages.erase(command.storages.begin() + static_cast<std::ptrdiff_t>(index));
                 command.objects.erase(command.objects.begin() + static_cast<std::ptrdiff_t>(index));
             }
+        }
     std::erase_if(commands, [](const Command& command) { return command.storages.empty(); });
 }
 

@@ -94,6 +94,9 @@ public:
     std::vector<std::filesystem::path> savedURLs() const;
     /// Whether the tool of the last write ended before it had finished every file.
     bool toolStopped() const;
+    /// The source locations of the last write left as they were because another program changed their file after
+    /// their storage read it (its file version is another); each is also in `fileErrors()`.
+    std::vector<std::filesystem::path> changedSinceRead() const;
     /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
     /// was read back, held as other numbers than those given, or held as another moment (a date the tool wrote in
     /// its own form).
@@ -127,7 +130,8 @@ private:
     /// a batch keeps every file's original until it ends, so that its files need room for all their new copies.
     void retryAlone(Outcome& outcome);
     std::vector<Command> makeCommands(const std::vector<TagStorage>& storages, Outcome& outcome) const;
-    /// Fails the storages whose files the replacement refuses, and takes them out of the commands.
+    /// Fails the storages whose files the replacement refuses, or another program changed since their storage read
+    /// them, and takes them out of the commands.
     static void leaveOutRefused(std::vector<Command>& commands, const ETFileReplacement& replacement, Outcome& outcome);
     /// The jobs that run the commands: one, or the shares of the files' commands and then one of the folders'.
     std::vector<Job> makeJobs(std::vector<Command> commands, const ETFileReplacement& replacement) const;
@@ -151,6 +155,7 @@ private:
     std::vector<std::filesystem::path> nonAtomicSaved_;
     std::vector<std::filesystem::path> nonAtomicReplacedFolderFiles_;
     bool nonAtomicStopped_ = false;
+    std::vector<std::filesystem::path> nonAtomicChangedSinceRead_;
     std::map<std::filesystem::path, std::vector<TagName>> nonAtomicUnheld_;
     std::map<std::filesystem::path, TagStorage> nonAtomicReadBack_;
 };

@@ -148,6 +148,10 @@ void TagEditor::reloadValues(const TagStorage& storage) {
     editNames([&](TagStorage& own) { return own.reloadValues(storage); });
 }
 
+void TagEditor::setFileVersion(std::optional<platform::FileVersion> version) {
+    write([&](TagStorage& storage) { storage.setFileVersion(version); });
+}
+
 void TagEditor::cleanStorage(const std::vector<TagStream>& streams) {
     editNames([&](TagStorage& storage) { return storage.cleanStorage(streams); });
 }

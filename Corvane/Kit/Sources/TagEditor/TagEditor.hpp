@@ -70,8 +70,10 @@ public:
     TagStorage flushChanges();
     /// Folds the written values of a snapshot that was saved into the original ones; edits made since stay pending.
     void flushChanges(const TagStorage::Values& saved);
-    /// Takes over the other storage's original streams and values; the edits stay.
+    /// Takes over the other storage's original streams, values and file version; the edits stay.
     void reloadValues(const TagStorage& storage);
+    /// The version of the file the values now stand for (after a save, or when the user takes the file as it is).
+    void setFileVersion(std::optional<platform::FileVersion> version);
     /// Drops every value of the streams.
     void cleanStorage(const std::vector<TagStream>& streams);
 

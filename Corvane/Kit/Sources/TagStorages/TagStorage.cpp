@@ -64,6 +64,9 @@ TagStorage::TagStorage(TagStorageSource source)
     , temporaryURL_(freshTemporaryURL(source_)) {}
 
 void TagStorage::setSource(TagStorageSource source) {
+    // The version was that of the other file.
+    if (source.url() != source_.url())
+        fileVersion_.reset();
     source_ = std::move(source);
     mediaType_ = mediaTypeOf(source_);
 }
@@ -462,6 +465,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     originalGroups_ = storage.originalGroups_;
     otherGroupValues_ = storage.otherGroupValues_;
     groupHoldings_ = storage.groupHoldings_;
+    fileVersion_ = storage.fileVersion_;
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagAccess.hpp"
+#include "Platform/FileVersion.hpp"
 #include "Tagwright/Kit/ExifTool/ETPathFilter.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 #include "Tagwright/Kit/TagItems/TagName.hpp"
@@ -48,6 +49,7 @@ public:
 
     const TagStorageSource& source() const& { return source_; }
     TagStorageSource source() && { return std::move(source_); }
+    /// Another source: the file version goes with a file of another location.
     void setSource(TagStorageSource source);
     /// The working copy of the source: a path in the private temporary folder, with the source's extension, where
     /// no file is yet.
@@ -117,6 +119,9 @@ public:
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
+    /// The version of the file its values were read from (or last saved to); none when not known.
+    const std::optional<platform::FileVersion>& fileVersion() const& { return fileVersion_; }
+    void setFileVersion(std::optional<platform::FileVersion> version) { fileVersion_ = version; }
     /// The row of the source's extension; the folder row for a folder; none for an extension no row has. Found
     /// once per source: every access rule reads it.
     const std::optional<MediaType>& mediaType() const& { return mediaType_; }
@@ -164,7 +169,8 @@ public:
     void unsafeSetValues(const TagStorage& storage);
     /// Removes the original and written values of the streams; returns the names removed.
     std::vector<TagName> cleanStorage(const std::vector<TagStream>& streams);
-    /// Takes the other storage's original streams and values, keeping the edits; returns the old names, then the new.
+    /// Takes the other storage's original streams, values and file version, keeping the edits; returns the old names,
+    /// then the new.
     std::vector<TagName> reloadValues(const TagStorage& storage);
     /// Folds the written values into the original ones (a cleared one removes the value); returns their names.
     std::vector<TagName> flushChanges();
@@ -195,4 +201,5 @@ private:
     std::map<std::string, std::set<TagName>> groupHoldings_;
     std::map<TagName, GroupValues> otherGroupValues_;
     std::map<TagName, GroupValues> sourceGroups_;
+    std::optional<platform::FileVersion> fileVersion_;
 };

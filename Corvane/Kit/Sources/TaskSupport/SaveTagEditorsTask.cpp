@@ -26,6 +26,10 @@ std::string SaveTagEditorsTask::title() const {
     return TL("SaveTagEditorsTask");
 }
 
+std::vector<std::shared_ptr<TagEditor>> SaveTagEditorsTask::changedSinceRead() const {
+    return atomic().read([&] { return nonAtomicChangedSinceRead_; });
+}
+
 void SaveTagEditorsTask::internProcess() {
     std::vector<std::shared_ptr<TagEditor>> toolEditors;
     std::vector<std::shared_ptr<TagEditor>> imageEditors;
@@ -85,8 +89,10 @@ void SaveTagEditorsTask::flushSaved(const std::vector<Snapshot>& saved,
         const auto& editor = saved[index].editor;
         editor->flushChanges(saved[index].storage.writtenValues());
         const auto found = readBack.find(saved[index].storage.source().url());
-        if (found == readBack.end())
+        if (found == readBack.end()) {
+            editor->setFileVersion(platform::FileVersion::of(editor->source().url()));
             return;
+        }
         // The file's names and dates are the editor's: the read came before the save set the dates.
         auto fresh = found->second;
         const auto& file = TagStream::streamFile();
@@ -97,6 +103,7 @@ void SaveTagEditorsTask::flushSaved(const std::vector<Snapshot>& saved,
             if (name.stream == file)
                 fresh.setOriginalValue(text, name);
         editor->reloadValues(fresh);
+        editor->setFileVersion(platform::FileVersion::of(editor->source().url()));
     });
 }
 
@@ -132,6 +139,10 @@ void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagE
     // Only the files the writer confirmed count as written; the others keep their edits pending.
     const auto saved = writer.savedURLs();
     const auto readBack = writer.readBackStorages();
+    const auto changed = writer.changedSinceRead();
+    for (const auto& snapshot : taken)
+        if (std::find(changed.begin(), changed.end(), snapshot.storage.source().url()) != changed.end())
+            atomic().write([&] { nonAtomicChangedSinceRead_.push_back(snapshot.editor); });
     std::vector<Snapshot> written;
     for (const auto& snapshot : taken) {
         const auto url = snapshot.storage.source().url();

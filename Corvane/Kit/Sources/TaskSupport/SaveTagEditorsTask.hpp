@@ -47,6 +47,9 @@ public:
 
     bool isProgressIndeterminate() const override { return false; }
     std::string title() const override;
+    /// The editors left unsaved because another program changed their file after they read it; their errors say
+    /// so. Known once the task has ended.
+    std::vector<std::shared_ptr<TagEditor>> changedSinceRead() const;
 
 protected:
     void internProcess() override;
@@ -60,7 +63,8 @@ private:
 
     static std::vector<Snapshot> snapshots(const std::vector<std::shared_ptr<TagEditor>>& editors);
     /// Folds the saved values of the snapshots into their editors, inside one edition session; an editor whose file
-    /// was read back after the write then holds what the read found (but its File stream, which the save set).
+    /// was read back after the write then holds what the read found (but its File stream, which the save set). Each
+    /// editor then stands for its file's version as the save left it.
     static void flushSaved(const std::vector<Snapshot>& saved,
                            const std::map<std::filesystem::path, TagStorage>& readBack = {});
 
@@ -71,6 +75,7 @@ private:
     const Settings settings_;
     std::unordered_set<const TagEditor*> nonAtomicUnwritten_;
     std::vector<Snapshot> nonAtomicWrittenImages_;
+    std::vector<std::shared_ptr<TagEditor>> nonAtomicChangedSinceRead_;
     /// The Photos items the tool wrote, saved once the library takes their new versions, and their read-backs.
     std::vector<Snapshot> nonAtomicWrittenItems_;
     std::map<std::filesystem::path, TagStorage> nonAtomicItemsReadBack_;
