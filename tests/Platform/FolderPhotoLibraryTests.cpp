@@ -525,6 +525,13 @@ TEST(FolderPhotoLibrary, AChangeThatCannotBeWholeLeavesFilesAndRecordsAsTheyWere
         std::function<bool(const TempDir&, std::unique_ptr<testsupport::ImmutableFlag>&)> make;
         std::string message;
     };
+    const auto folderAt = [](std::string name) {
+        return [name](const TempDir& dir, auto&) {
+            std::filesystem::remove(dir / name);
+            dir.write(name + "/inside.txt", "a folder now");
+            return true;
+        };
+    };
     const std::vector<Obstacle> obstacles = {
         {"an immutable second item",
          [](const TempDir& dir, std::unique_ptr<testsupport::ImmutableFlag>& flag) {
@@ -532,19 +539,9 @@ TEST(FolderPhotoLibrary, AChangeThatCannotBeWholeLeavesFilesAndRecordsAsTheyWere
              return flag->isSet();
          },
          "The item could not be replaced in the photo library: "},
-        {"a folder in the second item's place",
-         [](const TempDir& dir, auto&) {
-             std::filesystem::remove(dir / "Library/b.jpg");
-             dir.write("Library/b.jpg/inside.txt", "a folder now");
-             return true;
-         },
+        {"a folder in the second item's place", folderAt("Library/b.jpg"),
          "The item could not be replaced in the photo library: "},
-        {"a folder in the records' place",
-         [](const TempDir& dir, auto&) {
-             std::filesystem::remove(dir / "Library/.lumora-library.json");
-             dir.write("Library/.lumora-library.json/inside.txt", "a folder now");
-             return true;
-         },
+        {"a folder in the records' place", folderAt("Library/.lumora-library.json"),
          "The photo library's records could not be written: "},
     };
     for (const auto& obstacle : obstacles) {

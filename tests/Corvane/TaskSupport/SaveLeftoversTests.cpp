@@ -61,6 +61,52 @@ void editAndSave(const std::shared_ptr<TagEditor>& editor, EngineOption engines)
     EXPECT_EQ(tasktest::errorTexts(*saved), Strings{});
 }
 
+/// A save stopped by a crash: a child process makes the state of a save between its start and its end and, while it
+/// holds it, calls `holdHere`, which waits; the test kills it as a crash would. It goes with the test, also when a
+/// check stops it early.
+class CrashedSave {
+public:
+    using HoldHere = std::function<void()>;
+
+    explicit CrashedSave(const std::function<void(const HoldHere& holdHere)>& state) {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            close(ready[0]);
+            state([&] {
+                (void)!write(ready[1], "x", 1);
+                pause();
+            });
+            _exit(0);
+        }
+        close(ready[1]);
+        char byte = 0;
+        made_ = child_ > 0 && read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    ~CrashedSave() { crash(); }
+    CrashedSave(const CrashedSave&) = delete;
+    CrashedSave& operator=(const CrashedSave&) = delete;
+
+    /// Whether the child made the state and waits.
+    bool isRunning() const { return made_ && child_ > 0; }
+    /// Kills the child; whether it died of the kill.
+    bool crash() {
+        if (child_ <= 0 || kill(child_, SIGKILL) != 0)
+            return false;
+        int status = 0;
+        const bool died = waitpid(child_, &status, 0) == child_ && WIFSIGNALED(status);
+        child_ = 0;
+        return died;
+    }
+
+private:
+    pid_t child_ = -1;
+    bool made_ = false;
+};
+
 } // namespace
 
 // A save of either engine, or an open, of a file of the folder removes the leftovers of our saves that nobody
@@ -131,32 +177,14 @@ TEST(SaveLeftovers, WhatAKilledSaveLeftGoesWithTheNextSave) {
     const auto copied = testsupport::taggedTinyJpeg(dir, "copied.jpg", {"-EXIF:Artist=Bo"});
     const auto keptBytes = testsupport::readFile(kept);
     const auto copiedBytes = testsupport::readFile(copied);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The state of a save between its start and its end, then a wait for the kill.
-        close(ready[0]);
+    // The state of a save between its start and its end.
+    CrashedSave save([&](const CrashedSave::HoldHere& holdHere) {
         const ETOriginalFiles originals({kept});
         platform::ReplacementFile copy(copied, CGTagStorageWriter::temporaryKind, 0644);
         copy.write("half a picture");
-        (void)!write(ready[1], "x", 1);
-        pause();
-        _exit(0);
-    }
-    close(ready[1]);
-    // The child goes with the test, also when a check stops it early.
-    struct Reaper {
-        pid_t child;
-        ~Reaper() {
-            if (child > 0 && kill(child, SIGKILL) == 0)
-                waitpid(child, nullptr, 0);
-        }
-    } reaper{child};
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
+        holdHere();
+    });
+    ASSERT_TRUE(save.isRunning());
     const auto leftovers = [&] {
         Strings names;
         for (const auto& name : entriesOf(dir.path()))
@@ -168,11 +196,7 @@ TEST(SaveLeftovers, WhatAKilledSaveLeftGoesWithTheNextSave) {
     EXPECT_EQ(SaveLeftovers::removeIn({dir.path()}), 0) << "a running save holds them";
     ASSERT_EQ(leftovers().size(), 2u);
 
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    reaper.child = 0;
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(save.crash());
     EXPECT_EQ(leftovers().size(), 2u);
 
     // An editor made without an open, which would remove them itself.
@@ -211,27 +235,16 @@ TEST(SaveLeftovers, AKilledSavesKeptOriginalGoesBackWhereThePhotoIsGone) {
         const auto photo = testsupport::taggedTinyJpeg(dir, "photo.jpg", {"-EXIF:Artist=Ann"});
         const auto other = testsupport::taggedTinyJpeg(dir, "other.jpg", {"-EXIF:Artist=Bo"});
         const auto photoBytes = testsupport::readFile(photo);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
+        CrashedSave save([&](const CrashedSave::HoldHere& holdHere) {
             const ETFileReplacement replacement({{photo}});
             const ETOriginalFiles originals({photo});
             std::filesystem::remove(photo);
             dir.write("photo.jpg_exiftool_tmp", "half a picture");
-            (void)!write(ready[1], "x", 1);
-            pause();
-            _exit(0);
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        close(ready[0]);
+            holdHere();
+        });
+        ASSERT_TRUE(save.isRunning());
         EXPECT_EQ(SaveLeftovers::removeIn({dir.path()}), 0) << "a running save holds them";
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        ASSERT_TRUE(save.crash());
         EXPECT_EQ(entriesOf(dir.path()),
                   (Strings{".photo.jpg.original-kept", ".photo.jpg.save-lock", "other.jpg", "photo.jpg_exiftool_tmp"}));
 
