@@ -511,6 +511,23 @@ TEST(ETTagStorageWriter, AFolderStorageWritesEveryMatchingFile) {
     EXPECT_EQ(toolValue(other, "EXIF:Copyright"), "old\n");
 }
 
+TEST(ETTagStorageWriter, AFolderSuffixWithALeadingDotNamesTheSameFilesToTheToolAndToTheFileSystem) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "folder");
+    const auto jpeg = storagetest::richJpeg(dir, "folder/photo.JPG");
+    const auto other = storagetest::richJpeg(dir, "folder/other.jpeg");
+
+    TagStorage folder(source(dir / "folder"));
+    folder.setFilePathFilter(ETPathFilter::suffix({".jpg"}));
+    folder.setValue("dotted", artist);
+    folder.setValue("red", TagName("File", "MDItemUserTags"));
+    ETTagStorageWriter(ETTagStorageWriter::Settings({folder})).write();
+    EXPECT_EQ(toolValue(jpeg, "EXIF:Artist"), "dotted\n");
+    EXPECT_EQ(readOne(jpeg).originalValue(TagName("File", "MDItemUserTags")), "red") << "the file tag as well";
+    EXPECT_EQ(toolValue(other, "EXIF:Artist"), "me\n");
+    EXPECT_EQ(readOne(other).originalValue(TagName("File", "MDItemUserTags")).value_or(""), "");
+}
+
 TEST(ETTagStorageWriter, ARefusedWriteIsReportedForItsFileOnly) {
     testsupport::TempDir dir;
     const auto good = storagetest::richJpeg(dir, "good.jpg");
