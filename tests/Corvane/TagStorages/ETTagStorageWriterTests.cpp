@@ -411,6 +411,22 @@ TEST(ETTagStorageWriter, AnIPTCTextThatReadsBackOtherwiseFailsItsFile) {
     EXPECT_EQ(testsupport::readFile(file), before);
 }
 
+TEST(ETTagStorageWriter, AListWhoseElementsReadBackIsSavedWhateverBlanksFollowItsCommas) {
+    testsupport::TempDir dir;
+    const auto file = testsupport::taggedTinyJpeg(dir, "contact.jpg", {"-IPTC:CodedCharacterSet=UTF8"});
+    auto storage = readOne(file);
+    ASSERT_TRUE(storage.setValue("Işıl Çağlayan, +90 212 555 01 01",
+                                 TagName("IPTC", "Contact")));
+    ETTagStorageWriter::Settings settings({storage});
+    settings.checksWrittenValues = true;
+    ETTagStorageWriter writer(settings);
+    EXPECT_NO_THROW(writer.write());
+    EXPECT_TRUE(writer.fileErrors().empty());
+    EXPECT_EQ(testsupport::runCommand({"exiftool", "-s3", "-sep", "|", "-IPTC:Contact", file.string()}).out,
+              "Işıl Çağlayan|+90 212 555 01 01\n")
+        << "two elements";
+}
+
 TEST(ETTagStorageWriter, TheFilesXMPToolkitTextStaysUnlessTheUserSetOne) {
     testsupport::TempDir dir;
     const auto made = dir.write("made.jpg", testsupport::tinyJpeg());
