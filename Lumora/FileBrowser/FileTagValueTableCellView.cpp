@@ -19,7 +19,7 @@ namespace {
 std::unique_ptr<icu::DateFormat> shortDateTimeFormatter(bool withTime) {
     std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
         icu::DateFormat::kShort, withTime ? icu::DateFormat::kShort : icu::DateFormat::kNone,
-                                                icu::Locale(platform::StringFormat::currentLocaleName().c_str())));
+        icu::Locale(platform::StringFormat::currentLocaleName().c_str())));
     if (format)
         format->adoptTimeZone(platform::TimeZone::current().release());
     return format;

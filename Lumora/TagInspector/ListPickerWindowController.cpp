@@ -76,8 +76,8 @@ void ListPickerWindowController<Engine>::addContent(QBoxLayout& searchRow, QVBox
     lists->setColumnStretch(0, 1);
     lists->setColumnStretch(2, 1);
     content.addLayout(lists, 1);
-    QObject::connect(availableTableView_->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     availableTableView_, weakAction(self, &ListPickerWindowController::availableSelectionDidChange));
+    QObject::connect(availableTableView_->selectionModel(), &QItemSelectionModel::selectionChanged, availableTableView_,
+                     weakAction(self, &ListPickerWindowController::availableSelectionDidChange));
     for (QTableView* table : {availableTableView_, chosenTableView_})
         QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
                          weakAction(self, &ListPickerWindowController::reloadComponents));

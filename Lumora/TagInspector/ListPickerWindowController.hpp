@@ -20,9 +20,10 @@ class QTableView;
 /// The base of the sheets in which the user composes a list of several tags or streams: on the left the entries a
 /// search finds, on the right the chosen ones in the user's order. Entries go right with Add, a double click or a
 /// drag (those already chosen are skipped), leave with Remove, and are reordered by dragging; a search never
-/// touches the chosen list, and keeps selected the entries it still shows. Apply ends 1 when the chosen list is not empty, or also when it is if `allowsEmptyList`;
-/// Cancel ends 0. Dragged rows travel under private types made once per run, and drops whose rows do not fit the
-/// current lists are refused. Arrow keys that reach the window move the available table's selection.
+/// touches the chosen list, and keeps selected the entries it still shows. Apply ends 1 when the chosen list is not
+/// empty, or also when it is if `allowsEmptyList`; Cancel ends 0. Dragged rows travel under private types made once per
+/// run, and drops whose rows do not fit the current lists are refused. Arrow keys that reach the window move the
+/// available table's selection.
 template <class Engine> class ListPickerWindowController : public SearchSheetWindowController {
 public:
     using Element = typename Engine::Element;

@@ -28,7 +28,8 @@ class QTableView;
 /// moved, dragged and renamed in place (sections), the set restored to the built-in one, imported from and exported
 /// to tag-set files. The sheet keeps no copy of the set: each edit is one operation of the shared TagSetManager,
 /// stored at once (a failure to store is not shown), and the tables show the manager's set anew on each of its
-/// did-edit notifications. A search keeps selected the found tags it still shows. It has one Close button, which ends it with 1.
+/// did-edit notifications. A search keeps selected the found tags it still shows. It has one Close button, which ends
+/// it with 1.
 class TagListOptionsWindowController : public WindowController {
 public:
     using Domain = TagSetManager::Domain;

@@ -415,8 +415,7 @@ TEST(ETTagStorageWriter, AListWhoseElementsReadBackIsSavedWhateverBlanksFollowIt
     testsupport::TempDir dir;
     const auto file = testsupport::taggedTinyJpeg(dir, "contact.jpg", {"-IPTC:CodedCharacterSet=UTF8"});
     auto storage = readOne(file);
-    ASSERT_TRUE(storage.setValue("Işıl Çağlayan, +90 212 555 01 01",
-                                 TagName("IPTC", "Contact")));
+    ASSERT_TRUE(storage.setValue("Işıl Çağlayan, +90 212 555 01 01", TagName("IPTC", "Contact")));
     ETTagStorageWriter::Settings settings({storage});
     settings.checksWrittenValues = true;
     ETTagStorageWriter writer(settings);

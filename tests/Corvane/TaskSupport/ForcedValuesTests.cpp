@@ -85,8 +85,8 @@ TEST(ForcedValues, ForceOverTheXMPAFileHoldsLeavesItsPacketAsItWas) {
 
     const auto rewritten = dir / "rewritten.jpg";
     std::filesystem::copy_file(file, rewritten);
-    testsupport::exiftool({"-q", "-q", "-m", "-overwrite_original", "-XMP-x:XMPToolkit=XMP Core 4.4.0-Exiv2",
-                           rewritten.string()});
+    testsupport::exiftool(
+        {"-q", "-q", "-m", "-overwrite_original", "-XMP-x:XMPToolkit=XMP Core 4.4.0-Exiv2", rewritten.string()});
     const auto lost = fullListing(rewritten);
     EXPECT_EQ(lost.find("RatingPercent                   : 75"), std::string::npos) << "the tool keeps one: " << lost;
 

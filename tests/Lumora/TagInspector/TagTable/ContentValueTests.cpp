@@ -196,12 +196,12 @@ std::filesystem::path pngWithXMP(const testsupport::TempDir& dir, const std::str
                                  const std::string& properties) {
     const auto file = dir / name;
     EXPECT_EQ(testsupport::runCommand({"convert", "-size", "2x2", "xc:red", file.string()}).status, 0);
-    const auto packet =
-        dir.write(name + ".xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
-                                 "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
-                                 "xmlns:tiff='http://ns.adobe.com/tiff/1.0/' xmlns:exif='http://ns.adobe.com/exif/1.0/' "
-                                 "xmlns:photoshop='http://ns.adobe.com/photoshop/1.0/'>" +
-                                     properties + "</rdf:Description></rdf:RDF></x:xmpmeta>");
+    const auto packet = dir.write(
+        name + ".xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                       "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
+                       "xmlns:tiff='http://ns.adobe.com/tiff/1.0/' xmlns:exif='http://ns.adobe.com/exif/1.0/' "
+                       "xmlns:photoshop='http://ns.adobe.com/photoshop/1.0/'>" +
+                           properties + "</rdf:Description></rdf:RDF></x:xmpmeta>");
     testsupport::exiftool({"-q", "-q", "-overwrite_original", "-XMP<=" + packet.string(), file.string()});
     return file;
 }
