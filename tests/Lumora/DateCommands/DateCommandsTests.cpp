@@ -120,15 +120,15 @@ const TagItem* editedDate(const std::string& key, const std::string& family) {
 
 // A text's form: its digits as "d", a fraction as ".f".
 std::string shape(const std::string& text, bool withoutFraction) {
-    std::string result = std::regex_replace(std::regex_replace(text, std::regex(R"(\.\d+)"), ".f"), std::regex(R"(\d)"),
-                                            "d");
+    std::string result =
+        std::regex_replace(std::regex_replace(text, std::regex(R"(\.\d+)"), ".f"), std::regex(R"(\d)"), "d");
     return withoutFraction ? std::regex_replace(result, std::regex(R"(\.f)"), "") : result;
 }
 
 // A time of day with its zone ("06:27:51-05:00") moved by hours, around the clock.
 std::string movedTimeOfDay(const std::string& text, int hours) {
-    const int seconds = std::stoi(text.substr(0, 2)) * 3600 + std::stoi(text.substr(3, 2)) * 60 +
-                        std::stoi(text.substr(6, 2));
+    const int seconds =
+        std::stoi(text.substr(0, 2)) * 3600 + std::stoi(text.substr(3, 2)) * 60 + std::stoi(text.substr(6, 2));
     const int moved = (((seconds + hours * 3600) % 86400) + 86400) % 86400;
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", moved / 3600, moved / 60 % 60, moved % 60);
@@ -301,8 +301,8 @@ void checkDates(const DateCommand& command, const std::string& file, const FileD
         const auto expected = expectedInstant(command, key, date, *tag, before);
         const auto wanted = expected ? expected : date.instant;
         if (!now.instant || std::floor(*now.instant) != std::floor(*wanted))
-            fault(key, date.text + " → " + now.text + " names " + describe(now.instant, now.clockOffset) +
-                           ", not " + describe(wanted, date.clockOffset));
+            fault(key, date.text + " → " + now.text + " names " + describe(now.instant, now.clockOffset) + ", not " +
+                           describe(wanted, date.clockOffset));
     }
     for (const auto& [key, date] : after.dates())
         if (date.onZoneClock && !date.instant && date.text.find(' ') != std::string::npos)
@@ -356,11 +356,11 @@ TEST_P(DateCommands, EveryDateNamesTheMomentTheCommandGivesItAndNothingElseChang
                 dateKeys.insert(withoutCopy(key));
         for (const auto& difference :
              carriedvalues::ListingComparison::sameFile(listingsBefore.at(file), listingsAfter.at(file))) {
-            const auto tag = difference.tag.ends_with("#") ? difference.tag.substr(0, difference.tag.size() - 1)
-                                                           : difference.tag;
+            const auto tag =
+                difference.tag.ends_with("#") ? difference.tag.substr(0, difference.tag.size() - 1) : difference.tag;
             // The tool gives a GPS directory it makes its version.
-            const bool madeGPS = command.kind == Kind::gpsFromCapture && tag == "GPS:GPSVersionID" &&
-                                 difference.expected == "none";
+            const bool madeGPS =
+                command.kind == Kind::gpsFromCapture && tag == "GPS:GPSVersionID" && difference.expected == "none";
             if (!dateKeys.contains(tag) && !madeGPS && !keptUpByTheTool(tag, difference))
                 faults.push_back(name + " / " + difference.tag + ": " + difference.text());
         }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace datecommands {
 
@@ -13,8 +15,8 @@ namespace {
 
 // Whether the tool lists a date of the file other than the file system's.
 bool holdsADate(const std::filesystem::path& file) {
-    return !testsupport::exiftool({"-q", "-q", "-s3", "-time:all", "--System:all", "--File:all", "--Composite:all",
-                                   file.string()})
+    return !testsupport::exiftool(
+                {"-q", "-q", "-s3", "-time:all", "--System:all", "--File:all", "--Composite:all", file.string()})
                 .empty();
 }
 
@@ -34,7 +36,17 @@ const DatedFiles& DatedFiles::shared() {
 DatedFiles::DatedFiles() {
     const auto carried = folder_.path() / "carried";
     std::filesystem::create_directories(carried);
+    // The sanitizers, which make each command some times slower, get the files whose dates hang on others.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    const std::set<std::string> subset{"CanonRaw.cr3", "Google.jpg", "Pentax.jpg", "PhotoMechanic.jpg"};
+#endif
     for (const auto& file : testsupport::copiedCarriedFiles(carried)) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        if (!subset.contains(file.filename().string())) {
+            std::filesystem::remove(file);
+            continue;
+        }
+#endif
         if (holdsADate(file))
             files_.push_back(file);
         else
@@ -59,10 +71,9 @@ DatedFiles::DatedFiles() {
         cleared.insert(cleared.end(), arguments.begin(), arguments.end());
         tag(file, cleared);
     };
-    jpeg("offset-original.jpg",
-         {"-EXIF:DateTimeOriginal=2024:01:01 00:30:00", "-EXIF:OffsetTimeOriginal=-03:30",
-          "-EXIF:CreateDate=2024:01:01 00:30:00", "-EXIF:ModifyDate=2024:01:01 00:30:00",
-          "-GPS:GPSDateStamp=2024:01:01", "-GPS:GPSTimeStamp=04:00:00"});
+    jpeg("offset-original.jpg", {"-EXIF:DateTimeOriginal=2024:01:01 00:30:00", "-EXIF:OffsetTimeOriginal=-03:30",
+                                 "-EXIF:CreateDate=2024:01:01 00:30:00", "-EXIF:ModifyDate=2024:01:01 00:30:00",
+                                 "-GPS:GPSDateStamp=2024:01:01", "-GPS:GPSTimeStamp=04:00:00"});
     // The capture the day before a change, the modification the day after it; no offset recorded.
     for (const auto& [name, before, after] :
          {std::tuple{"paris-spring.jpg", "2024:03:30 12:30:00", "2024:04:01 12:30:00"},

@@ -37,7 +37,8 @@ std::optional<int> zoneOf(const std::string& zone) {
 }
 
 std::optional<Parsed> parse(const std::string& text) {
-    static const std::regex whole(R"(^(\d{4}):(\d{2}):(\d{2})(?: (\d{2}):(\d{2}):(\d{2})(\.\d+)?)?(Z|[+-]\d{2}:\d{2})?$)");
+    static const std::regex whole(
+        R"(^(\d{4}):(\d{2}):(\d{2})(?: (\d{2}):(\d{2}):(\d{2})(\.\d+)?)?(Z|[+-]\d{2}:\d{2})?$)");
     static const std::regex timeOnly(R"(^(\d{2}):(\d{2}):(\d{2})(\.\d+)?(Z|[+-]\d{2}:\d{2})?$)");
     std::smatch match;
     Parsed parsed;
@@ -133,7 +134,7 @@ std::optional<double> FileDates::instantOf(std::tm fields, std::optional<int> cl
 }
 
 std::map<std::filesystem::path, FileDates> FileDates::read(const std::vector<std::filesystem::path>& files) {
-    std::vector<std::string> arguments{"-j",          "-a",         "-G0:1:4",         "-time:all",
+    std::vector<std::string> arguments{"-j",           "-a",         "-G0:1:4",        "-time:all",
                                        "--System:all", "--File:all", "--Composite:all"};
     for (const auto& file : files)
         arguments.push_back(file.string());
@@ -154,8 +155,8 @@ std::map<std::filesystem::path, FileDates> FileDates::read(const std::vector<std
                     parts.push_back(part);
             auto shortKey = parts[parts.size() >= 3 ? parts.size() - 2 : 0] + ":" + parts.back();
             for (int copy = 2; tags.contains(shortKey); ++copy)
-                shortKey = parts[parts.size() >= 3 ? parts.size() - 2 : 0] + ":" + parts.back() + "#" +
-                           std::to_string(copy);
+                shortKey =
+                    parts[parts.size() >= 3 ? parts.size() - 2 : 0] + ":" + parts.back() + "#" + std::to_string(copy);
             tags[shortKey] = {parts.front(), value.is_string() ? value.get<std::string>() : value.dump()};
         }
         FileDates& dates = result[entry.at("SourceFile").get<std::string>()];

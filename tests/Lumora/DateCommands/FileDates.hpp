@@ -19,11 +19,11 @@ class FileDates {
 public:
     /// One date: a whole moment, or a day or a time of day alone.
     struct Date {
-        std::string text;       ///< as printed, joined with its time tag's for a pair ("2024:01:01 00:30:00")
-        std::string family;     ///< the family-0 group ("EXIF", "MakerNotes")
-        std::optional<double> instant;   ///< seconds since 1970 of a whole moment, its fraction included
-        std::optional<int> clockOffset;  ///< the offset it is edited on (seconds east); none: the zone of TZ
-        bool onZoneClock = false;        ///< a text without a zone read in the zone of TZ
+        std::string text;               ///< as printed, joined with its time tag's for a pair ("2024:01:01 00:30:00")
+        std::string family;             ///< the family-0 group ("EXIF", "MakerNotes")
+        std::optional<double> instant;  ///< seconds since 1970 of a whole moment, its fraction included
+        std::optional<int> clockOffset; ///< the offset it is edited on (seconds east); none: the zone of TZ
+        bool onZoneClock = false;       ///< a text without a zone read in the zone of TZ
     };
 
     /// The files' dates, read by one exiftool run.
