@@ -201,3 +201,17 @@ TEST_F(DateShiftRoundTripTest, AfterAShiftOrAnUpdateEveryTagNamesOneMoment) {
             EXPECT_EQ(tags.value(name, ""), value) << c.edition << ": " << name;
     }
 }
+
+// The file's clock is the -05:00 its IPTC and Photo Mechanic times record: a day back across the end of summer time
+// in Paris leaves both at 06:27:51 on the 28th.
+TEST_F(DateShiftRoundTripTest, PhotoMechanicsTimeMovesWithTheIPTCTimeAcrossSummerTime) {
+    const auto path = dir.path() / "PhotoMechanic.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/PhotoMechanic.jpg"), path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    shiftAndSave(path, "SHIFT(DD: -1)");
+    const auto tags = fileTags(path);
+    EXPECT_EQ(tags.value("IPTC:DateCreated", ""), "2006:10:28");
+    EXPECT_EQ(tags.value("IPTC:TimeCreated", ""), "06:27:51-05:00");
+    EXPECT_EQ(tags.value("XMP-photoshop:DateCreated", ""), "2006:10:28");
+    EXPECT_EQ(tags.value("XMP-photomech:TimeCreated", ""), "06:27:51-05:00");
+}
