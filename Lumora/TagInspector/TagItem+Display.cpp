@@ -91,7 +91,9 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
 }
 
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<std::string>& value) {
-    return DateDescription::text(item, value, [&] { return dateFormatter(item); });
+    return DateDescription::text(item, value, [&](bool withTime) {
+        return dateFormatter(dateStyle(item), withTime ? timeStyle(item) : icu::DateFormat::kNone);
+    });
 }
 
 NumberFormatter numberFormatter(const TagItem& item) {
@@ -146,8 +148,7 @@ std::string booleanDescription(const TagItem& item, const std::optional<std::str
 std::optional<std::string> countryDescription(const TagItem& item, const std::optional<std::string>& value) {
     const auto typed = converter(item)->nativeValueFromStringValue(value);
     const auto* country = typed ? typed->get<Country>() : nullptr;
-    return country ? std::optional<std::string>(country->localizedName() + " (" + country->alpha2() + ")")
-                   : std::nullopt;
+    return country ? std::optional<std::string>(country->localizedName() + " (" + *value + ")") : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> stringListValue(const TagItem& item, const std::optional<std::string>& value) {

@@ -174,7 +174,7 @@ TEST(TagStorage, DescriptionsAndWriterFiles) {
     EXPECT_EQ(folder.listWriterFileURLs(),
               (std::vector<std::filesystem::path>{dir / "folder/a.jpg", dir / "folder/sub/d.jpg"}));
     EXPECT_EQ(folder.nameDescription(), "folder/**.jpg");
-    folder.setFilePathFilter(ETPathFilter::suffix({"jpg", "png"}));
+    folder.setFilePathFilter(ETPathFilter::suffix({"jpg", ".png"}));
     EXPECT_EQ(folder.pathDescription(), (dir / "folder").string() + "/**.jpg|png");
 
     const auto home = platform::homeFolder();

@@ -316,9 +316,10 @@ TEST_F(Display, FractionsNumbersYesNoCountriesAndWords) {
     EXPECT_EQ(booleanDescription(marked, std::nullopt), "No");
 
     const auto country = TagItems::itemIPTCCountry_PrimaryLocationCode();
-    EXPECT_EQ(countryDescription(country, std::string("FRA")), "France (FR)");
-    EXPECT_EQ(countryDescription(country, std::string("fr")), "France (FR)");
-    EXPECT_EQ(countryDescription(country, std::string("250")), "France (FR)") << "the converter reads all codes";
+    EXPECT_EQ(countryDescription(country, std::string("FRA")), "France (FRA)") << "the code as held";
+    EXPECT_EQ(countryDescription(country, std::string("JPN")), "Japan (JPN)");
+    EXPECT_EQ(countryDescription(country, std::string("fr")), "France (fr)");
+    EXPECT_EQ(countryDescription(country, std::string("250")), "France (250)") << "the converter reads all codes";
     EXPECT_EQ(countryDescription(country, std::string("XQZ")), std::nullopt);
 
     const auto keywords = TagItems::itemIPTCKeywords();

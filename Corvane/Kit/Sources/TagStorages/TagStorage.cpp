@@ -220,10 +220,11 @@ std::string TagStorage::describe(const std::string& path) const {
     if (!isFolder())
         return text;
     text += recurseSubfolders_.value_or(false) ? "/**" : "/*";
-    if (filePathFilter_ && !filePathFilter_->suffixes().empty()) {
+    const auto extensions = filePathFilter_ ? filePathFilter_->extensions() : std::vector<std::string>();
+    if (!extensions.empty()) {
         text += ".";
-        for (size_t i = 0; i < filePathFilter_->suffixes().size(); ++i)
-            text += (i ? "|" : "") + filePathFilter_->suffixes()[i];
+        for (size_t i = 0; i < extensions.size(); ++i)
+            text += (i ? "|" : "") + extensions[i];
     }
     return text;
 }
