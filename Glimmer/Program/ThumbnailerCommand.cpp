@@ -25,6 +25,9 @@ struct Failure {
 
 using Drawing = std::variant<QImage, Failure>;
 
+/// Qt's PNG writer takes a quality of 0 to 100 for zlib's levels 9 to 0: 60 is level 3.
+constexpr int pngQuality = 60;
+
 Failure unsupported() {
     return {ThumbnailerStatus::unsupportedFile, "unsupported file format"};
 }
@@ -66,12 +69,29 @@ Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr
     });
 }
 
+/// Whether every pixel of the drawing is opaque.
+bool isOpaque(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage words = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < words.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(words.constScanLine(y));
+        for (int x = 0; x < words.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+/// The PNG of the drawing: without an alpha channel when it is opaque, at zlib's level 3 of 9 (most of the time of
+/// the higher levels goes into a few per cent of the size).
 std::optional<QByteArray> pngData(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
+    writer.setQuality(pngQuality);
+    if (!writer.write(isOpaque(image) ? image.convertToFormat(QImage::Format_RGB888) : image))
         return std::nullopt;
     return bytes;
 }

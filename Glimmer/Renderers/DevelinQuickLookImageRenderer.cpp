@@ -3,12 +3,11 @@
 #include "Glimmer/QuickLook/InputFile.hpp"
 #include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -20,14 +19,12 @@ struct RawPicture {
     QSizeF contextSize;
 };
 
-/// Whether an image reader knows the file by its first bytes as a picture of a format that is no raw container
-/// (TIFF, which most raw formats are, and what no reader knows go to LibRaw).
-bool isPlainPicture(const std::string& head) {
-    QByteArray bytes(head.data(), static_cast<qsizetype>(head.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    return format == "jpeg" || format == "png" || format == "gif" || format == "webp";
+/// Whether the file's first bytes are those of a picture of a format that is no raw container: JPEG, PNG, GIF or
+/// WebP (TIFF, which most raw formats are, and what no reader knows go to LibRaw).
+bool isPlainPicture(std::string_view head) {
+    const auto starts = [&](std::string_view mark, std::size_t at = 0) { return head.substr(at, mark.size()) == mark; };
+    return starts("\xFF\xD8\xFF") || starts("\x89PNG\r\n\x1A\n") || starts("GIF87a") || starts("GIF89a") ||
+           (starts("RIFF") && starts("WEBP", 8));
 }
 
 /// Whether the file is one for LibRaw: a readable file that is no plain picture, which is never read whole.
@@ -50,7 +47,7 @@ std::optional<RawPicture> decoded(const std::filesystem::path& path, const std::
                                   int reduction) {
     if (!isRawCandidate(path, file))
         return std::nullopt;
-    const auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::raw, reduction, 0, path});
+    const auto decoded = IsolatedDecoder::decode(platform::PictureRequest::ofFile(platform::PictureRequest::Kind::raw, reduction, path));
     if (!decoded)
         return std::nullopt;
     const QSizeF full = QSizeF(decoded->fullSize) / reduction;

@@ -1,6 +1,5 @@
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 
-#include "Lumora/Kestrel/Core/ImageFile.hpp"
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 
 #include <QBuffer>
@@ -21,20 +20,6 @@ QImage rotated(const QImage& image, int degrees) {
 }
 
 } // namespace
-
-std::optional<ImageMetadata> KestrelImage::metadata(const std::filesystem::path& path) {
-    return ImageMetadata::read(path);
-}
-
-std::optional<QSize> KestrelImage::orientedImageSize(const std::optional<ImageMetadata>& metadata) {
-    if (!metadata)
-        return std::nullopt;
-    return metadata->orientedSize();
-}
-
-std::optional<QImage> KestrelImage::thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options) {
-    return ImageFile(path).upright(options);
-}
 
 std::optional<QImage> KestrelImage::image(const std::string& data) {
     QImage image;

@@ -1,6 +1,8 @@
 #include "Lumora/Kestrel/Core/CompactFirst.hpp"
-#include "Lumora/Kestrel/Core/EmbeddedPreview.hpp"
-#include "Lumora/Kestrel/Core/ImageThumbailer.hpp"
+#include "Lumora/Kestrel/Imaging/EmbeddedPreview.hpp"
+#include "Lumora/Kestrel/Imaging/ImageFile.hpp"
+#include "Lumora/Kestrel/Imaging/ImageMetadata.hpp"
+#include "Lumora/Kestrel/Imaging/ImageThumbailer.hpp"
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -80,19 +82,19 @@ TEST(ImageOperations, AnOrientationSixJpegReadsItsSizeTurnedAndGivesAnUprightThu
     const auto path = writeJpeg(folder, "turned.jpg", quadrantImage(64, 32));
     testsupport::exiftool({"-overwrite_original", "-Orientation#=6", path.string()});
 
-    const auto metadata = KestrelImage::metadata(path);
+    const auto metadata = ImageMetadata::read(path);
     ASSERT_TRUE(metadata);
     EXPECT_EQ(metadata->pixelSize, QSize(64, 32));
     EXPECT_EQ(metadata->orientation, 6);
     EXPECT_EQ(metadata->format, "jpeg");
-    EXPECT_EQ(KestrelImage::orientedImageSize(metadata), QSize(32, 64));
+    EXPECT_EQ(metadata->orientedSize(), QSize(32, 64));
 
-    const auto upright = KestrelImage::thumbnail(path);
+    const auto upright = ImageFile(path).upright({});
     ASSERT_TRUE(upright);
     EXPECT_EQ(upright->size(), QSize(32, 64));
     EXPECT_EQ(corners(*upright), "BRWG");
 
-    const auto small = KestrelImage::thumbnail(path, {16});
+    const auto small = ImageFile(path).upright({16});
     ASSERT_TRUE(small);
     EXPECT_EQ(small->size(), QSize(8, 16));
 
@@ -110,12 +112,11 @@ TEST(ImageOperations, FilesThatAreNoImagesGiveNothing) {
     const auto truncated = folder.write("cut.jpg", testsupport::tinyJpeg().substr(0, 40));
     for (const auto& path : {text, truncated, folder / "missing.png"}) {
         SCOPED_TRACE(path.string());
-        EXPECT_FALSE(KestrelImage::thumbnail(path));
+        EXPECT_FALSE(ImageFile(path).upright({}));
         EXPECT_FALSE(ImageThumbailer(32).thumbnail(path));
     }
-    EXPECT_FALSE(KestrelImage::metadata(text));
-    EXPECT_FALSE(KestrelImage::metadata(folder / "missing.png"));
-    EXPECT_FALSE(KestrelImage::orientedImageSize(std::nullopt));
+    EXPECT_FALSE(ImageMetadata::read(text));
+    EXPECT_FALSE(ImageMetadata::read(folder / "missing.png"));
     EXPECT_FALSE(KestrelImage::image("garbage"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Kestrel/Core/ImageMetadata.hpp"
+#include "Lumora/Kestrel/Imaging/ImageMetadata.hpp"
 #include "Lumora/Kestrel/Core/ThumbnailOptions.hpp"
 
 #include <QImage>

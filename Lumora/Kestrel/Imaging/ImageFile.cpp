@@ -1,6 +1,6 @@
-#include "Lumora/Kestrel/Core/ImageFile.hpp"
+#include "Lumora/Kestrel/Imaging/ImageFile.hpp"
 
-#include "Lumora/Kestrel/Core/HeifPicture.hpp"
+#include "Lumora/Kestrel/Imaging/HeifPicture.hpp"
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 
