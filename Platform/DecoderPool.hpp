@@ -35,7 +35,7 @@ public:
     /// The processor time one request may use in the decoder.
     static constexpr unsigned processorSeconds = 8;
     /// The wall-clock bound on one request, generous for a loaded machine: the processor time is the real limit.
-    static constexpr std::chrono::milliseconds defaultTimeLimit{60000};
+    static constexpr std::chrono::milliseconds defaultTimeLimit{30000};
     /// The address space a decoder process allows itself.
     static constexpr std::uint64_t addressSpaceBytes = std::uint64_t{4} << 30;
     /// Requests a decoder process takes before a fresh one replaces it.

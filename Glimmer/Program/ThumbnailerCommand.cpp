@@ -28,7 +28,10 @@ using Drawing = std::variant<QImage, Failure>;
 /// Qt's PNG writer takes a quality of 0 to 100 for zlib's levels 9 to 0: 60 is level 3.
 constexpr int pngQuality = 60;
 
-Failure unsupported() {
+/// The failure of a provider that gave no reply.
+template <class Error> Failure failureOf(std::optional<Error> error) {
+    if (error == Error::timedOut)
+        return {ThumbnailerStatus::drawingFailed, "time limit reached: the decoder ran out of time on the file"};
     return {ThumbnailerStatus::unsupportedFile, "unsupported file format"};
 }
 
@@ -47,11 +50,14 @@ Drawing draw(QSizeF contextSize, const std::function<QSize(QSizeF)>& pixelSize,
 
 Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_ptr<const InputFile>& file) {
     std::optional<QLThumbnailReply> answer;
-    QuickLookThumbnailProvider().provideThumbnail(
-        {arguments.input, QSizeF(arguments.size, arguments.size), file},
-        [&](std::optional<QLThumbnailReply> reply, auto) { answer = std::move(reply); });
+    std::optional<QuickLookThumbnailProvider::GenerationError> error;
+    QuickLookThumbnailProvider().provideThumbnail({arguments.input, QSizeF(arguments.size, arguments.size), file},
+                                                  [&](std::optional<QLThumbnailReply> reply, auto failure) {
+                                                      answer = std::move(reply);
+                                                      error = failure;
+                                                  });
     if (!answer)
-        return unsupported();
+        return failureOf(error);
     return draw(
         answer->contextSize(), [&](QSizeF context) { return thumbnailPixelSize(context, arguments.size); },
         [&](DrawingContext& context) { return answer->draw(context); });
@@ -59,10 +65,14 @@ Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_p
 
 Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr<const InputFile>& file) {
     std::optional<QLPreviewReply> answer;
-    QuickLookPreviewProvider().providePreview(
-        {arguments.input, file}, [&](std::optional<QLPreviewReply> reply, auto) { answer = std::move(reply); });
+    std::optional<QuickLookPreviewProvider::GenerationError> error;
+    QuickLookPreviewProvider().providePreview({arguments.input, file},
+                                              [&](std::optional<QLPreviewReply> reply, auto failure) {
+                                                  answer = std::move(reply);
+                                                  error = failure;
+                                              });
     if (!answer)
-        return unsupported();
+        return failureOf(error);
     return draw(answer->contextSize(), previewPixelSize, [&](DrawingContext& context) {
         answer->draw(context);
         return context.hasDrawn();

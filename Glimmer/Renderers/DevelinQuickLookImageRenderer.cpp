@@ -1,7 +1,7 @@
 #include "Glimmer/Renderers/DevelinQuickLookImageRenderer.hpp"
 
 #include "Glimmer/QuickLook/InputFile.hpp"
-#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+#include "Glimmer/Renderers/RendererDecoding.hpp"
 
 #include <QImage>
 
@@ -47,7 +47,7 @@ std::optional<RawPicture> decoded(const std::filesystem::path& path, const std::
                                   int reduction) {
     if (!isRawCandidate(path, file))
         return std::nullopt;
-    const auto decoded = IsolatedDecoder::decode(platform::PictureRequest::ofFile(platform::PictureRequest::Kind::raw, reduction, path));
+    const auto decoded = RendererDecoding::decode(platform::PictureRequest::ofFile(platform::PictureRequest::Kind::raw, reduction, path));
     if (!decoded)
         return std::nullopt;
     const QSizeF full = QSizeF(decoded->fullSize) / reduction;
