@@ -1,5 +1,7 @@
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 
+#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 
 #include <QBuffer>
@@ -22,11 +24,13 @@ QImage rotated(const QImage& image, int degrees) {
 } // namespace
 
 std::optional<QImage> KestrelImage::image(const std::string& data) {
-    QImage image;
-    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-        !image.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size())))
+    if (data.empty() || data.size() > platform::PictureRequest::maxBytes)
         return std::nullopt;
-    return image;
+    auto decoded =
+        IsolatedDecoder::decode(platform::PictureRequest::ofBytes(platform::PictureRequest::Kind::image, 0, data));
+    if (!decoded || decoded->picture.isNull())
+        return std::nullopt;
+    return std::move(decoded->picture);
 }
 
 std::optional<QImage> KestrelImage::image(const std::filesystem::path& file, std::uintmax_t maximumBytes) {

@@ -13,10 +13,11 @@ class KestrelImage {
 public:
     KestrelImage() = delete;
 
-    /// The image encoded in `data`, none when no reader decodes it (or it would take more memory than Qt's
-    /// allocation limit).
+    /// The image encoded in `data`, decoded in the decoder program (IsolatedDecoder); none when no reader decodes it
+    /// (or it would take more memory than Qt's allocation limit). Blocks while the decoder works.
     static std::optional<QImage> image(const std::string& data);
-    /// The image of the file, none when it cannot be read or decoded or holds more than `maximumBytes`.
+    /// The image of the file, as `image(data)`; none when it cannot be read or decoded or holds more than
+    /// `maximumBytes`.
     static std::optional<QImage> image(const std::filesystem::path& file, std::uintmax_t maximumBytes);
     /// The image as JPEG at a quality from 0 to 1; none when it cannot be encoded.
     static std::optional<std::string> jpegData(const QImage& image, double quality);

@@ -6,10 +6,12 @@
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 
@@ -153,6 +155,29 @@ TEST(ImageOperations, EncodesDecodesAndDrawsImages) {
     EXPECT_EQ(drawn->pixelColor(2, 2), QColor(Qt::red));
     EXPECT_FALSE(KestrelImage::rgbaDraw(4, 3, [](QImage&) { return false; }));
     EXPECT_FALSE(KestrelImage::rgbaDraw(0, 3, [](QImage&) { return true; }));
+}
+
+// Cover art, downloaded artwork: bytes from outside are decoded in the decoder program, in every format, and a
+// decoder that crashes on them costs the picture only.
+TEST(ImageOperations, ImagesOfBytesAreDecodedInTheDecoderProgram) {
+    QImage picture(30, 20, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 0, 255, 128));
+    for (const char* format : {"png", "bmp", "tiff", "webp"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, format));
+        const auto decoded = KestrelImage::image(bytes.toStdString());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->size(), QSize(30, 20));
+        EXPECT_EQ(decoded->pixelColor(5, 5).blue(), 255);
+    }
+    TempDir folder;
+    const auto crashes = folder.write("crashes", "#!/bin/sh\nkill -SEGV $$\n");
+    std::filesystem::permissions(crashes, std::filesystem::perms::owner_all);
+    const testsupport::ScopedEnvironment decoder{"LUMORA_DECODER", crashes.c_str()};
+    EXPECT_FALSE(KestrelImage::image(*KestrelImage::jpegData(quadrantImage(20, 20), 0.9)));
 }
 
 TEST(CompactFirst, GivesTheFirstResultAndAsksNoFurther) {
