@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+extern char** environ;
+
 namespace platform {
 
 namespace {
@@ -35,6 +37,20 @@ int millisecondsUntil(Clock::time_point deadline) {
     return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left, 0, 60000));
 }
 
+/// The host's environment, with OpenMP's threads (LibRaw's) told to sleep rather than spin while they wait: the
+/// decoders run side by side, and each spinning team would burn a processor for nothing.
+std::vector<std::string> environment() {
+    std::vector<std::string> entries;
+    bool waitPolicy = false;
+    for (char** entry = environ; *entry; ++entry) {
+        entries.emplace_back(*entry);
+        waitPolicy = waitPolicy || entries.back().starts_with("OMP_WAIT_POLICY=");
+    }
+    if (!waitPolicy)
+        entries.emplace_back("OMP_WAIT_POLICY=PASSIVE");
+    return entries;
+}
+
 /// One decoder process and the two pipes to it.
 class Server {
 public:
@@ -44,6 +60,7 @@ public:
         , output_(Pipe::Use::childWrites) {
         ChildProcess::Options options;
         options.executable = program;
+        options.environment = environment();
         options.standardInput = input_.readEnd();
         options.standardOutput = output_.writeEnd();
         child_ = std::make_unique<ChildProcess>(options);

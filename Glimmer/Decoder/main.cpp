@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 #include <malloc.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +17,8 @@ using platform::PictureAnswer;
 using platform::PictureRequest;
 
 enum Status { served = 0, brokenPipe = 1, badUsage = 64, badRequest = 65 };
+
+constexpr int idleMilliseconds = 200;
 
 /// Reads `count` bytes from standard input onto `bytes`; false when it ends first.
 bool readExactly(std::string& bytes, std::size_t count) {
@@ -84,6 +87,10 @@ int main(int argc, char**) {
         platform::ProcessLimits::allowProcessorTime(platform::DecoderPool::processorSeconds);
         if (!writeAll(answerTo(*request).encoded()))
             return brokenPipe;
-        malloc_trim(0);
+        // Memory freed goes back to the system once no request follows at once: trimming between the requests of
+        // a burst (a screen of the grid) would cost more than their decoding.
+        pollfd next{STDIN_FILENO, POLLIN, 0};
+        if (poll(&next, 1, idleMilliseconds) == 0)
+            malloc_trim(0);
     }
 }
