@@ -54,24 +54,34 @@ platform::BitmapImage BitmapGeometry::scaledDown(const platform::BitmapImage& pi
     for (std::uint32_t y = 0; y < picture.height; ++y) {
         const std::uint8_t* source = picture.pixels.data() + std::size_t{y} * picture.width * channels;
         float* target = across.data() + std::size_t{y} * width * channels;
-        for (std::uint32_t x = 0; x < width; ++x)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const Span& span = columns[x];
+            const std::uint8_t* first = source + std::size_t{span.first} * channels;
             for (std::size_t c = 0; c < channels; ++c) {
                 float sum = 0;
-                for (std::size_t k = 0; k < columns[x].weights.size(); ++k)
-                    sum += columns[x].weights[k] * source[(columns[x].first + k) * channels + c];
+                for (std::size_t k = 0; k < span.weights.size(); ++k)
+                    sum += span.weights[k] * first[k * channels + c];
                 target[x * channels + c] = sum;
             }
+        }
     }
     platform::BitmapImage result{width, height, picture.components, {}};
     result.pixels.resize(std::size_t{width} * height * channels);
     const std::size_t row = std::size_t{width} * channels;
-    for (std::uint32_t y = 0; y < height; ++y)
-        for (std::size_t i = 0; i < row; ++i) {
-            float sum = 0;
-            for (std::size_t k = 0; k < rows[y].weights.size(); ++k)
-                sum += rows[y].weights[k] * across[(rows[y].first + k) * row + i];
-            result.pixels[y * row + i] = static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
+    std::vector<float> sums(row);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const Span& span = rows[y];
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (std::size_t k = 0; k < span.weights.size(); ++k) {
+            const float weight = span.weights[k];
+            const float* line = across.data() + (span.first + k) * row;
+            for (std::size_t i = 0; i < row; ++i)
+                sums[i] += weight * line[i];
         }
+        std::uint8_t* target = result.pixels.data() + y * row;
+        for (std::size_t i = 0; i < row; ++i)
+            target[i] = static_cast<std::uint8_t>(std::clamp(sums[i] + 0.5f, 0.0f, 255.0f));
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "Glimmer/Program/ThumbnailerCommand.hpp"
 
 #include "Glimmer/Program/OutputSize.hpp"
+#include "Glimmer/Program/PngEncoding.hpp"
 #include "Glimmer/Program/ResourceLimits.hpp"
 #include "Glimmer/Providers/QuickLookPreviewProvider.hpp"
 #include "Glimmer/Providers/QuickLookThumbnailProvider.hpp"
@@ -8,8 +9,6 @@
 #include "Glimmer/QuickLook/InputFile.hpp"
 #include "Platform/AtomicFile.hpp"
 
-#include <QBuffer>
-#include <QImageWriter>
 
 #include <exception>
 #include <functional>
@@ -25,8 +24,6 @@ struct Failure {
 
 using Drawing = std::variant<QImage, Failure>;
 
-/// Qt's PNG writer takes a quality of 0 to 100 for zlib's levels 9 to 0: 60 is level 3.
-constexpr int pngQuality = 60;
 
 /// The failure of a provider that gave no reply.
 template <class Error> Failure failureOf(std::optional<Error> error) {
@@ -79,33 +76,6 @@ Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr
     });
 }
 
-/// Whether every pixel of the drawing is opaque.
-bool isOpaque(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return true;
-    const QImage words = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < words.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(words.constScanLine(y));
-        for (int x = 0; x < words.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return false;
-    }
-    return true;
-}
-
-/// The PNG of the drawing: without an alpha channel when it is opaque, at zlib's level 3 of 9 (most of the time of
-/// the higher levels goes into a few per cent of the size).
-std::optional<QByteArray> pngData(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(pngQuality);
-    if (!writer.write(isOpaque(image) ? image.convertToFormat(QImage::Format_RGB888) : image))
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 ThumbnailerStatus runThumbnailer(const ThumbnailerArguments& arguments, std::ostream& errors) {
@@ -123,13 +93,13 @@ ThumbnailerStatus runThumbnailer(const ThumbnailerArguments& arguments, std::ost
                                                                                     : drawPreview(arguments, file);
     if (const auto* failure = std::get_if<Failure>(&drawing))
         return fail(arguments.input, *failure);
-    const auto png = pngData(std::get<QImage>(drawing));
+    const auto png = PngEncoding::of(std::get<QImage>(drawing));
     if (!png)
         return fail(arguments.output, {ThumbnailerStatus::drawingFailed, "the PNG cannot be encoded"});
 
     ResourceLimits::stopClock();
     try {
-        platform::writeFileAtomically(arguments.output, std::string_view(png->constData(), png->size()));
+        platform::writeFileAtomically(arguments.output, *png);
     } catch (const std::exception& error) {
         return fail(arguments.output, {ThumbnailerStatus::drawingFailed, error.what()});
     }
