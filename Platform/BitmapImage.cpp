@@ -46,6 +46,17 @@ unsigned reduction(std::uint32_t width, std::uint32_t height, std::uint32_t leas
     return denominator;
 }
 
+/// Sets the codec to read the bytes and reads their header, with the APP1 segments when `keepsApp1`; whether it is a
+/// JPEG header. Called where the codec's errors jump back to.
+bool readsHeader(jpeg_decompress_struct& codec, std::string_view bytes, bool keepsApp1) {
+    jpeg_create_decompress(&codec);
+    jpeg_mem_src(&codec, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    if (keepsApp1)
+        jpeg_save_markers(&codec, JPEG_APP0 + 1, 0xFFFF);
+    return jpeg_read_header(&codec, TRUE) == JPEG_HEADER_OK;
+}
+
 } // namespace
 
 std::optional<BitmapImage::JpegHeader> BitmapImage::jpegHeader(std::string_view bytes) {
@@ -59,11 +70,7 @@ std::optional<BitmapImage::JpegHeader> BitmapImage::jpegHeader(std::string_view 
         jpeg_destroy_decompress(codec.get());
         return std::nullopt;
     }
-    jpeg_create_decompress(codec.get());
-    jpeg_mem_src(codec.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_save_markers(codec.get(), JPEG_APP0 + 1, 0xFFFF);
-    if (jpeg_read_header(codec.get(), TRUE) != JPEG_HEADER_OK) {
+    if (!readsHeader(*codec, bytes, true)) {
         jpeg_destroy_decompress(codec.get());
         return std::nullopt;
     }
@@ -92,11 +99,7 @@ std::optional<BitmapImage> BitmapImage::fromData(std::string_view bytes, int* wa
         jpeg_destroy_decompress(codec.get());
         return std::nullopt;
     }
-    jpeg_create_decompress(codec.get());
-    jpeg_mem_src(codec.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
-    if (jpeg_read_header(codec.get(), TRUE) != JPEG_HEADER_OK ||
-        std::size_t{codec->image_width} * codec->image_height > largestPicture) {
+    if (!readsHeader(*codec, bytes, false) || std::size_t{codec->image_width} * codec->image_height > largestPicture) {
         jpeg_destroy_decompress(codec.get());
         return std::nullopt;
     }

@@ -94,17 +94,23 @@ public:
     }
 
 private:
+    /// Waits until the descriptor is ready for `events`; false, and `timedOut_` set, when the deadline passes first.
+    bool ready(int descriptor, short events, Clock::time_point deadline) {
+        for (;;) {
+            pollfd polled{descriptor, events, 0};
+            const int count = poll(&polled, 1, millisecondsUntil(deadline));
+            if ((count < 0 && errno == EINTR) || (count == 0 && Clock::now() < deadline))
+                continue;
+            timedOut_ = count == 0;
+            return count > 0;
+        }
+    }
+
     bool send(std::string_view bytes, Clock::time_point deadline) {
         SigpipeBlock sigpipe;
         while (!bytes.empty()) {
-            pollfd polled{input_.writeEnd(), POLLOUT, 0};
-            const int ready = poll(&polled, 1, millisecondsUntil(deadline));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready <= 0) {
-                timedOut_ = ready == 0;
+            if (!ready(input_.writeEnd(), POLLOUT, deadline))
                 return false;
-            }
             const ssize_t written = write(input_.writeEnd(), bytes.data(), bytes.size());
             if (written > 0)
                 bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -128,18 +134,12 @@ private:
             }
             if (wanted && answer_.size() >= *wanted)
                 return answer_.size() == *wanted;
-            pollfd polled{output_.readEnd(), POLLIN, 0};
-            const int ready = poll(&polled, 1, millisecondsUntil(deadline));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready <= 0) {
-                timedOut_ = ready == 0;
+            if (!ready(output_.readEnd(), POLLIN, deadline))
                 return false;
-            }
             bool atEnd = false;
             const std::size_t limit = wanted ? *wanted - answer_.size() : PictureAnswer::headerLength - answer_.size();
-            const auto chunk = output_.readAvailable(atEnd, std::min<std::size_t>(std::max<std::size_t>(limit, 1),
-                                                                                  std::size_t{1} << 20));
+            const auto chunk = output_.readAvailable(
+                atEnd, std::min<std::size_t>(std::max<std::size_t>(limit, 1), std::size_t{1} << 20));
             if (atEnd)
                 return false;
             answer_.append(chunk);

@@ -51,8 +51,8 @@ std::optional<AnswerHeader> answerHeaderOf(std::string_view bytes) {
     if (format == PictureAnswer::Format::none)
         return header.width == 0 && header.height == 0 && header.bytesPerLine == 0 ? std::optional(header)
                                                                                    : std::nullopt;
-    if (header.status != static_cast<int>(PictureAnswer::Status::picture) || header.width <= 0 ||
-        header.height <= 0 || std::int64_t{header.bytesPerLine} < std::int64_t{header.width} * bytesPerPixel(format) ||
+    if (header.status != static_cast<int>(PictureAnswer::Status::picture) || header.width <= 0 || header.height <= 0 ||
+        std::int64_t{header.bytesPerLine} < std::int64_t{header.width} * bytesPerPixel(format) ||
         std::size_t(header.bytesPerLine) * std::size_t(header.height) > PictureAnswer::maxPixelBytes)
         return std::nullopt;
     return header;
@@ -63,14 +63,14 @@ std::optional<AnswerHeader> answerHeaderOf(std::string_view bytes) {
 std::string PictureAnswer::encoded() const {
     const bool carries = format != Format::none;
     const AnswerHeader header{answerMagic,
-                        static_cast<std::int32_t>(status),
-                        static_cast<std::int32_t>(form),
-                        static_cast<std::int32_t>(format),
-                        carries ? width : 0,
-                        carries ? height : 0,
-                        carries ? bytesPerLine : 0,
-                        fullWidth,
-                        fullHeight};
+                              static_cast<std::int32_t>(status),
+                              static_cast<std::int32_t>(form),
+                              static_cast<std::int32_t>(format),
+                              carries ? width : 0,
+                              carries ? height : 0,
+                              carries ? bytesPerLine : 0,
+                              fullWidth,
+                              fullHeight};
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     if (carries)
         bytes.append(pixels);

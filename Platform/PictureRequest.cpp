@@ -50,8 +50,9 @@ std::optional<RequestHeader> requestHeaderOf(std::string_view bytes) {
     if (bytes.size() < sizeof header)
         return std::nullopt;
     std::memcpy(&header, bytes.data(), sizeof header);
-    if (header.requestMagic != requestMagic || header.kind < 0 || header.kind > static_cast<int>(PictureRequest::Kind::cacheEntry) ||
-        header.size < 0 || header.allocationMegabytes < 0 || header.pathLength > maxPathBytes ||
+    if (header.requestMagic != requestMagic || header.kind < 0 ||
+        header.kind > static_cast<int>(PictureRequest::Kind::cacheEntry) || header.size < 0 ||
+        header.allocationMegabytes < 0 || header.pathLength > maxPathBytes ||
         header.bytesLength > PictureRequest::maxBytes || header.textCount > maxTexts ||
         header.textsLength > maxTexts * 2 * (maxTextBytes + sizeof(std::uint32_t)))
         return std::nullopt;
@@ -83,13 +84,13 @@ std::string PictureRequest::encoded() const {
         appendText(textBytes, value);
     }
     const RequestHeader header{requestMagic,
-                        static_cast<std::int32_t>(kind),
-                        size,
-                        allocationMegabytes,
-                        static_cast<std::uint32_t>(file.native().size()),
-                        static_cast<std::uint32_t>(bytes.size()),
-                        static_cast<std::uint32_t>(textBytes.size()),
-                        static_cast<std::uint32_t>(texts.size())};
+                               static_cast<std::int32_t>(kind),
+                               size,
+                               allocationMegabytes,
+                               static_cast<std::uint32_t>(file.native().size()),
+                               static_cast<std::uint32_t>(bytes.size()),
+                               static_cast<std::uint32_t>(textBytes.size()),
+                               static_cast<std::uint32_t>(texts.size())};
     std::string out(reinterpret_cast<const char*>(&header), sizeof header);
     out.append(file.native());
     out.append(bytes);

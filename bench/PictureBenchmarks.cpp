@@ -122,8 +122,14 @@ void PictureBenchmarks::gridChain() {
         const std::string what = "grid pictures of " + std::to_string(files.size()) + " " + name;
         const std::string floorName = "the same decodes in one process";
         report_.add({what + ", processor time", Report::Unit::seconds, median(chain.processor), floorName,
-                     median(floor.processor), ratioGoal(1.2), median(chain.processor) <= 1.2 * median(floor.processor)});
-        report_.add({what + ", wall time", Report::Unit::seconds, median(chain.wall), floorName, median(floor.wall), {},
+                     median(floor.processor), ratioGoal(1.2),
+                     median(chain.processor) <= 1.2 * median(floor.processor)});
+        report_.add({what + ", wall time",
+                     Report::Unit::seconds,
+                     median(chain.wall),
+                     floorName,
+                     median(floor.wall),
+                     {},
                      std::nullopt});
         report_.add({what + ", peak memory (PSS) with the decoders", Report::Unit::bytes, median(chain.peak),
                      "the program alone", median(floor.peak), ratioGoal(1.3),
@@ -148,7 +154,12 @@ void PictureBenchmarks::thumbnailer() {
     const std::string floorName = "gdk-pixbuf-thumbnailer -s 256";
     report_.add({what + ", processor time", Report::Unit::seconds, median(ours), floorName, median(desktop),
                  ratioGoal(1.2), median(ours) <= 1.2 * median(desktop)});
-    report_.add({what + ", wall time", Report::Unit::seconds, median(oursWall), floorName, median(desktopWall), {},
+    report_.add({what + ", wall time",
+                 Report::Unit::seconds,
+                 median(oursWall),
+                 floorName,
+                 median(desktopWall),
+                 {},
                  std::nullopt});
 }
 

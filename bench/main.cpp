@@ -24,8 +24,9 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: lumora-bench run CORPUS WORK RUNS | image PATH [W H] | raw PATH W H | pictures FOLDER WORK RUNS"
-                 " | import LIST PROCESSES | first-all-cases | picture-chain LIST isolated|floor\n";
+    std::cerr
+        << "usage: lumora-bench run CORPUS WORK RUNS | image PATH [W H] | raw PATH W H | pictures FOLDER WORK RUNS"
+           " | import LIST PROCESSES | first-all-cases | picture-chain LIST isolated|floor\n";
     return 2;
 }
 
@@ -55,8 +56,8 @@ int run(const std::filesystem::path& corpus, const std::filesystem::path& work, 
 }
 
 int pictures(const std::filesystem::path& folder, const std::filesystem::path& work, int runs) {
-    bench::PictureBenchmarks benchmarks(std::filesystem::canonical("/proc/self/exe"), folder, LUMORA_THUMBNAILER,
-                                        work, runs);
+    bench::PictureBenchmarks benchmarks(std::filesystem::canonical("/proc/self/exe"), folder, LUMORA_THUMBNAILER, work,
+                                        runs);
     try {
         std::cerr << "bench: the grid's pictures...\n";
         benchmarks.gridChain();
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
         if (mode == "run" && argc == 5)
             return run(argv[2], argv[3], std::stoi(argv[4]));
         if (mode == "image" && (argc == 3 || argc == 5)) {
-            bench::writeCorpusImage(argv[2], argc == 5 ? std::stoi(argv[3]) : 640, argc == 5 ? std::stoi(argv[4]) : 480);
+            bench::writeCorpusImage(argv[2], argc == 5 ? std::stoi(argv[3]) : 640,
+                                    argc == 5 ? std::stoi(argv[4]) : 480);
             return 0;
         }
         if (mode == "raw" && argc == 5) {

@@ -101,14 +101,34 @@ platform::BitmapImage BitmapGeometry::oriented(const platform::BitmapImage& pict
             // The stored pixel that lands at (x, y) of the upright picture.
             std::uint32_t sx = x, sy = y;
             switch (orientation) {
-            case 2: sx = lastX - x; break;
-            case 3: sx = lastX - x; sy = lastY - y; break;
-            case 4: sy = lastY - y; break;
-            case 5: sx = y; sy = x; break;
-            case 6: sx = y; sy = lastY - x; break;
-            case 7: sx = lastX - y; sy = lastY - x; break;
-            case 8: sx = lastX - y; sy = x; break;
-            default: break;
+            case 2:
+                sx = lastX - x;
+                break;
+            case 3:
+                sx = lastX - x;
+                sy = lastY - y;
+                break;
+            case 4:
+                sy = lastY - y;
+                break;
+            case 5:
+                sx = y;
+                sy = x;
+                break;
+            case 6:
+                sx = y;
+                sy = lastY - x;
+                break;
+            case 7:
+                sx = lastX - y;
+                sy = lastY - x;
+                break;
+            case 8:
+                sx = lastX - y;
+                sy = x;
+                break;
+            default:
+                break;
             }
             const std::uint8_t* source = picture.pixels.data() + (std::size_t{sy} * picture.width + sx) * channels;
             std::copy(source, source + channels, result.pixels.data() + (std::size_t{y} * width + x) * channels);

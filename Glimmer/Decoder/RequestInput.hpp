@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-/// The bytes a request is about: those it carries, or those of its file, taken within bounds (a regular file of at
-/// most PictureRequest::maxBytes; a folder, a FIFO or a device is refused without waiting on it).
+/// The bytes a request is about: those it carries, or those of its file, taken as platform::InputFile takes it.
 class RequestInput {
 public:
     RequestInput() = delete;

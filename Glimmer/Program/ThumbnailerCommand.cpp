@@ -6,9 +6,8 @@
 #include "Glimmer/Providers/QuickLookPreviewProvider.hpp"
 #include "Glimmer/Providers/QuickLookThumbnailProvider.hpp"
 #include "Glimmer/QuickLook/DrawingLimits.hpp"
-#include "Glimmer/QuickLook/InputFile.hpp"
 #include "Platform/AtomicFile.hpp"
-
+#include "Platform/InputFile.hpp"
 
 #include <exception>
 #include <functional>
@@ -23,7 +22,6 @@ struct Failure {
 };
 
 using Drawing = std::variant<QImage, Failure>;
-
 
 /// The failure of a provider that gave no reply.
 template <class Error> Failure failureOf(std::optional<Error> error) {
@@ -45,7 +43,7 @@ Drawing draw(QSizeF contextSize, const std::function<QSize(QSizeF)>& pixelSize,
     return context.image();
 }
 
-Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_ptr<const InputFile>& file) {
+Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_ptr<const platform::InputFile>& file) {
     std::optional<QLThumbnailReply> answer;
     std::optional<QuickLookThumbnailProvider::GenerationError> error;
     QuickLookThumbnailProvider().provideThumbnail({arguments.input, QSizeF(arguments.size, arguments.size), file},
@@ -60,7 +58,7 @@ Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_p
         [&](DrawingContext& context) { return answer->draw(context); });
 }
 
-Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr<const InputFile>& file) {
+Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr<const platform::InputFile>& file) {
     std::optional<QLPreviewReply> answer;
     std::optional<QuickLookPreviewProvider::GenerationError> error;
     QuickLookPreviewProvider().providePreview({arguments.input, file},
@@ -84,10 +82,10 @@ ThumbnailerStatus runThumbnailer(const ThumbnailerArguments& arguments, std::ost
         return failure.status;
     };
     // Opened once: the renderers read the one descriptor.
-    const auto opened = InputFile::open(arguments.input);
-    if (const auto* problem = std::get_if<InputFile::Problem>(&opened))
-        return fail(arguments.input, {ThumbnailerStatus::unsupportedFile, InputFile::message(*problem)});
-    const auto& file = std::get<std::shared_ptr<const InputFile>>(opened);
+    const auto opened = platform::InputFile::open(arguments.input);
+    if (const auto* problem = std::get_if<platform::InputFile::Problem>(&opened))
+        return fail(arguments.input, {ThumbnailerStatus::unsupportedFile, platform::InputFile::message(*problem)});
+    const auto& file = std::get<std::shared_ptr<const platform::InputFile>>(opened);
 
     const Drawing drawing = arguments.mode == ThumbnailerArguments::Mode::thumbnail ? drawThumbnail(arguments, file)
                                                                                     : drawPreview(arguments, file);

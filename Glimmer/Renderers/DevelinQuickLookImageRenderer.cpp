@@ -1,7 +1,7 @@
 #include "Glimmer/Renderers/DevelinQuickLookImageRenderer.hpp"
 
-#include "Glimmer/QuickLook/InputFile.hpp"
 #include "Glimmer/Renderers/RendererDecoding.hpp"
+#include "Platform/InputFile.hpp"
 
 #include <QImage>
 
@@ -28,11 +28,11 @@ bool isPlainPicture(std::string_view head) {
 }
 
 /// Whether the file is one for LibRaw: a readable file that is no plain picture, which is never read whole.
-bool isRawCandidate(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& given) {
-    std::shared_ptr<const InputFile> file = given;
+bool isRawCandidate(const std::filesystem::path& path, const std::shared_ptr<const platform::InputFile>& given) {
+    std::shared_ptr<const platform::InputFile> file = given;
     if (!file) {
-        auto opened = InputFile::open(path);
-        if (auto* taken = std::get_if<std::shared_ptr<const InputFile>>(&opened))
+        auto opened = platform::InputFile::open(path);
+        if (auto* taken = std::get_if<std::shared_ptr<const platform::InputFile>>(&opened))
             file = std::move(*taken);
     }
     constexpr std::size_t headBytes = 64;
@@ -43,11 +43,12 @@ bool isRawCandidate(const std::filesystem::path& path, const std::shared_ptr<con
 /// one LibRaw finds, else the largest the image framework finds in its metadata). The context is the full oriented
 /// size divided by `reduction` for a decoded picture, and the preview's own size for a preview, so that neither is
 /// stretched out of its shape. None when the file is no raw LibRaw opens, or a side of its size is zero.
-std::optional<RawPicture> decoded(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& file,
-                                  int reduction) {
+std::optional<RawPicture> decoded(const std::filesystem::path& path,
+                                  const std::shared_ptr<const platform::InputFile>& file, int reduction) {
     if (!isRawCandidate(path, file))
         return std::nullopt;
-    const auto decoded = RendererDecoding::decode(platform::PictureRequest::ofFile(platform::PictureRequest::Kind::raw, reduction, path));
+    const auto decoded = RendererDecoding::decode(
+        platform::PictureRequest::ofFile(platform::PictureRequest::Kind::raw, reduction, path));
     if (!decoded)
         return std::nullopt;
     const QSizeF full = QSizeF(decoded->fullSize) / reduction;

@@ -52,7 +52,8 @@ std::optional<QImage> FreedesktopThumbnailCache::thumbnail(const std::filesystem
         if (!modificationTime(entry))
             continue;
         // The entry is a file of another program: it is read in the decoder program.
-        auto request = platform::PictureRequest::ofFile(platform::PictureRequest::Kind::cacheEntry, maxEntrySide, entry);
+        auto request =
+            platform::PictureRequest::ofFile(platform::PictureRequest::Kind::cacheEntry, maxEntrySide, entry);
         request.texts = {{"Thumb::URI", expectedURI.toStdString()}, {"Thumb::MTime", expectedMTime.toStdString()}};
         if (auto decoded = IsolatedDecoder::decode(std::move(request)); decoded && !decoded->picture.isNull())
             return std::move(decoded->picture);

@@ -2,9 +2,9 @@
 
 #include "Develin/LibRawUtility.hpp"
 #include "Lumora/Kestrel/Core/DecodedPicture.hpp"
+#include "Lumora/Kestrel/Core/ImageReading.hpp"
 #include "Lumora/Kestrel/Imaging/EmbeddedPreview.hpp"
 #include "Lumora/Kestrel/Imaging/ImageFile.hpp"
-#include "Lumora/Kestrel/Core/ImageReading.hpp"
 #include "Lumora/Kestrel/Imaging/ImageThumbailer.hpp"
 
 #include <QBuffer>

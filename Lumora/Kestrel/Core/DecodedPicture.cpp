@@ -28,8 +28,8 @@ platform::PictureAnswer DecodedPicture::answer() const {
     if (picture.isNull())
         return answer;
     QImage image = picture;
-    const auto carried = std::find_if(formats.begin(), formats.end(),
-                                      [&](const auto& pair) { return pair.second == image.format(); });
+    const auto carried =
+        std::find_if(formats.begin(), formats.end(), [&](const auto& pair) { return pair.second == image.format(); });
     if (carried == formats.end())
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (const auto& [wire, qt] : formats)
@@ -38,7 +38,8 @@ platform::PictureAnswer DecodedPicture::answer() const {
     answer.width = image.width();
     answer.height = image.height();
     answer.bytesPerLine = static_cast<int>(image.bytesPerLine());
-    answer.pixels.assign(reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes()));
+    answer.pixels.assign(reinterpret_cast<const char*>(image.constBits()),
+                         static_cast<std::size_t>(image.sizeInBytes()));
     return answer;
 }
 
@@ -50,8 +51,8 @@ std::optional<DecodedPicture> DecodedPicture::fromAnswer(const platform::Picture
     decoded.fullSize = QSize(answer.fullWidth, answer.fullHeight);
     if (answer.format == Format::none)
         return decoded;
-    const auto carried = std::find_if(formats.begin(), formats.end(),
-                                      [&](const auto& pair) { return pair.first == answer.format; });
+    const auto carried =
+        std::find_if(formats.begin(), formats.end(), [&](const auto& pair) { return pair.first == answer.format; });
     if (carried == formats.end())
         return std::nullopt;
     QImage image(answer.width, answer.height, carried->second);

@@ -141,7 +141,8 @@ std::string declaringJpeg(std::uint16_t side) {
     std::string jpeg = testsupport::tinyJpeg();
     for (std::size_t at = 2; at + 9 < jpeg.size();) {
         const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
-        const std::size_t length = (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+        const std::size_t length =
+            (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
         // A frame header: any SOFn but DHT (C4), JPG (C8) and DAC (CC).
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
             for (const std::size_t field : {at + 5, at + 7}) {
@@ -169,7 +170,8 @@ TEST(FileExportImagesTask, ThumbnailsThatDeclareHugePicturesAreCheckedApartAndNa
     std::vector<std::filesystem::path> files;
     for (int index = 0; index < 8; ++index) {
         files.push_back(dir.write("photo" + std::to_string(index) + ".jpg", testsupport::tinyJpeg()));
-        testsupport::exiftool({"-q", "-overwrite_original", "-ThumbnailImage<=" + huge.string(), files.back().string()});
+        testsupport::exiftool(
+            {"-q", "-overwrite_original", "-ThumbnailImage<=" + huge.string(), files.back().string()});
     }
     ASSERT_EQ(embeddedThumbnail(files.front()).size(), std::filesystem::file_size(huge));
     FileExportImagesTask::Settings settings(tasktest::readEditors(files));
