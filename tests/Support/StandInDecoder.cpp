@@ -3,22 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <string>
 
 namespace testsupport {
 
-StandInDecoder::StandInDecoder(const Settings& settings) {
-    const auto quoted = [](const std::filesystem::path& path) { return "'" + path.string() + "'"; };
-    std::ostringstream script;
-    script << R"(#!/usr/bin/env python3
-import os, struct, sys, time
-log, release = )"
-           << quoted(folder_ / "log") << ", " << quoted(folder_ / "release") << R"(
-width, height, rgb = )"
-           << settings.width << ", " << settings.height << ", bytes([" << int(settings.rgb[0]) << ", "
-           << int(settings.rgb[1]) << ", " << int(settings.rgb[2]) << R"(])
-picture, holds = )"
-           << (settings.answersPicture ? "True" : "False") << ", " << (settings.holdsAnswers ? "True" : "False") << R"(
+namespace {
+
+/// What the stand-in does with a request, after the settings its first lines give.
+const char* const answering = R"(
+served = 0
 def note(word):
     with open(log, 'a') as file:
         file.write('%s %d\n' % (word, os.getpid()))
@@ -29,6 +21,9 @@ while True:
     path, data, texts = struct.unpack('=III', head[16:28])
     sys.stdin.buffer.read(path + data + texts)
     note('received')
+    served += 1
+    if served == crash_at:
+        os.kill(os.getpid(), crash_signal)
     end = time.monotonic() + 10
     while holds and not os.path.exists(release) and time.monotonic() < end:
         time.sleep(0.02)
@@ -40,6 +35,23 @@ while True:
     sys.stdout.buffer.write(answer)
     sys.stdout.buffer.flush()
 )";
+
+const char* truth(bool value) {
+    return value ? "True" : "False";
+}
+
+} // namespace
+
+StandInDecoder::StandInDecoder(const Settings& settings) {
+    std::ostringstream script;
+    script << "#!/usr/bin/env python3\nimport os, signal, struct, sys, time\n";
+    script << "log, release = '" << (folder_ / "log").string() << "', '" << (folder_ / "release").string() << "'\n";
+    script << "width, height = " << settings.width << ", " << settings.height << "\n";
+    script << "rgb = bytes([" << int(settings.rgb[0]) << ", " << int(settings.rgb[1]) << ", " << int(settings.rgb[2])
+           << "])\n";
+    script << "picture, holds = " << truth(settings.answersPicture) << ", " << truth(settings.holdsAnswers) << "\n";
+    script << "crash_at, crash_signal = " << settings.crashAt << ", signal." << settings.signal << "\n";
+    script << answering;
     const auto program = folder_.write("decoder.py", script.str());
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     program_.emplace("LUMORA_DECODER", program.c_str());

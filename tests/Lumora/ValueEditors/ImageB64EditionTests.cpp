@@ -143,23 +143,25 @@ TEST_F(ImageB64Edition, APictureIsDecodedApartWhileTheWindowGoesOnAndShownWhenIt
 TEST_F(ImageB64Edition, APictureTheDecoderGivesNoneOfOrRunsOutOfTimeOnIsNamed) {
     struct Case {
         testsupport::StandInDecoder::Settings decoder;
+        std::chrono::milliseconds timeLimit;
         const char* message;
     };
+    // One that holds its answer past the wall-clock bound runs out of time.
     const std::vector<Case> cases{
-        {{1, 1, {0, 0, 0}, false, false}, "B64ImageUndecodable"},
-        {{1, 1, {0, 0, 0}, true, true}, "B64ImageDecodingTimedOut"},
+        {{1, 1, {0, 0, 0}, false, false}, platform::DecoderPool::defaultTimeLimit, "B64ImageUndecodable"},
+        {{1, 1, {0, 0, 0}, true, true}, std::chrono::milliseconds(500), "B64ImageDecodingTimedOut"},
     };
-    const auto previous = platform::DecoderPool::setTimeLimit(std::chrono::milliseconds(500));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         const testsupport::StandInDecoder decoder(c.decoder);
+        const auto previous = platform::DecoderPool::setTimeLimit(c.timeLimit);
         load(of("base64:" + platform::encodeBase64(picture(30, 20, "PNG"))));
+        platform::DecoderPool::setTimeLimit(previous);
         EXPECT_EQ(editor->image(), std::nullopt);
         EXPECT_EQ(message(), TL(c.message));
         EXPECT_EQ(editor->getEditedStringValue(), "");
         EXPECT_FALSE(editor->hasValueChanges());
     }
-    platform::DecoderPool::setTimeLimit(previous);
 }
 
 TEST_F(ImageB64Edition, CropsKeepTheMiddleAndResizesFitIntoTheSquare) {

@@ -151,6 +151,17 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+/// The table exported in the format through the toolbar's command and the save panel; empty when nothing came.
+std::string exported(InspectWorld& inspect, EditorRawViewController& raw, Format format) {
+    const auto path = inspect.world.folder() / ("comparison." + pathExtension(format));
+    std::filesystem::remove(path);
+    ModalScript::current().savePanel(path);
+    const std::string selector = "exportTableTo" + QString::fromStdString(pathExtension(format)).toUpper().toStdString() + ":";
+    raw.responder()->perform(selector, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return std::filesystem::exists(path); })) << selector;
+    return readFile(path);
+}
+
 TEST(RawInspect, OneFileHasANameAndAValueColumnSharingTheWidth) {
     InspectWorld inspect;
     auto& raw = inspect.inspect({{"alpha.jpg", {"-EXIF:Make=Alpha"}}});
@@ -351,13 +362,8 @@ TEST(RawInspect, ExportsUnderASearchHoldOnlyTheMatchingEntries) {
     auto& raw = inspect.inspect(threeFiles);
     raw.searchField()->setText("sunset");
     raw.searchValue();
-    for (const auto& [format, selector] : {std::pair{Format::txt, "exportTableToTXT:"},
-                                           std::pair{Format::csv, "exportTableToCSV:"}}) {
-        const auto path = inspect.world.folder() / ("comparison." + pathExtension(format));
-        ModalScript::current().savePanel(path);
-        raw.responder()->perform(selector, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return std::filesystem::exists(path); })) << selector;
-        const std::string written = readFile(path);
+    for (const auto format : {Format::txt, Format::csv}) {
+        const std::string written = exported(inspect, raw, format);
         EXPECT_NE(written.find("Sunset over the bay"), std::string::npos) << written;
         EXPECT_NE(written.find("charlie.jpg"), std::string::npos) << written;
         EXPECT_EQ(written.find("Alpha"), std::string::npos) << written;
@@ -403,14 +409,8 @@ TEST(RawInspect, AListIsShownSearchedAndExportedAsThePNGHoldsIt) {
     raw.searchValue();
     ASSERT_TRUE(pumpUntil([&] { return raw.state() == State::showing; }));
 
-    for (const auto& [format, selector] :
-         {std::pair{Format::txt, "exportTableToTXT:"}, std::pair{Format::rtf, "exportTableToRTF:"},
-          std::pair{Format::csv, "exportTableToCSV:"}}) {
-        const auto path = inspect.world.folder() / ("lists." + pathExtension(format));
-        ModalScript::current().savePanel(path);
-        raw.responder()->perform(selector, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return std::filesystem::exists(path); })) << selector;
-        const std::string written = readFile(path);
+    for (const auto format : {Format::txt, Format::rtf, Format::csv}) {
+        const std::string written = exported(inspect, raw, format);
         EXPECT_NE(written.find("8, 8, 8, 8"), std::string::npos) << written;
         EXPECT_NE(written.find("Rome, Italy, 2004"), std::string::npos) << written;
         EXPECT_EQ(written.find("\\,"), std::string::npos) << written;
