@@ -160,6 +160,35 @@ TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersI
     }
 }
 
+TEST(ImportTagValuesTask, APositionBeyondTheGlobeIsLeftOutWholeAndNamed) {
+    testsupport::TempDir dir;
+    const auto photo = testsupport::taggedTinyJpeg(dir, "far.jpg",
+                                                   {"-GPSLatitude=95", "-GPSLatitudeRef=N", "-GPSLongitude=2.2945",
+                                                    "-GPSLongitudeRef=E", "-EXIF:Artist=Ann"});
+    const auto json = dir.write("far.json", R"({"EXIF:GPS": {"GPSLatitude": 95, "GPSLatitudeRef": "N",
+        "GPSLongitude": 2.2945, "GPSLongitudeRef": "E"}, "EXIF:IFD0": {"Artist": "Ann"}})");
+    const auto csv = dir.write("far.csv", "EXIF:GPS:GPSLatitude,12\nEXIF:GPS:GPSLongitude,200\n"
+                                          "EXIF:GPS:GPSLongitudeRef,W\nEXIF:IFD0:Artist,Ann\n");
+    for (const auto& from : {photo, json, csv}) {
+        SCOPED_TRACE(from.filename().string());
+        const auto target = dir.write("target.jpg", testsupport::tinyJpeg());
+        const auto editor = tasktest::readEditors({target}).front();
+        const auto task = performed<ImportTagValuesTask>(importOf(from, {editor}));
+        const std::string position = from == csv ? "EXIF:GPSLatitude, EXIF:GPSLongitude, EXIF:GPSLongitudeRef"
+                                                 : "EXIF:GPSLatitude, EXIF:GPSLatitudeRef, EXIF:GPSLongitude, "
+                                                   "EXIF:GPSLongitudeRef";
+        EXPECT_EQ(errorTexts(*task),
+                  Strings{target.string() + " cannot hold " + position + ": these values are left out"});
+        EXPECT_EQ(editor->writtenValue(artist), "Ann");
+        for (const char* key : {"GPSLatitude", "GPSLatitudeRef", "GPSLongitude", "GPSLongitudeRef"})
+            EXPECT_FALSE(editor->writtenValue(TagName("EXIF", key))) << key << ": nothing of the position";
+        EXPECT_EQ(tasktest::save({editor}), Strings{});
+        EXPECT_EQ(testsupport::exiftool({"-s3", "-GPSLatitude", "-GPSLongitude", "-GPSLatitudeRef", "-GPSLongitudeRef",
+                                         target.string()}),
+                  "");
+    }
+}
+
 namespace {
 
 /// A PDF of one empty page, with its cross-reference table.
