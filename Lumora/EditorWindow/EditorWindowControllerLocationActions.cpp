@@ -129,7 +129,8 @@ void chooseLocationSource(Window& window, LocationRead read, Unreadable unreadab
             return;
         queue->addOperation([url = *url, editors, read, unreadable] {
             if (auto untaken = read(url, editors))
-                platform::MainQueue::async([url, unreadable, untaken = std::move(*untaken)] { unreadable(url, untaken); });
+                platform::MainQueue::async(
+                    [url, unreadable, untaken = std::move(*untaken)] { unreadable(url, untaken); });
         });
     });
 }
@@ -277,7 +278,7 @@ void EditorWindowController::setupLocationActions() {
     };
     const auto unreadable = [unchanged](Window& window) -> Unreadable {
         return [unchanged, weak = std::weak_ptr<Window>(window.self())](const std::filesystem::path& url,
-                                                                         const Untaken& untaken) {
+                                                                        const Untaken& untaken) {
             const auto shown = weak.lock();
             if (!shown)
                 return;

@@ -75,7 +75,8 @@ TEST(PhotosRemoteProfileFile, Refusals) {
             ADD_FAILURE() << fault.text;
         } catch (const platform::DecodingError& error) {
             EXPECT_EQ(error.kind(), fault.kind) << fault.text << ": " << error.what();
-            EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos) << fault.text << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos)
+                << fault.text << ": " << error.what();
             if (fault.named == "profiles") {
                 EXPECT_EQ(std::string(error.what()).find("top level"), std::string::npos) << error.what();
             }

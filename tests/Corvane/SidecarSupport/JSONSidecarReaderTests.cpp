@@ -31,7 +31,8 @@ TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
     EXPECT_TRUE(JSONSidecarReader().readString("{}").givesNothing());
     const auto lowerCase = JSONSidecarReader().readString(R"({"exif": {"artist": "x"}, "EXIF": {"artist": "y"}})");
     EXPECT_TRUE(lowerCase.givesNothing()) << "case matters";
-    EXPECT_EQ(lowerCase.unknown, (std::vector<std::string>{"EXIF:artist", "exif"})) << "in the order of the groups and keys";
+    EXPECT_EQ(lowerCase.unknown, (std::vector<std::string>{"EXIF:artist", "exif"}))
+        << "in the order of the groups and keys";
 }
 
 TEST(JSONSidecarReader, NullsAndObjectsCarryNoValue) {

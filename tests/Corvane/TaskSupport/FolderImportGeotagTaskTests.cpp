@@ -284,8 +284,9 @@ TEST(FolderImportGeotagTask, ATrackWithAPointBeyondTheGlobeIsRefusedNamingThePoi
         const char* to;
         std::string fault;
     } cases[] = {
-        {"lat=\"44.0\"", "lat=\"95\"", "2026:03:01 08:40:00 UTC in the track file '<track>' lies beyond the globe, "
-                                         "with a latitude of 95 (latitudes lie within ±90°)"},
+        {"lat=\"44.0\"", "lat=\"95\"",
+         "2026:03:01 08:40:00 UTC in the track file '<track>' lies beyond the globe, "
+         "with a latitude of 95 (latitudes lie within ±90°)"},
         {"lon=\"12.0\"", "lon=\"-180.5\"",
          "2026:03:01 09:40:00 UTC in the track file '<track>' lies beyond the globe, with a longitude of -180.5 "
          "(longitudes lie within ±180°)"},
@@ -304,9 +305,8 @@ TEST(FolderImportGeotagTask, ATrackWithAPointBeyondTheGlobeIsRefusedNamingThePoi
         const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
         auto fault = c.fault;
         fault.replace(fault.find("<track>"), 7, track.string());
-        EXPECT_EQ(tasktest::errorTexts(*task),
-                  Strings{"The point of " + fault.substr(0, 19) + ".000" + fault.substr(19) +
-                          ": the track is not used\n"});
+        EXPECT_EQ(tasktest::errorTexts(*task), Strings{"The point of " + fault.substr(0, 19) + ".000" +
+                                                       fault.substr(19) + ": the track is not used\n"});
         EXPECT_EQ(task->summary(), "0 of 2 files were geotagged");
         EXPECT_EQ((std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")}), before)
             << "every file as it was";

@@ -283,8 +283,7 @@ TEST(ImportCSVTableTask, ChoicesTheTableLeavesAreNamedWithWhatWasTaken) {
         {"EXIF:Artist", "short,extra,cells",
          "Cells of the table " + table.string() + " past its header's last column are left out, in row 2", "short"},
         {"EXIF:Artist", "two,extra\na.jpg," + a.string() + ",three,extra",
-         "Cells of the table " + table.string() + " past its header's last column are left out, in rows 2, 3",
-         "three"},
+         "Cells of the table " + table.string() + " past its header's last column are left out, in rows 2, 3", "three"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);

@@ -162,9 +162,9 @@ TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersI
 
 TEST(ImportTagValuesTask, APositionBeyondTheGlobeIsLeftOutWholeAndNamed) {
     testsupport::TempDir dir;
-    const auto photo = testsupport::taggedTinyJpeg(dir, "far.jpg",
-                                                   {"-GPSLatitude=95", "-GPSLatitudeRef=N", "-GPSLongitude=2.2945",
-                                                    "-GPSLongitudeRef=E", "-EXIF:Artist=Ann"});
+    const auto photo = testsupport::taggedTinyJpeg(
+        dir, "far.jpg",
+        {"-GPSLatitude=95", "-GPSLatitudeRef=N", "-GPSLongitude=2.2945", "-GPSLongitudeRef=E", "-EXIF:Artist=Ann"});
     const auto json = dir.write("far.json", R"({"EXIF:GPS": {"GPSLatitude": 95, "GPSLatitudeRef": "N",
         "GPSLongitude": 2.2945, "GPSLongitudeRef": "E"}, "EXIF:IFD0": {"Artist": "Ann"}})");
     const auto csv = dir.write("far.csv", "EXIF:GPS:GPSLatitude,12\nEXIF:GPS:GPSLongitude,200\n"
@@ -183,8 +183,8 @@ TEST(ImportTagValuesTask, APositionBeyondTheGlobeIsLeftOutWholeAndNamed) {
         for (const char* key : {"GPSLatitude", "GPSLatitudeRef", "GPSLongitude", "GPSLongitudeRef"})
             EXPECT_FALSE(editor->writtenValue(TagName("EXIF", key))) << key << ": nothing of the position";
         EXPECT_EQ(tasktest::save({editor}), Strings{});
-        EXPECT_EQ(testsupport::exiftool({"-s3", "-GPSLatitude", "-GPSLongitude", "-GPSLatitudeRef", "-GPSLongitudeRef",
-                                         target.string()}),
+        EXPECT_EQ(testsupport::exiftool(
+                      {"-s3", "-GPSLatitude", "-GPSLongitude", "-GPSLatitudeRef", "-GPSLongitudeRef", target.string()}),
                   "");
     }
 }

@@ -105,10 +105,11 @@ TEST(LocationGeotags, APartialGeotagIsInformationWithItsCountAndTheSkipsByReason
                                        std::chrono::seconds(60)));
     EXPECT_EQ(detail,
               "File is not geotagged: taken 4 h before the track starts (EXIF:ExifIFD:DateTimeOriginal 2026:07:01 "
-              "06:00:00) - " + early.string() +
+              "06:00:00) - " +
+                  early.string() +
                   "\nFile is not geotagged: taken 2 days after the track ends (EXIF:ExifIFD:DateTimeOriginal "
-                  "2026:07:03 10:00:00) - " + late.string() + "\nFile is not geotagged: no date - " +
-                  undated.string());
+                  "2026:07:03 10:00:00) - " +
+                  late.string() + "\nFile is not geotagged: no date - " + undated.string());
     EXPECT_EQ(actionstest::storedValue(photos / "placed.jpg", "GPSLatitude"), "43.25");
 }
 

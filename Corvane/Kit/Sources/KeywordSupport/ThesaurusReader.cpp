@@ -3,8 +3,8 @@
 #include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/KeywordSupport/ThesaurusItem.hpp"
-#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/Utilities/DocumentJSON.hpp"
 
 #include <map>
@@ -71,8 +71,7 @@ ThesaurusReader::ReadingError ThesaurusReader::ReadingError::lineIndentationIsIn
     return ReadingError(TL("ThesaurusLineIsTooDeep", line, maximumDepth), line);
 }
 
-ThesaurusReader::ReadingError ThesaurusReader::ReadingError::lineHasNoParent(std::size_t line,
-                                                                             const std::string& name,
+ThesaurusReader::ReadingError ThesaurusReader::ReadingError::lineHasNoParent(std::size_t line, const std::string& name,
                                                                              std::size_t depth) {
     if (depth == 1)
         return ReadingError(TL("ThesaurusLineHasNoTopLevelKeyword", line, name), line);
@@ -81,9 +80,8 @@ ThesaurusReader::ReadingError ThesaurusReader::ReadingError::lineHasNoParent(std
     return ReadingError(TL("ThesaurusLineHasNoParent", line, name, depth, depth - 1), line);
 }
 
-ThesaurusReader::ReadingError ThesaurusReader::ReadingError::synonymHasNoKeyword(std::size_t line,
-                                                                                 const std::string& name,
-                                                                                 std::size_t depth) {
+ThesaurusReader::ReadingError
+ThesaurusReader::ReadingError::synonymHasNoKeyword(std::size_t line, const std::string& name, std::size_t depth) {
     return ReadingError(TL(depth == 0 ? "ThesaurusSynonymAtTheTopLevel" : "ThesaurusSynonymHasNoKeyword", line, name),
                         line);
 }

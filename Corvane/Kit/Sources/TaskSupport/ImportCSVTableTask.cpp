@@ -112,8 +112,9 @@ ImportCSVTableTask::ProcessError::columnsAreRepeated(const std::filesystem::path
 ImportCSVTableTask::ProcessError
 ImportCSVTableTask::ProcessError::cellsAreLeftOut(const std::filesystem::path& table,
                                                   const std::vector<std::size_t>& rows) {
-    return ProcessError(TL(rows.size() == 1 ? "ImportCSVTableCellsPastTheHeaderInOneRow" : "ImportCSVTableCellsPastTheHeader",
-                           table.string(), numberList(rows)));
+    return ProcessError(
+        TL(rows.size() == 1 ? "ImportCSVTableCellsPastTheHeaderInOneRow" : "ImportCSVTableCellsPastTheHeader",
+           table.string(), numberList(rows)));
 }
 
 ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::tableIsMalformed(const std::filesystem::path& table,
@@ -126,9 +127,9 @@ ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::valuesAreLeft
     return ProcessError(ImportedValues::leftOutMessage(editor, names));
 }
 
-ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::rowsAreSkipped(const std::filesystem::path& table,
-                                                                                  SkipReason reason,
-                                                                                  const std::vector<std::size_t>& rows) {
+ImportCSVTableTask::ProcessError
+ImportCSVTableTask::ProcessError::rowsAreSkipped(const std::filesystem::path& table, SkipReason reason,
+                                                 const std::vector<std::size_t>& rows) {
     const bool one = rows.size() == 1;
     const char* key = nullptr;
     switch (reason) {

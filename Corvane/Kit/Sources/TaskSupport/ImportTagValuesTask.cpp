@@ -59,7 +59,8 @@ ImportTagValuesTask::ProcessError::namesAreUnknown(const std::filesystem::path& 
     return ProcessError(TL("ImportTagValuesTaskNamesAreUnknown", sidecar.string(), shortList(names)));
 }
 
-ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::sourceGivesNothing(const std::filesystem::path& source) {
+ImportTagValuesTask::ProcessError
+ImportTagValuesTask::ProcessError::sourceGivesNothing(const std::filesystem::path& source) {
     return ProcessError(TL("ImportTagValuesTaskSourceGivesNothing", source.string()));
 }
 

@@ -51,7 +51,8 @@ public:
         static ProcessError rowIsInvalid(const std::filesystem::path& sidecar, std::size_t rowNumber,
                                          std::size_t fieldCount);
         /// The tags and groups a sidecar names that are not known; their values are left out.
-        static ProcessError namesAreUnknown(const std::filesystem::path& sidecar, const std::vector<std::string>& names);
+        static ProcessError namesAreUnknown(const std::filesystem::path& sidecar,
+                                            const std::vector<std::string>& names);
         /// The source gives no value the import may set: nothing is set.
         static ProcessError sourceGivesNothing(const std::filesystem::path& source);
         /// What the reader took where the sidecar left a choice (a tag given twice); the others were imported.
