@@ -129,7 +129,7 @@ TEST_F(FindLocationSheet, ACoordinateWithoutTownIsKeptAndANameWithoutPlaceClears
     }
 
     // A name that finds nothing; a lone number, half a coordinate or a letter or two, which are no search at all.
-    for (const char* nowhere : {"Xyzzy", "45", "48.8583", "N", "Ub", "48°51′29.9″N"}) {
+    for (const char* nowhere : {"Xyzzy", "45", "48.8583", "N", "Ub", "48 51 29.9 N"}) {
         search(nowhere);
         EXPECT_FALSE(sheet->location()) << nowhere;
         EXPECT_TRUE(sheet->mapView()->annotations().empty()) << nowhere;
