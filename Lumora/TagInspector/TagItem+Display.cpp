@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
+#include "Corvane/Kit/Sources/TagStorages/PositionTags.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Shared/DateDescription.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -105,6 +106,12 @@ NumberFormatter numberFormatter(const TagItem& item) {
         formatter.minimum = boundNumber(*minimum);
     if (const auto maximum = maximumNumberValue(item.type))
         formatter.maximum = boundNumber(*maximum);
+    // A latitude or longitude typed lies on the globe.
+    if (const auto limit = PositionTags::magnitudeLimit(item.name)) {
+        formatter.maximum = *limit;
+        if (!formatter.minimum || NumberFormatter::doubleValue(*formatter.minimum) < -*limit)
+            formatter.minimum = -*limit;
+    }
     return formatter;
 }
 

@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/TagStorages/PositionTags.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Platform/TemporaryFiles.hpp"
@@ -383,6 +384,8 @@ bool TagStorage::setValue(const std::optional<std::string>& value, const TagName
         return false;
     if (value && name == TagItems::itemFileMDItemUserTags().name &&
         FinderResources::unkeptTag(ListText::elements(*value)))
+        return false;
+    if (value && PositionTags::beyondTheGlobe(name, *value))
         return false;
     const auto current = currentValue(name);
     if (!value) {
