@@ -3,11 +3,11 @@
 
 #include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
+#include "Support/StandInDecoder.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,39 +24,6 @@ platform::BitmapImage grey(std::uint32_t width, std::uint32_t height) {
     platform::BitmapImage image{width, height, 3, {}};
     image.pixels.assign(std::size_t{width} * height * 3, 128);
     return image;
-}
-
-/// A stand-in decoder in Python: answers each request with `nothing`, writes its process id to `log` before each
-/// answer, and before its answer number `crashAt` (counted from 1) kills itself with `signal`.
-std::filesystem::path standIn(const testsupport::TempDir& folder, const std::filesystem::path& log, int crashAt,
-                              const std::string& signal) {
-    const auto path = folder.write("stand-in-" + signal + ".py", R"(#!/usr/bin/env python3
-import os, signal, struct, sys
-served = 0
-while True:
-    head = sys.stdin.buffer.read(32)
-    if len(head) < 32:
-        sys.exit(0)
-    path, data, texts = struct.unpack('=III', head[16:28])
-    sys.stdin.buffer.read(path + data + texts)
-    served += 1
-    with open(')" + log.string() + R"(', 'a') as log:
-        log.write('%d\n' % os.getpid())
-    if served == )" + std::to_string(crashAt) + R"(:
-        os.kill(os.getpid(), signal.)" + signal + R"()
-    sys.stdout.buffer.write(b'LDP2' + struct.pack('=8i', 1, 0, 0, 0, 0, 0, 0, 0))
-    sys.stdout.buffer.flush()
-)");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    return path;
-}
-
-std::vector<std::string> lines(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    std::vector<std::string> result;
-    for (std::string line; std::getline(stream, line);)
-        result.push_back(line);
-    return result;
 }
 
 } // namespace
@@ -130,21 +97,18 @@ TEST(DecoderPool, JpegBytesAreCheckedAndDecodedApartAndAHugeDeclaredPictureIsRef
 }
 
 TEST(DecoderPool, OneProcessServesOneRequestAfterAnotherAndACrashCostsOnlyItsRequest) {
-    testsupport::TempDir folder;
-    const auto log = folder / "served";
     for (const std::string signal : {"SIGSEGV", "SIGXCPU"}) {
         SCOPED_TRACE(signal);
-        std::filesystem::remove(log);
-        const testsupport::ScopedEnvironment decoder{"LUMORA_DECODER", standIn(folder, log, 3, signal).c_str()};
+        const testsupport::StandInDecoder decoder({1, 1, {0, 0, 0}, false, false, 3, signal});
         std::vector<Failure> failures;
         for (int index = 0; index < 5; ++index)
             failures.push_back(DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure);
         const Failure lost = signal == "SIGXCPU" ? Failure::timedOut : Failure::crashed;
         EXPECT_EQ(failures, (std::vector<Failure>{Failure::none, Failure::none, lost, Failure::none, Failure::none}));
-        const auto served = lines(log);
+        const auto served = decoder.received();
         ASSERT_EQ(served.size(), 5u);
         // The first process took the first three, the one started after the crash the last two.
-        EXPECT_EQ(std::set<std::string>(served.begin(), served.begin() + 3).size(), 1u);
+        EXPECT_EQ(std::set<int>(served.begin(), served.begin() + 3).size(), 1u);
         EXPECT_EQ(served[3], served[4]);
         EXPECT_NE(served[2], served[3]);
     }

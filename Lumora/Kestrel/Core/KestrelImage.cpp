@@ -24,19 +24,28 @@ QImage rotated(const QImage& image, int degrees) {
 } // namespace
 
 std::optional<QImage> KestrelImage::image(const std::string& data) {
-    if (data.empty() || data.size() > platform::PictureRequest::maxBytes)
-        return std::nullopt;
-    auto decoded =
-        IsolatedDecoder::decode(platform::PictureRequest::ofBytes(platform::PictureRequest::Kind::image, 0, data));
-    if (!decoded || decoded->picture.isNull())
-        return std::nullopt;
-    return std::move(decoded->picture);
+    return decoding(data).image;
 }
 
 std::optional<QImage> KestrelImage::image(const std::filesystem::path& file, std::uintmax_t maximumBytes) {
+    return decoding(file, maximumBytes).image;
+}
+
+KestrelImage::Decoding KestrelImage::decoding(const std::string& data) {
+    if (data.empty() || data.size() > platform::PictureRequest::maxBytes)
+        return {};
+    auto outcome =
+        IsolatedDecoder::attempt(platform::PictureRequest::ofBytes(platform::PictureRequest::Kind::image, 0, data));
+    if (!outcome.decoded || outcome.decoded->picture.isNull())
+        return {std::nullopt, outcome.failure};
+    return {std::move(outcome.decoded->picture), outcome.failure};
+}
+
+KestrelImage::Decoding KestrelImage::decoding(const std::filesystem::path& file, std::uintmax_t maximumBytes) {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream || std::filesystem::is_directory(file))
-        return std::nullopt;
+    std::error_code error;
+    if (!stream || std::filesystem::is_directory(file, error))
+        return {};
     // One byte beyond the limit tells a file that is too large, whatever it grew to since it was looked at.
     std::string data;
     std::array<char, 65536> chunk{};
@@ -45,8 +54,8 @@ std::optional<QImage> KestrelImage::image(const std::filesystem::path& file, std
         data.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
     }
     if (stream.bad() || data.size() > maximumBytes)
-        return std::nullopt;
-    return image(data);
+        return {};
+    return decoding(data);
 }
 
 std::optional<std::string> KestrelImage::jpegData(const QImage& image, double quality) {

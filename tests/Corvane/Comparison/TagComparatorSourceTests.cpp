@@ -130,6 +130,36 @@ TEST(TagComparatorSource, CellsDescribeTheirTextAndFlags) {
     EXPECT_EQ(edited.search(0, std::nullopt, false).rawText, "EXIF Artist");
 }
 
+// A list's cells and searches are its elements as the file holds them, one holding a comma included; the stored
+// text keeps its escapes, and a text that is no list is shown as it is.
+TEST(TagComparatorSource, AListIsShownAndSearchedAsItsElements) {
+    const TagName bits("XMP", "BitsPerSample");
+    const TagName subject("XMP", "Subject");
+    TagComparatorSource source;
+    source.setSourceTable(std::make_shared<const TagComparatorTable>(
+        std::vector<TagComparatorTable::Provider>{
+            provider("a.png", {{bits, "8\\, 8\\, 8\\, 8"}, {subject, "Rome\\, Italy, 2004"}, {xmpTitle, "a\\, b"}})},
+        true));
+    ASSERT_EQ(rows(source), (std::vector<std::string>{"# XMP", "BitsPerSample", "Subject", "Title"}));
+    const std::vector<std::pair<std::size_t, std::string>> shown{
+        {1, "8, 8, 8, 8"}, {2, "Rome, Italy, 2004"}, {3, "a\\, b"}};
+    for (const auto& [row, text] : shown) {
+        const auto* entry = source.dataRow(row).asGroupEntry();
+        EXPECT_EQ(entry->search(1, std::nullopt, false).rawText, text);
+        EXPECT_EQ(entry->shownText(0), text);
+    }
+    EXPECT_EQ(source.dataRow(1).asGroupEntry()->values.at(0).string, "8\\, 8\\, 8\\, 8") << "as stored";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> searches{
+        {"8, 8, 8", {"# XMP", "BitsPerSample"}},
+        {"italy, 2004", {"# XMP", "Subject"}},
+        {"\\,", {"# XMP", "Title"}},
+    };
+    for (const auto& [search, found] : searches) {
+        source.setSearch(search);
+        EXPECT_EQ(rows(source), found) << search;
+    }
+}
+
 TEST(TagComparatorSource, LongValuesAreShortenedForDisplayButSearchedWhole) {
     const std::string longValue = std::string(2500, 'x') + " needle";
     TagComparatorSearchValue value;
