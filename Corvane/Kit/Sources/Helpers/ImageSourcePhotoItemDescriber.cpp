@@ -45,7 +45,8 @@ std::optional<platform::GeoLocation> locationOf(const ImagePropertyDictionary& g
     return location;
 }
 
-/// The capture moment of an {Exif} dictionary: its original date with the fraction and the offset beside it.
+/// The capture moment of an {Exif} dictionary: its original date with the fraction beside it, on the offset the file
+/// records for it, else for its other dates (the file's own clock), else the current zone's.
 std::optional<platform::Date> captureMoment(const ImagePropertyDictionary& exif) {
     const auto date = propertyText(exif, "DateTimeOriginal");
     auto text = date ? DateText::parse(*date) : std::nullopt;
@@ -53,8 +54,11 @@ std::optional<platform::Date> captureMoment(const ImagePropertyDictionary& exif)
         return std::nullopt;
     if (const auto fraction = propertyText(exif, "SubsecTimeOriginal"))
         text = text->withFraction(*fraction).value_or(*text);
-    if (const auto offset = propertyText(exif, "OffsetTimeOriginal"))
-        text = text->withZone(*offset).value_or(*text);
+    for (const char* key : {"OffsetTimeOriginal", "OffsetTimeDigitized", "OffsetTime"})
+        if (const auto offset = propertyText(exif, key)) {
+            text = text->withZone(*offset).value_or(*text);
+            break;
+        }
     return text->instant(std::nullopt);
 }
 

@@ -499,7 +499,7 @@ void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<T
 
 std::optional<platform::Date> dateMoment(const TagEditor& editor, const TagItem& tagItem) {
     const auto tags = momentTags(editor, tagItem);
-    return tags ? namedInstant(tags->text, tags->clock()) : std::nullopt;
+    return tags ? namedInstant(editor, tags->text, tags->clock()) : std::nullopt;
 }
 
 std::optional<platform::Date> fileFileCreateDate(const TagEditor& editor) {

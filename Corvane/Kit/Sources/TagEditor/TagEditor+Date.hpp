@@ -42,8 +42,8 @@ bool isDateTag(const TagItem& tagItem);
 /// GPS date and time stamps, Pentax's Date and Time); none for any other tag. An edition of either edits the moment.
 const TagItem* momentPartner(const TagItem& tagItem);
 /// The moment a date tag holds with its partner's day or time and its companions: on the offset its OffsetTime* tag
-/// records, else its own zone, else the current zone's clock (GPS times on UTC's). None without a day and a time of
-/// day.
+/// records, else its own zone, else the file's own clock (UTC for a format that holds it). None without a day and a
+/// time of day.
 std::optional<platform::Date> dateMoment(const TagEditor& editor, const TagItem& tagItem);
 std::optional<platform::Date> fileFileCreateDate(const TagEditor& editor);
 std::optional<platform::Date> fileFileModifyDate(const TagEditor& editor);
