@@ -182,6 +182,35 @@ TEST(EditorSaving, AFileTheToolRefusesShowsTheAlertNamingItOrTheFailedOverlayWhe
     EXPECT_EQ(storedHeadline(bad), "");
 }
 
+// Another program changed the file after the window read it: the save names it, then the window asks; Save Anyway
+// writes the edit over the file as it is now, Use the File's Version reads it again without the edit.
+TEST(EditorSaving, AFileAnotherProgramChangedIsAskedAboutAfterTheErrors) {
+    for (const bool saveAnyway : {true, false}) {
+        SCOPED_TRACE(saveAnyway ? "Save Anyway" : "Use the File's Version");
+        EditorWorld world;
+        ASSERT_TRUE(world.openJpegs({"changed.jpg"}));
+        auto& window = *world.window();
+        const auto file = world.folder() / "changed.jpg";
+        world.files().setSelection({0});
+        editSelectedHeadlines(window, "From the window");
+        testsupport::exiftool({"-q", "-overwrite_original", "-XMP-dc:Title=From another program", file.string()});
+
+        ModalScript::current()
+            .alert(Alert::firstButtonResponse, "another program changed the file after it was read")
+            .alert(saveAnyway ? Alert::firstButtonResponse : Alert::firstButtonResponse + 1,
+                   TL("FileChangedSinceReadMessageText", "changed.jpg"),
+                   [](QWidget& shown) { testsupport::Screenshot::write(shown, "Editor-FileChangedSinceRead"); });
+        window.saveAllEditedFiles();
+        ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }, std::chrono::seconds(60)));
+        ASSERT_TRUE(testsupport::waitForTasksIdle());
+        EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP-dc:Title", file.string()}), "From another program\n");
+        EXPECT_EQ(storedHeadline(file), saveAnyway ? "From the window" : "");
+        EXPECT_FALSE(window.hasUnsavedChanges());
+        EXPECT_EQ(world.files().files()[0]->editor()->currentValue(TagName("XMP", "Title")),
+                  std::optional<std::string>("From another program"));
+    }
+}
+
 TEST(EditorSaving, RemovingEditedFilesAsksOnceAndHandsOnTheFilesStillListed) {
     EditorWorld world;
     ASSERT_TRUE(world.openJpegs({"a.jpg", "b.jpg", "c.jpg"}));

@@ -215,12 +215,16 @@ std::optional<std::string> ETFileReplacement::takeFile(const std::filesystem::pa
     case Taking::besideAnotherCopy:
         return anotherProgramsRefusal(path);
     }
+    keepFile(path);
+    return std::nullopt;
+}
+
+void ETFileReplacement::keepFile(const std::filesystem::path& path) {
     entries_[path] = {platform::fileIdentity(path),
                       platform::FileTimes::of(path),
                       platform::readExtendedAttributes(path),
                       std::nullopt,
                       {}};
-    return std::nullopt;
 }
 
 void ETFileReplacement::makeShortName(const std::filesystem::path& file) {
@@ -272,11 +276,7 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
             continue;
         folderFiles_.insert(path);
         if (!entry.is_symlink(statusError)) {
-            entries_[path] = {platform::fileIdentity(path),
-                              platform::FileTimes::of(path),
-                              platform::readExtendedAttributes(path),
-                              std::nullopt,
-                              {}};
+            keepFile(path);
             continue;
         }
         std::error_code textError;

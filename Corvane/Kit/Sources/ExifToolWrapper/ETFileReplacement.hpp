@@ -100,6 +100,8 @@ private:
     Taking lockFile(const std::filesystem::path& path);
     /// Takes the file and what the tool drops of it; the refusal when it cannot be taken.
     std::optional<std::string> takeFile(const std::filesystem::path& path);
+    /// Keeps what the tool drops of a file taken.
+    void keepFile(const std::filesystem::path& path);
     /// Takes the files of a folder; sets the folder's refusal, and adds the lines of the files left alone.
     void takeFolder(const std::filesystem::path& folder, bool recursively, int depth,
                     std::optional<std::string>& refusal, std::string& leftAlone);

@@ -470,6 +470,8 @@ void ETTagStorageWriter::retryAlone(Outcome& outcome) {
         outcome.readBack.merge(alone.readBack);
         outcome.replacedFolderFiles.insert(outcome.replacedFolderFiles.end(), alone.replacedFolderFiles.begin(),
                                            alone.replacedFolderFiles.end());
+        outcome.changedSinceRead.insert(outcome.changedSinceRead.end(), alone.changedSinceRead.begin(),
+                                        alone.changedSinceRead.end());
         outcome.stopped = outcome.stopped || alone.stopped;
         outcome.jobErrors += alone.jobErrors;
     }
