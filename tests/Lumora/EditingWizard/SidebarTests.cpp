@@ -12,6 +12,7 @@
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
+#include "Lumora/ValueEditors/NumberEditionViewController.hpp"
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
@@ -24,7 +25,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSplitter>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -225,6 +232,41 @@ TEST_F(EditorTagSidebar, TagsOfTwoKindsOpenOnTheirGroups) {
     EXPECT_TRUE(sidebar()->actionsSegmentControl()->isSegmentEnabled(2));
     pumpUntil([&] { return world.section().sidebarContainerView()->width() > 0; });
     testsupport::Screenshot::write(*world.window().mainWindow(), "edit-sidebar");
+}
+
+TEST_F(EditorTagSidebar, TheNumberEditorKeepsItsArrowsBesideItsFieldAtEveryWidth) {
+    ASSERT_TRUE(world.open({{"a.jpg", {"-XMP:FocalLength=35"}}}));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    ASSERT_TRUE(selectTags({TagItems::itemXMPFocalLength().name}));
+    const auto value =
+        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+    const auto number = std::dynamic_pointer_cast<NumberEditionViewController>(value->editionViewController());
+    ASSERT_NE(number, nullptr);
+    QWidget* pane = world.section().sidebarContainerView();
+    auto* splitter = qobject_cast<QSplitter*>(pane->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    world.window().mainWindow()->resize(1600, 900);
+    const auto within = [&](const QWidget* widget) { return QRect(widget->mapTo(pane, QPoint()), widget->size()); };
+    for (const auto& [width, name] : {std::pair{0, "narrow"}, {900, "wide"}}) {
+        QList<int> sizes = splitter->sizes();
+        const int total = sizes[0] + sizes[1] + sizes[2];
+        sizes[2] = std::max(width, pane->minimumSizeHint().width());
+        sizes[1] = std::max(0, total - sizes[0] - sizes[2]);
+        splitter->setSizes(sizes);
+        testsupport::pumpEvents();
+        const QRect field = within(number->valueTextField());
+        const QRect up = within(number->valueStepper()->upButton());
+        const QRect down = within(number->valueStepper()->downButton());
+        SCOPED_TRACE(std::string(name) + " sidebar of " + std::to_string(pane->width()) + " px");
+        EXPECT_GT(pane->height(), 4 * field.height()) << "a sidebar far taller than the field";
+        EXPECT_EQ(up.bottom() + 1, down.top()) << "the arrows touch";
+        EXPECT_EQ(up.left(), down.left());
+        EXPECT_LE(std::abs((up.top() + down.bottom()) / 2 - field.center().y()), 2) << "centred on the field";
+        EXPECT_GE(up.left(), field.right());
+        EXPECT_LE(up.left() - field.right(), 8) << "beside the field";
+        EXPECT_LE(up.right(), pane->width()) << "inside the sidebar";
+        testsupport::Screenshot::write(*world.window().mainWindow(), std::string("edit-sidebar-number-") + name);
+    }
 }
 
 } // namespace
