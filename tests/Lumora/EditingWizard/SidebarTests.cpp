@@ -68,6 +68,12 @@ protected:
             return world.waitForTable() && set && set->tagItems.size() == names.size();
         });
     }
+    /// The editor of the value step shown, as the type it should be; none for another step or type.
+    template <class Editor> std::shared_ptr<Editor> shownEditor() const {
+        const auto value =
+            std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+        return value ? std::dynamic_pointer_cast<Editor>(value->editionViewController()) : nullptr;
+    }
     std::string continueTitle() const { return sidebar()->editionContinueButton()->text().toStdString(); }
     QKeySequence continueKey() const { return sidebar()->editionContinueButton()->shortcut(); }
 
@@ -88,9 +94,7 @@ TEST_F(EditorTagSidebar, FollowsTheTablesSelectionAndKeepsItsStepOverAnUnchanged
     EXPECT_TRUE(sidebar()->editionGoBackButton()->isHidden()) << "the first step";
     EXPECT_EQ(continueTitle(), "Edit") << "nothing typed yet";
     EXPECT_TRUE(continueKey().isEmpty());
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    const auto text = shownEditor<TextEditionViewController>();
     ASSERT_NE(text, nullptr);
     QTest::keyClicks(text->customValueTextView(), "Pier");
     EXPECT_EQ(continueTitle(), "Apply");
@@ -119,9 +123,7 @@ TEST_F(EditorTagSidebar, AValueAppliedReachesEveryFileAndTheSidebarStartsAgain) 
     ASSERT_TRUE(world.selectFiles({0, 1}));
     ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
     ASSERT_TRUE(selectTags({TagItems::itemEXIFImageDescription().name}));
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    const auto text = shownEditor<TextEditionViewController>();
     ASSERT_NE(text, nullptr);
     QTest::keyClicks(text->customValueTextView(), "Pier");
     QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
@@ -204,9 +206,7 @@ TEST_F(EditorTagSidebar, ReloadsLeaveTheKeyboardWhereTheUserIs) {
     sidebar()->perform(EditionWizardHost::Command::quickActions);
     EXPECT_TRUE(sidebar()->view()->isAncestorOf(QApplication::focusWidget())) << "a step the user went to";
     sidebar()->goBackEdition();
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    const auto text = shownEditor<TextEditionViewController>();
     ASSERT_NE(text, nullptr);
     QTest::keyClick(text->customValueTextView(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(text->customValueTextView(), "Jetty");
@@ -238,9 +238,7 @@ TEST_F(EditorTagSidebar, TheNumberEditorKeepsItsArrowsBesideItsFieldAtEveryWidth
     ASSERT_TRUE(world.open({{"a.jpg", {"-XMP:FocalLength=35"}}}));
     ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
     ASSERT_TRUE(selectTags({TagItems::itemXMPFocalLength().name}));
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    const auto number = std::dynamic_pointer_cast<NumberEditionViewController>(value->editionViewController());
+    const auto number = shownEditor<NumberEditionViewController>();
     ASSERT_NE(number, nullptr);
     QWidget* pane = world.section().sidebarContainerView();
     auto* splitter = qobject_cast<QSplitter*>(pane->parentWidget());
@@ -278,10 +276,7 @@ TEST_F(EditorTagSidebar, ADayPickedForAZonedDateKeepsItsFractionAndOffset) {
     ASSERT_TRUE(world.open({{"a.jpg", {"-XMP-xmp:ModifyDate=2024:01:10 12:00:00.25+03:00"}}}));
     ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
     ASSERT_TRUE(selectTags({TagItems::itemXMPModifyDate().name}));
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    ASSERT_NE(value, nullptr);
-    const auto dates = std::dynamic_pointer_cast<DateTimeEditionViewController>(value->editionViewController());
+    const auto dates = shownEditor<DateTimeEditionViewController>();
     ASSERT_NE(dates, nullptr);
     emit dates->graphicalDatePicker()->clicked(QDate(2024, 1, 11));
     EXPECT_EQ(dates->resultTextField()->text().toStdString(), "2024:01:11 12:00:00.25+03:00");
