@@ -27,6 +27,7 @@
 #include <QMainWindow>
 #include <QSplitter>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdlib>
