@@ -1,6 +1,7 @@
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 
-#include "Lumora/Kestrel/Core/ImageFile.hpp"
+#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 
 #include <QBuffer>
@@ -22,26 +23,14 @@ QImage rotated(const QImage& image, int degrees) {
 
 } // namespace
 
-std::optional<ImageMetadata> KestrelImage::metadata(const std::filesystem::path& path) {
-    return ImageMetadata::read(path);
-}
-
-std::optional<QSize> KestrelImage::orientedImageSize(const std::optional<ImageMetadata>& metadata) {
-    if (!metadata)
-        return std::nullopt;
-    return metadata->orientedSize();
-}
-
-std::optional<QImage> KestrelImage::thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options) {
-    return ImageFile(path).upright(options);
-}
-
 std::optional<QImage> KestrelImage::image(const std::string& data) {
-    QImage image;
-    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-        !image.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size())))
+    if (data.empty() || data.size() > platform::PictureRequest::maxBytes)
         return std::nullopt;
-    return image;
+    auto decoded =
+        IsolatedDecoder::decode(platform::PictureRequest::ofBytes(platform::PictureRequest::Kind::image, 0, data));
+    if (!decoded || decoded->picture.isNull())
+        return std::nullopt;
+    return std::move(decoded->picture);
 }
 
 std::optional<QImage> KestrelImage::image(const std::filesystem::path& file, std::uintmax_t maximumBytes) {

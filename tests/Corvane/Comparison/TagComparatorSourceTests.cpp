@@ -2,6 +2,7 @@
 
 #include "Corvane/Comparison/ComparisonFixtures.hpp"
 #include "Corvane/Support/TestTagNames.hpp"
+#include "Support/ScopedICULocale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,33 @@ TEST(TagComparatorSource, RangeOfIgnoresCaseAndDiacriticsButNotWidth) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TagComparatorSearchValue::rangeOf(c.search, c.text), c.range) << c.search << " in " << c.text;
+}
+
+TEST(TagComparatorSource, RangeOfFoldsCaseAsTheUsersLanguageDoes) {
+    using Range = TagComparatorSearchValue::Range;
+    struct Case {
+        const char* locale;
+        std::string search;
+        std::string text;
+        std::optional<Range> range;
+    };
+    const std::vector<Case> cases{
+        {"tr_TR", "istanbul", "İstanbul", Range{0, 9}},
+        {"tr_TR", "istanbul", "şişli, i̇stanbul", Range{9, 10}},
+        {"tr_TR", "İSTANBUL", "istanbul", Range{0, 8}},
+        {"tr_TR", "ŞİŞLİ", "Şişli", Range{0, 7}},
+        {"tr_TR", "ılık", "ILIK", Range{0, 4}},
+        // In Turkish I is the capital of ı, not of i.
+        {"tr_TR", "istanbul", "ISTANBUL", std::nullopt},
+        {"tr_TR", "café", "CAFE", Range{0, 4}},
+        {"de_DE", "istanbul", "İstanbul", Range{0, 9}},
+        {"de_DE", "istanbul", "ISTANBUL", Range{0, 8}},
+        {"de_DE", "ŞİŞLİ", "Şişli", Range{0, 7}},
+        {"de_DE", "straße", "STRASSE", Range{0, 7}},
+    };
+    for (const auto& c : cases) {
+        const ScopedICULocale locale(c.locale);
+        EXPECT_EQ(TagComparatorSearchValue::rangeOf(c.search, c.text), c.range)
+            << c.locale << ": " << c.search << " in " << c.text;
+    }
 }

@@ -14,6 +14,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTrackDateShifts.hpp"
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
@@ -218,6 +219,11 @@ bool isIPTCText(const TagName& name) {
     const TagItem* catalogued = item(name);
     return name.stream == TagStream::streamIPTC() && catalogued &&
            (catalogued->type == TagType::string || catalogued->type == TagType::longstring);
+}
+
+/// Whether the file reads back the text written: a list as the same elements ("a, b" is read "a,b").
+bool readsAsWritten(const TagItem& catalogued, const std::string& text, const std::string& held) {
+    return catalogued.isList ? ListText::elements(text) == ListText::elements(held) : text == held;
 }
 
 /// Whether a date tag holds another moment, or the moment with a zone added or dropped, than the text written.
@@ -850,7 +856,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
             if (!held) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
                 outcome.unheld[storage->source().url()].push_back(name);
-            } else if (isIPTCText(name) && *held != text) {
+            } else if (isIPTCText(name) && !readsAsWritten(*catalogued, text, *held)) {
                 noteMisread();
             } else if (isOtherMoment(*catalogued, text, *held)) {
                 // The tool writes some dates in its own form: a date stamp without its time, an IPTC time without

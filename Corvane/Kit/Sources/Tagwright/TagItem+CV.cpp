@@ -100,3 +100,8 @@ bool isInSequence(const TagItem& item) {
 std::string valueSeparator(const TagItem& item) {
     return arrangement(item) == TagItemArrangement::dynamicSequence ? ", " : " ";
 }
+
+bool isListOfWords(const TagItem& item) {
+    return item.isList && !item.isFlatten && item.type != TagType::digits &&
+           (isShortString(item.type) || isLongString(item.type));
+}

@@ -43,3 +43,7 @@ bool isInSequence(const TagItem& item);
 /// How values are shown joined: ", " for lists and items of any count, " " otherwise. The list converter itself
 /// joins with "," (no blank).
 std::string valueSeparator(const TagItem& item);
+/// Whether the item is a list of words (keywords, subjects, names), which its users treat as a set: a list of texts
+/// that is no field of a flattened structure. The order of any other list (numbers, dates, codes, a structure's
+/// fields) carries meaning.
+bool isListOfWords(const TagItem& item);
