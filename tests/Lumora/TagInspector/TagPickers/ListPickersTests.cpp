@@ -97,7 +97,7 @@ TEST_F(TagNamesPicker, TagsAreAddedOnceInTheOrderOfAddingAndRemovingTheLastDisab
         sheet->addSelectedItems();
         EXPECT_EQ(names(sheet->selectedTagItems()), (Strings{"EXIF:Make", "File:FileName"}))
             << "a tag added twice is kept once, in the order of adding";
-        EXPECT_EQ(rowTexts(*sheet->chosenItemsTableView()), (Strings{"- EXIF Make", "- File File Name"}));
+        EXPECT_EQ(rowTexts(*sheet->chosenItemsTableView()), (Strings{"- EXIF Make", "- File Name"}));
         EXPECT_EQ(selectedRowList(*sheet->availableItemsTableView()).size(), 1u) << "the selection stays";
         EXPECT_TRUE(sheet->applyButton()->isEnabled());
         testsupport::Screenshot::write(window, "tag-names-picker-sheet");
