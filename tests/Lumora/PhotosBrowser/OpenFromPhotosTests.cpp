@@ -14,6 +14,7 @@
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 #include "Platform/FolderPhotoLibrary.hpp"
 #include "Support/Command.hpp"
 #include "Support/TempDir.hpp"
@@ -162,4 +163,48 @@ TEST(PhotosBrowser, ItemsChosenFromTheLibraryOpenAndAnEditSavedKeepsTheirPathAnd
     ASSERT_TRUE(kept[0]->location) << "the browser keeps its pin";
     EXPECT_DOUBLE_EQ(kept[0]->location->coordinate.latitude, 43.2965);
     EXPECT_EQ(favourite->get()->editor()->source().url(), saved);
+}
+
+// A library file cut short is named in an alert when the folder is read and again at Open from Photos: Not Now
+// leaves it as it is; Start New Records keeps it beside, as it was, says where, and the browser opens.
+TEST(PhotosBrowser, ADamagedLibraryFileIsNamedAndKeptBesideWhenTheUserStartsNewRecords) {
+    const MadeBrowsers made;
+    testsupport::TempDir tree;
+    const auto root = tree / "Library";
+    browsertest::writeJpeg(root / "Trip/a.jpg", {"-EXIF:DateTimeOriginal=2021:05:03 10:34:56"});
+    const std::string whole = R"({"items": {"Trip/a.jpg": {"favorite": true, "hidden": false}}})";
+    const std::string cut = whole.substr(0, whole.size() - 20);
+    const auto records = root / ".lumora-library.json";
+    std::ofstream(records) << cut;
+
+    ModalScript::current().alert(Alert::firstButtonResponse + 1, records.string());
+    PhotoLibraryFolder::useAtLaunch({"lumora", "--photo-library", root.string()});
+    const auto library = folderLibrary();
+    ASSERT_TRUE(library);
+    editortest::EditorWorld world;
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    EXPECT_TRUE(library->recordsDamage());
+    EXPECT_EQ(testsupport::readFile(records), cut);
+
+    std::filesystem::path kept;
+    ModalScript::current()
+        .alert(Alert::firstButtonResponse, TL("PhotosLibraryRecordsDamagedMessageText"),
+               [](QWidget& alert) { testsupport::Screenshot::write(alert, "photos-library-records-damaged"); })
+        .alert(Alert::firstButtonResponse, TL("PhotosLibraryRecordsKeptMessageText"), [&](QWidget& alert) {
+            testsupport::Screenshot::write(alert, "photos-library-records-kept");
+            for (const auto& entry : std::filesystem::directory_iterator(root))
+                if (entry.path().filename().string().starts_with(".lumora-library.json.damaged-"))
+                    kept = entry.path();
+            // The browser follows the alert.
+            browsertest::skipNextModalWindow();
+        });
+    EXPECT_TRUE(world.window()->perform("openFilesFromPhotos:"));
+    ASSERT_TRUE(pumpUntil([&] { return showsBrowser(made); }));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(testsupport::readFile(kept), cut);
+    EXPECT_FALSE(std::filesystem::exists(records));
+    EXPECT_FALSE(library->recordsDamage());
+    ASSERT_TRUE(pumpUntil([&] { return browsertest::BrowserWorld::shownItems(*made.last).size() == 1; }));
+    made.last->cancel(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !showsBrowser(made); }));
 }
