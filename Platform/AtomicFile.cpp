@@ -1,6 +1,7 @@
 #include "Platform/AtomicFile.hpp"
 
 #include "Platform/FileReplacementSupport.hpp"
+#include "Platform/WriteFully.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,15 +17,8 @@ namespace platform {
 namespace {
 
 void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throwFileError(errno, "cannot write", path);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (!writeFully(fd, bytes))
+        throwFileError(errno, "cannot write", path);
 }
 
 } // namespace

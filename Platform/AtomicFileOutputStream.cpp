@@ -1,6 +1,7 @@
 #include "Platform/AtomicFileOutputStream.hpp"
 
 #include "Platform/FileReplacementSupport.hpp"
+#include "Platform/WriteFully.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -48,16 +49,9 @@ bool AtomicFileOutputStream::doOpen() {
 }
 
 bool AtomicFileOutputStream::flush() {
-    std::string_view pending = buffer_;
-    while (!pending.empty()) {
-        const ssize_t written = ::write(fd_, pending.data(), pending.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0) {
-            error_ = errno;
-            return false;
-        }
-        pending.remove_prefix(static_cast<std::size_t>(written));
+    if (!writeFully(fd_, buffer_)) {
+        error_ = errno;
+        return false;
     }
     buffer_.clear();
     return true;

@@ -3,6 +3,7 @@
 #include "Platform/BesideFileName.hpp"
 #include "Platform/FileContents.hpp"
 #include "Platform/FileIdentity.hpp"
+#include "Platform/WriteFully.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,19 +20,6 @@ namespace {
 constexpr std::string_view lockEnding = ".save-lock";
 constexpr int lockAttempts = 10;
 
-bool writeLockedName(int fd, const std::string& text) {
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 /// A new lock file at `lockFile`, locked and holding `name` before it appears there; -1 with errno set when none
 /// can be made, EEXIST when one stands there already.
 int makeLockedFile(const std::filesystem::path& lockFile, const std::string& name) {
@@ -44,7 +32,7 @@ int makeLockedFile(const std::filesystem::path& lockFile, const std::string& nam
         fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !writeLockedName(fd, name)) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !writeFully(fd, name)) {
         const int error = errno;
         if (!unnamed)
             ::unlink(lockFile.c_str());

@@ -5,6 +5,7 @@
 #include "Platform/FileHold.hpp"
 #include "Platform/FileIdentity.hpp"
 #include "Platform/FileReplacementSupport.hpp"
+#include "Platform/WriteFully.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -78,15 +79,8 @@ ReplacementFile::~ReplacementFile() {
 }
 
 void ReplacementFile::write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throwFileError(errno, "cannot write", temporary_);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (!writeFully(fd_, bytes))
+        throwFileError(errno, "cannot write", temporary_);
     if (fsync(fd_) != 0)
         throwFileError(errno, "cannot flush", temporary_);
 }
