@@ -3,8 +3,11 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedTag.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedValues.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETUnheldParts.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Platform/ScratchFiles.hpp"
 
 #include <set>
 #include <system_error>
@@ -59,24 +62,30 @@ std::vector<std::string> blockExclusions(const std::string& block) {
     return {"--ICC_Profile:all"};
 }
 
-/// What the sidecar's tags restate of the file's.
-ETRestatedSidecar::Restated restatedOf(const std::vector<ETPrintedTag>& sidecar, const std::vector<ETPrintedTag>& own) {
+/// What the sidecar's tags restate of the file's, and of the file's sidecar of the kind made now.
+ETRestatedSidecar::Restated restatedOf(const std::vector<ETPrintedTag>& sidecar, const std::vector<ETPrintedTag>& own,
+                                       const std::vector<ETPrintedTag>& exported) {
     using Held = std::tuple<std::string, std::string, std::string>;
     std::set<Held> byFamily1;
     std::set<Held> byFamily0;
     std::set<std::string> groups;
+    ETRestatedSidecar::Restated restated;
     for (const auto& tag : own) {
         byFamily1.emplace(tag.family1, tag.name, tag.value);
         byFamily0.emplace(tag.family0, tag.name, tag.value);
         groups.insert(tag.family1);
+        restated.held.insert(tag.family1 + ":" + tag.name);
     }
-    ETRestatedSidecar::Restated restated;
+    std::set<Held> exportedByFamily1;
+    for (const auto& tag : exported)
+        exportedByFamily1.emplace(tag.family1, tag.name, tag.value);
     restated.blocks = {"exif", "iptc", "xmp", "icc_profile"};
     restated.isEverything = true;
     for (const auto& tag : sidecar) {
         // A group the file keeps under another name of the same kind (IPTC in a trailer) holds the same values.
         const bool isHeld = byFamily1.contains({tag.family1, tag.name, tag.value}) ||
-                            (!groups.contains(tag.family1) && byFamily0.contains({tag.family0, tag.name, tag.value}));
+                            (!groups.contains(tag.family1) && byFamily0.contains({tag.family0, tag.name, tag.value})) ||
+                            exportedByFamily1.contains({tag.family1, tag.name, tag.value});
         if (isHeld && isToolWord(tag.family1) && isToolWord(tag.name)) {
             restated.exclusions[blockOf(tag.family0)].push_back("--" + tag.family1 + ":" + tag.name);
             continue;
@@ -91,14 +100,34 @@ ETRestatedSidecar::Restated restatedOf(const std::vector<ETPrintedTag>& sidecar,
     return restated;
 }
 
+/// One file whose sidecar is imported: the sidecar of the kind made of it now, in a private place.
+struct Read {
+    const ETRestatedSidecar::Import* import = nullptr;
+    std::filesystem::path file;
+    std::filesystem::path exported;
+};
+
+/// Makes the sidecar of the kind of each file as Sidecars > Export does, in one tool job; a file the tool makes
+/// none of has none.
+void exportNow(const MediaType& kind, const std::vector<Read>& reads) {
+    ETInput input;
+    input.addArguments(reads, [&](const Read& read, ETInput::ArgumentsMaker& maker) {
+        maker.enableSeparator = false;
+        maker.ignoreMinorErrors = true;
+        maker.additional = {"-o", read.exported.string()};
+        const auto copied = ETSidecarArguments::exporting(kind, *read.import->storage);
+        maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
+        maker.sourceURL = read.file;
+        maker.forceExecute = true;
+    });
+    ToolJobRunner::run(input);
+}
+
 } // namespace
 
 std::map<std::filesystem::path, ETRestatedSidecar::Restated>
 ETRestatedSidecar::find(const MediaType& kind, const std::vector<Import>& imports) {
-    struct Read {
-        const Import* import = nullptr;
-        std::filesystem::path file;
-    };
+    platform::ScratchFiles scratch;
     std::vector<Read> reads;
     std::vector<std::filesystem::path> files;
     for (const auto& import : imports) {
@@ -106,25 +135,40 @@ ETRestatedSidecar::find(const MediaType& kind, const std::vector<Import>& import
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error) || !import.storage->source().password().value_or("").empty())
             continue;
-        reads.push_back({&import, file});
+        std::filesystem::path exported;
+        try {
+            exported = scratch.make("restated-", "." + kind.format());
+        } catch (const std::system_error&) {
+            continue;
+        }
+        // The tool makes the sidecar only where no file is.
+        std::filesystem::remove(exported, error);
+        reads.push_back({&import, file, exported});
         files.insert(files.end(), {import.sidecar, file});
     }
     if (files.empty())
         return {};
+    exportNow(kind, reads);
+    for (const auto& read : reads) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(read.exported, error))
+            files.push_back(read.exported);
+    }
     const auto read = ETPrintedValues::read(files, {"-a", "-G0:1", "-n", "-b", "-struct"});
     const auto tagsOf = [&](const std::filesystem::path& file) -> const ETPrintedValues::Tags* {
         const auto found = read.find(std::filesystem::absolute(file).string());
         return found == read.end() ? nullptr : &found->second;
     };
     std::map<std::filesystem::path, Restated> restated;
-    for (const auto& [import, file] : reads) {
+    for (const auto& [import, file, exported] : reads) {
         const auto* sidecar = tagsOf(import->sidecar);
         const auto* own = tagsOf(file);
         if (!sidecar || !own)
             continue;
+        const auto* exportedNow = tagsOf(exported);
         const auto sidecarTags = importedTags(*sidecar);
         const auto ownTags = importedTags(*own);
-        auto found = restatedOf(sidecarTags, ownTags);
+        auto found = restatedOf(sidecarTags, ownTags, exportedNow ? importedTags(*exportedNow) : std::vector<ETPrintedTag>());
         found.unheldParts = ETUnheldParts::find(kind.format(), ownTags, sidecarTags);
         restated.emplace(import->storage->source().url(), std::move(found));
     }

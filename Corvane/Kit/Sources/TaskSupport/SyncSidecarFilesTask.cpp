@@ -136,7 +136,9 @@ std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<C
         const auto source = std::find_if(exported.begin(), exported.end(),
                                          [&](const auto& each) { return line.ends_with(" - " + each.first); });
         if (source != exported.end()) {
-            named.insert(source->first);
+            // A warning about the file (its IPTC digest) does not say why it has no sidecar.
+            if (line.starts_with("Error"))
+                named.insert(source->first);
             // The tool names the file it could not create, which may be a scratch file beside the sidecar.
             if (line.starts_with("Error: Error creating file")) {
                 const auto sidecar = source->second->sidecar.value_or(*source->second->output);
@@ -243,6 +245,11 @@ SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIs
     return ProcessError(TL("SyncSidecarFilesTaskSidecarIsOfAnotherKind", sidecar.string(), format, file.string()));
 }
 
+SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsNotReplaced(
+    const std::filesystem::path& file, const std::filesystem::path& sidecar, const std::string& format) {
+    return ProcessError(TL("SidecarIsOfAnotherKind", file.string(), sidecar.string(), format));
+}
+
 SyncSidecarFilesTask::ProcessError
 SyncSidecarFilesTask::ProcessError::sidecarIsMissing(const std::filesystem::path& file, const std::string& format,
                                                      const std::filesystem::path& folder) {
@@ -346,6 +353,10 @@ void SyncSidecarFilesTask::internProcess() {
                     failable([&] {
                         throw ExportTagValuesTask::ProcessError::sidecarURLIsTaken(url, found->second, sidecar);
                     });
+                    continue;
+                }
+                if (existing && !SidecarSignature::holdsKind(*sidecarType, sidecar)) {
+                    failable([&] { throw ProcessError::sidecarIsNotReplaced(url, sidecar, format); });
                     continue;
                 }
                 output = sidecar;
