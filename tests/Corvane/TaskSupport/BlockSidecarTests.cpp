@@ -55,9 +55,9 @@ std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::st
 
 // A listing of the tool's without the positions of the file's data, which it lays out anew on every write.
 std::string withoutOffsets(const std::string& listed) {
-    static const std::set<std::string> offsets{"StripOffsets",    "TileOffsets",     "ThumbnailOffset",
-                                               "PreviewImageStart", "JpgFromRawStart", "MediaDataOffset",
-                                               "OriginalDecisionDataOffset"};
+    static const std::set<std::string> offsets{
+        "StripOffsets",    "TileOffsets",     "ThumbnailOffset",           "PreviewImageStart",
+        "JpgFromRawStart", "MediaDataOffset", "OriginalDecisionDataOffset"};
     std::istringstream lines(listed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
@@ -124,8 +124,8 @@ Strings synced(const std::filesystem::path& file, SyncSidecarFilesTask::Action a
 // What the tool lists of every copy of the file's tags by number, with group and directory, but the file's own, the
 // positions of its data and the sizes of its embedded images (a raw file's JPEG, whose EXIF the tool writes too).
 std::string everyCopy(const std::filesystem::path& file) {
-    return withoutOffsets(testsupport::exiftool(
-        {"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all", "--JpgFromRaw", "--RawDataOffset", file.string()}));
+    return withoutOffsets(testsupport::exiftool({"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all",
+                                                 "--JpgFromRaw", "--RawDataOffset", file.string()}));
 }
 
 constexpr auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
@@ -162,8 +162,7 @@ void expectOwnSidecarsLeaveTheFiles(const std::vector<OwnSidecarCase>& cases) {
                 EXPECT_EQ(synced(file, exporting, type, folder), Strings{});
                 const auto sidecar = folder / (file.stem().string() + "." + MediaType::type(type)->format());
                 if (isChanged)
-                    testsupport::exiftool(
-                        {"-q", "-overwrite_original", "-IFD0:Artist=Someone Else", sidecar.string()});
+                    testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Artist=Someone Else", sidecar.string()});
                 EXPECT_EQ(synced(file, importing, type, folder), Strings{});
                 auto changed = changedLines(before, everyCopy(file));
                 if (isChanged) {
@@ -233,8 +232,7 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackLeavesItAsItWasButWhatItChanges)
 // thumbnail of its own, and which the sidecar, of the main image, lacks), and maker notes that point to data beside
 // their tags, which no sidecar holds and which a sidecar's block would replace (Canon's original decision data).
 TEST(BlockSidecars, AnEmbeddedJPEGsEXIFAndWhatMakerNotesPointToStayAsTheyWere) {
-    expectOwnSidecarsLeaveTheFiles(
-        {{"carried-more/Panasonic.rw2", {true}}, {"carried-more/Canon1DmkIII.jpg", {true}}});
+    expectOwnSidecarsLeaveTheFiles({{"carried-more/Panasonic.rw2", {true}}, {"carried-more/Canon1DmkIII.jpg", {true}}});
 }
 
 // No sidecar holds the extended part of a JPEG's XMP (a camera's large XMP values beyond the first segment): the
@@ -436,5 +434,36 @@ TEST(BlockSidecars, TheImportNamesThePartsOfTheFileItsSidecarCannotHold) {
         EXPECT_EQ(TaskNotice::areAllNotices(task->errors()), !expected.empty()) << "notices, no failure";
         for (std::size_t index = 0; index < files.size(); ++index)
             EXPECT_EQ(changedLines(before[index], everyCopy(files[index])), Strings{}) << files[index];
+    }
+}
+// A sidecar imported into a file of another structure than the one it was made of (a copy stripped of its tags: a raw
+// file whose maker notes lay in the JPEG it lost, a JPEG whose Adobe segment allows no JFIF one) gives it every value
+// it can hold, and names the others: a directory none of whose values arrived by its name.
+TEST(BlockSidecars, ValuesTheFileCannotHoldAreNamed) {
+    struct Case {
+        std::string name;
+        std::string type;
+        std::string named;
+    };
+    const Case cases[] = {{"FujiFilm.raf", "exif", "FujiFilm, IFD1:YCbCrPositioning"},
+                          {"FujiFilm.raf", "exv", "FujiFilm"},
+                          {"IPTC.jpg", "exv", "JFIF"}};
+    testsupport::TempDir dir;
+    for (const auto& [name, type, named] : cases) {
+        SCOPED_TRACE(name + " through " + type);
+        const auto bytes = testsupport::readFile(testsupport::sharedFixture("carried/" + name));
+        const auto file = dir.write(type + "/" + name, bytes);
+        const auto stripped = dir.write(type + "/stripped/" + name, bytes);
+        testsupport::exiftool({"-q", "-q", "-m", "-overwrite_original", "-all=", stripped.string()});
+        const auto folder = dir / type / "sidecars";
+        synced(file, exporting, type, folder);
+        const auto sidecar = folder / (file.stem().string() + "." + MediaType::type(type)->format());
+        const auto messages = synced(stripped, importing, type, folder);
+        EXPECT_TRUE(tasktest::holds(messages, stripped.string() + " cannot hold " + named + " of the " +
+                                                  MediaType::type(type)->format() + " sidecar " + sidecar.string() +
+                                                  ": these values are left out"))
+            << testing::PrintToString(messages);
+        for (const char* tag : {"IFD0:Make", "XMP-dc:Subject", "IPTC:Keywords"})
+            EXPECT_EQ(tasktest::toolValue(stripped, tag), tasktest::toolValue(sidecar, tag)) << tag;
     }
 }

@@ -178,8 +178,8 @@ std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, co
                                                        const ETRestatedSidecar::Restated& restated) {
     // The file's maker notes take the sidecar's tags one by one: a sidecar's block as a whole would replace them with
     // one that lacks what they point to beside their tags (Canon's original decision data), which no sidecar holds.
-    // An EXV sidecar holds the EXIF tag by tag anyway.
-    const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url()) && !type.isFormat("EXV") &&
+    // Into a file without maker notes, only the block brings the sidecar's.
+    const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url()) &&
                          !storage.originalStreams().contains(TagStream::streamMakerNotes());
     if (!type.isFormat("EXIF") && !type.isFormat("MIE") && !type.isFormat("EXV"))
         return {"-tagsfromfile", sidecar, "-all:all", "-unsafe", "-icc_profile"};

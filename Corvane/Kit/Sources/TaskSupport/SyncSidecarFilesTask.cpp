@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETUnplacedValues.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
@@ -233,6 +234,26 @@ std::vector<std::string> leaveOutRestatedValues(const MediaType& type, std::vect
     return notices;
 }
 
+/// The messages of the files that lack values their EXIF, MIE or EXV sidecar holds once it is imported, naming them.
+std::vector<std::string> unplacedValues(const MediaType& type, const std::vector<Command>& commands) {
+    std::vector<ETUnplacedValues::Import> imports;
+    std::map<std::filesystem::path, const Command*> commandOf;
+    for (const auto& command : commands)
+        if (command.sidecar && !command.storage.isFolder()) {
+            imports.push_back({&command.storage, *command.sidecar, &command.restated});
+            commandOf.emplace(command.storage.source().url(), &command);
+        }
+    std::vector<std::string> messages;
+    for (const auto& [file, names] : ETUnplacedValues::find(imports)) {
+        std::string list;
+        for (const auto& name : names)
+            list += (list.empty() ? "" : ", ") + name;
+        messages.push_back(TL("SyncSidecarFilesTaskValuesAreLeftOut", file.string(), list, type.format(),
+                              commandOf.at(file)->sidecar->string()));
+    }
+    return messages;
+}
+
 } // namespace
 
 SyncSidecarFilesTask::ProcessError
@@ -419,6 +440,10 @@ void SyncSidecarFilesTask::internProcess() {
         addChangedFiles(replacement.replacedFolderFiles());
         for (const auto& message : jobMessages(output, commands, sidecarType ? sidecarType->format() : ""))
             failable([&] { throw ETError(message); });
+        if (!isExport &&
+            (sidecarType->isFormat("EXIF") || sidecarType->isFormat("MIE") || sidecarType->isFormat("EXV")))
+            for (const auto& message : unplacedValues(*sidecarType, commands))
+                failable([&] { throw ETError(message); });
     }
     for (const auto& notice : notices)
         failable([&] { throw TaskNotice(notice); });
