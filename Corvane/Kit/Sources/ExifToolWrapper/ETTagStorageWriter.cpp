@@ -135,8 +135,7 @@ std::vector<GroupValues::Entry> otherGroupValues(const TagStorage& storage, cons
         return others;
     const auto own = storage.originalGroupValues(name);
     for (const auto& entry : storage.sourceGroups(name).entries())
-        if (entry.value != text && !ValueGroup::isOtherImageGroup(entry.group) &&
-            own.value(entry.group) != entry.value)
+        if (entry.value != text && !ValueGroup::isOtherImageGroup(entry.group) && own.value(entry.group) != entry.value)
             others.push_back(entry);
     return others;
 }
@@ -579,8 +578,10 @@ void ETTagStorageWriter::writeStorages(const std::vector<TagStorage>& storages) 
             for (const auto& command : job.commands)
                 for (const auto* storage : command.storages) {
                     const auto path = replacement.toolURL(*storage);
+                    const bool isKept =
+                        settings_.keepsFilesLackingValues && outcome.unheld.contains(storage->source().url());
                     if (!storage->isFolder() && outcome.failures.contains(storage->source().url()) &&
-                        replacement.wasReplaced(path))
+                        replacement.wasReplaced(path) && !isKept)
                         originals.putBack(path);
                 }
     }

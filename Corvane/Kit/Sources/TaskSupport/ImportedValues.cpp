@@ -63,7 +63,7 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
     for (auto& share : shares) {
         chooseOwnGroupValues(share);
         auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
-        if (ExifVersionValue::isOlderThanOwn(*share.editor, share.values))
+        if (ExifVersionValue::isOtherThanOwn(*share.editor, share.values))
             leftOut.push_back(ExifVersionValue::name());
         for (const auto& name : leftOut)
             if (const auto value = share.values.find(name); value != share.values.end()) {
