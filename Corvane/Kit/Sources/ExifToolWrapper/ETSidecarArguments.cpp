@@ -86,6 +86,14 @@ bool copiesEXIFTags(const MediaType& type, const TagStorage& storage) {
            isTIFFBased(storage.source().url());
 }
 
+/// Whether the storage holds maker-note values.
+bool holdsMakerNotes(const TagStorage& storage) {
+    const auto names = storage.currentTagNames();
+    return std::any_of(names.begin(), names.end(), [](const TagName& name) {
+        return makerFamilyFixed(name.stream) == TagStream::streamMakerNotes();
+    });
+}
+
 /// Whether the storage's maker notes hold a preview image, by its length: the reading gives no picture.
 bool holdsMakerNotePreview(const TagStorage& storage) {
     const auto names = storage.currentTagNames();
@@ -179,8 +187,7 @@ std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, co
     // The file's maker notes take the sidecar's tags one by one: a sidecar's block as a whole would replace them with
     // one that lacks what they point to beside their tags (Canon's original decision data), which no sidecar holds.
     // Into a file without maker notes, only the block brings the sidecar's.
-    const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url()) &&
-                         !storage.originalStreams().contains(TagStream::streamMakerNotes());
+    const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url()) && !holdsMakerNotes(storage);
     if (!type.isFormat("EXIF") && !type.isFormat("MIE") && !type.isFormat("EXV"))
         return {"-tagsfromfile", sidecar, "-all:all", "-unsafe", "-icc_profile"};
     std::set<std::string> blocks;

@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Platform/ASCIIText.hpp"
 #include "Platform/ScratchFiles.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -107,9 +108,11 @@ ETWriteTrial::Refusals ETWriteTrial::refusedValues(const std::vector<TagStorage>
     }
     if (copies.empty())
         return {};
+    // A file of an EXIF version of its own is held to it; one without EXIF takes the version and tags given.
     std::map<std::filesystem::path, std::vector<TagName>> writtenOfCopy;
     for (const auto& copy : copies)
-        writtenOfCopy.emplace(copy.source().url(), copy.writtenTagNames());
+        if (copy.originalValue(TagItems::itemEXIFExifVersion().name))
+            writtenOfCopy.emplace(copy.source().url(), copy.writtenTagNames());
     ETTagStorageWriter::Settings settings(std::move(copies));
     settings.checksWrittenValues = true;
     settings.ignoreMinorErrors = true;
@@ -121,7 +124,7 @@ ETWriteTrial::Refusals ETWriteTrial::refusedValues(const std::vector<TagStorage>
     } catch (const std::exception&) {
         // The files that lack values fail; what they lack is told below.
     }
-    auto refusals = invalidValues(writtenOfCopy, sourceOfCopy);
+    auto refusals = writtenOfCopy.empty() ? Refusals() : invalidValues(writtenOfCopy, sourceOfCopy);
     for (const auto& [copy, names] : writer.unheldValues())
         if (const auto source = sourceOfCopy.find(copy); source != sourceOfCopy.end()) {
             auto& refused = refusals[source->second];
