@@ -151,18 +151,6 @@ std::string rgbaTiff() {
     return testsupport::writeTiff({image});
 }
 
-/// A phone's HEIC: the carried HEIC given a phone's EXIF and maker notes, of EXIF version 0231 with a tag of 0232
-/// (CompositeImage), a picture of 4032 by 3024 in an uncalibrated colour space, and the camera in XMP-tiff as well.
-std::filesystem::path phoneHeic(const testsupport::TempDir& dir) {
-    const auto file =
-        dir.write("phone.heic", testsupport::readFile(testsupport::sharedFixture("carried/QuickTime.heic")));
-    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-tagsFromFile",
-                           testsupport::sharedFixture("carried/Apple.jpg").string(), "-all:all", "--IFD1:all",
-                           "-ExifIFD:ExifVersion=0231", "-ExifIFD:CompositeImage#=2", "-GPS:GPSAltitude=678.2",
-                           "-XMP-tiff:Make=Apple", "-XMP-tiff:Model=iPhone 7", file.string()});
-    return file;
-}
-
 } // namespace
 
 TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayout) {
@@ -373,7 +361,7 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
     const auto nikonPng = sources.write("nikon.png", testsupport::tinyPng());
     testsupport::exiftool({"-q", "-q", "-overwrite_original", "-tagsFromFile",
                            testsupport::sharedFixture("carried/Nikon.jpg").string(), "-all:all", nikonPng.string()});
-    const auto heic = phoneHeic(sources);
+    const auto heic = tasktest::phoneHeic(sources);
     // Each case with the values named as left out.
     const struct {
         const char* target;

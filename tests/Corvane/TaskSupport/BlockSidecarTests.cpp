@@ -354,7 +354,8 @@ TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheMappedValuesItsXMPLacks) {
 // an IPTC record of a trailer gets no standard block beside it, a PNG keeps its chunks where they are, and a maker
 // note's preview stays (what an EXV sidecar holds beside it, a JFIF version the tool makes up, is nothing to say);
 // nor where the sidecar holds a value in another form than the file (a Panasonic raw file's own CFAPattern, which
-// the tool writes into EXIF's, a maker-note offset to data no sidecar holds): it restates what the file gives.
+// the tool writes into EXIF's, a maker-note offset to data no sidecar holds): it restates what the file gives; nor
+// into a phone's HEIC, whose position and altitude stay as they are.
 TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
     struct Case {
         std::string fixture;
@@ -381,6 +382,12 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
             EXPECT_TRUE(testsupport::readFile(file) == original);
         }
     }
+    // A phone's HEIC, whose EXIF is no block, through the EXV sidecar its values go into tag by tag.
+    const auto heic = tasktest::phoneHeic(dir);
+    const auto original = testsupport::readFile(heic);
+    EXPECT_EQ(synced(heic, exporting, "exv", dir / "heic"), Strings{});
+    EXPECT_EQ(synced(heic, importing, "exv", dir / "heic"), Strings{});
+    EXPECT_TRUE(testsupport::readFile(heic) == original);
 }
 
 // The parts of a file its own sidecar of a kind cannot hold (a raw file's JPEG and previews, a maker-note
