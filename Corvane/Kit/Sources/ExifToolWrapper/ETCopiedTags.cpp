@@ -1,6 +1,9 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETCopiedTags.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedValues.hpp"
+
+#include <system_error>
 
 namespace {
 
@@ -25,8 +28,8 @@ ETCopiedTags::ETCopiedTags(std::vector<ETPrintedTag> tags)
     }
 }
 
-std::map<std::string, ETCopiedTags> ETCopiedTags::read(const std::vector<std::filesystem::path>& files) {
-    std::map<std::string, ETCopiedTags> read;
+ETCopiedTags::Read ETCopiedTags::read(const std::vector<std::filesystem::path>& files) {
+    Read read;
     for (const auto& [file, printed] : ETPrintedValues::read(files, {"-a", "-G0:1", "-n", "-b", "-struct"})) {
         std::vector<ETPrintedTag> copied;
         for (const auto& [key, value] : printed) {
@@ -44,4 +47,17 @@ std::map<std::string, ETCopiedTags> ETCopiedTags::read(const std::vector<std::fi
 bool ETCopiedTags::holds(const ETPrintedTag& tag) const {
     return byFamily1_.contains({tag.family1, tag.name, tag.value}) ||
            (!groups_.contains(tag.family1) && byFamily0_.contains({tag.family0, tag.name, tag.value}));
+}
+
+const ETCopiedTags* ETCopiedTags::find(const Read& read, const std::filesystem::path& file) {
+    const auto found = read.find(std::filesystem::absolute(file).string());
+    return found == read.end() ? nullptr : &found->second;
+}
+
+std::optional<std::filesystem::path> ETCopiedTags::readableFile(const TagStorage& storage) {
+    auto file = ETFileReplacement::target(storage).url;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || !storage.source().password().value_or("").empty())
+        return std::nullopt;
+    return file;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedTag.hpp"
+#include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -19,7 +21,12 @@ public:
 
     /// The copied tags of each file, read in one tool job, by the path the tool names it with (absolute); a file the
     /// tool printed nothing of is left out.
-    static std::map<std::string, ETCopiedTags> read(const std::vector<std::filesystem::path>& files);
+    using Read = std::map<std::string, ETCopiedTags>;
+    static Read read(const std::vector<std::filesystem::path>& files);
+    /// The file's tags in what was read; none where the tool printed nothing of it.
+    static const ETCopiedTags* find(const Read& read, const std::filesystem::path& file);
+    /// The storage's file on disk, whose tags can be read: none for a file not on disk or with a password.
+    static std::optional<std::filesystem::path> readableFile(const TagStorage& storage);
 
     const std::vector<ETPrintedTag>& tags() const { return tags_; }
     /// Whether the file holds the tag with its value in its group, or, where it has no group of that name, in another

@@ -1,7 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedSidecar.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETCopiedTags.hpp"
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETUnheldParts.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
@@ -91,9 +90,8 @@ ETRestatedSidecar::find(const MediaType& kind, const std::vector<Import>& import
     std::vector<Read> reads;
     std::vector<std::filesystem::path> files;
     for (const auto& import : imports) {
-        const auto file = ETFileReplacement::target(*import.storage).url;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error) || !import.storage->source().password().value_or("").empty())
+        const auto file = ETCopiedTags::readableFile(*import.storage);
+        if (!file)
             continue;
         std::filesystem::path exported;
         try {
@@ -102,9 +100,10 @@ ETRestatedSidecar::find(const MediaType& kind, const std::vector<Import>& import
             continue;
         }
         // The tool makes the sidecar only where no file is.
+        std::error_code error;
         std::filesystem::remove(exported, error);
-        reads.push_back({&import, file, exported});
-        files.insert(files.end(), {import.sidecar, file});
+        reads.push_back({&import, *file, exported});
+        files.insert(files.end(), {import.sidecar, *file});
     }
     if (files.empty())
         return {};
@@ -115,17 +114,13 @@ ETRestatedSidecar::find(const MediaType& kind, const std::vector<Import>& import
             files.push_back(read.exported);
     }
     const auto read = ETCopiedTags::read(files);
-    const auto tagsOf = [&](const std::filesystem::path& file) -> const ETCopiedTags* {
-        const auto found = read.find(std::filesystem::absolute(file).string());
-        return found == read.end() ? nullptr : &found->second;
-    };
     std::map<std::filesystem::path, Restated> restated;
     for (const auto& [import, file, exported] : reads) {
-        const auto* sidecar = tagsOf(import->sidecar);
-        const auto* own = tagsOf(file);
+        const auto* sidecar = ETCopiedTags::find(read, import->sidecar);
+        const auto* own = ETCopiedTags::find(read, file);
         if (!sidecar || !own)
             continue;
-        const auto* exportedNow = tagsOf(exported);
+        const auto* exportedNow = ETCopiedTags::find(read, exported);
         auto found = restatedOf(*sidecar, *own, exportedNow ? *exportedNow : ETCopiedTags());
         found.unheldParts = ETUnheldParts::find(kind.format(), own->tags(), sidecar->tags());
         restated.emplace(import->storage->source().url(), std::move(found));

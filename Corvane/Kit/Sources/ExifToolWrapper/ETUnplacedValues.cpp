@@ -1,10 +1,8 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETUnplacedValues.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETCopiedTags.hpp"
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 
 #include <set>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -46,25 +44,18 @@ std::vector<std::string> unplacedOf(const ETCopiedTags& sidecar, const ETCopiedT
 std::map<std::filesystem::path, std::vector<std::string>> ETUnplacedValues::find(const std::vector<Import>& imports) {
     std::vector<std::pair<const Import*, std::filesystem::path>> reads;
     std::vector<std::filesystem::path> files;
-    for (const auto& import : imports) {
-        const auto file = ETFileReplacement::target(*import.storage).url;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error) || !import.storage->source().password().value_or("").empty())
-            continue;
-        reads.emplace_back(&import, file);
-        files.insert(files.end(), {import.sidecar, file});
-    }
+    for (const auto& import : imports)
+        if (const auto file = ETCopiedTags::readableFile(*import.storage)) {
+            reads.emplace_back(&import, *file);
+            files.insert(files.end(), {import.sidecar, *file});
+        }
     if (files.empty())
         return {};
     const auto read = ETCopiedTags::read(files);
-    const auto tagsOf = [&](const std::filesystem::path& file) -> const ETCopiedTags* {
-        const auto found = read.find(std::filesystem::absolute(file).string());
-        return found == read.end() ? nullptr : &found->second;
-    };
     std::map<std::filesystem::path, std::vector<std::string>> unplaced;
     for (const auto& [import, file] : reads) {
-        const auto* sidecar = tagsOf(import->sidecar);
-        const auto* held = tagsOf(file);
+        const auto* sidecar = ETCopiedTags::find(read, import->sidecar);
+        const auto* held = ETCopiedTags::find(read, file);
         if (!sidecar || !held)
             continue;
         std::set<std::string> exclusions;
