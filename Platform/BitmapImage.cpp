@@ -37,9 +37,57 @@ jpeg_error_mgr* failureManager(Failure& failure) {
     return manager;
 }
 
+/// The largest reduction (1, 2, 4 or 8) that keeps a picture of `width` × `height` at least the least size.
+unsigned reduction(std::uint32_t width, std::uint32_t height, std::uint32_t leastWidth, std::uint32_t leastHeight) {
+    unsigned denominator = 1;
+    while (denominator < 8 && (width + 2 * denominator - 1) / (2 * denominator) >= leastWidth &&
+           (height + 2 * denominator - 1) / (2 * denominator) >= leastHeight)
+        denominator *= 2;
+    return denominator;
+}
+
+/// Sets the codec to read the bytes and reads their header, with the APP1 segments when `keepsApp1`; whether it is a
+/// JPEG header. Called where the codec's errors jump back to.
+bool readsHeader(jpeg_decompress_struct& codec, std::string_view bytes, bool keepsApp1) {
+    jpeg_create_decompress(&codec);
+    jpeg_mem_src(&codec, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    if (keepsApp1)
+        jpeg_save_markers(&codec, JPEG_APP0 + 1, 0xFFFF);
+    return jpeg_read_header(&codec, TRUE) == JPEG_HEADER_OK;
+}
+
 } // namespace
 
-std::optional<BitmapImage> BitmapImage::fromData(std::string_view bytes, int* warnings) {
+std::optional<BitmapImage::JpegHeader> BitmapImage::jpegHeader(std::string_view bytes) {
+    if (bytes.empty())
+        return std::nullopt;
+    auto failure = std::make_unique<Failure>();
+    auto codec = std::make_unique<jpeg_decompress_struct>();
+    auto header = std::make_unique<JpegHeader>();
+    codec->err = failureManager(*failure);
+    if (setjmp(failure->back)) {
+        jpeg_destroy_decompress(codec.get());
+        return std::nullopt;
+    }
+    if (!readsHeader(*codec, bytes, true)) {
+        jpeg_destroy_decompress(codec.get());
+        return std::nullopt;
+    }
+    header->width = codec->image_width;
+    header->height = codec->image_height;
+    static constexpr std::string_view exifMark("Exif\0\0", 6);
+    for (auto* marker = codec->marker_list; marker; marker = marker->next) {
+        const std::string_view data(reinterpret_cast<const char*>(marker->data), marker->data_length);
+        if (header->exif.empty() && data.substr(0, exifMark.size()) == exifMark)
+            header->exif = data.substr(exifMark.size());
+    }
+    jpeg_destroy_decompress(codec.get());
+    return std::move(*header);
+}
+
+std::optional<BitmapImage> BitmapImage::fromData(std::string_view bytes, int* warnings, std::uint32_t leastWidth,
+                                                 std::uint32_t leastHeight) {
     if (bytes.empty())
         return std::nullopt;
     // After a jump back only heap objects and unchanged locals are used.
@@ -51,16 +99,16 @@ std::optional<BitmapImage> BitmapImage::fromData(std::string_view bytes, int* wa
         jpeg_destroy_decompress(codec.get());
         return std::nullopt;
     }
-    jpeg_create_decompress(codec.get());
-    jpeg_mem_src(codec.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
-    if (jpeg_read_header(codec.get(), TRUE) != JPEG_HEADER_OK ||
-        std::size_t{codec->image_width} * codec->image_height > largestPicture) {
+    if (!readsHeader(*codec, bytes, false) || std::size_t{codec->image_width} * codec->image_height > largestPicture) {
         jpeg_destroy_decompress(codec.get());
         return std::nullopt;
     }
     if (codec->jpeg_color_space != JCS_GRAYSCALE)
         codec->out_color_space = JCS_RGB;
+    if (leastWidth > 0 || leastHeight > 0) {
+        codec->scale_num = 1;
+        codec->scale_denom = reduction(codec->image_width, codec->image_height, leastWidth, leastHeight);
+    }
     jpeg_start_decompress(codec.get());
     image->width = codec->output_width;
     image->height = codec->output_height;

@@ -1,5 +1,7 @@
 #include "Platform/ChildProcess.hpp"
 
+#include "Platform/SigpipeBlock.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -22,33 +24,6 @@ namespace {
 /// Reads smaller than this let the child's output gather for `trickleWait` before the next read.
 constexpr size_t trickleSize = 16384;
 constexpr timespec trickleWait{0, 1000000};
-
-/// Keeps SIGPIPE away from the current thread while it writes to a child that may have stopped reading.
-class SigpipeBlock {
-public:
-    SigpipeBlock() {
-        sigemptyset(&set_);
-        sigaddset(&set_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &set_, &previous_);
-    }
-    ~SigpipeBlock() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    SigpipeBlock(const SigpipeBlock&) = delete;
-    SigpipeBlock& operator=(const SigpipeBlock&) = delete;
-
-    /// Takes the SIGPIPE that a failed write left pending, so it is not delivered when the mask is restored.
-    void discardPending() {
-        sigset_t pending;
-        sigemptyset(&pending);
-        if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
-            const timespec now{};
-            sigtimedwait(&set_, nullptr, &now);
-        }
-    }
-
-private:
-    sigset_t set_;
-    sigset_t previous_;
-};
 
 /// Spawn settings freed with the object.
 struct SpawnSettings {

@@ -26,8 +26,16 @@ void ProcessLimits::limitAddressSpace([[maybe_unused]] std::uint64_t bytes) {
 #endif
 }
 
-void ProcessLimits::limitProcessorTime(unsigned seconds) {
-    lower(RLIMIT_CPU, seconds, rlim_t{seconds} + 1);
+void ProcessLimits::allowProcessorTime(unsigned seconds) {
+    struct rusage usage {};
+    struct rlimit limit {};
+    if (getrusage(RUSAGE_SELF, &usage) != 0 || getrlimit(RLIMIT_CPU, &limit) != 0)
+        return;
+    // Whole seconds used, rounded up, so that the allowance is never short.
+    const rlim_t used = static_cast<rlim_t>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1;
+    const rlim_t wanted = used + seconds;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || wanted < limit.rlim_max ? wanted : limit.rlim_max;
+    setrlimit(RLIMIT_CPU, &limit);
 }
 
 } // namespace platform

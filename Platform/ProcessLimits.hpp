@@ -13,9 +13,9 @@ public:
     /// Caps the address space at `bytes` (never raising a lower cap). Left out in sanitizer builds: their shadow
     /// memory reserves far more address space than any cap a decoder would be given.
     static void limitAddressSpace(std::uint64_t bytes);
-    /// Caps the processor time at `seconds`: the process is killed (SIGXCPU, then SIGKILL a second later) when it has
-    /// used them.
-    static void limitProcessorTime(unsigned seconds);
+    /// Allows `seconds` of processor time from now on: the process is ended (SIGXCPU) when it has used them. Called
+    /// again before each piece of work, it gives each the same allowance.
+    static void allowProcessorTime(unsigned seconds);
 };
 
 } // namespace platform

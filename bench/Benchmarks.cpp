@@ -1,5 +1,6 @@
 #include "Benchmarks.hpp"
 
+#include "EditorImport.hpp"
 #include "Measure.hpp"
 #include "ToolRequest.hpp"
 
@@ -33,43 +34,6 @@ namespace {
 
 const TagName xmpTitle("XMP", "Title");
 constexpr std::size_t setupBatch = 50;
-
-/// Runs the task on this thread with the engines given and delivers its announcements; reports its errors.
-template <class Task> std::shared_ptr<Task> performed(typename Task::Settings settings, EngineOption engines) {
-    platform::ManualMainQueue mainQueue;
-    KitSettings::shared().setEngineOption(engines);
-    auto task = std::make_shared<Task>(std::move(settings));
-    task->perform();
-    mainQueue.drain();
-    const auto errors = task->errors();
-    if (!errors.empty())
-        std::cerr << "bench: " << task->title() << ": " << errors.size()
-                  << " errors, the first: " << AbstractTask::localizedDescription(errors.front()) << "\n";
-    return task;
-}
-
-std::vector<TagStorageSource> sourcesOf(const std::vector<std::filesystem::path>& files) {
-    std::vector<TagStorageSource> sources;
-    for (const auto& file : files)
-        sources.emplace_back(file, nullptr, std::nullopt);
-    return sources;
-}
-
-/// The editors an import made, in the order of the files.
-TagEditorList importEditors(const std::vector<std::filesystem::path>& files, EngineOption engines) {
-    const auto task = performed<ImportTagEditorsTask>(ImportTagEditorsTask::Settings(sourcesOf(files)), engines);
-    std::unordered_map<std::string, std::shared_ptr<TagEditor>> byPath;
-    for (const auto& editor : task->importedEditors())
-        byPath.emplace(editor->source().url().string(), editor);
-    TagEditorList editors;
-    for (const auto& file : files)
-        if (const auto found = byPath.find(file.string()); found != byPath.end())
-            editors.push_back(found->second);
-    if (editors.size() != files.size())
-        throw std::runtime_error("the import made " + std::to_string(editors.size()) + " editors of " +
-                                 std::to_string(files.size()) + " files");
-    return editors;
-}
 
 void saveEditors(const TagEditorList& editors) {
     performed<SaveTagEditorsTask>(SaveTagEditorsTask::Settings(editors), EngineOption::all());

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,9 +48,8 @@ std::string describe(const std::vector<std::string>& argv) {
     return text.size() > 300 ? text.substr(0, 300) + "..." : text;
 }
 
-/// The resident memory of this process and of its children now.
-std::size_t treeResidentBytes() {
-    std::size_t bytes = statusField("VmRSS:");
+/// Calls `visit` with the /proc folder and the stat line of each child of this process that still runs.
+void forEachChild(const std::function<void(const std::filesystem::path&, const std::string&)>& visit) {
     const std::string parent = std::to_string(::getpid());
     std::error_code error;
     for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
@@ -63,17 +63,38 @@ std::size_t treeResidentBytes() {
             continue;
         const std::size_t ppidEnd = stat.find(' ', nameEnd + 4);
         if (stat.compare(nameEnd + 4, ppidEnd - nameEnd - 4, parent) == 0)
-            bytes += statusField("VmRSS:", it->path());
+            visit(it->path(), stat.substr(nameEnd + 2));
     }
+}
+
+/// The proportional set size of a process, in bytes.
+std::size_t proportionalBytes(const std::filesystem::path& process) {
+    const std::string rollup = procFile(process / "smaps_rollup");
+    const std::size_t at = rollup.find("\nPss:");
+    return at == std::string::npos ? 0 : std::strtoull(rollup.c_str() + at + 5, nullptr, 10) * 1024;
+}
+
+/// The memory of this process and of its children now.
+std::size_t treeBytes(MemoryOfProcessTree::Measure measure) {
+    const auto of = [&](const std::filesystem::path& process) {
+        return measure == MemoryOfProcessTree::Measure::resident ? statusField("VmRSS:", process)
+                                                                 : proportionalBytes(process);
+    };
+    std::size_t bytes = of("/proc/self");
+    forEachChild([&](const std::filesystem::path& process, const std::string&) { bytes += of(process); });
     return bytes;
+}
+
+double secondsOf(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
 } // namespace
 
-MemoryOfProcessTree::MemoryOfProcessTree()
-    : sampler_([this] {
+MemoryOfProcessTree::MemoryOfProcessTree(Measure measure)
+    : sampler_([this, measure] {
         while (!stopping_.load()) {
-            const std::size_t now = treeResidentBytes();
+            const std::size_t now = treeBytes(measure);
             for (std::size_t seen = peak_.load(); now > seen && !peak_.compare_exchange_weak(seen, now);) {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -150,6 +171,7 @@ ProgramRun runProgram(const std::vector<std::string>& argv, bool keepOutput) {
     while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     run.wall = std::chrono::steady_clock::now() - start;
+    run.processor = Seconds(secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime));
     run.peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (run.status != 0)
@@ -173,6 +195,26 @@ std::size_t childrenPeakBytes() {
     rusage usage{};
     ::getrusage(RUSAGE_CHILDREN, &usage);
     return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+Seconds treeProcessorTime() {
+    rusage self{}, children{};
+    ::getrusage(RUSAGE_SELF, &self);
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    double seconds = secondsOf(self.ru_utime) + secondsOf(self.ru_stime) + secondsOf(children.ru_utime) +
+                     secondsOf(children.ru_stime);
+    const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    forEachChild([&](const std::filesystem::path&, const std::string& fields) {
+        // state ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt, then utime stime in ticks.
+        std::istringstream stream(fields);
+        std::string field;
+        for (int index = 0; index < 11 && stream >> field; ++index) {
+        }
+        unsigned long long user = 0, system = 0;
+        if (stream >> user >> system)
+            seconds += static_cast<double>(user + system) / tick;
+    });
+    return Seconds(seconds);
 }
 
 double median(std::vector<double> values) {

@@ -21,6 +21,8 @@ Seconds timed(const std::function<void()>& block);
 /// What one program run took and left behind.
 struct ProgramRun {
     Seconds wall{};
+    /// The processor time (user and system) of the program and of the children it waited for.
+    Seconds processor{};
     /// The program's peak resident memory, in bytes.
     std::size_t peakBytes = 0;
     int status = -1;
@@ -45,10 +47,18 @@ void resetPeakMemory();
 /// The peak resident memory of this process's waited-for children, in bytes.
 std::size_t childrenPeakBytes();
 
-/// While it lives, samples every few milliseconds the resident memory of this process and its children together.
+/// The processor time (user and system) used so far by this process, its waited-for children and the children
+/// that still run (long-lived helper processes).
+Seconds treeProcessorTime();
+
+/// While it lives, samples every few milliseconds the memory of this process and its children together: their
+/// resident memory, or their proportional set size (each shared page counted once, shared out among the processes
+/// that map it).
 class MemoryOfProcessTree {
 public:
-    MemoryOfProcessTree();
+    enum class Measure { resident, proportional };
+
+    explicit MemoryOfProcessTree(Measure measure = Measure::resident);
     ~MemoryOfProcessTree();
     MemoryOfProcessTree(const MemoryOfProcessTree&) = delete;
     MemoryOfProcessTree& operator=(const MemoryOfProcessTree&) = delete;

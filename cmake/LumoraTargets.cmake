@@ -161,11 +161,17 @@ function(lumora_library target)
     lumora_warnings(${target})
 endfunction()
 
+# A build that runs only some suites (the ThreadSanitizer build of scripts/test, "Concurrency") compiles of a test
+# program that holds a suite whose name ends in LUMORA_TEST_SUITE_SUFFIX only the sources that define such a suite and
+# those that define no test (fixtures).
+set(LUMORA_TEST_SUITE_SUFFIX "" CACHE STRING "Only the test sources of suites whose name ends in this (empty: all)")
+
 # lumora_test_suite(<target> SOURCES_DIR <dir> | SOURCES_DIRS <dirs>... [EXCLUDE_REGEX <regex>] LINKS <libs>...
 #                   [MAIN <library>] [PREFIX <text>])
 # One GoogleTest program made of every .cpp below <dir> (or below each of <dirs>, relative to the calling folder) but
-# those whose path matches <regex>; each test is registered with CTest on its own, its name led by <text> when given.
-# MAIN names the library holding main() (default: tests/Support's, which ends the queues' work before it returns).
+# those whose path matches <regex> (and, with LUMORA_TEST_SUITE_SUFFIX, but the other suites' sources); each test is
+# registered with CTest on its own, its name led by <text> when given. MAIN names the library holding main() (default:
+# tests/Support's, which ends the queues' work before it returns).
 # Suites whose name ends in "Concurrency" are the ones the ThreadSanitizer build runs.
 function(lumora_test_suite target)
     cmake_parse_arguments(ARG "" "SOURCES_DIR;EXCLUDE_REGEX;MAIN;PREFIX" "LINKS;SOURCES_DIRS" ${ARGN})
@@ -177,6 +183,27 @@ function(lumora_test_suite target)
     endforeach()
     if(ARG_EXCLUDE_REGEX)
         list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
+    endif()
+    if(LUMORA_TEST_SUITE_SUFFIX)
+        set(kept)
+        set(suited FALSE)
+        foreach(source ${sources})
+            # Read again when it changes: a suite may come or go.
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+            file(STRINGS ${source} tests REGEX "^(TEST|TEST_F|TEST_P)\\(")
+            set(suites ${tests})
+            list(FILTER suites INCLUDE REGEX "^[A-Z_]+\\( *[A-Za-z0-9_]*${LUMORA_TEST_SUITE_SUFFIX} *,")
+            if(suites)
+                set(suited TRUE)
+            endif()
+            if(suites OR NOT tests)
+                list(APPEND kept ${source})
+            endif()
+        endforeach()
+        # A program without such suites stays whole (that build does not run it).
+        if(suited)
+            set(sources ${kept})
+        endif()
     endif()
     if(NOT sources)
         return()

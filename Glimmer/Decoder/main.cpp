@@ -1,20 +1,40 @@
-#include "Glimmer/Decoder/PictureDecoding.hpp"
-#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+#include "Glimmer/Decoder/DirectDecoding.hpp"
+#include "Glimmer/Decoder/FrameworkModule.hpp"
+#include "Glimmer/Decoder/RequestInput.hpp"
+#include "Platform/DecoderPool.hpp"
 #include "Platform/ProcessLimits.hpp"
 
-#include <QImageReader>
-#include <QtGlobal>
-
 #include <cerrno>
-#include <chrono>
 #include <exception>
 #include <iostream>
+#include <malloc.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
 
-// The program speaks only through its answer and its exit status.
-void dropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+using platform::PictureAnswer;
+using platform::PictureRequest;
+
+enum Status { served = 0, brokenPipe = 1, badUsage = 64, badRequest = 65 };
+
+constexpr int idleMilliseconds = 200;
+
+/// Reads `count` bytes from standard input onto `bytes`; false when it ends first.
+bool readExactly(std::string& bytes, std::size_t count) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + count);
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::read(STDIN_FILENO, bytes.data() + start + filled, count - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        filled += static_cast<std::size_t>(got);
+    }
+    return true;
+}
 
 bool writeAll(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -28,26 +48,49 @@ bool writeAll(std::string_view bytes) {
     return true;
 }
 
+PictureAnswer answerTo(const PictureRequest& request) {
+    try {
+        const auto bytes = RequestInput::bytes(request);
+        if (!bytes)
+            return {};
+        if (auto direct = DirectDecoding::answer(request, *bytes))
+            return std::move(*direct);
+        return FrameworkModule::answer(request, *bytes).value_or(PictureAnswer());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 } // namespace
 
-/// lumora-decoder KIND SIZE ALLOCATION FILE: writes the picture of FILE (PictureRequest) to standard output; exits
-/// with 0 when it wrote one, 1 when the file gives none, 64 on bad arguments.
-int main(int argc, char** argv) {
-    const auto request = PictureRequest::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    if (!request) {
-        std::cerr << "usage: lumora-decoder reader|upright|covering|raw|preview SIZE ALLOCATION_MB FILE\n";
-        return 64;
+/// lumora-decoder: reads requests (platform::PictureRequest) on standard input, one after another, and writes the
+/// answer to each (platform::PictureAnswer) on standard output; exits with 0 at the end of its input, 65 on a
+/// request it cannot read.
+int main(int argc, char**) {
+    if (argc > 1) {
+        std::cerr << "usage: lumora-decoder < requests > answers\n";
+        return badUsage;
     }
-    qInstallMessageHandler(dropQtMessage);
-    // The limits come first: nothing of the file is read before them.
-    platform::ProcessLimits::limitAddressSpace(IsolatedDecoder::addressSpaceBytes);
-    platform::ProcessLimits::limitProcessorTime(
-        static_cast<unsigned>(std::chrono::ceil<std::chrono::seconds>(IsolatedDecoder::defaultTimeLimit).count()));
-    QImageReader::setAllocationLimit(request->allocationMegabytes);
-    try {
-        const auto decoded = PictureDecoding::decode(*request);
-        return decoded && writeAll(decoded->encoded()) ? 0 : 1;
-    } catch (const std::exception&) {
-        return 1;
+    // The limits come first: nothing of any input is read before them.
+    platform::ProcessLimits::limitAddressSpace(platform::DecoderPool::addressSpaceBytes);
+    for (;;) {
+        std::string encoded;
+        if (!readExactly(encoded, PictureRequest::headerLength))
+            return served;
+        const auto length = PictureRequest::encodedLength(encoded);
+        if (!length || !readExactly(encoded, *length - PictureRequest::headerLength))
+            return badRequest;
+        const auto request = PictureRequest::fromEncoded(encoded);
+        if (!request)
+            return badRequest;
+        encoded = std::string();
+        platform::ProcessLimits::allowProcessorTime(platform::DecoderPool::processorSeconds);
+        if (!writeAll(answerTo(*request).encoded()))
+            return brokenPipe;
+        // Memory freed goes back to the system once no request follows at once: trimming between the requests of
+        // a burst (a screen of the grid) would cost more than their decoding.
+        pollfd next{STDIN_FILENO, POLLIN, 0};
+        if (poll(&next, 1, idleMilliseconds) == 0)
+            malloc_trim(0);
     }
 }

@@ -7,7 +7,7 @@ class ResourceLimits {
 public:
     ResourceLimits() = delete;
 
-    static constexpr unsigned timeLimitSeconds = 30;
+    static constexpr unsigned timeLimitSeconds = 60;
     static constexpr unsigned long long addressSpaceBytes = 4ULL << 30;
 
     /// Sets every limit for the rest of the process and starts the clock.

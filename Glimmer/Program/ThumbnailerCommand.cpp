@@ -1,15 +1,13 @@
 #include "Glimmer/Program/ThumbnailerCommand.hpp"
 
 #include "Glimmer/Program/OutputSize.hpp"
+#include "Glimmer/Program/PngEncoding.hpp"
 #include "Glimmer/Program/ResourceLimits.hpp"
 #include "Glimmer/Providers/QuickLookPreviewProvider.hpp"
 #include "Glimmer/Providers/QuickLookThumbnailProvider.hpp"
 #include "Glimmer/QuickLook/DrawingLimits.hpp"
-#include "Glimmer/QuickLook/InputFile.hpp"
 #include "Platform/AtomicFile.hpp"
-
-#include <QBuffer>
-#include <QImageWriter>
+#include "Platform/InputFile.hpp"
 
 #include <exception>
 #include <functional>
@@ -25,7 +23,10 @@ struct Failure {
 
 using Drawing = std::variant<QImage, Failure>;
 
-Failure unsupported() {
+/// The failure of a provider that gave no reply.
+template <class Error> Failure failureOf(std::optional<Error> error) {
+    if (error == Error::timedOut)
+        return {ThumbnailerStatus::drawingFailed, "time limit reached: the decoder ran out of time on the file"};
     return {ThumbnailerStatus::unsupportedFile, "unsupported file format"};
 }
 
@@ -42,38 +43,35 @@ Drawing draw(QSizeF contextSize, const std::function<QSize(QSizeF)>& pixelSize,
     return context.image();
 }
 
-Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_ptr<const InputFile>& file) {
+Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_ptr<const platform::InputFile>& file) {
     std::optional<QLThumbnailReply> answer;
-    QuickLookThumbnailProvider().provideThumbnail(
-        {arguments.input, QSizeF(arguments.size, arguments.size), file},
-        [&](std::optional<QLThumbnailReply> reply, auto) { answer = std::move(reply); });
+    std::optional<QuickLookThumbnailProvider::GenerationError> error;
+    QuickLookThumbnailProvider().provideThumbnail({arguments.input, QSizeF(arguments.size, arguments.size), file},
+                                                  [&](std::optional<QLThumbnailReply> reply, auto failure) {
+                                                      answer = std::move(reply);
+                                                      error = failure;
+                                                  });
     if (!answer)
-        return unsupported();
+        return failureOf(error);
     return draw(
         answer->contextSize(), [&](QSizeF context) { return thumbnailPixelSize(context, arguments.size); },
         [&](DrawingContext& context) { return answer->draw(context); });
 }
 
-Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr<const InputFile>& file) {
+Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr<const platform::InputFile>& file) {
     std::optional<QLPreviewReply> answer;
-    QuickLookPreviewProvider().providePreview(
-        {arguments.input, file}, [&](std::optional<QLPreviewReply> reply, auto) { answer = std::move(reply); });
+    std::optional<QuickLookPreviewProvider::GenerationError> error;
+    QuickLookPreviewProvider().providePreview({arguments.input, file},
+                                              [&](std::optional<QLPreviewReply> reply, auto failure) {
+                                                  answer = std::move(reply);
+                                                  error = failure;
+                                              });
     if (!answer)
-        return unsupported();
+        return failureOf(error);
     return draw(answer->contextSize(), previewPixelSize, [&](DrawingContext& context) {
         answer->draw(context);
         return context.hasDrawn();
     });
-}
-
-std::optional<QByteArray> pngData(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        return std::nullopt;
-    return bytes;
 }
 
 } // namespace
@@ -84,22 +82,22 @@ ThumbnailerStatus runThumbnailer(const ThumbnailerArguments& arguments, std::ost
         return failure.status;
     };
     // Opened once: the renderers read the one descriptor.
-    const auto opened = InputFile::open(arguments.input);
-    if (const auto* problem = std::get_if<InputFile::Problem>(&opened))
-        return fail(arguments.input, {ThumbnailerStatus::unsupportedFile, InputFile::message(*problem)});
-    const auto& file = std::get<std::shared_ptr<const InputFile>>(opened);
+    const auto opened = platform::InputFile::open(arguments.input);
+    if (const auto* problem = std::get_if<platform::InputFile::Problem>(&opened))
+        return fail(arguments.input, {ThumbnailerStatus::unsupportedFile, platform::InputFile::message(*problem)});
+    const auto& file = std::get<std::shared_ptr<const platform::InputFile>>(opened);
 
     const Drawing drawing = arguments.mode == ThumbnailerArguments::Mode::thumbnail ? drawThumbnail(arguments, file)
                                                                                     : drawPreview(arguments, file);
     if (const auto* failure = std::get_if<Failure>(&drawing))
         return fail(arguments.input, *failure);
-    const auto png = pngData(std::get<QImage>(drawing));
+    const auto png = PngEncoding::of(std::get<QImage>(drawing));
     if (!png)
         return fail(arguments.output, {ThumbnailerStatus::drawingFailed, "the PNG cannot be encoded"});
 
     ResourceLimits::stopClock();
     try {
-        platform::writeFileAtomically(arguments.output, std::string_view(png->constData(), png->size()));
+        platform::writeFileAtomically(arguments.output, *png);
     } catch (const std::exception& error) {
         return fail(arguments.output, {ThumbnailerStatus::drawingFailed, error.what()});
     }

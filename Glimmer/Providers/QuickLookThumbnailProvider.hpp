@@ -10,7 +10,8 @@
 /// the file.
 class QuickLookThumbnailProvider {
 public:
-    enum class GenerationError { unsupportedFileFormat };
+    /// unsupportedFileFormat: no renderer takes the file; timedOut: the decoder ran out of time on it.
+    enum class GenerationError { unsupportedFileFormat, timedOut };
     using CompletionHandler =
         std::function<void(std::optional<QLThumbnailReply> reply, std::optional<GenerationError> error)>;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Glimmer/QuickLook/InputFile.hpp"
+#include "Platform/InputFile.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -9,5 +9,5 @@
 struct QLFilePreviewRequest {
     std::filesystem::path fileURL;
     /// The file as the asker opened it; when none, the renderers open `fileURL`.
-    std::shared_ptr<const InputFile> file = nullptr;
+    std::shared_ptr<const platform::InputFile> file = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Glimmer/QuickLook/InputFile.hpp"
+#include "Platform/InputFile.hpp"
 
 #include <QSizeF>
 
@@ -12,5 +12,5 @@ struct QLFileThumbnailRequest {
     std::filesystem::path fileURL;
     QSizeF maximumSize;
     /// The file as the asker opened it; when none, the renderers open `fileURL`.
-    std::shared_ptr<const InputFile> file = nullptr;
+    std::shared_ptr<const platform::InputFile> file = nullptr;
 };

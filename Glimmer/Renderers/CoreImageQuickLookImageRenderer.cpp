@@ -1,6 +1,6 @@
 #include "Glimmer/Renderers/CoreImageQuickLookImageRenderer.hpp"
 
-#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+#include "Glimmer/Renderers/RendererDecoding.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,8 @@ struct SizedPicture {
 /// The picture decoded in the decoder program, fitted within `maxPixelSize` (0: whole); none when no image reader
 /// knows the file or its header gives no size.
 std::optional<SizedPicture> sized(const std::filesystem::path& path, int maxPixelSize) {
-    auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::upright, maxPixelSize, 0, path});
+    auto decoded = RendererDecoding::decode(
+        platform::PictureRequest::ofFile(platform::PictureRequest::Kind::upright, maxPixelSize, path));
     if (!decoded || decoded->fullSize.isEmpty())
         return std::nullopt;
     auto picture = decoded->picture.isNull() ? nullptr : std::make_shared<const QImage>(std::move(decoded->picture));

@@ -1,14 +1,13 @@
 #include "Glimmer/Renderers/DevelinQuickLookImageRenderer.hpp"
 
-#include "Glimmer/QuickLook/InputFile.hpp"
-#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+#include "Glimmer/Renderers/RendererDecoding.hpp"
+#include "Platform/InputFile.hpp"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -20,22 +19,20 @@ struct RawPicture {
     QSizeF contextSize;
 };
 
-/// Whether an image reader knows the file by its first bytes as a picture of a format that is no raw container
-/// (TIFF, which most raw formats are, and what no reader knows go to LibRaw).
-bool isPlainPicture(const std::string& head) {
-    QByteArray bytes(head.data(), static_cast<qsizetype>(head.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    return format == "jpeg" || format == "png" || format == "gif" || format == "webp";
+/// Whether the file's first bytes are those of a picture of a format that is no raw container: JPEG, PNG, GIF or
+/// WebP (TIFF, which most raw formats are, and what no reader knows go to LibRaw).
+bool isPlainPicture(std::string_view head) {
+    const auto starts = [&](std::string_view mark, std::size_t at = 0) { return head.substr(at, mark.size()) == mark; };
+    return starts("\xFF\xD8\xFF") || starts("\x89PNG\r\n\x1A\n") || starts("GIF87a") || starts("GIF89a") ||
+           (starts("RIFF") && starts("WEBP", 8));
 }
 
 /// Whether the file is one for LibRaw: a readable file that is no plain picture, which is never read whole.
-bool isRawCandidate(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& given) {
-    std::shared_ptr<const InputFile> file = given;
+bool isRawCandidate(const std::filesystem::path& path, const std::shared_ptr<const platform::InputFile>& given) {
+    std::shared_ptr<const platform::InputFile> file = given;
     if (!file) {
-        auto opened = InputFile::open(path);
-        if (auto* taken = std::get_if<std::shared_ptr<const InputFile>>(&opened))
+        auto opened = platform::InputFile::open(path);
+        if (auto* taken = std::get_if<std::shared_ptr<const platform::InputFile>>(&opened))
             file = std::move(*taken);
     }
     constexpr std::size_t headBytes = 64;
@@ -46,11 +43,12 @@ bool isRawCandidate(const std::filesystem::path& path, const std::shared_ptr<con
 /// one LibRaw finds, else the largest the image framework finds in its metadata). The context is the full oriented
 /// size divided by `reduction` for a decoded picture, and the preview's own size for a preview, so that neither is
 /// stretched out of its shape. None when the file is no raw LibRaw opens, or a side of its size is zero.
-std::optional<RawPicture> decoded(const std::filesystem::path& path, const std::shared_ptr<const InputFile>& file,
-                                  int reduction) {
+std::optional<RawPicture> decoded(const std::filesystem::path& path,
+                                  const std::shared_ptr<const platform::InputFile>& file, int reduction) {
     if (!isRawCandidate(path, file))
         return std::nullopt;
-    const auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::raw, reduction, 0, path});
+    const auto decoded = RendererDecoding::decode(
+        platform::PictureRequest::ofFile(platform::PictureRequest::Kind::raw, reduction, path));
     if (!decoded)
         return std::nullopt;
     const QSizeF full = QSizeF(decoded->fullSize) / reduction;

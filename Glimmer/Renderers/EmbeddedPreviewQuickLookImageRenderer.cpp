@@ -1,6 +1,6 @@
 #include "Glimmer/Renderers/EmbeddedPreviewQuickLookImageRenderer.hpp"
 
-#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+#include "Glimmer/Renderers/RendererDecoding.hpp"
 
 #include <memory>
 
@@ -8,7 +8,8 @@ namespace {
 
 /// The upright preview of the file, decoded in the decoder program; none when it holds none.
 std::shared_ptr<const QImage> preview(const std::filesystem::path& path) {
-    auto found = IsolatedDecoder::decode({PictureRequest::Kind::preview, 0, 0, path});
+    auto found =
+        RendererDecoding::decode(platform::PictureRequest::ofFile(platform::PictureRequest::Kind::preview, 0, path));
     return found && !found->picture.isNull() ? std::make_shared<const QImage>(std::move(found->picture)) : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEdition/TagPasteboard.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList+Location.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagStorages/PositionTags.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportTagEditorsTask.hpp"
@@ -97,13 +98,19 @@ const std::map<Selector, StreamCoordinate>& streamCoordinateImports() {
     return imports;
 }
 
-using Unreadable = std::function<void(const std::filesystem::path&)>;
+// Why a location import took nothing from its file: it cannot be read, or holds no location; or it places the
+// picture beyond the globe, at the point named.
+struct Untaken {
+    std::optional<std::string> pointBeyondTheGlobe;
+};
+
+using Unreadable = std::function<void(const std::filesystem::path&, const Untaken&)>;
+using LocationRead = std::function<std::optional<Untaken>(const std::filesystem::path&, const Editors&)>;
 
 // The open panel of the location imports: one file of a type the window opens. `read` gets the chosen file and
-// the editors selected when the panel opened, on the window's read queue; when it finds nothing to take,
-// `unreadable` gets the file on the main queue.
-void chooseLocationSource(Window& window, std::function<bool(const std::filesystem::path&, const Editors&)> read,
-                          Unreadable unreadable) {
+// the editors selected when the panel opened, on the window's read queue; when it takes nothing, `unreadable` gets
+// the file and why on the main queue.
+void chooseLocationSource(Window& window, LocationRead read, Unreadable unreadable) {
     auto editors = window.metadataFileList()->selectedEditors();
     QMainWindow* shown = window.mainWindow();
     if (!window.canImportLocation() || !shown || editors.empty())
@@ -121,8 +128,9 @@ void chooseLocationSource(Window& window, std::function<bool(const std::filesyst
         if (response != 1 || !url)
             return;
         queue->addOperation([url = *url, editors, read, unreadable] {
-            if (!read(url, editors))
-                platform::MainQueue::async([url, unreadable] { unreadable(url); });
+            if (auto untaken = read(url, editors))
+                platform::MainQueue::async(
+                    [url, unreadable, untaken = std::move(*untaken)] { unreadable(url, untaken); });
         });
     });
 }
@@ -146,24 +154,48 @@ std::optional<TagStorage> readLocationStorage(const std::filesystem::path& url) 
     }
 }
 
-// Takes the place the file's location tags give (as a paste of the location does); a file that cannot be read or
-// holds no place changes nothing (taking it would undo the selection's unsaved location edits).
-bool importLocationTags(const std::filesystem::path& url, const Editors& editors) {
+// Of the values, the first point of a position beyond the globe ("EXIF:GPSLatitude 95"), if any.
+std::optional<std::string> pointBeyondTheGlobe(const std::map<TagName, std::string>& values) {
+    for (const auto& name : PositionTags::positionsBeyondTheGlobe(values))
+        if (auto point = PositionTags::beyondTheGlobe(name, values.at(name)))
+            return point;
+    return std::nullopt;
+}
+
+// The point beyond the globe of the pasteboard's values of the tags, if any.
+std::optional<std::string> pastedPointBeyondTheGlobe(const std::vector<TagName>& names) {
+    std::map<TagName, std::string> values;
+    for (const auto& pair : TagPasteboard::shared().readMultipleValues())
+        if (std::find(names.begin(), names.end(), pair.name) != names.end())
+            values.insert_or_assign(pair.name, pair.value);
+    return pointBeyondTheGlobe(values);
+}
+
+// Takes the place the file's location tags give (as a paste of the location does); a file that cannot be read,
+// holds no place or places the picture beyond the globe changes nothing (taking it would undo the selection's
+// unsaved location edits).
+std::optional<Untaken> importLocationTags(const std::filesystem::path& url, const Editors& editors) {
     const auto storage = readLocationStorage(url);
     auto names = LocationActionTable::groups().front().pastedNames();
-    if (!storage || std::none_of(names.begin(), names.end(),
-                                 [&](const TagName& name) { return storage->currentValue(name).has_value(); }))
-        return false;
+    std::map<TagName, std::string> values;
+    for (const auto& name : names)
+        if (const auto value = storage ? storage->currentValue(name) : std::nullopt)
+            values.emplace(name, *value);
+    if (values.empty())
+        return Untaken{};
+    if (auto point = pointBeyondTheGlobe(values))
+        return Untaken{std::move(point)};
     EditionTask::queue([editors, storage = *storage, names = std::move(names)] {
         for (const auto& name : names) {
             const auto value = storage.currentValue(name);
             setValue(editors, value ? value : TagValueRestore(), name);
         }
     });
-    return true;
+    return std::nullopt;
 }
 
-bool importCoordinate(const std::filesystem::path& url, const Editors& editors, CoordinateSetter set) {
+std::optional<Untaken> importCoordinate(const std::filesystem::path& url, const Editors& editors,
+                                        CoordinateSetter set) {
     ETCoordinateReader reader;
     reader.ignoreMinorErrors = true;
     reader.storageSources = {TagStorageSource(url, nullptr, std::nullopt)};
@@ -173,13 +205,15 @@ bool importCoordinate(const std::filesystem::path& url, const Editors& editors, 
         if (!coordinates.empty())
             coordinate = coordinates.front();
     } catch (const std::exception&) {
-        return false;
+        return Untaken{};
     }
-    if (!coordinate || !isOnTheGlobe(*coordinate))
-        return false;
+    if (!coordinate)
+        return Untaken{};
+    if (!isOnTheGlobe(*coordinate))
+        return Untaken{coordinate->description()};
     EditionTask::queue(
         [editors, set, coordinate = *coordinate] { set(editors, TypedTagValue<Coordinate>::value(coordinate)); });
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -243,8 +277,16 @@ void EditorWindowController::setupLocationActions() {
         window.showWindowAlert(Alert::Style::informational, message, informative, TL("AlertDefaultOKButton"));
     };
     const auto unreadable = [unchanged](Window& window) -> Unreadable {
-        return [unchanged, weak = std::weak_ptr<Window>(window.self())](const std::filesystem::path& url) {
-            if (const auto shown = weak.lock())
+        return [unchanged, weak = std::weak_ptr<Window>(window.self())](const std::filesystem::path& url,
+                                                                        const Untaken& untaken) {
+            const auto shown = weak.lock();
+            if (!shown)
+                return;
+            if (untaken.pointBeyondTheGlobe)
+                unchanged(*shown, TL("CoordinateOutOfRangeMessageText"),
+                          TL("ImportLocationOutOfRangeInformativeText", url.filename().string(),
+                             *untaken.pointBeyondTheGlobe));
+            else
                 unchanged(*shown, TL("ImportLocationUnreadableMessageText"),
                           TL("ImportLocationUnreadableInformativeText", url.filename().string()));
         };
@@ -272,10 +314,16 @@ void EditorWindowController::setupLocationActions() {
                 return;
             EditionTask::queue([editors = std::move(editors), names] { copyTags(editors, names()); });
         });
-        addAction(group.paste, [&group](Window& window, QObject*) {
+        addAction(group.paste, [&group, unchanged](Window& window, QObject*) {
             if (!LocationActionTable::canPasteGroup(window, group))
                 return;
-            ::pasteTags(window.metadataFileList()->selectedEditors(), group.pastedNames());
+            const auto pasted = group.pastedNames();
+            if (const auto point = pastedPointBeyondTheGlobe(pasted)) {
+                unchanged(window, TL("CoordinateOutOfRangeMessageText"),
+                          TL("PasteLocationOutOfRangeInformativeText", *point));
+                return;
+            }
+            ::pasteTags(window.metadataFileList()->selectedEditors(), pasted);
         });
         const auto restoreOrClear = [&group, names = group.restoredNames()](bool restore) {
             return [&group, names, restore](Window& window, QObject*) {

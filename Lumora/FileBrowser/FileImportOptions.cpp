@@ -17,11 +17,13 @@ FileImportOptions FileImportOptions::current() {
 
 std::optional<std::unordered_set<MediaType>> FileImportOptions::mediaTypes(const std::vector<std::string>& names) {
     std::unordered_set<MediaType> types;
-    for (const auto& name : names)
-        // The empty text would name the folder row.
-        if (!name.empty())
-            if (auto type = MediaType::type(name))
+    for (const auto& name : names) {
+        // A leading dot (".jpg") is no part of the extension; the empty text would name the folder row.
+        const std::string_view extension = name.starts_with('.') ? std::string_view(name).substr(1) : name;
+        if (!extension.empty())
+            if (auto type = MediaType::type(extension))
                 types.insert(std::move(*type));
+    }
     return types.empty() ? std::nullopt : std::optional(std::move(types));
 }
 

@@ -25,8 +25,8 @@ struct FileImportOptions {
     /// The options as the settings hold them now.
     static FileImportOptions current(const platform::UserDefaults& defaults);
     static FileImportOptions current();
-    /// The media types named by the texts (upper-cased extensions, "JPG"); texts that name none are dropped, and
-    /// none is left: no restriction.
+    /// The media types named by the texts (extensions of any case, with or without one leading dot: "JPG", ".jpg");
+    /// texts that name none are dropped, and none is left: no restriction.
     static std::optional<std::unordered_set<MediaType>> mediaTypes(const std::vector<std::string>& names);
 
     /// Sets the import task's unfold settings and allowed types.

@@ -28,7 +28,8 @@ std::optional<FileContent> FilePictureSources::cachedPicture(const MetadataFile&
 }
 
 std::optional<FileContent> FilePictureSources::readerPicture(const MetadataFile& file, int maxPixelSize) {
-    const auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::reader, maxPixelSize, 0, file.url()});
+    const auto decoded = IsolatedDecoder::decode(
+        platform::PictureRequest::ofFile(platform::PictureRequest::Kind::reader, maxPixelSize, file.url()));
     if (!decoded || decoded->picture.isNull())
         return std::nullopt;
     if (decoded->form == DecodedPicture::Form::stored)
@@ -75,7 +76,8 @@ std::optional<QImage> FilePictureSources::uprightPicture(const std::filesystem::
         cached.reset();
     if (cached && std::min(cached->width(), cached->height()) >= minimumSide)
         return cached;
-    if (auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::covering, minimumSide, 0, file});
+    if (auto decoded = IsolatedDecoder::decode(
+            platform::PictureRequest::ofFile(platform::PictureRequest::Kind::covering, minimumSide, file));
         decoded && !decoded->picture.isNull())
         return std::move(decoded->picture);
     if (auto image = RawFilePicture::picture(file, scale); image && !image->isNull())

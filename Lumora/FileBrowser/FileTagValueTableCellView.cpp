@@ -16,10 +16,10 @@
 namespace {
 
 // A new formatter each time: the locale and the zone are the current ones, and any thread may ask.
-std::unique_ptr<icu::DateFormat> shortDateTimeFormatter() {
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort,
-                                                icu::Locale(platform::StringFormat::currentLocaleName().c_str())));
+std::unique_ptr<icu::DateFormat> shortDateTimeFormatter(bool withTime) {
+    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
+        icu::DateFormat::kShort, withTime ? icu::DateFormat::kShort : icu::DateFormat::kNone,
+        icu::Locale(platform::StringFormat::currentLocaleName().c_str())));
     if (format)
         format->adoptTimeZone(platform::TimeZone::current().release());
     return format;

@@ -1,9 +1,9 @@
 #include "Lumora/FileBrowser/FreedesktopThumbnailCache.hpp"
 
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
+#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
 
 #include <QCryptographicHash>
-#include <QImageReader>
 #include <QUrl>
 
 #include <cstdlib>
@@ -48,14 +48,15 @@ std::optional<QImage> FreedesktopThumbnailCache::thumbnail(const std::filesystem
     const QString expectedMTime = QString::number(*mtime);
     const std::string name = entryName(file);
     for (const char* size : sizeFolders) {
-        QImageReader reader(qtFileName(folder() / size / name), "png");
-        const QSize side = reader.size();
-        if (!side.isValid() || side.width() > maxEntrySide || side.height() > maxEntrySide)
+        const auto entry = folder() / size / name;
+        if (!modificationTime(entry))
             continue;
-        // The reader gives the entry's text chunks only with the image.
-        QImage image = reader.read();
-        if (!image.isNull() && image.text("Thumb::URI") == expectedURI && image.text("Thumb::MTime") == expectedMTime)
-            return image;
+        // The entry is a file of another program: it is read in the decoder program.
+        auto request =
+            platform::PictureRequest::ofFile(platform::PictureRequest::Kind::cacheEntry, maxEntrySide, entry);
+        request.texts = {{"Thumb::URI", expectedURI.toStdString()}, {"Thumb::MTime", expectedMTime.toStdString()}};
+        if (auto decoded = IsolatedDecoder::decode(std::move(request)); decoded && !decoded->picture.isNull())
+            return std::move(decoded->picture);
     }
     return std::nullopt;
 }

@@ -12,7 +12,8 @@ public:
     FreedesktopThumbnailCache() = delete;
 
     /// The picture of the file from the xx-large, x-large or large folder, the first whose "Thumb::URI" names the
-    /// file and whose "Thumb::MTime" is the file's modification time; none when there is none.
+    /// file and whose "Thumb::MTime" is the file's modification time, read in the decoder program (it blocks while it
+    /// works); none when there is none.
     static std::optional<QImage> thumbnail(const std::filesystem::path& file);
 
     /// The cache's root folder: $XDG_CACHE_HOME/thumbnails, or ~/.cache/thumbnails.

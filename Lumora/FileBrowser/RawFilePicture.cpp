@@ -9,7 +9,8 @@ namespace {
 
 std::optional<QImage> isolatedDecode(const std::filesystem::path& file, RawFilePicture::Scale scale) {
     const int reduction = scale == RawFilePicture::Scale::half ? 2 : 4;
-    auto decoded = IsolatedDecoder::decode({PictureRequest::Kind::raw, reduction, 0, file});
+    auto decoded =
+        IsolatedDecoder::decode(platform::PictureRequest::ofFile(platform::PictureRequest::Kind::raw, reduction, file));
     if (!decoded || decoded->picture.isNull())
         return std::nullopt;
     return std::move(decoded->picture);

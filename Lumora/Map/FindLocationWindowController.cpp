@@ -415,7 +415,9 @@ void FindLocationWindowController::reloadComponents() {
             shown += " " + address;
     }
     if (!nonBlank(shown))
-        shown = TL(searchEngine_.isOutOfRange() ? "FindLocationOutOfRangeTitle" : "TagMapNoResultsTitle");
+        shown = TL(searchEngine_.isOutOfRange()   ? "FindLocationOutOfRangeTitle"
+                   : searchEngine_.isIncomplete() ? "FindLocationIncompleteTitle"
+                                                  : "TagMapNoResultsTitle");
     coordinatesTextField_->setText(QString::fromStdString(shown));
     dynamicTouchBar_.reloadDisplayedItems();
 }

@@ -21,6 +21,8 @@ std::shared_ptr<GeocodeRequest> GazetteerGeocoder::search(const std::string& tex
     return run(
         [text](const Gazetteer& table) {
             GeocodeResult result;
+            if (!canName(text))
+                return result;
             for (const auto* place : table.search(text))
                 result.placemarks.push_back(placemark(*place));
             return result;

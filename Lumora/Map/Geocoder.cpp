@@ -1,5 +1,6 @@
 #include "Lumora/Map/Geocoder.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Lumora/Map/GazetteerGeocoder.hpp"
 #include "Platform/MainQueue.hpp"
 
@@ -18,6 +19,11 @@ std::shared_ptr<Geocoder>& sharedGeocoder() {
 }
 
 } // namespace
+
+bool Geocoder::canName(const std::string& text) {
+    static const auto& threeLetters = RegularExpression::constant(R"(\p{L}[\s\S]*\p{L}[\s\S]*\p{L})");
+    return threeLetters.matches(text);
+}
 
 std::shared_ptr<Geocoder> Geocoder::shared() {
     std::lock_guard guard(sharedLock());

@@ -22,6 +22,10 @@ public:
     /// The places a text names (a place name, optionally with its region and country), best first.
     virtual std::shared_ptr<GeocodeRequest> search(const std::string& text, Completion completion) = 0;
 
+    /// Whether a text can name a place: it holds three letters at least. One or two would find every name that
+    /// holds them ("N" gives Shanghai); a search of such a text finds nothing.
+    static bool canName(const std::string& text);
+
     /// The geocoder of the program: the gazetteer unless another was set.
     static std::shared_ptr<Geocoder> shared();
     /// Replaces the program's geocoder (tests); none goes back to the gazetteer.

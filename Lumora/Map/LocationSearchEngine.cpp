@@ -8,6 +8,16 @@
 #include "Platform/MainQueue.hpp"
 #include "Platform/OperationQueue.hpp"
 
+namespace {
+
+// Whether a text that is no coordinate is searched by name: one that can name a place and is not half a coordinate
+// (a latitude or a longitude alone, "48°51′29.9″N").
+bool isSearchedName(const std::string& text) {
+    return Geocoder::canName(text) && !CoordinateParser::latitude(text) && !CoordinateParser::longitude(text);
+}
+
+} // namespace
+
 struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
     using Placemarks = std::vector<platform::Placemark>;
 
@@ -23,6 +33,7 @@ struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
     std::shared_ptr<GeocodeRequest> request;
 
     bool privateIsOutOfRange = false;
+    bool privateIsIncomplete = false;
     Placemarks privateNamesakes;
     std::size_t privateChosenNamesake = 0;
 
@@ -35,11 +46,13 @@ struct LocationSearchEngine::State : std::enable_shared_from_this<State> {
         return same;
     }
 
-    void start(std::uint64_t search, const std::string& text, const std::optional<Coordinate>& coordinate) {
+    void start(std::uint64_t search, const std::string& text, const std::optional<Coordinate>& coordinate,
+               bool isName) {
         if (search != generation)
             return;
         privateIsOutOfRange = coordinate && !isOnTheGlobe(*coordinate);
-        if (privateIsOutOfRange) {
+        privateIsIncomplete = !coordinate && !isName;
+        if (privateIsOutOfRange || privateIsIncomplete) {
             deliver(std::nullopt, std::nullopt);
             return;
         }
@@ -94,6 +107,10 @@ bool LocationSearchEngine::isSearching() const {
 
 bool LocationSearchEngine::isOutOfRange() const {
     return state_->privateIsOutOfRange;
+}
+
+bool LocationSearchEngine::isIncomplete() const {
+    return state_->privateIsIncomplete;
 }
 
 const std::vector<platform::Placemark>& LocationSearchEngine::namesakes() const {
@@ -151,9 +168,10 @@ void LocationSearchEngine::reloadPlacemark(const std::string& search) {
     // The text is read on the queue; the geocoder is asked on the main thread, as it wants.
     state.privateQueue.addOperation([weak = std::weak_ptr(state_), generation, search] {
         auto coordinate = CoordinateParser::coordinate(search);
-        platform::MainQueue::async([weak, generation, search, coordinate = std::move(coordinate)] {
+        const bool isName = !coordinate && isSearchedName(search);
+        platform::MainQueue::async([weak, generation, search, coordinate = std::move(coordinate), isName] {
             if (const auto strong = weak.lock())
-                strong->start(generation, search, coordinate);
+                strong->start(generation, search, coordinate, isName);
         });
     });
 }

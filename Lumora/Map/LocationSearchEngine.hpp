@@ -12,7 +12,8 @@
 
 /// Turns a typed text into a place through the program's geocoder: a text that reads as a coordinate (ISO 6709,
 /// decimal degrees, degrees and minutes, degrees minutes seconds) asks for the place there, or finds nothing when
-/// it lies beyond the globe; any other text is searched by name. It keeps the last text, whether a search runs and what
+/// it lies beyond the globe; a text of three letters or more that is not half a coordinate is searched by name, and
+/// any other finds nothing without a search. It keeps the last text, whether a search runs and what
 /// it found, and tells its owner through two callbacks: the state one, then the placemark one, when a result comes.
 /// Only the newest search's result is delivered; an older one that answers later is dropped. Main thread only; the
 /// searches start from a queue of the engine's own.
@@ -35,6 +36,9 @@ public:
     bool isSearching() const;
     /// True when the text of the last result reads as a coordinate beyond ±90° of latitude or ±180° of longitude.
     bool isOutOfRange() const;
+    /// True when the text of the last result is neither a coordinate nor a name searched: one or two letters, or a
+    /// latitude or longitude alone.
+    bool isIncomplete() const;
 
     /// The places of the last name search that bear the found place's name, in the geocoder's order; fewer than two
     /// when there is nothing to choose among.

@@ -1,5 +1,7 @@
 #include "Lumora/Map/MapTileCache.hpp"
 
+#include "Lumora/Kestrel/Core/ImageDecodingQueue.hpp"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -66,20 +68,33 @@ void MapTileCache::request(const MapTileServer& server, const MapTile& tile) {
 
 void MapTileCache::finished(const Key& key, QNetworkReply* reply) {
     reply->deleteLater();
-    loading_.erase(key);
-    QImage image;
-    if (reply->error() == QNetworkReply::NoError) {
-        const QByteArray bytes = reply->readAll();
-        if (bytes.size() <= maximumTileBytes)
-            image.loadFromData(bytes);
+    const QString url = reply->url().toDisplayString();
+    if (reply->error() != QNetworkReply::NoError) {
+        arrived(key, std::nullopt, url, reply->errorString());
+        return;
     }
-    if (image.isNull()) {
-        qWarning("Map tiles: %s: %s", qPrintable(reply->url().toDisplayString()), qPrintable(reply->errorString()));
+    const QByteArray bytes = reply->readAll();
+    if (bytes.size() > maximumTileBytes) {
+        arrived(key, std::nullopt, url, QStringLiteral("too large"));
+        return;
+    }
+    // The tile stays loading while the decoder program reads it.
+    ImageDecodingQueue::decode(bytes.toStdString(), [this, key, url](KestrelImage::Decoding decoded) {
+        const bool timedOut = decoded.failure == platform::DecoderPool::Failure::timedOut;
+        arrived(key, std::move(decoded.image), url,
+                timedOut ? QStringLiteral("decoding took too long") : QStringLiteral("no picture"));
+    });
+}
+
+void MapTileCache::arrived(const Key& key, std::optional<QImage> image, const QString& url, const QString& error) {
+    loading_.erase(key);
+    if (image && !image->isNull()) {
+        store(key, std::move(*image));
+    } else {
+        qWarning("Map tiles: %s: %s", qPrintable(url), qPrintable(error));
         const auto now = std::chrono::steady_clock::now();
         std::erase_if(failed_, [&](const auto& entry) { return now - entry.second >= retryAfter; });
         failed_[key] = now;
-    } else {
-        store(key, std::move(image));
     }
     const auto listeners = listeners_;
     for (const auto& [id, listener] : listeners)

@@ -18,8 +18,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 /// The tiles of the maps, shared by every map view: fetched over Qt Network (certificates verified, no redirect to
-/// a less safe address, a time limit, at most 2 MiB a tile, a few at a time), decoded, and kept in a cache of the
-/// most recently used. A tile that failed is not asked again for a minute. Main thread only.
+/// a less safe address, a time limit, at most 2 MiB a tile, a few at a time), decoded in the decoder program off
+/// the main thread, and kept in a cache of the most recently used. A tile that failed to arrive or to decode is not
+/// asked again for a minute. Main thread only.
 class MapTileCache {
 public:
     static constexpr std::size_t capacity = 256;
@@ -32,7 +33,7 @@ public:
     /// The tile when it is here; else asks for it (when there is room) and gives none.
     std::optional<QImage> tile(const MapTileServer& server, const MapTile& tile);
 
-    /// Called on the main thread each time a tile arrives; the id removes it.
+    /// Called on the main thread each time a tile arrives or fails; the id removes it.
     int addListener(std::function<void()> listener);
     void removeListener(int id);
 
@@ -45,6 +46,8 @@ private:
     MapTileCache();
     void request(const MapTileServer& server, const MapTile& tile);
     void finished(const Key& key, QNetworkReply* reply);
+    /// Ends the loading of a tile: kept when it decoded, else noted as failed with the reason.
+    void arrived(const Key& key, std::optional<QImage> image, const QString& url, const QString& error);
     void store(const Key& key, QImage image);
 
     QNetworkAccessManager* network_;

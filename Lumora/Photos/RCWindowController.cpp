@@ -311,16 +311,26 @@ void RCWindowController::importProfiles(const std::filesystem::path& url) {
                        "RemoteProfilesImportDidFailInformativeText", "RemoteProfilesImportDidFailOKButton");
         return;
     }
+    const auto name = url.filename().string();
+    std::string lines;
+    for (const auto& line : imported.leftOut)
+        lines += (lines.empty() ? "" : "\n") + line;
+    // A file of which nothing was taken says so, and names its faults without speaking of others imported.
+    if (imported.profiles.empty()) {
+        if (lines.empty())
+            showErrorAlert(TL("RemoteProfilesImportNoneMessageText", name), "",
+                           "RemoteProfilesImportNoneInformativeText", "RemoteProfilesImportDidFailOKButton");
+        else
+            showErrorAlert(TL("RemoteProfilesImportDidFailMessageText", name), lines,
+                           "RemoteProfilesImportAllLeftOutInformativeText", "RemoteProfilesImportDidFailOKButton");
+        return;
+    }
     auto& manager = PhotosRemoteManager::shared();
     manager.insertProfiles(std::move(imported.profiles), static_cast<std::int64_t>(manager.profiles().size()));
     saveProfiles();
-    if (!imported.leftOut.empty()) {
-        std::string lines;
-        for (const auto& line : imported.leftOut)
-            lines += (lines.empty() ? "" : "\n") + line;
-        showErrorAlert(TL("RemoteProfilesImportLeftOutMessageText", url.filename().string()), lines,
+    if (!lines.empty())
+        showErrorAlert(TL("RemoteProfilesImportLeftOutMessageText", name), lines,
                        "RemoteProfilesImportLeftOutInformativeText", "RemoteProfilesImportDidFailOKButton");
-    }
 }
 
 void RCWindowController::exportProfiles() {

@@ -387,15 +387,20 @@ void KeywordManagerWindowController::importKeywords(const std::filesystem::path&
         try {
             items = ThesaurusReader().read(ThesaurusFileText::read(url));
             bracedNames = ThesaurusReader::namesWithInlineSynonyms(items);
+        } catch (const ThesaurusReader::ReadingError& error) {
+            failure = TL("KeywordImportLineDidFailText", url.filename().string(), error.what());
         } catch (const std::exception& error) {
             failure = error.what();
         }
         return std::function<void(KeywordManagerWindowController&)>(
-            [items = std::move(items), failure = std::move(failure),
-             bracedNames = std::move(bracedNames)](KeywordManagerWindowController& controller) {
+            [items = std::move(items), failure = std::move(failure), bracedNames = std::move(bracedNames),
+             name = url.filename().string()](KeywordManagerWindowController& controller) {
                 if (failure)
                     controller.showFailure("KeywordImportDidFailMessageText", "KeywordImportDidFailInformativeText",
                                            "KeywordImportDidFailOKButton", *failure);
+                else if (items.empty())
+                    controller.showFailure("KeywordImportEmptyMessageText", "KeywordImportEmptyInformativeText",
+                                           "KeywordImportDidFailOKButton", name);
                 else if (!bracedNames.empty())
                     controller.showFailure("KeywordImportInlineSynonymsMessageText",
                                            "KeywordImportInlineSynonymsInformativeText",

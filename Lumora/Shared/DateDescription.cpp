@@ -21,7 +21,7 @@ std::optional<std::string> DateDescription::text(const TagItem& item, const std:
                                                  const FormatterMaker& makeFormatter) {
     const auto own = value ? DateText::parse(*value) : std::nullopt;
     if (own && own->hasDay() && own->hasTime() && !own->hasZone() && !own->fields().existingDate()) {
-        auto formatter = makeFormatter();
+        auto formatter = makeFormatter(true);
         if (formatter)
             formatter->adoptTimeZone(platform::TimeZone::fixed(0).release());
         const auto instant = own->instant(0);
@@ -29,7 +29,21 @@ std::optional<std::string> DateDescription::text(const TagItem& item, const std:
     }
     const auto typed = converter(item)->nativeValueFromStringValue(value);
     const auto* date = typed ? typed->get<platform::Date>() : nullptr;
-    return date ? std::optional(text(makeFormatter(), *date)) : std::nullopt;
+    if (!date)
+        return std::nullopt;
+    if (!own || !own->hasDay() || own->hasTime())
+        return text(makeFormatter(true), *date);
+    if (!own->hasFullDay())
+        return own->text();
+    // The day on no clock: midnight of no zone.
+    const auto midnight = DateText::joined(*own, DateText::form(false, true));
+    const auto instant = midnight ? midnight->instant(0) : std::nullopt;
+    if (!instant)
+        return std::nullopt;
+    auto formatter = makeFormatter(false);
+    if (formatter)
+        formatter->adoptTimeZone(platform::TimeZone::fixed(0).release());
+    return formatted(formatter, *instant);
 }
 
 std::string DateDescription::text(std::unique_ptr<icu::DateFormat> formatter, const platform::Date& date) {

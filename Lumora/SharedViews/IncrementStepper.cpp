@@ -3,6 +3,7 @@
 #include <QDoubleValidator>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSizePolicy>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -68,6 +69,8 @@ IncrementStepper::IncrementStepper(QWidget* parent)
     : QWidget(parent)
     , up_(makeArrow(Qt::UpArrow))
     , down_(makeArrow(Qt::DownArrow)) {
+    // As tall as its two arrows: a taller row centres it beside its field instead of pulling the arrows apart.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

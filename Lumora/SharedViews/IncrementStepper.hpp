@@ -8,11 +8,12 @@
 class QLineEdit;
 class QToolButton;
 
-/// Two arrow buttons that step the number of a text field by `incrementValue`: the field's number is first
-/// rounded to `places` decimal places, then stepped, then kept within the limits of the field's QDoubleValidator
-/// (when it has one); the field shows the result and then reports an ended edit (editingFinished), as when the
-/// user types it. A whole number stepped by a whole increment is stepped as a 64-bit integer, which holds its
-/// digits, and only to a number the field's validator accepts. A missing or disabled field is not stepped.
+/// Two arrow buttons, one above the other at a fixed size, that step the number of a text field by `incrementValue`:
+/// the field's number is first rounded to `places` decimal places, then stepped, then kept within the limits of the
+/// field's QDoubleValidator (when it has one); the field shows the result and then reports an ended edit
+/// (editingFinished), as when the user types it. A whole number stepped by a whole increment is stepped as a 64-bit
+/// integer, which holds its digits, and only to a number the field's validator accepts. A missing or disabled field is
+/// not stepped.
 class IncrementStepper : public QWidget {
 public:
     enum class Direction { up, down };

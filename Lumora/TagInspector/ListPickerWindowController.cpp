@@ -76,6 +76,8 @@ void ListPickerWindowController<Engine>::addContent(QBoxLayout& searchRow, QVBox
     lists->setColumnStretch(0, 1);
     lists->setColumnStretch(2, 1);
     content.addLayout(lists, 1);
+    QObject::connect(availableTableView_->selectionModel(), &QItemSelectionModel::selectionChanged, availableTableView_,
+                     weakAction(self, &ListPickerWindowController::availableSelectionDidChange));
     for (QTableView* table : {availableTableView_, chosenTableView_})
         QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
                          weakAction(self, &ListPickerWindowController::reloadComponents));
@@ -91,9 +93,13 @@ template <class Engine> void ListPickerWindowController<Engine>::didBuildWindow(
     searchEngine_->registerOnTagItemChange(self, [](ListPickerWindowController& sheet) {
         if (!sheet.isLoaded())
             return;
-        sheet.availableModel_->reload(sheet.found().size());
+        sheet.availableSelection_.reload(*sheet.availableTableView_, *sheet.availableModel_, sheet.found());
         sheet.reloadComponents();
     });
+}
+
+template <class Engine> void ListPickerWindowController<Engine>::availableSelectionDidChange() {
+    availableSelection_.tableSelectionDidChange(*availableTableView_, found());
 }
 
 template <class Engine> void ListPickerWindowController<Engine>::setChosen(std::vector<Element> chosen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/TagInspector/FoundElements.hpp"
+#include "Lumora/TagInspector/FoundRowsSelection.hpp"
 #include "Lumora/TagInspector/SearchSheetWindowController.hpp"
 #include "Lumora/TagInspector/TextRowsTableModel.hpp"
 #include "Platform/IndexSet.hpp"
@@ -19,9 +20,10 @@ class QTableView;
 /// The base of the sheets in which the user composes a list of several tags or streams: on the left the entries a
 /// search finds, on the right the chosen ones in the user's order. Entries go right with Add, a double click or a
 /// drag (those already chosen are skipped), leave with Remove, and are reordered by dragging; a search never
-/// touches the chosen list. Apply ends 1 when the chosen list is not empty, or also when it is if `allowsEmptyList`;
-/// Cancel ends 0. Dragged rows travel under private types made once per run, and drops whose rows do not fit the
-/// current lists are refused. Arrow keys that reach the window move the available table's selection.
+/// touches the chosen list, and keeps selected the entries it still shows. Apply ends 1 when the chosen list is not
+/// empty, or also when it is if `allowsEmptyList`; Cancel ends 0. Dragged rows travel under private types made once per
+/// run, and drops whose rows do not fit the current lists are refused. Arrow keys that reach the window move the
+/// available table's selection.
 template <class Engine> class ListPickerWindowController : public SearchSheetWindowController {
 public:
     using Element = typename Engine::Element;
@@ -93,10 +95,12 @@ private:
     /// Inserts at `position` the entries not chosen yet; whether the list changed.
     bool insertNew(const std::vector<Element>& elements, std::size_t position);
     void didChangeChosen();
+    void availableSelectionDidChange();
     QTableView* makeTable(Table table);
 
     std::shared_ptr<Engine> searchEngine_;
     std::vector<Element> chosen_;
+    FoundRowsSelection<Element> availableSelection_;
     ListSetup listSetup_{};
     QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;

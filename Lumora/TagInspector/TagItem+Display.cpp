@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Helpers/TextSearch.hpp"
+#include "Corvane/Kit/Sources/TagStorages/PositionTags.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Shared/DateDescription.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -91,7 +92,9 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
 }
 
 std::optional<std::string> dateDescription(const TagItem& item, const std::optional<std::string>& value) {
-    return DateDescription::text(item, value, [&] { return dateFormatter(item); });
+    return DateDescription::text(item, value, [&](bool withTime) {
+        return dateFormatter(dateStyle(item), withTime ? timeStyle(item) : icu::DateFormat::kNone);
+    });
 }
 
 NumberFormatter numberFormatter(const TagItem& item) {
@@ -103,6 +106,12 @@ NumberFormatter numberFormatter(const TagItem& item) {
         formatter.minimum = boundNumber(*minimum);
     if (const auto maximum = maximumNumberValue(item.type))
         formatter.maximum = boundNumber(*maximum);
+    // A latitude or longitude typed lies on the globe.
+    if (const auto limit = PositionTags::magnitudeLimit(item.name)) {
+        formatter.maximum = *limit;
+        if (!formatter.minimum || NumberFormatter::doubleValue(*formatter.minimum) < -*limit)
+            formatter.minimum = -*limit;
+    }
     return formatter;
 }
 
@@ -146,8 +155,7 @@ std::string booleanDescription(const TagItem& item, const std::optional<std::str
 std::optional<std::string> countryDescription(const TagItem& item, const std::optional<std::string>& value) {
     const auto typed = converter(item)->nativeValueFromStringValue(value);
     const auto* country = typed ? typed->get<Country>() : nullptr;
-    return country ? std::optional<std::string>(country->localizedName() + " (" + country->alpha2() + ")")
-                   : std::nullopt;
+    return country ? std::optional<std::string>(country->localizedName() + " (" + *value + ")") : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> stringListValue(const TagItem& item, const std::optional<std::string>& value) {

@@ -52,7 +52,8 @@ std::optional<std::string> numberDescription(const TagItem& item, const std::opt
 std::optional<std::string> fractionDescription(const TagItem& item, const std::optional<std::string>& value);
 /// The localized yes when the converter reads the value as true, else the localized no.
 std::string booleanDescription(const TagItem& item, const std::optional<std::string>& value);
-/// "France (FR)" when the converter reads a country from the value; none otherwise.
+/// The country's name and the code as held ("France (FRA)") when the converter reads a country from the value; none
+/// otherwise.
 std::optional<std::string> countryDescription(const TagItem& item, const std::optional<std::string>& value);
 /// The converter's list of texts of the value; none when it gives no list of texts.
 std::optional<std::vector<std::string>> stringListValue(const TagItem& item, const std::optional<std::string>& value);

@@ -169,6 +169,8 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     layout->addLayout(bottomRow, 2, 0, 1, 2);
     layout->setRowStretch(1, 1);
 
+    QObject::connect(availableTagsTableView_->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     availableTagsTableView_, weakAction(self, &Sheet::availableSelectionDidChange));
     for (QTableView* table : {availableTagsTableView_, displayedEntriesTableView_})
         QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
                          weakAction(self, &Sheet::reloadButtons));
@@ -183,7 +185,8 @@ QWidget* TagListOptionsWindowController::makeWindow() {
     searchEngine_->registerOnTagItemChange(self, [](Sheet& sheet) {
         if (!sheet.isLoaded())
             return;
-        sheet.availableModel_->reload(sheet.searchEngine_->foundTagItems().size());
+        sheet.availableSelection_.reload(*sheet.availableTagsTableView_, *sheet.availableModel_,
+                                         sheet.searchEngine_->foundTagItems());
         sheet.reloadButtons();
     });
     searchTagItems();
@@ -235,7 +238,11 @@ void TagListOptionsWindowController::reloadTables() {
         return;
     shownEntries_ = tagSet().entries;
     displayedModel_->reload(shownEntries_.size());
-    availableModel_->reload(searchEngine_->foundTagItems().size());
+    availableSelection_.reload(*availableTagsTableView_, *availableModel_, searchEngine_->foundTagItems());
+}
+
+void TagListOptionsWindowController::availableSelectionDidChange() {
+    availableSelection_.tableSelectionDidChange(*availableTagsTableView_, searchEngine_->foundTagItems());
 }
 
 void TagListOptionsWindowController::reloadButtons() {

@@ -5,6 +5,7 @@
 #include "Lumora/Kestrel/Views/DynamicTouchBar.hpp"
 #include "Lumora/Kestrel/Views/Responder.hpp"
 #include "Lumora/Kestrel/Views/WindowController.hpp"
+#include "Lumora/TagInspector/FoundRowsSelection.hpp"
 #include "Lumora/TagInspector/TagItemSearchEngine.hpp"
 #include "Lumora/TagInspector/TextRowsTableModel.hpp"
 
@@ -27,7 +28,8 @@ class QTableView;
 /// moved, dragged and renamed in place (sections), the set restored to the built-in one, imported from and exported
 /// to tag-set files. The sheet keeps no copy of the set: each edit is one operation of the shared TagSetManager,
 /// stored at once (a failure to store is not shown), and the tables show the manager's set anew on each of its
-/// did-edit notifications. It has one Close button, which ends it with 1.
+/// did-edit notifications. A search keeps selected the found tags it still shows. It has one Close button, which ends
+/// it with 1.
 class TagListOptionsWindowController : public WindowController {
 public:
     using Domain = TagSetManager::Domain;
@@ -115,6 +117,7 @@ private:
     std::size_t insertionRow() const;
     void selectOnlyDisplayedRow(std::size_t row);
     void searchTagItems();
+    void availableSelectionDidChange();
     void reloadTables();
     void reloadButtons();
     /// What enables the three buttons and their actions.
@@ -136,6 +139,7 @@ private:
     QTableView* availableTagsTableView_ = nullptr;
     TextRowsTableModel* displayedModel_ = nullptr;
     TextRowsTableModel* availableModel_ = nullptr;
+    FoundRowsSelection<TagItem> availableSelection_;
     QLineEdit* tagsSearchField_ = nullptr;
     QLineEdit* sectionTextField_ = nullptr;
     QPushButton* insertTagsButton_ = nullptr;

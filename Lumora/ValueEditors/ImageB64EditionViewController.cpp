@@ -2,7 +2,6 @@
 
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
-#include "Lumora/Kestrel/Core/KestrelImage.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
@@ -21,6 +20,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <system_error>
 
 namespace {
 
@@ -141,10 +142,15 @@ QWidget* ImageB64EditionViewController::makeInterface() {
     progressIndicator_ = new QProgressBar;
     progressIndicator_->setRange(0, 0);
     progressIndicator_->hide();
+    messageLabel_ = new QLabel;
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setMaximumWidth(imageViewSize);
+    messageLabel_->hide();
     buttons->addWidget(chooseButton_);
     buttons->addWidget(deleteButton_);
     buttons->addWidget(editButton_);
     buttons->addWidget(progressIndicator_);
+    buttons->addWidget(messageLabel_);
     buttons->addStretch();
     layoutStackView_->addLayout(buttons);
     layoutStackView_->addStretch();
@@ -184,7 +190,8 @@ void ImageB64EditionViewController::makeResponder() {
 void ImageB64EditionViewController::reloadComponents() {
     if (!imageView_)
         return;
-    progressIndicator_->hide();
+    progressIndicator_->setVisible(isDecoding_);
+    messageLabel_->setVisible(!messageLabel_->text().isEmpty());
     imageView_->setPixmap(
         image_ ? QPixmap::fromImage(image_->scaled(imageView_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation))
                : QPixmap());
@@ -193,12 +200,18 @@ void ImageB64EditionViewController::reloadComponents() {
 
 void ImageB64EditionViewController::resetComponents() {
     GenericEditionViewController::resetComponents();
-    // The edited value never carries an image that is not shown.
+    // The edited value never carries an image that is not shown, nor one decoded for the value before.
     image_.reset();
+    ++decodingTicket_;
+    isDecoding_ = false;
+    loadingValue_.reset();
     if (!imageView_)
         return;
     imageView_->setPixmap(QPixmap());
     deleteButton_->setEnabled(false);
+    progressIndicator_->hide();
+    messageLabel_->clear();
+    messageLabel_->hide();
     dropFilesView_->canImportHandler = [](const std::vector<std::filesystem::path>& files) { return !files.empty(); };
     dropFilesView_->importHandler = [weak = std::weak_ptr(std::static_pointer_cast<ImageB64EditionViewController>(
                                          shared_from_this()))](const std::vector<std::filesystem::path>& files) {
@@ -213,6 +226,8 @@ void ImageB64EditionViewController::focusComponents() {
 }
 
 std::optional<std::string> ImageB64EditionViewController::getEditedStringValue() const {
+    if (loadingValue_)
+        return loadingValue_;
     if (!image_)
         return std::string();
     const auto jpeg = KestrelImage::jpegData(*image_, 1.0);
@@ -243,16 +258,61 @@ void ImageB64EditionViewController::setShouldShrinkContent(bool shrink) {
 
 void ImageB64EditionViewController::load(const std::string& value) {
     const std::string_view text = value;
-    const auto bytes = platform::decodeBase64(text.starts_with(b64ImagePrefix) ? text.substr(7) : text);
-    changeImage(bytes ? KestrelImage::image(*bytes) : std::nullopt);
+    const std::string_view encoded = text.starts_with(b64ImagePrefix) ? text.substr(7) : text;
+    auto bytes = platform::decodeBase64(encoded);
+    changeImage(std::nullopt);
     // A load is no change.
     clearValueChanges();
+    if (!bytes || bytes->empty()) {
+        // No value is no picture; a value that is no Base64 is none that decodes.
+        if (!encoded.empty())
+            showFailure({});
+        return;
+    }
+    auto completion = beginDecoding([](ImageB64EditionViewController& editor, KestrelImage::Decoding decoded) {
+        editor.image_ = std::move(decoded.image);
+        if (!editor.image_)
+            editor.showFailure(decoded);
+        editor.reloadComponents();
+    });
+    loadingValue_ = value;
+    ImageDecodingQueue::decode(std::move(*bytes), std::move(completion));
 }
 
 void ImageB64EditionViewController::changeImage(std::optional<QImage> image) {
+    ++decodingTicket_;
+    isDecoding_ = false;
+    loadingValue_.reset();
+    if (messageLabel_)
+        messageLabel_->clear();
     image_ = std::move(image);
     propagateEdition();
     reloadComponents();
+}
+
+ImageDecodingQueue::Completion ImageB64EditionViewController::beginDecoding(Arrival arrival) {
+    const std::uint64_t ticket = ++decodingTicket_;
+    isDecoding_ = true;
+    if (messageLabel_)
+        messageLabel_->clear();
+    reloadComponents();
+    const auto weak = std::weak_ptr(std::static_pointer_cast<ImageB64EditionViewController>(shared_from_this()));
+    return [weak, ticket, arrival = std::move(arrival)](KestrelImage::Decoding decoded) {
+        const auto editor = weak.lock();
+        if (!editor || editor->decodingTicket_ != ticket)
+            return;
+        editor->isDecoding_ = false;
+        editor->loadingValue_.reset();
+        arrival(*editor, std::move(decoded));
+    };
+}
+
+void ImageB64EditionViewController::showFailure(const KestrelImage::Decoding& decoded) {
+    if (!messageLabel_)
+        return;
+    const bool timedOut = decoded.failure == platform::DecoderPool::Failure::timedOut;
+    messageLabel_->setText(localizedText(timedOut ? "B64ImageDecodingTimedOut" : "B64ImageUndecodable"));
+    messageLabel_->show();
 }
 
 void ImageB64EditionViewController::chooseImage() {
@@ -270,7 +330,14 @@ void ImageB64EditionViewController::chooseImage() {
         const auto editor = weak.lock();
         if (!editor || code != 1 || !panel->url())
             return;
-        editor->changeImage(KestrelImage::image(*panel->url(), maximumFileSize));
+        ImageDecodingQueue::decode(
+            *panel->url(), maximumFileSize,
+            editor->beginDecoding([](ImageB64EditionViewController& chosen, KestrelImage::Decoding decoded) {
+                const bool none = !decoded.image;
+                chosen.changeImage(std::move(decoded.image));
+                if (none)
+                    chosen.showFailure(decoded);
+            }));
     });
 }
 
@@ -308,9 +375,18 @@ void ImageB64EditionViewController::resize(int size) {
 bool ImageB64EditionViewController::importFiles(const std::vector<std::filesystem::path>& files) {
     if (files.empty())
         return false;
-    auto image = KestrelImage::image(files.front(), maximumFileSize);
-    if (!image)
+    std::error_code error;
+    const auto size = std::filesystem::file_size(files.front(), error);
+    if (error || size > maximumFileSize)
         return false;
-    changeImage(std::move(image));
+    ImageDecodingQueue::decode(files.front(), maximumFileSize,
+                               beginDecoding([](ImageB64EditionViewController& editor, KestrelImage::Decoding decoded) {
+                                   if (decoded.image) {
+                                       editor.changeImage(std::move(decoded.image));
+                                   } else {
+                                       editor.showFailure(decoded);
+                                       editor.reloadComponents();
+                                   }
+                               }));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/SharedViews/PlaceholderTextView.hpp"
@@ -25,9 +26,11 @@ TextEditionViewController::Type::Type()
 
 ContentValue TextEditionViewController::Type::contentFromTagValue(const TagValueTableRowValue& row) const {
     auto content = EditionViewControllerType::contentFromTagValue(row);
-    if (const auto* value = singleValue(row.string))
-        content.item = ContentValue::Item::action(
-            std::nullopt, converter(row.tagItem)->keptStringValueFromStringValue(*value).value_or(*value));
+    if (const auto* value = singleValue(row.string)) {
+        const auto kept = converter(row.tagItem)->keptStringValueFromStringValue(*value).value_or(*value);
+        // A list shows its elements as the file holds them, not its text's escapes.
+        content.item = ContentValue::Item::action(std::nullopt, row.tagItem.isList ? ListText::shown(kept) : kept);
+    }
     return content;
 }
 

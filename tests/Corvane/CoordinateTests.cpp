@@ -155,6 +155,27 @@ TEST(CoordinateParser, ReadsCoordinatesOfEveryFamily) {
         {"33d51m54s S, 151d12m36s E", -33.865, 151.21},
         {"33 51 54s 151 12 36e", -33.865, 151.21},
         {"S 33° 51′ 54″, W 151° 12′ 36″", -33.865, -151.21},
+        // As encyclopaedias print them: slashes between the halves, or between forms of the same place.
+        {"48°51′29.9″N / 2°17′40.2″E", 48.858306, 2.294500},
+        {"48 51 29.9 N / 2 17 40.2 E", 48.858306, 2.294500},
+        {"48°51′29.9″N/2°17′40.2″E", 48.858306, 2.294500},
+        {"48°51′29.9″N 2°17′40.2″E / 48.858306; 2.294500", 48.858306, 2.294500},
+        {"48°51′29.9″N / 2°17′40.2″E / 48.858306; 2.294500", 48.858306, 2.294500},
+        {"48°51′29.9″N 2°17′40.2″E\xEF\xBB\xBF / \xEF\xBB\xBF"
+         "48.858306°N 2.294500°E\xEF\xBB\xBF / "
+         "\xEF\xBB\xBF"
+         "48.858306; 2.294500",
+         48.858306, 2.294500},
+        {"33°51′54″S 151°12′36″E\u00a0/\u00a0-33.865; 151.21", -33.865, 151.21},
+        {"45 30 / 6 15", 45.5, 6.25},
+        {"45.5 / 6.5", 45.5, 6.5},
+        // Forms of two places, a half alone, a blank part, parts that do not read.
+        {"48°51′29.9″N 2°17′40.2″E / 45.5; 6.5", std::nullopt, std::nullopt},
+        {"48°51′29.9″N / ", std::nullopt, std::nullopt},
+        {"48°51′29.9″N / / 2°17′40.2″E", std::nullopt, std::nullopt},
+        {"48°51′29.9″N / Paris", std::nullopt, std::nullopt},
+        {"12/05/2024", std::nullopt, std::nullopt},
+        {"2°17′40.2″E / 48°51′29.9″N", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases)
         expectCoordinate(CoordinateParser::coordinate(c.text), c);
@@ -178,6 +199,13 @@ TEST(CoordinateParser, SurvivesNastyInput) {
         "nan nan",
         "--45.5",
         "45..5 6..5",
+        std::string(200, '/'),
+        "1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16/17/18/19/20/21/22/23/24/25/26/27/28/29/30",
+        "45 / 6 / 45 / 6 / 45 / 6",
+        "/48.8583, 2.2945",
+        "48.8583, 2.2945/",
+        "\xEF\xBB\xBF/\xEF\xBB\xBF",
+        "48°51′29.9″N / \xff\xfe",
     };
     for (const auto& text : nasty) {
         const auto coordinate = CoordinateParser::coordinate(text);

@@ -144,7 +144,23 @@ TEST(Install, TheEntryListsTheRawTypesAndItsExecLineThumbnailsInsideTheDesktopsS
         const auto dynamic = testsupport::runCommand({"readelf", "-d", file.path().string()});
         EXPECT_EQ(dynamic.status, 0) << file.path();
         EXPECT_EQ(dynamic.out.find("Widgets"), std::string::npos) << file.path();
+        // The decoder starts for every picture: it loads what JPEG pictures and raw files need, the image
+        // framework's module only on demand, and nothing of the network, the keychain or the desktop's bus.
+        if (file.path().filename() == "lumora-decoder") {
+            for (const char* library : {"libcurl", "libssl", "krb5", "libsecret", "Qt6DBus", "Qt6Gui", "libheif"})
+                EXPECT_EQ(dynamic.out.find(library), std::string::npos) << library;
+        }
     }
+    // A picture that is neither (a PNG) is decoded by the installed module.
+    TempDir pictures;
+    QImage plain(40, 30, QImage::Format_RGB32);
+    plain.fill(Qt::green);
+    ASSERT_TRUE(plain.save(QString::fromStdString((pictures / "plain.png").string())));
+    const auto plainRun =
+        testsupport::runCommand({(prefix / "bin/lumora-thumbnailer").string(), "-s", "32",
+                                 (pictures / "plain.png").string(), (pictures / "thumbnail.png").string()});
+    EXPECT_EQ(plainRun.status, 0) << plainRun.err;
+    EXPECT_EQ(glimmertest::readPng(pictures / "thumbnail.png").size(), QSize(32, 24));
     auto expected = mimeSubclasses("image/x-dcraw");
     EXPECT_TRUE(expected.count("image/x-adobe-dng"));
     expected.insert("image/x-dcraw");

@@ -2,14 +2,19 @@
 #include "Support/DngFixture.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/OpenCounter.hpp"
+#include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <sched.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -311,3 +316,78 @@ TEST(Program, WritesTheThumbnailOfADngForPeopleToLookAt) {
 }
 
 } // namespace
+
+namespace {
+
+/// While it lives, the calling thread and the programs it starts share one processor with `spinners` threads that
+/// never stop working: a machine loaded `spinners + 1` times over.
+class OneLoadedProcessor {
+public:
+    explicit OneLoadedProcessor(int spinners) {
+        sched_getaffinity(0, sizeof previous_, &previous_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int processor = 0; processor < CPU_SETSIZE; ++processor)
+            if (CPU_ISSET(processor, &previous_)) {
+                CPU_SET(processor, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+        for (int index = 0; index < spinners; ++index)
+            threads_.emplace_back([this] {
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~OneLoadedProcessor() {
+        stop_ = true;
+        for (auto& thread : threads_)
+            thread.join();
+        sched_setaffinity(0, sizeof previous_, &previous_);
+    }
+    OneLoadedProcessor(const OneLoadedProcessor&) = delete;
+    OneLoadedProcessor& operator=(const OneLoadedProcessor&) = delete;
+
+private:
+    cpu_set_t previous_{};
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+} // namespace
+
+// A camera's HEIF picture of 4672 × 7008 pixels takes a second or two of processor time; on a loaded machine that
+// is many seconds of wall time, which the processor time limit does not count.
+TEST(Program, AValidPictureThatNeedsSecondsOfProcessorTimeGetsItsThumbnailOnALoadedMachine) {
+    TempDir folder;
+    const auto source = glimmertest::writeQuadrantJpeg(folder, "source.jpg", 4672, 7008, 1);
+    const auto heic = folder / "camera.hif";
+    const auto encoded = testsupport::runCommand(
+        {"heif-enc", "-q", "30", "-p", "preset=ultrafast", "-o", heic.string(), source.string()});
+    ASSERT_EQ(encoded.status, 0) << encoded.err;
+    const auto start = std::chrono::steady_clock::now();
+    testsupport::CommandResult ran;
+    {
+        const OneLoadedProcessor loaded(7);
+        ran = runIn({"-s", "256"}, heic, folder / "out.png");
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    SCOPED_TRACE("took " + std::to_string(took.count()) + " s");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    const QImage thumbnail = readPng(folder / "out.png");
+    EXPECT_EQ(thumbnail.size(), QSize(171, 256));
+    EXPECT_EQ(glimmertest::corners(thumbnail), "RGBW");
+}
+
+TEST(Program, ADecoderOutOfTimeIsNamedAsATimeLimitNotAsAnUnsupportedFile) {
+    TempDir folder;
+    const auto picture = glimmertest::writeQuadrantJpeg(folder, "picture.jpg", 64, 48, 1);
+    const auto decoder = folder.write("out-of-time", "#!/bin/sh\nkill -XCPU $$\n");
+    std::filesystem::permissions(decoder, std::filesystem::perms::owner_all);
+    const testsupport::ScopedEnvironment standIn{"LUMORA_DECODER", decoder.c_str()};
+    const auto ran = runIn({"-s", "128"}, picture, folder / "out.png");
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "lumora-thumbnailer: " + picture.string() +
+                           ": time limit reached: the decoder ran out of time on the file\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
+}

@@ -1,6 +1,8 @@
 #include "Tagwright/Kit/Generated/StreamItems/CompositeItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/SonyItems.hpp"
+#include "Tagwright/Kit/TagItems/TagText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,4 +27,12 @@ TEST(CatalogueLocalization, EnglishDescriptionsAndChoiceLabels) {
     EXPECT_EQ(TagItems::itemCompositeGPSPosition().localizedKey(), "GPS Position");
     // A maker-note stream: its table is found through the tool's family 1 group.
     EXPECT_NE(TagItems::itemSonyAFStatusBottom_right().localizedKey(), "Sony:AFStatusBottom-right");
+
+    // No item's name repeats its stream, as the tool's "File Modification Date/Time" of File would.
+    EXPECT_EQ(TagItems::itemFileFileModifyDate().displayName(), "File Modification Date/Time");
+    for (const auto& item : TagItem::allCases()) {
+        const std::string stream = TagText::lowercased(item.stream().rawValue) + " ";
+        const std::string shown = TagText::lowercased(item.displayName()) + " ";
+        EXPECT_FALSE(shown.starts_with(stream + stream)) << item.displayName();
+    }
 }

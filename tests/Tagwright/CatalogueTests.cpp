@@ -181,7 +181,7 @@ TEST(Catalogue, WholeCatalogueTotals) {
     }
     EXPECT_EQ(types.size(), 44u);
     const std::vector<std::pair<TagType, int>> common{
-        {TagType::string, 12175}, {TagType::int16u, 1557}, {TagType::int8u, 1201}, {TagType::int32u, 902},
+        {TagType::string, 12174}, {TagType::int16u, 1557}, {TagType::int8u, 1201}, {TagType::int32u, 902},
         {TagType::int16s, 708},   {TagType::int32s, 621},  {TagType::real, 590}};
     for (const auto& [type, n] : common)
         EXPECT_EQ(types[type], n) << rawValue(type);

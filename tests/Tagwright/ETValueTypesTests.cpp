@@ -60,7 +60,11 @@ TEST(ETPathFilter, ArgumentsAndFilteringIgnoringCase) {
 
     EXPECT_TRUE(ETPathFilter::suffix({}).arguments().empty());
     EXPECT_EQ(ETPathFilter::suffix({}).filter(files), files);
-    EXPECT_EQ(ETPathFilter::suffix({".jpg"}).filter(files), Paths{});
+    const auto dotted = ETPathFilter::suffix({".jpg", "..cr2"});
+    EXPECT_EQ(dotted.arguments(), (std::vector<std::string>{"-ext", ".jpg", "-ext", "..cr2"}))
+        << "the tool drops a dot";
+    EXPECT_EQ(dotted.extensions(), (std::vector<std::string>{"jpg", ".cr2"}));
+    EXPECT_EQ(dotted.filter(files), (Paths{"/p/a.JPG", "/p/c.Jpg", "/p/x.tar.jpg"})) << "one leading dot only";
     EXPECT_EQ(ETPathFilter::suffix({""}).filter(files), Paths{"/p/noext"});
     EXPECT_EQ(ETPathFilter::suffix({"gz"}).filter({"/p/archive.tar.gz"}), Paths{"/p/archive.tar.gz"});
     EXPECT_EQ(ETPathFilter::suffix({"STRASSE"})

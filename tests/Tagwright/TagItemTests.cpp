@@ -42,6 +42,27 @@ TEST(TagItem, StoresItsArgumentsAndDerivesItsTexts) {
     EXPECT_EQ(TagItems::itemIPTCSub_location().constantName(), "itemIPTCSub_location");
 }
 
+TEST(TagItem, TheDisplayNameNamesTheStreamOnce) {
+    const struct {
+        const char* stream;
+        const char* description;
+        const char* shown;
+    } cases[] = {
+        {"EXIF", "Color Space", "EXIF Color Space"},
+        {"File", "File Modification Date/Time", "File Modification Date/Time"},
+        {"Canon", "Canon Image Size", "Canon Image Size"},
+        {"ZIP", "Zip CRC", "Zip CRC"},
+        {"XMP", "XMP", "XMP"},
+        // A word that only starts with the stream's text, another language's description, a key as its own text.
+        {"File", "Filename Charset", "File Filename Charset"},
+        {"File", "Date de modification du fichier", "File Date de modification du fichier"},
+        {"NoTable", "NoTable:Opto-Electric", "NoTable NoTable:Opto-Electric"},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(TagItem::displayName(TagStream(example.stream), example.description), example.shown)
+            << example.description;
+}
+
 TEST(TagItem, IndexOfChoice) {
     const auto& lens = TagItems::itemMinoltaLensType();
     const auto& picture = TagItems::itemPentaxPictureMode();

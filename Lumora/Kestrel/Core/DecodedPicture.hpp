@@ -1,29 +1,23 @@
 #pragma once
 
+#include "Platform/PictureAnswer.hpp"
+
 #include <QImage>
 #include <QSize>
 
 #include <optional>
-#include <string>
-#include <string_view>
 
-/// What the decoder program answers: the picture (none when the file's kind was known but nothing decoded), how it
-/// stands, and the file's full displayed size where the decoder knows it; carried as a short header and the pixels
-/// row after row.
+/// A picture the decoder program answers with: the picture (none when the file's kind was known but nothing
+/// decoded), how it stands, and the file's full displayed size where the decoder knows it.
 struct DecodedPicture {
-    enum class Form {
-        stored,    ///< in the file's stored pixel orientation
-        upright,   ///< turned as the file says
-        developed, ///< a raw development, upright
-        preview,   ///< a preview the file holds, upright
-    };
+    using Form = platform::PictureAnswer::Form;
 
     QImage picture;
     Form form = Form::stored;
     QSize fullSize;
 
-    /// The answer as the program writes it.
-    std::string encoded() const;
-    /// The answer in `bytes`; none when they are not one whole answer.
-    static std::optional<DecodedPicture> fromEncoded(std::string_view bytes);
+    /// The answer that carries it.
+    platform::PictureAnswer answer() const;
+    /// The picture an answer carries; none when it says there is none (or is too large).
+    static std::optional<DecodedPicture> fromAnswer(const platform::PictureAnswer& answer);
 };

@@ -1,6 +1,7 @@
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 
-#include "Lumora/Kestrel/Core/ImageFile.hpp"
+#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 
 #include <QBuffer>
@@ -22,32 +23,29 @@ QImage rotated(const QImage& image, int degrees) {
 
 } // namespace
 
-std::optional<ImageMetadata> KestrelImage::metadata(const std::filesystem::path& path) {
-    return ImageMetadata::read(path);
-}
-
-std::optional<QSize> KestrelImage::orientedImageSize(const std::optional<ImageMetadata>& metadata) {
-    if (!metadata)
-        return std::nullopt;
-    return metadata->orientedSize();
-}
-
-std::optional<QImage> KestrelImage::thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options) {
-    return ImageFile(path).upright(options);
-}
-
 std::optional<QImage> KestrelImage::image(const std::string& data) {
-    QImage image;
-    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-        !image.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size())))
-        return std::nullopt;
-    return image;
+    return decoding(data).image;
 }
 
 std::optional<QImage> KestrelImage::image(const std::filesystem::path& file, std::uintmax_t maximumBytes) {
+    return decoding(file, maximumBytes).image;
+}
+
+KestrelImage::Decoding KestrelImage::decoding(const std::string& data) {
+    if (data.empty() || data.size() > platform::PictureRequest::maxBytes)
+        return {};
+    auto outcome =
+        IsolatedDecoder::attempt(platform::PictureRequest::ofBytes(platform::PictureRequest::Kind::image, 0, data));
+    if (!outcome.decoded || outcome.decoded->picture.isNull())
+        return {std::nullopt, outcome.failure};
+    return {std::move(outcome.decoded->picture), outcome.failure};
+}
+
+KestrelImage::Decoding KestrelImage::decoding(const std::filesystem::path& file, std::uintmax_t maximumBytes) {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream || std::filesystem::is_directory(file))
-        return std::nullopt;
+    std::error_code error;
+    if (!stream || std::filesystem::is_directory(file, error))
+        return {};
     // One byte beyond the limit tells a file that is too large, whatever it grew to since it was looked at.
     std::string data;
     std::array<char, 65536> chunk{};
@@ -56,8 +54,8 @@ std::optional<QImage> KestrelImage::image(const std::filesystem::path& file, std
         data.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
     }
     if (stream.bad() || data.size() > maximumBytes)
-        return std::nullopt;
-    return image(data);
+        return {};
+    return decoding(data);
 }
 
 std::optional<std::string> KestrelImage::jpegData(const QImage& image, double quality) {

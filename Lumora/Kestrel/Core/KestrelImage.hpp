@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Lumora/Kestrel/Core/ImageMetadata.hpp"
-#include "Lumora/Kestrel/Core/ThumbnailOptions.hpp"
+#include "Platform/DecoderPool.hpp"
 
 #include <QImage>
 
@@ -11,24 +10,29 @@
 #include <optional>
 #include <string>
 
-/// Image operations shared by the windows and the thumbnailer, on Qt's image readers and writers.
+/// Image operations shared by the windows and the decoder, on Qt's image readers and writers.
 class KestrelImage {
 public:
     KestrelImage() = delete;
 
-    /// The file's header (`ImageMetadata::read`).
-    static std::optional<ImageMetadata> metadata(const std::filesystem::path& path);
-    /// The displayed size of an image with this header; none without one.
-    static std::optional<QSize> orientedImageSize(const std::optional<ImageMetadata>& metadata);
+    /// What a decode gave: the image, or none and why.
+    struct Decoding {
+        std::optional<QImage> image;
+        /// The decoder's failure; `none` when the input simply holds no picture it decodes.
+        platform::DecoderPool::Failure failure = platform::DecoderPool::Failure::none;
+    };
 
-    /// An upright image of the file (its EXIF orientation applied), scaled down to fit the options' maximum;
-    /// none when the file cannot be decoded (`ImageFile::upright`).
-    static std::optional<QImage> thumbnail(const std::filesystem::path& path, const ThumbnailOptions& options = {});
-    /// The image encoded in `data`, none when no reader decodes it (or it would take more memory than Qt's
-    /// allocation limit).
+    /// The image encoded in `data`, decoded in the decoder program (IsolatedDecoder); none when no reader decodes it
+    /// (or it would take more memory than Qt's allocation limit). Blocks while the decoder works: never called on
+    /// the main thread (ImageDecodingQueue decodes for the windows).
     static std::optional<QImage> image(const std::string& data);
-    /// The image of the file, none when it cannot be read or decoded or holds more than `maximumBytes`.
+    /// The image of the file, as `image(data)`; none when it cannot be read or decoded or holds more than
+    /// `maximumBytes`.
     static std::optional<QImage> image(const std::filesystem::path& file, std::uintmax_t maximumBytes);
+    /// `image(data)` with the reason when there is none.
+    static Decoding decoding(const std::string& data);
+    /// `image(file, maximumBytes)` with the reason when there is none.
+    static Decoding decoding(const std::filesystem::path& file, std::uintmax_t maximumBytes);
     /// The image as JPEG at a quality from 0 to 1; none when it cannot be encoded.
     static std::optional<std::string> jpegData(const QImage& image, double quality);
     /// An RGBA image of the size drawn by `routine`; none for an empty size or when the routine answers false.

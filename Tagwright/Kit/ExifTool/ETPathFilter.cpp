@@ -24,12 +24,19 @@ std::vector<std::string> ETPathFilter::arguments() const {
     return arguments;
 }
 
+std::vector<std::string> ETPathFilter::extensions() const {
+    std::vector<std::string> extensions;
+    for (const auto& suffix : suffixes_)
+        extensions.push_back(suffix.starts_with('.') ? suffix.substr(1) : suffix);
+    return extensions;
+}
+
 std::vector<std::filesystem::path> ETPathFilter::filter(const std::vector<std::filesystem::path>& urls) const {
     if (suffixes_.empty())
         return urls;
     std::unordered_set<std::string> wanted;
-    for (const auto& suffix : suffixes_)
-        wanted.insert(uppercased(suffix));
+    for (const auto& extension : extensions())
+        wanted.insert(uppercased(extension));
     std::vector<std::filesystem::path> kept;
     for (const auto& url : urls)
         if (wanted.contains(uppercased(pathExtension(url))))

@@ -59,6 +59,14 @@ const std::string& TagItem::localizedKey() const {
     return texts_->key(*this);
 }
 
+std::string TagItem::displayName(const TagStream& stream, const std::string& description) {
+    const std::string group = TagText::lowercased(stream.rawValue);
+    const std::string text = TagText::lowercased(description);
+    if (text.starts_with(group) && (text.size() == group.size() || text[group.size()] == ' '))
+        return description;
+    return stream.rawValue + " " + description;
+}
+
 const std::vector<std::string>& TagItem::localizedChoices() const {
     return texts_->choices(*this);
 }

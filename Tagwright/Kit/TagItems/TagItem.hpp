@@ -54,8 +54,11 @@ struct TagItem {
     const TagKey& key() const { return name.key; }
     /// "item", the stream's safe text, the key's safe text ("itemEXIFOpto_ElectricConvFactor").
     std::string constantName() const { return "item" + name.stream.safeValue() + name.key.safeValue(); }
-    /// The stream's text, a blank, the localised description.
-    std::string displayName() const { return name.stream.rawValue + " " + localizedKey(); }
+    /// `displayName(stream, localised description)`.
+    std::string displayName() const { return displayName(name.stream, localizedKey()); }
+    /// The stream's text, a blank, the description; the description alone when it already starts with the stream's
+    /// text as a word, in any case ("File Modification Date/Time" of File, "Zip CRC" of ZIP, "XMP" of XMP).
+    static std::string displayName(const TagStream& stream, const std::string& description);
     /// The localised description followed by the name in parentheses.
     std::string localizedDescription() const { return localizedKey() + " (" + name.rawValue() + ")"; }
     /// "TagItem<stream:key>".

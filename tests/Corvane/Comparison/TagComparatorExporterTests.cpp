@@ -164,6 +164,17 @@ TEST(TagComparatorExporter, TableQuotesFieldsThatWouldBreakItsRows) {
         "Artist; \"say \"\"hi\"\"\"; \"two\nlines\"\n");
 }
 
+TEST(TagComparatorExporter, AListIsWrittenAsItsElementsInEveryFormat) {
+    const auto list = table({"a.png", "b.png"}, TagName("XMP", "BitsPerSample"), {"8\\, 8\\, 8\\, 8", "8, 8, 8"});
+    EXPECT_EQ(exported(list, Format::txt), cell("Tags", 40) + " : " + cell("a.png", 80) + "; " + cell("b.png", 80) +
+                                               "\n\nXMP\n" + cell("Bits Per Sample", 40) + " : " +
+                                               cell("8, 8, 8, 8", 80) + "; " + cell("8, 8, 8", 80) + "\n\n");
+    EXPECT_EQ(exported(list, Format::csv), "Tags; a.png; b.png\nXMP\nBits Per Sample; 8, 8, 8, 8; 8, 8, 8\n");
+    const std::string rtf = exported(list, Format::rtf);
+    EXPECT_NE(rtf.find(" " + cell("8, 8, 8, 8", 80) + "; " + cell("8, 8, 8", 80)), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("8\\\\,"), std::string::npos) << rtf;
+}
+
 TEST(TagComparatorExporter, AnEmptyTableKeepsItsHeaders) {
     const auto empty = std::make_shared<const TagComparatorTable>(std::vector<std::string>{"a", "b"},
                                                                   std::vector<TagComparatorTable::Group>{});

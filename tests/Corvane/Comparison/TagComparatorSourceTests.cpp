@@ -2,6 +2,7 @@
 
 #include "Corvane/Comparison/ComparisonFixtures.hpp"
 #include "Corvane/Support/TestTagNames.hpp"
+#include "Support/ScopedICULocale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,36 @@ TEST(TagComparatorSource, CellsDescribeTheirTextAndFlags) {
     EXPECT_EQ(edited.search(0, std::nullopt, false).rawText, "EXIF Artist");
 }
 
+// A list's cells and searches are its elements as the file holds them, one holding a comma included; the stored
+// text keeps its escapes, and a text that is no list is shown as it is.
+TEST(TagComparatorSource, AListIsShownAndSearchedAsItsElements) {
+    const TagName bits("XMP", "BitsPerSample");
+    const TagName subject("XMP", "Subject");
+    TagComparatorSource source;
+    source.setSourceTable(std::make_shared<const TagComparatorTable>(
+        std::vector<TagComparatorTable::Provider>{
+            provider("a.png", {{bits, "8\\, 8\\, 8\\, 8"}, {subject, "Rome\\, Italy, 2004"}, {xmpTitle, "a\\, b"}})},
+        true));
+    ASSERT_EQ(rows(source), (std::vector<std::string>{"# XMP", "BitsPerSample", "Subject", "Title"}));
+    const std::vector<std::pair<std::size_t, std::string>> shown{
+        {1, "8, 8, 8, 8"}, {2, "Rome, Italy, 2004"}, {3, "a\\, b"}};
+    for (const auto& [row, text] : shown) {
+        const auto* entry = source.dataRow(row).asGroupEntry();
+        EXPECT_EQ(entry->search(1, std::nullopt, false).rawText, text);
+        EXPECT_EQ(entry->shownText(0), text);
+    }
+    EXPECT_EQ(source.dataRow(1).asGroupEntry()->values.at(0).string, "8\\, 8\\, 8\\, 8") << "as stored";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> searches{
+        {"8, 8, 8", {"# XMP", "BitsPerSample"}},
+        {"italy, 2004", {"# XMP", "Subject"}},
+        {"\\,", {"# XMP", "Title"}},
+    };
+    for (const auto& [search, found] : searches) {
+        source.setSearch(search);
+        EXPECT_EQ(rows(source), found) << search;
+    }
+}
+
 TEST(TagComparatorSource, LongValuesAreShortenedForDisplayButSearchedWhole) {
     const std::string longValue = std::string(2500, 'x') + " needle";
     TagComparatorSearchValue value;
@@ -168,4 +199,33 @@ TEST(TagComparatorSource, RangeOfIgnoresCaseAndDiacriticsButNotWidth) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TagComparatorSearchValue::rangeOf(c.search, c.text), c.range) << c.search << " in " << c.text;
+}
+
+TEST(TagComparatorSource, RangeOfFoldsCaseAsTheUsersLanguageDoes) {
+    using Range = TagComparatorSearchValue::Range;
+    struct Case {
+        const char* locale;
+        std::string search;
+        std::string text;
+        std::optional<Range> range;
+    };
+    const std::vector<Case> cases{
+        {"tr_TR", "istanbul", "İstanbul", Range{0, 9}},
+        {"tr_TR", "istanbul", "şişli, i̇stanbul", Range{9, 10}},
+        {"tr_TR", "İSTANBUL", "istanbul", Range{0, 8}},
+        {"tr_TR", "ŞİŞLİ", "Şişli", Range{0, 7}},
+        {"tr_TR", "ılık", "ILIK", Range{0, 4}},
+        // In Turkish I is the capital of ı, not of i.
+        {"tr_TR", "istanbul", "ISTANBUL", std::nullopt},
+        {"tr_TR", "café", "CAFE", Range{0, 4}},
+        {"de_DE", "istanbul", "İstanbul", Range{0, 9}},
+        {"de_DE", "istanbul", "ISTANBUL", Range{0, 8}},
+        {"de_DE", "ŞİŞLİ", "Şişli", Range{0, 7}},
+        {"de_DE", "straße", "STRASSE", Range{0, 7}},
+    };
+    for (const auto& c : cases) {
+        const ScopedICULocale locale(c.locale);
+        EXPECT_EQ(TagComparatorSearchValue::rangeOf(c.search, c.text), c.range)
+            << c.locale << ": " << c.search << " in " << c.text;
+    }
 }

@@ -106,6 +106,9 @@ TEST(TagComparatorTable, KeysAreTheSameWhateverTheyShow) {
     EXPECT_EQ(shown.localizedText(), "EXIF Camera Model Name");
     EXPECT_EQ(hidden.localizedText(), "Camera Model Name");
     EXPECT_EQ((TagComparatorGroupKey{TagName("EXIF", "NotInCatalogue"), false}).localizedText(), "EXIF NotInCatalogue");
+    EXPECT_EQ((TagComparatorGroupKey{TagName("File", "FileModifyDate"), false}).localizedText(),
+              "File Modification Date/Time")
+        << "the group is named once";
 
     // A repeated key or group name keeps its first place and takes the later content.
     const TagComparatorGroup group(

@@ -56,10 +56,31 @@ TEST(PhotosRemoteProfileFile, Refusals) {
          {R"({"profiles":[]})", R"({"description":null,"profiles":[]})", R"({"description":"d","profiles":{}})",
           R"({"description":"d"})", "not json", "", "\"text\""})
         EXPECT_THROW(PhotosRemoteProfileFile::fromJSONData(text), platform::DecodingError) << text;
-    try {
-        PhotosRemoteProfileFile::fromJSONData(R"({"profiles":[]})");
-    } catch (const platform::DecodingError& error) {
-        EXPECT_EQ(error.kind(), platform::DecodingError::Kind::typeMismatch) << "the bare-array attempt's error";
+    // An object's own fault is named, that of its profiles first; never the bare array's "at the top level".
+    const struct {
+        const char* text;
+        platform::DecodingError::Kind kind;
+        std::string named; // in the message
+    } faults[] = {
+        {R"({"profiles":{}})", platform::DecodingError::Kind::typeMismatch, "profiles"},
+        {R"({"description":"d","profiles":{}})", platform::DecodingError::Kind::typeMismatch, "profiles"},
+        {R"({"description":"d"})", platform::DecodingError::Kind::keyNotFound, "\"profiles\""},
+        {R"({"profiles":[]})", platform::DecodingError::Kind::keyNotFound, "\"description\""},
+        {R"({"description":null,"profiles":[]})", platform::DecodingError::Kind::valueNotFound, "description"},
+        {"\"text\"", platform::DecodingError::Kind::typeMismatch, "the top level"},
+    };
+    for (const auto& fault : faults) {
+        try {
+            PhotosRemoteProfileFile::fromJSONData(fault.text);
+            ADD_FAILURE() << fault.text;
+        } catch (const platform::DecodingError& error) {
+            EXPECT_EQ(error.kind(), fault.kind) << fault.text << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos)
+                << fault.text << ": " << error.what();
+            if (fault.named == "profiles") {
+                EXPECT_EQ(std::string(error.what()).find("top level"), std::string::npos) << error.what();
+            }
+        }
     }
     testsupport::TempDir dir;
     EXPECT_THROW(PhotosRemoteProfileFile::from(dir / "missing.rcprofiles"), std::filesystem::filesystem_error);

@@ -46,6 +46,29 @@ TEST(CSVSidecarReader, Rows) {
     }
 }
 
+TEST(CSVSidecarReader, NamesOfNoTagAndTagsGivenTwiceAreNoted) {
+    const struct {
+        std::string text;
+        std::vector<std::string> unknown;
+        std::vector<std::string> remarks;
+    } cases[] = {
+        {"EXIF:Nothing,x\nNoColon,y\n Bogus : Group : Artist ,z\nEXIF:Nothing,again",
+         {"EXIF:Nothing", "NoColon", "Bogus : Group : Artist"},
+         {}},
+        {"EXIF:Artist,first\n\nEXIF:Artist,second", {}, {"EXIF:Artist is given again on row 3: the last one is taken"}},
+        {"EXIF:IFD0:Artist,a\nEXIF:ExifIFD:Artist,b\nEXIF: IFD0 :Artist,c",
+         {},
+         {"EXIF:IFD0:Artist is given again on row 3: the last one is taken"}},
+        // Another image's rows are no value of the file's, nor unknown.
+        {"EXIF:IFD1:Compression,6\nEXIF:IFD1:Compression,6", {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto reading = CSVSidecarReader().readData(c.text);
+        EXPECT_EQ(reading.unknown, c.unknown) << c.text;
+        EXPECT_EQ(reading.remarks, c.remarks) << c.text;
+    }
+}
+
 TEST(CSVSidecarReader, Errors) {
     try {
         CSVSidecarReader().readData("EXIF:Artist,\xC3\x28");

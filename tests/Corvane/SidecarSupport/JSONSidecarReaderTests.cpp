@@ -27,8 +27,12 @@ TEST(JSONSidecarReader, ValuesThroughTheTagsConverters) {
     };
     EXPECT_EQ(reading.values, expected);
     EXPECT_TRUE(reading.skippedRows.empty());
-    EXPECT_TRUE(JSONSidecarReader().readString("{}").values.empty());
-    EXPECT_TRUE(JSONSidecarReader().readString(R"({"exif": {"artist": "x"}})").values.empty()) << "case matters";
+    EXPECT_EQ(reading.unknown, (std::vector<std::string>{"EXIF:Nothing", "Unknown"}));
+    EXPECT_TRUE(JSONSidecarReader().readString("{}").givesNothing());
+    const auto lowerCase = JSONSidecarReader().readString(R"({"exif": {"artist": "x"}, "EXIF": {"artist": "y"}})");
+    EXPECT_TRUE(lowerCase.givesNothing()) << "case matters";
+    EXPECT_EQ(lowerCase.unknown, (std::vector<std::string>{"EXIF:artist", "exif"}))
+        << "in the order of the groups and keys";
 }
 
 TEST(JSONSidecarReader, NullsAndObjectsCarryNoValue) {

@@ -37,14 +37,13 @@ TEST(ThesaurusReader, LinesBecomeATree) {
         {"Animals\n\tDogs\n\t\tPoodle\n\t{Canines}\n", "Animals{Canines}(Dogs(Poodle))"},
         {"[Places]\n\tParis\n\t\t{Paname}\n", "[Places](Paris{Paname})"},
         {"A\n\t\n   \n\n\tB\n", "A(B)"},
-        {"\tDogs\nAnimals\n", "Animals"},
-        {"{alone}\nAnimals\n", "Animals"},
         {"A\n\tB\nC\n\t\tD\n", "A(B(D)) C"},
+        {"A\n\tB\nC\n\t\t{S}\n", "A(B{S}) C"},
         {"Paris [FR]\n[]\n[a]b]\nkeep  \n", "Paris [FR] [] [a]b] keep  "},
         {"", ""},
         {"A\r\n\tB\r\n", "A(B)"},
         {"A\r\n", "A"},
-        {"A\n\t\t\tdeep\n", "A"},
+        {"\n\n\t\n", ""},
         {"\xEF\xBB\xBF"
          "A\n",
          "\xEF\xBB\xBF"
@@ -56,8 +55,8 @@ TEST(ThesaurusReader, LinesBecomeATree) {
 
 TEST(ThesaurusReader, SynonymsOnTheKeywordsOwnLineStayInTheNameAndAreFound) {
     const auto items = ThesaurusReader().read(std::string("Animals\n\tCat {Feline}{Kitty}\n\t\t{Moggy}\n"
-                                                          "Dog {Canine}  \n[Places {Spots}]\n{x}\n{}\n"
-                                                          "Set {}\nA {b} c\n{left} {right}\n"));
+                                                          "Dog {Canine}  \n[Places {Spots}]\n{}\n"
+                                                          "Set {}\nA {b} c\n"));
     EXPECT_EQ(outline(items), "Animals(Cat {Feline}{Kitty}{Moggy}) Dog {Canine}   [Places {Spots}] {} Set {} A {b} c")
         << "the line format keeps braces in names; a line in braces is a synonym";
     EXPECT_EQ(ThesaurusReader::namesWithInlineSynonyms(items),
@@ -65,20 +64,49 @@ TEST(ThesaurusReader, SynonymsOnTheKeywordsOwnLineStayInTheNameAndAreFound) {
     EXPECT_TRUE(ThesaurusReader::namesWithInlineSynonyms({}).empty());
 }
 
-TEST(ThesaurusReader, BadLinesFailTheWholeText) {
-    for (const std::string& text : std::vector<std::string>{std::string("A\n\tB\rC\n"), std::string("A\n\xE2\x80\xA8"
-                                                                                                    "B\n")}) {
+TEST(ThesaurusReader, ALineThatDoesNotMatchOrCannotBePlacedFailsTheWholeTextWithItsNumber) {
+    const struct {
+        std::string text;
+        std::size_t line;
+        std::string message;
+    } cases[] = {
+        {"A\n\tB\rC\n", 2,
+         "Line 2 does not match the pattern of a thesaurus line: tabs, then a keyword, a [header] or a {synonym}"},
+        {"A\n\n\xE2\x80\xA8"
+         "B\n",
+         3, "Line 3 does not match the pattern of a thesaurus line: tabs, then a keyword, a [header] or a {synonym}"},
+        {"Plants\n\t\t\tDeep orphan\n\tTree\n", 2,
+         "Line 2 cannot be placed: “Deep orphan” lies 3 tabs deep, but no keyword before it lies 2 tabs deep"},
+        {"Plants\n\t\tOrphan\n", 2,
+         "Line 2 cannot be placed: “Orphan” lies 2 tabs deep, but no keyword before it lies one tab deep"},
+        {"\r\n\tDogs\nAnimals\n", 2,
+         "Line 2 cannot be placed: “Dogs” lies one tab deep, but no keyword before it stands at the top level"},
+        {"{LostSynonym}\nTopWord\n", 1,
+         "Line 1 cannot be placed: the synonym {LostSynonym} stands at the top level, where it belongs to no keyword"},
+        {"A\n\tB\n\t\t\t{far}\n", 3,
+         "Line 3 cannot be placed: the synonym {far} has no keyword one tab less deep before it to belong to"},
+        {"A\n\t{S}\n\t\tC\n", 3,
+         "Line 3 cannot be placed: “C” lies 2 tabs deep, but no keyword before it lies one tab deep"},
+    };
+    for (const auto& c : cases) {
         try {
-            ThesaurusReader().read(text);
-            ADD_FAILURE() << "no error for " << text;
+            ThesaurusReader().read(c.text);
+            ADD_FAILURE() << "no error for " << c.text;
         } catch (const ThesaurusReader::ReadingError& error) {
-            EXPECT_STREQ(error.what(), "Line does not match pattern");
+            EXPECT_EQ(error.what(), c.message) << c.text;
+            EXPECT_EQ(error.line(), c.line) << c.text;
         }
     }
     std::string deep = "A\n";
     for (std::size_t depth = 1; depth <= ThesaurusReader::maximumDepth + 1; ++depth)
         deep += std::string(depth, '\t') + "k\n";
-    EXPECT_THROW(ThesaurusReader().read(deep), ThesaurusReader::ReadingError);
+    try {
+        ThesaurusReader().read(deep);
+        ADD_FAILURE();
+    } catch (const ThesaurusReader::ReadingError& error) {
+        EXPECT_EQ(error.line(), ThesaurusReader::maximumDepth + 2);
+        EXPECT_STREQ(error.what(), "Line 202 lies deeper than 200 tabs");
+    }
 }
 
 TEST(ThesaurusWriter, SortedTextThatReadsBack) {

@@ -78,8 +78,10 @@ TEST_F(DateEditionTest, CopyJoinsTheDayAndTheTimeOfDayAcrossKinds) {
          "EXIF:DateTimeOriginal",
          "XMP:DateCreated",
          "2021:06:05"},
-        {"fraction and offset of the destination",
-         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"}, {"XMP:ModifyDate", "2020:02:03 04:05:06.25+03:00"}},
+        {"fraction and offset of the destination, the source read on the file's clock",
+         {{"EXIF:DateTimeOriginal", "2021:06:05 14:30:00"},
+          {"EXIF:OffsetTimeOriginal", "+02:00"},
+          {"XMP:ModifyDate", "2020:02:03 04:05:06.25+03:00"}},
          "EXIF:DateTimeOriginal",
          "XMP:ModifyDate",
          "2021:06:05 15:30:00.00+03:00"},
@@ -130,8 +132,10 @@ TEST_F(DateEditionTest, CopyJoinsTheDayAndTheTimeOfDayAcrossKinds) {
          "XMP:DateCreated",
          "EXIF:GPSDateStamp",
          "2021:06:04"},
-        {"a day alone of a whole date into a date with an offset, its midnight there",
-         {{"XMP:DateCreated", "2021:06:05"}, {"XMP:ModifyDate", "2020:02:03 04:05:06+03:00"}},
+        {"a day alone of a whole date into a date with an offset, its midnight on the file's clock",
+         {{"XMP:DateCreated", "2021:06:05"},
+          {"EXIF:OffsetTime", "+02:00"},
+          {"XMP:ModifyDate", "2020:02:03 04:05:06+03:00"}},
          "XMP:DateCreated",
          "XMP:ModifyDate",
          "2021:06:05 01:00:00+03:00"},
@@ -240,15 +244,16 @@ TEST_F(DateEditionTest, ASetIsOneMomentInTheFormOfEveryTag) {
                                                                     {"XMP:DateCreated", "2020:01:01"},
                                                                     {"IPTC:DateCreated", "2020:01:01"},
                                                                     {"IPTC:TimeCreated", "00:00:00+03:00"}});
+    // Read in Paris; the file's clock is the offset of its IPTC copy.
     editDate(*editor, edition("SELECT(YY: 2024, MM: 2, DD: 10, hh: 12, mm: 34, ss: 56)"), editor->currentTagNames());
-    const std::vector<std::pair<const char*, const char*>> expected{{"EXIF:DateTimeOriginal", "2024:02:10 12:34:56"},
+    const std::vector<std::pair<const char*, const char*>> expected{{"EXIF:DateTimeOriginal", "2024:02:10 14:34:56"},
                                                                     {"EXIF:GPSDateStamp", "2024:02:10"},
                                                                     {"EXIF:GPSTimeStamp", "11:34:56"},
                                                                     {"XMP:ModifyDate", "2024:02:10 11:34:56Z"},
                                                                     {"XMP:MetadataDate", "2024:02:10 08:04:56.0-03:30"},
                                                                     {"XMP:DateCreated", "2024:02:10"},
                                                                     {"IPTC:DateCreated", "2024:02:10"},
-                                                                    {"IPTC:TimeCreated", "12:34:56+01:00"}};
+                                                                    {"IPTC:TimeCreated", "14:34:56+03:00"}};
     for (const auto& [name, value] : expected)
         EXPECT_EQ(editor->currentValue(tag(name)), value) << name;
 }
@@ -333,12 +338,22 @@ struct ZonedCase {
 
 } // namespace
 
-// Every tag of a file moves to one moment: set or moved on the wall clock of the user's zone, each written in its own
-// form, the offset and fraction the file records for a date included.
+// Every tag of a file moves to one moment: set or moved on the clock of the offset the file records, else on the wall
+// clock of the user's zone, each written in its own form, the offset and fraction the file records for a date
+// included.
 TEST(DateEditionMomentTest, AnUpdateOrAShiftLeavesEveryTagOnOneMoment) {
     platform::ManualMainQueue mainQueue;
     const ZonedCase cases[] = {
-        {"a shift across the end of summer time",
+        {"a shift across the end of summer time, of a file that records no offset, on the user's clock",
+         "Europe/Paris",
+         {{"EXIF:DateTimeOriginal", "2024:10:27 03:30:00"},
+          {"EXIF:GPSDateStamp", "2024:10:27"},
+          {"EXIF:GPSTimeStamp", "02:30:00"}},
+         "SHIFT(DD: -1, hh: -3)",
+         {{"EXIF:DateTimeOriginal", "2024:10:26 00:30:00"},
+          {"EXIF:GPSDateStamp", "2024:10:25"},
+          {"EXIF:GPSTimeStamp", "22:30:00"}}},
+        {"a shift across the end of summer time, of a file whose copies record +01:00, on that clock",
          "Europe/Paris",
          {{"EXIF:DateTimeOriginal", "2024:10:27 03:30:00"},
           {"EXIF:GPSDateStamp", "2024:10:27"},
@@ -349,10 +364,25 @@ TEST(DateEditionMomentTest, AnUpdateOrAShiftLeavesEveryTagOnOneMoment) {
          "SHIFT(DD: -1, hh: -3)",
          {{"EXIF:DateTimeOriginal", "2024:10:26 00:30:00"},
           {"EXIF:GPSDateStamp", "2024:10:25"},
-          {"EXIF:GPSTimeStamp", "22:30:00"},
-          {"XMP:DateTimeOriginal", "2024:10:25 23:30:00+01:00"},
-          {"IPTC:DateCreated", "2024:10:25"},
-          {"IPTC:TimeCreated", "23:30:00+01:00"}}},
+          {"EXIF:GPSTimeStamp", "23:30:00"},
+          {"XMP:DateTimeOriginal", "2024:10:26 00:30:00+01:00"},
+          {"IPTC:DateCreated", "2024:10:26"},
+          {"IPTC:TimeCreated", "00:30:00+01:00"}}},
+        {"a shift by months of a date with its recorded offset, on that clock across summer time",
+         "Europe/Paris",
+         {{"EXIF:DateTimeOriginal", "2018:02:21 12:08:56"},
+          {"EXIF:OffsetTimeOriginal", "+00:00"},
+          {"EXIF:CreateDate", "2018:02:21 12:08:56"},
+          {"EXIF:GPSDateStamp", "2018:02:21"},
+          {"EXIF:GPSTimeStamp", "12:08:56"},
+          {"QuickTime:CreateDate", "2018:02:21 13:08:56+01:00"}},
+         "SHIFT(MM: 2)",
+         {{"EXIF:DateTimeOriginal", "2018:04:21 12:08:56"},
+          {"EXIF:OffsetTimeOriginal", "+00:00"},
+          {"EXIF:CreateDate", "2018:04:21 12:08:56"},
+          {"EXIF:GPSDateStamp", "2018:04:21"},
+          {"EXIF:GPSTimeStamp", "12:08:56"},
+          {"QuickTime:CreateDate", "2018:04:21 13:08:56+01:00"}}},
         {"a shift into the hour summer time skips",
          "Europe/Paris",
          {{"EXIF:DateTimeOriginal", "2024:03:31 01:30:00"},
@@ -376,14 +406,14 @@ TEST(DateEditionMomentTest, AnUpdateOrAShiftLeavesEveryTagOnOneMoment) {
          {{"EXIF:DateTimeOriginal", "2024:01:16 00:30:00"},
           {"EXIF:GPSDateStamp", "2024:01:15"},
           {"EXIF:GPSTimeStamp", "23:30:00"},
-          {"XMP:DateTimeOriginal", "2024:01:15 23:30:00Z"},
+          {"XMP:DateTimeOriginal", "2024:01:16 00:30:00+01:00"},
           {"IPTC:DateCreated", "2024:01:16"},
           {"IPTC:TimeCreated", "00:30:00+01:00"}},
          "UPDATE(DD: 20)",
          {{"EXIF:DateTimeOriginal", "2024:01:20 00:30:00"},
           {"EXIF:GPSDateStamp", "2024:01:19"},
           {"EXIF:GPSTimeStamp", "23:30:00"},
-          {"XMP:DateTimeOriginal", "2024:01:19 23:30:00Z"},
+          {"XMP:DateTimeOriginal", "2024:01:20 00:30:00+01:00"},
           {"IPTC:DateCreated", "2024:01:20"},
           {"IPTC:TimeCreated", "00:30:00+01:00"}}},
         {"an update of the day in St John's",
@@ -395,17 +425,17 @@ TEST(DateEditionMomentTest, AnUpdateOrAShiftLeavesEveryTagOnOneMoment) {
          {{"EXIF:DateTimeOriginal", "2024:01:20 21:00:00"},
           {"EXIF:GPSDateStamp", "2024:01:21"},
           {"EXIF:GPSTimeStamp", "00:30:00"}}},
-        {"an update of the hour puts it on the user's clock",
+        {"an update of the hour puts it on the clock the file records, for a date without an offset of its own too",
          "Europe/Paris",
          {{"EXIF:DateTimeOriginal", "2024:02:10 08:00:00"},
           {"EXIF:GPSDateStamp", "2024:02:10"},
-          {"EXIF:GPSTimeStamp", "07:00:00"},
+          {"EXIF:GPSTimeStamp", "11:00:00"},
           {"EXIF:CreateDate", "2024:02:10 04:00:00"},
           {"EXIF:OffsetTimeDigitized", "-03:00"}},
          "UPDATE(hh: 12)",
          {{"EXIF:DateTimeOriginal", "2024:02:10 12:00:00"},
-          {"EXIF:GPSTimeStamp", "11:00:00"},
-          {"EXIF:CreateDate", "2024:02:10 08:00:00"},
+          {"EXIF:GPSTimeStamp", "15:00:00"},
+          {"EXIF:CreateDate", "2024:02:10 12:00:00"},
           {"EXIF:OffsetTimeDigitized", "-03:00"}}},
     };
     for (const auto& c : cases) {
@@ -438,7 +468,7 @@ TEST_F(DateEditionTest, CopyReadsTheDateWithTheOffsetAndFractionTheFileRecords) 
         {"EXIF:GPSDateStamp", "2024:01:01"},        {"EXIF:GPSTimeStamp", "04:00:00.5"},
         {"IPTC:DateCreated", "2024:01:01"},         {"IPTC:TimeCreated", "00:30:00-03:30"},
         {"EXIF:CreateDate", "2024:01:01 07:00:00"}, {"EXIF:SubSecTimeDigitized", "50"},
-        {"EXIF:OffsetTimeDigitized", "+03:00"},     {"XMP:DateTimeOriginal", "2024:01:01 05:00:00"},
+        {"EXIF:OffsetTimeDigitized", "+03:00"},     {"XMP:DateTimeOriginal", "2024:01:01 00:30:00"},
         {"EXIF:SubSecTimeOriginal", "5"},           {"EXIF:OffsetTimeOriginal", "-03:30"}};
     for (const auto& [name, value] : expected)
         EXPECT_EQ(editor->currentValue(tag(name)), value) << name;

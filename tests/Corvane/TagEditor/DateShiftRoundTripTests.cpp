@@ -111,7 +111,8 @@ TEST_F(DateShiftRoundTripTest, ADateTagAndItsTimeTagAreRestoredAndRemovedTogethe
     EXPECT_EQ(testsupport::current(*editor, "IPTC:TimeCreated"), "");
 }
 
-TEST_F(DateShiftRoundTripTest, TheMakerNotesCopyOfADateMovesWithIt) {
+// The tool encrypts Pentax's ShutterCount with the maker note's Date and Time: it keeps its count.
+TEST_F(DateShiftRoundTripTest, TheMakerNotesCopyOfADateMovesWithItAndWhatHangsOnItStays) {
     const auto path = dir.path() / "Pentax.jpg";
     std::filesystem::copy_file(testsupport::sharedFixture("carried/Pentax.jpg"), path);
     shiftAndSave(path, "SHIFT(hh: 1)");
@@ -119,24 +120,40 @@ TEST_F(DateShiftRoundTripTest, TheMakerNotesCopyOfADateMovesWithIt) {
     EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal", ""), "2008:03:02 13:01:23");
     EXPECT_EQ(tags.value("Pentax:Date", ""), "2008:03:02");
     EXPECT_EQ(tags.value("Pentax:Time", ""), "13:01:23");
+    EXPECT_EQ(testsupport::exiftool({"-s3", "-Pentax:ShutterCount", path.string()}), "1648\n");
 }
 
-TEST_F(DateShiftRoundTripTest, ACR3sQuickTimeDatesMoveWithItsEXIFDates) {
-    const auto path = dir.path() / "CanonRaw.cr3";
-    std::filesystem::copy_file(testsupport::sharedFixture("carried/CanonRaw.cr3"), path);
-    shiftAndSave(path, "SHIFT(hh: 1)");
-    // The camera's clock is at +00:00: 12:08:56 UTC, 13:08:56 in Paris, which the tool prints QuickTime dates in.
-    EXPECT_EQ(testsupport::exiftool({"-s3", "-ExifIFD:DateTimeOriginal", "-ExifIFD:SubSecTimeOriginal",
-                                     "-ExifIFD:OffsetTimeOriginal", "-QuickTime:CreateDate", "-QuickTime:ModifyDate",
-                                     path.string()}),
-              "2018:02:21 13:08:56\n21\n+00:00\n2018:02:21 14:08:56+01:00\n2018:02:21 14:08:56+01:00\n");
-    // Its four tracks and their media hold copies of the header's dates, which the editor does not read.
-    std::string copies;
-    for (int copy = 0; copy < 16; ++copy)
-        copies += "2018:02:21 14:08:56+01:00\n";
-    EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-QuickTime:TrackCreateDate", "-QuickTime:TrackModifyDate",
-                                     "-QuickTime:MediaCreateDate", "-QuickTime:MediaModifyDate", path.string()}),
-              copies);
+// The camera's clock is at +00:00, which has no summer time: its dates move on it, and the QuickTime dates, in UTC,
+// name the same moment (the tool prints a CR3's in Paris time).
+TEST_F(DateShiftRoundTripTest, ACR3sQuickTimeDatesMoveWithItsEXIFDatesOnTheCamerasClock) {
+    struct Case {
+        const char* shift;
+        const char* exif;
+        const char* quickTime;
+    };
+    const Case cases[] = {
+        {"SHIFT(hh: 1)", "2018:02:21 13:08:56", "2018:02:21 14:08:56+01:00"},
+        {"SHIFT(MM: 2)", "2018:04:21 12:08:56", "2018:04:21 14:08:56+02:00"},
+        {"SHIFT(DD: -60)", "2017:12:23 12:08:56", "2017:12:23 13:08:56+01:00"},
+    };
+    for (const auto& c : cases) {
+        const auto path = dir.path() / (std::string("CanonRaw") + std::to_string(&c - cases) + ".cr3");
+        std::filesystem::copy_file(testsupport::sharedFixture("carried/CanonRaw.cr3"), path);
+        shiftAndSave(path, c.shift);
+        EXPECT_EQ(testsupport::exiftool({"-s3", "-ExifIFD:DateTimeOriginal", "-ExifIFD:SubSecTimeOriginal",
+                                         "-ExifIFD:OffsetTimeOriginal", "-QuickTime:CreateDate",
+                                         "-QuickTime:ModifyDate", path.string()}),
+                  std::string(c.exif) + "\n21\n+00:00\n" + c.quickTime + "\n" + c.quickTime + "\n")
+            << c.shift;
+        // Its four tracks and their media hold copies of the header's dates, which the editor does not read.
+        std::string copies;
+        for (int copy = 0; copy < 16; ++copy)
+            copies += std::string(c.quickTime) + "\n";
+        EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-QuickTime:TrackCreateDate", "-QuickTime:TrackModifyDate",
+                                         "-QuickTime:MediaCreateDate", "-QuickTime:MediaModifyDate", path.string()}),
+                  copies)
+            << c.shift;
+    }
 }
 
 TEST_F(DateShiftRoundTripTest, AfterAShiftOrAnUpdateEveryTagNamesOneMoment) {
@@ -146,25 +163,30 @@ TEST_F(DateShiftRoundTripTest, AfterAShiftOrAnUpdateEveryTagNamesOneMoment) {
         std::map<std::string, std::string> expected;
     };
     const Case cases[] = {
-        // 03:30 on the night summer time ends is 02:30 UTC; a day and three hours before, 22:30 UTC.
+        // A file that records no offset is on the user's clock: 03:30 on the night summer time ends is 02:30 UTC;
+        // a day and three hours before, 22:30 UTC.
+        {"SHIFT(DD: -1, hh: -3)",
+         {"-EXIF:DateTimeOriginal=2024:10:27 03:30:00", "-GPS:GPSDateStamp=2024:10:27", "-GPS:GPSTimeStamp=02:30:00"},
+         {{"ExifIFD:DateTimeOriginal", "2024:10:26 00:30:00"},
+          {"GPS:GPSDateStamp", "2024:10:25"},
+          {"GPS:GPSTimeStamp", "22:30:00"}}},
+        // One whose copies record +01:00 is on that clock: a day and three hours before 02:30 UTC is 23:30 UTC.
         {"SHIFT(DD: -1, hh: -3)",
          {"-EXIF:DateTimeOriginal=2024:10:27 03:30:00", "-GPS:GPSDateStamp=2024:10:27", "-GPS:GPSTimeStamp=02:30:00",
           "-XMP-exif:DateTimeOriginal=2024:10:27 03:30:00+01:00", "-IPTC:DateCreated=2024:10:27",
           "-IPTC:TimeCreated=03:30:00+01:00"},
          {{"ExifIFD:DateTimeOriginal", "2024:10:26 00:30:00"},
           {"GPS:GPSDateStamp", "2024:10:25"},
-          {"GPS:GPSTimeStamp", "22:30:00"},
-          {"XMP-exif:DateTimeOriginal", "2024:10:25 23:30:00+01:00"},
-          {"IPTC:DateCreated", "2024:10:25"},
-          {"IPTC:TimeCreated", "23:30:00+01:00"}}},
+          {"GPS:GPSTimeStamp", "23:30:00"},
+          {"XMP-exif:DateTimeOriginal", "2024:10:26 00:30:00+01:00"},
+          {"IPTC:DateCreated", "2024:10:26"},
+          {"IPTC:TimeCreated", "00:30:00+01:00"}}},
         // Day 20 of 00:30 in Paris on the 16th, 23:30 UTC on the 15th.
         {"UPDATE(DD: 20)",
-         {"-EXIF:DateTimeOriginal=2024:01:16 00:30:00", "-GPS:GPSDateStamp=2024:01:15", "-GPS:GPSTimeStamp=23:30:00",
-          "-XMP-exif:DateTimeOriginal=2024:01:15 23:30:00Z"},
+         {"-EXIF:DateTimeOriginal=2024:01:16 00:30:00", "-GPS:GPSDateStamp=2024:01:15", "-GPS:GPSTimeStamp=23:30:00"},
          {{"ExifIFD:DateTimeOriginal", "2024:01:20 00:30:00"},
           {"GPS:GPSDateStamp", "2024:01:19"},
-          {"GPS:GPSTimeStamp", "23:30:00"},
-          {"XMP-exif:DateTimeOriginal", "2024:01:19 23:30:00Z"}}},
+          {"GPS:GPSTimeStamp", "23:30:00"}}},
     };
     int number = 0;
     for (const auto& c : cases) {
@@ -178,4 +200,18 @@ TEST_F(DateShiftRoundTripTest, AfterAShiftOrAnUpdateEveryTagNamesOneMoment) {
         for (const auto& [name, value] : c.expected)
             EXPECT_EQ(tags.value(name, ""), value) << c.edition << ": " << name;
     }
+}
+
+// The file's clock is the -05:00 its IPTC and Photo Mechanic times record: a day back across the end of summer time
+// in Paris leaves both at 06:27:51 on the 28th.
+TEST_F(DateShiftRoundTripTest, PhotoMechanicsTimeMovesWithTheIPTCTimeAcrossSummerTime) {
+    const auto path = dir.path() / "PhotoMechanic.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/PhotoMechanic.jpg"), path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    shiftAndSave(path, "SHIFT(DD: -1)");
+    const auto tags = fileTags(path);
+    EXPECT_EQ(tags.value("IPTC:DateCreated", ""), "2006:10:28");
+    EXPECT_EQ(tags.value("IPTC:TimeCreated", ""), "06:27:51-05:00");
+    EXPECT_EQ(tags.value("XMP-photoshop:DateCreated", ""), "2006:10:28");
+    EXPECT_EQ(tags.value("XMP-photomech:TimeCreated", ""), "06:27:51-05:00");
 }

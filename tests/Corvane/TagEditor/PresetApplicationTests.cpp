@@ -78,7 +78,10 @@ TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
                          {"XMP:Title", "  hello WORLD "},
                          {"EXIF:Copyright", "Aa"},
                          {"EXIF:DateTimeOriginal", "2021:03:07 09:05:00"},
-                         {"XMP:DateCreated", "2019:12:31 23:00:00"}};
+                         {"XMP:DateCreated", "2019:12:31 23:00:00"},
+                         {"XMP:SubjectArea", "100,100"},
+                         {"XMP:ModelAge", "25"},
+                         {"XMP:RegionAreaUnit", "normalized"}};
     struct Case {
         const char* what;
         const char* name;
@@ -123,6 +126,12 @@ TEST_F(PresetApplicationTest, EveryEditionKindOnOneEntry) {
         {"append an element with a comma held already", "XMP:Subject",
          custom(R"(Paris\, France)", ValueInsertion::append), R"(Tower,Paris\, France)"},
         {"append to a list of numbers held already", "EXIF:ISO", custom("100", ValueInsertion::append), "100 100"},
+        {"append to a list in order repeats its elements", "XMP:SubjectArea", custom("50, 50", ValueInsertion::append),
+         "100,100, 50, 50"},
+        {"append a number a list holds already", "XMP:ModelAge", custom("25", ValueInsertion::append), "25, 25"},
+        {"prepend to a list in order", "XMP:SubjectArea", custom("100", ValueInsertion::prepend), "100, 100,100"},
+        {"append to a field of a flattened structure", "XMP:RegionAreaUnit",
+         custom("normalized", ValueInsertion::append), "normalized, normalized"},
         {"copy a list into a list", "IPTC:Keywords", copy("XMP:Subject", CopyInsertion::replace, Formatter::pretty),
          R"(Tower,Paris\, France)"},
         {"copy a list pretty into a text", "EXIF:Artist",
@@ -202,6 +211,19 @@ TEST_F(PresetApplicationTest, AKeywordHeldAlreadyIsNotAddedAgainInTheFile) {
     const auto tags = testsupport::toolTags(path);
     EXPECT_EQ(tags.value("XMP-dc:Subject", nlohmann::json()), (nlohmann::json{"night", "studio", "Paris, France"}));
     EXPECT_EQ(tags.value("IPTC:Keywords", nlohmann::json()), nlohmann::json("studio"));
+}
+
+TEST_F(PresetApplicationTest, AListInOrderIsSavedAsGiven) {
+    const auto path = dir.write("photo.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool({"-overwrite_original", "-XMP:SubjectArea=100, 100", "-XMP:ModelAge=25", path.string()});
+    const auto editor = testsupport::readToolEditor(path);
+    applyPresetEntries(*editor, {presetEntry("XMP:SubjectArea", custom("50, 50", ValueInsertion::append)),
+                                 presetEntry("XMP:ModelAge", custom("25", ValueInsertion::append))});
+    testsupport::saveWithTool(*editor);
+
+    const auto tags = testsupport::toolTags(path);
+    EXPECT_EQ(tags.value("XMP-exif:SubjectArea", nlohmann::json()), (nlohmann::json{100, 100, 50, 50}));
+    EXPECT_EQ(tags.value("XMP-iptcExt:ModelAge", nlohmann::json()), (nlohmann::json{25, 25}));
 }
 
 TEST_F(PresetApplicationTest, EveryEditionKindIsSavedByTheTool) {

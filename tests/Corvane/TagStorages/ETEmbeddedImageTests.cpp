@@ -45,14 +45,11 @@ TEST(ETEmbeddedImage, AThumbnailIsWrittenReadBackUnchangedAndRemoved) {
     const auto expected = gradient().jpegData(ETEmbeddedImageWriter::jpegQuality);
     for (const auto& file : {first, second})
         EXPECT_EQ(thumbnailReader(file).readData(), expected);
-    const auto decoded = thumbnailReader(first).read();
-    EXPECT_EQ(decoded.width, 16u);
-    EXPECT_EQ(decoded.height, 8u);
 
     writer.image.reset();
     writer.write();
     try {
-        thumbnailReader(first).read();
+        thumbnailReader(first).readData();
         FAIL() << "the thumbnail is still there";
     } catch (const ETEmbeddedImageReader::ReadError& error) {
         EXPECT_EQ(error.what(), first.string() + " holds no EXIF thumbnail to export");
@@ -64,9 +61,9 @@ TEST(ETEmbeddedImage, MissingImagesAndSourcesAreErrors) {
     const auto file = storagetest::richJpeg(dir, "photo.jpg");
     auto reader = thumbnailReader(file);
     reader.imageSource = ETEmbeddedImageReader::ImageSource::jpegFromRaw;
-    EXPECT_THROW(reader.read(), ETEmbeddedImageReader::ReadError);
+    EXPECT_THROW(reader.readData(), ETEmbeddedImageReader::ReadError);
     EXPECT_EQ(ETEmbeddedImageReader::suffix(reader.imageSource), "JPEGFromRaw");
-    EXPECT_THROW(ETEmbeddedImageReader().read(), ETEmbeddedImageReader::ReadError);
+    EXPECT_THROW(ETEmbeddedImageReader().readData(), ETEmbeddedImageReader::ReadError);
 
     const size_t before = storagetest::temporaryFiles(".jpg");
     ETEmbeddedImageWriter writer;

@@ -411,6 +411,21 @@ TEST(ETTagStorageWriter, AnIPTCTextThatReadsBackOtherwiseFailsItsFile) {
     EXPECT_EQ(testsupport::readFile(file), before);
 }
 
+TEST(ETTagStorageWriter, AListWhoseElementsReadBackIsSavedWhateverBlanksFollowItsCommas) {
+    testsupport::TempDir dir;
+    const auto file = testsupport::taggedTinyJpeg(dir, "contact.jpg", {"-IPTC:CodedCharacterSet=UTF8"});
+    auto storage = readOne(file);
+    ASSERT_TRUE(storage.setValue("Işıl Çağlayan, +90 212 555 01 01", TagName("IPTC", "Contact")));
+    ETTagStorageWriter::Settings settings({storage});
+    settings.checksWrittenValues = true;
+    ETTagStorageWriter writer(settings);
+    EXPECT_NO_THROW(writer.write());
+    EXPECT_TRUE(writer.fileErrors().empty());
+    EXPECT_EQ(testsupport::runCommand({"exiftool", "-s3", "-sep", "|", "-IPTC:Contact", file.string()}).out,
+              "Işıl Çağlayan|+90 212 555 01 01\n")
+        << "two elements";
+}
+
 TEST(ETTagStorageWriter, TheFilesXMPToolkitTextStaysUnlessTheUserSetOne) {
     testsupport::TempDir dir;
     const auto made = dir.write("made.jpg", testsupport::tinyJpeg());
@@ -509,6 +524,23 @@ TEST(ETTagStorageWriter, AFolderStorageWritesEveryMatchingFile) {
     EXPECT_EQ(toolValue(nested, "EXIF:Copyright"), "");
     EXPECT_EQ(toolValue(other, "EXIF:Artist"), "flat\n");
     EXPECT_EQ(toolValue(other, "EXIF:Copyright"), "old\n");
+}
+
+TEST(ETTagStorageWriter, AFolderSuffixWithALeadingDotNamesTheSameFilesToTheToolAndToTheFileSystem) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "folder");
+    const auto jpeg = storagetest::richJpeg(dir, "folder/photo.JPG");
+    const auto other = storagetest::richJpeg(dir, "folder/other.jpeg");
+
+    TagStorage folder(source(dir / "folder"));
+    folder.setFilePathFilter(ETPathFilter::suffix({".jpg"}));
+    folder.setValue("dotted", artist);
+    folder.setValue("red", TagName("File", "MDItemUserTags"));
+    ETTagStorageWriter(ETTagStorageWriter::Settings({folder})).write();
+    EXPECT_EQ(toolValue(jpeg, "EXIF:Artist"), "dotted\n");
+    EXPECT_EQ(readOne(jpeg).originalValue(TagName("File", "MDItemUserTags")), "red") << "the file tag as well";
+    EXPECT_EQ(toolValue(other, "EXIF:Artist"), "me\n");
+    EXPECT_EQ(readOne(other).originalValue(TagName("File", "MDItemUserTags")).value_or(""), "");
 }
 
 TEST(ETTagStorageWriter, ARefusedWriteIsReportedForItsFileOnly) {

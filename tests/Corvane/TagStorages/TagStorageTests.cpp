@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
 
+#include "Corvane/Kit/Sources/TagStorages/PositionTags.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Platform/XdgPaths.hpp"
 
@@ -143,6 +144,56 @@ TEST(TagStorage, FileTagsOfWhichOneHoldsACommaAreNotTaken) {
     }
 }
 
+TEST(TagStorage, APositionBeyondTheGlobeIsNoEdit) {
+    testsupport::TempDir dir;
+    const struct {
+        TagName name;
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {TagName("EXIF", "GPSLatitude"), "95", false},
+        {TagName("EXIF", "GPSLatitude"), "90", true},
+        {TagName("EXIF", "GPSLatitude"), "90.000001", false},
+        {TagName("EXIF", "GPSLongitude"), "180.5", false},
+        {TagName("EXIF", "GPSLongitude"), "180", true},
+        {TagName("EXIF", "GPSDestLatitude"), "91", false},
+        {TagName("EXIF", "GPSDestLongitude"), "179.5", true},
+        {TagName("XMP", "GPSLatitude"), "-95", false},
+        {TagName("XMP", "GPSLatitude"), "-33.865", true},
+        {TagName("XMP", "GPSLongitude"), "-200", false},
+        {TagName("XMP", "GPSLongitude"), "inf", false},
+        {TagName("XMP", "LocationCreatedGPSLatitude"), "100", false},
+        {TagName("XMP", "LocationShownGPSLongitude"), "181", false},
+        {TagName("XMP", "LocationShownGPSLongitude"), "2.2945", true},
+        {TagName("QuickTime", "GPSCoordinates"), "95 2.2945 35", false},
+        {TagName("QuickTime", "GPSCoordinates"), "48.8584 -190", false},
+        {TagName("QuickTime", "GPSCoordinates"), "48.8584 2.2945 35", true},
+        // A reference, an altitude, a clear and a text of no number are no matter of this rule.
+        {TagName("EXIF", "GPSLatitudeRef"), "N", true},
+        {TagName("EXIF", "GPSAltitude"), "9000", true},
+        {TagName("EXIF", "GPSLatitude"), "", true},
+        {TagName("XMP", "GPSLatitude"), "95,0.0N", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.rawValue() + " " + c.text);
+        auto storage = fileStorage(dir);
+        storage.fillOriginalValue(c.name, "1");
+        EXPECT_EQ(storage.setValue(std::string(c.text), c.name), c.taken);
+        EXPECT_EQ(storage.isEdited(), c.taken);
+        EXPECT_EQ(PositionTags::beyondTheGlobe(c.name, c.text).has_value(), !c.taken);
+    }
+    EXPECT_EQ(PositionTags::beyondTheGlobe(TagName("EXIF", "GPSLatitude"), "95"), "EXIF:GPSLatitude 95");
+    EXPECT_EQ(PositionTags::positionsBeyondTheGlobe({{TagName("EXIF", "GPSLatitude"), "95"},
+                                                     {TagName("EXIF", "GPSLatitudeRef"), "N"},
+                                                     {TagName("EXIF", "GPSLongitude"), "2"},
+                                                     {TagName("EXIF", "GPSAltitude"), "35"},
+                                                     {TagName("XMP", "GPSLatitude"), "45"},
+                                                     {TagName("XMP", "GPSLongitude"), "2"}}),
+              (std::vector<TagName>{TagName("EXIF", "GPSLatitude"), TagName("EXIF", "GPSLatitudeRef"),
+                                    TagName("EXIF", "GPSLongitude")}))
+        << "the whole position, and only it";
+}
+
 TEST(TagStorage, ReloadAndCleanKeepTheEdits) {
     testsupport::TempDir dir;
     auto storage = fileStorage(dir);
@@ -174,7 +225,7 @@ TEST(TagStorage, DescriptionsAndWriterFiles) {
     EXPECT_EQ(folder.listWriterFileURLs(),
               (std::vector<std::filesystem::path>{dir / "folder/a.jpg", dir / "folder/sub/d.jpg"}));
     EXPECT_EQ(folder.nameDescription(), "folder/**.jpg");
-    folder.setFilePathFilter(ETPathFilter::suffix({"jpg", "png"}));
+    folder.setFilePathFilter(ETPathFilter::suffix({"jpg", ".png"}));
     EXPECT_EQ(folder.pathDescription(), (dir / "folder").string() + "/**.jpg|png");
 
     const auto home = platform::homeFolder();

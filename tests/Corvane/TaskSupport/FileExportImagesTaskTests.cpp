@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/resource.h>
 
 using tasktest::Strings;
 using EmbeddedSource = ETEmbeddedImageReader::ImageSource;
@@ -130,4 +131,84 @@ TEST(FileExportImagesTask, FoldersMissingEngineAndWriteFailuresEndAsErrors) {
     blocked.destinationURL = dir.write("not-a-folder", "x") / "inside";
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<FileExportImagesTask>(std::move(blocked))),
               Strings{"Image writing failed"});
+}
+
+namespace {
+
+/// A tiny JPEG whose frame header declares `side` × `side` pixels: a few hundred bytes that would decode to
+/// hundreds of megabytes.
+std::string declaringJpeg(std::uint16_t side) {
+    std::string jpeg = testsupport::tinyJpeg();
+    for (std::size_t at = 2; at + 9 < jpeg.size();) {
+        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+        const std::size_t length =
+            (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+        // A frame header: any SOFn but DHT (C4), JPG (C8) and DAC (CC).
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            for (const std::size_t field : {at + 5, at + 7}) {
+                jpeg[field] = static_cast<char>(side >> 8);
+                jpeg[field + 1] = static_cast<char>(side & 0xFF);
+            }
+            return jpeg;
+        }
+        at += 2 + length;
+    }
+    return jpeg;
+}
+
+long peakMegabytes() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+TEST(FileExportImagesTask, ThumbnailsThatDeclareHugePicturesAreCheckedApartAndNamedAsUnchecked) {
+    testsupport::TempDir dir;
+    const auto huge = dir.write("huge.thumbnail", declaringJpeg(11585));
+    std::vector<std::filesystem::path> files;
+    for (int index = 0; index < 8; ++index) {
+        files.push_back(dir.write("photo" + std::to_string(index) + ".jpg", testsupport::tinyJpeg()));
+        testsupport::exiftool(
+            {"-q", "-overwrite_original", "-ThumbnailImage<=" + huge.string(), files.back().string()});
+    }
+    ASSERT_EQ(embeddedThumbnail(files.front()).size(), std::filesystem::file_size(huge));
+    FileExportImagesTask::Settings settings(tasktest::readEditors(files));
+    settings.source = EmbeddedSource::thumbnail;
+    settings.destinationURL = dir / "out";
+    const long before = peakMegabytes();
+    const auto task = tasktest::performed<FileExportImagesTask>(std::move(settings));
+    // Decoded here, each would take 400 MB.
+    EXPECT_LT(peakMegabytes() - before, 100);
+    Strings errors = tasktest::errorTexts(*task);
+    std::sort(errors.begin(), errors.end());
+    Strings expected;
+    for (const auto& file : files)
+        expected.push_back("The EXIF thumbnail of " + file.string() +
+                           " is not exported: it could not be checked, as its picture of 11585 × 11585 pixels is "
+                           "larger than the decoder takes");
+    EXPECT_EQ(errors, expected);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out" / "photo0.jpg-Thumbnail.jpg"));
+}
+
+TEST(FileExportImagesTask, AThumbnailHeldInTwoGroupsExportsAsOnePicture) {
+    testsupport::TempDir dir;
+    const auto file = photoWithThumbnail(dir, "twice.jpg", "twice");
+    const std::string thumbnail = embeddedThumbnail(file);
+    // The same thumbnail again in a JFXX segment after the SOI marker: the tool reads it in JFXX and IFD1.
+    std::string bytes = testsupport::readFile(file);
+    const std::string payload = std::string("JFXX\0\x10", 6) + thumbnail;
+    const std::size_t length = payload.size() + 2;
+    bytes.insert(2, std::string{'\xFF', '\xE0', static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)} +
+                        payload);
+    dir.write("twice.jpg", bytes);
+    ASSERT_EQ(testsupport::exiftool({"-b", "-ee", "-ThumbnailImage", file.string()}), thumbnail + thumbnail);
+
+    FileExportImagesTask::Settings settings(tasktest::readEditors({file}));
+    settings.source = EmbeddedSource::thumbnail;
+    settings.destinationURL = dir / "out";
+    const auto task = tasktest::performed<FileExportImagesTask>(std::move(settings));
+    EXPECT_TRUE(tasktest::errorTexts(*task).empty());
+    EXPECT_EQ(testsupport::readFile(dir / "out" / "twice.jpg-Thumbnail.jpg"), thumbnail);
 }

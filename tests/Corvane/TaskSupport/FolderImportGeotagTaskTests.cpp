@@ -1,9 +1,11 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/GeotagMisses.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 
 #include "Corvane/TagStorages/StorageFixtures.hpp"
 #include "GeotagFixtures.hpp"
 #include "RecordedRun.hpp"
+#include "Support/Fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,7 @@ TEST(FolderImportGeotagTask, RealToolGeotagsTheFolderWithAndWithoutOffset) {
     EXPECT_TRUE(tasktest::errorTexts(*task).empty());
     EXPECT_EQ(task->status(), AbstractTask::Status::completed);
     EXPECT_EQ(task->progress(), 1.0);
+    EXPECT_EQ(task->summary(), "The file was geotagged");
     EXPECT_EQ(tasktest::toolValue(onTime / "a&b.jpg", "GPSLatitude#"), "52");    // 10:00 UTC on the track
     EXPECT_EQ(tasktest::toolValue(onTime / "sub/deep.jpg", "GPSLatitude#"), ""); // not recursive
 
@@ -161,7 +164,9 @@ TEST(FolderImportGeotagTask, ACaptureTimeIsReadWithTheOffsetTheFileRecordsAndInT
     settings.geotagFileURL = track;
     const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
     EXPECT_EQ(tasktest::errorTexts(*task),
-              Strings{"File is not geotagged: taken 3 h after the track ends - " + (photos / "zoned-late.jpg").string()});
+              Strings{"File is not geotagged: taken 3 h after the track ends (EXIF:ExifIFD:DateTimeOriginal "
+                      "2026:03:01 16:00:00+02:00) - " +
+                      (photos / "zoned-late.jpg").string()});
     for (const auto& photo : cases)
         EXPECT_EQ(tasktest::toolValue(photos / photo.name, "GPSLatitude#"), photo.latitude) << photo.name;
 }
@@ -196,36 +201,42 @@ TEST(FolderImportGeotagTask, RealToolSaysHowManyFilesItTaggedAndWhyNotTheOthersI
         Strings errors; // with "<on>", "<late>" and "<undated>" for the photos' paths (marks no folder name holds)
         std::string summary;
     } cases[] = {
+        // Beside a file tagged, those left as they were are notes, grouped by reason.
         {track,
          "UTC",
          std::nullopt,
          true,
-         {"File is not geotagged: taken 3 h after the track ends - <late>",
+         {"File is not geotagged: taken 3 h after the track ends (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 14:00:00) "
+          "- <late>",
           "File is not geotagged: no date - <undated>"},
-         "1 of 3 files were geotagged"},
+         "1 of 3 files was geotagged"},
         // 14:00 in Paris in March is 13:00 UTC, which the offset of an hour makes 14:00 UTC: 3 h after the end.
         {track,
          "Europe/Paris",
          "01:00:00",
          false,
-         {"File is not geotagged: taken 3 h after the track ends - <late>",
-          "File is not geotagged: taken 3 h after the track ends - <on>", "File is not geotagged: no date - <undated>"},
+         {"File is not geotagged: taken 3 h after the track ends (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 14:00:00) "
+          "- <late>",
+          "File is not geotagged: taken 3 h after the track ends (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 14:00:00) "
+          "- <on>",
+          "File is not geotagged: no date - <undated>"},
          "0 of 3 files were geotagged"},
         {early,
          "UTC",
          std::nullopt,
          false,
-         {"File is not geotagged: taken 2252 days after the track ends - <late>",
-          "File is not geotagged: taken 2252 days after the track ends - <on>",
+         {"File is not geotagged: taken 2252 days after the track ends (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 "
+          "14:00:00) - <late>",
+          "File is not geotagged: taken 2252 days after the track ends (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 "
+          "14:00:00) - <on>",
           "File is not geotagged: no date - <undated>"},
          "0 of 3 files were geotagged"},
+        // The track's fault says why no file could use it.
         {text,
          "UTC",
          std::nullopt,
          false,
-         {"No track points found in GPS file '" + text.string() + "'\n",
-          "File is not geotagged: the track holds no points - <late>",
-          "File is not geotagged: the track holds no points - <on>", "File is not geotagged: no date - <undated>"},
+         {"No track points found in GPS file '" + text.string() + "'\n", "File is not geotagged: no date - <undated>"},
          "0 of 3 files were geotagged"},
     };
     int number = 0;
@@ -256,11 +267,79 @@ TEST(FolderImportGeotagTask, RealToolSaysHowManyFilesItTaggedAndWhyNotTheOthersI
             expected.push_back(error);
         }
         EXPECT_EQ(tasktest::errorTexts(*task), expected) << check.track;
+        EXPECT_EQ(TaskNotice::areAllNotices(task->errors()), check.matchesOnTime) << check.track;
         EXPECT_EQ(task->summary(), check.summary) << check.track;
         EXPECT_EQ(tasktest::toolValue(photos / "on time.jpg", "GPSLatitude#"), check.matchesOnTime ? "52" : "")
             << check.track;
         EXPECT_EQ(tasktest::toolValue(photos / "late - 1.jpg", "GPSLatitude#"), "") << check.track;
     }
+}
+
+TEST(FolderImportGeotagTask, ATrackWithAPointBeyondTheGlobeIsRefusedNamingThePointAndChangesNoFile) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto original = testsupport::readFile(tasktest::writeTrack(dir, "track.gpx"));
+    const struct {
+        const char* from;
+        const char* to;
+        std::string fault;
+    } cases[] = {
+        {"lat=\"44.0\"", "lat=\"95\"",
+         "2026:03:01 08:40:00 UTC in the track file '<track>' lies beyond the globe, "
+         "with a latitude of 95 (latitudes lie within ±90°)"},
+        {"lon=\"12.0\"", "lon=\"-180.5\"",
+         "2026:03:01 09:40:00 UTC in the track file '<track>' lies beyond the globe, with a longitude of -180.5 "
+         "(longitudes lie within ±180°)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        auto text = original;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        const auto track = dir.write("beyond.gpx", text);
+        const auto photos = dir / "photos";
+        tasktest::writePhotos(photos, {"a.jpg"}, "2026:03:01 08:40:00");
+        tasktest::writePhotos(photos, {"b.jpg"}, "2026:03:01 10:00:00");
+        const auto before = std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")};
+        FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
+        settings.geotagFileURL = track;
+        const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
+        auto fault = c.fault;
+        fault.replace(fault.find("<track>"), 7, track.string());
+        EXPECT_EQ(tasktest::errorTexts(*task), Strings{"The point of " + fault.substr(0, 19) + ".000" +
+                                                       fault.substr(19) + ": the track is not used\n"});
+        EXPECT_EQ(task->summary(), "0 of 2 files were geotagged");
+        EXPECT_EQ((std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")}), before)
+            << "every file as it was";
+    }
+}
+
+TEST(FolderImportGeotagTask, TheEXIFDateTheWindowShowsPlacesAFileAndAMissNamesTheDateItUsedAndItsTag) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto photos = dir / "photos";
+    std::filesystem::create_directories(photos);
+    // Its EXIF date is 14:17:08 in the computer's zone; its maker note's, 14:17:08.253+01:00, an hour earlier.
+    const auto flir = photos / "FLIR.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/FLIR.jpg"), flir);
+    // A sidecar's date alone, 2 h after the track.
+    const auto sidecar = photos / "late.xmp";
+    testsupport::exiftool({"-q", "-o", sidecar.string(), "-XMP-exif:DateTimeOriginal=2012:02:11 16:30:00+00:00"});
+    const auto track = dir.write("track.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+                                              "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
+                                              "<trkpt lat=\"45\" lon=\"6\"><time>2012-02-11T14:00:00Z</time></trkpt>"
+                                              "<trkpt lat=\"46\" lon=\"7\"><time>2012-02-11T14:30:00Z</time></trkpt>"
+                                              "</trkseg></trk></gpx>\n");
+    FolderImportGeotagTask::Settings settings(
+        tasktest::folderToolEditor(photos, false, std::vector<std::string>{"jpg", "xmp"}));
+    settings.geotagFileURL = track;
+    const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
+    EXPECT_EQ(tasktest::errorTexts(*task),
+              Strings{"File is not geotagged: taken 2 h after the track ends (XMP:XMP-exif:DateTimeOriginal "
+                      "2012:02:11 16:30:00+00:00) - " +
+                      sidecar.string()});
+    EXPECT_TRUE(TaskNotice::areAllNotices(task->errors()));
+    EXPECT_EQ(task->summary(), "1 of 2 files was geotagged");
+    EXPECT_EQ(tasktest::toolValue(flir, "GPSLatitude#"), "45.5711111111111") << "placed at 14:17:08 UTC";
 }
 
 TEST(FolderImportGeotagTask, DurationsAreGivenInTheUnitThatReadsBest) {

@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Support/Command.hpp"
@@ -33,4 +34,74 @@ TEST(ForcedValues, ForceOverEveryTagLeavesTheFileAsItWas) {
         EXPECT_EQ(tasktest::save({editor}), tasktest::Strings{});
         EXPECT_EQ(numberListing(file), before);
     }
+}
+
+namespace {
+
+// An XMP packet that the tool changes when it writes it again, though no value of it is edited: it "fixes" the
+// namespace URI of a second RatingPercent, which lacks its last slash, and keeps one of the two. Beside it an empty
+// structure and an empty property of a namespace the tool does not know.
+const char* const rewrittenPacket =
+    "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+    "<x:xmpmeta xmlns:x='adobe:ns:meta/' x:xmptk='XMP Core 4.4.0-Exiv2'>\n"
+    "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+    " <rdf:Description rdf:about='' xmlns:MicrosoftPhoto='http://ns.microsoft.com/photo/1.0/'>\n"
+    "  <MicrosoftPhoto:RatingPercent>50</MicrosoftPhoto:RatingPercent>\n"
+    " </rdf:Description>\n"
+    " <rdf:Description rdf:about='' xmlns:MicrosoftPhoto='http://ns.microsoft.com/photo/1.0'>\n"
+    "  <MicrosoftPhoto:RatingPercent>75</MicrosoftPhoto:RatingPercent>\n"
+    " </rdf:Description>\n"
+    " <rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'\n"
+    "   xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmlns:cm2e='http://example.com/cm2e/1.0/'\n"
+    "   xmlns:Iptc4xmpCore='http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/'>\n"
+    "  <dc:title><rdf:Alt><rdf:li xml:lang='x-default'>Stones</rdf:li></rdf:Alt></dc:title>\n"
+    "  <dc:subject><rdf:Bag><rdf:li>henge</rdf:li><rdf:li>dawn</rdf:li></rdf:Bag></dc:subject>\n"
+    "  <xmp:Rating>3</xmp:Rating>\n"
+    "  <xmp:CreateDate>2004-06-21</xmp:CreateDate>\n"
+    "  <Iptc4xmpCore:CreatorContactInfo rdf:parseType='Resource'/>\n"
+    "  <cm2e:Family></cm2e:Family>\n"
+    " </rdf:Description>\n"
+    "</rdf:RDF>\n"
+    "</x:xmpmeta>\n"
+    "<?xpacket end='w'?>";
+
+std::string fullListing(const std::filesystem::path& file) {
+    return testsupport::exiftool({"-a", "-G1", "-s", "-n", "--File:all", "--ExifTool:all", file.string()});
+}
+
+} // namespace
+
+// Force over the XMP values a file holds, its own toolkit included, gives the tool nothing: writing the packet
+// again, the tool would change it (the listing shows what it loses), and the file stays byte for byte as it was.
+TEST(ForcedValues, ForceOverTheXMPAFileHoldsLeavesItsPacketAsItWas) {
+    testsupport::TempDir dir;
+    const auto file = dir.write("bug937.jpg", testsupport::tinyJpeg());
+    const auto packet = dir.write("packet.xmp", rewrittenPacket);
+    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-XMP<=" + packet.string(), file.string()});
+    const auto before = fullListing(file);
+    ASSERT_NE(before.find("RatingPercent                   : 75"), std::string::npos) << before;
+    ASSERT_NE(before.find("[XMP-cm2e]      Family"), std::string::npos) << before;
+    const auto bytes = testsupport::readFile(file);
+
+    const auto rewritten = dir / "rewritten.jpg";
+    std::filesystem::copy_file(file, rewritten);
+    testsupport::exiftool(
+        {"-q", "-q", "-m", "-overwrite_original", "-XMP-x:XMPToolkit=XMP Core 4.4.0-Exiv2", rewritten.string()});
+    const auto lost = fullListing(rewritten);
+    EXPECT_EQ(lost.find("RatingPercent                   : 75"), std::string::npos) << "the tool keeps one: " << lost;
+
+    const auto editor = tasktest::readEditors({file}).front();
+    std::vector<TagName> xmp{TagName("XMP", "XMPToolkit")};
+    for (const auto& name : editor->currentTagNames())
+        if (name.stream == TagStream::streamXMP())
+            xmp.push_back(name);
+    forceValues({editor}, xmp);
+    EXPECT_TRUE(editor->isValueEdited(TagName("XMP", "Rating")));
+    SaveTagEditorsTask::Settings settings({editor});
+    // As the window saves.
+    settings.enableCorrection = true;
+    settings.forceIPTCDigest = IPTCDigestUpdate::updateIfExists;
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(settings)), tasktest::Strings{});
+    EXPECT_EQ(fullListing(file), before);
+    EXPECT_EQ(testsupport::readFile(file), bytes) << "the whole packet as it was";
 }

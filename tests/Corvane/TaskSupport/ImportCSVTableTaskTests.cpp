@@ -142,20 +142,23 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
         importTable({editorA, twinA, editorB, editorC}, table),
         (Strings{a.string() + " cannot hold EXIF:ExifImageWidth: these values are left out",
                  a.string() + " cannot hold EXIF:ExifImageWidth: these values are left out",
-                 "Rows of the table that have no File:FilePath are skipped: 7",
-                 "Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: 4",
-                 "Rows of the table that name no open file are skipped: 6",
+                 "Row 7 of the table " + table.string() + " has no File:FilePath: it is skipped",
+                 "Row 4 of the table " + table.string() +
+                     " is skipped: its File:FileName is not the name in its File:FilePath",
+                 "Row 6 of the table " + table.string() + " names no open file: it is skipped",
                  "The table " + table.string() +
                      " has more than one EXIF:ExifImageWidth column (columns 7, 8): of each row the last of "
                      "their cells that is not empty is taken",
-                 "Cells of the table " + table.string() + " past its header's last column are left out, in rows 3"}))
+                 "Cells of the table " + table.string() + " past its header's last column are left out, in row 3"}))
         << "B.jpg is not its path's name though b.jpg is open, and d.jpg is not open";
 
     std::string many = "File:FileName,File:FilePath\n";
     for (int row = 0; row < 12; ++row)
         many += "x.jpg," + (dir / ("y" + std::to_string(row) + ".jpg")).string() + "\n";
+    // The rows of a long table are counted, and the table named.
     EXPECT_EQ(importTable({editorA}, dir.write("many.csv", many)),
-              Strings{"Rows of the table whose File:FileName is not the name in their File:FilePath are skipped: "
+              Strings{"Rows of the table " + (dir / "many.csv").string() +
+                      " whose File:FileName is not the name in their File:FilePath are skipped: "
                       "2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more"});
 
     for (const auto& editor : {editorA, twinA}) {
@@ -278,7 +281,9 @@ TEST(ImportCSVTableTask, ChoicesTheTableLeavesAreNamedWithWhatWasTaken) {
         {"EXIF:Artist,File:FilePath", "by path," + other.string(),
          in + "has more than one File:FilePath column (columns 2, 4): the first is used", "by path"},
         {"EXIF:Artist", "short,extra,cells",
-         "Cells of the table " + table.string() + " past its header's last column are left out, in rows 2", "short"},
+         "Cells of the table " + table.string() + " past its header's last column are left out, in row 2", "short"},
+        {"EXIF:Artist", "two,extra\na.jpg," + a.string() + ",three,extra",
+         "Cells of the table " + table.string() + " past its header's last column are left out, in rows 2, 3", "three"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);

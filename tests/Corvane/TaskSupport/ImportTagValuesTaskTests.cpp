@@ -46,7 +46,10 @@ TEST(ImportTagValuesTask, SidecarValuesBecomeEditsLessTheExcludedAndTheFileSyste
     settings.excludedTagStreams = {TagStream("XMP")};
     const auto task = performed<ImportTagValuesTask>(std::move(settings));
 
-    EXPECT_TRUE(errorTexts(*task).empty());
+    // The tool's file-system pseudo-tags are no catalogue tags: named, and left out like the file's own tags.
+    EXPECT_EQ(errorTexts(*task), Strings{"The sidecar " + sidecar.string() +
+                                         " names tags or groups that are not known; their values are left out: "
+                                         "File:SymLink, File:TestName"});
     EXPECT_EQ(task->progress(), 1.0);
     for (const auto& editor : {one, two}) {
         EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, keywords, objectName}));
@@ -154,6 +157,35 @@ TEST(ImportTagValuesTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersI
                                                                    TagName("IPTC", "City"), xmpTitle}));
         EXPECT_EQ(tasktest::save({editor}), Strings{});
         EXPECT_EQ(testsupport::exiftool({"-s3", "-IPTC:City", "-XMP:Title", target.string()}), "Paris\nHarbour\n");
+    }
+}
+
+TEST(ImportTagValuesTask, APositionBeyondTheGlobeIsLeftOutWholeAndNamed) {
+    testsupport::TempDir dir;
+    const auto photo = testsupport::taggedTinyJpeg(
+        dir, "far.jpg",
+        {"-GPSLatitude=95", "-GPSLatitudeRef=N", "-GPSLongitude=2.2945", "-GPSLongitudeRef=E", "-EXIF:Artist=Ann"});
+    const auto json = dir.write("far.json", R"({"EXIF:GPS": {"GPSLatitude": 95, "GPSLatitudeRef": "N",
+        "GPSLongitude": 2.2945, "GPSLongitudeRef": "E"}, "EXIF:IFD0": {"Artist": "Ann"}})");
+    const auto csv = dir.write("far.csv", "EXIF:GPS:GPSLatitude,12\nEXIF:GPS:GPSLongitude,200\n"
+                                          "EXIF:GPS:GPSLongitudeRef,W\nEXIF:IFD0:Artist,Ann\n");
+    for (const auto& from : {photo, json, csv}) {
+        SCOPED_TRACE(from.filename().string());
+        const auto target = dir.write("target.jpg", testsupport::tinyJpeg());
+        const auto editor = tasktest::readEditors({target}).front();
+        const auto task = performed<ImportTagValuesTask>(importOf(from, {editor}));
+        const std::string position = from == csv ? "EXIF:GPSLatitude, EXIF:GPSLongitude, EXIF:GPSLongitudeRef"
+                                                 : "EXIF:GPSLatitude, EXIF:GPSLatitudeRef, EXIF:GPSLongitude, "
+                                                   "EXIF:GPSLongitudeRef";
+        EXPECT_EQ(errorTexts(*task),
+                  Strings{target.string() + " cannot hold " + position + ": these values are left out"});
+        EXPECT_EQ(editor->writtenValue(artist), "Ann");
+        for (const char* key : {"GPSLatitude", "GPSLatitudeRef", "GPSLongitude", "GPSLongitudeRef"})
+            EXPECT_FALSE(editor->writtenValue(TagName("EXIF", key))) << key << ": nothing of the position";
+        EXPECT_EQ(tasktest::save({editor}), Strings{});
+        EXPECT_EQ(testsupport::exiftool(
+                      {"-s3", "-GPSLatitude", "-GPSLongitude", "-GPSLatitudeRef", "-GPSLongitudeRef", target.string()}),
+                  "");
     }
 }
 
@@ -314,6 +346,50 @@ TEST(ImportTagValuesTask, ChoicesOfTheSidecarReaderAreNamedWithWhatWasTaken) {
                                     "they are left out"}));
     EXPECT_EQ(editor->writtenValue(artist), "last");
     EXPECT_EQ(editor->writtenValue(keywords), "k1,k3");
+}
+
+TEST(ImportTagValuesTask, SidecarsThatSetNothingSaySoAndTheirUnknownNamesAreNamed) {
+    testsupport::TempDir dir;
+    const struct {
+        const char* name;
+        std::string content;
+        std::string unknown; // the names reported as unknown, none when empty
+        bool givesNothing;
+    } cases[] = {
+        {"typos.json", R"({"EXIF:IFD0": {"Artsit": "typo"}, "Bogus:Group": {"Artist": "x"}})",
+         "Bogus:Group, EXIF:IFD0:Artsit", true},
+        {"typo.csv", "EXIF:IFD0:Artsit,typo\n", "EXIF:IFD0:Artsit", true},
+        {"nocolon.csv", " NoColon ,x\nEXIF:Artist,kept\n", "NoColon", false},
+        {"empty.csv", "", "", true},
+        {"blank.csv", "\n\n", "", true},
+        {"empty.json", "{}", "", true},
+        {"groups.json", R"({"EXIF": {}, "XMP": {}})", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sidecar = dir.write(c.name, c.content);
+        const auto editor = emptyEditor(dir / "a.jpg");
+        Strings expected;
+        if (!c.unknown.empty())
+            expected.push_back("The sidecar " + sidecar.string() +
+                               " names tags or groups that are not known; their values are left out: " + c.unknown);
+        if (c.givesNothing)
+            expected.push_back(sidecar.string() + " gives no value that can be imported: nothing was set");
+        EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(importOf(sidecar, {editor}))), expected);
+        EXPECT_EQ(editor->isEdited(), !c.givesNothing);
+    }
+}
+
+TEST(ImportTagValuesTask, ACSVSidecarGivingATagTwiceIsNamedAndItsLastValueTaken) {
+    testsupport::TempDir dir;
+    const auto sidecar = dir.write("values.csv", "EXIF:Artist,first\nEXIF:IFD0:Artist,grouped\nEXIF : Artist,last\n"
+                                                 "XMP:Title\n");
+    const auto editor = emptyEditor(dir / "a.jpg");
+    EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(importOf(sidecar, {editor}))),
+              (Strings{"Row 4 of the sidecar " + sidecar.string() + " has one field instead of a tag name and a value",
+                       "In the sidecar " + sidecar.string() +
+                           ", EXIF:Artist is given again on row 3: the last one is taken"}));
+    EXPECT_EQ(editor->writtenValue(artist), "last");
 }
 
 TEST(ImportTagValuesTask, SourcesThatCannotBeImported) {

@@ -12,6 +12,7 @@
 #include "Lumora/Support/Screenshot.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
+#include "Lumora/ValueEditors/NumberEditionViewController.hpp"
 #include "Lumora/ValueEditors/TextEditionViewController.hpp"
 #include "Support/ScopedEnvironment.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
@@ -24,7 +25,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSplitter>
 #include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -61,6 +69,12 @@ protected:
             return world.waitForTable() && set && set->tagItems.size() == names.size();
         });
     }
+    /// The editor of the value step shown, as the type it should be; none for another step or type.
+    template <class Editor> std::shared_ptr<Editor> shownEditor() const {
+        const auto value =
+            std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
+        return value ? std::dynamic_pointer_cast<Editor>(value->editionViewController()) : nullptr;
+    }
     std::string continueTitle() const { return sidebar()->editionContinueButton()->text().toStdString(); }
     QKeySequence continueKey() const { return sidebar()->editionContinueButton()->shortcut(); }
 
@@ -81,9 +95,7 @@ TEST_F(EditorTagSidebar, FollowsTheTablesSelectionAndKeepsItsStepOverAnUnchanged
     EXPECT_TRUE(sidebar()->editionGoBackButton()->isHidden()) << "the first step";
     EXPECT_EQ(continueTitle(), "Edit") << "nothing typed yet";
     EXPECT_TRUE(continueKey().isEmpty());
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    const auto text = shownEditor<TextEditionViewController>();
     ASSERT_NE(text, nullptr);
     QTest::keyClicks(text->customValueTextView(), "Pier");
     EXPECT_EQ(continueTitle(), "Apply");
@@ -112,9 +124,7 @@ TEST_F(EditorTagSidebar, AValueAppliedReachesEveryFileAndTheSidebarStartsAgain) 
     ASSERT_TRUE(world.selectFiles({0, 1}));
     ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
     ASSERT_TRUE(selectTags({TagItems::itemEXIFImageDescription().name}));
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    const auto text = shownEditor<TextEditionViewController>();
     ASSERT_NE(text, nullptr);
     QTest::keyClicks(text->customValueTextView(), "Pier");
     QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
@@ -197,9 +207,7 @@ TEST_F(EditorTagSidebar, ReloadsLeaveTheKeyboardWhereTheUserIs) {
     sidebar()->perform(EditionWizardHost::Command::quickActions);
     EXPECT_TRUE(sidebar()->view()->isAncestorOf(QApplication::focusWidget())) << "a step the user went to";
     sidebar()->goBackEdition();
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    const auto text = std::dynamic_pointer_cast<TextEditionViewController>(value->editionViewController());
+    const auto text = shownEditor<TextEditionViewController>();
     ASSERT_NE(text, nullptr);
     QTest::keyClick(text->customValueTextView(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(text->customValueTextView(), "Jetty");
@@ -227,6 +235,39 @@ TEST_F(EditorTagSidebar, TagsOfTwoKindsOpenOnTheirGroups) {
     testsupport::Screenshot::write(*world.window().mainWindow(), "edit-sidebar");
 }
 
+TEST_F(EditorTagSidebar, TheNumberEditorKeepsItsArrowsBesideItsFieldAtEveryWidth) {
+    ASSERT_TRUE(world.open({{"a.jpg", {"-XMP:FocalLength=35"}}}));
+    ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
+    ASSERT_TRUE(selectTags({TagItems::itemXMPFocalLength().name}));
+    const auto number = shownEditor<NumberEditionViewController>();
+    ASSERT_NE(number, nullptr);
+    QWidget* pane = world.section().sidebarContainerView();
+    auto* splitter = qobject_cast<QSplitter*>(pane->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    world.window().mainWindow()->resize(1600, 900);
+    const auto within = [&](const QWidget* widget) { return QRect(widget->mapTo(pane, QPoint()), widget->size()); };
+    for (const auto& [width, name] : {std::pair{0, "narrow"}, {900, "wide"}}) {
+        QList<int> sizes = splitter->sizes();
+        const int total = sizes[0] + sizes[1] + sizes[2];
+        sizes[2] = std::max(width, pane->minimumSizeHint().width());
+        sizes[1] = std::max(0, total - sizes[0] - sizes[2]);
+        splitter->setSizes(sizes);
+        testsupport::pumpEvents();
+        const QRect field = within(number->valueTextField());
+        const QRect up = within(number->valueStepper()->upButton());
+        const QRect down = within(number->valueStepper()->downButton());
+        SCOPED_TRACE(std::string(name) + " sidebar of " + std::to_string(pane->width()) + " px");
+        EXPECT_GT(pane->height(), 4 * field.height()) << "a sidebar far taller than the field";
+        EXPECT_EQ(up.bottom() + 1, down.top()) << "the arrows touch";
+        EXPECT_EQ(up.left(), down.left());
+        EXPECT_LE(std::abs((up.top() + down.bottom()) / 2 - field.center().y()), 2) << "centred on the field";
+        EXPECT_GE(up.left(), field.right());
+        EXPECT_LE(up.left() - field.right(), 8) << "beside the field";
+        EXPECT_LE(up.right(), pane->width()) << "inside the sidebar";
+        testsupport::Screenshot::write(*world.window().mainWindow(), std::string("edit-sidebar-number-") + name);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -236,10 +277,7 @@ TEST_F(EditorTagSidebar, ADayPickedForAZonedDateKeepsItsFractionAndOffset) {
     ASSERT_TRUE(world.open({{"a.jpg", {"-XMP-xmp:ModifyDate=2024:01:10 12:00:00.25+03:00"}}}));
     ASSERT_TRUE(pumpUntil([&] { return sidebar() && sidebar()->viewIfLoaded(); }));
     ASSERT_TRUE(selectTags({TagItems::itemXMPModifyDate().name}));
-    const auto value =
-        std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar()->currentViewController());
-    ASSERT_NE(value, nullptr);
-    const auto dates = std::dynamic_pointer_cast<DateTimeEditionViewController>(value->editionViewController());
+    const auto dates = shownEditor<DateTimeEditionViewController>();
     ASSERT_NE(dates, nullptr);
     emit dates->graphicalDatePicker()->clicked(QDate(2024, 1, 11));
     EXPECT_EQ(dates->resultTextField()->text().toStdString(), "2024:01:11 12:00:00.25+03:00");

@@ -162,6 +162,8 @@ TEST_F(FileImportOptionsSheet, TheControlsFollowOnlyTheirOwnSettingsAndCancellin
         << "without recursion, a subfolder is one item";
     EXPECT_EQ(FileImportOptions::mediaTypes({"jpg", "", "NEF", "xyz"}),
               (std::unordered_set{*MediaType::type("JPG"), *MediaType::type("NEF")}));
+    EXPECT_EQ(FileImportOptions::mediaTypes({".jpg", ".", "..nef"}), (std::unordered_set{*MediaType::type("JPG")}))
+        << "one leading dot, as the folder settings take it";
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "Lumora/Kestrel/Core/CompactFirst.hpp"
-#include "Lumora/Kestrel/Core/EmbeddedPreview.hpp"
-#include "Lumora/Kestrel/Core/ImageThumbailer.hpp"
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
+#include "Lumora/Kestrel/Imaging/EmbeddedPreview.hpp"
+#include "Lumora/Kestrel/Imaging/ImageFile.hpp"
+#include "Lumora/Kestrel/Imaging/ImageMetadata.hpp"
+#include "Lumora/Kestrel/Imaging/ImageThumbailer.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 
@@ -80,19 +84,19 @@ TEST(ImageOperations, AnOrientationSixJpegReadsItsSizeTurnedAndGivesAnUprightThu
     const auto path = writeJpeg(folder, "turned.jpg", quadrantImage(64, 32));
     testsupport::exiftool({"-overwrite_original", "-Orientation#=6", path.string()});
 
-    const auto metadata = KestrelImage::metadata(path);
+    const auto metadata = ImageMetadata::read(path);
     ASSERT_TRUE(metadata);
     EXPECT_EQ(metadata->pixelSize, QSize(64, 32));
     EXPECT_EQ(metadata->orientation, 6);
     EXPECT_EQ(metadata->format, "jpeg");
-    EXPECT_EQ(KestrelImage::orientedImageSize(metadata), QSize(32, 64));
+    EXPECT_EQ(metadata->orientedSize(), QSize(32, 64));
 
-    const auto upright = KestrelImage::thumbnail(path);
+    const auto upright = ImageFile(path).upright({});
     ASSERT_TRUE(upright);
     EXPECT_EQ(upright->size(), QSize(32, 64));
     EXPECT_EQ(corners(*upright), "BRWG");
 
-    const auto small = KestrelImage::thumbnail(path, {16});
+    const auto small = ImageFile(path).upright({16});
     ASSERT_TRUE(small);
     EXPECT_EQ(small->size(), QSize(8, 16));
 
@@ -110,12 +114,11 @@ TEST(ImageOperations, FilesThatAreNoImagesGiveNothing) {
     const auto truncated = folder.write("cut.jpg", testsupport::tinyJpeg().substr(0, 40));
     for (const auto& path : {text, truncated, folder / "missing.png"}) {
         SCOPED_TRACE(path.string());
-        EXPECT_FALSE(KestrelImage::thumbnail(path));
+        EXPECT_FALSE(ImageFile(path).upright({}));
         EXPECT_FALSE(ImageThumbailer(32).thumbnail(path));
     }
-    EXPECT_FALSE(KestrelImage::metadata(text));
-    EXPECT_FALSE(KestrelImage::metadata(folder / "missing.png"));
-    EXPECT_FALSE(KestrelImage::orientedImageSize(std::nullopt));
+    EXPECT_FALSE(ImageMetadata::read(text));
+    EXPECT_FALSE(ImageMetadata::read(folder / "missing.png"));
     EXPECT_FALSE(KestrelImage::image("garbage"));
 }
 
@@ -152,6 +155,29 @@ TEST(ImageOperations, EncodesDecodesAndDrawsImages) {
     EXPECT_EQ(drawn->pixelColor(2, 2), QColor(Qt::red));
     EXPECT_FALSE(KestrelImage::rgbaDraw(4, 3, [](QImage&) { return false; }));
     EXPECT_FALSE(KestrelImage::rgbaDraw(0, 3, [](QImage&) { return true; }));
+}
+
+// Cover art, downloaded artwork: bytes from outside are decoded in the decoder program, in every format, and a
+// decoder that crashes on them costs the picture only.
+TEST(ImageOperations, ImagesOfBytesAreDecodedInTheDecoderProgram) {
+    QImage picture(30, 20, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 0, 255, 128));
+    for (const char* format : {"png", "bmp", "tiff", "webp"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, format));
+        const auto decoded = KestrelImage::image(bytes.toStdString());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->size(), QSize(30, 20));
+        EXPECT_EQ(decoded->pixelColor(5, 5).blue(), 255);
+    }
+    TempDir folder;
+    const auto crashes = folder.write("crashes", "#!/bin/sh\nkill -SEGV $$\n");
+    std::filesystem::permissions(crashes, std::filesystem::perms::owner_all);
+    const testsupport::ScopedEnvironment decoder{"LUMORA_DECODER", crashes.c_str()};
+    EXPECT_FALSE(KestrelImage::image(*KestrelImage::jpegData(quadrantImage(20, 20), 0.9)));
 }
 
 TEST(CompactFirst, GivesTheFirstResultAndAsksNoFurther) {

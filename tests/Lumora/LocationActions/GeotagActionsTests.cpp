@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QPlainTextEdit>
 
 #include <fstream>
 #include <map>
@@ -79,6 +80,37 @@ TEST(LocationGeotags, AFolderIsGeotaggedFromATrackWithTheDefaultOffset) {
         ADD_FAILURE() << AbstractTask::localizedDescription(error);
     EXPECT_EQ(testsupport::exiftool({"-s3", "-n", "-GPSLatitude", "-GPSLongitude", photo.string()}), "43.25\n5.375\n")
         << "12:00 in Paris in July is 10:00Z";
+}
+
+TEST(LocationGeotags, APartialGeotagIsInformationWithItsCountAndTheSkipsByReason) {
+    const testsupport::ScopedEnvironment zone{"TZ", "UTC"};
+    ActionsWorld world;
+    testsupport::TempDir tracks;
+    const auto track = oneFixTrack(tracks);
+    const auto photos = world.folder() / "photos";
+    editortest::makeJpeg(photos / "placed.jpg", {"-DateTimeOriginal=2026:07:01 10:00:00"});
+    const auto early = editortest::makeJpeg(photos / "early.jpg", {"-DateTimeOriginal=2026:07:01 06:00:00"});
+    const auto late = editortest::makeJpeg(photos / "late.jpg", {"-DateTimeOriginal=2026:07:03 10:00:00"});
+    const auto undated = editortest::makeJpeg(photos / "undated.jpg", {});
+    openFolders(world, {photos});
+    std::string detail;
+    testsupport::ModalScript::current().openPanel({track}).alert(1000, "3 notes, listed below:", [&](QWidget& alert) {
+        if (const auto* text = alert.findChild<QPlainTextEdit*>("TaskErrorAlertDetail"))
+            detail = text->toPlainText().toStdString();
+        alert.resize(alert.sizeHint().width() + 220, alert.sizeHint().height());
+        testsupport::Screenshot::write(alert, "geotag-partial-alert");
+    });
+    ASSERT_TRUE(world.window().perform("importGeotags:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; },
+                                       std::chrono::seconds(60)));
+    EXPECT_EQ(detail,
+              "File is not geotagged: taken 4 h before the track starts (EXIF:ExifIFD:DateTimeOriginal 2026:07:01 "
+              "06:00:00) - " +
+                  early.string() +
+                  "\nFile is not geotagged: taken 2 days after the track ends (EXIF:ExifIFD:DateTimeOriginal "
+                  "2026:07:03 10:00:00) - " +
+                  late.string() + "\nFile is not geotagged: no date - " + undated.string());
+    EXPECT_EQ(actionstest::storedValue(photos / "placed.jpg", "GPSLatitude"), "43.25");
 }
 
 TEST(LocationGeotags, TheFilesOfAGeotaggedFolderShowTheirPositionsAtOnce) {

@@ -135,6 +135,56 @@ TEST(LocationGroups, AFileTheToolCannotReadLeavesThePendingEditsAloneAndSaysSo) 
     EXPECT_EQ(editors.front()->currentValue(TagName("IPTC", "City")), "Oslo");
 }
 
+// A file placed beyond the globe (ExifTool writes a latitude of 95 as asked) is no place to take, nor is such a paste:
+// an alert names the file and the point, and every target stays as it was, byte for byte.
+TEST(LocationGroups, ALocationBeyondTheGlobeIsRefusedNamingTheFileAndThePoint) {
+    ActionsWorld world;
+    testsupport::TempDir sources;
+    const auto far = editortest::makeJpeg(sources / "far.jpg", {"-EXIF:GPSLatitude=95", "-EXIF:GPSLatitudeRef=N",
+                                                                "-EXIF:GPSLongitude=2.2945", "-EXIF:GPSLongitudeRef=E",
+                                                                "-IPTC:City=Nowhere"});
+    ASSERT_TRUE(world.open(
+        {{"a.jpg", {"-IPTC:City=Bergen"}}, {"b.jpg", withArguments(locationtest::eiffelTowerArguments(), {})}}));
+    const auto bytes = [&] {
+        return std::pair{testsupport::readFile(world.folder() / "a.jpg"),
+                         testsupport::readFile(world.folder() / "b.jpg")};
+    };
+    const auto before = bytes();
+    world.files().selectAllFiles();
+    ASSERT_TRUE(world.waitForTable());
+    const std::string range = "latitudes lie between -90 and 90 degrees, longitudes between -180 and 180. The files "
+                              "were not changed.";
+    const struct {
+        Selector action;
+        std::string shown;
+    } imports[] = {
+        {"importLocation:", "The location of “far.jpg” lies beyond the globe (EXIF:GPSLatitude 95): " + range},
+        {"importEXIFGPSCoordinate:", "The location of “far.jpg” lies beyond the globe (95.0, 2.2945): " + range},
+    };
+    for (const auto& import : imports) {
+        SCOPED_TRACE(import.action);
+        testsupport::ModalScript::current().openPanel({far}).alert(1000, import.shown);
+        ASSERT_TRUE(world.window().perform(import.action));
+        locationtest::waitUntilAnswered();
+        world.window().locationReadQueue().waitUntilAllOperationsAreFinished();
+        locationtest::waitUntilAnswered();
+        ASSERT_TRUE(world.settle());
+        for (const auto& editor : world.files().selectedEditors())
+            EXPECT_FALSE(editor->isEdited()) << editor->filename();
+    }
+    TagPasteboard::shared().writeStringValueToPasteboard(
+        "EXIF:GPSLatitude: \"95\"\nEXIF:GPSLatitudeRef: \"N\"\nEXIF:GPSLongitude: \"2.2945\"\nIPTC:City: \"Nowhere\"");
+    testsupport::ModalScript::current().alert(
+        1000, "The pasted location lies beyond the globe (EXIF:GPSLatitude 95): " + range);
+    world.window().responder()->perform("pasteLocationTags:", nullptr);
+    locationtest::waitUntilAnswered();
+    ASSERT_TRUE(world.settle());
+    for (const auto& editor : world.files().selectedEditors())
+        EXPECT_FALSE(editor->isEdited()) << editor->filename();
+    saveAll(world);
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST(LocationGroups, AFileWithoutALocationLeavesThePendingEditsAloneAndSaysSo) {
     ActionsWorld world;
     testsupport::TempDir sources;

@@ -65,6 +65,10 @@ TEST(Gazetteer, SearchIgnoresCaseAndAccentsMostPopulousFirst) {
 
     EXPECT_TRUE(searched(geocoder, "   ").placemarks.empty());
     EXPECT_TRUE(searched(geocoder, "Xqzzyville").placemarks.empty());
+    // One or two letters name no place: they would find every name that holds them.
+    for (const char* few : {"N", " n ", "Ub", "Å", "4 N", "São"})
+        EXPECT_EQ(searched(geocoder, few).placemarks.empty(), std::string(few) != "São") << few;
+    EXPECT_FALSE(searched(geocoder, "Paris 75001").placemarks.empty()) << "a name with numbers";
 }
 
 TEST(Gazetteer, ReverseTakesTheBestPlaceWithin30Kilometres) {

@@ -5,6 +5,7 @@
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Support/StandInDecoder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +55,8 @@ private:
     QTcpServer server_;
     QByteArray png_;
 };
+
+const QColor magenta(255, 0, 255);
 
 std::unique_ptr<MapView> shownRegionMap(const MapRegion& region, QSize size = {512, 512}) {
     MapView::setAnimationDuration(std::chrono::milliseconds(0));
@@ -111,10 +115,58 @@ TEST(MapTiles, TheTilesUnderTheViewComeFromTheServerAndCoverTheBaseMap) {
     EXPECT_EQ(MapTileLayer::zoomLevel(camera), 10);
     EXPECT_LE(MapTileLayer::visibleTiles(camera).size(), 9u);
 
-    ASSERT_TRUE(testsupport::pumpUntil(
-        [&] { return map->grab().toImage().pixelColor(256, 256) == QColor(255, 0, 255); }, std::chrono::seconds(20)))
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return map->grab().toImage().pixelColor(256, 256) == magenta; },
+                                       std::chrono::seconds(20)))
         << "the tile is drawn over the base map";
     testsupport::Screenshot::write(*map, "map-tiles");
+}
+
+// Paris at zoom level 10 from a tile server whose template has its own path, so that no tile of another test is kept.
+std::unique_ptr<MapView> shownTiles(const LoopbackTileServer& server, const std::string& path) {
+    UserDefaultsKeys::mapTileServerURLTemplate().write("http://127.0.0.1:" + std::to_string(server.port()) + path +
+                                                       "/{z}/{x}/{y}.png");
+    auto map = shownRegionMap({{48.8566, 2.3522}, {0.001, 360.0 * 512 / std::ldexp(256.0, 10)}});
+    map->grab();
+    return map;
+}
+
+TEST(MapTiles, ADownloadedTileIsDecodedApartFromTheWindowWhoseMainThreadGoesOn) {
+    LoopbackTileServer server;
+    const QColor cyan(0, 255, 255);
+    const testsupport::StandInDecoder decoder({256, 256, {0, 255, 255}, true, true});
+    const auto map = shownTiles(server, "/apart");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !decoder.received().empty(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(decoder.answered().empty()) << "the main thread ran on while the decoder held its answer";
+    EXPECT_NE(map->grab().toImage().pixelColor(256, 256), cyan);
+    decoder.release();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return map->grab().toImage().pixelColor(256, 256) == cyan; },
+                                       std::chrono::seconds(20)))
+        << "the decoder's picture is drawn, not the server's bytes decoded in the window";
+    for (const int id : decoder.answered())
+        EXPECT_NE(id, getpid());
+}
+
+TEST(MapTiles, ATileThatDoesNotDecodeIsLeftBlankAndNotAskedAgainAsAFailedDownload) {
+    LoopbackTileServer server;
+    const testsupport::StandInDecoder decoder({1, 1, {0, 0, 0}, false, false});
+    const std::size_t before = MapTileCache::shared().requestCount();
+    const auto map = shownTiles(server, "/undecodable");
+    MapCamera camera;
+    camera.setViewSize({512, 512});
+    camera.setRegion(map->region());
+    const std::size_t visible = MapTileLayer::visibleTiles(camera).size();
+    // Every visible tile is asked for and answered, none drawn; the map asks for the later ones as the first fail.
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] {
+            map->grab();
+            const std::size_t asked = MapTileCache::shared().requestCount() - before;
+            return asked == visible && decoder.answered().size() == asked;
+        },
+        std::chrono::seconds(20)));
+    testsupport::pumpEvents();
+    EXPECT_NE(map->grab().toImage().pixelColor(256, 256), magenta);
+    testsupport::pumpEvents();
+    EXPECT_EQ(MapTileCache::shared().requestCount() - before, visible);
 }
 
 } // namespace

@@ -152,6 +152,49 @@ TEST_F(RemoteWindow, AProfileThatCannotBeReadIsNamedAndTheOthersImported) {
     EXPECT_EQ(testsupport::readFile(path), bytes);
 }
 
+TEST_F(RemoteWindow, ADocumentOfWhichNoProfileIsImportedSaysSoWithoutSpeakingOfOthers) {
+    testsupport::TempDir folder;
+    auto document = nlohmann::json::parse(testsupport::readFile(writeDocument(folder, "x", {"far", "farther"})));
+    for (auto& profile : document["profiles"])
+        profile["location_value"] = {{"coordinates", {{"_0", 95}, {"_1", 6.15}}}};
+    const struct {
+        const char* name;
+        std::string content;
+        std::string message;
+        std::string shown; // a part of the alert's texts
+        std::string absent;
+    } cases[] = {
+        {"far.rcprofiles", document.dump(), TL("RemoteProfilesImportDidFailMessageText", std::string("far.rcprofiles")),
+         "No profile of the file can be read, so none was imported.\n\nThe Photos remote profile “far”: The "
+         "coordinates lie outside",
+         "The other profiles were imported"},
+        {"empty.rcprofiles", R"({"description": "", "profiles": []})",
+         TL("RemoteProfilesImportNoneMessageText", std::string("empty.rcprofiles")),
+         "an empty list of profiles: nothing was imported", "The other profiles"},
+        {"object.rcprofiles", R"({"profiles": {}})",
+         TL("RemoteProfilesImportDidFailMessageText", std::string("object.rcprofiles")), "profiles", "top level"},
+    };
+    addProfiles({"mine"});
+    window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string shown;
+        ModalScript::current().alert(1000, c.message, [&](QWidget& alert) {
+            for (const auto* label : alert.findChildren<QLabel*>())
+                shown += label->text().toStdString() + "\n";
+            if (std::string(c.name) == "far.rcprofiles") {
+                alert.resize(alert.sizeHint());
+                testsupport::Screenshot::write(alert, "RemoteProfiles-NoneImported");
+            }
+        });
+        window().importProfiles(folder.write(c.name, c.content));
+        ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(c.absent), std::string::npos) << shown;
+        EXPECT_EQ(profileNames(), Names{"mine"});
+    }
+}
+
 TEST_F(RemoteWindow, ExportWritesOnlyTheSelectedProfilesInSelectionOrderAndReplacesAFile) {
     testsupport::TempDir folder;
     const auto profiles = addProfiles({"a", "b", "c"});

@@ -170,6 +170,35 @@ TEST_F(Display, WholeNumbersAreReadAndBoundedExactlyUpToTheSixtyFourBitLimits) {
     }
 }
 
+// A latitude or longitude typed lies on the globe: the field takes no number beyond.
+TEST_F(Display, TypedCoordinatesLieOnTheGlobe) {
+    const struct {
+        const TagItem& item;
+        const char* text;
+        std::optional<NumberFormatter::Number> number;
+    } cases[] = {
+        {TagItems::itemEXIFGPSLatitude(), "90", 90.0},
+        {TagItems::itemEXIFGPSLatitude(), "95", std::nullopt},
+        {TagItems::itemEXIFGPSLatitude(), "-5", std::nullopt},
+        {TagItems::itemEXIFGPSLongitude(), "180", 180.0},
+        {TagItems::itemEXIFGPSLongitude(), "180.5", std::nullopt},
+        {TagItems::itemXMPGPSLatitude(), "-90", -90.0},
+        {TagItems::itemXMPGPSLatitude(), "-95", std::nullopt},
+        {TagItems::itemXMPGPSLongitude(), "-181", std::nullopt},
+        {TagItems::itemEXIFGPSAltitude(), "9000", 9000.0},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.item.name.rawValue() + " " + example.text);
+        auto formatter = numberFormatter(example.item);
+        formatter.localeName = "C";
+        const auto number = formatter.number(example.text);
+        ASSERT_EQ(number.has_value(), example.number.has_value());
+        if (number) {
+            EXPECT_EQ(NumberFormatter::doubleValue(*number), NumberFormatter::doubleValue(*example.number));
+        }
+    }
+}
+
 // A number in the tool's decimal notation is shown with every digit it has, and read back with the digits typed.
 TEST_F(Display, DecimalTextsKeepTheirDigitsBothWays) {
     auto german = numberFormatter(ofType(TagType::rational64s));
@@ -316,9 +345,10 @@ TEST_F(Display, FractionsNumbersYesNoCountriesAndWords) {
     EXPECT_EQ(booleanDescription(marked, std::nullopt), "No");
 
     const auto country = TagItems::itemIPTCCountry_PrimaryLocationCode();
-    EXPECT_EQ(countryDescription(country, std::string("FRA")), "France (FR)");
-    EXPECT_EQ(countryDescription(country, std::string("fr")), "France (FR)");
-    EXPECT_EQ(countryDescription(country, std::string("250")), "France (FR)") << "the converter reads all codes";
+    EXPECT_EQ(countryDescription(country, std::string("FRA")), "France (FRA)") << "the code as held";
+    EXPECT_EQ(countryDescription(country, std::string("JPN")), "Japan (JPN)");
+    EXPECT_EQ(countryDescription(country, std::string("fr")), "France (fr)");
+    EXPECT_EQ(countryDescription(country, std::string("250")), "France (250)") << "the converter reads all codes";
     EXPECT_EQ(countryDescription(country, std::string("XQZ")), std::nullopt);
 
     const auto keywords = TagItems::itemIPTCKeywords();

@@ -81,7 +81,8 @@ TEST_F(RowContent, TheTagTableShowsItsRowsAsTheirEditorsDo) {
     auto shown = rows(table);
     ASSERT_EQ(shown.size(), items.size());
     EXPECT_EQ(shown.at("EXIF:ExposureTime").item, Item::text("1 / 250")) << "a fraction";
-    EXPECT_EQ(shown.at("IPTC:Country-PrimaryLocationCode").item, Item::text("France (FR)")) << "a country";
+    EXPECT_EQ(shown.at("IPTC:Country-PrimaryLocationCode").item, Item::text("France (FRA)"))
+        << "a country, its code as held";
     EXPECT_EQ(shown.at("EXIF:Orientation").item, Item::text("Rotate 90 CW")) << "a label";
     EXPECT_EQ(shown.at("IPTC:Keywords").item, Item::words(std::nullopt, {"a", "b, c"})) << "words";
     EXPECT_EQ(shown.at("EXIF:DateTimeOriginal").item, Item::text("Jun 15, 2021, 10:30:00\u202fAM")) << "a date";
@@ -184,7 +185,7 @@ TEST_F(RowContent, PresetEntriesShowTheirEditionAsTheirEditorsDo) {
         {TagItems::itemXMPMarked(), custom("maybe"), Item::text("No"), Mode()},
         {TagItems::itemEXIFOrientation(), custom("6"), Item::text("Rotate 90 CW"), Mode()},
         {TagItems::itemEXIFExposureTime(), custom("0.004"), Item::text("1 / 250"), Mode()},
-        {TagItems::itemIPTCCountry_PrimaryLocationCode(), custom("fr"), Item::text("France (FR)"), Mode()},
+        {TagItems::itemIPTCCountry_PrimaryLocationCode(), custom("fr"), Item::text("France (fr)"), Mode()},
         {date, custom("SELECT(YY: 2021, MM: 6, DD: 15, hh: 10, mm: 30, ss: 0)"),
          Item::text("Jun 15, 2021, 10:30:00\u202fAM"), Mode(4)},
         {date, custom("SHIFT(hh: 2)"), Item::text("Shift(hh: 2)"), Mode(4)},

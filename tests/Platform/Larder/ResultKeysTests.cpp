@@ -3,10 +3,9 @@
 #include "Platform/Larder/AppleTVService.hpp"
 #include "Platform/Larder/CatalogueLanguages.hpp"
 #include "Platform/Larder/MetadataFields.hpp"
+#include "Support/ScopedICULocale.hpp"
 
 #include <gtest/gtest.h>
-
-#include <unicode/locid.h>
 
 #include <algorithm>
 
@@ -64,9 +63,7 @@ TEST(MetadataFields, ReadsDatesOfTheTwoFormsOnly) {
 }
 
 TEST(CatalogueLanguages, ServicesOfferTheirLanguageFormsWithTitles) {
-    const auto previous = icu::Locale::getDefault();
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(icu::Locale("en_US"), status);
+    const ScopedICULocale english("en_US");
     CatalogueWorld world;
     const auto movieDB = world.movieDB();
     const auto tvdb = world.tvdb();
@@ -89,7 +86,6 @@ TEST(CatalogueLanguages, ServicesOfferTheirLanguageFormsWithTitles) {
     }
     EXPECT_EQ(platform::CatalogueLanguages::storefrontID("US"), 143441);
     EXPECT_EQ(platform::CatalogueLanguages::storefrontID("us"), std::nullopt);
-    icu::Locale::setDefault(previous, status);
 }
 
 } // namespace

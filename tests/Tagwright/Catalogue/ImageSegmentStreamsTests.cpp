@@ -283,7 +283,7 @@ constexpr Totals kImageSegmentTotals[] = {
     {.stream = "PNG",
      .array = TagItems::allStreamsPNG,
      .items = 69,
-     .types = {{"string", 38}, {"int32u", 16}, {"int8u", 13}, {"var_string", 2}},
+     .types = {{"string", 37}, {"int32u", 16}, {"int8u", 13}, {"var_string", 2}, {"datetime", 1}},
      .lists = 0,
      .writable = 27,
      .flattened = 0,
@@ -477,6 +477,8 @@ constexpr Item kImageSegmentItems[] = {
     {TagItems::itemPNGCompression, "PNG", "Compression", 10, "int8u", 0, "", {"0"}},
     {TagItems::itemPNGGamma, "PNG", "Gamma", 17, "string", 0, "WU"},
     {TagItems::itemPNGSRGBRendering, "PNG", "SRGBRendering", 28, "string", 0, "WU", {"0", "1", "2", "3"}},
+    // The tIME chunk: a date, which the tool reads and writes in its date form and shifts.
+    {TagItems::itemPNGModifyDate, "PNG", "ModifyDate", 29, "datetime", 0, "W"},
     {TagItems::itemPNGImageWidth, "PNG", "ImageWidth", 6, "int32u", 0, ""},
     {TagItems::itemPNGImageHeight, "PNG", "ImageHeight", 7, "int32u", 0, ""},
     {TagItems::itemPNGSubjectPixelWidth, "PNG", "SubjectPixelWidth", 44, "var_string", 0, ""},

@@ -30,15 +30,18 @@ std::string joinedFields(const std::vector<Element>& elements, const std::functi
     return result;
 }
 
-std::string comparatorValueText(const TagComparatorValue& value) {
-    return value.string.value_or("");
+/// The value texts of an entry as shown, the empty text for a file without one.
+std::vector<std::string> shownTexts(const TagComparatorGroupEntry& entry) {
+    std::vector<std::string> texts;
+    for (std::size_t index = 0; index < entry.values.size(); ++index)
+        texts.push_back(entry.shownText(index).value_or(""));
+    return texts;
 }
 
 /// The value texts of an entry, each padded to `width` when given, joined with "; ".
 std::string valuesText(const TagComparatorGroupEntry& entry, std::optional<std::size_t> width) {
-    return joinedFields<TagComparatorValue>(entry.values, [&](const TagComparatorValue& value) {
-        return width ? paddedText(comparatorValueText(value), *width) : comparatorValueText(value);
-    });
+    return joinedFields<std::string>(shownTexts(entry),
+                                     [&](const std::string& text) { return width ? paddedText(text, *width) : text; });
 }
 
 /// The title padded to the name column, " : ", the file titles padded to the value columns, an empty line.
@@ -118,11 +121,8 @@ void TagComparatorExporter::exportAsCSV(const std::filesystem::path& url) const 
     for (const auto& group : table) {
         text += "\n" + field(group->name().text()) + "\n";
         for (const auto& entry : *group)
-            text +=
-                field(entry.key.localizedKeyText()) + std::string(joinSeparator) +
-                joinedFields<TagComparatorValue>(
-                    entry.values, [](const TagComparatorValue& value) { return field(comparatorValueText(value)); }) +
-                "\n";
+            text += field(entry.key.localizedKeyText()) + std::string(joinSeparator) +
+                    joinedFields<std::string>(shownTexts(entry), field) + "\n";
     }
     platform::writeFileAtomically(url, text);
 }

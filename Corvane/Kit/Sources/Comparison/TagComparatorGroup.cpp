@@ -52,7 +52,9 @@ std::shared_ptr<const TagComparatorGroup> TagComparatorGroup::filter(const TagCo
     return keeping([&](const TagComparatorGroupEntry& entry) {
         if (predicate(entry.key.localizedText()))
             return true;
-        return std::any_of(entry.values.begin(), entry.values.end(),
-                           [&](const TagComparatorValue& value) { return value.string && predicate(*value.string); });
+        for (std::size_t index = 0; index < entry.values.size(); ++index)
+            if (const auto text = entry.shownText(index); text && predicate(*text))
+                return true;
+        return false;
     });
 }

@@ -1,5 +1,8 @@
 #include "Corvane/Kit/Sources/Comparison/TagComparatorGroupEntry.hpp"
 
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+
 #include <algorithm>
 
 TagComparatorGroupEntry::TagComparatorGroupEntry(TagComparatorGroupKey key_, std::vector<TagComparatorValue> values_)
@@ -7,6 +10,15 @@ TagComparatorGroupEntry::TagComparatorGroupEntry(TagComparatorGroupKey key_, std
     , values(std::move(values_)) {
     isShared = std::any_of(values.begin(), values.end(),
                            [&](const TagComparatorValue& value) { return value.string != values.front().string; });
+    const TagItem* tagItem = item(key.name);
+    isList = tagItem && tagItem->isList;
+}
+
+std::optional<std::string> TagComparatorGroupEntry::shownText(std::size_t index) const {
+    const auto& text = values.at(index).string;
+    if (!text || !isList)
+        return text;
+    return ListText::shown(*text);
 }
 
 TagComparatorSearchValue TagComparatorGroupEntry::search(std::size_t column, const std::optional<std::string>& search,
@@ -19,9 +31,8 @@ TagComparatorSearchValue TagComparatorGroupEntry::search(std::size_t column, con
     if (column == 0) {
         value.rawText = key.localizedText();
     } else {
-        const TagComparatorValue& cell = values.at(column - 1);
-        value.rawText = cell.string;
-        value.isEdited = cell.isEdited;
+        value.rawText = shownText(column - 1);
+        value.isEdited = values.at(column - 1).isEdited;
     }
     return value;
 }

@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/Comparison/TagComparatorGroupKey.hpp"
 
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 std::string TagComparatorGroupKey::localizedKeyText() const {
     const TagItem* tagItem = item(name);
@@ -8,7 +9,7 @@ std::string TagComparatorGroupKey::localizedKeyText() const {
 }
 
 std::string TagComparatorGroupKey::localizedNameText() const {
-    return name.stream.rawValue + " " + localizedKeyText();
+    return TagItem::displayName(name.stream, localizedKeyText());
 }
 
 std::string TagComparatorGroupKey::localizedText() const {

@@ -14,7 +14,7 @@ struct TagComparatorGroupKey {
 
     /// The catalogue item's localized key, or the raw key for a name the catalogue lacks.
     std::string localizedKeyText() const;
-    /// The stream, one space, then `localizedKeyText()`.
+    /// `TagItem::displayName` of the stream and `localizedKeyText()`.
     std::string localizedNameText() const;
     /// What the name column shows and searches match: `localizedKeyText()` when the stream is hidden, else
     /// `localizedNameText()`.

@@ -46,15 +46,16 @@ FoldedText foldedSearchText(std::string_view text, uint32_t options) {
         } else if (c < 0x80 && options == U_FOLD_CASE_DEFAULT) {
             piece.append(static_cast<UChar32>(u_tolower(c)));
         } else {
-            icu::UnicodeString decomposed =
-                U_SUCCESS(status) ? nfd->normalize(icu::UnicodeString(c), status) : icu::UnicodeString(c);
+            // Case first: the Turkish capital İ folds to i only before its dot is taken away as a mark.
+            icu::UnicodeString folded(c);
+            folded.foldCase(options);
+            const icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(folded, status) : folded;
             for (int32_t j = 0; j < decomposed.length();) {
                 const UChar32 part = decomposed.char32At(j);
                 if (u_charType(part) != U_NON_SPACING_MARK)
                     piece.append(part);
                 j += U16_LENGTH(part);
             }
-            piece.foldCase(options);
         }
         result.characters.emplace_back(source, piece.isEmpty());
         for (int32_t unit = 0; unit < piece.length(); ++unit)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
-#include "Platform/BitmapImage.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -9,7 +8,7 @@
 #include <string>
 
 /// Extracts one image that a file carries in its metadata (EXIF thumbnail, JPEG of a raw file, preview) with one
-/// ExifTool job.
+/// ExifTool job, and checks in the decoder program (platform::DecoderPool) that it decodes.
 struct ETEmbeddedImageReader {
     enum class ImageSource { thumbnail, jpegFromRaw, previewImage };
 
@@ -22,6 +21,9 @@ struct ETEmbeddedImageReader {
         static ReadError imageIsMissing(const std::filesystem::path& file, ImageSource source);
         /// The file's image of the kind is not one that can be decoded.
         static ReadError unreadableImage(const std::filesystem::path& file, ImageSource source);
+        /// The decoder could not tell whether the file's image of the kind decodes, for `reason`.
+        static ReadError uncheckedImage(const std::filesystem::path& file, ImageSource source,
+                                        const std::string& reason);
 
     private:
         using std::runtime_error::runtime_error;
@@ -36,9 +38,8 @@ struct ETEmbeddedImageReader {
     ImageSource imageSource = ImageSource::thumbnail;
     std::optional<TagStorageSource> storageSource;
 
-    /// The image's bytes as the file holds them; throws `noFileProvided`, the tool's errors as an ETError,
-    /// `imageIsMissing` when the file has none and `unreadableImage` when the bytes are no image.
+    /// The image's bytes as the file holds them, the file's own image only (not those of documents embedded in
+    /// it); throws `noFileProvided`, the tool's errors as an ETError, `imageIsMissing` when the file has none,
+    /// `unreadableImage` when the bytes are no image and `uncheckedImage` when the decoder cannot tell.
     std::string readData() const;
-    /// The decoded image; throws as `readData()`.
-    platform::BitmapImage read() const;
 };

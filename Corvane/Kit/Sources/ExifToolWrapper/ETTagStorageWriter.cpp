@@ -3,15 +3,18 @@
 #include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETChoiceBytes.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETDerivedValueCopies.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileList.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReports.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETIPTCCharacterSet.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETNumberRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETQuickTimeUTC.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTrackDateShifts.hpp"
+#include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
@@ -86,7 +89,8 @@ nlohmann::json literalElements(nlohmann::json list) {
 }
 
 /// The member that gives the tool a tag's text: "-" clears it.
-nlohmann::json toolMember(const TagName& name, const std::string& text, const TagItem& catalogued) {
+nlohmann::json toolMember(const TagName& name, const std::string& typed, const TagItem& catalogued) {
+    const auto text = ETQuickTimeUTC::givenText(name, typed);
     if (text.find('\0') != std::string::npos)
         throw ETTagStorageWriter::WriteError::textHoldsNUL(name);
     if (!isValidUTF8(text))
@@ -217,6 +221,11 @@ bool isIPTCText(const TagName& name) {
            (catalogued->type == TagType::string || catalogued->type == TagType::longstring);
 }
 
+/// Whether the file reads back the text written: a list as the same elements ("a, b" is read "a,b").
+bool readsAsWritten(const TagItem& catalogued, const std::string& text, const std::string& held) {
+    return catalogued.isList ? ListText::elements(text) == ListText::elements(held) : text == held;
+}
+
 /// Whether a date tag holds another moment, or the moment with a zone added or dropped, than the text written.
 bool isOtherMoment(const TagItem& catalogued, const std::string& text, const std::string& held) {
     const auto dates = std::dynamic_pointer_cast<const DateTimeValueConverter>(converter(catalogued));
@@ -311,8 +320,9 @@ struct ETTagStorageWriter::Command {
     std::vector<const TagStorage*> storages;
     /// The tags the tool copies within each file before it takes the values.
     std::vector<std::string> copies;
-    /// The copies of dates the tool moves within each file with the dates the values move.
-    std::vector<std::string> shifts;
+    /// What keeps up what hangs on the dates the values write: the tool's option for QuickTime dates, the copies of
+    /// dates it moves within each file with them, and the values it derives from them, copied again as read.
+    std::vector<std::string> dateArguments;
     nlohmann::json objects = nlohmann::json::array();
     std::filesystem::path errorList;
     std::filesystem::path unchangedList;
@@ -624,21 +634,23 @@ std::vector<ETTagStorageWriter::Command> ETTagStorageWriter::makeCommands(const 
             continue;
         }
         auto copies = iptcRecoding(storage, object);
-        auto shifts = ETTrackDateShifts::of(storage);
+        auto dateArguments = ETQuickTimeUTC::options(storage);
+        for (auto&& arguments : {ETTrackDateShifts::of(storage), ETDerivedValueCopies::of(storage)})
+            dateArguments.insert(dateArguments.end(), arguments.begin(), arguments.end());
         Command* command = nullptr;
         if (storage.isFolder()) {
             command = &folders.emplace_back();
         } else {
             auto options = commandOptions(storage).make();
             options.insert(options.end(), copies.begin(), copies.end());
-            options.insert(options.end(), shifts.begin(), shifts.end());
+            options.insert(options.end(), dateArguments.begin(), dateArguments.end());
             if (settings_.commandPerStorage)
                 options.push_back(std::to_string(files.size()));
             const auto [found, isNew] = fileCommands.emplace(std::move(options), files.size());
             command = isNew ? &files.emplace_back() : &files[found->second];
         }
         command->copies = std::move(copies);
-        command->shifts = std::move(shifts);
+        command->dateArguments = std::move(dateArguments);
         command->storages.push_back(&storage);
         command->objects.push_back(std::move(object));
     }
@@ -676,7 +688,7 @@ std::vector<ETTagStorageWriter::Job> ETTagStorageWriter::makeJobs(std::vector<Co
             const auto owner = shareOfPath.emplace(replacement.toolURL(*command.storages[file]), share).first->second;
             auto& part = parts[owner][index];
             part.copies = command.copies;
-            part.shifts = command.shifts;
+            part.dateArguments = command.dateArguments;
             part.storages.push_back(command.storages[file]);
             part.objects.push_back(std::move(command.objects[file]));
         }
@@ -735,7 +747,7 @@ void ETTagStorageWriter::addCommand(ETInput& input, size_t index, const Command&
             maker.additional.push_back("-XMP:XMPToolkit=" + toolkit);
         // Copied before the values, which then replace what they name.
         maker.additional.insert(maker.additional.end(), command.copies.begin(), command.copies.end());
-        maker.additional.insert(maker.additional.end(), command.shifts.begin(), command.shifts.end());
+        maker.additional.insert(maker.additional.end(), command.dateArguments.begin(), command.dateArguments.end());
         maker.additional.insert(maker.additional.end(),
                                 {"-json=" + jsonFile.string(), "-efile!", command.errorList.string(), "-efile2!",
                                  command.unchangedList.string(), "-echo3", completionMarker(index)});
@@ -846,7 +858,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
             if (!held) {
                 missing += (missing.empty() ? "" : ", ") + name.rawValue();
                 outcome.unheld[storage->source().url()].push_back(name);
-            } else if (isIPTCText(name) && *held != text) {
+            } else if (isIPTCText(name) && !readsAsWritten(*catalogued, text, *held)) {
                 noteMisread();
             } else if (isOtherMoment(*catalogued, text, *held)) {
                 // The tool writes some dates in its own form: a date stamp without its time, an IPTC time without

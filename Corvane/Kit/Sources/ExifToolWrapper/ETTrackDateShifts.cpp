@@ -13,7 +13,7 @@ namespace {
 
 std::optional<double> instantOf(const std::optional<std::string>& text) {
     const auto date = text ? DateText::parse(*text) : std::nullopt;
-    const auto instant = date ? date->instant(std::nullopt) : std::nullopt;
+    const auto instant = date ? date->instant(0) : std::nullopt; // UTC by their format
     return instant ? std::optional<double>(instant->timeIntervalSinceReferenceDate) : std::nullopt;
 }
 

@@ -8,17 +8,30 @@
 #include <vector>
 
 /// Reads thesaurus text: one keyword, "[header]" or "{synonym}" per line, its depth given by leading tabs; a line
-/// hangs below the last node made one level up (a synonym belongs to it), lines without such a node are dropped.
-/// Lines end at LF; one CR before it is dropped too.
+/// hangs below the last node made one level up (a synonym belongs to it). A line without such a node cannot be
+/// placed, and fails the text as a line that does not match. Lines end at LF; one CR before it is dropped too.
 struct ThesaurusReader {
+    /// A line that fails the whole text, with its number (from 1) and why, in English ("Line 2 cannot be placed: …").
     class ReadingError : public RawDescriptionError {
     public:
-        static ReadingError rootItemIsMissing() { return ReadingError("Root item is missing"); }
-        static ReadingError lineDoesNotMatchPattern() { return ReadingError("Line does not match pattern"); }
-        static ReadingError lineIndentationIsInvalid() { return ReadingError("Line indentation is invalid"); }
+        static ReadingError rootItemIsMissing() { return ReadingError("Root item is missing", 0); }
+        static ReadingError lineDoesNotMatchPattern(std::size_t line);
+        /// A line deeper than `maximumDepth`.
+        static ReadingError lineIndentationIsInvalid(std::size_t line);
+        /// A keyword or header below the top level with no node made one level up before it.
+        static ReadingError lineHasNoParent(std::size_t line, const std::string& name, std::size_t depth);
+        /// A synonym at the top level, or with no node made one level up before it.
+        static ReadingError synonymHasNoKeyword(std::size_t line, const std::string& name, std::size_t depth);
+
+        /// The number of the line at fault, from 1.
+        std::size_t line() const { return line_; }
 
     private:
-        using RawDescriptionError::RawDescriptionError;
+        ReadingError(const std::string& message, std::size_t line)
+            : RawDescriptionError(message)
+            , line_(line) {}
+
+        std::size_t line_;
     };
 
     /// The pattern every line that is not blank must match.
@@ -26,8 +39,8 @@ struct ThesaurusReader {
     /// The deepest indentation read; deeper lines fail with lineIndentationIsInvalid().
     static constexpr std::size_t maximumDepth = 200;
 
-    /// The top-level nodes in text order. Throws lineDoesNotMatchPattern() (the line goes to the debugging log)
-    /// or lineIndentationIsInvalid(); nothing is returned then.
+    /// The top-level nodes in text order. Throws a ReadingError for the first line at fault (a line that does not
+    /// match goes to the debugging log); nothing is returned then.
     std::vector<KeywordItem::Pointer> read(const std::string& string) const;
     /// Reads the file as text (a UTF-8 byte-order mark is dropped), then as `read`. Throws
     /// std::filesystem::filesystem_error when it cannot be read.

@@ -16,14 +16,14 @@ PhotosRemoteProfileFile PhotosRemoteProfileFile::from(const std::filesystem::pat
 
 PhotosRemoteProfileFile PhotosRemoteProfileFile::fromJSONData(const std::string& jsonData) {
     const auto document = JSONDecoding::parse(jsonData);
-    try {
-        auto description = JSONDecoding::string(JSONDecoding::member(document, "description", {}), {"description"});
-        auto decoded = PhotosRemoteProfile::decodeEach(JSONDecoding::member(document, "profiles", {}), {"profiles"});
-        return {std::move(description), std::move(decoded.profiles), std::move(decoded.leftOut)};
-    } catch (const platform::DecodingError&) {
+    // An object never reads as the bare array: its own fault is the one named, that of its profiles first.
+    if (!document.is_object()) {
         auto decoded = PhotosRemoteProfile::decodeEach(document, {});
         return {std::nullopt, std::move(decoded.profiles), std::move(decoded.leftOut)};
     }
+    auto decoded = PhotosRemoteProfile::decodeEach(JSONDecoding::member(document, "profiles", {}), {"profiles"});
+    auto description = JSONDecoding::string(JSONDecoding::member(document, "description", {}), {"description"});
+    return {std::move(description), std::move(decoded.profiles), std::move(decoded.leftOut)};
 }
 
 std::string PhotosRemoteProfileFile::jsonData() const {

@@ -20,7 +20,7 @@ struct PhotosRemoteProfileFile {
     /// Reads the whole file, then decodes it. Throws std::filesystem::filesystem_error when it cannot be read, or
     /// platform::DecodingError.
     static PhotosRemoteProfileFile from(const std::filesystem::path& jsonURL);
-    /// Decodes the object form (both members required), else the bare array, whose error is the one thrown.
+    /// Decodes the object form (both members required, the fault of "profiles" named first), or the bare array.
     static PhotosRemoteProfileFile fromJSONData(const std::string& jsonData);
 
     /// The object form, pretty-printed; a missing description is written as the empty string.

@@ -1,12 +1,14 @@
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 
 #include "Corvane/Kit/Sources/CSVSupport/CSVParsingState.hpp"
+#include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/TagStorages/GroupedTagName.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
+#include <set>
 
 std::string CSVSidecarReader::ReadErrorMessages::rawValue(ReadErrorCase) {
     return "Data decoding failed";
@@ -31,6 +33,7 @@ SidecarReading CSVSidecarReader::readString(const std::string& string) const {
     // Rows are judged as the text has them, before any padding to the widest row.
     const auto rows = CSVParsingState::array(text, CSVDelimiter::guessed(text));
     SidecarReading reading;
+    std::set<std::string> given;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const auto& row = rows[index];
         if (row.size() != 2) {
@@ -40,12 +43,17 @@ SidecarReading CSVSidecarReader::readString(const std::string& string) const {
         }
         // The group it was read from ("EXIF:IFD0") comes before the key.
         const auto grouped = GroupedTagName::fromRaw(row[0]);
-        if (!grouped || grouped->place.isOtherImage())
+        const auto name = grouped ? grouped->name() : TagName();
+        const auto* tagItem = grouped ? item(name) : nullptr;
+        if (!tagItem) {
+            reading.leaveOutUnknown(UnicodeText::trimmingWhitespace(row[0]));
             continue;
-        const auto name = grouped->name();
-        const auto* tagItem = item(name);
-        if (!tagItem)
+        }
+        if (grouped->place.isOtherImage())
             continue;
+        if (!given.insert(grouped->rawValue()).second)
+            reading.remarks.push_back(grouped->rawValue() + " is given again on row " + std::to_string(index + 1) +
+                                      ": the last one is taken");
         if (row[1].find('\0') != std::string::npos)
             throw ReadError(ReadErrorCase::dataDecodingFailed, "the value of " + row[0] + " on row " +
                                                                    std::to_string(index + 1) +

@@ -8,7 +8,8 @@
 
 /// Reads CSV sidecars: rows of a tag name ("EXIF:Artist", blanks around the colon allowed) and a value, without
 /// header, separated by a comma, tab or semicolon (guessed). A row with another number of fields is skipped and
-/// reported; a blank line is skipped silently; a later row for the same tag wins.
+/// reported, and so is a name the catalogue lacks; a blank line is skipped silently; a later row for the same tag
+/// and group wins, with a remark.
 class CSVSidecarReader : public SidecarReader {
 public:
     enum class ReadErrorCase { dataDecodingFailed };

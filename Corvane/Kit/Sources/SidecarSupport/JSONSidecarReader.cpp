@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Platform/ClassicLocale.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
@@ -196,13 +197,19 @@ SidecarReading JSONSidecarReader::readData(std::string_view data) const {
         reading.remarks.push_back(place + " is given twice: the last one is taken");
     for (const auto& [group, keys] : document.items()) {
         const auto place = ValueGroup::fromRaw(group);
-        if (!place || place->isOtherImage())
+        if (!place || !isG0Stream(place->stream)) {
+            reading.leaveOutUnknown(group);
+            continue;
+        }
+        if (place->isOtherImage())
             continue;
         for (const auto& [key, value] : keys.items()) {
             const TagName name(place->stream, TagKey(key));
             const auto* tagItem = item(name);
-            if (!tagItem)
+            if (!tagItem) {
+                reading.leaveOutUnknown(group + ":" + key);
                 continue;
+            }
             if (holdsNUL(value))
                 throw ReadError(ReadErrorCase::dataDecodingFailed,
                                 "the value of " + group + ":" + key + " holds a NUL character, which no tag can keep");

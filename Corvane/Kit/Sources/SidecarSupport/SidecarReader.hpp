@@ -7,7 +7,8 @@
 #include <string_view>
 
 /// Reads the tag values of one media file from a sidecar of a kind the system writes itself (JSON, CSV). Values of
-/// tags the catalogue lacks, or that the tag's converter rejects, are left out without error.
+/// tags the catalogue lacks, or that the tag's converter rejects, are left out without error, and named in the
+/// reading (`SidecarReading::unknown`, `refused`).
 class SidecarReader {
 public:
     virtual ~SidecarReader() = default;

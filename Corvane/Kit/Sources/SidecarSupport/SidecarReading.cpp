@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/SidecarSupport/SidecarReading.hpp"
 
+#include <algorithm>
+
 void SidecarReading::take(const TagName& name, std::string value, const std::optional<std::string>& group) {
     refused.erase(name);
     if (const auto known = groups.find(name);
@@ -11,4 +13,9 @@ void SidecarReading::take(const TagName& name, std::string value, const std::opt
     if (group)
         groups[name].set(*group, value);
     values.insert_or_assign(name, std::move(value));
+}
+
+void SidecarReading::leaveOutUnknown(const std::string& place) {
+    if (std::find(unknown.begin(), unknown.end(), place) == unknown.end())
+        unknown.push_back(place);
 }

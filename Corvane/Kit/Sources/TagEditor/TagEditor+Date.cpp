@@ -13,6 +13,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/PNGItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/PentaxItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
@@ -42,17 +43,8 @@ DateGroup typeGroup(TagType type) {
     }
 }
 
-// The QuickTime header dates, which the tool keeps as integers and reads and writes as dates.
-bool isHeaderDate(const TagItem& tagItem) {
-    static const std::set<TagName> names{
-        TagItems::itemQuickTimeCreateDate().name,      TagItems::itemQuickTimeModifyDate().name,
-        TagItems::itemQuickTimeTrackCreateDate().name, TagItems::itemQuickTimeTrackModifyDate().name,
-        TagItems::itemQuickTimeMediaCreateDate().name, TagItems::itemQuickTimeMediaModifyDate().name};
-    return names.count(tagItem.name) > 0;
-}
-
 DateGroup group(const TagItem& tagItem) {
-    return isHeaderDate(tagItem) ? DateGroup::full : typeGroup(tagItem.type);
+    return isQuickTimeHeaderDate(tagItem.name) ? DateGroup::full : typeGroup(tagItem.type);
 }
 
 // A date read with its zone offset is written into another tag in local time, as that tag's text is read; written
@@ -100,8 +92,6 @@ bool isDayOfPair(const TagItem& tagItem) {
                        [&](const auto& pair) { return pair.first->name == tagItem.name; });
 }
 
-// GPS times are UTC: a GPS stamp without a zone is read and written on that clock, any other text on the current
-// zone's.
 bool isGPSTime(const TagItem& tagItem) {
     static const std::set<TagName> names{TagItems::itemEXIFGPSDateStamp().name, TagItems::itemEXIFGPSTimeStamp().name,
                                          TagItems::itemXMPGPSDateTime().name,
@@ -109,12 +99,64 @@ bool isGPSTime(const TagItem& tagItem) {
     return names.count(tagItem.name) > 0;
 }
 
-std::optional<int32_t> clockOf(const TagItem& tagItem) {
-    return isGPSTime(tagItem) ? std::optional<int32_t>(0) : std::nullopt;
+// Tags whose format holds UTC: the GPS times, the QuickTime header dates and a PNG's modification time.
+bool isUTCByFormat(const TagItem& tagItem) {
+    return isGPSTime(tagItem) || isQuickTimeHeaderDate(tagItem.name) ||
+           tagItem.name == TagItems::itemPNGModifyDate().name;
 }
 
-int32_t clockOffset(const TagItem& tagItem, const platform::Date& instant) {
-    return isGPSTime(tagItem) ? 0 : platform::TimeZone::currentOffset(instant);
+std::optional<int32_t> zoneOffsetOf(const std::optional<std::string>& text) {
+    const auto date = text ? DateText::parse(*text) : std::nullopt;
+    return date ? date->zoneOffset() : std::nullopt;
+}
+
+// The offset the file records for its EXIF dates' clock: OffsetTimeOriginal, else OffsetTimeDigitized, else
+// OffsetTime.
+std::optional<int32_t> exifOffset(const TagEditor& editor) {
+    for (const auto* tag : {&TagItems::itemEXIFOffsetTimeOriginal(), &TagItems::itemEXIFOffsetTimeDigitized(),
+                            &TagItems::itemEXIFOffsetTime()}) {
+        const auto value = editor.currentValue(tag->name);
+        if (const auto offset = value ? zoneOffsetOf("00:00:00" + *value) : std::nullopt)
+            return offset;
+    }
+    return std::nullopt;
+}
+
+bool isXMPOrIPTC(const TagItem& tagItem) {
+    return tagItem.name.stream == TagStream::streamXMP() || tagItem.name.stream == TagStream::streamIPTC();
+}
+
+// The zone of the file's XMP or IPTC copies of a moment: the capture date's copies first, then the others' in order.
+std::optional<int32_t> copiesZone(const TagEditor& editor) {
+    static const std::vector<const TagItem*> captureCopies{
+        &TagItems::itemXMPDateTimeOriginal(), &TagItems::itemIPTCTimeCreated(), &TagItems::itemXMPDateCreated(),
+        &TagItems::itemXMPCreateDate(), &TagItems::itemIPTCDigitalCreationTime()};
+    for (const auto* tag : captureCopies)
+        if (const auto offset = zoneOffsetOf(editor.currentValue(tag->name)))
+            return offset;
+    for (const auto& name : editor.currentTagNames())
+        if (const auto* tag = item(name); tag && isXMPOrIPTC(*tag) && isDateTag(*tag))
+            if (const auto offset = zoneOffsetOf(editor.currentValue(name)))
+                return offset;
+    return std::nullopt;
+}
+
+// The offset of the file's own clock: the one it records for its EXIF dates, else an XMP or IPTC copy's zone; none
+// for a file that records none, which is on the current zone's clock.
+std::optional<int32_t> fileOffset(const TagEditor& editor) {
+    if (const auto offset = exifOffset(editor))
+        return offset;
+    return copiesZone(editor);
+}
+
+// The clock a text without a zone of its own is read and written on: UTC for a tag whose format holds it, else the
+// file's own (none: the current zone's).
+std::optional<int32_t> clockOf(const TagEditor& editor, const TagItem& tagItem) {
+    return isUTCByFormat(tagItem) ? std::optional<int32_t>(0) : fileOffset(editor);
+}
+
+int32_t clockOffset(const TagEditor& editor, const TagItem& tagItem, const platform::Date& instant) {
+    return clockOf(editor, tagItem).value_or(platform::TimeZone::currentOffset(instant));
 }
 
 // Tags whose times name the offset of their own moment, which the tool would otherwise take from the current
@@ -212,33 +254,48 @@ void writeMomentTags(TagEditor& editor, const MomentTags& tags, const DateText& 
         editor.setValue(text.zone(), tags.offset->name);
 }
 
-// The form holding the moment on the tag's clock; a tag whose times name the moment's own offset takes it, and a GPS
-// time of whole seconds the moment's fraction.
-std::optional<DateText> formHolding(const DateText& form, const TagItem& clockTag, const Moment& moment) {
+// The form holding the moment on the tag's clock; a tag whose times name the moment's own offset takes it (the
+// file's own clock's for a moment without one), and a GPS time of whole seconds the moment's fraction.
+std::optional<DateText> formHolding(const TagEditor& editor, const DateText& form, const TagItem& clockTag,
+                                    const Moment& moment) {
     const auto withFraction = isGPSTime(clockTag) && moment.fractionDigits > 0
                                   ? form.withFraction(std::string(moment.fractionDigits, '0'))
                                   : std::nullopt;
     const DateText& completed = withFraction ? *withFraction : form;
     if (!namesOffset(clockTag))
-        return completed.holding(moment.instant, clockOffset(clockTag, moment.instant));
-    const int32_t own = moment.offset.value_or(platform::TimeZone::currentOffset(moment.instant));
+        return completed.holding(moment.instant, clockOffset(editor, clockTag, moment.instant));
+    const int32_t own =
+        moment.offset ? *moment.offset : fileOffset(editor).value_or(platform::TimeZone::currentOffset(moment.instant));
     return completed.withOffset(own).holding(moment.instant, own);
 }
 
 // The instant a tag's text names on the tag's clock; a whole day alone of a tag that holds moments names its
 // midnight. None for a text without a day and a time of day.
-std::optional<platform::Date> namedInstant(const DateText& text, const TagItem& tagItem) {
+std::optional<platform::Date> namedInstant(const TagEditor& editor, const DateText& text, const TagItem& tagItem) {
     if (!text.hasTime() && text.hasFullDay() && group(tagItem) == DateGroup::full)
         if (const auto midnight = DateText::joined(text, *DateText::parse("00:00:00")))
-            return midnight->instant(clockOf(tagItem));
-    return text.instant(clockOf(tagItem));
+            return midnight->instant(clockOf(editor, tagItem));
+    return text.instant(clockOf(editor, tagItem));
+}
+
+// The offset of the clock a moment is shifted and updated on, which has no summer time: the one the file records for
+// the date (its OffsetTime tag), else for its other EXIF dates, else the date's own zone (an XMP or IPTC date's)
+// or another XMP or IPTC copy's; none for a file that records none, which is on the current zone's clock.
+std::optional<int32_t> editionClock(const TagEditor& editor, const MomentTags& tags) {
+    if (tags.offset)
+        return tags.text.zoneOffset();
+    if (const auto offset = exifOffset(editor))
+        return offset;
+    if (isXMPOrIPTC(*tags.date) && tags.text.hasZone())
+        return tags.text.zoneOffset();
+    return copiesZone(editor);
 }
 
 // Writes the moment into the tag in its own form and on its own clock, and into the other tags of its moment with it
 // when they hold a value; false when the tag's form cannot hold it.
 bool writeMoment(TagEditor& editor, const Moment& moment, const TagItem& tagItem) {
     if (const auto tags = momentTags(editor, tagItem)) {
-        const auto held = formHolding(tags->text, tags->clock(), moment);
+        const auto held = formHolding(editor, tags->text, tags->clock(), moment);
         if (held)
             writeMomentTags(editor, *tags, *held);
         return held.has_value();
@@ -246,26 +303,27 @@ bool writeMoment(TagEditor& editor, const Moment& moment, const TagItem& tagItem
     const auto form = formOf(editor, tagItem);
     if (!form)
         return true;
-    const auto held = formHolding(*form, tagItem, moment);
+    const auto held = formHolding(editor, *form, tagItem, moment);
     if (held)
         editor.setValue(held->text(), tagItem.name);
     return held.has_value();
 }
 
-// The moment after an update or shift, set or moved on the current zone's wall clock (every tag of a file moves to
-// the same moment) and written in the text's form on its own clock; a text without a day or a time of day is edited
-// in its fields. None for what cannot be written as asked.
-std::optional<DateText> editedMoment(const DateEdition& edition, const MomentTags& tags) {
+// The moment after an update or shift, set or moved on the wall clock of the moment's edition clock (every tag of a
+// file moves to the same moment) and written in the text's form on its own clock; a text without a day or a time of
+// day is edited in its fields. None for what cannot be written as asked.
+std::optional<DateText> editedMoment(const TagEditor& editor, const DateEdition& edition, const MomentTags& tags) {
     const auto* values = edition.values();
-    const auto instant = tags.text.instant(clockOf(tags.clock()));
+    auto instant = tags.text.instant(clockOf(editor, tags.clock()));
     if (!instant || !values)
         return tags.text.edited(edition);
     DateValues given = *values;
     if (!tags.text.hasSeconds())
         given.second.reset();
+    instant->zoneOffset = editionClock(editor, tags);
     const auto moved = std::holds_alternative<DateEdition::Shift>(edition.value()) ? given.shiftDate(*instant)
                                                                                    : given.updateExistingDate(*instant);
-    return moved ? tags.text.holding(*moved, clockOffset(tags.clock(), *moved)) : std::nullopt;
+    return moved ? tags.text.holding(*moved, clockOffset(editor, tags.clock(), *moved)) : std::nullopt;
 }
 
 // Why an update or shift of the tag could not be written.
@@ -321,7 +379,7 @@ const TagItem* editDateOfMoment(TagEditor& editor, const DateEdition& edition, c
     if (restores || std::holds_alternative<DateEdition::Remove>(edition.value()))
         return restoreOrRemove(editor, restores, tagItem);
     if (const auto tags = momentTags(editor, tagItem)) {
-        if (const auto edited = editedMoment(edition, *tags))
+        if (const auto edited = editedMoment(editor, edition, *tags))
             writeMomentTags(editor, *tags, *edited);
         else
             failures.push_back(failure(edition, tagItem));
@@ -354,8 +412,11 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
     // A day with a time of day is one moment: every date kind takes it in its own form and on its own clock.
     if (group(to) != DateGroup::none) {
         const auto source = momentTags(editor, from);
-        if (const auto instant = source ? namedInstant(source->text, from) : std::nullopt) {
-            const auto offset = isGPSTime(from) ? std::optional<int32_t>(0) : source->text.zoneOffset();
+        if (const auto instant = source ? namedInstant(editor, source->text, from) : std::nullopt) {
+            // A moment read on UTC names no offset of its own; one on the file's clock names that clock's.
+            const auto offset = isUTCByFormat(from)      ? std::optional<int32_t>(0)
+                                : source->text.hasZone() ? source->text.zoneOffset()
+                                                         : fileOffset(editor);
             if (!writeMoment(editor, {*instant, offset, source->text.fraction().size()}, to))
                 throw DateEditionError(editor.pathDescription(), {DateEditionError::outOfRange(to)});
             return;

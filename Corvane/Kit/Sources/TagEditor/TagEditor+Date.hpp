@@ -11,9 +11,12 @@
 // the file-system dates. A date is one moment with its companions: its partner's day or time, and the offset and
 // fraction its EXIF OffsetTime* and SubSecTime* tags record (`DateCompanions`). A moment is written into each tag and
 // its companions in the tag's own form (a day stays a day, fractions keep their digits, an offset its own, an IPTC
-// time or a QuickTime date the moment's own offset, a GPS time the moment's fraction) and on its clock (GPS times in
-// UTC, others without a zone in the current zone); updates and shifts set or move the moment on the current zone's
-// wall clock, and a text without a day and a time of day in its fields (`DateText`). No session of their own.
+// time or a QuickTime date the moment's own offset, a GPS time the moment's fraction) and on its clock: GPS times,
+// QuickTime header dates and a PNG's modification time in UTC, others without a zone on the file's own clock (the
+// offset it records for its EXIF dates, else an XMP or IPTC copy's zone), else in the current zone. Updates and
+// shifts set or move the moment on the clock of the offset the file records for it (the date's OffsetTime tag, else
+// the others'), which has no summer time, else on the current zone's wall clock; a text without a day and a time of
+// day in its fields (`DateText`). No session of their own.
 
 /// Sets the destination to the source's date: a day with a time of day (with its partner tag's, for IPTC and the
 /// GPS stamps, and its companions) is that moment in the destination's form, as is the midnight of a day alone in a tag of whole dates

@@ -42,7 +42,7 @@ bool isCombinable(const TagItem& tagItem) {
     return isShortString(tagItem.type) || tagItem.type == TagType::longstring || isNumber(tagItem.type);
 }
 
-// A list is a set to its users: the elements of `text` that the current list holds already are left out.
+// A list of words is a set to its users: the elements of `text` that the current list holds already are left out.
 std::string newElements(const std::string& text, const std::string& current) {
     auto held = ListText::elements(current);
     std::vector<std::string> added;
@@ -58,7 +58,7 @@ std::string inserted(const TagEditor& editor, const TagItem& tagItem, const std:
     if (how == Insertion::replace || !isCombinable(tagItem))
         return given;
     const auto current = editor.currentValue(tagItem.name).value_or(std::string());
-    const auto text = tagItem.isList && !given.empty() ? newElements(given, current) : given;
+    const auto text = isListOfWords(tagItem) && !given.empty() ? newElements(given, current) : given;
     if (text.empty())
         return current;
     if (current.empty())

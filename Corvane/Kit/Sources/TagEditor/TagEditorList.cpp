@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Preset.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
+#include "Corvane/Kit/Sources/TagStorages/PositionTags.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
@@ -328,6 +329,9 @@ void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagName
         toSet[name] = found == pasted.values.end() ? std::string() : found->second;
     }
     keepUnpastedPairs(toSet);
+    // Nothing of a position beyond the globe is pasted.
+    for (const auto& name : PositionTags::positionsBeyondTheGlobe(toSet))
+        toSet.erase(name);
     editConcurrently(editors, [&](TagEditor& editor) {
         const TagStorage storage = editor.storage();
         for (const auto& [name, text] : toSet) {

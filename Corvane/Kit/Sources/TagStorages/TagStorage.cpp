@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/TagStorages/PositionTags.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Platform/TemporaryFiles.hpp"
@@ -220,10 +221,11 @@ std::string TagStorage::describe(const std::string& path) const {
     if (!isFolder())
         return text;
     text += recurseSubfolders_.value_or(false) ? "/**" : "/*";
-    if (filePathFilter_ && !filePathFilter_->suffixes().empty()) {
+    const auto extensions = filePathFilter_ ? filePathFilter_->extensions() : std::vector<std::string>();
+    if (!extensions.empty()) {
         text += ".";
-        for (size_t i = 0; i < filePathFilter_->suffixes().size(); ++i)
-            text += (i ? "|" : "") + filePathFilter_->suffixes()[i];
+        for (size_t i = 0; i < extensions.size(); ++i)
+            text += (i ? "|" : "") + extensions[i];
     }
     return text;
 }
@@ -382,6 +384,8 @@ bool TagStorage::setValue(const std::optional<std::string>& value, const TagName
         return false;
     if (value && name == TagItems::itemFileMDItemUserTags().name &&
         FinderResources::unkeptTag(ListText::elements(*value)))
+        return false;
+    if (value && PositionTags::beyondTheGlobe(name, *value))
         return false;
     const auto current = currentValue(name);
     if (!value) {

@@ -152,8 +152,8 @@ public:
     std::string debugDescription() const;
 
     /// Takes an edit: a text, the empty text to clear, none to restore. False when the edit was not taken, which
-    /// includes file tags of which one holds a comma (`FinderResources::unkeptTag`); throws `textHoldsNUL` for a
-    /// text with a NUL character.
+    /// includes file tags of which one holds a comma (`FinderResources::unkeptTag`) and a position beyond the globe
+    /// (`PositionTags::beyondTheGlobe`); throws `textHoldsNUL` for a text with a NUL character.
     bool setValue(const std::optional<std::string>& value, const TagName& name);
     /// Stores a value read from the source; false when it already matches the source.
     bool setOriginalValue(const std::optional<std::string>& value, const TagName& name);

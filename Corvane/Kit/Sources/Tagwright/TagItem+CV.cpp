@@ -5,8 +5,10 @@
 #include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
@@ -39,6 +41,14 @@ bool holdsBytes(const TagItem& item) {
     const auto& makers = TagStream::makerStreams();
     return item.type == TagType::imagedata && item.isBinary && item.isWritable && !item.isProtected() &&
            !item.isUnsafeToCopy() && std::find(makers.begin(), makers.end(), item.name.stream) == makers.end();
+}
+
+bool isQuickTimeHeaderDate(const TagName& name) {
+    static const std::array<const TagName*, 6> names{
+        &TagItems::itemQuickTimeCreateDate().name,      &TagItems::itemQuickTimeModifyDate().name,
+        &TagItems::itemQuickTimeTrackCreateDate().name, &TagItems::itemQuickTimeTrackModifyDate().name,
+        &TagItems::itemQuickTimeMediaCreateDate().name, &TagItems::itemQuickTimeMediaModifyDate().name};
+    return std::any_of(names.begin(), names.end(), [&](const TagName* header) { return *header == name; });
 }
 
 std::optional<std::string> typedStringValue(const TagItem& item, const std::string& text) {
@@ -89,4 +99,9 @@ bool isInSequence(const TagItem& item) {
 
 std::string valueSeparator(const TagItem& item) {
     return arrangement(item) == TagItemArrangement::dynamicSequence ? ", " : " ";
+}
+
+bool isListOfWords(const TagItem& item) {
+    return item.isList && !item.isFlatten && item.type != TagType::digits &&
+           (isShortString(item.type) || isLongString(item.type));
 }

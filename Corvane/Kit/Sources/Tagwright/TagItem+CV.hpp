@@ -21,6 +21,9 @@ std::shared_ptr<const ValueConverter> converter(const TagItem& item);
 /// the tool copies between files (IPTC's ObjectPreviewData). Embedded images are handled as images, and unsafe and
 /// maker-note data stay with their file.
 bool holdsBytes(const TagItem& item);
+/// Whether the tag is a QuickTime header date (the movie's, a track's or its media's creation and modification
+/// dates), which the tool keeps as integers and reads and writes as dates, in UTC by their format.
+bool isQuickTimeHeaderDate(const TagName& name);
 /// A text the user typed for the item as its converter keeps it; none where the converter would read it as another
 /// value: it keeps nothing of a text, or leaves out elements of a list. The empty text, which clears the tag, is kept.
 std::optional<std::string> typedStringValue(const TagItem& item, const std::string& text);
@@ -40,3 +43,7 @@ bool isInSequence(const TagItem& item);
 /// How values are shown joined: ", " for lists and items of any count, " " otherwise. The list converter itself
 /// joins with "," (no blank).
 std::string valueSeparator(const TagItem& item);
+/// Whether the item is a list of words (keywords, subjects, names), which its users treat as a set: a list of texts
+/// that is no field of a flattened structure. The order of any other list (numbers, dates, codes, a structure's
+/// fields) carries meaning.
+bool isListOfWords(const TagItem& item);

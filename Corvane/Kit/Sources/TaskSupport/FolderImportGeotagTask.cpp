@@ -9,6 +9,7 @@
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderToolJob.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/GeotagMisses.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
@@ -148,18 +149,55 @@ void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileR
     }
     if (!jobErrors.empty())
         failable([&] { throw ETError(jobErrors); });
-    const auto reasons = misses.reasons();
-    for (const auto& file : untaggedInOrder) {
-        const auto found = reasons.find(file);
-        failable([&] { throw ProcessError::fileIsNotGeotagged(file, found == reasons.end() ? "" : found->second); });
-    }
-    if (tagged + untaggedInOrder.size() > 0)
-        setSummary(TL("FolderGeotagImportSummary", tagged, tagged + untaggedInOrder.size()));
+    reportUntaggedFiles(untaggedInOrder, misses.reasons(), errorList, tagged > 0, !jobErrors.empty());
+    if (const auto total = tagged + untaggedInOrder.size(); total == 1)
+        setSummary(TL(tagged ? "FolderGeotagImportSummaryFileTagged" : "FolderGeotagImportSummaryFileNotTagged"));
+    else if (total > 0)
+        setSummary(TL(tagged == 1 ? "FolderGeotagImportSummaryOne" : "FolderGeotagImportSummary", tagged, total));
     if (tagged == 0 && errors().empty()) {
         if (untaggedInOrder.empty() && holdsFilesInSubfoldersAlone())
             failable([] { throw ProcessError::noFileIsGeotaggedOutsideSubfolders(); });
         else
             failable([] { throw ProcessError::noFileIsGeotagged(); });
+    }
+}
+
+void FolderImportGeotagTask::reportUntaggedFiles(const std::vector<std::string>& files,
+                                                 const std::map<std::filesystem::path, Reasons>& reasons,
+                                                 const ETFileList& errorList, bool someTagged, bool trackFailed) {
+    struct Untagged {
+        GeotagMisses::Kind kind;
+        const std::string* file;
+        std::string words;
+    };
+    std::vector<Untagged> listed;
+    for (const auto& file : files) {
+        const auto found = reasons.find(file);
+        const auto* given = found == reasons.end() ? nullptr : &found->second;
+        // The track's own fault says why no file could use it.
+        if (trackFailed && given && std::all_of(given->begin(), given->end(), [](const GeotagMisses::Reason& reason) {
+                return reason.kind == GeotagMisses::Kind::noTrack;
+            }))
+            continue;
+        std::string words;
+        auto kind = GeotagMisses::Kind::other;
+        if (given && !given->empty()) {
+            kind = given->front().kind;
+            for (const auto& reason : *given)
+                words += (words.empty() ? "" : "; ") + reason.words;
+        }
+        listed.push_back({kind, &file, std::move(words)});
+    }
+    // The files the reasons group, each group in the job's order.
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Untagged& a, const Untagged& b) { return a.kind < b.kind; });
+    for (const auto& each : listed) {
+        const auto error = ProcessError::fileIsNotGeotagged(*each.file, each.words);
+        // Beside files that were tagged, a file the tool left as it was is no failure: its time or date says why.
+        if (someTagged && !errorList.lists(*each.file))
+            failable([&] { throw TaskNotice(error.what()); });
+        else
+            failable([&] { throw error; });
     }
 }
 

@@ -4,22 +4,27 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/GeotagMisses.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 struct ETOutput;
 
 /// Geotags the files of one folder from a track file (GPX, NMEA, KML and the other logs the tool reads) with one
 /// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags; a capture time is read
 /// with the offset the file records for it (OffsetTimeOriginal), in the computer's time zone where it records none.
-/// The summary says how many of the files the tool went through it tagged; every other one is an error that says why
-/// in words ("no date", "taken 3 h after the track ends"); the tool's complaints about the track are errors too, and
-/// a job that tags no file never ends without one. Only the files on disk change; they are the task's changed files.
+/// The summary says how many of the files the tool went through it tagged; every other one is named with why in
+/// words ("no date", "taken 3 h after the track ends (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 16:00:00+02:00)"),
+/// grouped by reason: as a notice beside tagged files where the tool left it as it was, else as an error. The tool's
+/// complaints about the track are errors too (a track with a point beyond the globe is not used at all), and a job
+/// that tags no file never ends without one. Only the files on disk change; they are the task's changed files.
 /// Runs on the writing queue, one after the other with saves.
 class FolderImportGeotagTask : public AbstractTask {
 public:
@@ -73,9 +78,17 @@ protected:
     void internProcess() override;
 
 private:
+    using Reasons = std::vector<GeotagMisses::Reason>;
+
     /// Errors for the files the job went through without tagging them, and for the tool's complaints.
     void reportOutcome(const ETOutput& output, const ETFileReplacement& replacement, const ETFileList& errorList,
                        const ETFileList& unchangedList);
+    /// One message per file left without a position, grouped by the kind of its first reason: a notice where others
+    /// were tagged and the tool left it as it was, else an error; none for a file whose only reason is the track's
+    /// fault the job reported.
+    void reportUntaggedFiles(const std::vector<std::string>& files,
+                             const std::map<std::filesystem::path, Reasons>& reasons, const ETFileList& errorList,
+                             bool someTagged, bool trackFailed);
     /// Whether the folder, read without its subfolders, has no files of its own but some in its subfolders.
     bool holdsFilesInSubfoldersAlone() const;
 

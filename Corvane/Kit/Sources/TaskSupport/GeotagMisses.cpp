@@ -72,15 +72,15 @@ std::optional<GeotagMisses::Reason> GeotagMisses::reason(const std::string& mess
     if (!isError && !geotagTag.matches(message) && text != noWritableTags)
         return std::nullopt;
     if (text == "Time is too far before track")
-        return Reason{Kind::beforeTrack, {}};
+        return Reason{Kind::beforeTrack, TL("GeotagMissBeforeTrack")};
     if (text == "Time is too far beyond track")
-        return Reason{Kind::afterTrack, {}};
+        return Reason{Kind::afterTrack, TL("GeotagMissAfterTrack")};
     if (text == "Time is too far from nearest GPS fix")
-        return Reason{Kind::other, TL("GeotagMissInTrackGap")};
+        return Reason{Kind::inTrackGap, TL("GeotagMissInTrackGap")};
     if (text == "GPS track is empty" || text == "No GPS track loaded")
-        return Reason{Kind::other, TL("GeotagMissNoTrackPoints")};
+        return Reason{Kind::noTrack, TL("GeotagMissNoTrackPoints")};
     if (text.starts_with("Invalid date/time"))
-        return Reason{Kind::other, TL("GeotagMissInvalidDate")};
+        return Reason{Kind::invalidDate, TL("GeotagMissInvalidDate")};
     // Without a capture time the tool copies nothing: it says only that nothing was written.
     if (text == noWritableTags)
         return Reason{Kind::noDate, TL("GeotagMissNoDate")};
@@ -114,14 +114,15 @@ std::optional<std::pair<double, double>> GeotagMisses::trackSpan() const {
     return std::pair{std::min(*start, *end), std::max(*start, *end)};
 }
 
-std::map<std::filesystem::path, double>
+std::map<std::filesystem::path, GeotagMisses::CaptureTime>
 GeotagMisses::captureTimes(const std::vector<std::filesystem::path>& files) const {
-    std::map<std::filesystem::path, double> times;
+    std::map<std::filesystem::path, CaptureTime> times;
     const auto offset = offsetSeconds();
     if (files.empty() || !offset)
         return times;
     // "%s" reads a time without a zone in the child's own, as the geotag job does.
-    const auto output = runReadOnly({"-j", "-d", "%s", "-GeotagCaptureTime"}, files, job_.password);
+    const auto output =
+        runReadOnly({"-j", "-d", "%s", "-GeotagCaptureTime", "-GeotagCaptureDate"}, files, job_.password);
     const auto read = nlohmann::json::parse(output.binaryData, nullptr, false);
     if (!read.is_array())
         return times;
@@ -129,17 +130,19 @@ GeotagMisses::captureTimes(const std::vector<std::filesystem::path>& files) cons
         if (!object.is_object() || !object.contains("SourceFile") || !object["SourceFile"].is_string())
             continue;
         const auto& value = object.contains("GeotagCaptureTime") ? object["GeotagCaptureTime"] : nlohmann::json();
-        if (value.is_number())
-            times[object["SourceFile"].get<std::string>()] = value.get<double>() + static_cast<double>(*offset);
+        const auto& date = object.contains("GeotagCaptureDate") ? object["GeotagCaptureDate"] : nlohmann::json();
+        if (value.is_number() && date.is_string())
+            times[object["SourceFile"].get<std::string>()] = {value.get<double>() + static_cast<double>(*offset),
+                                                              date.get<std::string>()};
     }
     return times;
 }
 
-std::map<std::filesystem::path, std::string> GeotagMisses::reasons() const {
+std::map<std::filesystem::path, std::vector<GeotagMisses::Reason>> GeotagMisses::reasons() const {
     std::map<std::filesystem::path, std::vector<Reason>> given;
-    std::vector<std::filesystem::path> outside;
+    std::vector<std::filesystem::path> timed;
     for (const auto& [file, messages] : messages_) {
-        auto& reasons = given[file];
+        std::vector<Reason> reasons;
         for (const auto& message : messages)
             if (auto found = reason(message))
                 reasons.push_back(std::move(*found));
@@ -147,30 +150,28 @@ std::map<std::filesystem::path, std::string> GeotagMisses::reasons() const {
         if (reasons.size() > 1)
             std::erase_if(reasons, [](const Reason& reason) { return reason.kind == Kind::noDate; });
         if (std::any_of(reasons.begin(), reasons.end(), [](const Reason& reason) {
-                return reason.kind == Kind::beforeTrack || reason.kind == Kind::afterTrack;
+                return reason.kind == Kind::beforeTrack || reason.kind == Kind::afterTrack ||
+                       reason.kind == Kind::inTrackGap;
             }))
-            outside.push_back(file);
+            timed.push_back(file);
+        if (!reasons.empty())
+            given.emplace(file, std::move(reasons));
     }
-    const auto span = outside.empty() ? std::nullopt : trackSpan();
-    const auto times = span ? captureTimes(outside) : std::map<std::filesystem::path, double>();
-    std::map<std::filesystem::path, std::string> texts;
-    for (const auto& [file, reasons] : given) {
-        std::string text;
-        for (const auto& reason : reasons) {
-            std::string words = reason.words;
-            const auto time = times.find(file);
-            if (reason.kind == Kind::beforeTrack || reason.kind == Kind::afterTrack) {
-                const bool before = reason.kind == Kind::beforeTrack;
-                if (time == times.end())
-                    words = TL(before ? "GeotagMissBeforeTrack" : "GeotagMissAfterTrack");
-                else
-                    words = TL(before ? "GeotagMissTimeBeforeTrack" : "GeotagMissTimeAfterTrack",
-                               duration(std::llround(
-                                   std::abs(before ? span->first - time->second : time->second - span->second))));
-            }
-            text += (text.empty() ? "" : "; ") + words;
+    const auto times = timed.empty() ? std::map<std::filesystem::path, CaptureTime>() : captureTimes(timed);
+    const auto span = times.empty() ? std::nullopt : trackSpan();
+    for (auto& [file, reasons] : given) {
+        const auto time = times.find(file);
+        if (time == times.end())
+            continue;
+        for (auto& reason : reasons) {
+            const bool before = reason.kind == Kind::beforeTrack;
+            if (span && (before || reason.kind == Kind::afterTrack))
+                reason.words = TL(before ? "GeotagMissTimeBeforeTrack" : "GeotagMissTimeAfterTrack",
+                                  duration(std::llround(std::abs(before ? span->first - time->second.unixTime
+                                                                        : time->second.unixTime - span->second))));
+            if (reason.kind == Kind::beforeTrack || reason.kind == Kind::afterTrack || reason.kind == Kind::inTrackGap)
+                reason.words = TL("GeotagMissByDate", reason.words, time->second.date);
         }
-        texts[file] = text;
     }
-    return texts;
+    return given;
 }

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-/// Why a geotag job left files without a position, in words: "no date", "taken 3 h after the track ends". The
-/// tool's warnings that stop no write ("IPTCDigest is not current") are no reason. How far a file's time lies
-/// outside the track is measured, only when some file does, by two more read-only tool jobs: one prints the
-/// track's first and last fix, one reads the files' capture times as the geotag job does.
+/// Why a geotag job left files without a position, in words: "no date", "taken 3 h after the track ends
+/// (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 16:00:00+02:00)". The tool's warnings that stop no write ("IPTCDigest is
+/// not current") are no reason. How far a file's time lies outside the track, or in a gap of it, is measured, only
+/// when some file does, by two more read-only tool jobs: one prints the track's first and last fix, one reads the
+/// files' capture times as the geotag job does, with the date and the tag they come from.
 class GeotagMisses {
 public:
     struct Job {
@@ -19,6 +20,13 @@ public:
         std::optional<std::string> password;
     };
 
+    /// The kinds of reasons, in the order the reasons of several files are listed in.
+    enum class Kind { beforeTrack, afterTrack, inTrackGap, noDate, invalidDate, noTrack, other };
+    struct Reason {
+        Kind kind = Kind::other;
+        std::string words;
+    };
+
     explicit GeotagMisses(Job job)
         : job_(std::move(job)) {}
 
@@ -26,25 +34,26 @@ public:
     /// File:Geotime (ValueConvInv)"), the file left out.
     void add(const std::filesystem::path& file, const std::string& message);
 
-    /// The reasons of each file, in words, joined by "; " ("" for a file the tool said nothing about).
-    std::map<std::filesystem::path, std::string> reasons() const;
+    /// The reasons of each file the tool said something about, in words; none for a file of warnings alone.
+    std::map<std::filesystem::path, std::vector<Reason>> reasons() const;
 
     /// "25 s", "40 min", "3 h", "2 days": a span of time as the reasons give it.
     static std::string duration(long long seconds);
 
 private:
-    enum class Kind { beforeTrack, afterTrack, noDate, other };
-    struct Reason {
-        Kind kind = Kind::other;
-        std::string words;
+    /// The time a file is placed by, and the date with its tag it comes from ("EXIF:ExifIFD:DateTimeOriginal
+    /// 2026:03:01 11:00:00").
+    struct CaptureTime {
+        double unixTime = 0;
+        std::string date;
     };
 
     /// The reason one message gives, none for a message that stopped no write.
     static std::optional<Reason> reason(const std::string& message);
     /// The first and last fix of the track, as Unix times.
     std::optional<std::pair<double, double>> trackSpan() const;
-    /// The files' capture times as the geotag job reads them (the offset added), as Unix times.
-    std::map<std::filesystem::path, double> captureTimes(const std::vector<std::filesystem::path>& files) const;
+    /// The files' capture times as the geotag job reads them (the offset added).
+    std::map<std::filesystem::path, CaptureTime> captureTimes(const std::vector<std::filesystem::path>& files) const;
     /// The offset in seconds; none for a text of another form than [-]HH:MM:SS.
     std::optional<long long> offsetSeconds() const;
 

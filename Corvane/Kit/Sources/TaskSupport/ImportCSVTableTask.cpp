@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/CSVReader.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/EnumeratedCSVView.hpp"
+#include "Corvane/Kit/Sources/Helpers/ShortList.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/SidecarReading.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
@@ -71,13 +72,10 @@ std::vector<std::vector<std::size_t>> repeatedColumns(const std::vector<Column>&
 /// The numbers, the first ten of them, with the count of the others.
 std::string numberList(const std::vector<std::size_t>& numbers) {
     // The first numbers name the kind of fault; a long table would give a message without end.
-    constexpr std::size_t shown = 10;
-    std::string list;
-    for (std::size_t index = 0; index < numbers.size() && index < shown; ++index)
-        list += (index ? ", " : "") + std::to_string(numbers[index]);
-    if (numbers.size() > shown)
-        list += TL("ImportCSVTableMoreRows", numbers.size() - shown);
-    return list;
+    std::vector<std::string> texts;
+    for (const auto number : numbers)
+        texts.push_back(std::to_string(number));
+    return shortList(texts);
 }
 
 /// Whether a table's value may set the tag of the row's file: what the values of another file may set (a row can
@@ -114,7 +112,9 @@ ImportCSVTableTask::ProcessError::columnsAreRepeated(const std::filesystem::path
 ImportCSVTableTask::ProcessError
 ImportCSVTableTask::ProcessError::cellsAreLeftOut(const std::filesystem::path& table,
                                                   const std::vector<std::size_t>& rows) {
-    return ProcessError(TL("ImportCSVTableCellsPastTheHeader", table.string(), numberList(rows)));
+    return ProcessError(
+        TL(rows.size() == 1 ? "ImportCSVTableCellsPastTheHeaderInOneRow" : "ImportCSVTableCellsPastTheHeader",
+           table.string(), numberList(rows)));
 }
 
 ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::tableIsMalformed(const std::filesystem::path& table,
@@ -128,17 +128,22 @@ ImportCSVTableTask::ProcessError ImportCSVTableTask::ProcessError::valuesAreLeft
 }
 
 ImportCSVTableTask::ProcessError
-ImportCSVTableTask::ProcessError::rowsAreSkipped(SkipReason reason, const std::vector<std::size_t>& rows) {
-    const auto numbers = numberList(rows);
+ImportCSVTableTask::ProcessError::rowsAreSkipped(const std::filesystem::path& table, SkipReason reason,
+                                                 const std::vector<std::size_t>& rows) {
+    const bool one = rows.size() == 1;
+    const char* key = nullptr;
     switch (reason) {
     case SkipReason::noPath:
-        return ProcessError(TL("ImportCSVTableRowsHaveNoPath", numbers));
+        key = one ? "ImportCSVTableRowHasNoPath" : "ImportCSVTableRowsHaveNoPath";
+        break;
     case SkipReason::nameIsNotThePathsName:
-        return ProcessError(TL("ImportCSVTableRowsNameAnotherFile", numbers));
+        key = one ? "ImportCSVTableRowNamesAnotherFile" : "ImportCSVTableRowsNameAnotherFile";
+        break;
     case SkipReason::noOpenFile:
+        key = one ? "ImportCSVTableRowNamesNoOpenFile" : "ImportCSVTableRowsNameNoOpenFile";
         break;
     }
-    return ProcessError(TL("ImportCSVTableRowsNameNoOpenFile", numbers));
+    return ProcessError(TL(key, table.string(), numberList(rows)));
 }
 
 bool ImportCSVTableTask::canImportSource(const std::filesystem::path& url) {
@@ -281,7 +286,7 @@ void ImportCSVTableTask::internProcess() {
     }
     for (auto& [reason, rows] : skipped) {
         std::sort(rows.begin(), rows.end());
-        failable([&] { throw ProcessError::rowsAreSkipped(reason, rows); });
+        failable([&] { throw ProcessError::rowsAreSkipped(table, reason, rows); });
     }
     for (const auto& indexes : repeatedColumns(columns)) {
         std::vector<std::size_t> numbers;

@@ -52,8 +52,9 @@ public:
         enum class SkipReason { noPath, nameIsNotThePathsName, noOpenFile };
         /// Values that the file cannot hold, left out of the import (`ImportedValues`); the others were imported.
         static ProcessError valuesAreLeftOut(const TagEditor& editor, const std::vector<TagName>& names);
-        /// The rows (numbered from 1, the header being row 1) that set nothing for the reason.
-        static ProcessError rowsAreSkipped(SkipReason reason, const std::vector<std::size_t>& rows);
+        /// The rows of the table (numbered from 1, the header being row 1) that set nothing for the reason.
+        static ProcessError rowsAreSkipped(const std::filesystem::path& table, SkipReason reason,
+                                           const std::vector<std::size_t>& rows);
 
     private:
         using TaskProcessError::TaskProcessError;

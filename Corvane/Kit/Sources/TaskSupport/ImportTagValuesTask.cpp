@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/CSVSupport/CSVParseError.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/Helpers/ShortList.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
@@ -47,7 +48,20 @@ ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::sidecarIsTe
 ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::rowIsInvalid(const std::filesystem::path& sidecar,
                                                                                   std::size_t rowNumber,
                                                                                   std::size_t fieldCount) {
+    if (fieldCount == 1)
+        return ProcessError(TL("ImportTagValuesTaskRowHasOneField", rowNumber, sidecar.string()));
     return ProcessError(TL("ImportTagValuesTaskRowIsInvalid", rowNumber, sidecar.string(), fieldCount));
+}
+
+ImportTagValuesTask::ProcessError
+ImportTagValuesTask::ProcessError::namesAreUnknown(const std::filesystem::path& sidecar,
+                                                   const std::vector<std::string>& names) {
+    return ProcessError(TL("ImportTagValuesTaskNamesAreUnknown", sidecar.string(), shortList(names)));
+}
+
+ImportTagValuesTask::ProcessError
+ImportTagValuesTask::ProcessError::sourceGivesNothing(const std::filesystem::path& source) {
+    return ProcessError(TL("ImportTagValuesTaskSourceGivesNothing", source.string()));
 }
 
 ImportTagValuesTask::ProcessError ImportTagValuesTask::ProcessError::choiceIsMade(const std::filesystem::path& sidecar,
@@ -120,6 +134,8 @@ void ImportTagValuesTask::importValuesWithReader(const TagStorageSource& source)
         failable([&] { throw ProcessError::rowIsInvalid(source.url(), row.rowNumber, row.fieldCount); });
     for (const auto& remark : reading.remarks)
         failable([&] { throw ProcessError::choiceIsMade(source.url(), remark); });
+    if (!reading.unknown.empty())
+        failable([&] { throw ProcessError::namesAreUnknown(source.url(), reading.unknown); });
     setValues(reading.values, reading.groups, reading.refused);
     setProgress(1.0);
 }
@@ -174,6 +190,10 @@ void ImportTagValuesTask::setValues(const Values& values, const std::map<TagName
     };
     const auto kept = keptOf(values);
     const auto keptRefused = keptOf(refused);
+    if (kept.empty() && keptRefused.empty()) {
+        failable([&] { throw ProcessError::sourceGivesNothing(settings_.source->url()); });
+        return;
+    }
     std::vector<ImportedValues::Share> shares;
     for (const auto& editor : settings_.editors)
         shares.push_back({editor, kept, groups, keptRefused});

@@ -26,7 +26,8 @@ class TagStorage;
 /// (`describesPicture`) are its own too. Each editor keeps, clears or refuses a value by its own rules, and a save
 /// writes it into the group it comes from where the target holds no copy of the tag. While the tool is an engine,
 /// the values are first saved into private copies of the tool editors' files: what a file cannot hold is left out
-/// and named.
+/// and named. So are the tags and groups a sidecar names that are not known; a source that gives nothing to set says
+/// so.
 class ImportTagValuesTask : public AbstractTask {
 public:
     struct Settings {
@@ -51,6 +52,11 @@ public:
         /// A sidecar row that is not a tag name and a value; the row was skipped, the others imported.
         static ProcessError rowIsInvalid(const std::filesystem::path& sidecar, std::size_t rowNumber,
                                          std::size_t fieldCount);
+        /// The tags and groups a sidecar names that are not known; their values are left out.
+        static ProcessError namesAreUnknown(const std::filesystem::path& sidecar,
+                                            const std::vector<std::string>& names);
+        /// The source gives no value the import may set: nothing is set.
+        static ProcessError sourceGivesNothing(const std::filesystem::path& source);
         /// What the reader took where the sidecar left a choice (a tag given twice); the others were imported.
         static ProcessError choiceIsMade(const std::filesystem::path& sidecar, const std::string& remark);
         /// Values that the file cannot hold, left out of the import (`ImportedValues`); the others were imported.

@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
+#include "Corvane/Kit/Sources/TagStorages/PositionTags.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/CameraBoundValues.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExifVersionValue.hpp"
@@ -65,6 +66,8 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
         auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
         if (ExifVersionValue::isOtherThanOwn(*share.editor, share.values))
             leftOut.push_back(ExifVersionValue::name());
+        const auto beyond = PositionTags::positionsBeyondTheGlobe(share.values);
+        leftOut.insert(leftOut.end(), beyond.begin(), beyond.end());
         for (const auto& name : leftOut)
             if (const auto value = share.values.find(name); value != share.values.end()) {
                 share.refused.emplace(name, value->second);

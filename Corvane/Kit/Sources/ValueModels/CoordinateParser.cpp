@@ -246,6 +246,81 @@ template <class Result, class... Parsers> std::optional<Result> firstOf(const st
     return result;
 }
 
+// The parts of a text that slashes part, blanks around each trimmed, and the zero-width marks that web pages put
+// around the slashes (U+FEFF, U+200B) taken out; none beyond `maximumSlashedParts` parts or with a blank one.
+constexpr std::size_t maximumSlashedParts = 6;
+
+std::optional<std::vector<std::string>> slashedParts(std::string text) {
+    if (text.size() > maximumLength || text.find('/') == std::string::npos)
+        return std::nullopt;
+    for (const std::string_view mark : {"\xEF\xBB\xBF", "\xE2\x80\x8B"})
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.erase(at, mark.size());
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto end = text.find('/', start);
+        auto part = UnicodeText::trimmingWhitespaceAndNewlines(text.substr(start, end - start));
+        if (part.empty() || parts.size() == maximumSlashedParts)
+            return std::nullopt;
+        parts.push_back(std::move(part));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// The coordinates of each way the parts from `index` on read, each part a coordinate or two parts a latitude and a
+// longitude.
+void slashedReadings(const std::vector<std::string>& parts, std::size_t index, std::vector<Coordinate>& read,
+                     std::vector<std::vector<Coordinate>>& readings) {
+    if (index == parts.size()) {
+        readings.push_back(read);
+        return;
+    }
+    if (const auto whole = CoordinateParser::coordinate(parts[index])) {
+        read.push_back(*whole);
+        slashedReadings(parts, index + 1, read, readings);
+        read.pop_back();
+    }
+    if (index + 1 < parts.size())
+        if (const auto latitude = CoordinateParser::latitude(parts[index]))
+            if (const auto longitude = CoordinateParser::longitude(parts[index + 1])) {
+                read.emplace_back(latitude->value, longitude->value);
+                slashedReadings(parts, index + 2, read, readings);
+                read.pop_back();
+            }
+}
+
+// Coordinates as encyclopaedias print them, slashes between the latitude and the longitude ("48°51′29.9″N /
+// 2°17′40.2″E") or between forms of the same place ("48°51′29.9″N 2°17′40.2″E / 48.858306; 2.294500"). Every part
+// must read; the forms must name one place up to the rounding of their digits (about 100 m), else the text is
+// none, and so is a text that reads as two places in two ways. The first form is the coordinate.
+std::optional<Coordinate> slashedCoordinate(const std::string& text) {
+    constexpr double roundingDegrees = 0.001;
+    const auto parts = slashedParts(text);
+    if (!parts || parts->size() < 2)
+        return std::nullopt;
+    std::vector<Coordinate> read;
+    std::vector<std::vector<Coordinate>> readings;
+    slashedReadings(*parts, 0, read, readings);
+    const auto near = [&](const Coordinate& a, const Coordinate& b) {
+        return std::abs(a.latitude.value - b.latitude.value) <= roundingDegrees &&
+               std::abs(a.longitude.value - b.longitude.value) <= roundingDegrees;
+    };
+    std::optional<Coordinate> found;
+    for (const auto& coordinates : readings) {
+        if (!std::all_of(coordinates.begin(), coordinates.end(),
+                         [&](const Coordinate& each) { return near(each, coordinates.front()); }))
+            continue;
+        if (found && !near(*found, coordinates.front()))
+            return std::nullopt;
+        if (!found)
+            found = coordinates.front();
+    }
+    return found;
+}
+
 } // namespace
 
 std::string CoordinateParser::latitudeDDMMmmmPattern() {
@@ -325,5 +400,5 @@ std::optional<Longitude> CoordinateParser::longitude(const std::string& text) {
 
 std::optional<Coordinate> CoordinateParser::coordinate(const std::string& text) {
     return firstOf<Coordinate>(text, coordinateFromISO6709String, coordinateFromDDdddddString,
-                               coordinateFromDDMMmmmString, coordinateFromDDMMSSsString);
+                               coordinateFromDDMMmmmString, coordinateFromDDMMSSsString, slashedCoordinate);
 }

@@ -8,8 +8,9 @@
 /// Reads latitudes, longitudes and coordinates from free text in four families: ISO 6709 ("+45.5+006.5/"), decimal
 /// degrees ("45.5° N"), degrees and decimal minutes ("45° 30.5' N") and degrees, minutes and decimal seconds
 /// ("N 45° 30' 15.2\""). Letters may stand before or after the numbers, units and blanks are optional, a decimal comma
-/// reads as a point, letter case is free, a number may have one digit ("45, 6" is a coordinate). No range is
-/// checked; what cannot be read gives none.
+/// reads as a point, letter case is free, a number may have one digit ("45, 6" is a coordinate). A coordinate may also
+/// be copied as encyclopaedias print it, with slashes between its latitude and longitude or between forms of the
+/// same place ("48°51′29.9″N 2°17′40.2″E / 48.858306; 2.294500"). No range is checked; what cannot be read gives none.
 struct CoordinateParser {
     static const std::string separatorPattern;
     static const std::string signPattern;
@@ -47,7 +48,8 @@ struct CoordinateParser {
     /// blanks ("48.8584 2.2945 35").
     static std::optional<Coordinate> coordinateFromToolString(const std::string& text);
 
-    /// ISO 6709, decimal degrees, degrees and minutes, then degrees, minutes and seconds; the first that reads.
+    /// ISO 6709, decimal degrees, degrees and minutes, then degrees, minutes and seconds; the first that reads, else
+    /// the slashed forms.
     static std::optional<Latitude> latitude(const std::string& text);
     static std::optional<Longitude> longitude(const std::string& text);
     static std::optional<Coordinate> coordinate(const std::string& text);

@@ -62,10 +62,10 @@ std::optional<DateValues> readDateValues(const std::string& text, bool strict) {
     return values;
 }
 
-// The instant of the wall-clock fields in the current zone; none for fields that do not come back from it as they
+// The instant of the wall-clock fields in the calendar's zone; none for fields that do not come back from it as they
 // went in (out of their ranges, or a time the zone skips).
-std::optional<platform::Date> wallClockMoment(const platform::DateComponents& fields) {
-    const auto calendar = platform::Calendar::current();
+std::optional<platform::Date> wallClockMoment(const platform::DateComponents& fields,
+                                              const platform::Calendar& calendar = platform::Calendar::current()) {
     const auto moment = calendar.date(fields);
     return moment && calendar.components(*moment) == fields ? moment : std::nullopt;
 }
@@ -117,9 +117,11 @@ std::optional<platform::Date> DateValues::existingDate() const {
 
 std::optional<platform::Date> DateValues::updateExistingDate(const platform::Date& date) const {
     const double whole = std::floor(date.timeIntervalSinceReferenceDate);
-    const auto c = platform::Calendar::current().components(platform::Date(whole));
+    const auto calendar = platform::Calendar::forDate(date);
+    const auto c = calendar.components(platform::Date(whole));
     const auto moment = wallClockMoment({year ? year : c.year, month ? month : c.month, day ? day : c.day,
-                                         hour ? hour : c.hour, minute ? minute : c.minute, second ? second : c.second});
+                                         hour ? hour : c.hour, minute ? minute : c.minute, second ? second : c.second},
+                                        calendar);
     if (!moment)
         return std::nullopt;
     return platform::Date(moment->timeIntervalSinceReferenceDate + (date.timeIntervalSinceReferenceDate - whole));

@@ -38,8 +38,8 @@ struct DateValues {
     /// The instant with the present fields put in (on the wall clock of the zone it was read with, else the current
     /// one); out-of-range results carry over. None for no instant.
     std::optional<platform::Date> updateDate(const std::optional<platform::Date>& date) const;
-    /// The instant with the present fields put in on the current zone's wall clock, its fraction of a second kept;
-    /// none when that wall-clock time is one the zone lacks (as `existingDate`).
+    /// The instant with the present fields put in on the wall clock of the zone it was read with, else the current
+    /// one, its fraction of a second kept; none when that wall-clock time is one the zone lacks (as `existingDate`).
     std::optional<platform::Date> updateExistingDate(const platform::Date& date) const;
     /// The instant plus the present fields as amounts; none for no instant.
     std::optional<platform::Date> shiftDate(const std::optional<platform::Date>& date) const;

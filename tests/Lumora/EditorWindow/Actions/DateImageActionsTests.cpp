@@ -174,40 +174,38 @@ TEST_P(SetAllDatesFromOne, EveryDateTakesTheMomentInItsOwnFormAndZone) {
     EXPECT_EQ(storedValue(file(), "XMP-xmp:ModifyDate"), "2024:01:10 14:00:00.00+03:00");
 }
 
-TEST_P(SetAllDatesFromOne, AnIPTCTimeTakesTheOffsetOfItsOwnDay) {
-    // On 30 March Paris is at +01:00 and St John's at -02:30 (summer time), whatever the offset of today, which the
-    // tool gave the time it was written with.
-    const bool paris = std::string(GetParam()) == "Europe/Paris";
-    ASSERT_TRUE(world.open({{"one.jpg",
-                             {"-EXIF:DateTimeOriginal=2024:03:30 23:30:00", "-IPTC:DateCreated=2023:05:05",
-                              "-IPTC:TimeCreated=05:05:05+00:00"}}}));
+TEST_P(SetAllDatesFromOne, TheZoneOfAnIPTCCopyIsTheClockOfAFileThatRecordsNoOtherOffset) {
+    // Whatever the zone the program runs in, and the offset it has on 30 March.
+    ASSERT_TRUE(world.open(
+        {{"one.jpg",
+          {"-EXIF:DateTimeOriginal=2024:03:30 23:30:00", "-IPTC:DateCreated=2023:05:05",
+           "-IPTC:TimeCreated=05:05:05+00:00", "-GPS:GPSDateStamp=2023:05:05", "-GPS:GPSTimeStamp=05:05:05"}}}));
     ASSERT_TRUE(world.show(EditorContentSection::preview));
     setFromDateTimeOriginalAndSaveTwice();
     EXPECT_EQ(storedValue(file(), "IPTC:DateCreated"), "2024:03:30");
-    EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), paris ? "23:30:00+01:00" : "23:30:00-02:30");
+    EXPECT_EQ(storedValue(file(), "IPTC:TimeCreated"), "23:30:00+00:00");
+    EXPECT_EQ(storedValue(file(), "GPS:GPSDateStamp"), "2024:03:30");
+    EXPECT_EQ(storedValue(file(), "GPS:GPSTimeStamp"), "23:30:00");
 }
 
 TEST_P(SetAllDatesFromOne, TheOffsetTheFileRecordsMakesTheDateOneMoment) {
-    // 00:30 at -03:30 is 04:00 UTC, 05:00 in Paris and 00:30 in St John's, whatever the zone the program runs in.
-    const bool paris = std::string(GetParam()) == "Europe/Paris";
-    ASSERT_TRUE(world.open(
-        {{"one.jpg",
-          {"-EXIF:DateTimeOriginal=2024:01:01 00:30:00", "-EXIF:OffsetTimeOriginal=-03:30",
-           "-EXIF:CreateDate=2023:05:05 05:05:05", "-EXIF:OffsetTimeDigitized=+03:00",
-           "-EXIF:ModifyDate=2023:05:05 05:05:05", "-GPS:GPSDateStamp=2023:05:05", "-GPS:GPSTimeStamp=05:05:05",
-           "-IPTC:DateCreated=2023:05:05", "-IPTC:TimeCreated=05:05:05+01:00"}}}));
+    // 00:30 at -03:30 is 04:00 UTC, whatever the zone the program runs in; the EXIF dates without an offset of their
+    // own are on the camera's clock.
+    ASSERT_TRUE(world.open({{"one.jpg",
+                             {"-EXIF:DateTimeOriginal=2024:01:01 00:30:00", "-EXIF:OffsetTimeOriginal=-03:30",
+                              "-EXIF:CreateDate=2023:05:05 05:05:05", "-EXIF:ModifyDate=2023:05:05 05:05:05",
+                              "-GPS:GPSDateStamp=2023:05:05", "-GPS:GPSTimeStamp=05:05:05",
+                              "-IPTC:DateCreated=2023:05:05", "-IPTC:TimeCreated=05:05:05+01:00"}}}));
     ASSERT_TRUE(world.show(EditorContentSection::preview));
     setFromDateTimeOriginalAndSaveTwice();
-    const std::vector<std::pair<const char*, std::string>> expected{
-        {"GPS:GPSDateStamp", "2024:01:01"},
-        {"GPS:GPSTimeStamp", "04:00:00"},
-        {"IPTC:DateCreated", "2024:01:01"},
-        {"IPTC:TimeCreated", "00:30:00-03:30"},
-        {"EXIF:CreateDate", "2024:01:01 07:00:00"},
-        {"EXIF:OffsetTimeDigitized", "+03:00"},
-        {"EXIF:ModifyDate", paris ? "2024:01:01 05:00:00" : "2024:01:01 00:30:00"},
-        {"EXIF:DateTimeOriginal", "2024:01:01 00:30:00"},
-        {"EXIF:OffsetTimeOriginal", "-03:30"}};
+    const std::vector<std::pair<const char*, std::string>> expected{{"GPS:GPSDateStamp", "2024:01:01"},
+                                                                    {"GPS:GPSTimeStamp", "04:00:00"},
+                                                                    {"IPTC:DateCreated", "2024:01:01"},
+                                                                    {"IPTC:TimeCreated", "00:30:00-03:30"},
+                                                                    {"EXIF:CreateDate", "2024:01:01 00:30:00"},
+                                                                    {"EXIF:ModifyDate", "2024:01:01 00:30:00"},
+                                                                    {"EXIF:DateTimeOriginal", "2024:01:01 00:30:00"},
+                                                                    {"EXIF:OffsetTimeOriginal", "-03:30"}};
     for (const auto& [tag, value] : expected)
         EXPECT_EQ(storedValue(file(), tag), value) << tag;
 }
@@ -271,6 +269,7 @@ TEST_F(UpdateDatesSet, OneMomentGoesIntoEveryTagWithGPSInUTC) {
           {"-EXIF:DateTimeOriginal=2020:01:01 00:00:00", "-GPS:GPSDateStamp=2020:01:01", "-GPS:GPSTimeStamp=00:00:00",
            "-XMP-xmp:ModifyDate=2020:01:01 00:00:00Z", "-XMP-photoshop:DateCreated=2020:01:01",
            "-IPTC:DateCreated=2020:01:01", "-IPTC:TimeCreated=00:00:00-03:30"}}}));
+    // 12:34:56 in Paris, 11:34:56 UTC; the file's clock is its IPTC copy's offset.
     ASSERT_TRUE(world.show(EditorContentSection::preview));
     setTyped("20240210123456", 1);
     EXPECT_TRUE(world.window().perform("updateAllDates:"));
@@ -280,13 +279,13 @@ TEST_F(UpdateDatesSet, OneMomentGoesIntoEveryTagWithGPSInUTC) {
     ASSERT_TRUE(world.settle());
     EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
     ASSERT_TRUE(world.settle());
-    const std::vector<std::pair<const char*, const char*>> expected{{"EXIF:DateTimeOriginal", "2024:02:10 12:34:56"},
+    const std::vector<std::pair<const char*, const char*>> expected{{"EXIF:DateTimeOriginal", "2024:02:10 08:04:56"},
                                                                     {"GPS:GPSDateStamp", "2024:02:10"},
                                                                     {"GPS:GPSTimeStamp", "11:34:56"},
                                                                     {"XMP-xmp:ModifyDate", "2024:02:10 11:34:56Z"},
                                                                     {"XMP-photoshop:DateCreated", "2024:02:10"},
                                                                     {"IPTC:DateCreated", "2024:02:10"},
-                                                                    {"IPTC:TimeCreated", "12:34:56+01:00"}};
+                                                                    {"IPTC:TimeCreated", "08:04:56-03:30"}};
     for (const auto& [tag, value] : expected)
         EXPECT_EQ(storedValue(file(), tag), value) << tag;
 }

@@ -203,7 +203,7 @@ TEST(DamagedFiles, ADecoderThatCrashesOrSpinsCostsOnlyThePictureWhichTheIconTake
     const auto files = editortest::importFiles({thumbnailtest::makePicture(folder / "picture.jpg", 64, 48, Qt::red),
                                                 thumbnailtest::makeRawFile(folder / "raw.dng", 64, 48)});
     ASSERT_EQ(files.size(), 2u);
-    const auto previousLimit = IsolatedDecoder::setTimeLimit(std::chrono::milliseconds(1000));
+    const auto previousLimit = platform::DecoderPool::setTimeLimit(std::chrono::milliseconds(1000));
     for (const auto& program : {standIn(folder, "crashes", "kill -SEGV $$"), standIn(folder, "aborts", "kill -ABRT $$"),
                                 standIn(folder, "spins", "while :; do :; done")}) {
         const testsupport::ScopedEnvironment decoder{"LUMORA_DECODER", program.c_str()};
@@ -220,7 +220,7 @@ TEST(DamagedFiles, ADecoderThatCrashesOrSpinsCostsOnlyThePictureWhichTheIconTake
             EXPECT_LT(previewTime, std::chrono::seconds(4));
         }
     }
-    IsolatedDecoder::setTimeLimit(previousLimit);
+    platform::DecoderPool::setTimeLimit(previousLimit);
 
     // The thumbnailer ends with its status for a file it has no picture of.
     const testsupport::ScopedEnvironment decoder{"LUMORA_DECODER", standIn(folder, "crashes", "kill -SEGV $$").c_str()};

@@ -128,12 +128,18 @@ TEST_F(FindLocationSheet, ACoordinateWithoutTownIsKeptAndANameWithoutPlaceClears
         EXPECT_FALSE(sheet->applyButton()->isEnabled()) << beyond;
     }
 
-    // A lone number is no coordinate: it is searched as a name, which finds nothing.
-    for (const char* nowhere : {"Xyzzy", "45", "48.8583"}) {
+    // A name that finds nothing; a lone number, half a coordinate or a letter or two, which are no search at all.
+    for (const char* nowhere : {"Xyzzy", "45", "48.8583", "N", "Ub", "48 51 29.9 N"}) {
         search(nowhere);
         EXPECT_FALSE(sheet->location()) << nowhere;
         EXPECT_TRUE(sheet->mapView()->annotations().empty()) << nowhere;
-        EXPECT_EQ(sheet->coordinatesTextField()->text(), "No Location") << nowhere;
+        EXPECT_EQ(sheet->coordinatesTextField()->text().toStdString(),
+                  std::string(nowhere) == "Xyzzy"
+                      ? "No Location"
+                      : "No Location: type three letters of a name or more, or a whole coordinate")
+            << nowhere;
+        if (std::string(nowhere) == "N")
+            testsupport::Screenshot::write(*sheet->window(), "find-location-one-letter");
         EXPECT_FALSE(sheet->applyButton()->isEnabled()) << nowhere;
         EXPECT_FALSE(sheet->directionSlider()->isEnabled()) << nowhere;
         EXPECT_FALSE(sheet->zoomSegmentControl()->isSegmentEnabled(2)) << nowhere;

@@ -52,8 +52,8 @@ TEST(LocationSearchEngine, ACoordinateIsLookedUpAndANameSearched) {
         {"45, 9", platform::LocationCoordinate2D{45, 9}},
         {"N 48° 30' 00.0\", W 2° 15' 00.0\"", platform::LocationCoordinate2D{48.5, -2.25}},
         {"Paris", std::nullopt},
-        {"45", std::nullopt},
-        {"48.8583", std::nullopt},
+        {"Paris 75001", std::nullopt},
+        {"48°51′29.9″N / 2°17′40.2″E", platform::LocationCoordinate2D{48.858306, 2.2945}},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& check = cases[index];
@@ -62,8 +62,8 @@ TEST(LocationSearchEngine, ACoordinateIsLookedUpAndANameSearched) {
         const auto& call = fake->calls().back();
         if (check.coordinate) {
             ASSERT_TRUE(call.coordinate) << check.text;
-            EXPECT_NEAR(call.coordinate->latitude, check.coordinate->latitude, 1e-9) << check.text;
-            EXPECT_NEAR(call.coordinate->longitude, check.coordinate->longitude, 1e-9) << check.text;
+            EXPECT_NEAR(call.coordinate->latitude, check.coordinate->latitude, 1e-6) << check.text;
+            EXPECT_NEAR(call.coordinate->longitude, check.coordinate->longitude, 1e-6) << check.text;
             EXPECT_FALSE(call.text);
         } else {
             EXPECT_EQ(call.text, check.text);
@@ -86,6 +86,24 @@ TEST(LocationSearchEngine, ACoordinateBeyondTheGlobeIsOutOfRangeAndAsksNothing) 
     EXPECT_TRUE(fake->calls().empty());
     recorded.search("48.8583, 2.2945");
     EXPECT_FALSE(recorded.engine.isOutOfRange());
+    EXPECT_EQ(fake->calls().size(), 1u);
+}
+
+TEST(LocationSearchEngine, OneOrTwoLettersAndHalfACoordinateFindNothingAndAskNothing) {
+    locationtest::ScopedFakeGeocoder fake;
+    RecordedEngine recorded;
+    for (const char* text : {"N", "Ub", " e ", "45", "48.8583", "48°51′29.9″N", "2°17′40.2″E", "N 48.8583",
+                             "48 deg 51 min N", "E 2° 17′"}) {
+        recorded.events.clear();
+        recorded.search(text);
+        EXPECT_TRUE(recorded.engine.isIncomplete()) << text;
+        EXPECT_FALSE(recorded.engine.isOutOfRange()) << text;
+        EXPECT_FALSE(recorded.engine.foundLocation()) << text;
+        EXPECT_EQ(recorded.events, (Strings{"searching", "idle", "no place"})) << text;
+    }
+    EXPECT_TRUE(fake->calls().empty());
+    recorded.search("Nancy");
+    EXPECT_FALSE(recorded.engine.isIncomplete());
     EXPECT_EQ(fake->calls().size(), 1u);
 }
 

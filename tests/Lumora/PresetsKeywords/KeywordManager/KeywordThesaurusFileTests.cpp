@@ -66,7 +66,16 @@ TEST_F(KeywordThesaurusFiles, AnImportAppendsTheFilesRootsInEachEncodingItCanTel
 
 TEST_F(KeywordThesaurusFiles, AFileThatGivesNoKeywordsShowsTheAlertAndAddsNothing) {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases{
-        {"a line that does not match", "Places\n\tParis\nbad\rline\n", "Line does not match pattern"},
+        {"a line that does not match", "Places\n\tParis\nbad\rline\n",
+         "“keywords.txt”: Line 3 does not match the pattern of a thesaurus line"},
+        {"a depth jump", "Plants\n\t\t\tDeep orphan\n\tTree\n",
+         "“keywords.txt”: Line 2 cannot be placed: “Deep orphan” lies 3 tabs deep, but no keyword before it lies 2 "
+         "tabs deep. Nothing was imported: correct the line, then import the file again."},
+        {"a synonym at the top level", "{LostSynonym}\nTopWord\n",
+         "“keywords.txt”: Line 1 cannot be placed: the synonym {LostSynonym} stands at the top level"},
+        {"an empty file", "",
+         "“keywords.txt” has no line with a keyword, a header or a synonym: nothing was imported."},
+        {"blank lines", "\n\t\n  \r\n", "The thesaurus file holds no keyword"},
         {"Latin-1", "Caf\xE9\n", "The text encoding of the file \u201ckeywords.txt\u201d could not be determined"},
         {"UTF-16 without a mark", std::string("P\0a\0r\0i\0s\0\n\0", 12),
          "The text encoding of the file \u201ckeywords.txt\u201d could not be determined"},
@@ -75,7 +84,12 @@ TEST_F(KeywordThesaurusFiles, AFileThatGivesNoKeywordsShowsTheAlertAndAddsNothin
         SCOPED_TRACE(name);
         controller->setItemsShouldBeSaved(false);
         const auto file = files.write("keywords.txt", bytes);
-        testsupport::ModalScript::current().openPanel({file}).alert(1000, message);
+        testsupport::ModalScript::current().openPanel({file}).alert(1000, message, [&](QWidget& alert) {
+            if (name == "a depth jump") {
+                alert.resize(alert.sizeHint());
+                testsupport::Screenshot::write(alert, "keyword-import-depth-jump");
+            }
+        });
         controller->importKeywords();
         ASSERT_TRUE(testsupport::pumpUntil([] { return testsupport::ModalScript::current().remaining() == 0; }));
         ASSERT_TRUE(waitForFiles());

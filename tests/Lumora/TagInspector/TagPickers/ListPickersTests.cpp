@@ -42,6 +42,24 @@ void selectFound(TagNamesPickerWindowController& sheet, const Strings& wanted) {
     selectOnlyRows(*sheet.availableItemsTableView(), rows);
 }
 
+/// The row of the found tag of this name.
+int foundRow(TagNamesPickerWindowController& sheet, const std::string& name) {
+    const auto& found = sheet.searchEngine()->foundTagItems();
+    for (std::size_t row = 0; row < found.size(); ++row)
+        if (found[row].name.rawValue() == name)
+            return static_cast<int>(row);
+    ADD_FAILURE() << name << " not found";
+    return 0;
+}
+
+/// The names of the found tags selected in the available table.
+Strings selectedFound(TagNamesPickerWindowController& sheet) {
+    Strings selected;
+    for (const int row : selectedRowList(*sheet.availableItemsTableView()))
+        selected.push_back(sheet.searchEngine()->foundTagItems().at(static_cast<std::size_t>(row)).name.rawValue());
+    return selected;
+}
+
 /// Searches the text and waits for the result.
 void search(TagNamesPickerWindowController& sheet, const char* text) {
     sheet.searchField()->setText(text);
@@ -79,7 +97,7 @@ TEST_F(TagNamesPicker, TagsAreAddedOnceInTheOrderOfAddingAndRemovingTheLastDisab
         sheet->addSelectedItems();
         EXPECT_EQ(names(sheet->selectedTagItems()), (Strings{"EXIF:Make", "File:FileName"}))
             << "a tag added twice is kept once, in the order of adding";
-        EXPECT_EQ(rowTexts(*sheet->chosenItemsTableView()), (Strings{"- EXIF Make", "- File File Name"}));
+        EXPECT_EQ(rowTexts(*sheet->chosenItemsTableView()), (Strings{"- EXIF Make", "- File Name"}));
         EXPECT_EQ(selectedRowList(*sheet->availableItemsTableView()).size(), 1u) << "the selection stays";
         EXPECT_TRUE(sheet->applyButton()->isEnabled());
         testsupport::Screenshot::write(window, "tag-names-picker-sheet");
@@ -96,6 +114,31 @@ TEST_F(TagNamesPicker, TagsAreAddedOnceInTheOrderOfAddingAndRemovingTheLastDisab
         EXPECT_TRUE(ModalSession::isRunning(&window)) << "Apply with an empty list does nothing";
     });
     EXPECT_EQ(answer, 0);
+}
+
+TEST_F(TagNamesPicker, ASearchKeepsSelectedTheTagsClickedNeverTheirRowNumbers) {
+    host.present(sheet, 0, [&](QWidget&) {
+        ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
+        QTableView& available = *sheet->availableItemsTableView();
+        search(*sheet, "exif m");
+        clickRow(available, foundRow(*sheet, "EXIF:Make"));
+        clickRow(available, foundRow(*sheet, "EXIF:Model"), Qt::ControlModifier);
+        ASSERT_EQ(selectedFound(*sheet), (Strings{"EXIF:Make", "EXIF:Model"}));
+
+        search(*sheet, "exif mode");
+        EXPECT_EQ(selectedFound(*sheet), Strings{"EXIF:Model"}) << "the tag still shown, at its new row";
+        search(*sheet, "flash");
+        EXPECT_TRUE(selectedFound(*sheet).empty()) << "no tag found was clicked";
+        EXPECT_FALSE(sheet->addItemsButton()->isEnabled());
+        sheet->addSelectedItems();
+        search(*sheet, "exif m");
+        EXPECT_TRUE(selectedFound(*sheet).empty()) << "a tag a search hid left the selection";
+
+        clickRow(available, foundRow(*sheet, "EXIF:Make"));
+        search(*sheet, "make");
+        sheet->addSelectedItems();
+        EXPECT_EQ(names(sheet->selectedTagItems()), Strings{"EXIF:Make"}) << "only what was clicked is added";
+    });
 }
 
 TEST_F(TagNamesPicker, AnEmptyListIsAppliedOnlyWhenTheCallerAllowsIt) {

@@ -83,9 +83,9 @@ std::vector<int> selectedRowList(const QTableView& table) {
     return rows;
 }
 
-void clickRow(QTableView& table, int row) {
+void clickRow(QTableView& table, int row, Qt::KeyboardModifiers modifiers) {
     table.scrollTo(table.model()->index(row, 0));
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowMiddle(table, row));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, modifiers, rowMiddle(table, row));
 }
 
 void doubleClickRow(QTableView& table, int row) {

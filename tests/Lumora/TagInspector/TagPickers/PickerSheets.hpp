@@ -57,8 +57,8 @@ template <class Engine> bool waitForSearch(const Engine& engine) {
 std::vector<std::string> rowTexts(const QTableView& table);
 /// The rows selected in the table.
 std::vector<int> selectedRowList(const QTableView& table);
-/// Clicks the middle of a row, as the user selects it.
-void clickRow(QTableView& table, int row);
+/// Clicks the middle of a row, as the user selects it (Ctrl-clicks it with the control modifier).
+void clickRow(QTableView& table, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void doubleClickRow(QTableView& table, int row);
 /// Whether the row's middle lies in the middle third of the table's visible rows.
 bool isRowCentred(const QTableView& table, int row);

@@ -19,11 +19,13 @@
 #include "Lumora/TagInspector/InspectorValueTableCellView.hpp"
 #include "PickerSheets.hpp"
 #include "Platform/UserDefaults.hpp"
+#include "Support/Command.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPalette>
@@ -61,6 +63,11 @@ public:
         std::vector<std::filesystem::path> paths;
         for (const auto& [name, arguments] : files)
             paths.push_back(editortest::makeJpeg(world.folder() / name, arguments));
+        return inspectFiles(paths);
+    }
+
+    /// Opens the files, selects all of them and shows the inspect section once it is built.
+    EditorRawViewController& inspectFiles(const std::vector<std::filesystem::path>& paths) {
         EXPECT_TRUE(world.openAndWait(paths, paths.size()));
         world.files().setSelection(platform::indexRange(0, paths.size()));
         // The window shows its preferred section again once the tag table has the selection.
@@ -142,6 +149,17 @@ std::string readFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
+}
+
+/// The table exported in the format through the toolbar's command and the save panel; empty when nothing came.
+std::string exported(InspectWorld& inspect, EditorRawViewController& raw, Format format) {
+    const auto path = inspect.world.folder() / ("comparison." + pathExtension(format));
+    std::filesystem::remove(path);
+    ModalScript::current().savePanel(path);
+    const std::string selector = "exportTableTo" + QString::fromStdString(pathExtension(format)).toUpper().toStdString() + ":";
+    raw.responder()->perform(selector, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return std::filesystem::exists(path); })) << selector;
+    return readFile(path);
 }
 
 TEST(RawInspect, OneFileHasANameAndAValueColumnSharingTheWidth) {
@@ -344,17 +362,58 @@ TEST(RawInspect, ExportsUnderASearchHoldOnlyTheMatchingEntries) {
     auto& raw = inspect.inspect(threeFiles);
     raw.searchField()->setText("sunset");
     raw.searchValue();
-    for (const auto& [format, selector] : {std::pair{Format::txt, "exportTableToTXT:"},
-                                           std::pair{Format::csv, "exportTableToCSV:"}}) {
-        const auto path = inspect.world.folder() / ("comparison." + pathExtension(format));
-        ModalScript::current().savePanel(path);
-        raw.responder()->perform(selector, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return std::filesystem::exists(path); })) << selector;
-        const std::string written = readFile(path);
+    for (const auto format : {Format::txt, Format::csv}) {
+        const std::string written = exported(inspect, raw, format);
         EXPECT_NE(written.find("Sunset over the bay"), std::string::npos) << written;
         EXPECT_NE(written.find("charlie.jpg"), std::string::npos) << written;
         EXPECT_EQ(written.find("Alpha"), std::string::npos) << written;
         EXPECT_EQ(written.find("Model"), std::string::npos) << written;
+    }
+}
+
+// Inspect shows, searches and exports a list as the PNG holds it: its elements without the escapes of the text
+// the values are kept in, one holding commas included.
+TEST(RawInspect, AListIsShownSearchedAndExportedAsThePNGHoldsIt) {
+    InspectWorld inspect;
+    const auto png = inspect.world.folder() / "lists.png";
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(png.string()), "PNG"));
+    const auto packet = inspect.world.folder() / "lists.xmp";
+    std::ofstream(packet) << "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                             "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
+                             "xmlns:tiff='http://ns.adobe.com/tiff/1.0/' xmlns:dc='http://purl.org/dc/elements/1.1/'>"
+                             "<tiff:BitsPerSample><rdf:Seq><rdf:li>8, 8, 8, 8</rdf:li></rdf:Seq></tiff:BitsPerSample>"
+                             "<dc:subject><rdf:Bag><rdf:li>Rome, Italy</rdf:li><rdf:li>2004</rdf:li></rdf:Bag>"
+                             "</dc:subject></rdf:Description></rdf:RDF></x:xmpmeta>";
+    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-XMP<=" + packet.string(), png.string()});
+    auto& raw = inspect.inspectFiles({png});
+    ASSERT_EQ(raw.state(), State::showing);
+    const auto shown = [&](const std::string& name) {
+        const int row = rawRowOf(raw, name);
+        return row < 0 ? std::string("(no row)")
+                       : raw.tableView()->model()->index(row, 1).data(Qt::DisplayRole).toString().toStdString();
+    };
+    EXPECT_EQ(shown("XMP:BitsPerSample"), "8, 8, 8, 8");
+    EXPECT_EQ(shown("XMP:Subject"), "Rome, Italy, 2004");
+
+    // The search matches what is shown, not the stored escapes.
+    for (const auto& [search, found] : {std::pair{"8, 8, 8", true}, std::pair{"italy, 2004", true},
+                                        std::pair{"8\\,", false}, std::pair{"Italy\\,", false}}) {
+        raw.searchField()->setText(search);
+        raw.searchValue();
+        ASSERT_TRUE(pumpUntil([&] { return raw.state() != State::building; }));
+        EXPECT_EQ(rawRowOf(raw, search[0] == '8' ? "XMP:BitsPerSample" : "XMP:Subject") >= 0, found) << search;
+    }
+    raw.searchField()->setText("");
+    raw.searchValue();
+    ASSERT_TRUE(pumpUntil([&] { return raw.state() == State::showing; }));
+
+    for (const auto format : {Format::txt, Format::rtf, Format::csv}) {
+        const std::string written = exported(inspect, raw, format);
+        EXPECT_NE(written.find("8, 8, 8, 8"), std::string::npos) << written;
+        EXPECT_NE(written.find("Rome, Italy, 2004"), std::string::npos) << written;
+        EXPECT_EQ(written.find("\\,"), std::string::npos) << written;
     }
 }
 
@@ -439,8 +498,8 @@ TEST(InspectorCells, ValueCellsLookAsWhatTheyShow) {
         {"selected", searchValue(false, true, false, false), true, Qt::AlignLeft, 1, false, "background"},
     };
     for (const auto& shown : cases) {
-        const auto look = InspectorValueTableCellView::appearance(
-            InspectorValueTableCellView::objectValue(shown.value), palette, shown.alternate);
+        const auto look = InspectorValueTableCellView::appearance(InspectorValueTableCellView::objectValue(shown.value),
+                                                                  palette, shown.alternate);
         ASSERT_TRUE(look) << shown.what;
         EXPECT_EQ(look->alignment, shown.alignment) << shown.what;
         EXPECT_EQ(look->opacity, shown.opacity) << shown.what;

@@ -151,6 +151,23 @@ TEST_F(TagListOptions, TagsAreInsertedAtTheFirstSelectedEntryOrAtTheTopAndStored
     });
 }
 
+TEST_F(TagListOptions, ASearchKeepsSelectedTheFoundTagsStillShownNeverTheirRowNumbers) {
+    withSheet([&](QWidget&) {
+        selectFound("exif make", {"EXIF:Make", "EXIF:LensMake"});
+        sheet->tagsSearchField()->setText("flash");
+        ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
+        EXPECT_TRUE(selectedRowList(*sheet->availableTagsTableView()).empty());
+        EXPECT_FALSE(sheet->insertTagsButton()->isEnabled()) << "no found tag was selected";
+
+        selectFound("exif make", {"EXIF:Make", "EXIF:LensMake"});
+        sheet->tagsSearchField()->setText("lens make");
+        ASSERT_TRUE(waitForSearch(*sheet->searchEngine()));
+        sheet->insertSelectedTags();
+        ASSERT_EQ(entries().size(), 9u);
+        EXPECT_EQ(entries()[0], name(TagItems::itemEXIFLensMake())) << "the selected tag still shown, alone";
+    });
+}
+
 TEST_F(TagListOptions, ABlankSectionNameKeepsInsertingDisabled) {
     withSheet([&](QWidget&) {
         EditCounter edits;

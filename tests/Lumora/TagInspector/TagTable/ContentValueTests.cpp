@@ -1,10 +1,12 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTableContent.hpp"
+#include "Lumora/EditorWindow/TagValueContentConversion.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/TagInspector/ContentValue.hpp"
 #include "Lumora/TagInspector/GenericTagValueContent.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 #include "Support/ToolEditors.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
@@ -189,39 +191,57 @@ TEST_F(TagValueContent, ATableConvertingWithTheGenericBodyHoldsContentValues) {
 
 namespace {
 
-/// A PNG whose XMP holds the TIFF bits per sample as the packet gives them.
-std::filesystem::path bitsPerSamplePng(const testsupport::TempDir& dir, const std::string& name,
-                                       const std::string& property) {
+/// A PNG whose XMP packet holds these properties, as the packet gives them.
+std::filesystem::path pngWithXMP(const testsupport::TempDir& dir, const std::string& name,
+                                 const std::string& properties) {
     const auto file = dir / name;
     EXPECT_EQ(testsupport::runCommand({"convert", "-size", "2x2", "xc:red", file.string()}).status, 0);
     const auto packet = dir.write(
         name + ".xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
                        "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
-                       "xmlns:tiff='http://ns.adobe.com/tiff/1.0/'><tiff:BitsPerSample>" +
-                           property + "</tiff:BitsPerSample></rdf:Description></rdf:RDF></x:xmpmeta>");
+                       "xmlns:tiff='http://ns.adobe.com/tiff/1.0/' xmlns:exif='http://ns.adobe.com/exif/1.0/' "
+                       "xmlns:photoshop='http://ns.adobe.com/photoshop/1.0/'>" +
+                           properties + "</rdf:Description></rdf:RDF></x:xmpmeta>");
     testsupport::exiftool({"-q", "-q", "-overwrite_original", "-XMP<=" + packet.string(), file.string()});
     return file;
 }
 
 } // namespace
 
-// A list shows its elements as the file holds them: one element holding commas shows no escapes.
-TEST(ListValueContent, AListShowsItsElementsAsTheFileHoldsThem) {
+// The tag table shows a value as the file holds it: a list's elements without escapes (one element holding
+// commas included), a day without a time of day.
+TEST(HeldValueContent, TheTagTableShowsAValueAsThePNGHoldsIt) {
     const testsupport::TempDir dir;
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"<rdf:Seq><rdf:li>8</rdf:li><rdf:li>8</rdf:li><rdf:li>8</rdf:li><rdf:li>8</rdf:li></rdf:Seq>", "8, 8, 8, 8"},
-        {"<rdf:Seq><rdf:li>8, 8, 8, 8</rdf:li></rdf:Seq>", "8, 8, 8, 8"},
-        {"8, 8, 8, 8", "8, 8, 8, 8"},
+    const testsupport::ScopedEnvironment zone("TZ", "America/New_York");
+    const testsupport::ScopedEnvironment locale("LC_ALL", "en_US.UTF-8");
+    struct Case {
+        std::string key;
+        std::string property;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"BitsPerSample",
+         "<tiff:BitsPerSample><rdf:Seq><rdf:li>8</rdf:li><rdf:li>8</rdf:li><rdf:li>8</rdf:li><rdf:li>8</rdf:li>"
+         "</rdf:Seq></tiff:BitsPerSample>",
+         "8, 8, 8, 8"},
+        {"BitsPerSample", "<tiff:BitsPerSample><rdf:Seq><rdf:li>8, 8, 8, 8</rdf:li></rdf:Seq></tiff:BitsPerSample>",
+         "8, 8, 8, 8"},
+        {"BitsPerSample", "<tiff:BitsPerSample>8, 8, 8, 8</tiff:BitsPerSample>", "8, 8, 8, 8"},
+        {"ComponentsConfiguration", "<exif:ComponentsConfiguration>1, 2, 3, 0</exif:ComponentsConfiguration>",
+         "1, 2, 3, 0"},
+        {"DateCreated", "<photoshop:DateCreated>2004-06-21</photoshop:DateCreated>", "Jun 21, 2004"},
+        {"DateCreated", "<photoshop:DateCreated>2004-06</photoshop:DateCreated>", "2004:06"},
     };
     for (std::size_t index = 0; index < cases.size(); ++index) {
-        SCOPED_TRACE(cases[index].first);
-        const auto file = bitsPerSamplePng(dir, "bits" + std::to_string(index) + ".png", cases[index].first);
+        const auto& c = cases[index];
+        SCOPED_TRACE(c.property);
+        const auto file = pngWithXMP(dir, "held" + std::to_string(index) + ".png", c.property);
         const auto editors = testsupport::readEditors({file});
         ASSERT_EQ(editors.size(), 1u);
-        const auto* bitsPerSample = TagItem::item(TagName("XMP", "BitsPerSample"));
-        ASSERT_NE(bitsPerSample, nullptr);
-        EXPECT_EQ(genericContentFromTagValue(TagValueTableRowValue(editors, *bitsPerSample)).shownText(),
-                  cases[index].second);
+        const auto* tagItem = TagItem::item(TagName("XMP", c.key));
+        ASSERT_NE(tagItem, nullptr);
+        const auto content = contentFromTagValue(TagValueTableRowValue(editors, *tagItem));
+        EXPECT_EQ(content.searchDescription(), tagItem->displayName() + " " + c.shown);
         testsupport::pumpEvents();
     }
 }

@@ -1,4 +1,4 @@
-#include "Lumora/Kestrel/Core/EmbeddedPreview.hpp"
+#include "Lumora/Kestrel/Imaging/EmbeddedPreview.hpp"
 
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
 

@@ -1,8 +1,8 @@
-#include "Lumora/Kestrel/Core/ImageFile.hpp"
+#include "Lumora/Kestrel/Imaging/ImageFile.hpp"
 
-#include "Lumora/Kestrel/Core/HeifPicture.hpp"
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 #include "Lumora/Kestrel/Core/KestrelImage.hpp"
+#include "Lumora/Kestrel/Imaging/HeifPicture.hpp"
 
 #include <QFile>
 
@@ -37,7 +37,8 @@ ImageFile::ImageFile(std::unique_ptr<QIODevice> device)
 }
 
 void ImageFile::takeHeif(QIODevice& device) {
-    if (!HeifPicture::isHeif(device.peek(64)) || (!device.isSequential() && device.size() - device.pos() > maxHeifBytes))
+    if (!HeifPicture::isHeif(device.peek(64)) ||
+        (!device.isSequential() && device.size() - device.pos() > maxHeifBytes))
         return;
     QByteArray bytes = device.read(maxHeifBytes + 1);
     if (bytes.size() > maxHeifBytes)

@@ -1,4 +1,4 @@
-#include "Lumora/Kestrel/Core/HeifPicture.hpp"
+#include "Lumora/Kestrel/Imaging/HeifPicture.hpp"
 
 #include <QImageReader>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/Kestrel/Core/ImageMetadata.hpp"
 #include "Lumora/Kestrel/Core/ThumbnailOptions.hpp"
+#include "Lumora/Kestrel/Imaging/ImageMetadata.hpp"
 
 #include <QImage>
 #include <QImageReader>

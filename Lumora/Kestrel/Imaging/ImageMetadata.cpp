@@ -1,4 +1,4 @@
-#include "Lumora/Kestrel/Core/ImageMetadata.hpp"
+#include "Lumora/Kestrel/Imaging/ImageMetadata.hpp"
 
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 

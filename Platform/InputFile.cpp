@@ -1,6 +1,4 @@
-#include "Glimmer/QuickLook/InputFile.hpp"
-
-#include <QFile>
+#include "Platform/InputFile.hpp"
 
 #include <algorithm>
 
@@ -8,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace platform {
 
 namespace {
 
@@ -72,19 +72,6 @@ std::string InputFile::head(std::size_t count) const {
     return start;
 }
 
-std::unique_ptr<QIODevice> InputFile::device() const {
-    // A descriptor of its own (sharing the open file, not opening it again), which the device closes.
-    const int shared = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
-    if (shared < 0)
-        return nullptr;
-    auto device = std::make_unique<QFile>();
-    if (::lseek(shared, 0, SEEK_SET) != 0 || !device->open(shared, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(shared);
-        return nullptr;
-    }
-    return device;
-}
-
 const char* InputFile::message(Problem problem) {
     switch (problem) {
     case Problem::notRegularFile:
@@ -96,3 +83,5 @@ const char* InputFile::message(Problem problem) {
     }
     return "cannot be read";
 }
+
+} // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 
 #include <filesystem>
@@ -17,6 +18,8 @@ public:
 
     /// The thumbnail of the file; none when the file cannot be decoded.
     std::optional<QImage> thumbnail(const std::filesystem::path& path) const;
+    /// The thumbnail of what the device reads; none when it cannot be decoded.
+    std::optional<QImage> thumbnail(QIODevice& device) const;
 
 private:
     int maxPixelSize_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QIODevice>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,9 +7,11 @@
 #include <string>
 #include <variant>
 
-/// The file a request names, taken within bounds (regular files only: a folder, a FIFO or a device is refused
-/// without waiting on it; at most `maxBytes`) and opened once: its first bytes, its whole content and the device an
-/// image reader reads all come from the one descriptor.
+namespace platform {
+
+/// A file of outside content to decode, taken within bounds (regular files only: a folder, a FIFO or a device is
+/// refused without waiting on it; at most `maxBytes`) and opened once: its first bytes and its whole content come from
+/// the one descriptor.
 class InputFile {
 public:
     static constexpr std::uintmax_t maxBytes = std::uintmax_t{512} << 20;
@@ -29,8 +29,6 @@ public:
     std::optional<std::string> bytes() const;
     /// At most `count` bytes from the start.
     std::string head(std::size_t count) const;
-    /// A device reading the file from its start, for an image reader; none when the descriptor cannot be shared.
-    std::unique_ptr<QIODevice> device() const;
 
     /// The English text of a problem, for the one line the program prints.
     static const char* message(Problem problem);
@@ -41,3 +39,5 @@ private:
     int descriptor_;
     std::size_t size_;
 };
+
+} // namespace platform

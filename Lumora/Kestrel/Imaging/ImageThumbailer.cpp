@@ -1,12 +1,20 @@
-#include "Lumora/Kestrel/Core/ImageThumbailer.hpp"
+#include "Lumora/Kestrel/Imaging/ImageThumbailer.hpp"
 
 #include "Lumora/Kestrel/Core/ImageReading.hpp"
 
+#include <QFile>
 #include <QImageReader>
 
 std::optional<QImage> ImageThumbailer::thumbnail(const std::filesystem::path& path) const {
-    QImageReader reader;
-    openStoredOrientation(reader, path);
+    QFile file(qtFileName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return thumbnail(file);
+}
+
+std::optional<QImage> ImageThumbailer::thumbnail(QIODevice& device) const {
+    QImageReader reader(&device);
+    keepStoredOrientation(reader);
     const QSize size = reader.size();
     if (size.isValid() && !size.isEmpty())
         reader.setScaledSize(fittedSize(size, maxPixelSize_));

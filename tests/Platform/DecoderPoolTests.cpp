@@ -1,0 +1,129 @@
+#include "Platform/BitmapImage.hpp"
+#include "Platform/DecoderPool.hpp"
+
+#include "Support/Fixtures.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/StandInDecoder.hpp"
+#include "Support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using platform::DecoderPool;
+using platform::PictureAnswer;
+using platform::PictureRequest;
+using Failure = DecoderPool::Failure;
+using Kind = PictureRequest::Kind;
+
+namespace {
+
+platform::BitmapImage grey(std::uint32_t width, std::uint32_t height) {
+    platform::BitmapImage image{width, height, 3, {}};
+    image.pixels.assign(std::size_t{width} * height * 3, 128);
+    return image;
+}
+
+} // namespace
+
+TEST(PictureMessages, RequestsAndAnswersTravelWholeAndAnythingElseIsRefused) {
+    auto request = PictureRequest::ofFile(Kind::covering, 300, "/tmp/a picture.jpg");
+    request.allocationMegabytes = 64;
+    request.texts = {{"Thumb::URI", "file:///tmp/a%20picture.jpg"}, {"Thumb::MTime", "17"}};
+    const std::string encoded = request.encoded();
+    EXPECT_EQ(PictureRequest::encodedLength(encoded.substr(0, PictureRequest::headerLength)), encoded.size());
+    const auto back = PictureRequest::fromEncoded(encoded);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->kind, Kind::covering);
+    EXPECT_EQ(back->size, 300);
+    EXPECT_EQ(back->allocationMegabytes, 64);
+    EXPECT_EQ(back->file, "/tmp/a picture.jpg");
+    EXPECT_EQ(back->texts, request.texts);
+    const std::string bytes = PictureRequest::ofBytes(Kind::check, 0, "\xFF\xD8 bytes").encoded();
+    EXPECT_EQ(PictureRequest::fromEncoded(bytes)->bytes, "\xFF\xD8 bytes");
+
+    PictureAnswer answer;
+    answer.status = PictureAnswer::Status::picture;
+    answer.format = PictureAnswer::Format::rgb888;
+    answer.width = 2;
+    answer.height = 1;
+    answer.bytesPerLine = 8;
+    answer.fullWidth = 20;
+    answer.fullHeight = 10;
+    answer.pixels = "abcdefgh";
+    const auto picture = PictureAnswer::fromEncoded(answer.encoded());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels, "abcdefgh");
+    EXPECT_EQ(picture->fullWidth, 20);
+
+    for (const std::string& damaged :
+         {encoded.substr(0, encoded.size() - 1), encoded + "x", std::string("LDQ9") + encoded.substr(4),
+          PictureRequest().encoded(), PictureRequest::ofBytes(Kind::image, 0, "").encoded()})
+        EXPECT_FALSE(PictureRequest::fromEncoded(damaged));
+    PictureAnswer tooFewRows = answer;
+    tooFewRows.bytesPerLine = 5; // less than two pixels of three bytes
+    for (const std::string& damaged : {answer.encoded() + "x", answer.encoded().substr(0, 40), tooFewRows.encoded()})
+        EXPECT_FALSE(PictureAnswer::fromEncoded(damaged));
+}
+
+TEST(DecoderPool, JpegBytesAreCheckedAndDecodedApartAndAHugeDeclaredPictureIsRefusedUndecoded) {
+    const auto jpeg = *grey(640, 480).jpegData();
+    struct Case {
+        PictureRequest request;
+        PictureAnswer::Status status;
+        int width, height;
+    };
+    auto huge = PictureRequest::ofBytes(Kind::check, 0, jpeg);
+    huge.allocationMegabytes = 1; // 640 × 480 at four bytes is more
+    const std::vector<Case> cases{
+        {PictureRequest::ofBytes(Kind::check, 0, jpeg), PictureAnswer::Status::picture, 0, 0},
+        {PictureRequest::ofBytes(Kind::image, 0, jpeg), PictureAnswer::Status::picture, 640, 480},
+        {PictureRequest::ofBytes(Kind::reader, 100, jpeg), PictureAnswer::Status::picture, 100, 75},
+        {PictureRequest::ofBytes(Kind::check, 0, "\xFF\xD8\xFF\xDB no picture"), PictureAnswer::Status::nothing, 0, 0},
+        {PictureRequest::ofBytes(Kind::image, 0, "plain text"), PictureAnswer::Status::nothing, 0, 0},
+        {huge, PictureAnswer::Status::tooLarge, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.request.kind));
+        const auto result = DecoderPool::decode(c.request);
+        ASSERT_EQ(result.failure, Failure::none);
+        ASSERT_TRUE(result.answer);
+        EXPECT_EQ(result.answer->status, c.status);
+        EXPECT_EQ(result.answer->width, c.width);
+        EXPECT_EQ(result.answer->height, c.height);
+    }
+}
+
+TEST(DecoderPool, OneProcessServesOneRequestAfterAnotherAndACrashCostsOnlyItsRequest) {
+    for (const std::string signal : {"SIGSEGV", "SIGXCPU"}) {
+        SCOPED_TRACE(signal);
+        const testsupport::StandInDecoder decoder({1, 1, {0, 0, 0}, false, false, 3, signal});
+        std::vector<Failure> failures;
+        for (int index = 0; index < 5; ++index)
+            failures.push_back(DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure);
+        const Failure lost = signal == "SIGXCPU" ? Failure::timedOut : Failure::crashed;
+        EXPECT_EQ(failures, (std::vector<Failure>{Failure::none, Failure::none, lost, Failure::none, Failure::none}));
+        const auto served = decoder.received();
+        ASSERT_EQ(served.size(), 5u);
+        // The first process took the first three, the one started after the crash the last two.
+        EXPECT_EQ(std::set<int>(served.begin(), served.begin() + 3).size(), 1u);
+        EXPECT_EQ(served[3], served[4]);
+        EXPECT_NE(served[2], served[3]);
+    }
+}
+
+TEST(DecoderPool, ADecoderThatSpinsIsEndedAtTheWallClockBoundAndAMissingOneIsNamed) {
+    testsupport::TempDir folder;
+    const auto spins = folder.write("spins", "#!/bin/sh\nwhile :; do :; done\n");
+    std::filesystem::permissions(spins, std::filesystem::perms::owner_all);
+    const auto previous = DecoderPool::setTimeLimit(std::chrono::milliseconds(500));
+    {
+        const testsupport::ScopedEnvironment decoder{"LUMORA_DECODER", spins.c_str()};
+        EXPECT_EQ(DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure, Failure::timedOut);
+    }
+    DecoderPool::setTimeLimit(previous);
+    const testsupport::ScopedEnvironment missing{"LUMORA_DECODER", (folder / "missing").c_str()};
+    EXPECT_EQ(DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure, Failure::notStarted);
+}
