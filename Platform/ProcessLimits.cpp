@@ -4,6 +4,7 @@
 
 namespace platform {
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 namespace {
 
 /// Lowers the soft limit to `wanted` and the hard one to `hard`, where they are higher.
@@ -19,6 +20,7 @@ void lower(int resource, rlim_t wanted, rlim_t hard) {
 }
 
 } // namespace
+#endif
 
 void ProcessLimits::limitAddressSpace([[maybe_unused]] std::uint64_t bytes) {
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
