@@ -425,7 +425,8 @@ TEST(SyncSidecarFilesTask, AFileOfNoBlockOfTheKindIsNamedAsHoldingNothing) {
 // and leave it byte for byte, for every kind.
 TEST(SyncSidecarFilesTask, AnExportLeavesAFileOfAnotherKindAtTheSidecarsName) {
     testsupport::TempDir dir;
-    const auto file = dir.write("ExifTool.tif", testsupport::readFile(testsupport::sharedFixture("carried/ExifTool.tif")));
+    const auto file =
+        dir.write("ExifTool.tif", testsupport::readFile(testsupport::sharedFixture("carried/ExifTool.tif")));
     const auto picture = testsupport::readFile(testsupport::sharedFixture("carried/Nikon.jpg"));
     for (const std::string type : {"xmp", "exif", "mie", "exv", "icc"}) {
         SCOPED_TRACE(type);
@@ -434,12 +435,12 @@ TEST(SyncSidecarFilesTask, AnExportLeavesAFileOfAnotherKindAtTheSidecarsName) {
         const auto placed = {dir.write(type + "/values/ExifTool." + type, picture),
                              dir.write(type + "/synced/ExifTool." + format, picture)};
         const BothSidecars sidecars(tasktest::readEditors({file}).front(), type, out);
-        EXPECT_EQ(sidecars.valueErrors, Strings{file.string() + " is not exported: " + sidecars.values.string() +
-                                                " holds no " + format +
-                                                " sidecar but a file of another kind, which is left as it is"});
-        EXPECT_EQ(sidecars.syncErrors, Strings{file.string() + " is not exported: " + sidecars.synced.string() +
-                                               " holds no " + format +
-                                               " sidecar but a file of another kind, which is left as it is"});
+        const auto leftAsItIs = [&](const std::filesystem::path& sidecar) {
+            return Strings{file.string() + " is not exported: " + sidecar.string() + " holds no " + format +
+                           " sidecar but a file of another kind, which is left as it is"};
+        };
+        EXPECT_EQ(sidecars.valueErrors, leftAsItIs(sidecars.values));
+        EXPECT_EQ(sidecars.syncErrors, leftAsItIs(sidecars.synced));
         for (const auto& path : placed)
             EXPECT_TRUE(testsupport::readFile(path) == picture) << path;
     }

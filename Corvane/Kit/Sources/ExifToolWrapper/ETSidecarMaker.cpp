@@ -115,8 +115,8 @@ std::vector<std::string> ETSidecarMaker::write() {
             continue;
         }
         if (!SidecarSignature::holdsKind(type_, sidecar.url)) {
-            messages.push_back(
-                TL("SidecarIsOfAnotherKind", sidecar.storage.source().url().string(), sidecar.url.string(), type_.format()));
+            messages.push_back(TL("SidecarIsOfAnotherKind", sidecar.storage.source().url().string(),
+                                  sidecar.url.string(), type_.format()));
             continue;
         }
         // The tool makes the copy only where no file is.
