@@ -174,6 +174,45 @@ TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayou
     }
 }
 
+// Another picture's size, resolution and colour space, which the tool copies, describe that picture: Import Values
+// from it leaves the target's own in every group, the target lacking one included, and takes the other values.
+TEST(AnotherFilesValues, AnotherPicturesSizeResolutionAndColourSpaceStayWithIt) {
+    testsupport::TempDir dir;
+    const auto sourceFile = testsupport::taggedTinyJpeg(
+        dir, "source.jpg",
+        {"-ExifIFD:ExifImageWidth=4032", "-ExifIFD:ExifImageHeight=3024", "-IFD0:XResolution=180",
+         "-IFD0:YResolution=180", "-IFD0:ResolutionUnit=cm", "-ExifIFD:ColorSpace#=65535",
+         "-XMP-exif:PixelXDimension=4032", "-XMP-tiff:XResolution=180", "-XMP-tiff:ImageWidth=4032",
+         "-XMP-tiff:BitsPerSample=16", "-IFD0:Artist=Ann"});
+    const auto targetFile = testsupport::taggedTinyJpeg(
+        dir, "target.jpg",
+        {"-ExifIFD:ExifImageWidth=2048", "-ExifIFD:ExifImageHeight=1536", "-IFD0:XResolution=72",
+         "-IFD0:YResolution=72", "-IFD0:ResolutionUnit=inches", "-ExifIFD:ColorSpace#=1"});
+    const std::vector<std::string> asked{"-a",
+                                         "-G1",
+                                         "-s",
+                                         "-n",
+                                         "-ExifImageWidth",
+                                         "-ExifImageHeight",
+                                         "-XResolution",
+                                         "-YResolution",
+                                         "-ResolutionUnit",
+                                         "-ColorSpace",
+                                         "-ImageWidth",
+                                         "-BitsPerSample",
+                                         "-XMP:all",
+                                         "--XMP-x:all"};
+    auto arguments = asked;
+    arguments.push_back(targetFile.string());
+    const auto before = testsupport::exiftool(arguments);
+    const auto target = tasktest::readEditors({targetFile}).front();
+
+    EXPECT_EQ(imported(target, sourceFile), tasktest::Strings{});
+    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+    EXPECT_EQ(testsupport::exiftool(arguments), before);
+    EXPECT_EQ(tasktest::toolValue(targetFile, "IFD0:Artist"), "Ann");
+}
+
 TEST(AnotherFilesValues, TheSourcesThumbnailDirectoryAndFileDatesStayWithIt) {
     const storagetest::ScopedTimeZone zone("UTC");
     for (const auto& path : valuePaths) {
@@ -311,33 +350,33 @@ TEST(AnotherFilesValues, AStoredPresetHoldingAnotherPicturesLayoutLeavesTheTarge
 
 // The tool decodes maker notes by the file's Make and Model: another camera's would turn the target's block into a
 // broken one of the other make, and its maker-note values have no block to go into, nor may they clear the target's
-// own (an empty owner name of another Canon). They are left out and named; the target's thumbnail directory and the
-// directories of a raw file's embedded images keep their own copies of the values of the main image, and the file
-// validates as it did.
+// own (an empty owner name of another Canon). They are left out and named, the camera's XMP copies too; the target's
+// thumbnail directory and the directories of a raw file's embedded images keep their own copies of the values of the
+// main image; what describes the target's own picture (its size, resolution and colour space) and its EXIF version
+// stay its own; and the file validates as it did: a tag of a later EXIF version than the target's, or one its
+// directory does not hold by the standard (DNG's IFD0 ImageNumber in a JPEG), is left out and named.
 TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbnailDirectoryAsTheyWere) {
     testsupport::TempDir sources;
     // A PNG of a Nikon's values, maker notes in its EXIF chunk.
     const auto nikonPng = sources.write("nikon.png", testsupport::tinyPng());
     testsupport::exiftool({"-q", "-q", "-overwrite_original", "-tagsFromFile",
                            testsupport::sharedFixture("carried/Nikon.jpg").string(), "-all:all", nikonPng.string()});
-    // Each case with the values named as left out, and whether the target validates as it did (else: with no
-    // warning about its maker notes; Apple's lens tags of a newer EXIF version, or DNG's IFD0 ImageNumber, go along).
+    const auto heic = tasktest::phoneHeic(sources);
+    // Each case with the values named as left out.
     const struct {
         const char* target;
         std::filesystem::path source;
         std::vector<const char*> named;
-        bool validatesAsItDid;
     } cases[]{
-        {"carried/Sony.jpg", testsupport::sharedFixture("carried/Nikon.jpg"), {"EXIF:Make", "EXIF:Model"}, true},
-        {"carried/Sony.jpg", nikonPng, {"EXIF:Make", "EXIF:Model"}, true},
-        {"carried/Casio.jpg", testsupport::sharedFixture("carried/Apple.jpg"), {"EXIF:Make", "EXIF:Model"}, false},
-        {"Ricoh.jpg", testsupport::sharedFixture("carried/DNG.dng"), {"EXIF:Make", "EXIF:Model"}, false},
-        {"carried/CanonRaw.cr2",
-         testsupport::sharedFixture("carried/CanonRaw.cr3"),
-         {"EXIF:Model", "Canon:OwnerName"},
-         true},
-        {"carried/Nikon.nef", testsupport::sharedFixture("carried/Google.jpg"), {"EXIF:Make", "EXIF:Model"}, true}};
-    for (const auto& [targetName, sourceFile, named, validatesAsItDid] : cases) {
+        {"carried/Sony.jpg", testsupport::sharedFixture("carried/Nikon.jpg"), {"EXIF:Make", "EXIF:Model"}},
+        {"carried/Sony.jpg", nikonPng, {"EXIF:Make", "EXIF:Model"}},
+        {"carried/Casio.jpg", testsupport::sharedFixture("carried/Apple.jpg"), {"EXIF:Make", "EXIF:LensModel"}},
+        {"carried/Casio.jpg", heic, {"EXIF:Make", "EXIF:ExifVersion", "EXIF:CompositeImage", "XMP:Make"}},
+        {"Ricoh.jpg", testsupport::sharedFixture("carried/DNG.dng"), {"EXIF:Make", "EXIF:ImageNumber", "XMP:Model"}},
+        {"carried/CanonRaw.cr2", testsupport::sharedFixture("carried/CanonRaw.cr3"), {"EXIF:Model", "Canon:OwnerName"}},
+        {"carried/Nikon.nef", testsupport::sharedFixture("carried/Google.jpg"), {"EXIF:Make", "EXIF:Model"}},
+        {"carried/Nikon.nef", testsupport::sharedFixture("carried/Canon.jpg"), {"EXIF:Make", "EXIF:Model"}}};
+    for (const auto& [targetName, sourceFile, named] : cases) {
         SCOPED_TRACE(std::string(targetName) + " from " + sourceFile.filename().string());
         testsupport::TempDir dir;
         const auto targetFile = dir / ("target" + std::filesystem::path(targetName).extension().string());
@@ -345,29 +384,50 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         std::filesystem::permissions(targetFile, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
         const auto own = [&] {
-            return testsupport::exiftool({"-a", "-G1", "-s", "-n", "-MakerNotes:all", "-IFD1:all", "-SubIFD:all",
-                                          "-SubIFD1:all", "--IFD1:ThumbnailOffset", "--SubIFD*:*Offset*",
-                                          "--PreviewImageStart", "--JpgFromRawStart", "--StripOffsets", "-IFD0:Make",
-                                          "-IFD0:Model", targetFile.string()});
+            return testsupport::exiftool({"-a",
+                                          "-G1",
+                                          "-s",
+                                          "-n",
+                                          "-MakerNotes:all",
+                                          "-IFD1:all",
+                                          "-SubIFD:all",
+                                          "-SubIFD1:all",
+                                          "--IFD1:ThumbnailOffset",
+                                          "--SubIFD*:*Offset*",
+                                          "--PreviewImageStart",
+                                          "--JpgFromRawStart",
+                                          "--StripOffsets",
+                                          "-IFD0:Make",
+                                          "-IFD0:Model",
+                                          "-XMP-tiff:Make",
+                                          "-XMP-tiff:Model",
+                                          "-ExifIFD:ExifImageWidth",
+                                          "-ExifIFD:ExifImageHeight",
+                                          "-IFD0:XResolution",
+                                          "-IFD0:YResolution",
+                                          "-IFD0:ResolutionUnit",
+                                          "-ExifIFD:ColorSpace",
+                                          targetFile.string()});
         };
         const auto validated = [&] {
             return testsupport::exiftool({"-validate", "-warning", "-a", "-s3", targetFile.string()});
         };
         const auto before = own();
         const auto validBefore = validated();
+        const auto version = tasktest::toolValue(targetFile, "ExifIFD:ExifVersion");
         const auto target = tasktest::readEditors({targetFile}).front();
 
         const auto messages = imported(target, sourceFile);
         ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
         for (const char* name : named)
-            EXPECT_TRUE(tasktest::holds(messages, name)) << name;
+            EXPECT_TRUE(tasktest::holds(messages, name)) << name << ": " << messages.front();
         EXPECT_TRUE(target->isValueEdited(TagName("EXIF", "ModifyDate")));
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
         EXPECT_EQ(own(), before);
-        if (validatesAsItDid)
-            EXPECT_EQ(validated(), validBefore);
-        else
-            EXPECT_EQ(validated().find("MakerNotes"), std::string::npos);
+        EXPECT_EQ(validated(), validBefore);
+        if (!version.empty()) {
+            EXPECT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), version);
+        }
     }
 }
 

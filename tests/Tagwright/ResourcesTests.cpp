@@ -95,6 +95,25 @@ TEST(Resources, ConfigCopiesRationalsAsTheirFractionsWhenAsked) {
     }
 }
 
+// A run of rationals the tool converts both ways (a GPS coordinate's degrees, minutes and seconds) is copied by number
+// with its value when the command asks for exact fractions, also without the composite tag that would write it again.
+TEST(Resources, ConfigCopiesAGPSCoordinateByNumberWhenExactFractionsAreAsked) {
+    testsupport::TempDir folder;
+    const auto source = folder / "source.exif";
+    const auto copy = folder / "copy.exif";
+    const auto config = (binaries() / ".ExifTool_config").string();
+    ASSERT_EQ(testsupport::runCommand({"exiftool", "-config", config, "-q", "-o", source.string(),
+                                       "-GPS:GPSLatitude=46.5", "-GPS:GPSLatitudeRef=N"})
+                  .status,
+              0);
+    ASSERT_EQ(testsupport::runCommand({"exiftool", "-q", "-o", copy.string(), "-IFD0:Artist=Ann"}).status, 0);
+    const auto copied = testsupport::runCommand({"exiftool", "-config", config, "-q", "-q", "-overwrite_original",
+                                                 "-tagsfromfile", source.string(), "-all:all#", "-userParam",
+                                                 "ExactRationals=1", "--Composite:all", copy.string()});
+    EXPECT_EQ(copied.status, 0) << copied.err;
+    EXPECT_EQ(testsupport::runCommand({"exiftool", "-s3", "-n", "-GPS:GPSLatitude", copy.string()}).out, "46.5\n");
+}
+
 // A copy of maker notes keeps their preview's offset and length in a process that read a FlashPix file before (whose
 // module adds a Composite PreviewImage of its own): what a command copies does not depend on the files before it.
 TEST(Resources, ConfigKeepsTheMakerNotePreviewAfterAFlashPixFile) {

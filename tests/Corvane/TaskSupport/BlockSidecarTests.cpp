@@ -55,8 +55,9 @@ std::filesystem::path carriedFile(const testsupport::TempDir& dir, const std::st
 
 // A listing of the tool's without the positions of the file's data, which it lays out anew on every write.
 std::string withoutOffsets(const std::string& listed) {
-    static const std::set<std::string> offsets{"StripOffsets",      "TileOffsets",     "ThumbnailOffset",
-                                               "PreviewImageStart", "JpgFromRawStart", "MediaDataOffset"};
+    static const std::set<std::string> offsets{
+        "StripOffsets",    "TileOffsets",     "ThumbnailOffset",           "PreviewImageStart",
+        "JpgFromRawStart", "MediaDataOffset", "OriginalDecisionDataOffset"};
     std::istringstream lines(listed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
@@ -120,15 +121,65 @@ Strings synced(const std::filesystem::path& file, SyncSidecarFilesTask::Action a
     return failureTexts(*performed<SyncSidecarFilesTask>(sync(file, action, type, folder)));
 }
 
-// What the tool lists of every copy of the file's tags by number, with group and directory, but the file's own and
-// the positions of its data.
+// What the tool lists of every copy of the file's tags by number, with group and directory, but the file's own, the
+// positions of its data and the sizes of its embedded images (a raw file's JPEG, whose EXIF the tool writes too).
 std::string everyCopy(const std::filesystem::path& file) {
-    return withoutOffsets(
-        testsupport::exiftool({"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all", file.string()}));
+    return withoutOffsets(testsupport::exiftool({"-a", "-G1:3", "-s", "-n", "-e", "--File:all", "--System:all",
+                                                 "--JpgFromRaw", "--RawDataOffset", file.string()}));
 }
 
 constexpr auto exporting = SyncSidecarFilesTask::Action::exportSidecar;
 constexpr auto importing = SyncSidecarFilesTask::Action::importSidecar;
+
+/// A fixture of the shared folder and whether its sidecar is imported back as it is, changed, or both.
+struct OwnSidecarCase {
+    std::string fixture;
+    std::vector<bool> changes;
+};
+
+// Each file's own sidecar of every kind imported back, as it is or with one value changed, leaves what the tool lists
+// of it as it was but that value, the positions of its data and the sizes of its embedded images; the file
+// validates as it did, and keeps the data its maker notes point to.
+void expectOwnSidecarsLeaveTheFiles(const std::vector<OwnSidecarCase>& cases) {
+    testsupport::TempDir dir;
+    const auto validated = [](const std::filesystem::path& file) {
+        return testsupport::exiftool({"-validate", "-warning", "-a", "-s3", file.string()});
+    };
+    const auto decisionData = [](const std::filesystem::path& file) {
+        return testsupport::exiftool({"-b", "-OriginalDecisionData", file.string()});
+    };
+    for (const auto& [fixture, changes] : cases) {
+        const auto name = std::filesystem::path(fixture).filename().string();
+        const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture(fixture)));
+        const auto original = testsupport::readFile(file);
+        const auto before = everyCopy(file);
+        const auto validBefore = validated(file);
+        const auto dataBefore = decisionData(file);
+        for (const bool isChanged : changes)
+            for (const std::string type : {"exif", "mie", "exv"}) {
+                SCOPED_TRACE(name + " through " + type + (isChanged ? ", changed" : ""));
+                const auto folder = dir / (name + "-" + type);
+                EXPECT_EQ(synced(file, exporting, type, folder), Strings{});
+                const auto sidecar = folder / (file.stem().string() + "." + MediaType::type(type)->format());
+                if (isChanged)
+                    testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Artist=Someone Else", sidecar.string()});
+                EXPECT_EQ(synced(file, importing, type, folder), Strings{});
+                auto changed = changedLines(before, everyCopy(file));
+                if (isChanged) {
+                    EXPECT_EQ(tasktest::toolValue(file, "IFD0:Artist"), "Someone Else");
+                    std::erase_if(changed,
+                                  [](const std::string& line) { return line.find(" Artist ") != std::string::npos; });
+                }
+                EXPECT_EQ(changed, Strings{});
+                EXPECT_EQ(validated(file), validBefore);
+                if (!dataBefore.empty()) {
+                    EXPECT_TRUE(decisionData(file) == dataBefore) << "the maker notes' decision data stays";
+                }
+                dir.write(name, original);
+                std::filesystem::remove_all(folder);
+            }
+    }
+}
 
 } // namespace
 
@@ -167,39 +218,21 @@ TEST(BlockSidecars, ASidecarImportedBackIntoItsFileGivesItBackAsItWas) {
 }
 
 // Camera raw files, whose EXIF is their own structure and whose maker notes hold parts a sidecar cannot (a Nikon
-// Capture block, an IPTC record, a preview), and files whose values the tool would rewrite from their printed form:
-// their own sidecar imported back, as it is or with one value changed, leaves what the tool lists of them as it was
-// but that value and the positions of their data.
+// Capture block, an IPTC record, a preview), and files whose values the tool would rewrite from their printed form.
 TEST(BlockSidecars, AFilesOwnSidecarImportedBackLeavesItAsItWasButWhatItChanges) {
-    struct Case {
-        std::string name;
-        bool isChanged = false;
-    };
-    const Case cases[] = {{"Nikon.nef"},          {"CanonRaw.cr3"},  {"FujiFilm.raf"},
-                          {"CanonRaw.cr2", true}, {"DNG.dng", true}, {"Canon.jpg", true}};
-    testsupport::TempDir dir;
-    for (const auto& [name, isChanged] : cases) {
-        const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/" + name)));
-        const auto original = testsupport::readFile(file);
-        const auto before = everyCopy(file);
-        for (const std::string type : {"exif", "mie", "exv"}) {
-            SCOPED_TRACE(name + " through " + type);
-            const auto folder = dir / (name + "-" + type);
-            EXPECT_EQ(synced(file, exporting, type, folder), Strings{});
-            const auto sidecar = folder / (file.stem().string() + "." + MediaType::type(type)->format());
-            if (isChanged)
-                testsupport::exiftool({"-q", "-overwrite_original", "-IFD0:Artist=Someone Else", sidecar.string()});
-            EXPECT_EQ(synced(file, importing, type, folder), Strings{});
-            auto changed = changedLines(before, everyCopy(file));
-            if (isChanged) {
-                EXPECT_EQ(tasktest::toolValue(file, "IFD0:Artist"), "Someone Else");
-                std::erase_if(changed,
-                              [](const std::string& line) { return line.find(" Artist ") != std::string::npos; });
-            }
-            EXPECT_EQ(changed, Strings{});
-            dir.write(name, original);
-        }
-    }
+    expectOwnSidecarsLeaveTheFiles({{"carried/Nikon.nef", {false}},
+                                    {"carried/CanonRaw.cr3", {false}},
+                                    {"carried/FujiFilm.raf", {false}},
+                                    {"carried/CanonRaw.cr2", {true}},
+                                    {"carried/DNG.dng", {true}},
+                                    {"carried/Canon.jpg", {true}}});
+}
+
+// A Panasonic raw file, whose EXIF the tool writes into its embedded JPEG too (which holds EXIF, maker notes and a
+// thumbnail of its own, and which the sidecar, of the main image, lacks), and maker notes that point to data beside
+// their tags, which no sidecar holds and which a sidecar's block would replace (Canon's original decision data).
+TEST(BlockSidecars, AnEmbeddedJPEGsEXIFAndWhatMakerNotesPointToStayAsTheyWere) {
+    expectOwnSidecarsLeaveTheFiles({{"carried-more/Panasonic.rw2", {true}}, {"carried-more/Canon1DmkIII.jpg", {true}}});
 }
 
 // No sidecar holds the extended part of a JPEG's XMP (a camera's large XMP values beyond the first segment): the
@@ -319,21 +352,27 @@ TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheMappedValuesItsXMPLacks) {
 // A file's own sidecar of each kind brings nothing new: its import writes nothing, so that no value is rewritten from
 // its printed form (the APEX ShutterSpeedValue), no tag gets a second copy in another directory of the maker notes,
 // an IPTC record of a trailer gets no standard block beside it, a PNG keeps its chunks where they are, and a maker
-// note's preview stays (what an EXV sidecar holds beside it, a JFIF version the tool makes up, is nothing to say).
+// note's preview stays (what an EXV sidecar holds beside it, a JFIF version the tool makes up, is nothing to say);
+// nor where the sidecar holds a value in another form than the file (a Panasonic raw file's own CFAPattern, which
+// the tool writes into EXIF's, a maker-note offset to data no sidecar holds): it restates what the file gives; nor
+// into a phone's HEIC, whose position and altitude stay as they are.
 TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
     struct Case {
-        std::string name;
+        std::string fixture;
         std::vector<std::string> kinds;
     };
-    const Case cases[] = {{"CanonRaw.cr2", {"exif", "mie", "exv", "xmp"}},
-                          {"DNG.dng", {"exif", "mie", "exv", "xmp"}},
-                          {"FotoStation.jpg", {"mie", "exv", "xmp"}},
-                          {"PNG.png", {"mie", "exv", "xmp"}},
-                          {"Pentax.jpg", {"exv"}},
-                          {"PhotoMechanic.jpg", {"xmp"}}};
+    const Case cases[] = {{"carried/CanonRaw.cr2", {"exif", "mie", "exv", "xmp"}},
+                          {"carried/DNG.dng", {"exif", "mie", "exv", "xmp"}},
+                          {"carried/FotoStation.jpg", {"mie", "exv", "xmp"}},
+                          {"carried/PNG.png", {"mie", "exv", "xmp"}},
+                          {"carried/Pentax.jpg", {"exv"}},
+                          {"carried/PhotoMechanic.jpg", {"xmp"}},
+                          {"carried-more/Panasonic.rw2", {"exif", "mie", "exv"}},
+                          {"carried-more/Canon1DmkIII.jpg", {"exif", "mie", "exv"}}};
     testsupport::TempDir dir;
-    for (const auto& [name, kinds] : cases) {
-        const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried/" + name)));
+    for (const auto& [fixture, kinds] : cases) {
+        const auto name = std::filesystem::path(fixture).filename().string();
+        const auto file = dir.write(name, testsupport::readFile(testsupport::sharedFixture(fixture)));
         const auto original = testsupport::readFile(file);
         for (const auto& type : kinds) {
             SCOPED_TRACE(name + " through " + type);
@@ -343,6 +382,12 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
             EXPECT_TRUE(testsupport::readFile(file) == original);
         }
     }
+    // A phone's HEIC, whose EXIF is no block, through the EXV sidecar its values go into tag by tag.
+    const auto heic = tasktest::phoneHeic(dir);
+    const auto original = testsupport::readFile(heic);
+    EXPECT_EQ(synced(heic, exporting, "exv", dir / "heic"), Strings{});
+    EXPECT_EQ(synced(heic, importing, "exv", dir / "heic"), Strings{});
+    EXPECT_TRUE(testsupport::readFile(heic) == original);
 }
 
 // The parts of a file its own sidecar of a kind cannot hold (a raw file's JPEG and previews, a maker-note
@@ -396,5 +441,36 @@ TEST(BlockSidecars, TheImportNamesThePartsOfTheFileItsSidecarCannotHold) {
         EXPECT_EQ(TaskNotice::areAllNotices(task->errors()), !expected.empty()) << "notices, no failure";
         for (std::size_t index = 0; index < files.size(); ++index)
             EXPECT_EQ(changedLines(before[index], everyCopy(files[index])), Strings{}) << files[index];
+    }
+}
+// A sidecar imported into a file of another structure than the one it was made of (a copy stripped of its tags: a raw
+// file whose maker notes lay in the JPEG it lost, a JPEG whose Adobe segment allows no JFIF one) gives it every value
+// it can hold, and names the others: a directory none of whose values arrived by its name.
+TEST(BlockSidecars, ValuesTheFileCannotHoldAreNamed) {
+    struct Case {
+        std::string name;
+        std::string type;
+        std::string named;
+    };
+    const Case cases[] = {{"FujiFilm.raf", "exif", "FujiFilm, IFD1:YCbCrPositioning"},
+                          {"FujiFilm.raf", "exv", "FujiFilm"},
+                          {"IPTC.jpg", "exv", "JFIF"}};
+    testsupport::TempDir dir;
+    for (const auto& [name, type, named] : cases) {
+        SCOPED_TRACE(name + " through " + type);
+        const auto bytes = testsupport::readFile(testsupport::sharedFixture("carried/" + name));
+        const auto file = dir.write(type + "/" + name, bytes);
+        const auto stripped = dir.write(type + "/stripped/" + name, bytes);
+        testsupport::exiftool({"-q", "-q", "-m", "-overwrite_original", "-all=", stripped.string()});
+        const auto folder = dir / type / "sidecars";
+        synced(file, exporting, type, folder);
+        const auto sidecar = folder / (file.stem().string() + "." + MediaType::type(type)->format());
+        const auto messages = synced(stripped, importing, type, folder);
+        EXPECT_TRUE(tasktest::holds(messages, stripped.string() + " cannot hold " + named + " of the " +
+                                                  MediaType::type(type)->format() + " sidecar " + sidecar.string() +
+                                                  ": these values are left out"))
+            << testing::PrintToString(messages);
+        for (const char* tag : {"IFD0:Make", "XMP-dc:Subject", "IPTC:Keywords"})
+            EXPECT_EQ(tasktest::toolValue(stripped, tag), tasktest::toolValue(sidecar, tag)) << tag;
     }
 }

@@ -411,6 +411,39 @@ TEST(SyncSidecarFilesTask, AFileOfNoBlockOfTheKindIsNamedAsHoldingNothing) {
         EXPECT_EQ(sidecars.syncErrors, named);
         EXPECT_FALSE(std::filesystem::exists(sidecars.synced));
     }
+    // A file of IPTC and XMP alone holds nothing for an EXIF sidecar, whatever else the tool says of it (its IPTC
+    // digest).
+    const auto iptc = dir.write("IPTC.jpg", testsupport::readFile(testsupport::sharedFixture("carried/IPTC.jpg")));
+    const BothSidecars sidecars(tasktest::readEditors({iptc}).front(), "exif", dir / "iptc");
+    const auto named = iptc.string() + " is not exported: it holds nothing for the EXIF sidecar";
+    EXPECT_EQ(sidecars.valueErrors, Strings{named});
+    EXPECT_TRUE(tasktest::holds(sidecars.syncErrors, named)) << testing::PrintToString(sidecars.syncErrors);
+    EXPECT_FALSE(std::filesystem::exists(sidecars.synced));
+}
+
+// A file of another kind at a sidecar's name (a JPEG named ".xmp") is no sidecar to replace: both exports name it
+// and leave it byte for byte, for every kind.
+TEST(SyncSidecarFilesTask, AnExportLeavesAFileOfAnotherKindAtTheSidecarsName) {
+    testsupport::TempDir dir;
+    const auto file =
+        dir.write("ExifTool.tif", testsupport::readFile(testsupport::sharedFixture("carried/ExifTool.tif")));
+    const auto picture = testsupport::readFile(testsupport::sharedFixture("carried/Nikon.jpg"));
+    for (const std::string type : {"xmp", "exif", "mie", "exv", "icc"}) {
+        SCOPED_TRACE(type);
+        const auto format = MediaType::type(type)->format();
+        const auto out = dir / type;
+        const auto placed = {dir.write(type + "/values/ExifTool." + type, picture),
+                             dir.write(type + "/synced/ExifTool." + format, picture)};
+        const BothSidecars sidecars(tasktest::readEditors({file}).front(), type, out);
+        const auto leftAsItIs = [&](const std::filesystem::path& sidecar) {
+            return Strings{file.string() + " is not exported: " + sidecar.string() + " holds no " + format +
+                           " sidecar but a file of another kind, which is left as it is"};
+        };
+        EXPECT_EQ(sidecars.valueErrors, leftAsItIs(sidecars.values));
+        EXPECT_EQ(sidecars.syncErrors, leftAsItIs(sidecars.synced));
+        for (const auto& path : placed)
+            EXPECT_TRUE(testsupport::readFile(path) == picture) << path;
+    }
 }
 
 // The XMP sidecar of a file without XMP holds its values by the tool's mapping; imported back, those that only
@@ -483,7 +516,8 @@ TEST(SyncSidecarFilesTask, AnExportIntoAFolderThatCannotBeWrittenNamesTheSidecar
     const auto bytes = testsupport::readFile(jpeg);
     const auto out = dir / "out";
     std::filesystem::create_directory(out);
-    dir.write("out/a.EXIF", "earlier");
+    const std::string earlier = std::string("II*\0", 4) + "earlier";
+    dir.write("out/a.EXIF", earlier);
     const auto exif = out / "a.EXIF";
     const auto xmp = out / "a.XMP";
     const std::pair<const char*, std::string> cases[] = {
@@ -504,7 +538,7 @@ TEST(SyncSidecarFilesTask, AnExportIntoAFolderThatCannotBeWrittenNamesTheSidecar
         EXPECT_EQ(testsupport::readFile(jpeg), bytes);
     }
     EXPECT_FALSE(std::filesystem::exists(out / "a.XMP"));
-    EXPECT_EQ(testsupport::readFile(out / "a.EXIF"), "earlier");
+    EXPECT_EQ(testsupport::readFile(out / "a.EXIF"), earlier);
 }
 
 TEST(SyncSidecarFilesTask, AnImportOfASidecarOfTextNamesItAndLeavesTheFileAsItWas) {

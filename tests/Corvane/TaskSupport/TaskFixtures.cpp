@@ -66,6 +66,16 @@ std::filesystem::path jfifLessAdobeJpeg(const testsupport::TempDir& dir, const s
     return dir.write(name, bytes);
 }
 
+std::filesystem::path phoneHeic(const testsupport::TempDir& dir) {
+    const auto file =
+        dir.write("phone.heic", testsupport::readFile(testsupport::sharedFixture("carried/QuickTime.heic")));
+    testsupport::exiftool({"-q", "-q", "-overwrite_original", "-tagsFromFile",
+                           testsupport::sharedFixture("carried/Apple.jpg").string(), "-all:all", "--IFD1:all",
+                           "-ExifIFD:ExifVersion=0231", "-ExifIFD:CompositeImage#=2", "-GPS:GPSAltitude=678.2",
+                           "-XMP-tiff:Make=Apple", "-XMP-tiff:Model=iPhone 7", file.string()});
+    return file;
+}
+
 std::string toolValue(const std::filesystem::path& file, const std::string& tag) {
     std::string text = testsupport::exiftool({"-s3", "-" + tag, file.string()});
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))

@@ -81,6 +81,11 @@ bool holds(const Strings& texts, const std::string& part);
 /// take JFIF values.
 std::filesystem::path jfifLessAdobeJpeg(const testsupport::TempDir& dir, const std::string& name);
 
+/// A phone's HEIC, "phone.heic": the carried HEIC given a phone's EXIF and maker notes (Apple.jpg's), of EXIF version
+/// 0231 with a tag of 0232 (CompositeImage), a picture of 4032 by 3024 in an uncalibrated colour space, an altitude
+/// of its position, and the camera in XMP-tiff as well.
+std::filesystem::path phoneHeic(const testsupport::TempDir& dir);
+
 /// The tag's value as the tool prints it for the file ("-s3"), without the line end; empty when it has none.
 std::string toolValue(const std::filesystem::path& file, const std::string& tag);
 

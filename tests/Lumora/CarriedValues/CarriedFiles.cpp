@@ -102,18 +102,22 @@ std::vector<std::string> commonValues() {
     };
 }
 
-// The files of the folder of carried camera files that every path carries: all of them, in name order. The
-// sanitizers, which make each path some times slower, get a few of them: maker notes of three makes, a raw file
-// sharing its stem with a JPEG, a movie-like raw.
+// The files of the folders of carried camera files that every path carries, as names in the shared fixtures: all of
+// them, in name order. The sanitizers, which make each path some times slower, get a few of them: maker notes of
+// three makes, a raw file sharing its stem with a JPEG, a movie-like raw.
 std::vector<std::string> carriedFolderNames() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return {"CanonRaw.cr3", "Nikon.jpg", "Nikon.nef", "Sony.jpg"};
+    return {"carried/CanonRaw.cr3", "carried/Nikon.jpg", "carried/Nikon.nef", "carried/Sony.jpg"};
 #else
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture("carried")))
-        if (entry.is_regular_file())
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
+    for (const char* folder : {"carried", "carried-more"}) {
+        std::vector<std::string> inFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture(folder)))
+            if (entry.is_regular_file())
+                inFolder.push_back(std::string(folder) + "/" + entry.path().filename().string());
+        std::sort(inFolder.begin(), inFolder.end());
+        names.insert(names.end(), inFolder.begin(), inFolder.end());
+    }
     return names;
 #endif
 }
@@ -154,7 +158,7 @@ CarriedFiles::CarriedFiles() {
     std::vector<std::filesystem::path> cameraFiles{testsupport::sharedFixture("Ricoh.jpg"),
                                                    testsupport::sharedFixture("OlympusE1.jpg")};
     for (const auto& name : carriedFolderNames())
-        cameraFiles.push_back(testsupport::sharedFixture("carried/" + name));
+        cameraFiles.push_back(testsupport::sharedFixture(name));
     std::set<std::string> stems;
     for (const auto& file : cameraFiles) {
         // A file whose stem another one has lies in a folder of its own, as its sidecars would clash.

@@ -35,8 +35,6 @@ struct CarryingPath {
     std::function<void(PathRun&, Report&)> travel;
     /// Whether the path carries a file's empty texts (a table's empty cell is no value).
     bool emptyTexts = true;
-    /// A message the path gives by right, which is no difference.
-    std::function<bool(const std::string&)> isExpected = [](const std::string&) { return false; };
     /// Whether the run opens second copies that take the values of another file.
     bool withImportTargets = false;
 };
@@ -113,25 +111,27 @@ void anotherFilesValues(PathRun& run, Report&) {
     }
 }
 
-// What Sidecars > Export and Import say of a file that holds nothing a sidecar of the kind takes, of a sidecar that
-// holds nothing the tool can write back (an XMP packet of namespaces it only reads), and of the parts of a file its
-// sidecar cannot hold, which the import leaves in the file (a raw file's previews); and the tool's notice, on
-// reading a file for its sidecar, that the file's IPTC digest is not that of its IPTC: true of the file as it came (its
-// listing before holds it as its warning), and worth reading where a sidecar carries its IPTC and XMP.
-bool holdsNothingForTheSidecar(const std::string& message) {
-    return message.find(": it holds nothing for the ") != std::string::npos ||
-           ((message.find(" sidecar in ") != std::string::npos ||
-             message.find(" holds no tag that can be written into ") != std::string::npos) &&
-            message.ends_with(": nothing is imported")) ||
-           (message.find(" sidecar ") != std::string::npos && message.find(" does not hold ") != std::string::npos &&
-            message.ends_with(": the import leaves them in the file as they are")) ||
-           message.starts_with("Warning: IPTCDigest is not current. XMP may be out of sync - ");
-}
-
-// Sidecars > Export of the kind beside every copy, then Sidecars > Import of it.
+// Sidecars > Export of the kind beside every copy, then Sidecars > Import of it into the copy and, copied beside it,
+// into its stripped copy where the run has them.
 void blockSidecars(PathRun& run, const std::string& kind) {
     EXPECT_TRUE(run.select(run.files()) && run.perform("export" + kind + "Sidecar:"));
-    EXPECT_TRUE(run.perform("import" + kind + "Sidecar:"));
+    if (run.strippedFiles().empty()) {
+        EXPECT_TRUE(run.perform("import" + kind + "Sidecar:"));
+        return;
+    }
+    std::vector<std::filesystem::path> sidecars;
+    for (std::size_t index = 0; index < run.files().size(); ++index) {
+        const auto& stripped = run.strippedFiles()[index];
+        const auto sidecar = stemmed(run.files()[index].parent_path(), run.files()[index], kind);
+        sidecars.push_back(stemmed(stripped.parent_path(), stripped, kind));
+        std::error_code error;
+        if (std::filesystem::exists(sidecar, error))
+            std::filesystem::copy_file(sidecar, sidecars.back(), std::filesystem::copy_options::overwrite_existing);
+    }
+    run.setStrippedCopiesSidecars(sidecars);
+    auto both = run.files();
+    both.insert(both.end(), run.strippedFiles().begin(), run.strippedFiles().end());
+    EXPECT_TRUE(run.select(both) && run.perform("import" + kind + "Sidecar:"));
 }
 
 std::vector<CarryingPath> carryingPaths() {
@@ -144,11 +144,11 @@ std::vector<CarryingPath> carryingPaths() {
     for (const auto& [kind, extension] : {std::pair{"JSON", "json"}, std::pair{"CSV", "csv"}})
         paths.push_back({std::string(kind) + " value sidecar", true, false,
                          [kind, extension](PathRun& run, Report&) { valueSidecars(run, kind, extension); }});
+    // An XMP sidecar of a file without XMP restates what the file holds in its EXIF, which its stripped copy keeps.
     for (const char* kind : {"EXIF", "XMP", "MIE", "EXV"})
-        paths.push_back({std::string(kind) + " sidecar", false, false,
-                         [kind](PathRun& run, Report&) { blockSidecars(run, kind); }, true, holdsNothingForTheSidecar});
-    paths.push_back({"Values of another file", false, false, anotherFilesValues, true,
-                     [](const std::string&) { return false; }, true});
+        paths.push_back({std::string(kind) + " sidecar", std::string(kind) != "XMP", false,
+                         [kind](PathRun& run, Report&) { blockSidecars(run, kind); }});
+    paths.push_back({"Values of another file", false, false, anotherFilesValues, true, true});
     paths.push_back({"Sidebar editors", false, true,
                      [](PathRun& run, Report& report) { carriedvalues::SidebarEditing(run).editEveryTag(report); }});
     return paths;
@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, CarriedValues,
                          testName);
 
 // Every value of the carried files, sent through a path a value travels, comes back as the file held it; onto a copy
-// stripped of its tags it arrives as the source held it, or the path names it as left out. The report lists every
-// difference of the run.
+// stripped of its tags it arrives as the source (or its block sidecar) held it, or the path names it as left out,
+// where LeftOutValues.tsv says why. The report lists every difference of the run.
 TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
     const auto& [localeName, pathIndex] = GetParam();
     const testsupport::ScopedEnvironment zone("TZ", "America/St_Johns");
@@ -190,6 +190,6 @@ TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
     // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
     if (!path.withSidebar)
         run.reportEdits(report);
-    run.finish(report, path.emptyTexts, path.isExpected);
+    run.finish(report, path.emptyTexts);
     EXPECT_TRUE(report.empty()) << report.text();
 }

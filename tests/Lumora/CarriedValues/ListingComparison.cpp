@@ -1,10 +1,12 @@
 #include "ListingComparison.hpp"
 
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Support/Command.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -57,12 +59,27 @@ bool isIPTCMarkerAdded(const std::string& tag, const Texts* before, const Texts*
     return marker.contains(tag) && !before && after && after->size() == 1 && added.contains(after->front());
 }
 
-// The positions of a file's data, which the tool chooses anew when it writes the file.
+// The positions of a file's data, which the tool chooses anew when it writes the file (a maker note's offset to data
+// of its own among them).
 bool isOffset(const std::string& name) {
     static const std::set<std::string> offsets{"StripOffsets",      "TileOffsets",     "ThumbnailOffset",
                                                "PreviewImageStart", "JpgFromRawStart", "OtherImageStart",
-                                               "MediaDataOffset"};
+                                               "MediaDataOffset",   "RawDataOffset",   "OriginalDecisionDataOffset"};
     return offsets.contains(name);
+}
+
+// The positions and sizes of a second copy's data: an image a path carries into it lies where the copy's structure
+// puts it (a Panasonic raw file's thumbnail in the JPEG it embeds).
+bool isDataPlace(const std::string& name) {
+    static const std::set<std::string> lengths{"ThumbnailLength", "PreviewImageLength", "JpgFromRawLength",
+                                               "OtherImageLength"};
+    return isOffset(name) || lengths.contains(name);
+}
+
+// The images a path does not carry onto another file as values: its previews and embedded images.
+bool isImage(const std::string& name) {
+    static const std::set<std::string> images{"PreviewImage", "JpgFromRaw", "ThumbnailImage", "OtherImage"};
+    return images.contains(name);
 }
 
 // The catalogue streams of a tag of the listing ("IFD0:Make" is of "EXIF", "ICC-header:ProfileClass" of
@@ -92,11 +109,19 @@ bool isUncarriable(const std::string& stream, const std::string& name) {
     return !item || !item->isWritable;
 }
 
+// Whether the group is of an embedded document ("Doc1-IFD0": a raw file's JPEG with EXIF of its own).
+bool isEmbeddedDocument(const std::string& group) {
+    const auto dash = group.find('-');
+    return group.starts_with("Doc") && dash != std::string::npos && dash > 3 &&
+           std::all_of(group.begin() + 3, group.begin() + static_cast<std::ptrdiff_t>(dash),
+                       [](unsigned char c) { return std::isdigit(c); });
+}
+
 // The tags that a file keeps as its own when the values of another file are carried onto it: the tool's warnings
-// about it, its EXIF thumbnail's directory, the tags that describe its own picture and those the program cannot
-// carry, in each stream the tag is of.
+// about it, its EXIF thumbnail's directory and its embedded documents, the tags that describe its own picture and
+// those the program cannot carry, in each stream the tag is of.
 bool isTargetsOwn(const std::string& group, const std::string& name, const std::set<std::string>& streams) {
-    return group == "ExifTool" || group == "IFD1" ||
+    return group == "ExifTool" || group == "IFD1" || isEmbeddedDocument(group) ||
            (!streams.empty() && std::all_of(streams.begin(), streams.end(), [&](const std::string& stream) {
                return ToolListing::protectedTags().contains(stream + ":" + name) || isUncarriable(stream, name);
            }));
@@ -150,15 +175,16 @@ std::string streamOf(const ToolListing& listing, const std::string& group) {
 // Whether Import Values carries a tag of the source onto another file: a writable tag of the catalogue that ExifTool
 // does not call unsafe or protected and that holds no data (a preview image) or data the program holds as its bytes
 // (IPTC's ObjectPreviewData), but of the directories of the source's embedded images (SubIFD: the raw data, the JPEG
-// from raw, a preview) or one of them itself, of the tracks of a movie and of those a file keeps as its own.
+// from raw, a preview) or one of them itself, of the tracks of a movie, of those a file keeps as its own, and of the
+// size, resolution and colour space of the source's picture, which the README says stay the target's.
 bool isCarriedOnto(const ToolListing& source, const std::string& group, const std::string& name) {
-    static const std::set<std::string> images{"PreviewImage", "JpgFromRaw", "ThumbnailImage", "OtherImage"};
-    if (group.starts_with("SubIFD") || group.starts_with("Track") || images.contains(name) ||
+    if (group.starts_with("SubIFD") || group.starts_with("Track") || isImage(name) ||
         isTargetsOwn(group, name, streamsOf(source, group, name)))
         return false;
-    const auto* item = TagItem::item(TagName(streamOf(source, group), name));
+    const TagName tag(streamOf(source, group), name);
+    const auto* item = TagItem::item(tag);
     return item && item->isWritable && !item->isUnsafeToCopy() && !item->isProtected() &&
-           (!item->isBinary || holdsBytes(*item));
+           (!item->isBinary || holdsBytes(*item)) && !describesPicture(tag);
 }
 
 // Whether `listing` holds the texts for the tag (of `tagsListing`) in another group of its stream: a value goes into
@@ -231,7 +257,7 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
         source, after,
         [&](const std::string& tag) -> Expectation {
             const auto [group, name] = groupAndName(tag);
-            if (isOffset(name))
+            if (isDataPlace(name) || isEmbeddedDocument(group))
                 return {nullptr, true};
             if (group == "IPTC2") {
                 const auto* carried = textsOf(source, tag);
@@ -240,13 +266,34 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
                                      ((carried && arrived && *arrived == *carried) || (!arrived && named(tag)))};
             }
             if (const auto* carried = sourceTexts(tag, group);
-                carried && !isTargetsOwn(group, name, streamsOf(source, group, name))) {
+                carried && !isImage(name) && !isTargetsOwn(group, name, streamsOf(source, group, name))) {
                 // A rational arrives as the fraction the tool finds for its decimal.
                 const auto* found = textsOf(after, tag);
                 const bool emptyLeft = !emptyTexts && !found && *carried == Texts{"\"\""};
                 return {carried, (!found && named(tag)) || isFractionFound(source, after, tag, fraction) || emptyLeft};
             }
             const auto* own = textsOf(stripped, tag);
+            return {own, !own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))};
+        },
+        &stripped);
+}
+
+std::vector<ListingComparison::Difference>
+ListingComparison::sidecarCopy(const ToolListing& sidecar, const ToolListing& stripped, const ToolListing& after,
+                               const std::function<bool(const std::string& tag)>& named, const Fraction& fraction) {
+    return differences(
+        sidecar, after,
+        [&](const std::string& tag) -> Expectation {
+            const auto [group, name] = groupAndName(tag);
+            if (isDataPlace(name))
+                return {nullptr, true};
+            const auto* own = textsOf(stripped, tag);
+            const auto* found = textsOf(after, tag);
+            // A value the copy holds of its own structure stays where the sidecar only restates it (what the
+            // copy's sidecar made now holds alike: a Panasonic raw file's CFAPattern).
+            if (const auto* carried = textsOf(sidecar, tag); carried && group != "ExifTool")
+                return {carried, (!found && named(tag)) || isFractionFound(sidecar, after, tag, fraction) ||
+                                     (own && found && *found == *own)};
             return {own, !own && isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))};
         },
         &stripped);
@@ -260,7 +307,7 @@ ListingComparison::importedCopy(const ToolListing& source, const ToolListing& ta
         target, after,
         [&](const std::string& tag) -> Expectation {
             const auto [group, name] = groupAndName(tag);
-            if (isOffset(name))
+            if (isDataPlace(name) || isEmbeddedDocument(group))
                 return {nullptr, true};
             const auto* own = textsOf(target, tag);
             const auto* found = textsOf(after, tag);

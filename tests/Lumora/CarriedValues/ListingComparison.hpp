@@ -45,16 +45,28 @@ public:
     /// directory, the tags that describe the file's own picture, which ExifTool calls unsafe or protected, the tags
     /// outside the catalogue or not writable) but for the tags ExifTool gives an EXIF directory or a JFIF segment it
     /// makes (ExifVersion, ComponentsConfiguration, YCbCrPositioning, JFIFVersion …) with its values; the positions
-    /// of its data not compared either.
+    /// and sizes of its data, and the values of its embedded documents, which follow its main image as the tool
+    /// writes them (a Panasonic raw file's JPEG), not compared either.
     static std::vector<Difference> strippedCopy(const ToolListing& source, const ToolListing& stripped,
                                                 const ToolListing& after,
                                                 const std::function<bool(const std::string& tag)>& named,
                                                 const Fraction& fraction, bool emptyTexts);
 
+    /// The tags of a copy stripped of its tags that differ from what the import of a block sidecar should give it:
+    /// each tag of the sidecar with the sidecar's text (a rational as the fraction the tool finds for its decimal),
+    /// unless `named` says the import named it as left out or the copy keeps the value it holds of its own
+    /// structure; its own texts for the others (the tool's warnings among them), but for the tags ExifTool gives a
+    /// directory it makes; the positions and sizes of its data not compared.
+    static std::vector<Difference> sidecarCopy(const ToolListing& sidecar, const ToolListing& stripped,
+                                               const ToolListing& after,
+                                               const std::function<bool(const std::string& tag)>& named,
+                                               const Fraction& fraction);
+
     /// The tags of a copy of `target` that differ from what Import Values from Another File with `source` should give
     /// it: the source's text (a rational as the fraction the tool finds for its decimal) for each tag of the source
-    /// that the copy can take, its own for the others (those `strippedCopy` keeps, and another camera's maker notes);
-    /// a tag that `named` says was left out keeps the copy's own.
+    /// that the copy can take, its own for the others (those `strippedCopy` keeps, the size, resolution and colour
+    /// space of the source's picture, and another camera's maker notes); a tag that `named` says was left out keeps the
+    /// copy's own.
     static std::vector<Difference> importedCopy(const ToolListing& source, const ToolListing& target,
                                                 const ToolListing& after,
                                                 const std::function<bool(const std::string& tag)>& named,

@@ -1,6 +1,8 @@
 #include "PathRun.hpp"
 
 #include "ImportExportFixtures.hpp"
+#include "LeftOutList.hpp"
+#include "LeftOutMessage.hpp"
 #include "ListingComparison.hpp"
 #include "ToolFraction.hpp"
 
@@ -122,7 +124,7 @@ std::vector<std::string> PathRun::messages() const {
     return lines;
 }
 
-void PathRun::finish(Report& report, bool emptyTexts, const std::function<bool(const std::string&)>& isExpected) {
+void PathRun::finish(Report& report, bool emptyTexts) {
     world_->window().saveAllEditedFiles();
     if (!testsupport::waitForTasksIdle())
         ADD_FAILURE() << name_ << ": the save did not end";
@@ -130,11 +132,32 @@ void PathRun::finish(Report& report, bool emptyTexts, const std::function<bool(c
     auto all = files_;
     all.insert(all.end(), strippedFiles_.begin(), strippedFiles_.end());
     all.insert(all.end(), importTargets_.begin(), importTargets_.end());
-    const auto listed = ToolListing::read(all);
+    auto read = all;
+    read.insert(read.end(), sidecars_.begin(), sidecars_.end());
+    const auto listed = ToolListing::read(read);
     const auto lines = messages();
-    // Each message is reported under the copy it names, but one that names a value left out of a second copy.
     std::vector<bool> accounted(lines.size(), false);
-    std::transform(lines.begin(), lines.end(), accounted.begin(), isExpected);
+    // What the messages name as left out of each copy (or of its sidecar, the tool's warnings about it), each name as
+    // the list allows it or reported.
+    const auto leftOut = [&](const std::filesystem::path& copy, const std::string& shownName,
+                             const std::filesystem::path& sidecar) {
+        std::vector<std::string> names;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            auto named = LeftOutMessage::names(lines[line], copy);
+            if (!named && !sidecar.empty())
+                named = LeftOutMessage::names(lines[line], sidecar);
+            if (!named)
+                continue;
+            accounted[line] = true;
+            for (const auto& name : *named)
+                if (!LeftOutList::shared().allows(name_, shownName, name))
+                    report.addMessage(shownName, name_,
+                                      "names " + name +
+                                          " as left out, which LeftOutValues.tsv does not list: " + lines[line]);
+            names.insert(names.end(), named->begin(), named->end());
+        }
+        return names;
+    };
     const auto reportMessages = [&](const std::filesystem::path& file, const std::string& shownName) {
         for (std::size_t line = 0; line < lines.size(); ++line)
             if (!accounted[line] && mentions(lines[line], file)) {
@@ -142,43 +165,41 @@ void PathRun::finish(Report& report, bool emptyTexts, const std::function<bool(c
                 accounted[line] = true;
             }
     };
-    // Onto a second copy, a message that names a value left out accounts for it, unless values differ all the
-    // same: then every message about the copy goes with them.
+    // Onto a second copy, a value a message names as left out keeps the copy's own.
     const auto reportSecondCopy = [&](const std::filesystem::path& copy, const std::string& shownName,
-                                      const auto& compare) {
-        std::vector<bool> naming(lines.size(), false);
-        const auto namedLeftOut = [&](const std::string& tag) {
-            bool named = false;
-            for (std::size_t line = 0; line < lines.size(); ++line)
-                if (mentions(lines[line], copy) && lines[line].find(tagName(tag)) != std::string::npos)
-                    named = naming[line] = true;
-            return named;
+                                      const std::filesystem::path& sidecar, const auto& compare) {
+        const auto names = leftOut(copy, shownName, sidecar);
+        const auto named = [&](const std::string& tag) {
+            const auto colon = tag.find(':');
+            return LeftOutMessage::namesTag(names, tag.substr(0, colon), tagName(tag));
         };
         const auto fraction = [&](const std::string& tag, const std::string& number) {
             return ToolFraction::texts(copy, tag, number);
         };
-        const std::vector<ListingComparison::Difference> differences = compare(listed.at(copy), namedLeftOut, fraction);
-        for (const auto& difference : differences)
+        for (const auto& difference : compare(listed.at(copy), named, fraction))
             report.addDifference(shownName, name_, difference.tag, difference.text());
-        for (std::size_t line = 0; line < lines.size(); ++line)
-            accounted[line] = accounted[line] || (differences.empty() && naming[line]);
         reportMessages(copy, shownName);
     };
     for (std::size_t index = 0; index < files_.size(); ++index) {
         const auto& file = carried.names()[index];
         for (const auto& difference : ListingComparison::sameFile(carried.listing(file), listed.at(files_[index])))
             report.addDifference(file, name_, difference.tag, difference.text());
+        leftOut(files_[index], file, {});
         reportMessages(files_[index], file);
         if (!strippedFiles_.empty())
-            reportSecondCopy(strippedFiles_[index], file + " (stripped copy)",
-                             [&](const ToolListing& after, const auto& named, const auto& fraction) {
-                                 return ListingComparison::strippedCopy(carried.listing(file),
-                                                                        carried.strippedListing(file), after, named,
-                                                                        fraction, emptyTexts);
-                             });
+            reportSecondCopy(
+                strippedFiles_[index], file + " (stripped copy)",
+                sidecars_.empty() ? std::filesystem::path() : sidecars_[index],
+                [&](const ToolListing& after, const auto& named, const auto& fraction) {
+                    if (!sidecars_.empty())
+                        return ListingComparison::sidecarCopy(listed.at(sidecars_[index]),
+                                                              carried.strippedListing(file), after, named, fraction);
+                    return ListingComparison::strippedCopy(carried.listing(file), carried.strippedListing(file), after,
+                                                           named, fraction, emptyTexts);
+                });
         if (!importTargets_.empty()) {
             const auto& source = carried.names()[importSource(index)];
-            reportSecondCopy(importTargets_[index], file + " \u2190 " + source,
+            reportSecondCopy(importTargets_[index], file + " \u2190 " + source, {},
                              [&](const ToolListing& after, const auto& named, const auto& fraction) {
                                  return ListingComparison::importedCopy(carried.listing(source), carried.listing(file),
                                                                         after, named, fraction);

@@ -52,11 +52,14 @@ public:
     /// Reports the edits the window holds in the copies (not the stripped ones): a path that carries a file's own
     /// values back onto it edits nothing.
     void reportEdits(Report& report) const;
+    /// The sidecar of each copy, in the order of the files, whose values its stripped copy takes instead of the
+    /// copy's (a block sidecar's); one that does not exist holds none.
+    void setStrippedCopiesSidecars(std::vector<std::filesystem::path> sidecars) { sidecars_ = std::move(sidecars); }
     /// Saves every edited file, then reports each tag that differs from what the copy, the stripped copy and the
-    /// second copy should hold, and each message the path's tasks gave about a copy; without `emptyTexts`, the path
-    /// carries no empty text onto a stripped copy (a table's empty cell is no value); a message `isExpected` accepts is
-    /// none.
-    void finish(Report& report, bool emptyTexts, const std::function<bool(const std::string&)>& isExpected);
+    /// second copy should hold, and each message the path's tasks gave about a copy: a message that names what is
+    /// left out of a copy excuses the values it names, and names only what `LeftOutList` allows. Without `emptyTexts`,
+    /// the path carries no empty text onto a stripped copy (a table's empty cell is no value).
+    void finish(Report& report, bool emptyTexts);
 
 private:
     /// The lines of the errors the tasks of the path gave.
@@ -67,6 +70,7 @@ private:
     std::vector<std::filesystem::path> files_;
     std::vector<std::filesystem::path> strippedFiles_;
     std::vector<std::filesystem::path> importTargets_;
+    std::vector<std::filesystem::path> sidecars_;
     std::unique_ptr<tagstest::TagsWorld> world_;
     std::unique_ptr<editortest::TaskSpy<AbstractTask>> tasks_;
 };

@@ -69,8 +69,12 @@ void SidebarEditing::editEveryTag(Report& report) {
     std::set<std::string> pictured;
     for (const auto& file : run_.files()) {
         const auto editor = run_.editor(file);
-        if (!editor || !run_.select({file}))
+        if (!editor || !run_.select({file})) {
+            ADD_FAILURE() << file.filename() << ": the window does not select it";
             continue;
+        }
+        // A file whose every row is skipped carries nothing through the editors.
+        std::size_t applied = 0;
         const auto rows = world.bar().tableModel()->content()->entries.size();
         for (std::size_t row = 0; row < rows; ++row) {
             const auto* entry = world.bar().tableModel()->content()->entries[row].asValue();
@@ -88,6 +92,7 @@ void SidebarEditing::editEveryTag(Report& report) {
                 testsupport::Screenshot::write(*world.window().mainWindow(), "carried-values-sidebar-" + kind);
             QTest::mouseClick(sidebar()->editionContinueButton(), Qt::LeftButton);
             testsupport::waitForTasksIdle();
+            ++applied;
             if (editor->isValueEdited(name))
                 report.addDifference(file.filename().string(), run_.name(), name.rawValue() + " (applied untouched)",
                                      Report::quoted(editor->originalValue(name)) + " \u2192 " +
@@ -102,6 +107,8 @@ void SidebarEditing::editEveryTag(Report& report) {
                 report.addDifference(file.filename().string(), run_.name(), name.rawValue() + " (retyped)",
                                      Report::quoted(editor->originalValue(name)) + " \u2192 cleared");
         }
+        if (applied == 0)
+            ADD_FAILURE() << file.filename() << ": the sidebar applied no editor to any of its " << rows << " rows";
     }
 }
 

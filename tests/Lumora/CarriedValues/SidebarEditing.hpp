@@ -15,7 +15,8 @@ public:
     /// Over the run's sidebar.
     explicit SidebarEditing(PathRun& run);
 
-    /// Edits every tag of every copy so; reports the edits an untouched Apply made.
+    /// Edits every tag of every copy so; reports the edits an untouched Apply made, and fails where a copy cannot be
+    /// selected or gets no editor applied.
     void editEveryTag(Report& report);
 
 private:

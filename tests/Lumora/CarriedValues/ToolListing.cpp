@@ -11,8 +11,9 @@ namespace carriedvalues {
 
 namespace {
 
-// The family-1 group and name of a key of -G0:1:4 ("EXIF:IFD0:Copy1:XResolution" is "IFD0:XResolution"), and its
-// family-0 group; the tool names a group once where both families name it alike ("JFIF:JFIFVersion").
+// The family-1 group and name of a key of -G0:1:3:4 ("EXIF:IFD0:Main:Copy1:XResolution" is "IFD0:XResolution", an
+// embedded document's "EXIF:IFD0:Doc1:Make" is "Doc1-IFD0:Make"), and its family-0 group; the tool names a group
+// once where both families name it alike ("JFIF:Main:JFIFVersion").
 std::pair<std::string, std::string> tagKey(const std::string& key) {
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {
@@ -27,9 +28,12 @@ std::pair<std::string, std::string> tagKey(const std::string& key) {
         if (!(parts[index].starts_with("Copy") && parts[index].size() > 4 &&
               std::isdigit(static_cast<unsigned char>(parts[index][4]))))
             groups.push_back(parts[index]);
-    if (groups.empty())
+    if (groups.size() < 2)
         return {key, ""};
-    return {groups.back() + ":" + parts.back(), groups.front()};
+    const auto document = groups.back();
+    groups.pop_back();
+    const auto group = document == "Main" ? groups.back() : document + "-" + groups.back();
+    return {group + ":" + parts.back(), groups.front()};
 }
 
 // The JSON text of the file's name, as the tool writes it on the "SourceFile" line.
@@ -53,7 +57,7 @@ std::map<std::filesystem::path, ToolListing> ToolListing::read(const std::vector
         return listings;
     // One run of two commands, printed values then numbers. The tool writes each tag on a line of its own, its
     // texts escaped, so a line is one tag; "-b" gives binary values whole.
-    std::vector<std::string> arguments{"-execute", "-n",         "-common_args",   "-j", "-a", "-G0:1:4",
+    std::vector<std::string> arguments{"-execute", "-n",         "-common_args",   "-j", "-a", "-G0:1:3:4",
                                        "-b",       "--File:all", "--Composite:all"};
     for (const auto& file : files)
         arguments.push_back(file.string());

@@ -9,9 +9,9 @@
 namespace carriedvalues {
 
 /// What exiftool lists of one file, but its File and Composite groups: each tag under its family-1 group and name
-/// ("IFD0:Make") as the tool prints it, and under "IFD0:Make#" as a number (-n); each text as the tool's JSON writes
-/// it (a string quoted and escaped, a number as it stands, a list in brackets), those of a tag that one group holds
-/// twice in their order.
+/// ("IFD0:Make"; of an embedded document, "Doc1-IFD0:Make") as the tool prints it, and under "IFD0:Make#" as a number
+/// (-n); each text as the tool's JSON writes it (a string quoted and escaped, a number as it stands, a list in
+/// brackets), those of a tag that one group holds twice in their order.
 struct ToolListing {
     std::map<std::string, std::vector<std::string>> tags;
     /// The family-0 groups of each tag ("FLIR:Emissivity": "APP1" for the FLIR segment's, "MakerNotes" for the maker

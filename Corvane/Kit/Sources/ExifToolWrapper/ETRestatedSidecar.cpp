@@ -1,39 +1,16 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedSidecar.hpp"
 
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedTag.hpp"
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedValues.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETCopiedTags.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETUnheldParts.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
+#include "Platform/ScratchFiles.hpp"
 
 #include <set>
 #include <system_error>
-#include <tuple>
 
 namespace {
-
-/// Whether the tag says where data of the file lie, which the tool places anew in each file it writes.
-bool isLayoutTag(const std::string& name) {
-    static const std::set<std::string> names{
-        "StripOffsets",    "StripByteCounts",   "TileOffsets",        "TileByteCounts",  "ThumbnailOffset",
-        "ThumbnailLength", "PreviewImageStart", "PreviewImageLength", "JpgFromRawStart", "JpgFromRawLength",
-        "OtherImageStart", "OtherImageLength",  "PreviewImageValid"};
-    return names.contains(name);
-}
-
-/// The tags of a listing that an import copies: none of the tool's own, the file's or the composite ones, but a
-/// comment.
-std::vector<ETPrintedTag> importedTags(const ETPrintedValues::Tags& tags) {
-    std::vector<ETPrintedTag> imported;
-    for (const auto& [key, value] : tags) {
-        auto tag = ETPrintedTag::parse(key, value);
-        if (!tag || tag->family0 == "ExifTool" || tag->family0 == "Composite" ||
-            (tag->family0 == "File" && tag->name != "Comment") || isLayoutTag(tag->name))
-            continue;
-        imported.push_back(std::move(*tag));
-    }
-    return imported;
-}
 
 /// The tool's name of the block that holds the tags of a group of family 0; empty for a group of no block.
 std::string blockOf(const std::string& family0) {
@@ -59,25 +36,16 @@ std::vector<std::string> blockExclusions(const std::string& block) {
     return {"--ICC_Profile:all"};
 }
 
-/// What the sidecar's tags restate of the file's.
-ETRestatedSidecar::Restated restatedOf(const std::vector<ETPrintedTag>& sidecar, const std::vector<ETPrintedTag>& own) {
-    using Held = std::tuple<std::string, std::string, std::string>;
-    std::set<Held> byFamily1;
-    std::set<Held> byFamily0;
-    std::set<std::string> groups;
-    for (const auto& tag : own) {
-        byFamily1.emplace(tag.family1, tag.name, tag.value);
-        byFamily0.emplace(tag.family0, tag.name, tag.value);
-        groups.insert(tag.family1);
-    }
+/// What the sidecar's tags restate of the file's, and of the file's sidecar of the kind made now.
+ETRestatedSidecar::Restated restatedOf(const ETCopiedTags& sidecar, const ETCopiedTags& own,
+                                       const ETCopiedTags& exported) {
     ETRestatedSidecar::Restated restated;
+    for (const auto& tag : own.tags())
+        restated.held.insert(tag.family1 + ":" + tag.name);
     restated.blocks = {"exif", "iptc", "xmp", "icc_profile"};
     restated.isEverything = true;
-    for (const auto& tag : sidecar) {
-        // A group the file keeps under another name of the same kind (IPTC in a trailer) holds the same values.
-        const bool isHeld = byFamily1.contains({tag.family1, tag.name, tag.value}) ||
-                            (!groups.contains(tag.family1) && byFamily0.contains({tag.family0, tag.name, tag.value}));
-        if (isHeld && isToolWord(tag.family1) && isToolWord(tag.name)) {
+    for (const auto& tag : sidecar.tags()) {
+        if ((own.holds(tag) || exported.holds(tag)) && isToolWord(tag.family1) && isToolWord(tag.name)) {
             restated.exclusions[blockOf(tag.family0)].push_back("--" + tag.family1 + ":" + tag.name);
             continue;
         }
@@ -91,41 +59,70 @@ ETRestatedSidecar::Restated restatedOf(const std::vector<ETPrintedTag>& sidecar,
     return restated;
 }
 
+/// One file whose sidecar is imported: the sidecar of the kind made of it now, in a private place.
+struct Read {
+    const ETRestatedSidecar::Import* import = nullptr;
+    std::filesystem::path file;
+    std::filesystem::path exported;
+};
+
+/// Makes the sidecar of the kind of each file as Sidecars > Export does, in one tool job; a file the tool makes
+/// none of has none.
+void exportNow(const MediaType& kind, const std::vector<Read>& reads) {
+    ETInput input;
+    input.addArguments(reads, [&](const Read& read, ETInput::ArgumentsMaker& maker) {
+        maker.enableSeparator = false;
+        maker.ignoreMinorErrors = true;
+        maker.additional = {"-o", read.exported.string()};
+        const auto copied = ETSidecarArguments::exporting(kind, *read.import->storage);
+        maker.additional.insert(maker.additional.end(), copied.begin(), copied.end());
+        maker.sourceURL = read.file;
+        maker.forceExecute = true;
+    });
+    ToolJobRunner::run(input);
+}
+
 } // namespace
 
 std::map<std::filesystem::path, ETRestatedSidecar::Restated>
 ETRestatedSidecar::find(const MediaType& kind, const std::vector<Import>& imports) {
-    struct Read {
-        const Import* import = nullptr;
-        std::filesystem::path file;
-    };
+    platform::ScratchFiles scratch;
     std::vector<Read> reads;
     std::vector<std::filesystem::path> files;
     for (const auto& import : imports) {
-        const auto file = ETFileReplacement::target(*import.storage).url;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error) || !import.storage->source().password().value_or("").empty())
+        const auto file = ETCopiedTags::readableFile(*import.storage);
+        if (!file)
             continue;
-        reads.push_back({&import, file});
-        files.insert(files.end(), {import.sidecar, file});
+        std::filesystem::path exported;
+        try {
+            exported = scratch.make("restated-", "." + kind.format());
+        } catch (const std::system_error&) {
+            continue;
+        }
+        // The tool makes the sidecar only where no file is.
+        std::error_code error;
+        std::filesystem::remove(exported, error);
+        reads.push_back({&import, *file, exported});
+        files.insert(files.end(), {import.sidecar, *file});
     }
     if (files.empty())
         return {};
-    const auto read = ETPrintedValues::read(files, {"-a", "-G0:1", "-n", "-b", "-struct"});
-    const auto tagsOf = [&](const std::filesystem::path& file) -> const ETPrintedValues::Tags* {
-        const auto found = read.find(std::filesystem::absolute(file).string());
-        return found == read.end() ? nullptr : &found->second;
-    };
+    exportNow(kind, reads);
+    for (const auto& read : reads) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(read.exported, error))
+            files.push_back(read.exported);
+    }
+    const auto read = ETCopiedTags::read(files);
     std::map<std::filesystem::path, Restated> restated;
-    for (const auto& [import, file] : reads) {
-        const auto* sidecar = tagsOf(import->sidecar);
-        const auto* own = tagsOf(file);
+    for (const auto& [import, file, exported] : reads) {
+        const auto* sidecar = ETCopiedTags::find(read, import->sidecar);
+        const auto* own = ETCopiedTags::find(read, file);
         if (!sidecar || !own)
             continue;
-        const auto sidecarTags = importedTags(*sidecar);
-        const auto ownTags = importedTags(*own);
-        auto found = restatedOf(sidecarTags, ownTags);
-        found.unheldParts = ETUnheldParts::find(kind.format(), ownTags, sidecarTags);
+        const auto* exportedNow = ETCopiedTags::find(read, exported);
+        auto found = restatedOf(*sidecar, *own, exportedNow ? *exportedNow : ETCopiedTags());
+        found.unheldParts = ETUnheldParts::find(kind.format(), own->tags(), sidecar->tags());
         restated.emplace(import->storage->source().url(), std::move(found));
     }
     return restated;

@@ -86,6 +86,14 @@ bool copiesEXIFTags(const MediaType& type, const TagStorage& storage) {
            isTIFFBased(storage.source().url());
 }
 
+/// Whether the storage holds maker-note values.
+bool holdsMakerNotes(const TagStorage& storage) {
+    const auto names = storage.currentTagNames();
+    return std::any_of(names.begin(), names.end(), [](const TagName& name) {
+        return makerFamilyFixed(name.stream) == TagStream::streamMakerNotes();
+    });
+}
+
 /// Whether the storage's maker notes hold a preview image, by its length: the reading gives no picture.
 bool holdsMakerNotePreview(const TagStorage& storage) {
     const auto names = storage.currentTagNames();
@@ -176,7 +184,10 @@ std::vector<std::string> ETSidecarArguments::completing(const MediaType& type, c
 std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, const TagStorage& storage,
                                                        const std::string& sidecar,
                                                        const ETRestatedSidecar::Restated& restated) {
-    const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url());
+    // The file's maker notes take the sidecar's tags one by one: a sidecar's block as a whole would replace them with
+    // one that lacks what they point to beside their tags (Canon's original decision data), which no sidecar holds.
+    // Into a file without maker notes, only the block brings the sidecar's.
+    const bool isBlock = !storage.isFolder() && keepsEXIFBlock(storage.source().url()) && !holdsMakerNotes(storage);
     if (!type.isFormat("EXIF") && !type.isFormat("MIE") && !type.isFormat("EXV"))
         return {"-tagsfromfile", sidecar, "-all:all", "-unsafe", "-icc_profile"};
     std::set<std::string> blocks;
@@ -202,16 +213,14 @@ std::vector<std::string> ETSidecarArguments::importing(const MediaType& type, co
         arguments = {"-tagsfromfile", sidecar};
     } else {
         // Tag by tag into a TIFF, the tool would give its directories the tags it makes up where they lack them;
-        // a tag the file holds as the sidecar does stays.
+        // a tag the file holds in any directory stays (the tool writes a raw file's EXIF into its embedded JPEG too).
         if (!storage.isFolder() && isTIFFBased(storage.source().url()) && !exclusions.contains("--EXIF:all"))
             for (const auto& deletion : madeUpTagDeletions())
-                if (!exclusions.contains("-" + deletion.substr(0, deletion.size() - 1)))
+                if (!restated.held.contains(deletion.substr(1, deletion.size() - 2)))
                     arguments.push_back(deletion);
         arguments.insert(arguments.end(), {"-tagsfromfile", sidecar});
         arguments.insert(arguments.end(), tagsByNumber().begin(), tagsByNumber().end());
         if (!isBlock)
-            // The file's maker notes take the sidecar's tags and preview one by one: the sidecar's block as a whole
-            // would replace them with one that lacks what a sidecar cannot hold (the parts its offsets point to).
             arguments.insert(arguments.end(), {"--MakerNotes", "-MakerNotes:PreviewImage", "-IFD1:Compression#"});
     }
     for (const char* block : {"exif", "iptc", "xmp", "icc_profile"})

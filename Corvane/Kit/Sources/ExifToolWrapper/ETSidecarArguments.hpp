@@ -32,9 +32,10 @@ public:
     static std::vector<std::string> completing(const MediaType& type, const TagStorage& storage);
     /// What a command writing the sidecar (a path or a tool pattern) into the storage's file gives, up to the file:
     /// the sidecar's blocks whole where the file keeps them as blocks (but its XMP where the file's goes on in an
-    /// extended part, which no sidecar holds), its other tags by number, each into the group it comes from, with
-    /// those the tool copies only when asked and a colour profile as the block it is; of an EXIF, MIE or EXV sidecar
-    /// without what it restates of the file. Empty where that leaves nothing to copy.
+    /// extended part, which no sidecar holds, and its EXIF where the file has maker notes, which take the sidecar's
+    /// tags one by one), its other tags by number, each into the group it comes from, with those the tool copies only
+    /// when asked and a colour profile as the block it is; of an EXIF, MIE or EXV sidecar without what it restates of
+    /// the file, and without deleting a tag the file holds. Empty where that leaves nothing to copy.
     static std::vector<std::string> importing(const MediaType& type, const TagStorage& storage,
                                               const std::string& sidecar,
                                               const ETRestatedSidecar::Restated& restated = {});

@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/FileContents.hpp"
@@ -111,6 +112,11 @@ std::vector<std::string> ETSidecarMaker::write() {
         if (!holdsCopiedValues(sidecar.storage)) {
             // A file the tool read nothing of the kind from (a plain XML file named .xmp) has nothing to export.
             messages.push_back(holdsNothing(sidecar));
+            continue;
+        }
+        if (!SidecarSignature::holdsKind(type_, sidecar.url)) {
+            messages.push_back(TL("SidecarIsOfAnotherKind", sidecar.storage.source().url().string(),
+                                  sidecar.url.string(), type_.format()));
             continue;
         }
         // The tool makes the copy only where no file is.

@@ -656,8 +656,10 @@ ETTagStorageWriter::Outcome ETTagStorageWriter::writeStorages(const std::vector<
             for (const auto& command : job.commands)
                 for (const auto* storage : command.storages) {
                     const auto path = replacement.fileURL(*storage);
+                    const bool isKept =
+                        settings_.keepsFilesLackingValues && outcome.unheld.contains(storage->source().url());
                     if (!storage->isFolder() && outcome.failures.contains(storage->source().url()) &&
-                        replacement.wasReplaced(path))
+                        replacement.wasReplaced(path) && !isKept)
                         originals.putBack(path);
                 }
     }

@@ -51,6 +51,9 @@ public:
         /// Each storage gets a command (and a JSON file) of its own: what the tool makes of one storage's values
         /// cannot reach another's.
         bool commandPerStorage = false;
+        /// A file that lacks one of its values keeps what the tool wrote into it instead of being put back: a trial's
+        /// private copy, whose written state is looked at further.
+        bool keepsFilesLackingValues = false;
 
         explicit Settings(std::vector<TagStorage> storages_)
             : storages(std::move(storages_)) {}

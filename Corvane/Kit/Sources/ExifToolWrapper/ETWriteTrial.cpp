@@ -1,11 +1,87 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETWriteTrial.hpp"
 
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETPrintedValues.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
+#include "Platform/ASCIIText.hpp"
 #include "Platform/ScratchFiles.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <iterator>
+#include <set>
 #include <system_error>
+
+namespace {
+
+/// The warnings of the tool's validation of each file ("[minor] Non-standard IFD0 tag 0x9211 ImageNumber"), each as
+/// the tool's JSON prints it, by the file's absolute path.
+std::map<std::string, std::multiset<std::string>> validationWarnings(const std::vector<std::filesystem::path>& files) {
+    std::map<std::string, std::multiset<std::string>> warnings;
+    // Each warning in a group of its own: the tool prints a repeated tag once in JSON.
+    for (const auto& [file, tags] : ETPrintedValues::read(files, {"-validate", "-warning", "-a", "-G4"}))
+        for (const auto& [name, value] : tags)
+            if (name.ends_with(":Warning"))
+                warnings[file].insert(value);
+    return warnings;
+}
+
+/// The EXIF tags a validation warning names by their number and name ("0xa460 CompositeImage"); none of a tag outside
+/// the standard in ExifIFD, where the tool writes such tags into every file (TIFF-EP's TimeZoneOffset).
+std::vector<std::string> namedTags(const std::string& warning) {
+    std::vector<std::string> names;
+    if (warning.starts_with("\"[minor] Non-standard ExifIFD tag "))
+        return names;
+    for (auto at = warning.find("0x"); at != std::string::npos; at = warning.find("0x", at + 2)) {
+        auto end = at + 2;
+        while (end < warning.size() && std::isxdigit(static_cast<unsigned char>(warning[end])))
+            ++end;
+        if (end - at != 6 || end >= warning.size() || warning[end] != ' ')
+            continue;
+        auto nameEnd = end + 1;
+        while (nameEnd < warning.size() && platform::ASCIIText::isAlphanumeric(warning[nameEnd]))
+            ++nameEnd;
+        if (nameEnd > end + 1)
+            names.push_back(warning.substr(end + 1, nameEnd - end - 1));
+    }
+    return names;
+}
+
+/// The written EXIF values of each copy (its written tags by its path) that its validation names in a warning its
+/// file does not give.
+ETWriteTrial::Refusals invalidValues(const std::map<std::filesystem::path, std::vector<TagName>>& writtenOfCopy,
+                                     const std::map<std::filesystem::path, std::filesystem::path>& sourceOfCopy) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& [copy, source] : sourceOfCopy)
+        files.insert(files.end(), {copy, source});
+    const auto warnings = validationWarnings(files);
+    const auto warningsOf = [&](const std::filesystem::path& file) {
+        const auto found = warnings.find(std::filesystem::absolute(file).string());
+        return found == warnings.end() ? std::multiset<std::string>() : found->second;
+    };
+    ETWriteTrial::Refusals refusals;
+    for (const auto& [copy, written] : writtenOfCopy) {
+        const auto& source = sourceOfCopy.at(copy);
+        const auto own = warningsOf(source);
+        const auto given = warningsOf(copy);
+        std::vector<std::string> added;
+        std::set_difference(given.begin(), given.end(), own.begin(), own.end(), std::back_inserter(added));
+        for (const auto& warning : added)
+            for (const auto& key : namedTags(warning)) {
+                const TagName name(TagStream::streamEXIF(), TagKey(key));
+                auto& names = refusals[source];
+                if (std::find(written.begin(), written.end(), name) != written.end() &&
+                    std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
+            }
+    }
+    std::erase_if(refusals, [](const auto& refusal) { return refusal.second.empty(); });
+    return refusals;
+}
+
+} // namespace
 
 ETWriteTrial::Refusals ETWriteTrial::refusedValues(const std::vector<TagStorage>& storages) {
     platform::ScratchFiles scratch;
@@ -32,19 +108,29 @@ ETWriteTrial::Refusals ETWriteTrial::refusedValues(const std::vector<TagStorage>
     }
     if (copies.empty())
         return {};
+    // A file of an EXIF version of its own is held to it; one without EXIF takes the version and tags given.
+    std::map<std::filesystem::path, std::vector<TagName>> writtenOfCopy;
+    for (const auto& copy : copies)
+        if (copy.originalValue(TagItems::itemEXIFExifVersion().name))
+            writtenOfCopy.emplace(copy.source().url(), copy.writtenTagNames());
     ETTagStorageWriter::Settings settings(std::move(copies));
     settings.checksWrittenValues = true;
     settings.ignoreMinorErrors = true;
     settings.commandPerStorage = true;
+    settings.keepsFilesLackingValues = true;
     ETTagStorageWriter writer(std::move(settings));
     try {
         writer.write();
     } catch (const std::exception&) {
         // The files that lack values fail; what they lack is told below.
     }
-    Refusals refusals;
+    auto refusals = writtenOfCopy.empty() ? Refusals() : invalidValues(writtenOfCopy, sourceOfCopy);
     for (const auto& [copy, names] : writer.unheldValues())
-        if (const auto source = sourceOfCopy.find(copy); source != sourceOfCopy.end())
-            refusals.emplace(source->second, names);
+        if (const auto source = sourceOfCopy.find(copy); source != sourceOfCopy.end()) {
+            auto& refused = refusals[source->second];
+            for (const auto& name : names)
+                if (std::find(refused.begin(), refused.end(), name) == refused.end())
+                    refused.push_back(name);
+        }
     return refusals;
 }

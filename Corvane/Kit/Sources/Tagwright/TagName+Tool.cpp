@@ -3,6 +3,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
 #include <algorithm>
+#include <set>
 
 bool isToolWord(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
@@ -26,6 +27,14 @@ bool describesOwnPicture(const TagName& name) {
         return false;
     const TagItem* catalogued = TagItem::item(name);
     return catalogued && (catalogued->isUnsafeToCopy() || catalogued->isProtected());
+}
+
+bool describesPicture(const TagName& name) {
+    static const std::set<std::string> keys{"ExifImageWidth", "ExifImageHeight", "ImageWidth",     "ImageHeight",
+                                            "XResolution",    "YResolution",     "ResolutionUnit", "ColorSpace"};
+    if (name.stream != TagStream::streamEXIF() && name.stream != TagStream::streamXMP())
+        return false;
+    return keys.contains(name.key.rawValue) || describesOwnPicture(TagName(TagStream::streamEXIF(), name.key));
 }
 
 bool isTakenFromAnotherFile(const TagName& name) {

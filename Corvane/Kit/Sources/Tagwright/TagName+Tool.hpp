@@ -20,6 +20,11 @@ bool isImportableName(const TagName& name);
 /// copies from another file nor deletes with a whole block, and its protected ones (the offsets of embedded images),
 /// which it writes itself.
 bool describesOwnPicture(const TagName& name);
+/// Whether the tag describes the picture a file holds although the tool copies it from one file to another: the size
+/// EXIF and XMP record (ExifImageWidth, XMP-tiff:ImageWidth), the resolution and the colour space, and the XMP
+/// copies of the tags that describe a file's own picture (XMP-tiff:BitsPerSample). Another picture's values of them
+/// describe that picture.
+bool describesPicture(const TagName& name);
 /// Whether a value of another file (imported from it or its sidecar, pasted, put in a preset) may set the tag: an
 /// importable name, but neither the other file's modification date nor a tag that describes a file's own picture.
 bool isTakenFromAnotherFile(const TagName& name);

@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <algorithm>
 
@@ -16,6 +17,11 @@ std::vector<TagName> CameraBoundValues::leftOut(const TagEditor& editor, const s
     std::vector<TagName> names;
     if (differing.empty() || !editor.originalStreams().contains(TagStream::streamMakerNotes()))
         return names;
+    // The camera's XMP copies name the same camera.
+    for (const auto& name : {TagItems::itemXMPMake().name, TagItems::itemXMPModel().name})
+        if (const auto given = values.find(name);
+            given != values.end() && given->second != editor.originalValue(name).value_or(""))
+            differing.push_back(name);
     // The empty text of a maker-note value is left out where it would clear the file's own.
     for (const auto& [name, value] : values) {
         const bool maker = makerFamilyFixed(name.stream) == TagStream::streamMakerNotes();

@@ -162,10 +162,12 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
             setProgress(1.0);
             throw ProcessError::sidecarIsText(source.url(), type->format(), *mimeType);
         }
+        // Another picture's size, resolution and colour space describe that picture.
+        const bool isPicture = !type || type->kind() != MediaKind::sidecar;
         Values values;
         std::map<TagName, GroupValues> groups;
         for (const auto& [name, value] : storage.originalValues()) {
-            if (storage.valueGroup(name).isOtherImage())
+            if (storage.valueGroup(name).isOtherImage() || (isPicture && describesPicture(name)))
                 continue;
             values.emplace(name, value);
             if (auto placed = storage.groupValues(name); !placed.empty())

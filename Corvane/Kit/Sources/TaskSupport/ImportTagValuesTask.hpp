@@ -22,10 +22,12 @@ class TagStorage;
 /// sidecar read by the sidecar readers, or any file the tool reads. Excluded names and streams are left out, and so
 /// are what belongs to the source file alone (`isTakenFromAnotherFile`: its dates, its picture's size, compression
 /// and layout) and the values of another image's directory (the EXIF thumbnail's or an embedded image's, which would
-/// land in the main image); each editor keeps, clears or refuses a value by its own rules, and a save writes it into
-/// the group it comes from where the target holds no copy of the tag. While the tool is an engine, the values are
-/// first saved into private copies of the tool editors' files: what a file cannot hold is left out and named. So are
-/// the tags and groups a sidecar names that are not known; a source that gives nothing to set says so.
+/// land in the main image); a source that is no sidecar is another picture, whose size, resolution and colour space
+/// (`describesPicture`) are its own too. Each editor keeps, clears or refuses a value by its own rules, and a save
+/// writes it into the group it comes from where the target holds no copy of the tag. While the tool is an engine,
+/// the values are first saved into private copies of the tool editors' files: what a file cannot hold is left out
+/// and named. So are the tags and groups a sidecar names that are not known; a source that gives nothing to set says
+/// so.
 class ImportTagValuesTask : public AbstractTask {
 public:
     struct Settings {

@@ -64,7 +64,7 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
     for (auto& share : shares) {
         chooseOwnGroupValues(share);
         auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
-        if (ExifVersionValue::isOlderThanOwn(*share.editor, share.values))
+        if (ExifVersionValue::isOtherThanOwn(*share.editor, share.values))
             leftOut.push_back(ExifVersionValue::name());
         const auto beyond = PositionTags::positionsBeyondTheGlobe(share.values);
         leftOut.insert(leftOut.end(), beyond.begin(), beyond.end());

@@ -33,12 +33,12 @@ public:
     /// tag, each other value of those groups into its own (`setSourceGroups`); of a tag given several values, the
     /// one of the file's own group of the tag is the tag's value, given again where the file holds it as given but
     /// lacks an other value. The empty texts of a share are one clear (`clearValues`). With `trial`, the edits are
-    /// first saved into private copies of the tool editors' files (`ETWriteTrial`): what a file cannot hold is left
-    /// out, and given back. So is a value of a writable tag that the editor does not hold afterwards (one it cannot
-    /// make in its file, as maker notes in a file without them), and the empty text of a tag the editor lacks but a
-    /// list (an empty text clears a tag: the file cannot be given one); and so are the values its maker notes
-    /// cannot take (`CameraBoundValues`), an EXIF version older than its own (`ExifVersionValue`) and every tag of a
-    /// position beyond the globe (`PositionTags`).
+    /// first saved into private copies of the tool editors' files (`ETWriteTrial`): what a file cannot hold, or holds
+    /// only against the standard (a tag of a later EXIF version), is left out, and given back. So is a value of a
+    /// writable tag that the editor does not hold afterwards (one it cannot make in its file, as maker notes in a file
+    /// without them), and the empty text of a tag the editor lacks but a list (an empty text clears a tag: the file
+    /// cannot be given one); and so are the values its maker notes cannot take (`CameraBoundValues`), an EXIF version
+    /// other than its own (`ExifVersionValue`) and every tag of a position beyond the globe (`PositionTags`).
     static Refusals put(std::vector<Share> shares, bool trial);
     /// The message that names the values left out of the editor's file.
     static std::string leftOutMessage(const TagEditor& editor, const std::vector<TagName>& names);

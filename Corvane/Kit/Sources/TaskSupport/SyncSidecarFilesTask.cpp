@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETRestatedXMP.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarMaker.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETUnplacedValues.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
@@ -136,7 +137,9 @@ std::vector<std::string> jobMessages(const ETOutput& output, const std::vector<C
         const auto source = std::find_if(exported.begin(), exported.end(),
                                          [&](const auto& each) { return line.ends_with(" - " + each.first); });
         if (source != exported.end()) {
-            named.insert(source->first);
+            // A warning about the file (its IPTC digest) does not say why it has no sidecar.
+            if (line.starts_with("Error"))
+                named.insert(source->first);
             // The tool names the file it could not create, which may be a scratch file beside the sidecar.
             if (line.starts_with("Error: Error creating file")) {
                 const auto sidecar = source->second->sidecar.value_or(*source->second->output);
@@ -231,6 +234,26 @@ std::vector<std::string> leaveOutRestatedValues(const MediaType& type, std::vect
     return notices;
 }
 
+/// The messages of the files that lack values their EXIF, MIE or EXV sidecar holds once it is imported, naming them.
+std::vector<std::string> unplacedValues(const MediaType& type, const std::vector<Command>& commands) {
+    std::vector<ETUnplacedValues::Import> imports;
+    std::map<std::filesystem::path, const Command*> commandOf;
+    for (const auto& command : commands)
+        if (command.sidecar && !command.storage.isFolder()) {
+            imports.push_back({&command.storage, *command.sidecar, &command.restated});
+            commandOf.emplace(command.storage.source().url(), &command);
+        }
+    std::vector<std::string> messages;
+    for (const auto& [file, names] : ETUnplacedValues::find(imports)) {
+        std::string list;
+        for (const auto& name : names)
+            list += (list.empty() ? "" : ", ") + name;
+        messages.push_back(TL("SyncSidecarFilesTaskValuesAreLeftOut", file.string(), list, type.format(),
+                              commandOf.at(file)->sidecar->string()));
+    }
+    return messages;
+}
+
 } // namespace
 
 SyncSidecarFilesTask::ProcessError
@@ -241,6 +264,11 @@ SyncSidecarFilesTask::ProcessError::sidecarFolderIsInvalid(const std::filesystem
 SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsOfAnotherKind(
     const std::filesystem::path& file, const std::filesystem::path& sidecar, const std::string& format) {
     return ProcessError(TL("SyncSidecarFilesTaskSidecarIsOfAnotherKind", sidecar.string(), format, file.string()));
+}
+
+SyncSidecarFilesTask::ProcessError SyncSidecarFilesTask::ProcessError::sidecarIsNotReplaced(
+    const std::filesystem::path& file, const std::filesystem::path& sidecar, const std::string& format) {
+    return ProcessError(TL("SidecarIsOfAnotherKind", file.string(), sidecar.string(), format));
 }
 
 SyncSidecarFilesTask::ProcessError
@@ -348,6 +376,10 @@ void SyncSidecarFilesTask::internProcess() {
                     });
                     continue;
                 }
+                if (existing && !SidecarSignature::holdsKind(*sidecarType, sidecar)) {
+                    failable([&] { throw ProcessError::sidecarIsNotReplaced(url, sidecar, format); });
+                    continue;
+                }
                 output = sidecar;
                 if (existing) {
                     // The tool makes the copy only where no file is.
@@ -414,6 +446,10 @@ void SyncSidecarFilesTask::internProcess() {
         addChangedFiles(replacement.replacedFolderFiles());
         for (const auto& message : jobMessages(output, commands, sidecarType ? sidecarType->format() : ""))
             failable([&] { throw ETError(message); });
+        if (!isExport &&
+            (sidecarType->isFormat("EXIF") || sidecarType->isFormat("MIE") || sidecarType->isFormat("EXV")))
+            for (const auto& message : unplacedValues(*sidecarType, commands))
+                failable([&] { throw ETError(message); });
     }
     for (const auto& notice : notices)
         failable([&] { throw TaskNotice(notice); });

@@ -56,6 +56,9 @@ public:
         /// The file's sidecar holds content of another kind than its name says (a picture named ".xmp").
         static ProcessError sidecarIsOfAnotherKind(const std::filesystem::path& file,
                                                    const std::filesystem::path& sidecar, const std::string& format);
+        /// A file of another kind lies at the sidecar's name (a picture named ".xmp"): no export replaces it.
+        static ProcessError sidecarIsNotReplaced(const std::filesystem::path& file,
+                                                 const std::filesystem::path& sidecar, const std::string& format);
 
     private:
         using RawDescriptionError::RawDescriptionError;

@@ -101,10 +101,14 @@ std::vector<std::filesystem::path> damagedFiles(const testsupport::TempDir& fold
     return files;
 }
 
-/// The kinds a path may answer with; anything else, or nothing, or taking too long, fails.
-void expectShown(const std::optional<FileContent>& content, Clock::duration took, const char* path) {
+/// The kinds a path may answer with (a readable picture's own only); anything else, or nothing, or taking too long,
+/// fails.
+void expectShown(const std::optional<FileContent>& content, Clock::duration took, const char* path, bool readable) {
     SCOPED_TRACE(path);
     ASSERT_TRUE(content.has_value());
+    if (readable) {
+        EXPECT_EQ(content->kind, Kind::image) << "a readable picture gives its picture";
+    }
     EXPECT_TRUE(content->kind == Kind::image || content->kind == Kind::icon || content->kind == Kind::player);
     if (content->kind == Kind::image) {
         EXPECT_FALSE(content->picture.isNull());
@@ -119,23 +123,26 @@ template <typename Path> auto timed(Path&& path) {
 }
 
 /// Every picture path on one file: the grid's and the preview sidebar's thumbnail, Quick Look's and the viewer's
-/// preview, the desktop's thumbnailer.
-void sendThroughEveryPath(const std::shared_ptr<MetadataFile>& file, const std::filesystem::path& output) {
+/// preview, the desktop's thumbnailer; a readable file gives its picture on each.
+void sendThroughEveryPath(const std::shared_ptr<MetadataFile>& file, const std::filesystem::path& output,
+                          bool readable) {
     SCOPED_TRACE(file->filename());
     const auto [thumbnail, thumbnailTime] = timed([&] { return FileThumbnailer(file).generateThumbnail(); });
-    expectShown(thumbnail, thumbnailTime, "thumbnail");
+    expectShown(thumbnail, thumbnailTime, "thumbnail", readable);
     const auto [preview, previewTime] = timed([&] { return FilePreviewer(file).generatePreview(); });
-    expectShown(preview, previewTime, "preview");
+    expectShown(preview, previewTime, "preview", readable);
     const auto [ran, ranTime] = timed([&] {
         return testsupport::runCommand({GLIMMER_THUMBNAILER, "-s", "128", file->url().string(), output.string()});
     });
-    EXPECT_TRUE(ran.status == 0 || ran.status == 1 || ran.status == 2)
+    EXPECT_TRUE(ran.status == 0 || (!readable && (ran.status == 1 || ran.status == 2)))
         << "thumbnailer: " << ran.status << " " << ran.err;
     EXPECT_LT(ranTime, pathTime) << "thumbnailer";
 }
 
 const TagName headline("IPTC", "Headline");
 
+// Damaged files and files under the names of other kinds give their picture or the type icon on every picture path,
+// in time; the readable file beside them gives its picture on each, and is edited and saved.
 TEST(DamagedFiles, EveryPicturePathShowsAPictureOrTheIconAndTheFileBesideThemIsEditedAndSaved) {
     editortest::EditorWorld world;
     testsupport::ScopedEnvironment cache{"XDG_CACHE_HOME", (world.folder() / "cache").c_str()};
@@ -160,7 +167,7 @@ TEST(DamagedFiles, EveryPicturePathShowsAPictureOrTheIconAndTheFileBesideThemIsE
             const auto output = world.folder() / ("out-" + std::to_string(lane)) / "thumbnail.png";
             std::filesystem::create_directories(output.parent_path());
             for (std::size_t index = lane; index < files.size(); index += lanes)
-                sendThroughEveryPath(files[index], output);
+                sendThroughEveryPath(files[index], output, files[index]->filename() == "beside.jpg");
         }));
     for (auto& lane : running)
         EXPECT_TRUE(

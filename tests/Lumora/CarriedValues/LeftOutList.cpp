@@ -1,0 +1,45 @@
+#include "LeftOutList.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace carriedvalues {
+
+const LeftOutList& LeftOutList::shared() {
+    static const LeftOutList list(CARRIED_VALUES_LEFT_OUT_LIST);
+    return list;
+}
+
+LeftOutList::LeftOutList(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        ADD_FAILURE() << "no list of left-out values at " << file;
+    std::size_t number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty() || line.starts_with("#"))
+            continue;
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, '\t');)
+            fields.push_back(field);
+        if (fields.size() != 4 || fields[3].empty()) {
+            ADD_FAILURE() << file.filename() << ":" << number << ": not a path, a file, a name and a reason: " << line;
+            continue;
+        }
+        entries_.push_back({fields[0], fields[1], fields[2]});
+    }
+}
+
+bool LeftOutList::allows(const std::string& path, const std::string& file, const std::string& name) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        const bool isGroup =
+            entry.name.ends_with(":*") && name.starts_with(entry.name.substr(0, entry.name.size() - 1));
+        return (entry.path == "*" || entry.path == path) && entry.file == file && (entry.name == name || isGroup);
+    });
+}
+
+} // namespace carriedvalues
