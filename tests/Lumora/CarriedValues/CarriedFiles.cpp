@@ -106,9 +106,8 @@ std::vector<std::string> commonValues() {
 // them, in name order. The sanitizers, which make each path some times slower, get a few of them: maker notes of
 // three makes, a raw file sharing its stem with a JPEG, a movie-like raw.
 std::vector<std::string> carriedFolderNames() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return {"carried/CanonRaw.cr3", "carried/Nikon.jpg", "carried/Nikon.nef", "carried/Sony.jpg"};
-#else
+    if (!CarriedFiles::isWholeFolder())
+        return {"carried/CanonRaw.cr3", "carried/Nikon.jpg", "carried/Nikon.nef", "carried/Sony.jpg"};
     std::vector<std::string> names;
     for (const char* folder : {"carried", "carried-more"}) {
         std::vector<std::string> inFolder;
@@ -119,7 +118,6 @@ std::vector<std::string> carriedFolderNames() {
         names.insert(names.end(), inFolder.begin(), inFolder.end());
     }
     return names;
-#endif
 }
 
 void run(const std::vector<std::string>& argv) {
@@ -137,6 +135,14 @@ void tag(const std::filesystem::path& file, std::vector<std::string> extra) {
 }
 
 } // namespace
+
+bool CarriedFiles::isWholeFolder() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return false;
+#else
+    return true;
+#endif
+}
 
 const CarriedFiles& CarriedFiles::shared() {
     static const CarriedFiles files;

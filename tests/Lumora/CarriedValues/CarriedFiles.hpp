@@ -23,6 +23,8 @@ public:
     /// The files' paths in the folder; of the files that share a stem, all but the first lie in a subfolder
     /// (their sidecars are named after the stem).
     const std::vector<std::string>& names() const { return names_; }
+    /// Whether the files are every file of the folders of carried camera files; the sanitizer builds carry a few.
+    static bool isWholeFolder();
     /// Copies of the files in the folder (made when missing), in the order of the names; with `stripped`, copies
     /// of the files stripped of their tags by `exiftool -all=`.
     std::vector<std::filesystem::path> copyInto(const std::filesystem::path& folder, bool stripped = false) const;

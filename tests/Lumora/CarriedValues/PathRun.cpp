@@ -138,7 +138,8 @@ void PathRun::finish(Report& report, bool emptyTexts) {
     const auto lines = messages();
     std::vector<bool> accounted(lines.size(), false);
     // What the messages name as left out of each copy (or of its sidecar, the tool's warnings about it), each name as
-    // the list allows it or reported.
+    // the list allows it or reported. The list holds for the whole folder: a run of a few of its files pairs and places
+    // them otherwise.
     const auto leftOut = [&](const std::filesystem::path& copy, const std::string& shownName,
                              const std::filesystem::path& sidecar) {
         std::vector<std::string> names;
@@ -150,7 +151,7 @@ void PathRun::finish(Report& report, bool emptyTexts) {
                 continue;
             accounted[line] = true;
             for (const auto& name : *named)
-                if (!LeftOutList::shared().allows(name_, shownName, name))
+                if (carried.isWholeFolder() && !LeftOutList::shared().allows(name_, shownName, name))
                     report.addMessage(shownName, name_,
                                       "names " + name +
                                           " as left out, which LeftOutValues.tsv does not list: " + lines[line]);
