@@ -1,5 +1,7 @@
 #include "Support/Command.hpp"
 
+#include "Support/ExifToolServer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -96,11 +98,14 @@ CommandResult runCommand(const std::vector<std::string>& argv, const std::string
 }
 
 std::string exiftool(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv{"exiftool"};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const auto result = runCommand(argv);
-    EXPECT_EQ(result.status, 0) << "exiftool failed: " << result.err;
-    return result.out;
+    auto result = ExifToolServer::run(arguments);
+    if (!result) {
+        std::vector<std::string> argv{"exiftool"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        result = runCommand(argv);
+    }
+    EXPECT_EQ(result->status, 0) << "exiftool failed: " << result->err;
+    return result->out;
 }
 
 std::string printedTags(const std::filesystem::path& file) {

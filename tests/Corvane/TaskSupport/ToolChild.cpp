@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Platform/BitmapImage.hpp"
 #include "Platform/ManualMainQueue.hpp"
+#include "Support/ExifToolServer.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ std::vector<pid_t> runningToolChildren() {
         const std::string name = it->path().filename().string();
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        if (parentOf(it->path()) != getpid())
+        if (parentOf(it->path()) != getpid() || std::stol(name) == testsupport::ExifToolServer::process())
             continue;
         if (testsupport::readFile(it->path() / "cmdline").find("exiftool") != std::string::npos)
             children.push_back(static_cast<pid_t>(std::stol(name)));
