@@ -1,5 +1,7 @@
 #include "Support/ExifToolServer.hpp"
 
+#include "Platform/WriteFully.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -62,18 +64,6 @@ std::optional<std::string> onPath(const std::string& name) {
     return std::nullopt;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    for (std::size_t written = 0; written < bytes.size();) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 class Server {
 public:
     ~Server() { stop(); }
@@ -87,7 +77,7 @@ public:
         for (const auto& argument : arguments)
             command.append(argument).push_back('\n');
         command += "-echo4\n" + statusMark + "${status} " + id + "}\n-execute" + id + "\n";
-        if (!writeAll(in, command))
+        if (!platform::writeFully(in, command))
             return stop(), std::nullopt;
         CommandResult result;
         // The errors end with the status line, "{status N ID}".
