@@ -13,6 +13,7 @@
 
 #include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Corvane/TagStorages/XMPCopyFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -644,6 +646,205 @@ TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsE
         EXPECT_NE(writer.fileErrors().at(file).find(test.error + file.string()), std::string::npos)
             << writer.fileErrors().at(file);
         EXPECT_EQ(testsupport::readFile(file), before);
+    }
+}
+
+// The tool keeps one value of an XMP tag the file holds more than once (the first: a read shows the last) when it
+// writes the XMP again: an edit of another XMP value fails the file, which stays as it was, unless every copy stays.
+TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEditOrFailsItsFile) {
+    using storagetest::dcNamespace;
+    using storagetest::photoshopNamespace;
+    using storagetest::xmpDescription;
+    using storagetest::xmpPacket;
+    const auto city = [](const std::string& name) { return "<photoshop:City>" + name + "</photoshop:City>"; };
+    const auto subject = [](const std::string& items) {
+        return "<dc:subject><rdf:Bag>" + items + "</rdf:Bag></dc:subject>";
+    };
+    const auto paris = xmpDescription(photoshopNamespace, city("Paris"));
+    const auto lyon = xmpDescription(photoshopNamespace, city("Lyon"));
+    const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
+    const auto directoryItem = [](const std::string& semantic) {
+        return "<rdf:li rdf:parseType=\"Resource\"><Container:Item Item:Mime=\"image/jpeg\" Item:Semantic=\"" +
+               semantic + "\"/></rdf:li>";
+    };
+    const std::string container = R"(xmlns:Container="http://ns.google.com/photos/1.0/container/" )"
+                                  R"(xmlns:Item="http://ns.google.com/photos/1.0/container/item/")";
+    struct Case {
+        std::string name;
+        /// The packet ExifTool writes, and the segments before it.
+        std::string packet;
+        std::string before;
+        TagName edited;
+        /// The tag whose copies are looked at, and its values before and after the write.
+        std::string copies;
+        std::vector<std::string> held;
+        std::vector<std::string> after;
+        /// Why the file is not saved; empty where it is.
+        std::string error;
+        bool ignoreMinorErrors = true;
+    };
+    const std::string cities = "(XMP-photoshop:City \"Paris\", \"Lyon\" would become \"Paris\") - ";
+    const std::vector<Case> cases = {
+        {"a property given twice in a packet",
+         xmpPacket(paris + lyon),
+         "",
+         xmpTitle,
+         "XMP-photoshop:City",
+         {"Paris", "Lyon"},
+         {"Paris", "Lyon"},
+         cities},
+        {"a namespace under two prefixes",
+         xmpPacket(paris +
+                   xmpDescription(R"(xmlns:ps2="http://ns.adobe.com/photoshop/1.0/")", "<ps2:City>Lyon</ps2:City>")),
+         "",
+         xmpTitle,
+         "XMP-photoshop:City",
+         {"Paris", "Lyon"},
+         {"Paris", "Lyon"},
+         cities},
+        {"the same value twice",
+         xmpPacket(paris + paris),
+         "",
+         xmpTitle,
+         "XMP-photoshop:City",
+         {"Paris", "Paris"},
+         {"Paris", "Paris"},
+         "(XMP-photoshop:City \"Paris\", \"Paris\" would become \"Paris\") - "},
+        {"two packets",
+         xmpPacket(lyon),
+         storagetest::xmpSegment(xmpPacket(paris)),
+         xmpTitle,
+         "XMP-photoshop:City",
+         {"Paris", "Lyon"},
+         {"Paris", "Lyon"},
+         cities},
+        {"a list in each of two packets",
+         xmpPacket(xmpDescription(dcNamespace, subject("<rdf:li>c</rdf:li>"))),
+         storagetest::xmpSegment(
+             xmpPacket(xmpDescription(dcNamespace, subject("<rdf:li>a</rdf:li><rdf:li>b</rdf:li>")))),
+         xmpTitle,
+         "XMP-dc:Subject",
+         {"a, b", "c"},
+         {"a, b", "c"},
+         "(XMP-dc:Subject \"a,b\", \"c\" would become \"a,b\") - "},
+        {"a packet and its extended part",
+         xmpPacket(xmpDescription(photoshopNamespace + R"( xmlns:xmpNote="http://ns.adobe.com/xmp/note/")",
+                                  city("Paris") + "<xmpNote:HasExtendedXMP>" + guid + "</xmpNote:HasExtendedXMP>")),
+         storagetest::extendedXMPSegment(guid, xmpPacket(lyon)),
+         xmpTitle,
+         "XMP-photoshop:City",
+         {"Paris", "Lyon"},
+         {"Paris", "Lyon"},
+         cities},
+        // The toolkit text the file reads is written again, over the other packet's.
+        {"two toolkit texts",
+         xmpPacket(lyon, "Tool B"),
+         storagetest::xmpSegment(xmpPacket(paris, "Tool A")),
+         xmpTitle,
+         "XMP-x:XMPToolkit",
+         {"Tool A", "Tool B"},
+         {"Tool A", "Tool B"},
+         "(XMP-photoshop:City \"Paris\", \"Lyon\" would become \"Paris\", XMP-x:XMPToolkit \"Tool A\", \"Tool B\" "
+         "would become \"Tool B\") - "},
+        // Without -m the tool refuses the packet with a minor error.
+        {"a property given twice, minor errors not ignored",
+         xmpPacket(paris + lyon),
+         "",
+         xmpTitle,
+         "XMP-photoshop:City",
+         {"Paris", "Lyon"},
+         {"Paris", "Lyon"},
+         "does not hold what ExifTool was given (XMP:Title) - ",
+         false},
+        {"the tag held twice is the one edited",
+         xmpPacket(paris + lyon),
+         "",
+         TagName("XMP", "City"),
+         "XMP-photoshop:City",
+         {"Paris", "Lyon"},
+         {"edited"},
+         ""},
+        {"the items of a list of structures",
+         xmpPacket(xmpDescription(container, "<Container:Directory><rdf:Seq>" + directoryItem("Primary") +
+                                                 directoryItem("GainMap") + "</rdf:Seq></Container:Directory>")),
+         "",
+         xmpTitle,
+         "XMP-Container:DirectoryItemMime",
+         {"image/jpeg", "image/jpeg"},
+         {"image/jpeg", "image/jpeg"},
+         ""},
+        {"a tag in two namespaces",
+         xmpPacket(xmpDescription(R"(xmlns:Iptc4xmpCore="http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/" )"
+                                  R"(xmlns:photomech="http://ns.camerabits.com/photomechanic/1.0/")",
+                                  "<Iptc4xmpCore:CountryCode>COD</Iptc4xmpCore:CountryCode>"
+                                  "<photomech:CountryCode>COD</photomech:CountryCode>")),
+         "",
+         xmpTitle,
+         "XMP-photomech:CountryCode",
+         {"COD"},
+         {"COD"},
+         ""},
+    };
+    // In order of value: which copy the tool lists first depends on where each packet is.
+    const auto copiesOf = [](const std::filesystem::path& file, const std::string& tag) {
+        std::vector<std::string> values;
+        std::istringstream lines(testsupport::exiftool({"-a", "-s3", "-" + tag, file.string()}));
+        for (std::string line; std::getline(lines, line);)
+            values.push_back(line);
+        std::sort(values.begin(), values.end());
+        return values;
+    };
+    const auto sorted = [](std::vector<std::string> values) {
+        std::sort(values.begin(), values.end());
+        return values;
+    };
+    // One write of every file, and one of the file whose minor errors are not ignored.
+    testsupport::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> bytes;
+    std::vector<TagStorageSource> sources;
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const auto& test = cases[index];
+        SCOPED_TRACE(test.name);
+        files.push_back(
+            storagetest::jpegWithXMP(dir, "photo" + std::to_string(index) + ".jpg", test.packet, test.before));
+        bytes.push_back(testsupport::readFile(files.back()));
+        ASSERT_EQ(copiesOf(files.back(), test.copies), sorted(test.held));
+        sources.push_back(source(files.back()));
+    }
+    auto read = storagetest::read(sources);
+    std::map<bool, std::vector<TagStorage>> storages;
+    for (size_t index = 0; index < cases.size(); ++index) {
+        auto& storage = read.at(files[index]);
+        ASSERT_TRUE(storage.setValue("edited", cases[index].edited)) << cases[index].name;
+        storages[cases[index].ignoreMinorErrors].push_back(std::move(storage));
+    }
+    TagStorageWriter::FileErrors errors;
+    std::vector<std::filesystem::path> saved;
+    for (auto& [ignoreMinorErrors, written] : storages) {
+        ETTagStorageWriter::Settings settings(std::move(written));
+        settings.checksWrittenValues = true;
+        settings.ignoreMinorErrors = ignoreMinorErrors;
+        ETTagStorageWriter writer(std::move(settings));
+        EXPECT_THROW(writer.write(), ETError);
+        errors.merge(writer.fileErrors());
+        const auto urls = writer.savedURLs();
+        saved.insert(saved.end(), urls.begin(), urls.end());
+    }
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const auto& test = cases[index];
+        const auto& file = files[index];
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(copiesOf(file, test.copies), sorted(test.after));
+        const bool isSaved = std::find(saved.begin(), saved.end(), file) != saved.end();
+        if (test.error.empty()) {
+            EXPECT_TRUE(isSaved);
+            EXPECT_FALSE(errors.contains(file)) << errors[file];
+            continue;
+        }
+        EXPECT_FALSE(isSaved);
+        EXPECT_NE(errors[file].find(test.error + file.string()), std::string::npos) << errors[file];
+        EXPECT_TRUE(testsupport::readFile(file) == bytes[index]);
     }
 }
 
