@@ -683,7 +683,11 @@ TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEdi
         std::string error;
         bool ignoreMinorErrors = true;
     };
-    const std::string cities = "(XMP-photoshop:City \"Paris\", \"Lyon\" would become \"Paris\") - ";
+    // What the error says of the values the tool would change.
+    const auto keepsOne = [](const std::string& changes) {
+        return "(" + changes + "); edit or clear them to save the file with one value each - ";
+    };
+    const auto cities = keepsOne(R"(XMP-photoshop:City "Paris", "Lyon" would become "Paris")");
     const std::vector<Case> cases = {
         {"a property given twice in a packet",
          xmpPacket(paris + lyon),
@@ -709,7 +713,7 @@ TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEdi
          "XMP-photoshop:City",
          {"Paris", "Paris"},
          {"Paris", "Paris"},
-         "(XMP-photoshop:City \"Paris\", \"Paris\" would become \"Paris\") - "},
+         keepsOne(R"(XMP-photoshop:City "Paris", "Paris" would become "Paris")")},
         {"two packets",
          xmpPacket(lyon),
          storagetest::xmpSegment(xmpPacket(paris)),
@@ -726,7 +730,7 @@ TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEdi
          "XMP-dc:Subject",
          {"a, b", "c"},
          {"a, b", "c"},
-         "(XMP-dc:Subject \"a,b\", \"c\" would become \"a,b\") - "},
+         keepsOne(R"(XMP-dc:Subject "a,b", "c" would become "a,b")")},
         {"a packet and its extended part",
          xmpPacket(xmpDescription(photoshopNamespace + R"( xmlns:xmpNote="http://ns.adobe.com/xmp/note/")",
                                   city("Paris") + "<xmpNote:HasExtendedXMP>" + guid + "</xmpNote:HasExtendedXMP>")),
@@ -744,8 +748,8 @@ TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEdi
          "XMP-x:XMPToolkit",
          {"Tool A", "Tool B"},
          {"Tool A", "Tool B"},
-         "(XMP-photoshop:City \"Paris\", \"Lyon\" would become \"Paris\", XMP-x:XMPToolkit \"Tool A\", \"Tool B\" "
-         "would become \"Tool B\") - "},
+         keepsOne(R"(XMP-photoshop:City "Paris", "Lyon" would become "Paris", )"
+                  R"(XMP-x:XMPToolkit "Tool A", "Tool B" would become "Tool B")")},
         // Without -m the tool refuses the packet with a minor error.
         {"a property given twice, minor errors not ignored",
          xmpPacket(paris + lyon),

@@ -158,9 +158,10 @@ TEST(SaveTagEditorsTask, AFileWhoseXMPHoldsATagTwiceStaysAsItWasThroughAnotherXM
 
     const Strings errors = save(editors);
     ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
-    EXPECT_NE(
-        errors.front().find("(XMP-photoshop:City \"Paris\", \"Lyon\" would become \"Paris\") - " + twice.string()),
-        std::string::npos)
+    EXPECT_NE(errors.front().find(R"((XMP-photoshop:City "Paris", "Lyon" would become "Paris"); edit or clear them )"
+                                  "to save the file with one value each - " +
+                                  twice.string()),
+              std::string::npos)
         << errors.front();
     EXPECT_TRUE(testsupport::readFile(twice) == bytes);
     EXPECT_TRUE(editors[1]->isEdited());

@@ -1049,7 +1049,8 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         if (!changedCopies.empty())
             message += "Error: Not written, ExifTool would keep one value of XMP tags that the file holds more than "
                        "once and that were not edited (" +
-                       changedCopies + ") - " + path.string() + "\n";
+                       changedCopies + "); edit or clear them to save the file with one value each - " + path.string() +
+                       "\n";
         if (const auto warned = outcome.warnings.find(storage->source().url()); warned != outcome.warnings.end())
             message += warned->second;
         std::erase(outcome.saved, storage->source().url());

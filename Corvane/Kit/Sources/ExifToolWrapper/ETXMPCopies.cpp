@@ -62,7 +62,7 @@ std::map<std::string, ETXMPCopies> ETXMPCopies::read(const std::vector<std::file
         const std::vector<std::filesystem::path> part(files.begin() + static_cast<std::ptrdiff_t>(begin),
                                                       files.begin() + static_cast<std::ptrdiff_t>(end));
         // Each copy in a group of its own: the tool prints a repeated tag once in JSON.
-        printed[share] = ETPrintedValues::read(part, {"-a", "-G1:4", "-n", "-b", "-XMP:all"});
+        printed[share] = ETPrintedValues::read(part, {"-a", "-G1:4", "-b", "-XMP:all"});
     });
     for (const auto& failure : failures)
         if (failure)
