@@ -656,12 +656,12 @@ TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEdi
     using storagetest::photoshopNamespace;
     using storagetest::xmpDescription;
     using storagetest::xmpPacket;
-    const auto city = [](const std::string& name) { return "<photoshop:City>" + name + "</photoshop:City>"; };
+    const auto cityOf = [](const std::string& name) { return "<photoshop:City>" + name + "</photoshop:City>"; };
     const auto subject = [](const std::string& items) {
         return "<dc:subject><rdf:Bag>" + items + "</rdf:Bag></dc:subject>";
     };
-    const auto paris = xmpDescription(photoshopNamespace, city("Paris"));
-    const auto lyon = xmpDescription(photoshopNamespace, city("Lyon"));
+    const auto paris = xmpDescription(photoshopNamespace, cityOf("Paris"));
+    const auto lyon = xmpDescription(photoshopNamespace, cityOf("Lyon"));
     const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
     const auto directoryItem = [](const std::string& semantic) {
         return "<rdf:li rdf:parseType=\"Resource\"><Container:Item Item:Mime=\"image/jpeg\" Item:Semantic=\"" +
@@ -674,121 +674,62 @@ TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEdi
         /// The packet ExifTool writes, and the segments before it.
         std::string packet;
         std::string before;
-        TagName edited;
-        /// The tag whose copies are looked at, and its values before and after the write.
+        /// The tag whose copies are looked at, with its values.
         std::string copies;
         std::vector<std::string> held;
-        std::vector<std::string> after;
         /// Why the file is not saved; empty where it is.
         std::string error;
+        TagName edited = xmpTitle;
+        /// The copies after a save, where they are not those held.
+        std::vector<std::string> after = {};
         bool ignoreMinorErrors = true;
     };
     // What the error says of the values the tool would change.
     const auto keepsOne = [](const std::string& changes) {
         return "(" + changes + "); edit or clear them to save the file with one value each - ";
     };
+    const std::string city = "XMP-photoshop:City";
+    const std::vector<std::string> both = {"Paris", "Lyon"};
     const auto cities = keepsOne(R"(XMP-photoshop:City "Paris", "Lyon" would become "Paris")");
+    const auto twoPrefixes =
+        paris + xmpDescription(R"(xmlns:ps2="http://ns.adobe.com/photoshop/1.0/")", "<ps2:City>Lyon</ps2:City>");
+    const auto extended =
+        xmpDescription(photoshopNamespace + R"( xmlns:xmpNote="http://ns.adobe.com/xmp/note/")",
+                       cityOf("Paris") + "<xmpNote:HasExtendedXMP>" + guid + "</xmpNote:HasExtendedXMP>");
+    const auto twoSubjects = storagetest::xmpSegment(
+        xmpPacket(xmpDescription(dcNamespace, subject("<rdf:li>a</rdf:li><rdf:li>b</rdf:li>"))));
+    const auto directory = xmpDescription(container, "<Container:Directory><rdf:Seq>" + directoryItem("Primary") +
+                                                         directoryItem("GainMap") + "</rdf:Seq></Container:Directory>");
+    const auto twoNamespaces = xmpDescription(R"(xmlns:Iptc4xmpCore="http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/" )"
+                                              R"(xmlns:photomech="http://ns.camerabits.com/photomechanic/1.0/")",
+                                              "<Iptc4xmpCore:CountryCode>COD</Iptc4xmpCore:CountryCode>"
+                                              "<photomech:CountryCode>COD</photomech:CountryCode>");
+    // clang-format off
     const std::vector<Case> cases = {
-        {"a property given twice in a packet",
-         xmpPacket(paris + lyon),
-         "",
-         xmpTitle,
-         "XMP-photoshop:City",
-         {"Paris", "Lyon"},
-         {"Paris", "Lyon"},
-         cities},
-        {"a namespace under two prefixes",
-         xmpPacket(paris +
-                   xmpDescription(R"(xmlns:ps2="http://ns.adobe.com/photoshop/1.0/")", "<ps2:City>Lyon</ps2:City>")),
-         "",
-         xmpTitle,
-         "XMP-photoshop:City",
-         {"Paris", "Lyon"},
-         {"Paris", "Lyon"},
-         cities},
-        {"the same value twice",
-         xmpPacket(paris + paris),
-         "",
-         xmpTitle,
-         "XMP-photoshop:City",
-         {"Paris", "Paris"},
-         {"Paris", "Paris"},
+        {"a property given twice in a packet", xmpPacket(paris + lyon), "", city, both, cities},
+        {"a namespace under two prefixes", xmpPacket(twoPrefixes), "", city, both, cities},
+        {"the same value twice", xmpPacket(paris + paris), "", city, {"Paris", "Paris"},
          keepsOne(R"(XMP-photoshop:City "Paris", "Paris" would become "Paris")")},
-        {"two packets",
-         xmpPacket(lyon),
-         storagetest::xmpSegment(xmpPacket(paris)),
-         xmpTitle,
-         "XMP-photoshop:City",
-         {"Paris", "Lyon"},
-         {"Paris", "Lyon"},
-         cities},
-        {"a list in each of two packets",
-         xmpPacket(xmpDescription(dcNamespace, subject("<rdf:li>c</rdf:li>"))),
-         storagetest::xmpSegment(
-             xmpPacket(xmpDescription(dcNamespace, subject("<rdf:li>a</rdf:li><rdf:li>b</rdf:li>")))),
-         xmpTitle,
-         "XMP-dc:Subject",
-         {"a, b", "c"},
-         {"a, b", "c"},
-         keepsOne(R"(XMP-dc:Subject "a,b", "c" would become "a,b")")},
-        {"a packet and its extended part",
-         xmpPacket(xmpDescription(photoshopNamespace + R"( xmlns:xmpNote="http://ns.adobe.com/xmp/note/")",
-                                  city("Paris") + "<xmpNote:HasExtendedXMP>" + guid + "</xmpNote:HasExtendedXMP>")),
-         storagetest::extendedXMPSegment(guid, xmpPacket(lyon)),
-         xmpTitle,
-         "XMP-photoshop:City",
-         {"Paris", "Lyon"},
-         {"Paris", "Lyon"},
-         cities},
+        {"two packets", xmpPacket(lyon), storagetest::xmpSegment(xmpPacket(paris)), city, both, cities},
+        {"a list in each of two packets", xmpPacket(xmpDescription(dcNamespace, subject("<rdf:li>c</rdf:li>"))),
+         twoSubjects, "XMP-dc:Subject", {"a, b", "c"}, keepsOne(R"(XMP-dc:Subject "a,b", "c" would become "a,b")")},
+        {"a packet and its extended part", xmpPacket(extended), storagetest::extendedXMPSegment(guid, xmpPacket(lyon)),
+         city, both, cities},
         // The toolkit text the file reads is written again, over the other packet's.
-        {"two toolkit texts",
-         xmpPacket(lyon, "Tool B"),
-         storagetest::xmpSegment(xmpPacket(paris, "Tool A")),
-         xmpTitle,
-         "XMP-x:XMPToolkit",
-         {"Tool A", "Tool B"},
-         {"Tool A", "Tool B"},
+        {"two toolkit texts", xmpPacket(lyon, "Tool B"), storagetest::xmpSegment(xmpPacket(paris, "Tool A")),
+         "XMP-x:XMPToolkit", {"Tool A", "Tool B"},
          keepsOne(R"(XMP-photoshop:City "Paris", "Lyon" would become "Paris", )"
                   R"(XMP-x:XMPToolkit "Tool A", "Tool B" would become "Tool B")")},
         // Without -m the tool refuses the packet with a minor error.
-        {"a property given twice, minor errors not ignored",
-         xmpPacket(paris + lyon),
-         "",
-         xmpTitle,
-         "XMP-photoshop:City",
-         {"Paris", "Lyon"},
-         {"Paris", "Lyon"},
-         "does not hold what ExifTool was given (XMP:Title) - ",
-         false},
-        {"the tag held twice is the one edited",
-         xmpPacket(paris + lyon),
-         "",
-         TagName("XMP", "City"),
-         "XMP-photoshop:City",
-         {"Paris", "Lyon"},
-         {"edited"},
-         ""},
-        {"the items of a list of structures",
-         xmpPacket(xmpDescription(container, "<Container:Directory><rdf:Seq>" + directoryItem("Primary") +
-                                                 directoryItem("GainMap") + "</rdf:Seq></Container:Directory>")),
-         "",
-         xmpTitle,
-         "XMP-Container:DirectoryItemMime",
-         {"image/jpeg", "image/jpeg"},
-         {"image/jpeg", "image/jpeg"},
-         ""},
-        {"a tag in two namespaces",
-         xmpPacket(xmpDescription(R"(xmlns:Iptc4xmpCore="http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/" )"
-                                  R"(xmlns:photomech="http://ns.camerabits.com/photomechanic/1.0/")",
-                                  "<Iptc4xmpCore:CountryCode>COD</Iptc4xmpCore:CountryCode>"
-                                  "<photomech:CountryCode>COD</photomech:CountryCode>")),
-         "",
-         xmpTitle,
-         "XMP-photomech:CountryCode",
-         {"COD"},
-         {"COD"},
-         ""},
+        {"a property given twice, minor errors not ignored", xmpPacket(paris + lyon), "", city, both,
+         "does not hold what ExifTool was given (XMP:Title) - ", xmpTitle, {}, false},
+        {"the tag held twice is the one edited", xmpPacket(paris + lyon), "", city, both, "", TagName("XMP", "City"),
+         {"edited"}},
+        {"the items of a list of structures", xmpPacket(directory), "", "XMP-Container:DirectoryItemMime",
+         {"image/jpeg", "image/jpeg"}, ""},
+        {"a tag in two namespaces", xmpPacket(twoNamespaces), "", "XMP-photomech:CountryCode", {"COD"}, ""},
     };
+    // clang-format on
     // In order of value: which copy the tool lists first depends on where each packet is.
     const auto copiesOf = [](const std::filesystem::path& file, const std::string& tag) {
         std::vector<std::string> values;
@@ -839,7 +780,7 @@ TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEdi
         const auto& test = cases[index];
         const auto& file = files[index];
         SCOPED_TRACE(test.name);
-        EXPECT_EQ(copiesOf(file, test.copies), sorted(test.after));
+        EXPECT_EQ(copiesOf(file, test.copies), sorted(test.after.empty() ? test.held : test.after));
         const bool isSaved = std::find(saved.begin(), saved.end(), file) != saved.end();
         if (test.error.empty()) {
             EXPECT_TRUE(isSaved);
