@@ -1,10 +1,13 @@
 #include "Lumora/Support/Pump.hpp"
 
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Platform/MainQueue.hpp"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <memory>
 
 namespace testsupport {
 
@@ -31,7 +34,12 @@ bool pumpUntil(const std::function<bool()>& predicate, std::chrono::milliseconds
 bool waitForTasksIdle(std::chrono::milliseconds timeout) {
     if (!pumpUntil([] { return TaskManager::shared().tasks().empty(); }, timeout))
         return false;
-    // A task's end is announced on the main queue just before it leaves the list: deliver what is queued.
+    // A task's end is announced on the main queue just before it leaves the list: a call queued now runs after
+    // every announcement. A pass of the loop alone may leave posted calls for the next one.
+    auto reached = std::make_shared<bool>(false);
+    platform::MainQueue::async([reached] { *reached = true; });
+    if (!pumpUntil([&] { return *reached; }, timeout))
+        return false;
     pumpEvents();
     return true;
 }

@@ -265,7 +265,9 @@ TEST(WindowActionsAnotherPicturesPaste, TheTargetKeepsWhatDescribesItsOwnPicture
         ModalScript::current().alert(Alert::firstButtonResponse, TL("TaskErrorAlertMessageText"));
         EXPECT_TRUE(world.window().perform(paste));
         ASSERT_TRUE(world.settle());
-        EXPECT_EQ(ModalScript::current().remaining(), 0u);
+        ASSERT_EQ(pastes.tasks.size(), 1u);
+        EXPECT_EQ(ModalScript::current().remaining(), 0u)
+            << ::testing::PrintToString(taskErrorLines(pastes.tasks.front()->errors()));
         EXPECT_TRUE(world.window().perform("saveAllEditedFiles:"));
         ASSERT_TRUE(world.settle());
 
