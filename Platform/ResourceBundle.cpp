@@ -81,13 +81,20 @@ std::string ResourceBundle::localizedString(const std::string& key, const std::o
 }
 
 std::shared_ptr<const ResourceBundle::Table> ResourceBundle::table(const std::string& name) const {
-    if (auto loaded = atomic_.read([&]() -> std::shared_ptr<const Table> {
-            const auto found = tables_.find(name);
-            return found == tables_.end() ? nullptr : found->second;
-        }))
-        return loaded;
-    auto loaded = loadTable(resourceFolder_ / "Localization" / language_ / (name + ".json"));
-    return atomic_.write([&] { return tables_.emplace(name, std::move(loaded)).first->second; });
+    auto slot = atomic_.read([&]() -> std::shared_ptr<Slot> {
+        const auto found = tables_.find(name);
+        return found == tables_.end() ? nullptr : found->second;
+    });
+    if (!slot)
+        slot = atomic_.write([&] {
+            auto& held = tables_[name];
+            if (!held)
+                held = std::make_shared<Slot>();
+            return held;
+        });
+    std::call_once(slot->once,
+                   [&] { slot->table = loadTable(resourceFolder_ / "Localization" / language_ / (name + ".json")); });
+    return slot->table;
 }
 
 } // namespace platform

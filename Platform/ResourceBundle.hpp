@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -41,13 +42,18 @@ public:
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
+    /// A table read by the first thread that asks for it, while the others asking wait.
+    struct Slot {
+        std::once_flag once;
+        std::shared_ptr<const Table> table;
+    };
 
     std::shared_ptr<const Table> table(const std::string& name) const;
 
     std::filesystem::path resourceFolder_;
     std::string language_;
     mutable AtomicQueue atomic_;
-    mutable std::map<std::string, std::shared_ptr<const Table>, std::less<>> tables_;
+    mutable std::map<std::string, std::shared_ptr<Slot>, std::less<>> tables_;
 };
 
 } // namespace platform

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -85,4 +90,30 @@ TEST(ResourceBundleConcurrency, LoadsEachTableSafelyFromManyThreads) {
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(wrong, std::vector<int>(8, 0));
+}
+
+// Threads asking for a table no one has read yet read it once between them: the table is a pipe that gives its text
+// once, in parts, so that readers beside each other would each take a part that is no table.
+TEST(ResourceBundleConcurrency, ThreadsAskingForAnUnreadTableAtOnceReadItOnce) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "Localization/en");
+    const auto pipe = dir / "Localization/en/T.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const ResourceBundle bundle(dir.path(), "en");
+    std::vector<std::string> texts(8);
+    std::vector<std::thread> threads;
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        threads.emplace_back([&, index] { texts[index] = bundle.localizedString("k", "T"); });
+    // Every thread asks before the pipe gives anything.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    {
+        std::ofstream writer(pipe);
+        for (const char* part : {R"({)", R"("k")", R"(: "text")", R"(})"}) {
+            writer << part << std::flush;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(texts, std::vector<std::string>(texts.size(), "text"));
 }
