@@ -7,6 +7,8 @@
 #include "Platform/NotificationCenter.hpp"
 #include "Platform/XdgPaths.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
