@@ -123,6 +123,12 @@ add_custom_target(lumora_batch_rules
 
 if(LUMORA_SANITIZE)
     set(LUMORA_SANITIZER_FLAGS -fsanitize=${LUMORA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    if(LUMORA_SANITIZE MATCHES "undefined")
+        # Without the null and alignment checks of every member access: they made two thirds of each object's
+        # relocations, which every test program applies as it starts, and a quarter of the compile. x86-64 reads
+        # misaligned data, and AddressSanitizer reports a null dereference with its stack.
+        list(APPEND LUMORA_SANITIZER_FLAGS -fno-sanitize=null,alignment)
+    endif()
     add_compile_options(${LUMORA_SANITIZER_FLAGS})
     add_link_options(${LUMORA_SANITIZER_FLAGS})
 endif()

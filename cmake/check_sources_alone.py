@@ -146,6 +146,15 @@ class Results:
             open(os.path.join(self.folder, key[:2], key), 'w').close()
 
 
+def gcc_heap(compiler):
+    """GCC collects garbage from a few megabytes of heap on, and a syntax-only compile of ours grows to some 600 MB:
+    from 512 MB on it spends a tenth less time. Nothing for another compiler."""
+    version = subprocess.run([compiler, '--version'], capture_output=True, text=True).stdout
+    if 'Free Software Foundation' not in version:
+        return []
+    return ['--param', 'ggc-min-expand=200', '--param', 'ggc-min-heapsize=524288']
+
+
 def changed_since(reference, sources, root):
     base = subprocess.run(['git', 'merge-base', reference, 'HEAD'], cwd=root, check=True, capture_output=True,
                           text=True).stdout.strip()
@@ -187,6 +196,7 @@ def main():
     results = Results(options.cache, os.path.abspath(options.root), options.build)
 
     keys = {source: results.key(source, commands[source]) for source in sources}
+    heap = gcc_heap(commands[sources[0]].arguments[0]) if sources else []
 
     def compile_alone(source):
         key = keys[source]
@@ -195,8 +205,8 @@ def main():
         if results.built_first(source, commands[source]):
             results.remember(key)
             return source, 0, '', 'first'
-        result = subprocess.run(commands[source].arguments, cwd=commands[source].directory, capture_output=True,
-                                text=True)
+        result = subprocess.run(commands[source].arguments + heap, cwd=commands[source].directory,
+                                capture_output=True, text=True)
         if result.returncode == 0:
             results.remember(key)
         return source, result.returncode, result.stderr, 'compiled'

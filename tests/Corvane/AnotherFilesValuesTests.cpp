@@ -44,6 +44,9 @@ struct ValuePath {
     bool namesLeftOut = true;
     /// Whether an empty text of the source stands for a value (a table's empty cell is no value).
     bool carriesEmptyTexts = true;
+    /// Whether the values come from the other picture itself, not from a record the user keeps of a file (its
+    /// sidecar, its table row, a preset saved of chosen rows).
+    bool takesAnotherPicture = true;
 };
 
 // As Copy All Tags copies.
@@ -99,10 +102,14 @@ tasktest::Strings throughTable(const testsupport::TempDir& dir, const Editor& so
 const std::vector<ValuePath> valuePaths{
     {"Import Values from Another File",
      [](const auto&, const auto& source, const auto& target) { return imported(target, source->source().url()); }},
-    {"JSON value sidecar", [](const auto& dir, const auto& source,
-                              const auto& target) { return throughSidecar(dir, source, target, "json"); }},
-    {"CSV value sidecar", [](const auto& dir, const auto& source,
-                             const auto& target) { return throughSidecar(dir, source, target, "csv"); }},
+    {"JSON value sidecar",
+     [](const auto& dir, const auto& source, const auto& target) {
+         return throughSidecar(dir, source, target, "json");
+     },
+     true, true, true, false},
+    {"CSV value sidecar",
+     [](const auto& dir, const auto& source, const auto& target) { return throughSidecar(dir, source, target, "csv"); },
+     true, true, true, false},
     {"Copy All Tags, Paste Tags merging",
      [](const auto&, const auto& source, const auto& target) {
          return throughPasteboard([&] { copyTags({source}, everyStream); },
@@ -128,7 +135,7 @@ const std::vector<ValuePath> valuePaths{
          applyStoredPresetEntries({target}, agreeingPresetEntries({source}, source->currentTagNames()));
          return tasktest::Strings{};
      },
-     false, false},
+     false, false, true, false},
     {"Copied tags pasted into a preset, applied",
      [](const auto&, const auto& source, const auto& target) {
          return throughPasteboard([&] { copyTags({source}, everyStream); },
@@ -138,7 +145,7 @@ const std::vector<ValuePath> valuePaths{
                                   });
      },
      false, false},
-    {"CSV table, its row renamed", throughTable, true, true, false},
+    {"CSV table, its row renamed", throughTable, true, true, false, false},
 };
 
 /// An uncompressed RGBA picture of 200 by 130 pixels with an artist.
@@ -175,42 +182,53 @@ TEST(AnotherFilesValues, ThePictureOfTheTargetKeepsItsOwnSizeCompressionAndLayou
 }
 
 // Another picture's size, resolution and colour space, which the tool copies, describe that picture: Import Values
-// from it leaves the target's own in every group, the target lacking one included, and takes the other values.
+// from it, and its tags copied and pasted onto the target (into a preset applied to it too), leave the target's own in
+// every group, the target lacking one included, Paste Tags, Clearing first, clears none, and the other values arrive.
 TEST(AnotherFilesValues, AnotherPicturesSizeResolutionAndColourSpaceStayWithIt) {
-    testsupport::TempDir dir;
-    const auto sourceFile = testsupport::taggedTinyJpeg(
-        dir, "source.jpg",
-        {"-ExifIFD:ExifImageWidth=4032", "-ExifIFD:ExifImageHeight=3024", "-IFD0:XResolution=180",
-         "-IFD0:YResolution=180", "-IFD0:ResolutionUnit=cm", "-ExifIFD:ColorSpace#=65535",
-         "-XMP-exif:PixelXDimension=4032", "-XMP-tiff:XResolution=180", "-XMP-tiff:ImageWidth=4032",
-         "-XMP-tiff:BitsPerSample=16", "-IFD0:Artist=Ann"});
-    const auto targetFile = testsupport::taggedTinyJpeg(
-        dir, "target.jpg",
-        {"-ExifIFD:ExifImageWidth=2048", "-ExifIFD:ExifImageHeight=1536", "-IFD0:XResolution=72",
-         "-IFD0:YResolution=72", "-IFD0:ResolutionUnit=inches", "-ExifIFD:ColorSpace#=1"});
-    const std::vector<std::string> asked{"-a",
-                                         "-G1",
-                                         "-s",
-                                         "-n",
-                                         "-ExifImageWidth",
-                                         "-ExifImageHeight",
-                                         "-XResolution",
-                                         "-YResolution",
-                                         "-ResolutionUnit",
-                                         "-ColorSpace",
-                                         "-ImageWidth",
-                                         "-BitsPerSample",
-                                         "-XMP:all",
-                                         "--XMP-x:all"};
-    auto arguments = asked;
-    arguments.push_back(targetFile.string());
-    const auto before = testsupport::exiftool(arguments);
-    const auto target = tasktest::readEditors({targetFile}).front();
+    for (const auto& path : valuePaths) {
+        if (!path.takesAnotherPicture)
+            continue;
+        SCOPED_TRACE(path.name);
+        testsupport::TempDir dir;
+        const auto sourceFile = testsupport::taggedTinyJpeg(
+            dir, "source.jpg",
+            {"-ExifIFD:ExifImageWidth=4032", "-ExifIFD:ExifImageHeight=3024", "-IFD0:XResolution=180",
+             "-IFD0:YResolution=180", "-IFD0:ResolutionUnit=cm", "-ExifIFD:ColorSpace#=65535",
+             "-XMP-exif:PixelXDimension=4032", "-XMP-tiff:XResolution=180", "-XMP-tiff:ImageWidth=4032",
+             "-XMP-tiff:BitsPerSample=16", "-IFD0:Artist=Ann", "-XMP-dc:Title=Harbour"});
+        // The target's XMP resolution, which the source lacks.
+        const auto targetFile =
+            testsupport::taggedTinyJpeg(dir, "target.jpg",
+                                        {"-ExifIFD:ExifImageWidth=2048", "-ExifIFD:ExifImageHeight=1536",
+                                         "-IFD0:XResolution=72", "-IFD0:YResolution=72", "-IFD0:ResolutionUnit=inches",
+                                         "-ExifIFD:ColorSpace#=1", "-XMP-tiff:YResolution=72"});
+        const std::vector<std::string> asked{"-a",
+                                             "-G1",
+                                             "-s",
+                                             "-n",
+                                             "-ExifImageWidth",
+                                             "-ExifImageHeight",
+                                             "-XResolution",
+                                             "-YResolution",
+                                             "-ResolutionUnit",
+                                             "-ColorSpace",
+                                             "-ImageWidth",
+                                             "-BitsPerSample",
+                                             "-XMP:all",
+                                             "--XMP-x:XMPToolkit",
+                                             "--XMP-dc:all"};
+        auto arguments = asked;
+        arguments.push_back(targetFile.string());
+        const auto before = testsupport::exiftool(arguments);
+        const auto source = tasktest::readEditors({sourceFile}).front();
+        const auto target = tasktest::readEditors({targetFile}).front();
 
-    EXPECT_EQ(imported(target, sourceFile), tasktest::Strings{});
-    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
-    EXPECT_EQ(testsupport::exiftool(arguments), before);
-    EXPECT_EQ(tasktest::toolValue(targetFile, "IFD0:Artist"), "Ann");
+        EXPECT_EQ(path.carry(dir, source, target), tasktest::Strings{});
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(testsupport::exiftool(arguments), before);
+        EXPECT_EQ(tasktest::toolValue(targetFile, "IFD0:Artist"), "Ann");
+        EXPECT_EQ(tasktest::toolValue(targetFile, "XMP-dc:Title"), "Harbour");
+    }
 }
 
 TEST(AnotherFilesValues, TheSourcesThumbnailDirectoryAndFileDatesStayWithIt) {
@@ -309,7 +327,10 @@ TEST(AnotherFilesValues, PastedLinesOfTagsThatBelongToTheirFileAreLeftOut) {
     pasteboard.setText("EXIF:ImageWidth: \"96\"\nEXIF:ImageHeight: \"72\"\nEXIF:Compression: \"1\"\n"
                        "EXIF:SamplesPerPixel: \"3\"\nEXIF:RowsPerStrip: \"72\"\nEXIF:JpgFromRawStart: \"100\"\n"
                        "Canon:PreviewImageStart: \"100\"\nXMP:HasExtendedXMP: \"A1\"\n"
-                       "File:FileModifyDate: \"2001:02:03 04:05:06\"\nEXIF:Artist: \"Ann\"\nEXIF:Orientation: \"6\"");
+                       "File:FileModifyDate: \"2001:02:03 04:05:06\"\nEXIF:Artist: \"Ann\"\nEXIF:Orientation: \"6\"\n"
+                       "EXIF:ExifIFD:ExifImageWidth: \"4032\"\nEXIF:IFD0:XResolution: \"300\"\n"
+                       "EXIF:ExifIFD:ColorSpace: \"65535\"\nXMP:XMP-exif:PixelXDimension: \"4032\"\n"
+                       "XMP:XMP-tiff:ResolutionUnit: \"3\"");
     std::vector<std::string> names;
     for (const auto& pair : TagPasteboard::shared().readMultipleValues())
         names.push_back(pair.name.rawValue());

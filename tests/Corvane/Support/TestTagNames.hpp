@@ -15,7 +15,10 @@ inline const TagName objectName("IPTC", "ObjectName");
 inline const TagName keywords("IPTC", "Keywords");
 inline const TagName fileName("File", "FileName");
 inline const TagName imageWidth("EXIF", "ImageWidth");
-/// A number tag that values of another file may set (the image's own ImageWidth is never taken from one).
+/// A number tag that a table's row may set (the image's own ImageWidth is never taken from one; another picture's
+/// ExifImageWidth stays with it).
 inline const TagName exifImageWidth("EXIF", "ExifImageWidth");
+/// A number tag that values of another picture may set.
+inline const TagName focalLengthIn35mm("EXIF", "FocalLengthIn35mmFormat");
 
 } // namespace testtags

@@ -47,16 +47,17 @@ Lines entryLines(const PresetItem::Entries& entries) {
     return result;
 }
 
-using testtags::exifImageWidth;
+using testtags::focalLengthIn35mm;
 using testtags::make;
 
 } // namespace
 
 TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairAndReadBackAsTheyWere) {
     memory->writeData("image/png", "png bytes");
-    pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {exifImageWidth, "200"}});
+    pasteboard.writeMultipleValues({{make, "Say \"cheese\"\nplease"}, {focalLengthIn35mm, "200"}});
     ASSERT_EQ(memory->objects().size(), 1u) << "writing replaces objects of every type";
-    EXPECT_EQ(memory->readStrings().front(), "EXIF:Make: \"Say \\\"cheese\\\"\\nplease\"\nEXIF:ExifImageWidth: \"200\"");
+    EXPECT_EQ(memory->readStrings().front(),
+              "EXIF:Make: \"Say \\\"cheese\\\"\\nplease\"\nEXIF:FocalLengthIn35mmFormat: \"200\"");
     // Every line terminator of a regular expression's dot, and what would end the quotes or the line early.
     const char* const values[] = {"a\nb",
                                   "a\r\nb",
@@ -77,11 +78,12 @@ TEST_F(TagPasteboardTest, MultipleValuesAreOneLinePerPairAndReadBackAsTheyWere) 
                                   "",
                                   "Jörg"};
     for (const char* value : values) {
-        pasteboard.writeMultipleValues({{make, value}, {exifImageWidth, "200"}});
+        pasteboard.writeMultipleValues({{make, value}, {focalLengthIn35mm, "200"}});
         const auto text = memory->readStrings().front();
         EXPECT_EQ(text.find_first_of("\r\v\f"), std::string::npos) << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-        EXPECT_EQ(lines(pasteboard.readMultipleValues()), (Lines{{"EXIF:Make", value}, {"EXIF:ExifImageWidth", "200"}}))
+        EXPECT_EQ(lines(pasteboard.readMultipleValues()),
+                  (Lines{{"EXIF:Make", value}, {"EXIF:FocalLengthIn35mmFormat", "200"}}))
             << text;
     }
     pasteboard.writeMultipleValues({});
@@ -96,8 +98,8 @@ TEST_F(TagPasteboardTest, ParsingKeepsGoodLinesAndDropsTheOthers) {
     const Case cases[] = {
         {"\n\n   EXIF:Make: \"Canon\"  \n", {{"EXIF:Make", "Canon"}}},
         {"EXIF : Make :\"Canon\"", {{"EXIF:Make", "Canon"}}},
-        {"EXIF:NoSuchTag: \"x\"\nEXIF:ExifImageWidth: \"200\"", {{"EXIF:ExifImageWidth", "200"}}},
-        {"EXIF:ExifImageWidth: \"many\"\nEXIF:Make: \"Nikon\"", {{"EXIF:Make", "Nikon"}}},
+        {"EXIF:NoSuchTag: \"x\"\nEXIF:FocalLengthIn35mmFormat: \"200\"", {{"EXIF:FocalLengthIn35mmFormat", "200"}}},
+        {"EXIF:FocalLengthIn35mmFormat: \"many\"\nEXIF:Make: \"Nikon\"", {{"EXIF:Make", "Nikon"}}},
         {"EXIF:Make: \"Say 'cheese'\"", {{"EXIF:Make", "Say 'cheese'"}}},
         {"EXIF:Make: \"C:\\Users \"quoted\"\"", {{"EXIF:Make", "C:\\Users \"quoted\""}}},
         {"EXIF:Make: \"a\\nb\"", {{"EXIF:Make", "a\nb"}}},

@@ -13,6 +13,7 @@
 
 #include "Corvane/Support/TestTagNames.hpp"
 #include "Corvane/TagStorages/StorageFixtures.hpp"
+#include "Corvane/TagStorages/XMPCopyFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -644,6 +646,150 @@ TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsE
         EXPECT_NE(writer.fileErrors().at(file).find(test.error + file.string()), std::string::npos)
             << writer.fileErrors().at(file);
         EXPECT_EQ(testsupport::readFile(file), before);
+    }
+}
+
+// The tool keeps one value of an XMP tag the file holds more than once (the first: a read shows the last) when it
+// writes the XMP again: an edit of another XMP value fails the file, which stays as it was, unless every copy stays.
+TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEditOrFailsItsFile) {
+    using storagetest::dcNamespace;
+    using storagetest::photoshopNamespace;
+    using storagetest::xmpDescription;
+    using storagetest::xmpPacket;
+    const auto cityOf = [](const std::string& name) { return "<photoshop:City>" + name + "</photoshop:City>"; };
+    const auto subject = [](const std::string& items) {
+        return "<dc:subject><rdf:Bag>" + items + "</rdf:Bag></dc:subject>";
+    };
+    const auto paris = xmpDescription(photoshopNamespace, cityOf("Paris"));
+    const auto lyon = xmpDescription(photoshopNamespace, cityOf("Lyon"));
+    const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
+    const auto directoryItem = [](const std::string& semantic) {
+        return "<rdf:li rdf:parseType=\"Resource\"><Container:Item Item:Mime=\"image/jpeg\" Item:Semantic=\"" +
+               semantic + "\"/></rdf:li>";
+    };
+    const std::string container = R"(xmlns:Container="http://ns.google.com/photos/1.0/container/" )"
+                                  R"(xmlns:Item="http://ns.google.com/photos/1.0/container/item/")";
+    struct Case {
+        std::string name;
+        /// The packet ExifTool writes, and the segments before it.
+        std::string packet;
+        std::string before;
+        /// The tag whose copies are looked at, with its values.
+        std::string copies;
+        std::vector<std::string> held;
+        /// Why the file is not saved; empty where it is.
+        std::string error;
+        TagName edited = xmpTitle;
+        /// The copies after a save, where they are not those held.
+        std::vector<std::string> after = {};
+        bool ignoreMinorErrors = true;
+    };
+    // What the error says of the values the tool would change.
+    const auto keepsOne = [](const std::string& changes) {
+        return "(" + changes + "); edit or clear them to save the file with one value each - ";
+    };
+    const std::string city = "XMP-photoshop:City";
+    const std::vector<std::string> both = {"Paris", "Lyon"};
+    const auto cities = keepsOne(R"(XMP-photoshop:City "Paris", "Lyon" would become "Paris")");
+    const auto twoPrefixes =
+        paris + xmpDescription(R"(xmlns:ps2="http://ns.adobe.com/photoshop/1.0/")", "<ps2:City>Lyon</ps2:City>");
+    const auto extended =
+        xmpDescription(photoshopNamespace + R"( xmlns:xmpNote="http://ns.adobe.com/xmp/note/")",
+                       cityOf("Paris") + "<xmpNote:HasExtendedXMP>" + guid + "</xmpNote:HasExtendedXMP>");
+    const auto twoSubjects = storagetest::xmpSegment(
+        xmpPacket(xmpDescription(dcNamespace, subject("<rdf:li>a</rdf:li><rdf:li>b</rdf:li>"))));
+    const auto directory = xmpDescription(container, "<Container:Directory><rdf:Seq>" + directoryItem("Primary") +
+                                                         directoryItem("GainMap") + "</rdf:Seq></Container:Directory>");
+    const auto twoNamespaces = xmpDescription(R"(xmlns:Iptc4xmpCore="http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/" )"
+                                              R"(xmlns:photomech="http://ns.camerabits.com/photomechanic/1.0/")",
+                                              "<Iptc4xmpCore:CountryCode>COD</Iptc4xmpCore:CountryCode>"
+                                              "<photomech:CountryCode>COD</photomech:CountryCode>");
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"a property given twice in a packet", xmpPacket(paris + lyon), "", city, both, cities},
+        {"a namespace under two prefixes", xmpPacket(twoPrefixes), "", city, both, cities},
+        {"the same value twice", xmpPacket(paris + paris), "", city, {"Paris", "Paris"},
+         keepsOne(R"(XMP-photoshop:City "Paris", "Paris" would become "Paris")")},
+        {"two packets", xmpPacket(lyon), storagetest::xmpSegment(xmpPacket(paris)), city, both, cities},
+        {"a list in each of two packets", xmpPacket(xmpDescription(dcNamespace, subject("<rdf:li>c</rdf:li>"))),
+         twoSubjects, "XMP-dc:Subject", {"a, b", "c"}, keepsOne(R"(XMP-dc:Subject "a,b", "c" would become "a,b")")},
+        {"a packet and its extended part", xmpPacket(extended), storagetest::extendedXMPSegment(guid, xmpPacket(lyon)),
+         city, both, cities},
+        // The toolkit text the file reads is written again, over the other packet's.
+        {"two toolkit texts", xmpPacket(lyon, "Tool B"), storagetest::xmpSegment(xmpPacket(paris, "Tool A")),
+         "XMP-x:XMPToolkit", {"Tool A", "Tool B"},
+         keepsOne(R"(XMP-photoshop:City "Paris", "Lyon" would become "Paris", )"
+                  R"(XMP-x:XMPToolkit "Tool A", "Tool B" would become "Tool B")")},
+        // Without -m the tool refuses the packet with a minor error.
+        {"a property given twice, minor errors not ignored", xmpPacket(paris + lyon), "", city, both,
+         "does not hold what ExifTool was given (XMP:Title) - ", xmpTitle, {}, false},
+        {"the tag held twice is the one edited", xmpPacket(paris + lyon), "", city, both, "", TagName("XMP", "City"),
+         {"edited"}},
+        {"the items of a list of structures", xmpPacket(directory), "", "XMP-Container:DirectoryItemMime",
+         {"image/jpeg", "image/jpeg"}, ""},
+        {"a tag in two namespaces", xmpPacket(twoNamespaces), "", "XMP-photomech:CountryCode", {"COD"}, ""},
+    };
+    // clang-format on
+    // In order of value: which copy the tool lists first depends on where each packet is.
+    const auto copiesOf = [](const std::filesystem::path& file, const std::string& tag) {
+        std::vector<std::string> values;
+        std::istringstream lines(testsupport::exiftool({"-a", "-s3", "-" + tag, file.string()}));
+        for (std::string line; std::getline(lines, line);)
+            values.push_back(line);
+        std::sort(values.begin(), values.end());
+        return values;
+    };
+    const auto sorted = [](std::vector<std::string> values) {
+        std::sort(values.begin(), values.end());
+        return values;
+    };
+    // One write of every file, and one of the file whose minor errors are not ignored.
+    testsupport::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> bytes;
+    std::vector<TagStorageSource> sources;
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const auto& test = cases[index];
+        SCOPED_TRACE(test.name);
+        files.push_back(
+            storagetest::jpegWithXMP(dir, "photo" + std::to_string(index) + ".jpg", test.packet, test.before));
+        bytes.push_back(testsupport::readFile(files.back()));
+        ASSERT_EQ(copiesOf(files.back(), test.copies), sorted(test.held));
+        sources.push_back(source(files.back()));
+    }
+    auto read = storagetest::read(sources);
+    std::map<bool, std::vector<TagStorage>> storages;
+    for (size_t index = 0; index < cases.size(); ++index) {
+        auto& storage = read.at(files[index]);
+        ASSERT_TRUE(storage.setValue("edited", cases[index].edited)) << cases[index].name;
+        storages[cases[index].ignoreMinorErrors].push_back(std::move(storage));
+    }
+    TagStorageWriter::FileErrors errors;
+    std::vector<std::filesystem::path> saved;
+    for (auto& [ignoreMinorErrors, written] : storages) {
+        ETTagStorageWriter::Settings settings(std::move(written));
+        settings.checksWrittenValues = true;
+        settings.ignoreMinorErrors = ignoreMinorErrors;
+        ETTagStorageWriter writer(std::move(settings));
+        EXPECT_THROW(writer.write(), ETError);
+        errors.merge(writer.fileErrors());
+        const auto urls = writer.savedURLs();
+        saved.insert(saved.end(), urls.begin(), urls.end());
+    }
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const auto& test = cases[index];
+        const auto& file = files[index];
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(copiesOf(file, test.copies), sorted(test.after.empty() ? test.held : test.after));
+        const bool isSaved = std::find(saved.begin(), saved.end(), file) != saved.end();
+        if (test.error.empty()) {
+            EXPECT_TRUE(isSaved);
+            EXPECT_FALSE(errors.contains(file)) << errors[file];
+            continue;
+        }
+        EXPECT_FALSE(isSaved);
+        EXPECT_NE(errors[file].find(test.error + file.string()), std::string::npos) << errors[file];
+        EXPECT_TRUE(testsupport::readFile(file) == bytes[index]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/ManualMainQueue.hpp"
 
 #include "Corvane/Support/TestTagNames.hpp"
+#include "Corvane/TagStorages/XMPCopyFixtures.hpp"
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
 #include "Support/Command.hpp"
@@ -135,6 +136,37 @@ TEST(SaveTagEditorsTask, AFileTheToolWouldCutIsAnErrorAndStaysAsItWas) {
     EXPECT_TRUE(editors[1]->isEdited());
     EXPECT_EQ(editors[1]->writtenValue(artist), "Test");
     EXPECT_EQ(tasktest::toolValue(good, "EXIF:Artist"), "Test");
+    EXPECT_FALSE(editors[0]->isEdited());
+}
+
+// The tool would keep one of the two cities of the packet (the one a read does not show): that file keeps its edit
+// pending and its bytes, the other file of the save is saved.
+TEST(SaveTagEditorsTask, AFileWhoseXMPHoldsATagTwiceStaysAsItWasThroughAnotherXMPEditWithItsError) {
+    testsupport::TempDir dir;
+    const auto good = dir.write("good.jpg", testsupport::tinyJpeg());
+    const auto twice = storagetest::jpegWithXMP(
+        dir, "twice.jpg",
+        storagetest::xmpPacket(
+            storagetest::xmpDescription(storagetest::photoshopNamespace, "<photoshop:City>Paris</photoshop:City>") +
+            storagetest::xmpDescription(storagetest::photoshopNamespace, "<photoshop:City>Lyon</photoshop:City>")));
+    const auto bytes = testsupport::readFile(twice);
+    const Editors editors = importEditors({good, twice});
+    const TagName city("XMP", "City");
+    EXPECT_EQ(editors[1]->originalValue(city), "Lyon");
+    for (const auto& editor : editors)
+        editor->setValue("New title", xmpTitle);
+
+    const Strings errors = save(editors);
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_NE(errors.front().find(R"((XMP-photoshop:City "Paris", "Lyon" would become "Paris"); edit or clear them )"
+                                  "to save the file with one value each - " +
+                                  twice.string()),
+              std::string::npos)
+        << errors.front();
+    EXPECT_TRUE(testsupport::readFile(twice) == bytes);
+    EXPECT_TRUE(editors[1]->isEdited());
+    EXPECT_EQ(editors[1]->originalValue(city), "Lyon");
+    EXPECT_EQ(text(toolTitles(good), "XMP:Title"), "New title");
     EXPECT_FALSE(editors[0]->isEdited());
 }
 

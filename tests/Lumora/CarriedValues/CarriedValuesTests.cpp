@@ -37,6 +37,9 @@ struct CarryingPath {
     bool emptyTexts = true;
     /// Whether the run opens second copies that take the values of another file.
     bool withImportTargets = false;
+    /// Whether the path carries the size, resolution and colour space a file records onto its stripped copy: its
+    /// sidecars and table rows do, a paste takes the copied lines for another picture's.
+    bool pictureTags = true;
 };
 
 // Copy All Tags from each copy, Paste Tags, Merging onto it and its stripped copy.
@@ -136,7 +139,7 @@ void blockSidecars(PathRun& run, const std::string& kind) {
 
 std::vector<CarryingPath> carryingPaths() {
     std::vector<CarryingPath> paths{
-        {"Copy All Tags, Paste Tags Merging", true, false, copyAndPaste},
+        {"Copy All Tags, Paste Tags Merging", true, false, copyAndPaste, true, false, false},
         {"CSV table", false, false, [](PathRun& run, Report&) { csvTable(run, {}); }},
         {"CSV table written again by a spreadsheet", true, false,
          [](PathRun& run, Report&) { csvTable(run, rewrittenBySpreadsheet); }, false},
@@ -190,6 +193,6 @@ TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
     // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
     if (!path.withSidebar)
         run.reportEdits(report);
-    run.finish(report, path.emptyTexts);
+    run.finish(report, path.emptyTexts, path.pictureTags);
     EXPECT_TRUE(report.empty()) << report.text();
 }

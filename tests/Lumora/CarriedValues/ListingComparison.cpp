@@ -246,7 +246,7 @@ std::vector<ListingComparison::Difference> ListingComparison::sameFile(const Too
 std::vector<ListingComparison::Difference>
 ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& stripped, const ToolListing& after,
                                 const std::function<bool(const std::string& tag)>& named, const Fraction& fraction,
-                                bool emptyTexts) {
+                                bool emptyTexts, bool pictureTags) {
     // A copy has one standard IPTC block: the values of a second one (FotoStation's trailer, a raw file's copy of
     // the block) arrive in it where the source's standard block lacks them, or are named as left out.
     const auto sourceTexts = [&](const std::string& tag, const std::string& group) {
@@ -265,8 +265,10 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
                 return {carried, !textsOf(after, tag) &&
                                      ((carried && arrived && *arrived == *carried) || (!arrived && named(tag)))};
             }
+            const bool picturesOwn = !pictureTags && describesPicture(TagName(streamOf(source, group), name));
             if (const auto* carried = sourceTexts(tag, group);
-                carried && !isImage(name) && !isTargetsOwn(group, name, streamsOf(source, group, name))) {
+                carried && !isImage(name) && !picturesOwn &&
+                !isTargetsOwn(group, name, streamsOf(source, group, name))) {
                 // A rational arrives as the fraction the tool finds for its decimal.
                 const auto* found = textsOf(after, tag);
                 const bool emptyLeft = !emptyTexts && !found && *carried == Texts{"\"\""};

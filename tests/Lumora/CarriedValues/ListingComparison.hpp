@@ -43,14 +43,16 @@ public:
     /// its own texts for the others (the
     /// tool's warnings about it, and what the README says is never carried onto another file: the EXIF thumbnail's
     /// directory, the tags that describe the file's own picture, which ExifTool calls unsafe or protected, the tags
-    /// outside the catalogue or not writable) but for the tags ExifTool gives an EXIF directory or a JFIF segment it
+    /// outside the catalogue or not writable, and, without `pictureTags`, the size, resolution and colour space the
+    /// source records, which a paste takes for another picture's) but for the tags ExifTool gives an EXIF directory
+    /// or a JFIF segment it
     /// makes (ExifVersion, ComponentsConfiguration, YCbCrPositioning, JFIFVersion …) with its values; the positions
     /// and sizes of its data, and the values of its embedded documents, which follow its main image as the tool
     /// writes them (a Panasonic raw file's JPEG), not compared either.
     static std::vector<Difference> strippedCopy(const ToolListing& source, const ToolListing& stripped,
                                                 const ToolListing& after,
                                                 const std::function<bool(const std::string& tag)>& named,
-                                                const Fraction& fraction, bool emptyTexts);
+                                                const Fraction& fraction, bool emptyTexts, bool pictureTags);
 
     /// The tags of a copy stripped of its tags that differ from what the import of a block sidecar should give it:
     /// each tag of the sidecar with the sidecar's text (a rational as the fraction the tool finds for its decimal),

@@ -124,7 +124,7 @@ std::vector<std::string> PathRun::messages() const {
     return lines;
 }
 
-void PathRun::finish(Report& report, bool emptyTexts) {
+void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
     world_->window().saveAllEditedFiles();
     if (!testsupport::waitForTasksIdle())
         ADD_FAILURE() << name_ << ": the save did not end";
@@ -196,7 +196,7 @@ void PathRun::finish(Report& report, bool emptyTexts) {
                         return ListingComparison::sidecarCopy(listed.at(sidecars_[index]),
                                                               carried.strippedListing(file), after, named, fraction);
                     return ListingComparison::strippedCopy(carried.listing(file), carried.strippedListing(file), after,
-                                                           named, fraction, emptyTexts);
+                                                           named, fraction, emptyTexts, pictureTags);
                 });
         if (!importTargets_.empty()) {
             const auto& source = carried.names()[importSource(index)];

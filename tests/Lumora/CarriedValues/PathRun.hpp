@@ -58,8 +58,9 @@ public:
     /// Saves every edited file, then reports each tag that differs from what the copy, the stripped copy and the
     /// second copy should hold, and each message the path's tasks gave about a copy: a message that names what is
     /// left out of a copy excuses the values it names, and names only what `LeftOutList` allows. Without `emptyTexts`,
-    /// the path carries no empty text onto a stripped copy (a table's empty cell is no value).
-    void finish(Report& report, bool emptyTexts);
+    /// the path carries no empty text onto a stripped copy (a table's empty cell is no value); without
+    /// `pictureTags`, none of the size, resolution and colour space its file records (a paste).
+    void finish(Report& report, bool emptyTexts, bool pictureTags);
 
 private:
     /// The lines of the errors the tasks of the path gave.

@@ -260,6 +260,34 @@ std::string quotedExcerpt(const std::string& text) {
     return "\"" + text.substr(0, end) + "…\"";
 }
 
+/// Values for a message, each in quotes, separated by commas.
+std::string quotedExcerpts(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const auto& text : texts)
+        joined += (joined.empty() ? "" : ", ") + quotedExcerpt(text);
+    return joined;
+}
+
+/// Whether the object gives the tool an XMP value, which has it write the file's XMP again.
+bool writesXMP(const nlohmann::json& object) {
+    const auto prefix = TagStream::streamXMP().rawValue + ":";
+    for (const auto& member : object.items())
+        if (member.key().starts_with(prefix))
+            return true;
+    return false;
+}
+
+/// The names of the XMP tags the write gives values of itself ("Title").
+std::set<std::string> writtenXMPNames(const TagStorage& storage) {
+    std::set<std::string> names;
+    for (const auto& [name, text] : storage.writtenValues())
+        if (name.stream == TagStream::streamXMP())
+            names.insert(name.key.rawValue);
+    if (!KitSettings::shared().xmpToolkit().empty())
+        names.insert(TagItems::itemXMPXMPToolkit().name.key.rawValue);
+    return names;
+}
+
 /// The raw text of the IPTC character set that says the block's texts are UTF-8.
 const std::string iptcUTF8Marker = "\x1b%G";
 
@@ -612,6 +640,8 @@ ETTagStorageWriter::Outcome ETTagStorageWriter::writeStorages(const std::vector<
                 files.push_back(replacement.fileURL(*storage));
     ETOriginalFiles originals(files);
     platform::ScratchFiles scratch;
+    const auto copies =
+        settings_.checksWrittenValues ? xmpCopies(commands, replacement) : std::map<std::string, ETXMPCopies>();
     auto jobs = makeJobs(std::move(commands), replacement);
     std::vector<size_t> sizes;
     for (const auto& job : jobs)
@@ -653,7 +683,7 @@ ETTagStorageWriter::Outcome ETTagStorageWriter::writeStorages(const std::vector<
         for (const auto& job : jobs)
             confirm(job.output, job.commands, replacement, outcome);
         if (settings_.checksWrittenValues)
-            verify(jobs, replacement, outcome);
+            verify(jobs, replacement, copies, outcome);
         for (const auto& job : jobs)
             for (const auto& command : job.commands)
                 for (const auto* storage : command.storages) {
@@ -895,8 +925,25 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
     }
 }
 
+std::map<std::string, ETXMPCopies> ETTagStorageWriter::xmpCopies(const std::vector<Command>& commands,
+                                                                 const ETFileReplacement& replacement) const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& command : commands)
+        for (size_t index = 0; index < command.storages.size(); ++index) {
+            const auto& storage = *command.storages[index];
+            if (!storage.isFolder() && storage.originalStreams().contains(TagStream::streamXMP()) &&
+                storage.source().password().value_or("").empty() && writesXMP(command.objects[index]))
+                files.push_back(replacement.fileURL(storage));
+        }
+    if (files.empty())
+        return {};
+    auto copies = ETXMPCopies::read(files, settings_.spreadOverProcesses);
+    std::erase_if(copies, [](const auto& file) { return !file.second.hasCopies(); });
+    return copies;
+}
+
 void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement,
-                                Outcome& outcome) const {
+                                const std::map<std::string, ETXMPCopies>& copies, Outcome& outcome) const {
     // Each written file, and whether its command wrote its IPTC block again in UTF-8.
     std::vector<std::pair<const TagStorage*, bool>> written;
     std::vector<TagStorageSource> sources;
@@ -923,6 +970,13 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
     } catch (const std::exception& error) {
         outcome.jobErrors += std::string("Error: The written files could not be read again: ") + error.what() + "\n";
     }
+    // The tool keeps one value of an XMP tag held more than once when it writes the XMP again.
+    std::vector<std::filesystem::path> listed;
+    for (const auto& [storage, recoded] : written)
+        if (copies.contains(replacement.fileURL(*storage).string()))
+            listed.push_back(replacement.fileURL(*storage));
+    const auto relisted = listed.empty() ? std::map<std::string, ETXMPCopies>()
+                                         : ETXMPCopies::read(listed, settings_.spreadOverProcesses);
     const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
     for (const auto& [storage, recoded] : written) {
         const auto path = replacement.fileURL(*storage);
@@ -966,7 +1020,15 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 changed += (changed.empty() ? "" : ", ") + name.rawValue() + " " + quotedExcerpt(text) + " would " +
                            (now ? "become " + quotedExcerpt(*now) : std::string("go"));
         }
-        if (missing.empty() && misread.empty() && otherNumbers.empty() && changed.empty()) {
+        std::string changedCopies;
+        if (const auto before = copies.find(path.string()); before != copies.end()) {
+            const auto after = relisted.find(path.string());
+            for (const auto& loss : before->second.lostIn(after == relisted.end() ? ETXMPCopies() : after->second,
+                                                          writtenXMPNames(*storage)))
+                changedCopies += (changedCopies.empty() ? "" : ", ") + loss.tag + " " + quotedExcerpts(loss.held) +
+                                 " would " + (loss.left.empty() ? "go" : "become " + quotedExcerpts(loss.left));
+        }
+        if (missing.empty() && misread.empty() && otherNumbers.empty() && changed.empty() && changedCopies.empty()) {
             if (found != read.end())
                 outcome.readBack.emplace(storage->source().url(), found->second);
             continue;
@@ -986,6 +1048,11 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                                   "alone\" as IPTC character set in the Edition preferences to keep the block's set"
                                 : "") +
                        " - " + path.string() + "\n";
+        if (!changedCopies.empty())
+            message += "Error: Not written, ExifTool would keep one value of XMP tags that the file holds more than "
+                       "once and that were not edited (" +
+                       changedCopies + "); edit or clear them to save the file with one value each - " + path.string() +
+                       "\n";
         if (const auto warned = outcome.warnings.find(storage->source().url()); warned != outcome.warnings.end())
             message += warned->second;
         std::erase(outcome.saved, storage->source().url());

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETXMPCopies.hpp"
 #include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
 #include "Corvane/Kit/Sources/Kit/IPTCDigestUpdate.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorage.hpp"
@@ -15,6 +16,7 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 /// Saves the written values of storages through one ExifTool job: one command for all files of the same options
@@ -22,13 +24,14 @@
 /// ("SourceFile" "*" for a folder) with "-json="; the file dates and tags follow through the file system. Each file
 /// is replaced by the tool's complete new copy, never rewritten in place, and counts as saved only once the job
 /// shows that copy in its place with no error reported for it, the tool dropped no part of the file to write it, and
-/// (with `checksWrittenValues`) every value it was given reads back from the file and its other IPTC values read as
-/// before. A file whose IPTC block the write marks UTF-8 has the block's texts written again in UTF-8, from the
-/// character set the tool reads them in. A file that does not count as
-/// saved is put back as it was before the job. Every other storage is named in `fileErrors()`, with the reason, and
-/// makes `write()` throw at its end. The job runs through `ToolJobRunner`. With `spreadOverProcesses`, the files of a
-/// large batch are written in consecutive shares by several jobs at once, one process each (`ETBatchShares`), and the
-/// folders' commands by one job after them; each share is confirmed by its own job's output.
+/// (with `checksWrittenValues`) every value it was given reads back from the file, its other IPTC values read as
+/// before and every copy of an XMP tag it holds more than once that was not edited is still there. A file whose IPTC
+/// block the write marks UTF-8 has the block's texts written again in UTF-8, from the character set the tool reads them
+/// in. A file that does not count as saved is put back as it was before the job. Every other storage is named in
+/// `fileErrors()`, with the reason, and makes `write()` throw at its end. The job runs through `ToolJobRunner`. With
+/// `spreadOverProcesses`, the files of a large batch are written in consecutive shares by several jobs at once, one
+/// process each (`ETBatchShares`), and the folders' commands by one job after them; each share is confirmed by its own
+/// job's output.
 class ETTagStorageWriter : public TagStorageWriter {
 public:
     using Handler = std::function<void(ETTagStorageWriter&)>;
@@ -43,8 +46,9 @@ public:
         bool forceIPTCUTF8 = true;
         IPTCDigestUpdate forceIPTCDigest = IPTCDigestUpdate::ignore;
         bool ignoreMinorErrors = false;
-        /// The files are read again after the job: a file lacking one of its values is not saved. Off where a file
-        /// of another kind takes what it can hold (a sidecar).
+        /// The files are read again after the job: a file lacking one of its values, or a copy of an XMP value it
+        /// holds more than once (`ETXMPCopies`), is not saved. Off where a file of another kind takes what it can
+        /// hold (a sidecar).
         bool checksWrittenValues = false;
         /// The files are written by as many tool processes at once as `ETBatchShares::processCount` gives.
         bool spreadOverProcesses = false;
@@ -145,8 +149,14 @@ private:
     /// Decides, storage by storage, whether the tool's job wrote it.
     void confirm(const ETOutput& output, const std::vector<Command>& commands, const ETFileReplacement& replacement,
                  Outcome& outcome) const;
-    /// Reads the files the jobs wrote again: a file that lacks a value it was given is not saved.
-    void verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement, Outcome& outcome) const;
+    /// Before the jobs: the XMP listings of the files whose XMP the commands have the tool write again and that hold
+    /// an XMP tag more than once, by the path the tool names each with.
+    std::map<std::string, ETXMPCopies> xmpCopies(const std::vector<Command>& commands,
+                                                 const ETFileReplacement& replacement) const;
+    /// Reads the files the jobs wrote again: a file that lacks a value it was given, or a copy of `copies` that was
+    /// not edited, is not saved.
+    void verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement,
+                const std::map<std::string, ETXMPCopies>& copies, Outcome& outcome) const;
     void writeFileResources(const std::vector<TagStorage>& storages, const ETFileReplacement& replacement,
                             ETOriginalFiles& originals, Outcome& outcome) const;
     ETInput::ArgumentsMaker commandOptions(const TagStorage& storage) const;

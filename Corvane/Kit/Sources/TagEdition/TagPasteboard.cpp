@@ -145,7 +145,8 @@ TagPasteboard::ParsedValues TagPasteboard::parseValues(const std::string& text) 
         if (!grouped || grouped->place.isOtherImage())
             continue;
         const auto* tagItem = item(grouped->name());
-        if (tagItem == nullptr || !isTakenFromAnotherFile(tagItem->name))
+        // The lines are another picture's, or the file's own, which are no edit.
+        if (tagItem == nullptr || !isTakenFromAnotherPicture(tagItem->name))
             continue;
         const auto pasted = unquoted(groups[1]);
         auto value = converter(*tagItem)->pastedStringValue(pasted);

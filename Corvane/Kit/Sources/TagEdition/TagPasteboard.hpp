@@ -35,8 +35,9 @@ public:
 
     bool hasMultipleValues() const;
     /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order, each value as the
-    /// tag keeps it with the group the line names; a tag that another file's value may not set
-    /// (`isTakenFromAnotherFile`) and a line of another image's directory ("EXIF:IFD1:…") are left out.
+    /// tag keeps it with the group the line names; a tag that another picture's value may not set
+    /// (`isTakenFromAnotherPicture`: its dates, its size, resolution and layout) and a line of another image's
+    /// directory ("EXIF:IFD1:…") are left out.
     std::vector<TagPair> readMultipleValues() const;
     /// The pasted pairs as entries that put each value into its tag (a date tag gets the select edition of the
     /// pasted date, empty when it is no date).

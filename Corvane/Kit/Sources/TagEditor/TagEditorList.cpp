@@ -323,7 +323,7 @@ void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagName
         pasted.take(pair.name, std::move(pair.value), pair.group);
     std::map<TagName, std::string> toSet;
     for (const auto& name : tagNames) {
-        if (!isTakenFromAnotherFile(name))
+        if (!isTakenFromAnotherPicture(name))
             continue;
         const auto found = pasted.values.find(name);
         toSet[name] = found == pasted.values.end() ? std::string() : found->second;

@@ -42,3 +42,7 @@ bool isTakenFromAnotherFile(const TagName& name) {
         return name == TagItems::itemFileMDItemUserTags().name;
     return !describesOwnPicture(name);
 }
+
+bool isTakenFromAnotherPicture(const TagName& name) {
+    return isTakenFromAnotherFile(name) && !describesPicture(name);
+}

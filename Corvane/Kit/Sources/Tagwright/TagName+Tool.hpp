@@ -28,3 +28,6 @@ bool describesPicture(const TagName& name);
 /// Whether a value of another file (imported from it or its sidecar, pasted, put in a preset) may set the tag: an
 /// importable name, but neither the other file's modification date nor a tag that describes a file's own picture.
 bool isTakenFromAnotherFile(const TagName& name);
+/// Whether a value of another picture (imported from it, or pasted as copied from it) may set the tag: one taken
+/// from another file that does not describe that picture (`describesPicture`), which stays the target's.
+bool isTakenFromAnotherPicture(const TagName& name);

@@ -167,7 +167,7 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
         Values values;
         std::map<TagName, GroupValues> groups;
         for (const auto& [name, value] : storage.originalValues()) {
-            if (storage.valueGroup(name).isOtherImage() || (isPicture && describesPicture(name)))
+            if (storage.valueGroup(name).isOtherImage() || (isPicture && !isTakenFromAnotherPicture(name)))
                 continue;
             values.emplace(name, value);
             if (auto placed = storage.groupValues(name); !placed.empty())

@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
 #include "Lumora/EditorWindow/EditorTagBarController.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Support/ModalScript.hpp"
@@ -217,4 +218,63 @@ TEST(WindowActionsOwnPaste, EveryCarriedFilesOwnTagsPastedBackAreNoEditAndNoMess
         EXPECT_EQ(taskErrorLines(task->errors()), std::vector<std::string>{}) << task->title();
     for (const auto& file : world.files().files())
         EXPECT_EQ(file->editor()->writtenTagNames(), std::vector<TagName>{}) << file->editor()->source().url();
+}
+
+// Copy All Tags on a camera's picture, then Paste Tags, Merging or Clearing first, onto another camera's picture: the
+// target keeps its own size, resolution and colour space without a word of them, and takes the source's other values
+// (the other camera's maker notes are named as left out).
+TEST(WindowActionsAnotherPicturesPaste, TheTargetKeepsWhatDescribesItsOwnPicture) {
+    const std::vector<std::string> pictureTags{"ExifImageWidth", "ExifImageHeight", "XResolution",
+                                               "YResolution",    "ResolutionUnit",  "ColorSpace"};
+    struct Case {
+        const char* source;
+        const char* target;
+        const char* paste;
+    };
+    for (const auto& [sourceName, targetName, paste] :
+         {Case{"Canon.jpg", "Casio.jpg", "pasteAndMergeTags:"}, Case{"Canon.jpg", "Casio.jpg", "clearAndPasteTags:"},
+          Case{"Casio.jpg", "Canon.jpg", "pasteAndMergeTags:"}, Case{"Casio.jpg", "Canon.jpg", "clearAndPasteTags:"}}) {
+        SCOPED_TRACE(std::string(sourceName) + " onto " + targetName + ", " + paste);
+        ActionsWorld world;
+        const auto source = world.folder() / sourceName;
+        const auto target = world.folder() / targetName;
+        for (const auto& file : {source, target})
+            std::filesystem::copy_file(testsupport::sharedFixture("carried/" + file.filename().string()), file);
+        std::vector<std::string> arguments{"-a", "-G1", "-s", "-n"};
+        for (const auto& tag : pictureTags)
+            arguments.push_back("-EXIF:" + tag);
+        arguments.push_back(target.string());
+        const auto before = testsupport::exiftool(arguments);
+        const auto sourceDate = actionstest::storedValue(source, "ExifIFD:DateTimeOriginal");
+        ASSERT_NE(sourceDate, actionstest::storedValue(target, "ExifIFD:DateTimeOriginal"));
+        ASSERT_TRUE(world.editor().openAndWait({source, target}, 2));
+        ASSERT_TRUE(world.show(EditorContentSection::tags));
+        const auto select = [&](const std::filesystem::path& file) {
+            const auto& files = world.files().files();
+            for (std::size_t index = 0; index < files.size(); ++index)
+                if (files[index]->editor()->source().url() == file)
+                    world.files().setSelection({index});
+            return world.waitForTable();
+        };
+        editortest::TaskSpy<PasteTagsTask> pastes;
+
+        ASSERT_TRUE(select(source));
+        EXPECT_TRUE(world.window().perform("copyAllStreams:"));
+        ASSERT_TRUE(world.settle());
+        ASSERT_TRUE(select(target));
+        ModalScript::current().alert(Alert::firstButtonResponse, TL("TaskErrorAlertMessageText"));
+        EXPECT_TRUE(world.window().perform(paste));
+        ASSERT_TRUE(world.settle());
+        EXPECT_EQ(ModalScript::current().remaining(), 0u);
+        EXPECT_TRUE(world.window().perform("saveAllEditedFiles:"));
+        ASSERT_TRUE(world.settle());
+
+        EXPECT_FALSE(world.window().hasUnsavedChanges());
+        EXPECT_EQ(testsupport::exiftool(arguments), before);
+        EXPECT_EQ(actionstest::storedValue(target, "ExifIFD:DateTimeOriginal"), sourceDate);
+        ASSERT_EQ(pastes.tasks.size(), 1u);
+        for (const auto& line : taskErrorLines(pastes.tasks.front()->errors()))
+            for (const auto& tag : pictureTags)
+                EXPECT_EQ(line.find("EXIF:" + tag), std::string::npos) << line;
+    }
 }
