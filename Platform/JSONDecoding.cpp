@@ -3,6 +3,8 @@
 #include "Platform/ClassicLocale.hpp"
 #include "Platform/DecodingError.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "Platform/NotificationCenter.hpp"
 #include "Platform/XdgPaths.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -149,10 +151,13 @@ UserDefaults::UserDefaults(std::string suiteName, std::filesystem::path folder)
     : suiteName_(std::move(suiteName))
     , folder_(std::move(folder))
     , file_(folder_ / (suiteName_ + ".json"))
-    , lockFile_(folder_ / (suiteName_ + ".lock")) {
+    , lockFile_(folder_ / (suiteName_ + ".lock"))
+    , values_(std::make_unique<json>(json::object())) {
     if (!isValidSuiteName(suiteName_))
         throw std::invalid_argument("not a settings suite name: " + suiteName_);
 }
+
+UserDefaults::~UserDefaults() = default;
 
 UserDefaults::FileSignature UserDefaults::currentSignature() const {
     struct stat info {};
@@ -198,7 +203,7 @@ void UserDefaults::refreshIfChanged() const {
         if (now == signature_)
             return;
         try {
-            values_ = loadFile(false);
+            *values_ = loadFile(false);
         } catch (const std::exception& error) {
             reportDefaultsProblem(error.what()); // keeps what it had
         }
@@ -209,8 +214,8 @@ void UserDefaults::refreshIfChanged() const {
 std::optional<json> UserDefaults::objectForKey(const std::string& key) const {
     refreshIfChanged();
     return queue_.read([&]() -> std::optional<json> {
-        const auto found = values_.find(key);
-        if (found == values_.end())
+        const auto found = values_->find(key);
+        if (found == values_->end())
             return std::nullopt;
         return *found;
     });
@@ -275,7 +280,7 @@ std::optional<std::string> UserDefaults::dataForKey(const std::string& key) cons
 
 json UserDefaults::dictionaryRepresentation() const {
     refreshIfChanged();
-    return queue_.read([&] { return values_; });
+    return queue_.read([&] { return *values_; });
 }
 
 bool UserDefaults::setObject(const std::string& key, const json& value) {
@@ -326,7 +331,7 @@ bool UserDefaults::store(const std::string& key, const std::optional<json>& valu
                 merged.erase(key);
             const auto text = merged.dump(2) + "\n"; // throws on text that is not UTF-8
             writeFileAtomically(file_, text, 0600);
-            values_ = std::move(merged);
+            *values_ = std::move(merged);
             signature_ = currentSignature(); // still under the lock: no other writer in between
             return true;
         } catch (const std::exception& error) {

@@ -3,7 +3,7 @@
 #include "Platform/AtomicQueue.hpp"
 #include "Platform/Notification.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +49,7 @@ public:
 
     /// The suite `suiteName` in `folder`; throws std::invalid_argument for an invalid name.
     UserDefaults(std::string suiteName, std::filesystem::path folder);
+    ~UserDefaults();
     UserDefaults(const UserDefaults&) = delete;
     UserDefaults& operator=(const UserDefaults&) = delete;
 
@@ -100,7 +101,8 @@ private:
     const std::filesystem::path lockFile_;
 
     mutable AtomicQueue queue_;
-    mutable nlohmann::json values_ = nlohmann::json::object();
+    // Held apart so that this header needs only the forward declarations; never null.
+    const std::unique_ptr<nlohmann::json> values_;
     mutable FileSignature signature_;
 };
 

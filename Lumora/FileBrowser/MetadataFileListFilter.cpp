@@ -5,6 +5,8 @@
 #include "Lumora/FileBrowser/CaseCodedEnum.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
 
+#include <nlohmann/json.hpp>
+
 using platform::JSONDecoding;
 using Filter = MetadataFileListFilter;
 

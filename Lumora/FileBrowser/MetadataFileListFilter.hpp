@@ -3,7 +3,7 @@
 #include "Corvane/Kit/Sources/TagTable/TagValueTableFilter.hpp"
 #include "Lumora/Kestrel/Core/RawEnum.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

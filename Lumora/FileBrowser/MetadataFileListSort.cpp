@@ -8,6 +8,8 @@
 #include "Lumora/FileBrowser/MetadataFile.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 
+#include <nlohmann/json.hpp>
+
 using platform::JSONDecoding;
 using SortOrder = MetadataFileListSort::SortOrder;
 

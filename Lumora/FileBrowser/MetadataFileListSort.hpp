@@ -4,7 +4,7 @@
 #include "Lumora/Kestrel/Core/RawEnum.hpp"
 #include "Tagwright/Kit/TagItems/TagName.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <optional>

@@ -20,6 +20,8 @@
 #include "Lumora/TagInspector/PickerSheetParts.hpp"
 #include "Platform/MainQueue.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <QMenu>
 #include <QToolBar>
 

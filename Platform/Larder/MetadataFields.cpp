@@ -2,6 +2,8 @@
 
 #include "Platform/Calendar.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace platform {

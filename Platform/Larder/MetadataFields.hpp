@@ -2,7 +2,7 @@
 
 #include "Platform/Larder/MetadataResult.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,8 @@
 #include "Platform/JSONDecoding.hpp"
 #include "Platform/URLQuery.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include "Platform/Larder/MetadataSearchError.hpp"
 #include "Platform/Larder/MetadataServiceConnection.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 

@@ -4,6 +4,8 @@
 #include "Platform/Larder/MetadataFields.hpp"
 #include "Platform/Larder/MetadataMediaKind.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace platform {

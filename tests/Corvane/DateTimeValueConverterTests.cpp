@@ -6,6 +6,8 @@
 
 #include "Support/ScopedEnvironment.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "Tagwright/Kit/TagItems/TagName.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "Support/ScopedEnvironment.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -4,6 +4,8 @@
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

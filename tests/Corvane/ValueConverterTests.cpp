@@ -14,6 +14,8 @@
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <clocale>

@@ -3,6 +3,8 @@
 #include "GroupSuite.hpp"
 #include "Support/TempDir.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <memory>

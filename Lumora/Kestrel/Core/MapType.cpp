@@ -1,5 +1,7 @@
 #include "Lumora/Kestrel/Core/MapType.hpp"
 
+#include <nlohmann/json.hpp>
+
 std::optional<MapType> mapTypeFromInt(std::int64_t value) {
     if (value < 0 || value > 5)
         return std::nullopt;

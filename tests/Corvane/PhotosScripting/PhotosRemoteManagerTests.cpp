@@ -5,6 +5,8 @@
 #include "Platform/NotificationCenter.hpp"
 #include "Support/TempDir.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using Manager = PhotosRemoteManager;

@@ -3,6 +3,8 @@
 #include "Platform/DecodingError.hpp"
 #include "Support/TempDir.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using nlohmann::json;

@@ -3,6 +3,8 @@
 #include "Platform/DecodingError.hpp"
 #include "Platform/NotificationCenter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -4,6 +4,8 @@
 #include "Corvane/Stores/StoreTestSupport.hpp"
 #include "Platform/DecodingError.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using ChildrenEdition = KeywordItem::ChildrenEdition;

@@ -3,6 +3,8 @@
 
 #include "Corvane/Stores/StoreTestSupport.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using LocationItemEdition = LocationManager::ItemEdition;

@@ -3,6 +3,8 @@
 #include "Corvane/Stores/StoreTestSupport.hpp"
 #include "Platform/DecodingError.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using Action = PresetEdition::UseCustomActionSettings::Action;

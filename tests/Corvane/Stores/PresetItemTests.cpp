@@ -6,6 +6,8 @@
 #include "Corvane/Support/PresetEntries.hpp"
 #include "Platform/DecodingError.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using EntryEdition = PresetItem::EntryEdition;

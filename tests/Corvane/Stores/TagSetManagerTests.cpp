@@ -4,6 +4,8 @@
 #include "Corvane/Support/TagSetEntries.hpp"
 #include "Platform/ManualMainQueue.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -6,6 +6,8 @@
 #include "Corvane/Support/TagSetEntries.hpp"
 #include "Platform/DecodingError.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using Entry = TagSet::FlatEntry;

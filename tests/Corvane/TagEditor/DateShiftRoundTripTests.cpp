@@ -8,6 +8,8 @@
 #include "Support/TempDir.hpp"
 #include "Support/TiffWriter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <ctime>

@@ -4,6 +4,8 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageWriter.hpp"
 #include "Support/Command.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {

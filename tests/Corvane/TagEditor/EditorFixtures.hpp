@@ -2,7 +2,7 @@
 
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <memory>

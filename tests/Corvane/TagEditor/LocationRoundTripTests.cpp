@@ -5,6 +5,8 @@
 #include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <ctime>

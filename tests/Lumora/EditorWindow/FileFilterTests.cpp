@@ -11,6 +11,8 @@
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <map>

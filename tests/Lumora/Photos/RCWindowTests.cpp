@@ -10,6 +10,8 @@
 #include "Lumora/Support/Screenshot.hpp"
 #include "Support/TempDir.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <QLabel>
 #include <QMimeData>
 #include <QTableView>

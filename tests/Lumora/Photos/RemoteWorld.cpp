@@ -8,6 +8,8 @@
 #include "Lumora/Support/Pump.hpp"
 #include "Platform/JSONDecoding.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <QTableView>
 
 namespace remotetest {

@@ -3,6 +3,8 @@
 
 #include "Platform/Larder/AppleTVService.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace catalogue {

@@ -4,6 +4,8 @@
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 
+#include <nlohmann/json.hpp>
+
 bool ArrayValueConverter::isList() const {
     return separator_ == ",";
 }

@@ -1,5 +1,7 @@
 #include "Corvane/Kit/Sources/Converters/BoolValueConverter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 const std::set<std::string>& BoolValueConverter::trueStringValues() {

@@ -7,6 +7,8 @@
 #include "Platform/Calendar.hpp"
 #include "Platform/DateFormatter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 

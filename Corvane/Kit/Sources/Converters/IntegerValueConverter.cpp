@@ -4,6 +4,8 @@
 #include "Corvane/Kit/Sources/Helpers/NumberText.hpp"
 #include "Platform/ASCIIText.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>

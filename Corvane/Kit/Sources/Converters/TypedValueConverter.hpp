@@ -2,6 +2,8 @@
 
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 
+#include <nlohmann/json.hpp>
+
 /// A converter that works in one type, `Raw`: three typed operations, from which the other forms follow unless a
 /// converter writes them itself.
 template <class Raw> class TypedValueConverter : public ValueConverter {

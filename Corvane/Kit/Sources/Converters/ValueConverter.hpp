@@ -2,7 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/NativeValue.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

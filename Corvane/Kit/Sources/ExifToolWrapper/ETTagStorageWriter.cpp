@@ -36,6 +36,8 @@
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>

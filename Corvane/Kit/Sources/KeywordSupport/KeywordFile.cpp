@@ -4,6 +4,8 @@
 
 #include "Platform/JSONDecoding.hpp"
 
+#include <nlohmann/json.hpp>
+
 using platform::JSONDecoding;
 
 KeywordFile KeywordFile::from(const std::filesystem::path& jsonURL) {

@@ -4,6 +4,8 @@
 
 #include "Platform/NotificationCenter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 using platform::JSONDecoding;

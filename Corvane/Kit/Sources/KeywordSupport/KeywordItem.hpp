@@ -4,7 +4,7 @@
 #include "Platform/JSONDecoding.hpp"
 #include "Platform/Notification.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>

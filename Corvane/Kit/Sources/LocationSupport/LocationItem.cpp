@@ -3,6 +3,8 @@
 #include "Platform/JSONDecoding.hpp"
 #include "Platform/NotificationCenter.hpp"
 
+#include <nlohmann/json.hpp>
+
 using platform::JSONDecoding;
 
 const std::string& LocationItem::didChangeInfoNotification() {

@@ -2,7 +2,7 @@
 
 #include "Corvane/Kit/Sources/ValueModels/Location.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <functional>

@@ -7,6 +7,8 @@
 #include "Platform/JSONDecoding.hpp"
 #include "Platform/NotificationCenter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 PhotosRemoteManager& PhotosRemoteManager::shared() {

@@ -6,6 +6,8 @@
 #include "Platform/JSONDecoding.hpp"
 #include "Platform/NotificationCenter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <stdexcept>
 

@@ -5,6 +5,8 @@
 #include "Platform/FileContents.hpp"
 #include "Platform/JSONDecoding.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <system_error>
 
 using nlohmann::json;

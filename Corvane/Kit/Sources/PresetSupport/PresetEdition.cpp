@@ -2,6 +2,8 @@
 
 #include "Platform/DecodingError.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <utility>
 

@@ -4,6 +4,8 @@
 
 #include "Platform/JSONDecoding.hpp"
 
+#include <nlohmann/json.hpp>
+
 using platform::JSONDecoding;
 
 namespace {

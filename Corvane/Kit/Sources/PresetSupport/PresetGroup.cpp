@@ -3,6 +3,8 @@
 
 #include "Platform/NotificationCenter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 using platform::JSONDecoding;

@@ -8,7 +8,7 @@
 #include "Platform/JSONDecoding.hpp"
 #include "Platform/Notification.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <optional>

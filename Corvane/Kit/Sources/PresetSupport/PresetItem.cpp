@@ -5,6 +5,8 @@
 
 #include "Platform/NotificationCenter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>

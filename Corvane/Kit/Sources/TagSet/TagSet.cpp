@@ -5,6 +5,8 @@
 #include "Corvane/Kit/Sources/Utilities/DocumentJSON.hpp"
 #include "Platform/ASCIIText.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 using platform::JSONDecoding;

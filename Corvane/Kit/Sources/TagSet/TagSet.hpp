@@ -6,7 +6,7 @@
 
 #include "Platform/JSONDecoding.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <stdexcept>

@@ -2,6 +2,8 @@
 
 #include "Corvane/Kit/Sources/Utilities/DocumentJSON.hpp"
 
+#include <nlohmann/json.hpp>
+
 TagSetFile TagSetFile::from(const std::filesystem::path& jsonURL) {
     return fromJSONData(DocumentJSON::readFile(jsonURL));
 }

@@ -6,6 +6,8 @@
 #include "Corvane/Kit/Sources/TagTable/TagValueTableRowValue.hpp"
 #include "Corvane/Kit/Sources/Utilities/CaseCoding.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 
 using nlohmann::json;

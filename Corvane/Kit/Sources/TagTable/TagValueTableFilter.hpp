@@ -3,7 +3,7 @@
 #include "Platform/JSONDecoding.hpp"
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <functional>

@@ -2,6 +2,8 @@
 
 #include "Platform/DecodingError.hpp"
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::json;
 using platform::DecodingError;
 using platform::JSONDecoding;

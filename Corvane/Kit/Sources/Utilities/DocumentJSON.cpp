@@ -4,6 +4,8 @@
 #include "Platform/FileContents.hpp"
 #include "Platform/JSONDecoding.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <system_error>
 
 nlohmann::json DocumentJSON::parse(const std::string& text) {

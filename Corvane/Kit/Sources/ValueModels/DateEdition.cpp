@@ -4,6 +4,8 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 struct Names {
@@ -82,6 +84,10 @@ std::optional<platform::Date> DateEdition::apply(const std::optional<platform::D
     if (std::holds_alternative<Restore>(value_))
         return date;
     return std::nullopt;
+}
+
+nlohmann::json DateEdition::encoded() const {
+    return description();
 }
 
 DateEdition DateEdition::decoded(const nlohmann::json& json) {

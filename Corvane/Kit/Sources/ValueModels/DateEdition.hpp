@@ -2,7 +2,7 @@
 
 #include "Corvane/Kit/Sources/ValueModels/DateValues.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -62,7 +62,7 @@ public:
     std::optional<platform::Date> apply(const std::optional<platform::Date>& date) const;
 
     /// The coded form: one JSON text, the text form.
-    nlohmann::json encoded() const { return description(); }
+    nlohmann::json encoded() const;
     /// Throws DecodingError for a text that is no text form, std::runtime_error for a value that is no text.
     static DateEdition decoded(const nlohmann::json& json);
 

@@ -2,6 +2,8 @@
 
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace {

@@ -5,7 +5,7 @@
 #include "Platform/Placemark.hpp"
 
 #include <array>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>

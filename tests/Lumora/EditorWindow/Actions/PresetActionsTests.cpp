@@ -15,6 +15,8 @@
 #include "Support/Command.hpp"
 #include "Support/TiffPictures.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -15,6 +15,8 @@
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -11,6 +11,8 @@
 #include "Platform/FileTimes.hpp"
 #include "Platform/ReplacementFile.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
 #include <optional>
 #include <sys/stat.h>
