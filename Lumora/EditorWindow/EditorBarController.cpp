@@ -5,6 +5,8 @@
 #include "Lumora/Kestrel/Views/EventWatcher.hpp"
 #include "Platform/UserDefaults.hpp"
 
+#include <QWidget>
+
 EditorBarController::EditorBarController(EditorViewController& section)
     : section_(section) {}
 

@@ -23,6 +23,14 @@ EditorViewController::EditorViewController(const std::shared_ptr<EditorWindowCon
 
 EditorViewController::~EditorViewController() = default;
 
+QAbstractButton* EditorViewController::taskButton() const {
+    return taskButton_.data();
+}
+
+void EditorViewController::setTaskButton(QAbstractButton* button) {
+    taskButton_ = button;
+}
+
 void EditorViewController::setupActions() {
     // The actions never outlive the controller: its responder goes with it.
     responder_->addAction(

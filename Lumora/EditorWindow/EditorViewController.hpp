@@ -6,7 +6,6 @@
 #include "Lumora/Kestrel/Views/WindowController.hpp"
 #include "Lumora/Shared/EditorContentSection.hpp"
 
-#include <QAbstractButton>
 #include <QPointer>
 
 #include <cstddef>
@@ -18,6 +17,7 @@
 class EditorBarController;
 class EditorWindowController;
 class MetadataFileList;
+class QAbstractButton;
 class QMenu;
 class TagValueTable;
 
@@ -55,8 +55,8 @@ public:
     DynamicTouchBar& dynamicTouchBar() { return dynamicTouchBar_; }
     const DynamicTouchBar& dynamicTouchBar() const { return dynamicTouchBar_; }
     /// The button of the tasks toolbar item, once that item is shown.
-    QAbstractButton* taskButton() const { return taskButton_.data(); }
-    void setTaskButton(QAbstractButton* button) { taskButton_ = button; }
+    QAbstractButton* taskButton() const;
+    void setTaskButton(QAbstractButton* button);
     /// The responder of the section's own actions, attached to its view: it comes before the window's in the chain.
     const std::shared_ptr<Responder>& responder() const { return responder_; }
 

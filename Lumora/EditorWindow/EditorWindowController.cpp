@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QToolBar>
+#include <QWidget>
 
 #include <algorithm>
 #include <mutex>
@@ -92,6 +93,10 @@ EditorWindowController::~EditorWindowController() {
 
 std::shared_ptr<EditorWindowController> EditorWindowController::self() {
     return std::static_pointer_cast<EditorWindowController>(shared_from_this());
+}
+
+QWidget* EditorWindowController::containerView() const {
+    return containerView_.data();
 }
 
 QMainWindow* EditorWindowController::mainWindow() {

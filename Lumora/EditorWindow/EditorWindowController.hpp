@@ -81,7 +81,7 @@ public:
     /// The window (loaded on first use) as the main window it is.
     QMainWindow* mainWindow();
     /// The view the section's view fills.
-    QWidget* containerView() const { return containerView_.data(); }
+    QWidget* containerView() const;
     /// The menu of the open-files toolbar button.
     QMenu* openFilesMenu() const { return openFilesMenu_.get(); }
     /// The contextual menu of the file lists; each section gives its views a copy.

@@ -20,6 +20,7 @@
 #include "Lumora/Shared/TL.hpp"
 
 #include <QGridLayout>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>

@@ -7,8 +7,6 @@
 #include "Lumora/Shared/TL.hpp"
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
-#include <unicode/datefmt.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,10 +71,6 @@ void disable(EditingSidebarState& state);
 void toggle(FileViewModeUserChoice& mode);
 void toggle(MapDisplayFilenameUserChoice& choice);
 void toggle(MapDisplayOtherItemsUserChoice& choice);
-
-/// The date formatter style of the same name.
-icu::DateFormat::EStyle style(DateStyleGeneralUserChoice choice);
-icu::DateFormat::EStyle style(TimeStyleGeneralUserChoice choice);
 
 /// The media kinds this build supports, in order: image, sidecar, other.
 const std::vector<MediaKind>& LU_SUPPORTED_KINDS();

@@ -6,6 +6,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Lumora/Shared/DateDescription.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserChoices+DateFormat.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/TagInspector/NumberValues.hpp"
 #include "Platform/TimeZone.hpp"

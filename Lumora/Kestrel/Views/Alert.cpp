@@ -3,6 +3,7 @@
 #include "Lumora/Kestrel/Views/SymbolImage.hpp"
 #include "Lumora/Kestrel/Views/ViewTexts.hpp"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,10 @@ void Alert::setAccessoryView(QWidget* view) {
     if (accessory_ && accessory_ != view)
         delete accessory_.data();
     accessory_ = view;
+}
+
+QDialog* Alert::dialog() const {
+    return dialog_.data();
 }
 
 QPushButton* Alert::button(int response) const {

@@ -2,7 +2,6 @@
 
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 
-#include <QDialog>
 #include <QPointer>
 
 #include <functional>
@@ -10,7 +9,9 @@
 #include <string>
 #include <vector>
 
+class QDialog;
 class QPushButton;
+class QWidget;
 
 /// A message with up to a few buttons, shown as a sheet on a window or modal to the application, never blocking.
 /// The pressed button answers: 1000 for the first button added, 1001 for the second, and so on. Without buttons an
@@ -45,7 +46,7 @@ public:
     void beginModal(ModalSession::Completion completion = {});
 
     /// The alert's window, made on the first presentation (null before).
-    QDialog* dialog() const { return dialog_.data(); }
+    QDialog* dialog() const;
     /// The button that answers `response` in the shown alert, if any.
     QPushButton* button(int response) const;
 

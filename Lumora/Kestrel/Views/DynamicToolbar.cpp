@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLayout>
 #include <QMenu>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -20,6 +21,10 @@ DynamicToolbarItem::DynamicToolbarItem(Kind kind, std::string identifier, Toolba
     , settings_(std::move(settings))
     , update_(std::move(update))
     , label_(settings_.title) {}
+
+QWidget* DynamicToolbarItem::view() const {
+    return view_.data();
+}
 
 bool DynamicToolbarItem::isEnabled() const {
     return view_ && view_->isEnabled();
@@ -99,6 +104,10 @@ DynamicToolbar::DynamicToolbar()
     toolbar_->setIconSize(QSize(22, 22));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     resizeWatcher_ = new EventWatcher(toolbar_, QEvent::Resize, [this] { centreItem(); });
+}
+
+QToolBar* DynamicToolbar::toolbar() const {
+    return toolbar_.data();
 }
 
 DynamicToolbar::~DynamicToolbar() {

@@ -3,14 +3,16 @@
 #include "Lumora/Kestrel/Views/Responder.hpp"
 
 #include <QPointer>
-#include <QToolBar>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAction;
 class QMenu;
+class QToolBar;
+class QWidget;
 
 /// What a toolbar button is made from.
 struct ToolbarItemSettings {
@@ -42,7 +44,7 @@ public:
     const std::string& identifier() const { return identifier_; }
     const ToolbarItemSettings& settings() const { return settings_; }
     /// The control shown in the toolbar (null while the item is not shown).
-    QWidget* view() const { return view_.data(); }
+    QWidget* view() const;
 
     bool isEnabled() const;
     void setEnabled(bool enabled);
@@ -114,7 +116,7 @@ public:
     DynamicToolbar& operator=(const DynamicToolbar&) = delete;
 
     /// The Qt toolbar; a window takes it with QMainWindow::addToolBar.
-    QToolBar* toolbar() const { return toolbar_.data(); }
+    QToolBar* toolbar() const;
 
     /// The item sets to show, asked on each reload.
     std::function<std::vector<std::shared_ptr<DynamicToolbarItemSet>>()> itemSetProvider;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <string>
+
+class QWidget;
 
 /// What a modal window is: a sheet of a controller, an alert, or a file panel.
 enum class ModalKind { sheet, alert, panel };

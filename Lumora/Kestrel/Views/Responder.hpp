@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QObject;
 
 /// The name of an action, as menus and buttons send it ("copy:", "saveAllEditedFiles:").
 using Selector = std::string;

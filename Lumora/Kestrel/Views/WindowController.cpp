@@ -2,6 +2,7 @@
 
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace {
 
@@ -29,6 +30,10 @@ QWidget* WindowController::window() {
         if (window_)
             windowDidLoad();
     }
+    return window_.data();
+}
+
+QWidget* WindowController::windowIfLoaded() const {
     return window_.data();
 }
 
@@ -79,6 +84,10 @@ QWidget* ViewController::view() {
         if (view_)
             viewDidLoad();
     }
+    return view_.data();
+}
+
+QWidget* ViewController::viewIfLoaded() const {
     return view_.data();
 }
 

@@ -3,11 +3,11 @@
 #include "Lumora/Kestrel/Views/ModalSession.hpp"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QWidget;
 class ViewController;
 
 /// Owns one window, made on first use by `makeWindow()`. A window destroyed meanwhile (closed and released) is
@@ -23,7 +23,7 @@ public:
 
     /// The window, made on first use; null when it could not be made or has been destroyed.
     QWidget* window();
-    QWidget* windowIfLoaded() const { return window_.data(); }
+    QWidget* windowIfLoaded() const;
     bool isWindowLoaded() const { return loaded_; }
     /// Makes the window now if it was not made yet.
     void forceLoadIfNeeded() { window(); }
@@ -64,7 +64,7 @@ public:
 
     /// The view, made on first use; null when it could not be made or has been destroyed.
     QWidget* view();
-    QWidget* viewIfLoaded() const { return view_.data(); }
+    QWidget* viewIfLoaded() const;
     /// Whether the view was made (it may be gone since).
     bool isViewLoaded() const { return loaded_; }
     void forceLoadIfNeeded() { view(); }

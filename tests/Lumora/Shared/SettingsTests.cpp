@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
 #include "Corvane/Kit/Sources/ValueModels/CoordinateWriter.hpp"
+#include "Lumora/Shared/UserChoices+DateFormat.hpp"
 #include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Platform/NotificationCenter.hpp"
 
