@@ -132,6 +132,8 @@ void EditorWindowController::openFilesFromFinder(QObject*) {
     panel->allowsMultipleSelection = true;
     panel->canChooseDirectories = true;
     panel->canChooseFiles = true;
+    // Beside the pictures already chosen.
+    panel->directoryURL = selectedItemsFolder();
     for (const auto& type : KitSettings::shared().supportedFileTypes()) {
         std::string lower = platform::ASCIIText::lowercased(type.format());
         panel->allowedFileTypes.push_back(type.format());
