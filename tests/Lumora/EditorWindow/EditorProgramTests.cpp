@@ -2,9 +2,12 @@
 #include "FileFixtures.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/PresetSupport/PresetFile.hpp"
+#include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -19,11 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -178,6 +183,41 @@ TEST(EditorProgram, TheWindowIsTitledInEverySectionAndClosingItQuits) {
     EXPECT_TRUE(window.mainWindow()->isVisible()) << "the window stays until the application ends";
     EditorSections::registerFactory(EditorContentSection::tags, nullptr);
     EditorSections::registerFactory(EditorContentSection::map, nullptr);
+}
+
+// File > Open… takes what the command line takes, and its panel lists them: a preset document is added to the
+// presets after the question, the picture chosen with it opens in the window.
+TEST(EditorProgram, FileOpenAddsPresetDocumentsAsTheCommandLineDoes) {
+    testsupport::TempDir folder;
+    PresetFile document;
+    document.groups.push_back(std::make_shared<PresetGroup>("Agency", "", PresetGroup::Presets{}));
+    const auto presets = folder.write("Agency.lupresets", document.jsonData());
+    const auto picture = editortest::makeJpeg(folder / "photo.jpg");
+    Program program({"lumora"});
+    ASSERT_TRUE(program.launched());
+    const auto groupNames = [] {
+        std::vector<std::string> names;
+        for (const auto& group : PresetManager::shared().groups())
+            names.push_back(group->name());
+        return names;
+    };
+    const auto before = groupNames();
+    ASSERT_EQ(std::count(before.begin(), before.end(), "Agency"), 0);
+    QString filter;
+    ModalScript::current()
+        .openPanel({presets, picture},
+                   [&](QWidget& panel) {
+                       if (const auto* dialog = qobject_cast<QFileDialog*>(&panel))
+                           filter = dialog->nameFilters().join(' ');
+                   })
+        .alert(Alert::firstButtonResponse, TL("ImportingPresetFilesAlertMessageText"));
+    program.window().openFilesFromFinder(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return program.window().metadataFileList()->files().size() == 1; }));
+    EXPECT_EQ(program.window().metadataFileList()->files()[0]->url(), picture);
+    const auto names = groupNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Agency"), 1);
+    EXPECT_TRUE(filter.contains("*.lupresets")) << filter.toStdString();
+    EXPECT_TRUE(filter.contains("*.lutagset")) << filter.toStdString();
 }
 
 TEST(EditorProgram, TheShellsMainWindowIsTheApplicationsEditorWindow) {
