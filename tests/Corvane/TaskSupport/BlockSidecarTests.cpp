@@ -349,6 +349,45 @@ TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheMappedValuesItsXMPLacks) {
     }
 }
 
+// A Panasonic raw file keeps its artist and copyright in its embedded JPEG, where the tool writes them: its XMP
+// sidecar carries them by the standard mapping, as the tool's own mapping of the file does, but neither the values of
+// the JPEG's thumbnail (the compression stays the raw file's own) nor those that describe the JPEG's picture (its
+// size, resolution, colour space); imported back, the sidecar restates the file and changes nothing.
+TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheEXIFItsEmbeddedJPEGHolds) {
+    testsupport::TempDir dir;
+    const auto file =
+        dir.write("Panasonic.rw2", testsupport::readFile(testsupport::sharedFixture("carried-more/Panasonic.rw2")));
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-EXIF:Artist=Ana Lima", "-EXIF:Copyright=© Ana Lima", file.string()});
+    ASSERT_EQ(tasktest::toolValue(file, "IFD0:Artist"), "Ana Lima");
+    ASSERT_EQ(testsupport::exiftool({"-s3", "-a", "-G3", "-Main:Artist", file.string()}), "")
+        << "the raw file's own directories hold none";
+    const auto before = listing(file);
+    const auto folder = dir / "sidecars";
+    EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, "xmp", folder))), Strings{});
+    const auto sidecar = folder / "Panasonic.XMP";
+    const struct {
+        const char* tag;
+        const char* value;
+    } expected[] = {
+        {"XMP-dc:Creator", "Ana Lima"},     {"XMP-dc:Rights", "© Ana Lima"},
+        {"XMP-tiff:Artist", "Ana Lima"},    {"XMP-tiff:Copyright", "© Ana Lima"},
+        {"XMP-xmp:CreatorTool", "Ver.1.0"}, {"XMP-tiff:Make", "Panasonic"},
+        {"XMP-exif:FNumber", "4.0"},        {"XMP-tiff:Compression", "Unknown (34316)"},
+        {"XMP-tiff:XResolution", ""},       {"XMP-exif:PixelXDimension", ""},
+        {"XMP-exif:ColorSpace", ""},
+    };
+    for (const auto& [tag, value] : expected)
+        EXPECT_EQ(tasktest::toolValue(sidecar, tag), value) << tag;
+    ExportTagValuesTask::Settings values(tasktest::readEditors({file}));
+    values.sidecarType = "xmp";
+    values.destinationURL = folder / "values";
+    EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(values)), Strings{});
+    EXPECT_EQ(listing(folder / "values" / "Panasonic.xmp"), listing(sidecar)) << "both exports give one sidecar";
+    EXPECT_EQ(synced(file, importing, "xmp", folder), Strings{});
+    EXPECT_EQ(changedLines(before, listing(file)), Strings{});
+}
+
 // A file's own sidecar of each kind brings nothing new: its import writes nothing, so that no value is rewritten from
 // its printed form (the APEX ShutterSpeedValue), no tag gets a second copy in another directory of the maker notes,
 // an IPTC record of a trailer gets no standard block beside it, a PNG keeps its chunks where they are, and a maker
