@@ -101,7 +101,12 @@ TEST(EditorNotices, TheErrorAlertSaysHowManyAndShowsEveryErrorAsItIs) {
 
     // The tool's warnings among the errors of a save are counted apart.
     detail.clear();
-    ModalScript::current().alert(Alert::firstButtonResponse, "3 errors and 1 warning, listed below:", keepDetail);
+    ModalScript::current().alert(Alert::firstButtonResponse,
+                                 "3 errors and 1 warning, listed below:", [&](QWidget& alert) {
+                                     keepDetail(alert);
+                                     alert.resize(alert.sizeHint());
+                                     testsupport::Screenshot::write(alert, "Editor-TaskErrorAlertWithWarning");
+                                 });
     window.showTaskErrors({error("Error: a - /p/a.jpg\nError: b - /p/b.jpg"),
                            error("Error: Not written, the file would read ISO 64 - /p/c.jpg\nWarning: [minor] "
                                  "IPTCDigest is not current - /p/c.jpg")});
