@@ -19,15 +19,27 @@ std::string hexadecimal(const std::string& bytes) {
     return text;
 }
 
+// The tags whose edits make a file's capture date unsaved.
+const std::array<const TagName*, 3>& captureTags() {
+    static const std::array<const TagName*, 3> tags{&TagItems::itemEXIFDateTimeOriginal().name,
+                                                    &TagItems::itemEXIFOffsetTimeOriginal().name,
+                                                    &TagItems::itemXMPDateTimeOriginal().name};
+    return tags;
+}
+
+// Whether a file's storage or editor holds an edit of those tags; never a folder's.
+template <class Values> bool editsCaptureDate(const Values& values) {
+    return !values.isFolder() && std::any_of(captureTags().begin(), captureTags().end(),
+                                             [&](const TagName* name) { return values.isValueEdited(*name); });
+}
+
 } // namespace
 
 std::optional<GeotagCaptureTimes::Date> GeotagCaptureTimes::unsaved(const TagStorage& storage) {
     const TagName& exifDate = TagItems::itemEXIFDateTimeOriginal().name;
     const TagName& exifOffset = TagItems::itemEXIFOffsetTimeOriginal().name;
     const TagName& xmpDate = TagItems::itemXMPDateTimeOriginal().name;
-    const std::array edited{storage.isValueEdited(exifDate), storage.isValueEdited(exifOffset),
-                            storage.isValueEdited(xmpDate)};
-    if (storage.isFolder() || std::none_of(edited.begin(), edited.end(), [](bool isEdited) { return isEdited; }))
+    if (!editsCaptureDate(storage))
         return std::nullopt;
     // The tags the tool's GeotagCaptureTime takes first.
     for (const TagName* name : {&exifDate, &xmpDate}) {
@@ -42,8 +54,9 @@ std::optional<GeotagCaptureTimes::Date> GeotagCaptureTimes::unsaved(const TagSto
 
 GeotagCaptureTimes::Dates GeotagCaptureTimes::unsaved(const std::vector<std::shared_ptr<TagEditor>>& editors) {
     Dates dates;
+    // Only the storages of the files with such edits are copied.
     for (const auto& editor : editors)
-        if (editor)
+        if (editor && editsCaptureDate(*editor))
             if (auto date = unsaved(editor->storage()))
                 dates.emplace(editor->source().url().lexically_normal(), std::move(*date));
     return dates;
