@@ -250,6 +250,10 @@ std::filesystem::path DecoderPool::program() {
     return ResourceBundle::folderOfLibrary(&anchorInThisLibrary).parent_path() / "bin" / "lumora-decoder";
 }
 
+std::filesystem::path DecoderPool::frameworkModule() {
+    return ResourceBundle::folderOfLibrary(&anchorInThisLibrary).parent_path() / "lib" / "liblumora_decoder_module.so";
+}
+
 std::chrono::milliseconds DecoderPool::setTimeLimit(std::chrono::milliseconds limit) {
     return std::chrono::milliseconds(timeLimit.exchange(limit.count()));
 }

@@ -47,6 +47,9 @@ public:
     /// The program: the one named by LUMORA_DECODER when it is set, else bin/lumora-decoder beside the folder of
     /// the libraries.
     static std::filesystem::path program();
+    /// The image framework's module, which the decoder loads for the formats it does not decode itself:
+    /// lib/liblumora_decoder_module.so beside the folder of the libraries, in the build tree as when installed.
+    static std::filesystem::path frameworkModule();
     /// Makes `limit` the wall-clock bound on a request and gives back the previous one.
     static std::chrono::milliseconds setTimeLimit(std::chrono::milliseconds limit);
     /// The most decoder processes that run at once.

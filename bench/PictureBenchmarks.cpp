@@ -3,9 +3,7 @@
 #include "EditorImport.hpp"
 #include "Measure.hpp"
 
-#include "Glimmer/Decoder/DirectDecoding.hpp"
-#include "Glimmer/Decoder/FrameworkModule.hpp"
-#include "Glimmer/Decoder/RequestInput.hpp"
+#include "Glimmer/Decoder/DecoderAnswer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailer.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
 #include "Lumora/Kestrel/Core/DecodedPicture.hpp"
@@ -31,12 +29,7 @@ constexpr std::size_t gridWidth = 8;
 /// The answer of the decoder program's own decoding, in this process.
 platform::PictureAnswer decodedHere(platform::PictureRequest request) {
     request.allocationMegabytes = QImageReader::allocationLimit();
-    const auto bytes = RequestInput::bytes(request);
-    if (!bytes)
-        return {};
-    if (auto direct = DirectDecoding::answer(request, *bytes))
-        return std::move(*direct);
-    return FrameworkModule::answer(request, *bytes).value_or(platform::PictureAnswer());
+    return DecoderAnswer::to(request);
 }
 
 /// The grid's decodes of one file in this process: the reader's picture at the grid's size, else the raw

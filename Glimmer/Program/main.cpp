@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return static_cast<int>(ThumbnailerStatus::badArguments);
     }
     qInstallMessageHandler(dropQtMessage);
-    ResourceLimits::apply();
+    ResourceLimits::apply(arguments->input);
     try {
         return static_cast<int>(runThumbnailer(*arguments, std::cerr));
     } catch (const std::exception& error) {

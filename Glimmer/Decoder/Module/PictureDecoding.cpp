@@ -89,7 +89,7 @@ PictureAnswer previewOf(std::string_view bytes) {
 
 /// The development, else a preview the file holds; no pixels but the size when LibRaw opens the file but neither
 /// decodes.
-PictureAnswer rawPicture(const std::string& bytes, int reduction) {
+PictureAnswer rawPicture(std::string_view bytes, int reduction) {
     const PixelSize dimension = LibRawUtility::imageDimensionFromData(bytes);
     const QSize fullSize(static_cast<int>(dimension.width), static_cast<int>(dimension.height));
     const auto develop = reduction == 2   ? &LibRawUtility::preview2FromData
@@ -144,7 +144,7 @@ PictureAnswer cacheEntry(const QByteArray& bytes, const PictureRequest& request)
 
 } // namespace
 
-PictureAnswer PictureDecoding::answer(const PictureRequest& request, const std::string& bytes) {
+PictureAnswer PictureDecoding::answer(const PictureRequest& request, std::string_view bytes) {
     QImageReader::setAllocationLimit(request.allocationMegabytes);
     const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     switch (request.kind) {
