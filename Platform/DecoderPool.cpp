@@ -4,6 +4,7 @@
 #include "Platform/Pipe.hpp"
 #include "Platform/ResourceBundle.hpp"
 #include "Platform/SigpipeBlock.hpp"
+#include "Platform/UsableProcessors.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -15,7 +16,6 @@
 #include <mutex>
 #include <poll.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -259,7 +259,7 @@ std::chrono::milliseconds DecoderPool::setTimeLimit(std::chrono::milliseconds li
 }
 
 std::size_t DecoderPool::maxProcesses() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
+    return std::clamp<std::size_t>(usableProcessors() / 2, 2, 8);
 }
 
 } // namespace platform

@@ -52,7 +52,8 @@ public:
     static std::filesystem::path frameworkModule();
     /// Makes `limit` the wall-clock bound on a request and gives back the previous one.
     static std::chrono::milliseconds setTimeLimit(std::chrono::milliseconds limit);
-    /// The most decoder processes that run at once.
+    /// The most decoder processes that run at once: half the processors the program may run on (usableProcessors),
+    /// from 2 to 8.
     static std::size_t maxProcesses();
 };
 

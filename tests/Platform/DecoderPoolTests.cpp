@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using platform::DecoderPool;
@@ -19,6 +21,36 @@ using Failure = DecoderPool::Failure;
 using Kind = PictureRequest::Kind;
 
 namespace {
+
+/// While it lives, the calling thread (and the threads and processes it starts) may run on the first `count` of the
+/// processors it was given, as under `taskset`.
+class FewerProcessors {
+public:
+    explicit FewerProcessors(int count) {
+        sched_getaffinity(0, sizeof previous_, &previous_);
+        cpu_set_t fewer;
+        CPU_ZERO(&fewer);
+        for (int processor = 0, kept = 0; processor < CPU_SETSIZE && kept < count; ++processor)
+            if (CPU_ISSET(processor, &previous_)) {
+                CPU_SET(processor, &fewer);
+                ++kept;
+            }
+        EXPECT_EQ(sched_setaffinity(0, sizeof fewer, &fewer), 0);
+    }
+    ~FewerProcessors() { sched_setaffinity(0, sizeof previous_, &previous_); }
+    FewerProcessors(const FewerProcessors&) = delete;
+    FewerProcessors& operator=(const FewerProcessors&) = delete;
+
+    /// The processors the process was given.
+    static int given() {
+        cpu_set_t mask;
+        sched_getaffinity(0, sizeof mask, &mask);
+        return CPU_COUNT(&mask);
+    }
+
+private:
+    cpu_set_t previous_{};
+};
 
 platform::BitmapImage grey(std::uint32_t width, std::uint32_t height) {
     platform::BitmapImage image{width, height, 3, {}};
@@ -126,4 +158,38 @@ TEST(DecoderPool, ADecoderThatSpinsIsEndedAtTheWallClockBoundAndAMissingOneIsNam
     DecoderPool::setTimeLimit(previous);
     const testsupport::ScopedEnvironment missing{"LUMORA_DECODER", (folder / "missing").c_str()};
     EXPECT_EQ(DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure, Failure::notStarted);
+}
+
+TEST(DecoderPool, RunsHalfTheProcessorsItMayRunOnFromTwoToEightDecodersAtOnce) {
+    struct Case {
+        int processors;
+        std::size_t decoders;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 2}, Case{4, 2}, Case{7, 3}, Case{12, 6}, Case{16, 8}, Case{40, 8}}) {
+        if (c.processors > FewerProcessors::given())
+            continue;
+        SCOPED_TRACE(std::to_string(c.processors) + " processors");
+        const FewerProcessors fewer(c.processors);
+        EXPECT_EQ(DecoderPool::maxProcesses(), c.decoders);
+    }
+
+    // Under two processors, four requests at once: two decoders take them, the others wait for one of those.
+    const FewerProcessors two(2);
+    testsupport::StandInDecoder::Settings settings;
+    settings.holdsAnswers = true;
+    settings.announces = true;
+    testsupport::StandInDecoder decoder(settings);
+    std::vector<Failure> failures(4, Failure::notStarted);
+    std::vector<std::thread> requests;
+    for (auto& failure : failures)
+        requests.emplace_back(
+            [&failure] { failure = DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure; });
+    decoder.waitForReceived(2);
+    decoder.release();
+    for (auto& request : requests)
+        request.join();
+    EXPECT_EQ(failures, std::vector<Failure>(4, Failure::none));
+    const auto served = decoder.received();
+    EXPECT_EQ(served.size(), 4u);
+    EXPECT_EQ(std::set<int>(served.begin(), served.end()).size(), 2u);
 }
