@@ -56,11 +56,20 @@ bool fitsAllocation(QSize size) {
     return std::int64_t{size.width()} * size.height() * 4 <= std::int64_t{QImageReader::allocationLimit()} << 20;
 }
 
+/// Whether the header declares more pixels than the decoder takes of any format: a reader that decodes a picture
+/// reduced as it goes (a PNG's) would spend its whole time on one.
+bool declaresTooMany(QSize size) {
+    return PictureRequest::declaresTooMany(size.width(), size.height());
+}
+
 PictureAnswer readerPicture(const QByteArray& bytes, int size) {
+    ImageFile image(deviceOf(bytes));
+    if (const auto& header = image.header(); header && declaresTooMany(header->pixelSize))
+        return tooLarge(header->pixelSize);
     auto device = deviceOf(bytes);
     if (auto picture = ImageThumbailer(size).thumbnail(*device); picture && !picture->isNull())
         return answer(picture, Form::stored);
-    return answer(ImageFile(deviceOf(bytes)).upright({size}), Form::upright);
+    return answer(image.upright({size}), Form::upright);
 }
 
 /// The upright picture and the full displayed size, the picture fitted within `size` (0: whole) or, when
@@ -70,6 +79,8 @@ PictureAnswer uprightPicture(const QByteArray& bytes, int size, bool covering) {
     const auto& header = image.header();
     if (!header)
         return {};
+    if (declaresTooMany(header->pixelSize))
+        return tooLarge(header->orientedSize());
     ThumbnailOptions options;
     if (covering) {
         const QSize pixels = header->pixelSize;
@@ -95,10 +106,11 @@ PictureAnswer rawPicture(std::string_view bytes, int reduction) {
     const auto develop = reduction == 2   ? &LibRawUtility::preview2FromData
                          : reduction == 4 ? &LibRawUtility::preview4FromData
                                           : &LibRawUtility::preview8FromData;
-    if (const auto bitmap = develop(bytes))
-        if (auto picture = answer(imageOf(*bitmap), Form::developed, fullSize);
-            picture.status == PictureAnswer::Status::picture)
-            return picture;
+    if (!PictureRequest::declaresTooMany(dimension.width, dimension.height))
+        if (const auto bitmap = develop(bytes))
+            if (auto picture = answer(imageOf(*bitmap), Form::developed, fullSize);
+                picture.status == PictureAnswer::Status::picture)
+                return picture;
     if (const auto bitmap = LibRawUtility::embeddedPreviewFromData(bytes))
         if (auto picture = answer(imageOf(*bitmap), Form::preview, fullSize);
             picture.status == PictureAnswer::Status::picture)
@@ -119,7 +131,7 @@ PictureAnswer wholePicture(const QByteArray& bytes, bool checks) {
     QImageReader reader(device.get());
     keepStoredOrientation(reader);
     const QSize size = reader.size();
-    if (size.isValid() && !fitsAllocation(size))
+    if (size.isValid() && (declaresTooMany(size) || !fitsAllocation(size)))
         return tooLarge(size);
     const QImage image = reader.read();
     if (image.isNull())
