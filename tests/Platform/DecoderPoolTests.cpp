@@ -1,4 +1,5 @@
 #include "Platform/BitmapImage.hpp"
+#include "Platform/DecoderGroup.hpp"
 #include "Platform/DecoderPool.hpp"
 
 #include "Support/DngFixture.hpp"
@@ -307,4 +308,37 @@ TEST(DecoderPool, APictureDeclaringMorePixelsThanTheDecoderTakesIsRefusedByItsDe
     ASSERT_TRUE(result.answer);
     EXPECT_TRUE(result.answer->pixels.empty());
     EXPECT_EQ(result.answer->fullWidth, static_cast<int>(side));
+}
+
+TEST(DecoderPool, EndingAGroupEndsItsRequestsRunningAndWaitingAndRefusesItsLaterOnesAtOnce) {
+    const FewerProcessors two(2);
+    testsupport::StandInDecoder::Settings holding;
+    holding.holdsAnswers = true;
+    holding.announces = true;
+    testsupport::StandInDecoder decoder(holding);
+    platform::DecoderGroup group;
+    // Two requests of the group take the two decoders; the third waits for one.
+    std::vector<Failure> failures(3, Failure::none);
+    std::vector<std::thread> requests;
+    for (auto& failure : failures)
+        requests.emplace_back([&group, &failure] {
+            const platform::DecoderGroup::Scope scope(group);
+            failure = DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure;
+        });
+    decoder.waitForReceived(2);
+    group.end();
+    for (auto& request : requests)
+        request.join();
+    EXPECT_EQ(failures, std::vector<Failure>(3, Failure::ended));
+    {
+        const platform::DecoderGroup::Scope scope(group);
+        EXPECT_EQ(DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure, Failure::ended);
+    }
+    EXPECT_EQ(decoder.received().size(), 2u);
+    EXPECT_TRUE(decoder.answered().empty());
+
+    // A request of no group goes on as before.
+    decoder.release();
+    EXPECT_EQ(DecoderPool::decode(PictureRequest::ofBytes(Kind::image, 0, "x")).failure, Failure::none);
+    EXPECT_EQ(decoder.answered().size(), 1u);
 }
