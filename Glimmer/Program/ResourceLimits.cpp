@@ -34,6 +34,13 @@ void decodeCrashed(int) {
     failWith(crashed);
 }
 
+// The sanitizers report crashes themselves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool sanitizersReportCrashes = true;
+#else
+constexpr bool sanitizersReportCrashes = false;
+#endif
+
 void handle(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -50,11 +57,9 @@ void ResourceLimits::apply(const std::filesystem::path& input) {
     outOfTime = named + "time limit reached: the decoder ran out of time on the file\n";
     crashed = named + "the decoder crashed on the file\n";
     handle(SIGXCPU, processorTimeUsedUp);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // The sanitizers report these themselves.
-    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
-        handle(signal, decodeCrashed);
-#endif
+    if (!sanitizersReportCrashes)
+        for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+            handle(signal, decodeCrashed);
     handle(SIGALRM, timeLimitReached);
     alarm(timeLimitSeconds);
 }
