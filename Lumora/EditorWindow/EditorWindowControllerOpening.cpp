@@ -8,7 +8,7 @@
 #include "Lumora/FileBrowser/FileImportOptionsViewController.hpp"
 #include "Lumora/FileBrowser/FileLocation.hpp"
 #include "Lumora/FileBrowser/FileNameOrder.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Shared/DamagedRecordsQuestion.hpp"
 #include "Lumora/Shared/DocumentRoute.hpp"

@@ -8,7 +8,7 @@
 #include "Lumora/EditorWindow/EditorPlaceholderViewController.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/EditorWindow/EditorWelcomeViewController.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
