@@ -1162,8 +1162,11 @@ TEST(ETTagStorageWriter, StoppedSavesCopiesGoAnotherProgramsCopyStaysAndItsFileI
     const auto anotherProgramsCopy = dir.write("other.jpg_exiftool_tmp", "being written");
     const auto anotherInFolder = dir.write("folder/outside.jpg_exiftool_tmp", "being written");
     const std::vector<std::filesystem::path> others = {
-        dir.write("photo.jpg.tmp", "mine"), dir.write("photo.jpg_original", "mine"),
-        dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name"), anotherProgramsCopy, anotherInFolder,
+        dir.write("photo.jpg.tmp", "mine"),
+        dir.write("photo.jpg_original", "mine"),
+        dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name"),
+        anotherProgramsCopy,
+        anotherInFolder,
         unrecordedCopy};
     const auto otherBytes = testsupport::readFile(other);
     const auto unrecordedBytes = testsupport::readFile(unrecorded);
@@ -1181,8 +1184,9 @@ TEST(ETTagStorageWriter, StoppedSavesCopiesGoAnotherProgramsCopyStaysAndItsFileI
     EXPECT_THROW(writer.write(), ETError);
     const auto errors = writer.fileErrors();
     ASSERT_TRUE(errors.contains(unrecorded));
-    EXPECT_NE(errors.at(unrecorded).find("another program may be writing the file (unrecorded.jpg_exiftool_tmp "
-                                         "stands beside it)"),
+    EXPECT_NE(errors.at(unrecorded)
+                  .find("another program may be writing the file (unrecorded.jpg_exiftool_tmp "
+                        "stands beside it)"),
               std::string::npos)
         << errors.at(unrecorded);
     EXPECT_EQ(testsupport::readFile(unrecorded), unrecordedBytes);
@@ -1204,9 +1208,9 @@ TEST(ETTagStorageWriter, StoppedSavesCopiesGoAnotherProgramsCopyStaysAndItsFileI
         EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
     for (const auto& kept : others)
         EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
-    for (const auto& lock : {dir / ".photo.jpg.save-lock", dir / "folder/.inside.jpg.save-lock",
-                             dir / ".other.jpg.save-lock", dir / "folder/.outside.jpg.save-lock",
-                             dir / ".unrecorded.jpg.save-lock"})
+    for (const auto& lock :
+         {dir / ".photo.jpg.save-lock", dir / "folder/.inside.jpg.save-lock", dir / ".other.jpg.save-lock",
+          dir / "folder/.outside.jpg.save-lock", dir / ".unrecorded.jpg.save-lock"})
         EXPECT_FALSE(std::filesystem::exists(lock)) << lock;
 }
 

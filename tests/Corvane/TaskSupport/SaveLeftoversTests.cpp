@@ -143,9 +143,12 @@ TEST(SaveLeftovers, ASaveOrOpenRemovesOnlyOurLeftoversThatNoRunningSaveHolds) {
         const Strings stale = {".photo.jpg.original-kept", ".gone.jpg.original-kept", ".photo.jpg.lumora-image-Ab12Cd",
                                ".other.jpg.lumora-image-Zz99yY"};
         const Strings held = {".busy.jpg.original-kept", ".busy.jpg.lumora-image-Hh00hh"};
-        const Strings strangers = {"photo.jpg.original-kept",          ".photo.jpg.original-kept.bak",
-                                   ".original-kept",                   ".photo.jpg.lumora-image-toolong7",
-                                   "photo.jpg.lumora-image-Ab1",       "unrecorded.jpg_exiftool_tmp",
+        const Strings strangers = {"photo.jpg.original-kept",
+                                   ".photo.jpg.original-kept.bak",
+                                   ".original-kept",
+                                   ".photo.jpg.lumora-image-toolong7",
+                                   "photo.jpg.lumora-image-Ab1",
+                                   "unrecorded.jpg_exiftool_tmp",
                                    "recorded-elsewhere.jpg_exiftool_tmp"};
         // The copies a tool of ours recorded (its record a second name of the copy) and then left, stopped, or still
         // writes; a record whose copy is gone, and one that names another file than the copy.
@@ -175,8 +178,8 @@ TEST(SaveLeftovers, ASaveOrOpenRemovesOnlyOurLeftoversThatNoRunningSaveHolds) {
 
         Strings expected = strangers;
         expected.insert(expected.end(), held.begin(), held.end());
-        expected.insert(expected.end(), {".folder.jpg.original-kept", "photo.jpg", ".busy.jpg.tool-copy",
-                                         "busy.jpg_exiftool_tmp"});
+        expected.insert(expected.end(),
+                        {".folder.jpg.original-kept", "photo.jpg", ".busy.jpg.tool-copy", "busy.jpg_exiftool_tmp"});
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(entriesOf(dir.path()), expected);
     }

@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETToolCopy.hpp"
 #include "Platform/BitmapImage.hpp"
+#include "Platform/FileIdentity.hpp"
 #include "Platform/FileVersion.hpp"
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
@@ -191,8 +192,8 @@ TEST(SaveTagEditorsTaskRaces, AnotherProgramsCopyBesideThePhotoStaysAndThePhotoI
         {"the other program starting on the photo once the save has it", Point::copyMade, Point::beforeCheck},
         {"the other program closing its copy once the save has the photo, its rename waiting until the save ends",
          Point::beforeRename, Point::beforeCheck},
-        {"the other program's copy appearing after the tool looked for one, before it makes its own",
-         Point::copyMade, Point::beforeCopy},
+        {"the other program's copy appearing after the tool looked for one, before it makes its own", Point::copyMade,
+         Point::beforeCopy},
     };
     unsigned seed = 1;
     for (const auto& row : rows) {
@@ -210,13 +211,12 @@ TEST(SaveTagEditorsTaskRaces, AnotherUsersProgramsCopyStaysWhereItsProcessCannot
     const auto file = sharedPhoto(dir, 6);
     ASSERT_EQ(chown(file.c_str(), AnotherUser::nobody, AnotherUser::nobody), 0);
     AnotherUser nobody;
-    for (const auto& row : {BesideCase{"the superuser's program starting on the photo once the save has it",
-                                       Point::copyMade, Point::beforeCheck},
-                            BesideCase{"the superuser's program writing as the save starts", Point::copyMade,
-                                       std::nullopt}}) {
-        saveBesideAnotherCopy(row, dir, file, [&](const std::function<void()>& startWriter) {
-            nobody.asSuperuser(startWriter);
-        });
+    for (const auto& row :
+         {BesideCase{"the superuser's program starting on the photo once the save has it", Point::copyMade,
+                     Point::beforeCheck},
+          BesideCase{"the superuser's program writing as the save starts", Point::copyMade, std::nullopt}}) {
+        saveBesideAnotherCopy(row, dir, file,
+                              [&](const std::function<void()>& startWriter) { nobody.asSuperuser(startWriter); });
         if (HasFailure())
             return;
         // The other program's edit is the photo's now; the window's edit is still to be saved.
@@ -296,8 +296,9 @@ TEST(SaveTagEditorsTaskRaces, TheCopyOfTheSavesOwnKilledToolGoesByItsRecord) {
         tasktest::performWhile(task, [&] {
             const auto tool = ours.waitUntilStopped();
             ASSERT_TRUE(tool);
-            EXPECT_TRUE(std::filesystem::exists(ETToolCopy::copyURL(file)));
-            EXPECT_TRUE(std::filesystem::exists(ETToolCopy::recordURL(file)));
+            const auto copy = platform::fileIdentity(ETToolCopy::copyURL(file));
+            EXPECT_TRUE(copy);
+            EXPECT_EQ(platform::fileIdentity(ETToolCopy::recordURL(file)), copy) << "the record names the copy";
             EXPECT_EQ(kill(*tool, SIGKILL), 0);
         });
         EXPECT_TRUE(tasktest::holds(tasktest::errorTexts(*task), "ended by signal 9"));

@@ -7,8 +7,8 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,9 +46,9 @@ const char* pointName(ToolGate::Point point) {
 /// it is wrapped as the tool makes its first copy.
 std::string gateCode(const std::filesystem::path& copy, ToolGate::Point point, const std::filesystem::path& stopped,
                      const std::filesystem::path& release) {
-    return "{\n    no warnings 'redefine';\n    my ($copy, $point, $stopped, $release) = (" + perlString(copy.string()) +
-           ", " + perlString(pointName(point)) + ", " + perlString(stopped.string()) + ", " +
-           perlString(release.string()) + R"perl();
+    return "{\n    no warnings 'redefine';\n    my ($copy, $point, $stopped, $release) = (" +
+           perlString(copy.string()) + ", " + perlString(pointName(point)) + ", " + perlString(stopped.string()) +
+           ", " + perlString(release.string()) + R"perl();
     my $passed;
     my $gate = sub {
         my ($at, $file) = @_;

@@ -246,8 +246,8 @@ void ETFileReplacement::makeShortName(const std::filesystem::path& file) {
 }
 
 void ETFileReplacement::takeFolder(const std::filesystem::path& targetFolder, const std::filesystem::path& folder,
-                                   bool recursively, int depth,
-                                   std::optional<std::string>& refusal, std::string& leftAlone) {
+                                   bool recursively, int depth, std::optional<std::string>& refusal,
+                                   std::string& leftAlone) {
     std::error_code error;
     // Linked folders are followed, each real folder once.
     const auto real = std::filesystem::canonical(folder, error);
@@ -269,8 +269,8 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& targetFolder, co
         }
         // The tool's copies and our own files beside the files are no files of the folder; a file's copy is
         // dealt with as the file is taken (the tool refuses a file whose copy stands beside it).
-        if (ETToolCopy::isCopyName(name) || ETToolCopy::isRecordName(name) || platform::FileSaveLock::isLockName(name) ||
-            ETOriginalFiles::isKeptName(name) || isShortName(name))
+        if (ETToolCopy::isCopyName(name) || ETToolCopy::isRecordName(name) ||
+            platform::FileSaveLock::isLockName(name) || ETOriginalFiles::isKeptName(name) || isShortName(name))
             continue;
         if (!std::filesystem::is_regular_file(entry.status(statusError)))
             continue;
@@ -352,9 +352,10 @@ void ETFileReplacement::leaveBesideAnotherCopy(const std::filesystem::path& path
 
 std::string ETFileReplacement::withoutCopiesInTheWay(std::string toolErrors) const {
     for (const auto& copy : copiesInTheWay_)
-        toolErrors = TextReplacement()
-                         .replacingOccurrences(toolErrors, "Error: Temporary file already exists: " + copy.string() + "\n", "")
-                         .value_or(toolErrors);
+        toolErrors =
+            TextReplacement()
+                .replacingOccurrences(toolErrors, "Error: Temporary file already exists: " + copy.string() + "\n", "")
+                .value_or(toolErrors);
     return toolErrors;
 }
 
