@@ -9,7 +9,6 @@
 #include "Platform/BesideFileName.hpp"
 #include "Platform/FileContents.hpp"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
