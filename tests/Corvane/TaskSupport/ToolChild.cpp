@@ -136,18 +136,6 @@ bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
     return performActingOnTheTool(task, moment, [](pid_t child) { return kill(child, SIGKILL) == 0; });
 }
 
-bool performStoppingTheTool(const std::shared_ptr<AbstractTask>& task,
-                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment,
-                            const std::function<void()>& whileStopped) {
-    return performActingOnTheTool(task, moment, [&](pid_t child) {
-        if (kill(child, SIGSTOP) != 0)
-            return false;
-        whileStopped();
-        kill(child, SIGCONT);
-        return true;
-    });
-}
-
 void performWhile(const std::shared_ptr<AbstractTask>& task, const std::function<void()>& during) {
     platform::ManualMainQueue mainQueue;
     std::atomic<bool> ended = false;

@@ -31,12 +31,6 @@ std::string largeJpeg(unsigned seed);
 bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment);
 
-/// Performs the task as `performKillingTheTool` does, but stops the child (SIGSTOP) instead, runs `whileStopped` on
-/// this thread and lets the child go on (SIGCONT). Returns whether the child was stopped before the task ended.
-bool performStoppingTheTool(const std::shared_ptr<AbstractTask>& task,
-                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment,
-                            const std::function<void()>& whileStopped);
-
 /// Performs the task on a thread of its own while this thread runs `during`, then delivers the task's announcements
 /// until it ends.
 void performWhile(const std::shared_ptr<AbstractTask>& task, const std::function<void()>& during);
