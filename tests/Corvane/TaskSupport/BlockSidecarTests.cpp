@@ -225,7 +225,8 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackLeavesItAsItWasButWhatItChanges)
                                     {"carried/FujiFilm.raf", {false}},
                                     {"carried/CanonRaw.cr2", {true}},
                                     {"carried/DNG.dng", {true}},
-                                    {"carried/Canon.jpg", {true}}});
+                                    {"carried/Canon.jpg", {true}},
+                                    {"carried-next/Olympus2.jpg", {false}}});
 }
 
 // A Panasonic raw file, whose EXIF the tool writes into its embedded JPEG too (which holds EXIF, maker notes and a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ToolListing.hpp"
+#include "ToolValidation.hpp"
 
 #include "Support/TempDir.hpp"
 
@@ -31,6 +32,8 @@ public:
     /// What the tool lists of the named file, and of its stripped copy.
     const ToolListing& listing(const std::string& name) const { return listings_.at(name); }
     const ToolListing& strippedListing(const std::string& name) const { return strippedListings_.at(name); }
+    /// What the tool's validation of the named file warns about.
+    const ToolValidation& validation(const std::string& name) const { return validations_.at(name); }
 
     CarriedFiles(const CarriedFiles&) = delete;
     CarriedFiles& operator=(const CarriedFiles&) = delete;
@@ -42,6 +45,7 @@ private:
     std::vector<std::string> names_;
     std::map<std::string, ToolListing> listings_;
     std::map<std::string, ToolListing> strippedListings_;
+    std::map<std::string, ToolValidation> validations_;
 };
 
 } // namespace carriedvalues

@@ -40,6 +40,8 @@ struct CarryingPath {
     /// Whether the path carries the size, resolution and colour space a file records onto its stripped copy: its
     /// sidecars and table rows do, a paste takes the copied lines for another picture's.
     bool pictureTags = true;
+    /// The carried file whose values every second copy takes; without, each takes the next file's.
+    std::string importSource = {};
 };
 
 // Copy All Tags from each copy, Paste Tags, Merging onto it and its stripped copy.
@@ -152,6 +154,10 @@ std::vector<CarryingPath> carryingPaths() {
         paths.push_back({std::string(kind) + " sidecar", std::string(kind) != "XMP", false,
                          [kind](PathRun& run, Report&) { blockSidecars(run, kind); }});
     paths.push_back({"Values of another file", false, false, anotherFilesValues, true, true});
+    // Another camera's values onto every file: a phone's HEIF, a DNG, a Panasonic and a Nikon raw file.
+    for (const char* source : {"QuickTime.heic", "DNG.dng", "Panasonic.rw2", "same-stem/Nikon.nef"})
+        paths.push_back({std::string("Values of ") + source + " onto every file", false, false, anotherFilesValues,
+                         true, true, true, source});
     paths.push_back({"Sidebar editors", false, true,
                      [](PathRun& run, Report& report) { carriedvalues::SidebarEditing(run).editEveryTag(report); }});
     return paths;
@@ -188,7 +194,9 @@ TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
     Report report;
     const auto path = carryingPaths()[pathIndex];
     SCOPED_TRACE(path.name);
-    PathRun run(path.name, path.withStrippedCopies, path.withSidebar, path.withImportTargets);
+    if (!path.importSource.empty() && !carriedvalues::CarriedFiles::isWholeFolder())
+        GTEST_SKIP() << "the sanitizer builds carry a few files, " << path.importSource << " not among them";
+    PathRun run(path.name, path.withStrippedCopies, path.withSidebar, path.withImportTargets, path.importSource);
     path.travel(run, report);
     // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
     if (!path.withSidebar)

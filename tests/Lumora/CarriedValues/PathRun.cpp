@@ -5,6 +5,7 @@
 #include "LeftOutMessage.hpp"
 #include "ListingComparison.hpp"
 #include "ToolFraction.hpp"
+#include "ToolValidation.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
@@ -49,9 +50,18 @@ std::string tagName(const std::string& tag) {
 
 } // namespace
 
-PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar, bool withImportTargets)
+PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar, bool withImportTargets,
+                 const std::string& importSource)
     : name_(std::move(name)) {
     const auto& carried = CarriedFiles::shared();
+    if (!importSource.empty()) {
+        const auto& names = carried.names();
+        const auto found = std::find(names.begin(), names.end(), importSource);
+        if (found == names.end())
+            ADD_FAILURE() << name_ << ": " << importSource << " is not carried";
+        else
+            importSource_ = static_cast<std::size_t>(found - names.begin());
+    }
     files_ = carried.copyInto(folder_ / "files");
     if (withStrippedCopies)
         strippedFiles_ = carried.copyInto(folder_ / "stripped", true);
@@ -135,6 +145,7 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
     auto read = all;
     read.insert(read.end(), sidecars_.begin(), sidecars_.end());
     const auto listed = ToolListing::read(read);
+    const auto validated = ToolValidation::read(importTargets_);
     const auto lines = messages();
     std::vector<bool> accounted(lines.size(), false);
     // What the messages name as left out of each copy (or of its sidecar, the tool's warnings about it), each name as
@@ -205,6 +216,13 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
                                  return ListingComparison::importedCopy(carried.listing(source), carried.listing(file),
                                                                         after, named, fraction);
                              });
+            // A warning of the tool's validation that the import gave the file fails unless the list names it (the
+            // list holds for the whole folder).
+            const auto shownName = file + " \u2190 " + source;
+            for (const auto& warning : carried.validation(file).added(validated.at(importTargets_[index])))
+                if (carried.isWholeFolder() &&
+                    !LeftOutList::shared().allows(name_, shownName, "validation: " + warning))
+                    report.addDifference(shownName, name_, "validation", "none \u2192 " + Report::quoted(warning));
         }
     }
     for (std::size_t line = 0; line < lines.size(); ++line)
