@@ -225,8 +225,7 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackLeavesItAsItWasButWhatItChanges)
                                     {"carried/FujiFilm.raf", {false}},
                                     {"carried/CanonRaw.cr2", {true}},
                                     {"carried/DNG.dng", {true}},
-                                    {"carried/Canon.jpg", {true}},
-                                    {"carried-next/Olympus2.jpg", {false}}});
+                                    {"carried/Canon.jpg", {true}}});
 }
 
 // A Panasonic raw file, whose EXIF the tool writes into its embedded JPEG too (which holds EXIF, maker notes and a
@@ -389,6 +388,28 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
     EXPECT_EQ(synced(heic, exporting, "exv", dir / "heic"), Strings{});
     EXPECT_EQ(synced(heic, importing, "exv", dir / "heic"), Strings{});
     EXPECT_TRUE(testsupport::readFile(heic) == original);
+}
+
+// With the tool's correction of maker-note offsets on, as the window's default has it, a file's own sidecar of each
+// kind imported back leaves it byte for byte: the export copies the maker notes as they are, where the correction
+// would move the base of an Olympus camera's whose offsets are right.
+TEST(BlockSidecars, AnOwnSidecarMadeWithTheOffsetCorrectionLeavesTheMakerNotes) {
+    testsupport::TempDir dir;
+    const auto file =
+        dir.write("Olympus2.jpg", testsupport::readFile(testsupport::sharedFixture("carried-next/Olympus2.jpg")));
+    const auto original = testsupport::readFile(file);
+    for (const std::string type : {"exif", "mie", "exv"}) {
+        SCOPED_TRACE(type);
+        const auto folder = dir / type;
+        for (const auto action : {exporting, importing}) {
+            auto settings = sync(file, action, type, folder);
+            settings.enableCorrection = true;
+            EXPECT_EQ(failureTexts(*performed<SyncSidecarFilesTask>(settings)), Strings{});
+        }
+        const auto sidecar = folder / ("Olympus2." + MediaType::type(type)->format());
+        EXPECT_EQ(tasktest::toolValue(sidecar, "Olympus:DigitalZoom"), "1.0");
+        EXPECT_TRUE(testsupport::readFile(file) == original);
+    }
 }
 
 // The parts of a file its own sidecar of a kind cannot hold (a raw file's JPEG and previews, a maker-note
