@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
+#include "Tagwright/Kit/TagItems/TagStream.hpp"
 
 #include <optional>
 #include <utility>
@@ -18,7 +19,7 @@ std::vector<TagName> ExifVersionValue::otherThanOwn(const TagEditor& editor,
     const auto& exif = TagItems::itemEXIFExifVersion().name;
     const auto& xmp = TagItems::itemXMPExifVersion().name;
     auto ownExif = editor.originalValue(exif);
-    if (!ownExif && anotherPicture)
+    if (!ownExif && anotherPicture && !editor.originalStreams().contains(TagStream::streamEXIF()))
         ownExif = madeVersion();
     const auto ownXMP = editor.originalValue(xmp);
     std::vector<TagName> names;

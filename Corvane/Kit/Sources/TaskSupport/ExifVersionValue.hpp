@@ -19,8 +19,9 @@ public:
     /// The EXIF version the tool gives an EXIF directory it makes.
     static const std::string& madeVersion();
     /// The version tags (EXIF's, and its XMP copy) whose values (texts by tag) are other than the editor's file's
-    /// own version: the XMP copy's own, else the EXIF one, else, for `anotherPicture`'s values, `madeVersion`; a
-    /// file without a version takes the one given with values of its own picture (its sidecar, a table's row).
+    /// own version: the XMP copy's own, else the EXIF one, else, for `anotherPicture`'s values into a file without
+    /// EXIF, `madeVersion`; a file's EXIF without a version takes the one given, and so does a file without EXIF
+    /// with values of its own picture (its sidecar, a table's row).
     static std::vector<TagName> otherThanOwn(const TagEditor& editor, const std::map<TagName, std::string>& values,
                                              bool anotherPicture);
 };
