@@ -506,6 +506,23 @@ TEST(AnotherFilesValues, AFileWithoutEXIFTakesTheToolsVersionAndTheStandardsDire
     }
 }
 
+// A DNG's lens information, which a JPEG holds as well, arrives in one with rationals of no number (0/0, which the
+// tool prints "undef") in their places, not as two of its four numbers.
+TEST(AnotherFilesValues, ADNGsLensInformationOfUndefinedNumbersArrivesInAJPEG) {
+    testsupport::TempDir dir;
+    const auto dng = testsupport::sharedFixture("carried/DNG.dng");
+    const auto targetFile = dir.write("target.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Casio.jpg")));
+    const auto numbers = [](const std::filesystem::path& file, const std::string& tag) {
+        return testsupport::exiftool({"-n", "-s3", "-" + tag, file.string()});
+    };
+    ASSERT_EQ(numbers(dng, "IFD0:DNGLensInfo"), "18 55 undef undef\n");
+    const auto target = tasktest::readEditors({targetFile}).front();
+    const auto messages = imported(target, dng);
+    EXPECT_FALSE(tasktest::holds(messages, "EXIF:DNGLensInfo")) << testing::PrintToString(messages);
+    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+    EXPECT_EQ(numbers(targetFile, "IFD0:DNGLensInfo"), "18 55 undef undef\n");
+}
+
 // XMP writes its booleans as "True" and "False", as the source holds them, on every path.
 TEST(AnotherFilesValues, XMPBooleansArriveCapitalized) {
     for (const auto& path : valuePaths) {

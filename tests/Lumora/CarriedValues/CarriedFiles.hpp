@@ -29,6 +29,10 @@ public:
     /// Copies of the files in the folder (made when missing), in the order of the names; with `stripped`, copies
     /// of the files stripped of their tags by `exiftool -all=`.
     std::vector<std::filesystem::path> copyInto(const std::filesystem::path& folder, bool stripped = false) const;
+    /// The named file as it is carried, and its copy stripped of its tags.
+    std::filesystem::path path(const std::string& name, bool stripped = false) const {
+        return (stripped ? folder_ / "stripped" : folder_.path()) / name;
+    }
     /// What the tool lists of the named file, and of its stripped copy.
     const ToolListing& listing(const std::string& name) const { return listings_.at(name); }
     const ToolListing& strippedListing(const std::string& name) const { return strippedListings_.at(name); }

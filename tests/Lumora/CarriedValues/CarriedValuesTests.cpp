@@ -1,4 +1,5 @@
 #include "CarriedFiles.hpp"
+#include "LeftOutList.hpp"
 #include "PathRun.hpp"
 #include "Report.hpp"
 #include "SidebarEditing.hpp"
@@ -119,6 +120,7 @@ void anotherFilesValues(PathRun& run, Report&) {
 // Sidecars > Export of the kind beside every copy, then Sidecars > Import of it into the copy and, copied beside it,
 // into its stripped copy where the run has them.
 void blockSidecars(PathRun& run, const std::string& kind) {
+    run.setSidecarExtension(kind);
     EXPECT_TRUE(run.select(run.files()) && run.perform("export" + kind + "Sidecar:"));
     if (run.strippedFiles().empty()) {
         EXPECT_TRUE(run.perform("import" + kind + "Sidecar:"));
@@ -203,4 +205,34 @@ TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
         run.reportEdits(report);
     run.finish(report, path.emptyTexts, path.pictureTags);
     EXPECT_TRUE(report.empty()) << report.text();
+}
+
+// Each line of LeftOutValues.tsv names a path of the check and files it carries: the file as the report names it, a
+// stripped copy, or a second copy with its source ("Casio.jpg \u2190 DNG.dng"), or every file ("*").
+TEST(LeftOutValues, EachLineNamesAPathOfTheCheckAndFilesItCarries) {
+    if (!carriedvalues::CarriedFiles::isWholeFolder())
+        GTEST_SKIP() << "the sanitizer builds carry a few files";
+    const auto& names = carriedvalues::CarriedFiles::shared().names();
+    const auto isCarried = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::vector<std::string> paths;
+    for (const auto& path : carryingPaths())
+        paths.push_back(path.name);
+    for (const auto& entry : carriedvalues::LeftOutList::shared().entries()) {
+        SCOPED_TRACE("LeftOutValues.tsv:" + std::to_string(entry.line));
+        EXPECT_NE(std::find(paths.begin(), paths.end(), entry.path), paths.end()) << entry.path;
+        if (entry.file == "*")
+            continue;
+        auto file = entry.file;
+        const std::string stripped = " (stripped copy)";
+        if (file.ends_with(stripped))
+            file.erase(file.size() - stripped.size());
+        const std::string from = " \u2190 ";
+        if (const auto arrow = file.find(from); arrow != std::string::npos) {
+            EXPECT_TRUE(isCarried(file.substr(arrow + from.size()))) << entry.file;
+            file.erase(arrow);
+        }
+        EXPECT_TRUE(isCarried(file)) << entry.file;
+    }
 }

@@ -62,10 +62,13 @@ public:
     /// The sidecar of each copy, in the order of the files, whose values its stripped copy takes instead of the
     /// copy's (a block sidecar's); one that does not exist holds none.
     void setStrippedCopiesSidecars(std::vector<std::filesystem::path> sidecars) { sidecars_ = std::move(sidecars); }
+    /// The extension of the block sidecars the path writes beside the files ("EXIF"), which `finish` reads.
+    void setSidecarExtension(std::string extension) { sidecarExtension_ = std::move(extension); }
     /// Saves every edited file, then reports each tag that differs from what the copy, the stripped copy and the
     /// second copy should hold, and each message the path's tasks gave about a copy: a message that names what is
-    /// left out of a copy excuses the values it names, and names only what `LeftOutList` allows; and each warning the
-    /// tool's validation of a second copy gives that its file did not, unless `LeftOutList` names it. Without `emptyTexts`,
+    /// left out of a copy excuses the values it names, and names only what a line of `LeftOutList` allows whose reason
+    /// holds; each warning the tool's validation of a second copy gives that its file did not, unless such a line
+    /// names it; and each line of the path that no file used. Without `emptyTexts`,
     /// the path carries no empty text onto a stripped copy (a table's empty cell is no value); without
     /// `pictureTags`, none of the size, resolution and colour space its file records (a paste).
     void finish(Report& report, bool emptyTexts, bool pictureTags);
@@ -81,6 +84,7 @@ private:
     std::vector<std::filesystem::path> importTargets_;
     std::optional<std::size_t> importSource_;
     std::vector<std::filesystem::path> sidecars_;
+    std::string sidecarExtension_;
     std::unique_ptr<tagstest::TagsWorld> world_;
     std::unique_ptr<editortest::TaskSpy<AbstractTask>> tasks_;
 };
