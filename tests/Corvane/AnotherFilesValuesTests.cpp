@@ -412,7 +412,8 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         {"carried/Nikon.nef", testsupport::sharedFixture("carried/Google.jpg"), {"EXIF:Make", "EXIF:Model"}},
         {"carried/Nikon.nef", testsupport::sharedFixture("carried/Canon.jpg"), {"EXIF:Make", "EXIF:Model"}},
         // A Panasonic raw file's own IFD0 CFAPattern and ISO are no standard tags of their names.
-        {"carried/Nikon.nef", testsupport::sharedFixture("carried-more/Panasonic.rw2"),
+        {"carried/Nikon.nef",
+         testsupport::sharedFixture("carried-more/Panasonic.rw2"),
          {"EXIF:Make", "EXIF:CFAPattern", "EXIF:ISO"}},
         {"carried/Nikon.jpg",
          testsupport::sharedFixture("carried-more/Panasonic.rw2"),
@@ -488,7 +489,8 @@ TEST(AnotherFilesValues, AFileWithoutEXIFTakesTheToolsVersionAndTheStandardsDire
     for (const auto& [sourceFile, named] : cases) {
         SCOPED_TRACE(sourceFile.filename().string());
         testsupport::TempDir dir;
-        const auto targetFile = dir.write("target.heic", testsupport::readFile(testsupport::sharedFixture("carried/QuickTime.heic")));
+        const auto targetFile =
+            dir.write("target.heic", testsupport::readFile(testsupport::sharedFixture("carried/QuickTime.heic")));
         ASSERT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), "");
         const auto validBefore = validationWarnings(targetFile);
         const auto target = tasktest::readEditors({targetFile}).front();
@@ -511,7 +513,8 @@ TEST(AnotherFilesValues, AFileWithoutEXIFTakesTheToolsVersionAndTheStandardsDire
 TEST(AnotherFilesValues, ADNGsLensInformationOfUndefinedNumbersArrivesInAJPEG) {
     testsupport::TempDir dir;
     const auto dng = testsupport::sharedFixture("carried/DNG.dng");
-    const auto targetFile = dir.write("target.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Casio.jpg")));
+    const auto targetFile =
+        dir.write("target.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Casio.jpg")));
     const auto numbers = [](const std::filesystem::path& file, const std::string& tag) {
         return testsupport::exiftool({"-n", "-s3", "-" + tag, file.string()});
     };

@@ -17,8 +17,8 @@ namespace carriedvalues {
 namespace {
 
 constexpr std::array<std::string_view, 13> kinds{
-    "maker notes",    "camera",       "empty",      "version", "own version", "raw directory", "tool", "format",
-    "lost directory", "sidecar part", "no sidecar", "warning", "new ExifIFD"};
+    "maker notes", "camera",         "empty",        "version",    "own version", "raw directory", "tool",
+    "format",      "lost directory", "sidecar part", "no sidecar", "warning",     "new ExifIFD"};
 
 // The family-1 group of a listing key ("IFD0" of "IFD0:Make", "Doc1-IFD0" of an embedded document's).
 std::string groupOf(const std::string& key) {
@@ -40,8 +40,8 @@ std::vector<std::string> keysNamed(const ToolListing& listing, const std::string
         if (key.ends_with("#") || key.starts_with("Doc"))
             continue;
         const auto families = listing.families.find(key);
-        const bool inGroup = groupOf(key) == group || (families != listing.families.end() &&
-                                                       families->second.contains(group));
+        const bool inGroup =
+            groupOf(key) == group || (families != listing.families.end() && families->second.contains(group));
         if (inGroup && (tag == "*" || tagOf(key) == tag))
             keys.push_back(key);
     }
@@ -130,7 +130,8 @@ std::vector<std::string> valueArguments(const ToolListing& source, const std::st
             const auto parsed = nlohmann::json::parse(text, nullptr, false);
             if (parsed.is_array())
                 for (const auto& element : parsed)
-                    arguments.push_back("-" + key + "=" + (element.is_string() ? element.get<std::string>() : element.dump()));
+                    arguments.push_back("-" + key + "=" +
+                                        (element.is_string() ? element.get<std::string>() : element.dump()));
             else
                 arguments.push_back("-" + key + "=" + unquoted(text));
         }

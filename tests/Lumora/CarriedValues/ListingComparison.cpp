@@ -325,10 +325,9 @@ ListingComparison::importedCopy(const ToolListing& source, const ToolListing& ta
                     return {nullptr, true};
             }
             // What is left out and named keeps the copy's own text, or the tool's of a directory it makes.
-            const bool keptNamed =
-                (own ? found && *found == *own
-                     : !found || isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))) &&
-                named(tag);
+            const bool keptNamed = (own ? found && *found == *own
+                                        : !found || isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))) &&
+                                   named(tag);
             const bool camerasOwn =
                 source.groupFamilies.contains(group) && source.groupFamilies.at(group) == "MakerNotes" && !sameCamera;
             if (const auto* carried = textsOf(source, tag);

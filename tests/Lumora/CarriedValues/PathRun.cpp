@@ -148,9 +148,9 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
     // The block sidecars beside the copies, which a warning may be about.
     std::vector<std::filesystem::path> ownSidecars;
     for (const auto& file : files_)
-        ownSidecars.push_back(sidecarExtension_.empty() ? std::filesystem::path()
-                                                        : file.parent_path() / (file.stem().string() + "." +
-                                                                                sidecarExtension_));
+        ownSidecars.push_back(sidecarExtension_.empty()
+                                  ? std::filesystem::path()
+                                  : file.parent_path() / (file.stem().string() + "." + sidecarExtension_));
     for (const auto& sidecar : ownSidecars)
         if (!sidecar.empty() && std::filesystem::exists(sidecar))
             read.push_back(sidecar);
@@ -194,7 +194,8 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
             accounted[line] = true;
             for (const auto& name : *named)
                 if (const auto problem = unlisted(shownName, name, context))
-                    report.addMessage(shownName, name_, "names " + name + " as left out, " + *problem + ": " + lines[line]);
+                    report.addMessage(shownName, name_,
+                                      "names " + name + " as left out, " + *problem + ": " + lines[line]);
             names.insert(names.end(), named->begin(), named->end());
         }
         return names;
@@ -234,10 +235,9 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
             const auto sidecar = sidecars_.empty() ? std::filesystem::path() : sidecars_[index];
             const auto* sidecarListing = listingOf(sidecar);
             std::error_code error;
-            const LeftOutReason::Context context{sidecarListing ? *sidecarListing : carried.listing(file),
-                                                 carried.strippedListing(file), sidecarListing,
-                                                 carried.path(file, true),
-                                                 !sidecar.empty() && std::filesystem::exists(sidecar, error)};
+            const LeftOutReason::Context context{
+                sidecarListing ? *sidecarListing : carried.listing(file), carried.strippedListing(file), sidecarListing,
+                carried.path(file, true), !sidecar.empty() && std::filesystem::exists(sidecar, error)};
             reportSecondCopy(
                 strippedFiles_[index], file + " (stripped copy)", sidecar, context,
                 [&](const ToolListing& after, const auto& named, const auto& fraction) {

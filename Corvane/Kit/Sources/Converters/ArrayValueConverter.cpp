@@ -145,8 +145,9 @@ OptionalJSON ArrayValueConverter::exifToolValueFromStringValue(const OptionalTex
         // them: the run travels as it stands, its places kept ("18 55 undef undef" of a DNG's lens information).
         if (text) {
             const auto run = pieces(*text);
-            if (std::any_of(run.begin(), run.end(),
-                            [](const std::string& piece) { return piece == "undef" || piece == "inf" || piece == "-inf"; }))
+            if (std::any_of(run.begin(), run.end(), [](const std::string& piece) {
+                    return piece == "undef" || piece == "inf" || piece == "-inf";
+                }))
                 return nlohmann::json(*text);
         }
         // A number keeps the digits it is written in: the tool finds each one's fraction itself.

@@ -14,8 +14,7 @@ const std::string& ExifVersionValue::madeVersion() {
 }
 
 std::vector<TagName> ExifVersionValue::otherThanOwn(const TagEditor& editor,
-                                                    const std::map<TagName, std::string>& values,
-                                                    bool anotherPicture) {
+                                                    const std::map<TagName, std::string>& values, bool anotherPicture) {
     const auto& exif = TagItems::itemEXIFExifVersion().name;
     const auto& xmp = TagItems::itemXMPExifVersion().name;
     auto ownExif = editor.originalValue(exif);

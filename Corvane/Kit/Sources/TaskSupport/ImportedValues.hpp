@@ -40,7 +40,8 @@ public:
     /// writable tag that the editor does not hold afterwards (one it cannot make in its file, as maker notes in a file
     /// without them), and the empty text of a tag the editor lacks but a list (an empty text clears a tag: the file
     /// cannot be given one); and so are the values its maker notes cannot take (`CameraBoundValues`), an EXIF version
-    /// other than its own, in EXIF or XMP (`ExifVersionValue`) and every tag of a position beyond the globe (`PositionTags`).
+    /// other than its own, in EXIF or XMP (`ExifVersionValue`) and every tag of a position beyond the globe
+    /// (`PositionTags`).
     static Refusals put(std::vector<Share> shares, bool trial);
     /// The message that names the values left out of the editor's file.
     static std::string leftOutMessage(const TagEditor& editor, const std::vector<TagName>& names);
