@@ -429,6 +429,28 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
     EXPECT_TRUE(testsupport::readFile(heic) == original);
 }
 
+// With the tool's correction of maker-note offsets on, as the window's default has it, a file's own sidecar of each
+// kind imported back leaves it byte for byte: the export copies the maker notes as they are, where the correction
+// would move the base of an Olympus camera's whose offsets are right.
+TEST(BlockSidecars, AnOwnSidecarMadeWithTheOffsetCorrectionLeavesTheMakerNotes) {
+    testsupport::TempDir dir;
+    const auto file =
+        dir.write("Olympus2.jpg", testsupport::readFile(testsupport::sharedFixture("carried-next/Olympus2.jpg")));
+    const auto original = testsupport::readFile(file);
+    for (const std::string type : {"exif", "mie", "exv"}) {
+        SCOPED_TRACE(type);
+        const auto folder = dir / type;
+        for (const auto action : {exporting, importing}) {
+            auto settings = sync(file, action, type, folder);
+            settings.enableCorrection = true;
+            EXPECT_EQ(failureTexts(*performed<SyncSidecarFilesTask>(settings)), Strings{});
+        }
+        const auto sidecar = folder / ("Olympus2." + MediaType::type(type)->format());
+        EXPECT_EQ(tasktest::toolValue(sidecar, "Olympus:DigitalZoom"), "1.0");
+        EXPECT_TRUE(testsupport::readFile(file) == original);
+    }
+}
+
 // The parts of a file its own sidecar of a kind cannot hold (a raw file's JPEG and previews, a maker-note
 // directory of an editing program, a second IPTC record, a camera's segment, the XMP beyond the packet) stay in the
 // file, and the import names them once per file, with the kind and the sidecar, as a notice; never what no sidecar
