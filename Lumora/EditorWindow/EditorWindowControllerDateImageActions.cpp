@@ -136,9 +136,7 @@ void EditorWindowController::syncAllDates() {
                 return;
             TaskManager::shared().addTask(
                 std::make_shared<EditionTask>(editors, [source = *chosen](const std::shared_ptr<TagEditor>& editor) {
-                    for (const auto& name : editor->currentTagNames())
-                        if (const TagItem* target = item(name); target && isDateTag(*target))
-                            copyDate(*editor, source, *target);
+                    copyDate(*editor, source, editor->currentTagNames());
                 }));
         });
 }
