@@ -59,6 +59,12 @@ DatedFiles::DatedFiles() {
     std::filesystem::copy_file(testsupport::sharedFixture("carried/CanonRaw.cr3"), tracks);
     tag(tracks, {"-api", "QuickTimeUTC=1", "-QuickTime:TrackCreateDate-=24", "-QuickTime:MediaCreateDate-=24",
                  "-QuickTime:TrackModifyDate-=24", "-QuickTime:MediaModifyDate-=24"});
+    // exiv2's file whose IPTC time holds a fraction, its XMP-microsoft RatingPercent (held twice, which keeps the
+    // file itself from taking a command that writes its XMP) made one value.
+    const auto oneRating = made("one-rating-bug937.jpg");
+    std::filesystem::copy_file(testsupport::sharedFixture("carried-next/exiv2-bug937.jpg"), oneRating);
+    std::filesystem::permissions(oneRating, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    tag(oneRating, {"-m", "-XMP-microsoft:RatingPercent=63"});
     // A movie's header dates, which the tool prints without a zone: UTC by their format.
     const auto movie = files_.emplace_back(folder_.write("movie.mp4", testsupport::tinyMp4(1000)));
     tag(movie, {"-api", "QuickTimeUTC=1", "-QuickTime:CreateDate=2024:03:30 23:30:00Z",

@@ -181,10 +181,13 @@ bool holdsTimeBesideDay(const TagEditor& editor, const TagItem& tagItem) {
     return group(tagItem) == DateGroup::day && text && text->hasTime();
 }
 
-// The tag's own form: its value's, else its type's; none for a tag of no date type.
+// The tag's own form: its value's, else its type's; none for a tag of no date type, and for a list holding dates of
+// its own (an XMP history's), which a moment would replace.
 std::optional<DateText> formOf(const TagEditor& editor, const TagItem& tagItem) {
     if (auto own = currentDateText(editor, tagItem))
         return own;
+    if (const auto value = editor.currentValue(tagItem.name); tagItem.isList && value && !value->empty())
+        return std::nullopt;
     switch (group(tagItem)) {
     case DateGroup::full:
         return DateText::form(true, true);

@@ -36,7 +36,7 @@ void copyValue(TagEditor& editor, const TagName& from, const TagName& to);
 /// one moment, its fields read in the current zone, for every tag. Other tags are left alone. A date that cannot be
 /// written as asked (a time the zone skips, a day the month lacks, a year outside 1...9999, a day tag holding a time
 /// beside its day, which the tool would write without it) keeps its value, and `DateEditionError` names it once
-/// every other tag is edited.
+/// every other tag is edited. A list holding several dates of its own (an XMP history's) is left as it is.
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem);
 /// As the one-tag form, each name in order; a partner already edited with an earlier name is not edited again.
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames);
