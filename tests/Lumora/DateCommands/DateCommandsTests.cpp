@@ -30,6 +30,7 @@
 #include <ctime>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 // Every date command over every dated file, in three zones: after it, every file is saved (or refused for a reason
@@ -60,11 +61,27 @@ bool keptUpByTheTool(const std::string& tag, const carriedvalues::ListingCompari
            (tag == "ExifTool:Warning" && difference.expected.find("IPTCDigest is not current") != std::string::npos);
 }
 
-// Why the README says a file cannot take a date command: its XMP holds a tag more than once, and ExifTool keeps one
-// value when it writes the XMP again.
-bool isNamedRefusal(const std::string& error) {
-    return error.find("ExifTool would keep one value of XMP tags that the file holds more than once") !=
-           std::string::npos;
+// The lines of the errors that name the file ("Error: … - PATH").
+std::vector<std::string> linesNaming(const std::vector<std::string>& errors, const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    for (const auto& error : errors) {
+        std::stringstream split(error);
+        for (std::string line; std::getline(split, line);)
+            if (line.ends_with(" - " + file.string()))
+                lines.push_back(line);
+    }
+    return lines;
+}
+
+// Whether the errors of a file say only why the README says it cannot take a date command: its XMP holds a tag more
+// than once, and ExifTool keeps one value when it writes the XMP again.
+bool isNamedRefusal(const std::vector<std::string>& lines) {
+    const auto named = [](const std::string& line) {
+        return !line.starts_with("Error:") ||
+               line.find("ExifTool would keep one value of XMP tags that the file holds more than once") !=
+                   std::string::npos;
+    };
+    return !lines.empty() && std::all_of(lines.begin(), lines.end(), named);
 }
 
 // Whether a listing's IPTC texts are ASCII alone.
@@ -211,12 +228,13 @@ TEST_P(DateCommands, EveryDateNamesTheMomentTheCommandGivesItAndNothingElseChang
             carriedvalues::ListingComparison::sameFile(listingsBefore.at(path), listingsAfter.at(path));
         if (editor.isEdited()) {
             // A file refused for a reason the README names is as it was; any other refusal is a fault.
-            std::string error;
-            for (const auto& text : errorsOf(saves))
-                if (text.find(path.string()) != std::string::npos)
-                    error += text;
-            if (!isNamedRefusal(error))
-                faults.push_back(name + ": not saved: " + error);
+            const auto lines = linesNaming(errorsOf(saves), path);
+            if (!isNamedRefusal(lines)) {
+                std::string error;
+                for (const auto& line : lines)
+                    error += "\n    " + line;
+                faults.push_back(name + ": not saved:" + error);
+            }
             for (const auto& difference : differences)
                 faults.push_back(name + " / " + difference.tag + ": refused, yet " + difference.text());
             continue;
