@@ -70,7 +70,7 @@ DateCommand afterRatingMadeOne(DateCommand command) {
 
 // The printed texts of the tags ("" for one the file lacks).
 std::map<std::string, std::string> printedTags(const std::filesystem::path& file,
-                                           const std::map<std::string, std::string>& tags) {
+                                               const std::map<std::string, std::string>& tags) {
     std::vector<std::string> arguments{"-j", "-a", "-G1"};
     for (const auto& [tag, text] : tags)
         arguments.push_back("-" + tag);

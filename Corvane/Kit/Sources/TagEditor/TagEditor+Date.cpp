@@ -303,8 +303,7 @@ std::optional<DateText> editedTimeOfDay(const TagEditor& editor, const DateEditi
     if (!edited || !namesOffset(tags.clock()))
         return edited;
     const auto own = edited->zoneOffset();
-    return namingOffset(*edited, tags.clock(),
-                        own ? *own : clockOffset(editor, tags.clock(), platform::Date::now()));
+    return namingOffset(*edited, tags.clock(), own ? *own : clockOffset(editor, tags.clock(), platform::Date::now()));
 }
 
 // The instant a tag's text names on the tag's clock; a whole day alone of a tag that holds moments names its
