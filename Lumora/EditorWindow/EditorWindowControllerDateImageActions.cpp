@@ -5,7 +5,6 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
-#include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FileExportImagesTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
@@ -136,9 +135,7 @@ void EditorWindowController::syncAllDates() {
                 return;
             TaskManager::shared().addTask(
                 std::make_shared<EditionTask>(editors, [source = *chosen](const std::shared_ptr<TagEditor>& editor) {
-                    for (const auto& name : editor->currentTagNames())
-                        if (const TagItem* target = item(name); target && isDateTag(*target))
-                            copyDate(*editor, source, *target);
+                    copyDate(*editor, source, editor->currentTagNames());
                 }));
         });
 }

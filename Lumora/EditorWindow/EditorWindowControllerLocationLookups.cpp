@@ -133,8 +133,7 @@ const std::map<Selector, AddressReading>& addressAutocompletes() {
 
 // The EXIF GPS stamps of a date: the UTC day and time of the moment it names, in the stamps' own forms.
 void syncGPSStamp(TagEditor& editor, const TagItem& source) {
-    copyDate(editor, source, TagItems::itemEXIFGPSDateStamp());
-    copyDate(editor, source, TagItems::itemEXIFGPSTimeStamp());
+    copyDate(editor, source, {TagItems::itemEXIFGPSDateStamp().name, TagItems::itemEXIFGPSTimeStamp().name});
 }
 
 } // namespace

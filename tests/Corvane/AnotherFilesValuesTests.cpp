@@ -567,15 +567,15 @@ TEST(AnotherFilesValues, AListOfRationalsArrivesAsTheSourceHoldsIt) {
 }
 
 // Another file's IPTC written into a file whose IPTC is in a FotoStation trailer: the tool writes it into a new
-// standard block and into the trailer, with the UTF-8 marker; the trailer's own texts and binary preview data stay
-// in the trailer alone.
+// standard block and into the trailer, with the UTF-8 marker its text outside ASCII needs; the trailer's own texts and
+// binary preview data stay in the trailer alone.
 TEST(AnotherFilesValues, AnIPTCTrailerKeepsItsOwnValuesWhenAnotherFilesIPTCArrives) {
     testsupport::TempDir dir;
     const auto targetFile = dir.path() / "FotoStation.jpg";
     std::filesystem::copy_file(testsupport::sharedFixture("carried/FotoStation.jpg"), targetFile);
     std::filesystem::permissions(targetFile, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     const auto sourceFile = dir.write("source.jpg", testsupport::tinyJpeg());
-    testsupport::exiftool({"-q", "-overwrite_original", "-IPTC:Headline=Harbour", sourceFile.string()});
+    testsupport::exiftool({"-q", "-overwrite_original", "-IPTC:Headline=Z\u00FCrich harbour", sourceFile.string()});
     const auto target = tasktest::readEditors({targetFile}).front();
     ImportTagValuesTask::Settings importing({target});
     importing.source = storagetest::source(sourceFile);
@@ -585,6 +585,6 @@ TEST(AnotherFilesValues, AnIPTCTrailerKeepsItsOwnValuesWhenAnotherFilesIPTCArriv
               "[IPTC]          CodedCharacterSet               : UTF8\n"
               "[IPTC]          EnvelopeRecordVersion           : 4\n"
               "[IPTC]          ApplicationRecordVersion        : 4\n"
-              "[IPTC]          Headline                        : Harbour\n");
+              "[IPTC]          Headline                        : Z\u00FCrich harbour\n");
     EXPECT_EQ(testsupport::exiftool({"-b", "-IPTC2:ObjectPreviewData", targetFile.string()}), "Custom Field 03");
 }

@@ -198,9 +198,9 @@ std::filesystem::path sharedFixture(const std::string& name) {
     return checkout.parent_path() / "shared" / "fixtures" / name;
 }
 
-std::vector<std::filesystem::path> copiedCarriedFiles(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> copiedCarriedFiles(const std::filesystem::path& folder, const std::string& carried) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(sharedFixture("carried")))
+    for (const auto& entry : std::filesystem::directory_iterator(sharedFixture(carried)))
         if (entry.is_regular_file()) {
             files.push_back(folder / entry.path().filename());
             std::filesystem::copy_file(entry.path(), files.back());

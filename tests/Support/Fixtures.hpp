@@ -62,9 +62,10 @@ std::string mp4WithGarbageAtTheEnd();
 /// "shared/fixtures" beside the checkout (or beside a folder above it). Never written: a test works on a copy.
 std::filesystem::path sharedFixture(const std::string& name);
 
-/// Writable copies, in the folder and in name order, of every file of the shared folder of carried camera and program
-/// files ("carried").
-std::vector<std::filesystem::path> copiedCarriedFiles(const std::filesystem::path& folder);
+/// Writable copies, in the folder and in name order, of every file of a shared folder of carried camera and program
+/// files ("carried", "carried-more", "carried-next").
+std::vector<std::filesystem::path> copiedCarriedFiles(const std::filesystem::path& folder,
+                                                      const std::string& carried = "carried");
 
 /// One IPTC data set as a block holds it: the tag marker, record and number, the length and the bytes.
 std::string iptcDataSet(int record, int number, const std::string& data);

@@ -174,13 +174,18 @@ TEST_F(TagEditorListTest, ADayAndItsTimeShiftOnceOverTheList) {
 TEST_F(TagEditorListTest, RestoringASectionWithADateBringsBackEveryEditedDate) {
     const TagName original{"EXIF", "DateTimeOriginal"};
     const TagName xmpOriginal{"XMP", "DateTimeOriginal"};
-    const auto editor =
-        jpegEditor({{original, "2021:03:07 09:05:00"}, {xmpOriginal, "2021:03:07 09:05:00+01:00"}, {make, "Canon"}});
+    // A movie header's date, which the tool reads and writes as a date though its type is a number of seconds.
+    const TagName movieCreated{"QuickTime", "CreateDate"};
+    const auto editor = jpegEditor({{original, "2021:03:07 09:05:00"},
+                                    {xmpOriginal, "2021:03:07 09:05:00+01:00"},
+                                    {movieCreated, "2021:03:07 08:05:00"},
+                                    {make, "Canon"}});
     const TagEditorList editors{editor};
     applyDateEdition(editors, *DateEdition::fromDescription("SHIFT(hh: 1)"), editor->currentTagNames());
     setValue(editors, "Nikon", make);
     mainQueue.drain();
     ASSERT_TRUE(editor->isValueEdited(xmpOriginal));
+    ASSERT_TRUE(editor->isValueEdited(movieCreated));
 
     restoreSection(editors, {make});
     mainQueue.drain();
@@ -190,5 +195,6 @@ TEST_F(TagEditorListTest, RestoringASectionWithADateBringsBackEveryEditedDate) {
     mainQueue.drain();
     EXPECT_FALSE(editor->isValueEdited(original));
     EXPECT_FALSE(editor->isValueEdited(xmpOriginal));
+    EXPECT_FALSE(editor->isValueEdited(movieCreated));
     EXPECT_EQ(editor->currentValue(make), "Nikon") << "no date, and not in the section";
 }

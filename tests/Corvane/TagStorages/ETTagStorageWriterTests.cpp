@@ -78,7 +78,7 @@ TEST(ETTagStorageWriter, WritesEditsThatReadBackEqual) {
         else
             EXPECT_EQ(back.originalValue(name), value) << name.rawValue();
     }
-    EXPECT_EQ(back.originalValue(TagName("IPTC", "CodedCharacterSet")), "\x1b%G");
+    EXPECT_FALSE(back.originalValue(TagName("IPTC", "CodedCharacterSet"))) << "a block of ASCII texts needs no set";
 }
 
 TEST(ETTagStorageWriter, AResolutionWrittenIntoItsDirectoryAppearsInNoOther) {
@@ -134,7 +134,37 @@ TEST(ETTagStorageWriter, MakesOneObjectPerStorageWithTheIPTCMembers) {
     EXPECT_EQ(object, nlohmann::json::parse(R"({"SourceFile": ")" + (dir / "a.jpg").string() + R"(",
         "EXIF:Artist": "  ", "EXIF:Copyright": ["-"], "XMP:Title": "base64:YmFzZTY0OlNHVnNiRzho",
         "IPTC:Keywords": ["k", "base64:YmFzZTY0OmVBPT0=", "-", "a, b"], "MakerNotes:ColorTone": -3,
-        "IPTC:CodedCharacterSet": "UTF8", "XMP:XMPToolkit": "-"})"));
+        "XMP:XMPToolkit": "-"})"));
+
+    // A block that declares no set is marked UTF-8 where it holds a text outside ASCII, written or kept.
+    const struct {
+        const char* name;
+        std::vector<std::pair<TagName, std::string>> original, written;
+        bool marked;
+    } blocks[] = {
+        {"ASCII texts alone",
+         {{TagName("IPTC", "City"), "Paris"}},
+         {{TagName("IPTC", "TimeCreated"), "10:00:00+01:00"}},
+         false},
+        {"a written text outside ASCII", {}, {{TagName("IPTC", "City"), "Z\u00FCrich"}}, true},
+        {"a kept text outside ASCII",
+         {{TagName("IPTC", "City"), "Z\u00FCrich"}},
+         {{TagName("IPTC", "By-line"), "Ann"}},
+         true},
+        {"a text outside ASCII written over",
+         {{TagName("IPTC", "City"), "Z\u00FCrich"}},
+         {{TagName("IPTC", "City"), "Zurich"}},
+         false},
+    };
+    for (const auto& block : blocks) {
+        TagStorage held(source(dir / "c.jpg"));
+        for (const auto& [name, text] : block.original)
+            held.fillOriginalValue(name, text);
+        for (const auto& [name, text] : block.written)
+            held.setValue(text, name);
+        EXPECT_EQ(ETTagStorageWriter(settings).makeObject(held).contains("IPTC:CodedCharacterSet"), block.marked)
+            << block.name;
+    }
 
     auto withDigest = storage;
     withDigest.fillOriginalValue(TagName("Photoshop", "IPTCDigest"), "d");

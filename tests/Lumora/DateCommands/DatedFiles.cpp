@@ -40,24 +40,35 @@ DatedFiles::DatedFiles() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     const std::set<std::string> subset{"CanonRaw.cr3", "Google.jpg", "Pentax.jpg", "PhotoMechanic.jpg"};
 #endif
-    for (const auto& file : testsupport::copiedCarriedFiles(carried)) {
+    for (const char* folder : {"carried", "carried-more", "carried-next"})
+        for (const auto& file : testsupport::copiedCarriedFiles(carried, folder)) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        if (!subset.contains(file.filename().string())) {
-            std::filesystem::remove(file);
-            continue;
-        }
+            if (!subset.contains(file.filename().string())) {
+                std::filesystem::remove(file);
+                continue;
+            }
 #endif
-        if (holdsADate(file))
-            files_.push_back(file);
-        else
-            std::filesystem::remove(file);
-    }
+            if (holdsADate(file))
+                files_.push_back(file);
+            else
+                std::filesystem::remove(file);
+        }
     const auto made = [&](const std::string& name) { return files_.emplace_back(folder_.path() / name); };
     // The tracks and their media a day before the header; the tool shifts them as UTC under QuickTimeUTC.
     const auto tracks = made("tracks.cr3");
     std::filesystem::copy_file(testsupport::sharedFixture("carried/CanonRaw.cr3"), tracks);
     tag(tracks, {"-api", "QuickTimeUTC=1", "-QuickTime:TrackCreateDate-=24", "-QuickTime:MediaCreateDate-=24",
                  "-QuickTime:TrackModifyDate-=24", "-QuickTime:MediaModifyDate-=24"});
+    // exiv2's file whose IPTC time holds a fraction, its XMP-microsoft RatingPercent (held twice, which keeps the
+    // file itself from taking a command that writes its XMP) made one value.
+    const auto oneRating = made("one-rating-bug937.jpg");
+    std::filesystem::copy_file(testsupport::sharedFixture("carried-next/exiv2-bug937.jpg"), oneRating);
+    std::filesystem::permissions(oneRating, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    tag(oneRating, {"-m", "-XMP-microsoft:RatingPercent=63"});
+    // A movie's header dates, which the tool prints without a zone: UTC by their format.
+    const auto movie = files_.emplace_back(folder_.write("movie.mp4", testsupport::tinyMp4(1000)));
+    tag(movie, {"-api", "QuickTimeUTC=1", "-QuickTime:CreateDate=2024:03:30 23:30:00Z",
+                "-QuickTime:ModifyDate=2024:10:26 23:30:00Z"});
     // The tIME chunk is UTC: 22:00 UTC is 23:00 at +01:00.
     const auto png = made("times.png");
     const auto converted = testsupport::runCommand({"convert", "-size", "8x6", "xc:white", png.string()});

@@ -134,8 +134,13 @@ std::optional<double> FileDates::instantOf(std::tm fields, std::optional<int> cl
 }
 
 std::map<std::filesystem::path, FileDates> FileDates::read(const std::vector<std::filesystem::path>& files) {
-    std::vector<std::string> arguments{"-j",           "-a",         "-G0:1:4",        "-time:all",
-                                       "--System:all", "--File:all", "--Composite:all"};
+    std::vector<std::string> arguments{"-j",
+                                       "-a",
+                                       "-G0:1:4",
+                                       "-time:all",
+                                       "--System:FileAccessDate",
+                                       "--System:FileInodeChangeDate",
+                                       "--Composite:all"};
     for (const auto& file : files)
         arguments.push_back(file.string());
     const auto listing = nlohmann::json::parse(testsupport::exiftool(arguments));
@@ -181,21 +186,29 @@ std::map<std::filesystem::path, FileDates> FileDates::read(const std::vector<std
                 if (const auto parsed = parse(*text))
                     copiesZone = parsed->zone;
         const auto fileOffset = exifOffset ? exifOffset : copiesZone;
+        // The time of each day that it completes (of the same copy, "GPS:GPSDateStamp#2" an embedded image's): not
+        // of a day that holds a time itself.
+        std::map<std::string, std::string> timeOfDay;
+        for (const auto& [key, listed] : tags)
+            for (const auto& [day, time] : pairs()) {
+                const auto copy = key.substr(std::min(key.find('#'), key.size()));
+                const auto parsed = key == day + copy && tags.contains(time + copy) ? parse(listed.text) : std::nullopt;
+                if (parsed && !parsed->time)
+                    timeOfDay[key] = time + copy;
+            }
         std::set<std::string> parts;
-        for (const auto& [day, time] : pairs())
-            if (tags.contains(day) && tags.contains(time))
-                parts.insert(time);
+        for (const auto& [day, time] : timeOfDay)
+            parts.insert(time);
         for (const auto& [key, listed] : tags) {
             if (parts.contains(key) || nameOf(key).starts_with("OffsetTime") || nameOf(key).starts_with("SubSecTime"))
                 continue;
-            Date date{listed.text, listed.family, std::nullopt, std::nullopt, false};
+            Date date{listed.text, listed.family, std::nullopt, std::nullopt, std::nullopt, false};
             std::string dateKey = key;
             std::optional<int> ownOffset;
-            for (const auto& [day, time] : pairs())
-                if (day == key && tags.contains(time)) {
-                    date.text += " " + tags[time].text;
-                    dateKey = key + "+" + nameOf(time);
-                }
+            if (const auto time = timeOfDay.find(key); time != timeOfDay.end()) {
+                date.text += " " + tags[time->second].text;
+                dateKey = key.substr(0, key.find('#')) + "+" + nameOf(time->second);
+            }
             auto parsed = parse(date.text);
             if (listed.family == "EXIF" && parsed && parsed->time && !parsed->zone)
                 if (const auto companion = companions(nameOf(key))) {
@@ -213,12 +226,13 @@ std::map<std::filesystem::path, FileDates> FileDates::read(const std::vector<std
                 date.clockOffset = parsed->zone;
             else
                 date.clockOffset = copiesZone;
-            if (parsed && parsed->day && parsed->time) {
-                const auto readingClock = parsed->zone ? parsed->zone : utc ? std::optional(0) : fileOffset;
-                date.onZoneClock = !readingClock;
-                if (const auto instant = instantOf(*parsed->time, readingClock))
-                    date.instant = *instant + parsed->fraction;
+            if (parsed) {
+                date.textClock = parsed->zone ? parsed->zone : utc ? std::optional(0) : fileOffset;
+                date.onZoneClock = !date.textClock;
             }
+            if (parsed && parsed->day && parsed->time)
+                if (const auto instant = instantOf(*parsed->time, date.textClock))
+                    date.instant = *instant + parsed->fraction;
             dates.dates_[dateKey] = date;
         }
     }

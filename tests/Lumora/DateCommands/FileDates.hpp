@@ -9,20 +9,21 @@
 
 namespace datecommands {
 
-/// The dates the tool lists of one file (`-time:all`, but the file system's and the composite ones), each by its
-/// family-1 group and name ("ExifIFD:DateTimeOriginal") as printed, read as the README says each is read: a date
-/// with its EXIF OffsetTime and SubSecTime tag, a day with its time tag (IPTC, the GPS stamps, Pentax) as one
-/// moment; a text's own zone, else UTC for a format that holds it (GPS, QuickTime header dates, a PNG's tIME), else
-/// the file's own clock (the offset it records for its EXIF dates, else an XMP or IPTC copy's zone), else the zone
-/// of TZ.
+/// The dates the tool lists of one file (`-time:all`, the file's modification date among them, but the composite
+/// ones), each by its family-1 group and name ("ExifIFD:DateTimeOriginal") as printed, read as the README says each
+/// is read: a date with its EXIF OffsetTime and SubSecTime tag, a day with its time tag (IPTC, the GPS stamps, Pentax)
+/// as one moment, but a day that holds a time itself; a text's own zone, else UTC for a format that holds it (GPS,
+/// QuickTime header dates, a PNG's tIME), else the file's own clock (the offset it records for its EXIF dates, else
+/// an XMP or IPTC copy's zone), else the zone of TZ.
 class FileDates {
 public:
     /// One date: a whole moment, or a day or a time of day alone.
     struct Date {
         std::string text;               ///< as printed, joined with its time tag's for a pair ("2024:01:01 00:30:00")
-        std::string family;             ///< the family-0 group ("EXIF", "MakerNotes")
+        std::string family;             ///< the family-0 group ("EXIF", "MakerNotes", "File")
         std::optional<double> instant;  ///< seconds since 1970 of a whole moment, its fraction included
         std::optional<int> clockOffset; ///< the offset it is edited on (seconds east); none: the zone of TZ
+        std::optional<int> textClock;   ///< the offset its text is read on; none: the zone of TZ
         bool onZoneClock = false;       ///< a text without a zone read in the zone of TZ
     };
 

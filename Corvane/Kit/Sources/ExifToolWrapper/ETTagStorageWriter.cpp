@@ -298,6 +298,28 @@ bool namesIPTCUTF8(const nlohmann::json& member) {
     return text == iptcUTF8Marker || text == "UTF8";
 }
 
+bool isASCII(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+/// Whether the storage's IPTC block holds a text outside ASCII once written: one it writes or one it keeps. A folder's
+/// files are not known, so they may.
+bool holdsNonASCIIIPTC(const TagStorage& storage) {
+    const auto& charset = TagItems::itemIPTCCodedCharacterSet().name;
+    const auto isIPTCText = [&](const TagName& name, const std::string& text) {
+        return name.stream == TagStream::streamIPTC() && goesToTool(name) && name != charset && !isASCII(text);
+    };
+    if (storage.isFolder())
+        return true;
+    for (const auto& [name, text] : storage.writtenValues())
+        if (isIPTCText(name, text))
+            return true;
+    for (const auto& [name, text] : storage.originalValues())
+        if (!storage.writtenValues().contains(name) && isIPTCText(name, text))
+            return true;
+    return false;
+}
+
 /// When the object declares the IPTC block UTF-8 and the file's block was not, the arguments that have the tool
 /// copy the block onto itself first: read in the character set the block is read in, its texts are written again
 /// as UTF-8. The tags the object names stay out of the copy: their values replace them (a list would grow). So do
@@ -310,9 +332,6 @@ std::vector<std::string> iptcRecoding(const TagStorage& storage, const nlohmann:
         return {};
     const auto isIPTCTag = [&](const TagName& name) {
         return name.stream == TagStream::streamIPTC() && goesToTool(name) && name != charset;
-    };
-    const auto isASCII = [](const std::string& text) {
-        return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     };
     std::vector<std::string> arguments{"-tagsFromFile", "@", "-IPTC:all", "--" + charset.rawValue()};
     for (const auto& [name, text] : storage.writtenValues())
@@ -600,7 +619,8 @@ void ETTagStorageWriter::declareIPTCCharacterSet(const TagStorage& storage, nloh
     for (const auto& [name, text] : storage.writtenValues())
         if (name.stream == TagStream::streamIPTC() && goesToTool(name) && name != charset && !declared.holds(text))
             unheld += (unheld.empty() ? "" : ", ") + name.rawValue();
-    if (settings_.forceIPTCUTF8 && (!original || (!unheld.empty() && declared.isReadByTool()))) {
+    if (settings_.forceIPTCUTF8 &&
+        ((!original && holdsNonASCIIIPTC(storage)) || (!unheld.empty() && declared.isReadByTool()))) {
         object[charset.rawValue()] = "UTF8";
         return;
     }

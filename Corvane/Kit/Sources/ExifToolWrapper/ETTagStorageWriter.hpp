@@ -126,7 +126,8 @@ public:
 
 private:
     /// For a storage that writes IPTC texts: declares the block UTF-8 where the settings force it and the block
-    /// declares no set, or holds a text its own set cannot (the block is then written again in UTF-8).
+    /// declares no set but holds a text outside ASCII, or holds a text its own set cannot (the block is then written
+    /// again in UTF-8). A block of ASCII texts alone reads the same in every set: it is left without one.
     void declareIPTCCharacterSet(const TagStorage& storage, nlohmann::json& object) const;
     struct Command;
     struct Job;

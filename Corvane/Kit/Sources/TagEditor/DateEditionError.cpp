@@ -27,6 +27,10 @@ std::string DateEditionError::noSuchDate(const TagItem& item) {
     return TL("DateEditionNoSuchDate", item.displayName());
 }
 
+std::string DateEditionError::timeBesideDay(const TagItem& item) {
+    return TL("DateEditionTimeBesideDay", item.displayName());
+}
+
 std::string DateEditionError::skippedTime(const DateValues& values) {
     char moment[64];
     std::snprintf(moment, sizeof moment, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld",

@@ -16,6 +16,8 @@ public:
     static std::string outOfRange(const TagItem& item);
     /// The fields put in the tag's date give no date of the calendar (the 31st of February, hour 25).
     static std::string noSuchDate(const TagItem& item);
+    /// The day tag holds a time beside its day, which the tool would not write into it.
+    static std::string timeBesideDay(const TagItem& item);
     /// The moment asked for is a wall-clock time that the current zone skips.
     static std::string skippedTime(const DateValues& values);
 };

@@ -149,10 +149,14 @@ std::optional<int32_t> fileOffset(const TagEditor& editor) {
     return copiesZone(editor);
 }
 
-// The clock a text without a zone of its own is read and written on: UTC for a tag whose format holds it, else the
-// file's own (none: the current zone's).
+// The clock a text without a zone of its own is read and written on: UTC for a tag whose format holds it, the
+// computer's for the file system's dates, else the file's own (none: the current zone's).
 std::optional<int32_t> clockOf(const TagEditor& editor, const TagItem& tagItem) {
-    return isUTCByFormat(tagItem) ? std::optional<int32_t>(0) : fileOffset(editor);
+    if (isUTCByFormat(tagItem))
+        return 0;
+    if (tagItem.name.stream == TagStream::streamFile())
+        return std::nullopt;
+    return fileOffset(editor);
 }
 
 int32_t clockOffset(const TagEditor& editor, const TagItem& tagItem, const platform::Date& instant) {
@@ -165,10 +169,25 @@ bool namesOffset(const TagItem& tagItem) {
     return tagItem.type == TagType::datetimez || tagItem.type == TagType::digitstime;
 }
 
-// The tag's own form: its value's, else its type's; none for a tag of no date type.
+// Tags whose times hold whole seconds (IPTC's): the tool drops a fraction given to them.
+bool holdsWholeSeconds(const TagItem& tagItem) {
+    return tagItem.type == TagType::digitstime;
+}
+
+// A day tag whose value holds a time as well (a camera's GPS date stamp "2008:05:08 09:54:28"): the tool writes a
+// day alone into it, so a date command cannot write the value in its form.
+bool holdsTimeBesideDay(const TagEditor& editor, const TagItem& tagItem) {
+    const auto text = currentDateText(editor, tagItem);
+    return group(tagItem) == DateGroup::day && text && text->hasTime();
+}
+
+// The tag's own form: its value's, else its type's; none for a tag of no date type, and for a list holding dates of
+// its own (an XMP history's), which a moment would replace.
 std::optional<DateText> formOf(const TagEditor& editor, const TagItem& tagItem) {
     if (auto own = currentDateText(editor, tagItem))
         return own;
+    if (const auto value = editor.currentValue(tagItem.name); tagItem.isList && value && !value->empty())
+        return std::nullopt;
     switch (group(tagItem)) {
     case DateGroup::full:
         return DateText::form(true, true);
@@ -254,19 +273,37 @@ void writeMomentTags(TagEditor& editor, const MomentTags& tags, const DateText& 
         editor.setValue(text.zone(), tags.offset->name);
 }
 
-// The form holding the moment on the tag's clock; a tag whose times name the moment's own offset takes it (the
-// file's own clock's for a moment without one), and a GPS time of whole seconds the moment's fraction.
+// The form a tag whose times name an offset holds a time in: the offset given (a zone naming it stays as written),
+// and whole seconds where the tag holds no fraction.
+DateText namingOffset(const DateText& form, const TagItem& clockTag, int32_t offset) {
+    const DateText held = holdsWholeSeconds(clockTag) ? form.withoutFraction() : form;
+    return held.zoneOffset() == offset ? held : held.withOffset(offset);
+}
+
+// The form holding the moment on the tag's clock; a tag whose times name the moment's own offset takes it (its
+// clock's for a moment without one) in whole seconds where it holds no fraction, and a GPS time of whole seconds the
+// moment's fraction.
 std::optional<DateText> formHolding(const TagEditor& editor, const DateText& form, const TagItem& clockTag,
                                     const Moment& moment) {
     const auto withFraction = isGPSTime(clockTag) && moment.fractionDigits > 0
                                   ? form.withFraction(std::string(moment.fractionDigits, '0'))
                                   : std::nullopt;
     const DateText& completed = withFraction ? *withFraction : form;
+    const int32_t clock = clockOffset(editor, clockTag, moment.instant);
     if (!namesOffset(clockTag))
-        return completed.holding(moment.instant, clockOffset(editor, clockTag, moment.instant));
-    const int32_t own =
-        moment.offset ? *moment.offset : fileOffset(editor).value_or(platform::TimeZone::currentOffset(moment.instant));
-    return completed.withOffset(own).holding(moment.instant, own);
+        return completed.holding(moment.instant, clock);
+    const int32_t own = moment.offset.value_or(clock);
+    return namingOffset(completed, clockTag, own).holding(moment.instant, own);
+}
+
+// A time of day alone edited in its fields, in the form its tag holds: one naming an offset without one of its own
+// takes its clock's, which for the current zone is its offset now, as the tool would give it.
+std::optional<DateText> editedTimeOfDay(const TagEditor& editor, const DateEdition& edition, const MomentTags& tags) {
+    const auto edited = tags.text.edited(edition);
+    if (!edited || !namesOffset(tags.clock()))
+        return edited;
+    const auto own = edited->zoneOffset();
+    return namingOffset(*edited, tags.clock(), own ? *own : clockOffset(editor, tags.clock(), platform::Date::now()));
 }
 
 // The instant a tag's text names on the tag's clock; a whole day alone of a tag that holds moments names its
@@ -316,14 +353,16 @@ std::optional<DateText> editedMoment(const TagEditor& editor, const DateEdition&
     const auto* values = edition.values();
     auto instant = tags.text.instant(clockOf(editor, tags.clock()));
     if (!instant || !values)
-        return tags.text.edited(edition);
+        return editedTimeOfDay(editor, edition, tags);
     DateValues given = *values;
     if (!tags.text.hasSeconds())
         given.second.reset();
     instant->zoneOffset = editionClock(editor, tags);
     const auto moved = std::holds_alternative<DateEdition::Shift>(edition.value()) ? given.shiftDate(*instant)
                                                                                    : given.updateExistingDate(*instant);
-    return moved ? tags.text.holding(*moved, clockOffset(editor, tags.clock(), *moved)) : std::nullopt;
+    if (!moved)
+        return std::nullopt;
+    return formHolding(editor, tags.text, tags.clock(), {*moved, tags.text.zoneOffset(), tags.text.fraction().size()});
 }
 
 // Why an update or shift of the tag could not be written.
@@ -373,11 +412,15 @@ const TagItem* editDateOfMoment(TagEditor& editor, const DateEdition& edition, c
                                 std::vector<std::string>& failures) {
     if (!isDateTag(tagItem))
         return nullptr;
-    if (const auto* select = std::get_if<DateEdition::Select>(&edition.value()))
-        return selectMoment(editor, select->values, tagItem, failures);
     const bool restores = std::holds_alternative<DateEdition::Restore>(edition.value());
     if (restores || std::holds_alternative<DateEdition::Remove>(edition.value()))
         return restoreOrRemove(editor, restores, tagItem);
+    if (holdsTimeBesideDay(editor, tagItem)) {
+        failures.push_back(DateEditionError::timeBesideDay(tagItem));
+        return nullptr;
+    }
+    if (const auto* select = std::get_if<DateEdition::Select>(&edition.value()))
+        return selectMoment(editor, select->values, tagItem, failures);
     if (const auto tags = momentTags(editor, tagItem)) {
         if (const auto edited = editedMoment(editor, edition, *tags))
             writeMomentTags(editor, *tags, *edited);
@@ -404,11 +447,15 @@ void reportFailures(const TagEditor& editor, std::vector<std::string> failures) 
     throw DateEditionError(editor.pathDescription(), once);
 }
 
-} // namespace
-
-void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
+// Sets the destination to the source's date (`copyDate`); what cannot be written leaves the destination as it is
+// and adds why to the failures.
+void copyDateOfMoment(TagEditor& editor, const TagItem& from, const TagItem& to, std::vector<std::string>& failures) {
     if (from.name == to.name)
         return;
+    if (holdsTimeBesideDay(editor, to)) {
+        failures.push_back(DateEditionError::timeBesideDay(to));
+        return;
+    }
     // A day with a time of day is one moment: every date kind takes it in its own form and on its own clock.
     if (group(to) != DateGroup::none) {
         const auto source = momentTags(editor, from);
@@ -416,9 +463,9 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
             // A moment read on UTC names no offset of its own; one on the file's clock names that clock's.
             const auto offset = isUTCByFormat(from)      ? std::optional<int32_t>(0)
                                 : source->text.hasZone() ? source->text.zoneOffset()
-                                                         : fileOffset(editor);
+                                                         : clockOf(editor, from);
             if (!writeMoment(editor, {*instant, offset, source->text.fraction().size()}, to))
-                throw DateEditionError(editor.pathDescription(), {DateEditionError::outOfRange(to)});
+                failures.push_back(DateEditionError::outOfRange(to));
             return;
         }
     }
@@ -440,6 +487,22 @@ void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
     else if (fromGroup == DateGroup::time && toGroup != DateGroup::none)
         written = joinedDate(*destination, *source);
     editor.setValue(TagEditorRules::dateText(to, written), to.name);
+}
+
+} // namespace
+
+void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
+    std::vector<std::string> failures;
+    copyDateOfMoment(editor, from, to, failures);
+    reportFailures(editor, std::move(failures));
+}
+
+void copyDate(TagEditor& editor, const TagItem& from, const std::vector<TagName>& to) {
+    std::vector<std::string> failures;
+    for (const auto& name : to)
+        if (const auto* tagItem = item(name); tagItem && isDateTag(*tagItem))
+            copyDateOfMoment(editor, from, *tagItem, failures);
+    reportFailures(editor, std::move(failures));
 }
 
 void copyDate(TagEditor& editor, const TagName& from, const TagName& to) {

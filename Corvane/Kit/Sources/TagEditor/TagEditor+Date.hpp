@@ -24,14 +24,19 @@
 /// Throws `DateEditionError` when the destination's form cannot hold the moment (its year past 9999).
 void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to);
 void copyDate(TagEditor& editor, const TagName& from, const TagName& to);
+/// As the one-tag form, into each date tag of the names in order; what cannot be written into one tag (also a day
+/// tag holding a time beside its day, which the tool would write without it) keeps its value, and
+/// `DateEditionError` names every such tag once the others are written.
+void copyDate(TagEditor& editor, const TagItem& from, const std::vector<TagName>& to);
 /// The value of `from` in the form of `to`: dates through `copyDate`, other tags through their typed value.
 void copyValue(TagEditor& editor, const TagItem& from, const TagItem& to);
 void copyValue(TagEditor& editor, const TagName& from, const TagName& to);
 /// Select, update, shift, restore or remove the date of a date tag, in the form of its value; a day or a time of
 /// day with a partner holding a value, and a date with its companions, are edited with them as one moment. A select is
 /// one moment, its fields read in the current zone, for every tag. Other tags are left alone. A date that cannot be
-/// written as asked (a time the zone skips, a day the month lacks, a year outside 1...9999) keeps its value, and
-/// `DateEditionError` names it once every other tag is edited.
+/// written as asked (a time the zone skips, a day the month lacks, a year outside 1...9999, a day tag holding a time
+/// beside its day, which the tool would write without it) keeps its value, and `DateEditionError` names it once
+/// every other tag is edited. A list holding several dates of its own (an XMP history's) is left as it is.
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem);
 /// As the one-tag form, each name in order; a partner already edited with an earlier name is not edited again.
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames);

@@ -254,7 +254,7 @@ void restoreValues(const TagEditorList& editors, const std::vector<TagStream>& s
 void restoreSection(const TagEditorList& editors, const std::vector<TagName>& tagNames) {
     const auto isDate = [](const TagName& name) {
         const auto* tagItem = item(name);
-        return tagItem != nullptr && isDateTimeOrPartial(tagItem->type);
+        return tagItem != nullptr && isDateTag(*tagItem);
     };
     const bool holdsDate = std::any_of(tagNames.begin(), tagNames.end(), isDate);
     editConcurrently(editors, [&](TagEditor& editor) {

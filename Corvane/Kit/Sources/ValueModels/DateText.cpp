@@ -260,6 +260,12 @@ DateText DateText::bare() const {
     return result;
 }
 
+DateText DateText::withoutFraction() const {
+    DateText result = *this;
+    result.fraction_.clear();
+    return result;
+}
+
 std::string DateText::dayPart() const {
     if (!hasDay())
         return {};

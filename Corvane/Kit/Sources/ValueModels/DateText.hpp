@@ -54,6 +54,8 @@ public:
     std::optional<DateText> withZone(const std::string& zone) const;
     /// This form without its fraction and zone, as a date beside the tags holding them reads.
     DateText bare() const;
+    /// This form in whole seconds, as a tag that holds no fraction reads.
+    DateText withoutFraction() const;
     /// The digits after the seconds' point, and the zone as written; empty when none.
     const std::string& fraction() const { return fraction_; }
     const std::string& zone() const { return zone_; }
