@@ -608,7 +608,8 @@ TEST(ETTagStorageWriter, AFileTheToolCouldWriteOnlyByCuttingItStaysAsItWasWithIt
 }
 
 // The read-back compares numbers with the text the storage holds: a value the tool stored otherwise fails the file,
-// which stays as it was; a rational or a float of the written number, or a run of numbers, is the same value.
+// which stays as it was, and so does a text that is no number, which the tool did not write; a rational or a float of
+// the written number, or a run of numbers, is the same value.
 TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsError) {
     struct Case {
         std::string tag;
@@ -620,6 +621,7 @@ TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsE
         // An integer tag takes a decimal, which the tool rounds.
         {"EXIF:FocalLengthIn35mmFormat", "2.5",
          "would hold other numbers than those given (EXIF:FocalLengthIn35mmFormat 2.5 as 3) - "},
+        {"EXIF:GPSLatitude", "abc", "Not written, the file would read EXIF:GPSLatitude as \"48.85837\" for \"abc\" - "},
         {"EXIF:ExposureTime", "1/3", ""},
         {"EXIF:BrightnessValue", "0.002264119004", ""},
         {"EXIF:SubjectArea", "2015 1511 2217 1330", ""},

@@ -1003,10 +1003,17 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 // its fraction or with a zone it adds.
                 noteMisread();
                 outcome.unheld[storage->source().url()].push_back(name);
-            } else if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false) {
+            } else if (isNumber(catalogued->type) && !catalogued->isList) {
                 // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
-                otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;
-                outcome.unheld[storage->source().url()].push_back(name);
+                const auto same = ETNumberRun::same(text, *held);
+                if (same == false) {
+                    otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;
+                    outcome.unheld[storage->source().url()].push_back(name);
+                } else if (!same && *held != text) {
+                    // A text that is no number ("abc") the tool did not write: the tag kept its own.
+                    noteMisread();
+                    outcome.unheld[storage->source().url()].push_back(name);
+                }
             }
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.

@@ -105,8 +105,8 @@ public:
     /// their storage read it (its file version is another); each is also in `fileErrors()`.
     std::vector<std::filesystem::path> changedSinceRead() const;
     /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
-    /// was read back, held as other numbers than those given, or held as another moment (a date the tool wrote in
-    /// its own form).
+    /// was read back, held as other numbers than those given, held as another moment (a date the tool wrote in its
+    /// own form), or, for a number tag given a text that is no number ("abc"), held as another text.
     std::map<std::filesystem::path, std::vector<TagName>> unheldValues() const;
     /// With `checksWrittenValues`: each file (by source location) of the last write that holds its values, as its
     /// read-back found it, read as an editor reads its file.
