@@ -688,7 +688,9 @@ TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEdi
     };
     // What the error says of the values the tool would change.
     const auto keepsOne = [](const std::string& changes) {
-        return "(" + changes + "); edit or clear them to save the file with one value each - ";
+        return "(" + changes +
+               "); edit or clear them to save the file with one value each (the value shown, typed again or "
+               "forced, becomes that one value) - ";
     };
     const std::string city = "XMP-photoshop:City";
     const std::vector<std::string> both = {"Paris", "Lyon"};

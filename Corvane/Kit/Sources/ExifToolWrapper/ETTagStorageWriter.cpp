@@ -128,9 +128,11 @@ bool goesToTool(const TagName& name) {
 
 /// A written value that the file holds as it stands (written again by Force): the tool is not given it, since it
 /// would store what it reads of it rather than the file's own data (a rational as another fraction, bytes from their
-/// hex, a maker note's value into another of its tables). An empty text clears the tag.
+/// hex, a maker note's value into another of its tables). An empty text clears the tag; the value read of an XMP tag
+/// held more than once is one of several, which the edit makes the only one.
 bool isHeldAsWritten(const TagStorage& storage, const TagName& name, const std::string& text) {
-    return !storage.isFolder() && !text.empty() && storage.originalValue(name) == text;
+    return !storage.isFolder() && !text.empty() && storage.originalValue(name) == text &&
+           !storage.xmpTagsHeldMoreThanOnce().contains(name);
 }
 
 /// The other values an edit was copied with that go each into its own group, where the file holds another: the
@@ -395,6 +397,8 @@ struct ETTagStorageWriter::Outcome {
     std::map<std::filesystem::path, std::vector<TagName>> unheld;
     /// The files that hold their values, as read back.
     std::map<std::filesystem::path, TagStorage> readBack;
+    /// The XMP tags each file written held more than once before the write.
+    std::map<std::filesystem::path, std::set<TagName>> xmpTagsHeldMoreThanOnce;
     std::vector<std::filesystem::path> changedSinceRead;
     std::vector<std::filesystem::path> replacedFolderFiles;
 
@@ -438,6 +442,10 @@ std::map<std::filesystem::path, TagStorage> ETTagStorageWriter::readBackStorages
     return atomic_.read([&] { return nonAtomicReadBack_; });
 }
 
+std::map<std::filesystem::path, std::set<TagName>> ETTagStorageWriter::xmpTagsHeldMoreThanOnce() const {
+    return atomic_.read([&] { return nonAtomicXMPTagsHeldMoreThanOnce_; });
+}
+
 std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
     return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
 }
@@ -452,6 +460,7 @@ void ETTagStorageWriter::write() {
         nonAtomicChangedSinceRead_.clear();
         nonAtomicUnheld_.clear();
         nonAtomicReadBack_.clear();
+        nonAtomicXMPTagsHeldMoreThanOnce_.clear();
     });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
@@ -467,6 +476,7 @@ void ETTagStorageWriter::write() {
         nonAtomicChangedSinceRead_ = outcome.changedSinceRead;
         nonAtomicUnheld_ = outcome.unheld;
         nonAtomicReadBack_ = std::move(outcome.readBack);
+        nonAtomicXMPTagsHeldMoreThanOnce_ = std::move(outcome.xmpTagsHeldMoreThanOnce);
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
         std::string text = outcome.jobErrors;
@@ -498,6 +508,7 @@ void ETTagStorageWriter::retryAlone(Outcome& outcome) {
         outcome.warnings.merge(alone.warnings);
         outcome.unheld.merge(alone.unheld);
         outcome.readBack.merge(alone.readBack);
+        outcome.xmpTagsHeldMoreThanOnce.merge(alone.xmpTagsHeldMoreThanOnce);
         outcome.replacedFolderFiles.insert(outcome.replacedFolderFiles.end(), alone.replacedFolderFiles.begin(),
                                            alone.replacedFolderFiles.end());
         outcome.changedSinceRead.insert(outcome.changedSinceRead.end(), alone.changedSinceRead.begin(),
@@ -1029,6 +1040,9 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         }
         std::string changedCopies;
         if (const auto before = copies.find(path.string()); before != copies.end()) {
+            auto& held = outcome.xmpTagsHeldMoreThanOnce[storage->source().url()];
+            for (const auto& key : before->second.namesHeldMoreThanOnce())
+                held.emplace(TagStream::streamXMP(), TagKey(key));
             const auto after = relisted.find(path.string());
             for (const auto& loss : before->second.lostIn(after == relisted.end() ? ETXMPCopies() : after->second,
                                                           writtenXMPNames(*storage)))
@@ -1058,8 +1072,10 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         if (!changedCopies.empty())
             message += "Error: Not written, ExifTool would keep one value of XMP tags that the file holds more than "
                        "once and that were not edited (" +
-                       changedCopies + "); edit or clear them to save the file with one value each - " + path.string() +
-                       "\n";
+                       changedCopies +
+                       "); edit or clear them to save the file with one value each (the value shown, typed again or "
+                       "forced, becomes that one value) - " +
+                       path.string() + "\n";
         if (const auto warned = outcome.warnings.find(storage->source().url()); warned != outcome.warnings.end())
             message += warned->second;
         std::erase(outcome.saved, storage->source().url());
