@@ -123,25 +123,22 @@ TEST(ThesaurusReader, ALineThatDoesNotMatchOrCannotBePlacedFailsTheWholeTextWith
             EXPECT_EQ(error.line(), c.line) << c.text;
         }
     }
-    std::string deep = "A\n";
-    for (std::size_t depth = 1; depth <= ThesaurusReader::maximumDepth + 1; ++depth)
-        deep += std::string(depth, '\t') + "k\n";
-    try {
-        ThesaurusReader().read(deep);
-        ADD_FAILURE();
-    } catch (const ThesaurusReader::ReadingError& error) {
-        EXPECT_EQ(error.line(), ThesaurusReader::maximumDepth + 2);
-        EXPECT_STREQ(error.what(), "Line 202 lies deeper than 200 tabs");
-    }
-    std::string deepSpaces = "A\n";
-    for (std::size_t depth = 1; depth <= ThesaurusReader::maximumDepth + 1; ++depth)
-        deepSpaces += std::string(2 * depth, ' ') + "k\n";
-    try {
-        ThesaurusReader().read(deepSpaces);
-        ADD_FAILURE();
-    } catch (const ThesaurusReader::ReadingError& error) {
-        EXPECT_EQ(error.line(), ThesaurusReader::maximumDepth + 2);
-        EXPECT_STREQ(error.what(), "Line 202 lies deeper than 200 levels of 2 spaces");
+    for (const auto& [level, message] :
+         {std::pair<std::string, std::string>{"\t", "Line 202 lies deeper than 200 tabs"},
+          {"  ", "Line 202 lies deeper than 200 levels of 2 spaces"}}) {
+        std::string deep = "A\n";
+        for (std::size_t depth = 1; depth <= ThesaurusReader::maximumDepth + 1; ++depth) {
+            for (std::size_t count = 0; count < depth; ++count)
+                deep += level;
+            deep += "k\n";
+        }
+        try {
+            ThesaurusReader().read(deep);
+            ADD_FAILURE() << message;
+        } catch (const ThesaurusReader::ReadingError& error) {
+            EXPECT_EQ(error.line(), ThesaurusReader::maximumDepth + 2);
+            EXPECT_EQ(error.what(), message);
+        }
     }
 }
 

@@ -26,6 +26,22 @@ Strings withLists(Strings arguments) {
     return arguments;
 }
 
+/// Geotags two photos of `dir`'s "photos" folder, taken at 08:40 and 10:00 UTC, from the track, which tags neither:
+/// the errors, once the files are found as they were.
+Strings refusedTrackErrors(const testsupport::TempDir& dir, const std::filesystem::path& track) {
+    const auto photos = dir / "photos";
+    tasktest::writePhotos(photos, {"a.jpg"}, "2026:03:01 08:40:00");
+    tasktest::writePhotos(photos, {"b.jpg"}, "2026:03:01 10:00:00");
+    const auto before = std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")};
+    FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
+    settings.geotagFileURL = track;
+    const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
+    EXPECT_EQ(task->summary(), "0 of 2 files were geotagged");
+    EXPECT_EQ((std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")}), before)
+        << "every file as it was";
+    return tasktest::errorTexts(*task);
+}
+
 } // namespace
 
 TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
@@ -296,20 +312,10 @@ TEST(FolderImportGeotagTask, ATrackWithAPointBeyondTheGlobeIsRefusedNamingThePoi
         auto text = original;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);
         const auto track = dir.write("beyond.gpx", text);
-        const auto photos = dir / "photos";
-        tasktest::writePhotos(photos, {"a.jpg"}, "2026:03:01 08:40:00");
-        tasktest::writePhotos(photos, {"b.jpg"}, "2026:03:01 10:00:00");
-        const auto before = std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")};
-        FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
-        settings.geotagFileURL = track;
-        const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
         auto fault = c.fault;
         fault.replace(fault.find("<track>"), 7, track.string());
-        EXPECT_EQ(tasktest::errorTexts(*task), Strings{"The point of " + fault.substr(0, 19) + ".000" +
-                                                       fault.substr(19) + ": the track is not used\n"});
-        EXPECT_EQ(task->summary(), "0 of 2 files were geotagged");
-        EXPECT_EQ((std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")}), before)
-            << "every file as it was";
+        EXPECT_EQ(refusedTrackErrors(dir, track), Strings{"The point of " + fault.substr(0, 19) + ".000" +
+                                                          fault.substr(19) + ": the track is not used\n"});
     }
 }
 
@@ -347,19 +353,9 @@ TEST(FolderImportGeotagTask, ATrackReadOtherwiseThanWrittenIsRefusedNamingItsFil
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto track = dir.write(c.name, c.text);
-        const auto photos = dir / "photos";
-        tasktest::writePhotos(photos, {"a.jpg"}, "2026:03:01 08:40:00");
-        tasktest::writePhotos(photos, {"b.jpg"}, "2026:03:01 10:00:00");
-        const auto before = std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")};
-        FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
-        settings.geotagFileURL = track;
-        const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
         auto fault = c.fault;
         fault.replace(fault.find("<track>"), 7, "the track file '" + track.string() + "'");
-        EXPECT_EQ(tasktest::errorTexts(*task), Strings{fault + ": the track is not used\n"});
-        EXPECT_EQ(task->summary(), "0 of 2 files were geotagged");
-        EXPECT_EQ((std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")}), before)
-            << "every file as it was";
+        EXPECT_EQ(refusedTrackErrors(dir, track), Strings{fault + ": the track is not used\n"});
     }
 }
 
