@@ -651,6 +651,52 @@ TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsE
     }
 }
 
+// A value the tool does not write, whatever the tag's type, fails the file with its error: the file still holds its own
+// value, or the tool made a number of a text that is none; the same value in another form is written.
+TEST(ETTagStorageWriter, AValueTheToolDidNotWriteFailsTheFileWhateverTheTagsType) {
+    struct Case {
+        std::string tag;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"XMP:Marked", "maybe", R"(the file would read XMP:Marked as "true" for "maybe")"},
+        {"XMP:Rating", "abc", R"(the file would read XMP:Rating as "3" for "abc")"},
+        {"IPTC:Urgency", "abc", R"(the file would read IPTC:Urgency as "5" for "abc")"},
+        {"EXIF:Contrast", "abc", R"(the file would read EXIF:Contrast as "2748" for "abc")"},
+        {"XMP:Marked", "False", ""},
+        {"XMP:Rating", "4", ""},
+        {"IPTC:Urgency", "7", ""},
+        {"EXIF:Contrast", "2", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.tag + " " + test.text);
+        testsupport::TempDir dir;
+        const auto file = storagetest::richJpeg(dir, "photo.jpg");
+        testsupport::exiftool({"-q", "-overwrite_original", "-XMP-xmpRights:Marked=True", "-XMP:Rating=3",
+                               "-IPTC:Urgency=5", "-EXIF:Contrast#=1", file.string()});
+        const auto before = testsupport::readFile(file);
+        auto storage = readOne(file);
+        storage.setValue(test.text, *TagNameFromRaw(test.tag));
+
+        ETTagStorageWriter::Settings settings({storage});
+        settings.checksWrittenValues = true;
+        ETTagStorageWriter writer(std::move(settings));
+        if (test.error.empty()) {
+            EXPECT_NO_THROW(writer.write());
+            EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
+            continue;
+        }
+        EXPECT_THROW(writer.write(), ETError);
+        ASSERT_EQ(writer.fileErrors().size(), 1u);
+        EXPECT_NE(writer.fileErrors().at(file).find("Not written, " + test.error + " - " + file.string()),
+                  std::string::npos)
+            << writer.fileErrors().at(file);
+        EXPECT_EQ(writer.unheldValues().at(file), std::vector<TagName>{*TagNameFromRaw(test.tag)});
+        EXPECT_EQ(testsupport::readFile(file), before);
+    }
+}
+
 // The tool keeps one value of an XMP tag the file holds more than once (the first: a read shows the last) when it
 // writes the XMP again: an edit of another XMP value fails the file, which stays as it was, unless every copy stays.
 TEST(ETTagStorageWriter, AnXMPTagHeldMoreThanOnceKeepsEveryCopyThroughAnotherEditOrFailsItsFile) {

@@ -231,6 +231,20 @@ bool readsAsWritten(const TagItem& catalogued, const std::string& text, const st
     return catalogued.isList ? ListText::elements(text) == ListText::elements(held) : text == held;
 }
 
+/// Whether a value given for a tag of no number, date or IPTC text that the file reads back as another was not written:
+/// the file still holds its own value ("True" for "maybe"), or the tool made a number of a text that is none ("2748"
+/// of "abc"). A value of the same meaning in another form ("+1" as "1", a list's elements) was written.
+bool isUnwrittenText(const TagStorage& storage, const TagName& name, const TagItem& catalogued, const std::string& text,
+                     const std::string& held) {
+    if (readsAsWritten(catalogued, text, held) || ETNumberRun::same(text, held) == true)
+        return false;
+    const auto forms = converter(catalogued);
+    if (const auto written = forms->stringValueFromStringValue(text);
+        written && written == forms->stringValueFromStringValue(held))
+        return false;
+    return held == storage.originalValue(name) || (ETNumberRun::numbers(held) && !ETNumberRun::numbers(text));
+}
+
 /// Whether a date tag holds another moment, or the moment with a zone added or dropped, than the text written.
 bool isOtherMoment(const TagItem& catalogued, const std::string& text, const std::string& held) {
     const auto dates = std::dynamic_pointer_cast<const DateTimeValueConverter>(converter(catalogued));
@@ -1025,6 +1039,9 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                     noteMisread();
                     outcome.unheld[storage->source().url()].push_back(name);
                 }
+            } else if (!isIPTCText(name) && isUnwrittenText(*storage, name, *catalogued, text, *held)) {
+                noteMisread();
+                outcome.unheld[storage->source().url()].push_back(name);
             }
         }
         // The IPTC texts it was not given read as before, also where the block was written in another set.

@@ -107,7 +107,8 @@ public:
     std::vector<std::filesystem::path> changedSinceRead() const;
     /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
     /// was read back, held as other numbers than those given, held as another moment (a date the tool wrote in its
-    /// own form), or, for a number tag given a text that is no number ("abc"), held as another text.
+    /// own form), or held as another text that shows the tool did not write them: a number tag's text that is no
+    /// number ("abc"), another tag's value the file still holds as before, or of which the tool made a number.
     std::map<std::filesystem::path, std::vector<TagName>> unheldValues() const;
     /// With `checksWrittenValues`: each file (by source location) of the last write that holds its values, as its
     /// read-back found it, read as an editor reads its file.
