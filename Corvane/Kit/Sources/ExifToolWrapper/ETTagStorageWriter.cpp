@@ -24,6 +24,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
@@ -245,10 +246,11 @@ bool isUnwrittenText(const TagStorage& storage, const TagName& name, const TagIt
     return held == storage.originalValue(name) || (ETNumberRun::numbers(held) && !ETNumberRun::numbers(text));
 }
 
-/// Whether a date tag holds another moment, or the moment with a zone added or dropped, than the text written.
-bool isOtherMoment(const TagItem& catalogued, const std::string& text, const std::string& held) {
-    const auto dates = std::dynamic_pointer_cast<const DateTimeValueConverter>(converter(catalogued));
-    return dates && held != text && !dates->namesSameMoment(text, held);
+/// The converter of a date tag, which compares the moments texts name (a QuickTime header date's, which the tool
+/// keeps as an integer, of a date with its zone); none for another tag.
+std::shared_ptr<const DateTimeValueConverter> dateForms(const TagItem& catalogued) {
+    const auto forms = isQuickTimeHeaderDate(catalogued.name) ? converter(TagType::datetimez) : converter(catalogued);
+    return std::dynamic_pointer_cast<const DateTimeValueConverter>(forms);
 }
 
 /// A record's version, which the tool removes with the record's last other tag.
@@ -1023,11 +1025,13 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 outcome.unheld[storage->source().url()].push_back(name);
             } else if (isIPTCText(name) && !readsAsWritten(*catalogued, text, *held)) {
                 noteMisread();
-            } else if (isOtherMoment(*catalogued, text, *held)) {
-                // The tool writes some dates in its own form: a date stamp without its time, an IPTC time without
-                // its fraction or with a zone it adds.
-                noteMisread();
-                outcome.unheld[storage->source().url()].push_back(name);
+            } else if (const auto dates = dateForms(*catalogued)) {
+                // Dates are compared as moments: the tool writes some in its own form, a date stamp without its time,
+                // an IPTC time without its fraction or with a zone it adds.
+                if (*held != text && !dates->namesSameMoment(text, *held)) {
+                    noteMisread();
+                    outcome.unheld[storage->source().url()].push_back(name);
+                }
             } else if (isNumber(catalogued->type) && !catalogued->isList) {
                 // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
                 const auto same = ETNumberRun::same(text, *held);
