@@ -24,6 +24,7 @@
 #include <vector>
 
 class EditorViewController;
+struct FileImportOptions;
 class MessageOverlay;
 class QKeyEvent;
 class QMainWindow;
@@ -239,8 +240,10 @@ public:
     std::vector<TagStorageSource> newSources(const std::vector<TagStorageSource>& sources) const;
     static std::vector<TagStorageSource> makeStorageSources(const std::vector<std::filesystem::path>& urls,
                                                             const std::optional<std::string>& password);
-    /// Queues the import task of the sources with the user's import settings.
+    /// Queues the import task of the sources with the user's errors setting; a folder among them is one item.
     void importFiles(const std::vector<TagStorageSource>& sources);
+    /// As `importFiles(sources)`, the folders among them read as the folder import options answered now say.
+    void importFiles(const std::vector<TagStorageSource>& sources, const FileImportOptions& folders);
     /// Where imported files go: the section's pending drop index (at most the number of files), else the end.
     std::size_t importInsertionIndex();
     /// Puts imported editors in the list, sorted by name, at the insertion index, and selects the first of them.
@@ -508,8 +511,8 @@ private:
     void windowDidEndLiveResize();
     /// An alert with one button as a sheet on the window (modal to the application without one), no completion.
     void showWindowAlert(Alert::Style style, std::string message, std::string informative, std::string button);
-    /// The folder import options, then the import; `urls` are new.
-    void openNewURLs(const std::vector<std::filesystem::path>& urls);
+    /// The import of `urls`, which are new, their folders read as the options say.
+    void openNewURLs(const std::vector<std::filesystem::path>& urls, const FileImportOptions& folders);
     /// Registers the import and export actions and their link of the validation chain.
     void setupImportExportActions();
     /// The common folder of the selected files, then the writability test or the authorisation panel, then `queue`.

@@ -37,21 +37,24 @@ void EditorWindowController::openFiles(const std::vector<std::filesystem::path>&
     const auto fresh = newURLs(normal);
     if (fresh.empty())
         return;
+    // The folder options, their types among them, are those of the sheet answered for these folders: files named on
+    // their own take none of them.
     if (std::none_of(fresh.begin(), fresh.end(), FileLocation::isFolder)) {
-        openNewURLs(fresh);
+        openNewURLs(fresh, FileImportOptions());
         return;
     }
     beginSheet(std::static_pointer_cast<ViewController>(std::make_shared<FileImportOptionsViewController>()),
                [weak = std::weak_ptr<EditorWindowController>(self()), fresh](int response) {
                    if (const auto controller = weak.lock(); controller && response == 1)
-                       controller->openNewURLs(fresh);
+                       controller->openNewURLs(fresh, FileImportOptions::current());
                });
 }
 
-void EditorWindowController::openNewURLs(const std::vector<std::filesystem::path>& urls) {
+void EditorWindowController::openNewURLs(const std::vector<std::filesystem::path>& urls,
+                                         const FileImportOptions& folders) {
     // No item, or a keychain that cannot be read, gives no password; the import goes on.
     const auto password = UserKeychain::standard().read(UserKeychain::Key::filePassword());
-    importFiles(makeStorageSources(urls, password));
+    importFiles(makeStorageSources(urls, password), folders);
 }
 
 bool EditorWindowController::canOpenFiles(const std::vector<std::filesystem::path>& urls) const {
@@ -84,12 +87,17 @@ std::vector<TagStorageSource> EditorWindowController::makeStorageSources(const s
 }
 
 void EditorWindowController::importFiles(const std::vector<TagStorageSource>& sources) {
+    importFiles(sources, FileImportOptions());
+}
+
+void EditorWindowController::importFiles(const std::vector<TagStorageSource>& sources,
+                                         const FileImportOptions& folders) {
     if (sources.empty())
         return;
     ImportTagEditorsTask::Settings settings(sources);
     settings.ignoreMinorErrors =
         UserDefaultsKeys::editionUserChoiceErrorsBehavior().read() == ErrorsBehaviorEditionUserChoice::ignore;
-    FileImportOptions::current().apply(settings);
+    folders.apply(settings);
     TaskManager::shared().addTask(std::make_shared<ImportTagEditorsTask>(std::move(settings)));
 }
 

@@ -13,7 +13,8 @@ class UserDefaults;
 } // namespace platform
 
 /// How folders among opened items are imported, read from the three settings that the folder import options sheet
-/// edits ("UseUnfoldFoldersImport", "UseRecursiveUnfoldImport", "UnfoldImportAllowedTypes").
+/// edits ("UseUnfoldFoldersImport", "UseRecursiveUnfoldImport", "UnfoldImportAllowedTypes") once it is answered; made
+/// by default, a folder is one item.
 struct FileImportOptions {
     /// A folder is replaced by the files it holds.
     bool unfoldFolders = false;

@@ -48,6 +48,11 @@ TEST(ThesaurusReader, LinesBecomeATree) {
          "A\n",
          "\xEF\xBB\xBF"
          "A"},
+        // Spaces give the depth too, as many a level as the first indented line has.
+        {"Animals\n    Dog\n    Cat\n", "Animals(Dog Cat)"},
+        {"Animals\n  Dogs\n    Poodle\n  {Canines}\nPlants\n  Tree\n", "Animals{Canines}(Dogs(Poodle)) Plants(Tree)"},
+        {"[Places]\r\n   Paris\r\n      {Paname}\r\n", "[Places](Paris{Paname})"},
+        {"A\n B  \n\n  C\n", "A(B  (C))"},
     };
     for (const auto& test : cases)
         EXPECT_EQ(read(test.text), test.tree) << test.text;
@@ -87,6 +92,27 @@ TEST(ThesaurusReader, ALineThatDoesNotMatchOrCannotBePlacedFailsTheWholeTextWith
          "Line 3 cannot be placed: the synonym {far} has no keyword one tab less deep before it to belong to"},
         {"A\n\t{S}\n\t\tC\n", 3,
          "Line 3 cannot be placed: “C” lies 2 tabs deep, but no keyword before it lies one tab deep"},
+        {"  Dogs\nAnimals\n", 1,
+         "Line 1 cannot be placed: “Dogs” lies 2 spaces deep, but no keyword before it stands at the top level"},
+        {"A\n  B\n      C\n", 3,
+         "Line 3 cannot be placed: “C” lies 6 spaces deep, but no keyword before it lies 4 spaces deep"},
+        {"A\n  B\n      {far}\n", 3,
+         "Line 3 cannot be placed: the synonym {far} has no keyword 2 spaces less deep before it to belong to"},
+        // Blanks that give no depth, and a tab that would stay in a name.
+        {"Animals\n \tDog\n", 2,
+         "Line 2 is indented by tabs and spaces together: indent each line by tabs alone or by spaces alone"},
+        {"Animals\n\t  Dog\n", 2,
+         "Line 2 is indented by tabs and spaces together: indent each line by tabs alone or by spaces alone"},
+        {"A\n\tB\n    C\n", 3,
+         "Line 3 is indented by spaces, but line 2 before it by tabs: indent every line the same way"},
+        {"A\n  B\n\tC\n", 3,
+         "Line 3 is indented by tabs, but line 2 before it by spaces: indent every line the same way"},
+        {"A\n    B\n      C\n", 3,
+         "Line 3 is indented by 6 spaces, which are no whole number of levels of the 4 spaces by which line 2, the "
+         "first indented one, is indented"},
+        {"A\n\tDog\tCat\n", 2,
+         "Line 2 holds a tab after its indentation: no keyword, [header] or {synonym} holds a tab"},
+        {"Dog\t\n", 1, "Line 1 holds a tab after its indentation: no keyword, [header] or {synonym} holds a tab"},
     };
     for (const auto& c : cases) {
         try {
@@ -97,15 +123,22 @@ TEST(ThesaurusReader, ALineThatDoesNotMatchOrCannotBePlacedFailsTheWholeTextWith
             EXPECT_EQ(error.line(), c.line) << c.text;
         }
     }
-    std::string deep = "A\n";
-    for (std::size_t depth = 1; depth <= ThesaurusReader::maximumDepth + 1; ++depth)
-        deep += std::string(depth, '\t') + "k\n";
-    try {
-        ThesaurusReader().read(deep);
-        ADD_FAILURE();
-    } catch (const ThesaurusReader::ReadingError& error) {
-        EXPECT_EQ(error.line(), ThesaurusReader::maximumDepth + 2);
-        EXPECT_STREQ(error.what(), "Line 202 lies deeper than 200 tabs");
+    for (const auto& [level, message] :
+         {std::pair<std::string, std::string>{"\t", "Line 202 lies deeper than 200 tabs"},
+          {"  ", "Line 202 lies deeper than 200 levels of 2 spaces"}}) {
+        std::string deep = "A\n";
+        for (std::size_t depth = 1; depth <= ThesaurusReader::maximumDepth + 1; ++depth) {
+            for (std::size_t count = 0; count < depth; ++count)
+                deep += level;
+            deep += "k\n";
+        }
+        try {
+            ThesaurusReader().read(deep);
+            ADD_FAILURE() << message;
+        } catch (const ThesaurusReader::ReadingError& error) {
+            EXPECT_EQ(error.line(), ThesaurusReader::maximumDepth + 2);
+            EXPECT_EQ(error.what(), message);
+        }
     }
 }
 

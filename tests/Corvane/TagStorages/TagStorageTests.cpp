@@ -76,6 +76,33 @@ TEST(TagStorage, EditsAreTakenOnlyWhenTheyChangeSomething) {
     }
 }
 
+// The value read of an XMP tag the file holds more than once is one of several: given again it is an edit, once; a
+// restore takes it back, and a reload or a save of the tag makes it a value like any other.
+TEST(TagStorage, TheValueReadOfAnXMPTagHeldMoreThanOnceIsAnEdit) {
+    testsupport::TempDir dir;
+    const TagName city("XMP", "City");
+    auto storage = fileStorage(dir);
+    storage.fillOriginalValue(city, "İzmir");
+    storage.fillOriginalValue(artist, "A");
+    storage.setXMPTagsHeldMoreThanOnce({city});
+    EXPECT_FALSE(storage.setValue("A", artist)) << "a tag held once";
+    EXPECT_TRUE(storage.setValue("İzmir", city));
+    EXPECT_EQ(storage.writtenValue(city), "İzmir");
+    EXPECT_FALSE(storage.setValue("İzmir", city));
+    EXPECT_TRUE(storage.setValue(TagValueRestore(), city));
+    EXPECT_FALSE(storage.isValueEdited(city));
+    EXPECT_TRUE(storage.setValue(TagValueClear(), city));
+    EXPECT_TRUE(storage.setValue("İzmir", city));
+    EXPECT_EQ(storage.writtenValue(city), "İzmir") << "cleared, then typed again";
+
+    auto reloaded = storage;
+    reloaded.reloadValues(fileStorage(dir));
+    EXPECT_TRUE(reloaded.xmpTagsHeldMoreThanOnce().empty());
+    storage.flushChanges();
+    EXPECT_TRUE(storage.xmpTagsHeldMoreThanOnce().empty());
+    EXPECT_FALSE(storage.setValue("İzmir", city));
+}
+
 TEST(TagStorage, OriginalValuesRecordTheirStreamAndDropMatchingEdits) {
     testsupport::TempDir dir;
     auto storage = fileStorage(dir);

@@ -27,6 +27,22 @@ Strings withLists(Strings arguments) {
     return arguments;
 }
 
+/// Geotags two photos of `dir`'s "photos" folder, taken at 08:40 and 10:00 UTC, from the track, which tags neither:
+/// the errors, once the files are found as they were.
+Strings refusedTrackErrors(const testsupport::TempDir& dir, const std::filesystem::path& track) {
+    const auto photos = dir / "photos";
+    tasktest::writePhotos(photos, {"a.jpg"}, "2026:03:01 08:40:00");
+    tasktest::writePhotos(photos, {"b.jpg"}, "2026:03:01 10:00:00");
+    const auto before = std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")};
+    FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
+    settings.geotagFileURL = track;
+    const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
+    EXPECT_EQ(task->summary(), "0 of 2 files were geotagged");
+    EXPECT_EQ((std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")}), before)
+        << "every file as it was";
+    return tasktest::errorTexts(*task);
+}
+
 } // namespace
 
 TEST(FolderImportGeotagTask, OneJobOverTheFolderWithTheTrackAndTheOffset) {
@@ -297,20 +313,50 @@ TEST(FolderImportGeotagTask, ATrackWithAPointBeyondTheGlobeIsRefusedNamingThePoi
         auto text = original;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);
         const auto track = dir.write("beyond.gpx", text);
-        const auto photos = dir / "photos";
-        tasktest::writePhotos(photos, {"a.jpg"}, "2026:03:01 08:40:00");
-        tasktest::writePhotos(photos, {"b.jpg"}, "2026:03:01 10:00:00");
-        const auto before = std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")};
-        FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
-        settings.geotagFileURL = track;
-        const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
         auto fault = c.fault;
         fault.replace(fault.find("<track>"), 7, track.string());
-        EXPECT_EQ(tasktest::errorTexts(*task), Strings{"The point of " + fault.substr(0, 19) + ".000" +
-                                                       fault.substr(19) + ": the track is not used\n"});
-        EXPECT_EQ(task->summary(), "0 of 2 files were geotagged");
-        EXPECT_EQ((std::pair{testsupport::readFile(photos / "a.jpg"), testsupport::readFile(photos / "b.jpg")}), before)
-            << "every file as it was";
+        EXPECT_EQ(refusedTrackErrors(dir, track), Strings{"The point of " + fault.substr(0, 19) + ".000" +
+                                                          fault.substr(19) + ": the track is not used\n"});
+    }
+}
+
+// A track the tool would read otherwise than it is written (a point dropped, a number of its first digits, 61 minutes
+// as one degree more) is not used at all: the error names the track file, the line and why, and no file changes.
+TEST(FolderImportGeotagTask, ATrackReadOtherwiseThanWrittenIsRefusedNamingItsFileLineAndWhy) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto gpx = testsupport::readFile(tasktest::writeTrack(dir, "track.gpx"));
+    const auto edited = [&](const std::string& from, const std::string& to) {
+        auto text = gpx;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string csvHead = "Date,Time,Latitude,Longitude\n2026-03-01,08:00:00,48 0 0 N,2 0 0 E\n";
+    const struct {
+        std::string name;
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {"nan.gpx", edited("lat=\"44.0\"", "lat=\"nan\""), "Line 8 of <track> gives the latitude \"nan\", which is no number"},
+        {"comma.gpx", edited("lon=\"7.0\"", "lon=\"11,6\""),
+         "Line 9 of <track> gives the longitude \"11,6\", which is no number"},
+        {"day.gpx", edited("2026-03-01T08:40:00Z", "2026-02-30T08:40:00Z"),
+         "Line 8 of <track> gives the time \"2026-02-30T08:40:00Z\", which does not exist (Day '30' out of range 1..28)"},
+        {"minutes.txt", csvHead + "2026-03-01,10:00:00,48 61 0 N,2 0 0 E\n",
+         "Line 3 of <track> gives the coordinate \"48 61 0 N\", with 61 minutes (minutes lie below 60)"},
+        {"date.txt", csvHead + "30/02/2026,10:00:00,48 1 0 N,2 0 0 E\n",
+         "Line 3 of <track> cannot be read (Day '30' out of range 1..28)"},
+        {"minutes.nmea",
+         "$GPRMC,080000,A,4800.000,N,00200.000,E,0.0,0.0,010326,,*00\n"
+         "$GPRMC,100000,A,4861.000,N,00200.000,E,0.0,0.0,010326,,*00\n",
+         "Line 2 of <track> gives the latitude \"4861.000\", with 61.000 minutes (minutes lie below 60)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto track = dir.write(c.name, c.text);
+        auto fault = c.fault;
+        fault.replace(fault.find("<track>"), 7, "the track file '" + track.string() + "'");
+        EXPECT_EQ(refusedTrackErrors(dir, track), Strings{fault + ": the track is not used\n"});
     }
 }
 

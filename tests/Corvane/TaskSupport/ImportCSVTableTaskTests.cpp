@@ -118,8 +118,8 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
     const auto twinA = photoEditorAt(a);
     const auto editorB = photoEditorAt(b);
     const auto editorC = photoEditorAt(c);
-    // Blanks around the colon are accepted; cells naming no catalogue tag are skipped with their columns; the later
-    // of two rows of a file wins as a whole; a later column of a tag that gives nothing cancels the earlier one.
+    // Blanks around the colon are accepted; cells naming no catalogue tag are skipped with their columns, named; the
+    // later of two rows of a file wins as a whole; a later column of a tag that gives nothing cancels the earlier one.
     const auto table = dir.write("table.csv", "File : FileName,NoColon,File:FilePath, XMP : Title "
                                               ",XMP:NoSuchTag,EXIF:Artist,EXIF:ExifImageWidth,EXIF:ExifImageWidth\n"
                                               "a.jpg,x," +
@@ -149,6 +149,9 @@ TEST(ImportCSVTableTask, RowsFindTheirEditorsByPathAndName) {
                  "The table " + table.string() +
                      " has more than one EXIF:ExifImageWidth column (columns 7, 8): of each row the last of "
                      "their cells that is not empty is taken",
+                 "The table " + table.string() +
+                     " has columns that name no known tag or group; their cells are left out: NoColon (column 2), "
+                     "XMP:NoSuchTag (column 5)",
                  "Cells of the table " + table.string() + " past its header's last column are left out, in row 3"}))
         << "B.jpg is not its path's name though b.jpg is open, and d.jpg is not open";
 
@@ -202,7 +205,11 @@ TEST(ImportCSVTableTask, OnlyEditableTagsAndTheModificationDateAndFileTagsAreSet
                      "a.jpg," +
                          a.string() +
                          ",/elsewhere,2026:03:01 10:00:00+00:00,2026:03:01 09:00:00+00:00,1,2x2,new,640,6,2,3\n");
-    EXPECT_TRUE(importTable({editor}, table).empty());
+    // File:FileSize is no tag of the catalogue: its column is named.
+    EXPECT_EQ(
+        importTable({editor}, table),
+        Strings{"The table " + table.string() +
+                " has columns that name no known tag or group; their cells are left out: File:FileSize (column 6)"});
     EXPECT_EQ(editor->writtenTagNames(), (std::vector<TagName>{artist, TagName{"File", "FileModifyDate"}}));
 }
 
@@ -284,6 +291,14 @@ TEST(ImportCSVTableTask, ChoicesTheTableLeavesAreNamedWithWhatWasTaken) {
          "Cells of the table " + table.string() + " past its header's last column are left out, in row 2", "short"},
         {"EXIF:Artist", "two,extra\na.jpg," + a.string() + ",three,extra",
          "Cells of the table " + table.string() + " past its header's last column are left out, in rows 2, 3", "three"},
+        // A column of a typo, of a group of no stream, or without a name, as a sidecar names its unknown tags.
+        {"EXIF:IFD0:Artsit,EXIF:Artist", "typo,kept",
+         in + "has columns that name no known tag or group; their cells are left out: EXIF:IFD0:Artsit (column 3)",
+         "kept"},
+        {"Bogus:Artist,,EXIF:Artist, ", "a,b,kept,",
+         in + "has columns that name no known tag or group; their cells are left out: Bogus:Artist (column 3), column "
+              "4, which has no name",
+         "kept"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
@@ -307,6 +322,35 @@ TEST(ImportCSVTableTask, ValuesTheFileCannotHoldAreLeftOutAndNamedAndTheOthersIm
     EXPECT_EQ(editor->writtenTagNames(), std::vector<TagName>{xmpTitle});
     EXPECT_EQ(tasktest::save({editor}), Strings{});
     EXPECT_EQ(tasktest::toolValue(target, "XMP:Title"), "Harbour");
+}
+
+// A cell that is none of the tag's values (Orientation 99) or a text the tag cannot take ("abc" for a number) is left
+// out and named; the file keeps its own and takes the rest of the row.
+TEST(ImportCSVTableTask, ACellTheTagCannotHaveIsLeftOutAndNamed) {
+    testsupport::TempDir dir;
+    const struct {
+        std::string header;
+        std::string cell;
+        std::string leftOut;
+    } cases[] = {
+        {"EXIF:IFD0:Orientation", "99", "EXIF:Orientation"},
+        {"EXIF:ExifIFD:ISO", "abc", "EXIF:ISO"},
+        {"EXIF:ExifIFD:ISO,EXIF:Orientation", "abc,99", "EXIF:ISO, EXIF:Orientation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const auto target = testsupport::taggedTinyJpeg(dir, "photo.jpg", {"-EXIF:Orientation#=6", "-EXIF:ISO=64"});
+        const auto editor = tasktest::readEditors({target}).front();
+        const auto table =
+            dir.write("table.csv", "File:FileName,File:FilePath," + c.header + ",XMP:XMP-dc:Title\nphoto.jpg," +
+                                       target.string() + "," + c.cell + ",Harbour\n");
+        EXPECT_EQ(importTable({editor}, table),
+                  Strings{target.string() + " cannot hold " + c.leftOut + ": these values are left out"});
+        EXPECT_EQ(editor->writtenTagNames(), std::vector<TagName>{xmpTitle});
+        EXPECT_EQ(tasktest::save({editor}), Strings{});
+        EXPECT_EQ(testsupport::exiftool({"-n", "-s3", "-EXIF:Orientation", "-EXIF:ISO", "-XMP:Title", target.string()}),
+                  "6\n64\nHarbour\n");
+    }
 }
 
 TEST(ImportCSVTableTask, FileTagsOfWhichOneHoldsACommaAreLeftOutAndNamed) {

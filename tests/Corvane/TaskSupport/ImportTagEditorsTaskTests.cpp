@@ -160,15 +160,35 @@ TEST(ImportTagEditorsTask, PathsThatDoNotExistAreNotFoundWhateverTheirNameAndBot
     }
 }
 
-TEST(ImportTagEditorsTask, SourcesOfNoAllowedTypeImportNothingWithoutError) {
+// The types a folder is unfolded by are the folder's: a file named on its own is read whatever they are, or named
+// among the files left out, as a file without extension is.
+TEST(ImportTagEditorsTask, AFileNamedOnItsOwnIsReadWhateverTheFolderTypesOrNamed) {
     testsupport::TempDir dir;
+    const auto folder = std::filesystem::canonical(dir.path()) / "Trip";
     const auto jpeg = titledJpeg(dir, "a.jpg");
+    const auto heic = dir / "picture.heic";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/QuickTime.heic"), heic);
     const auto plain = dir.write("README", "a file without extension is no folder");
-    ImportTagEditorsTask::Settings settings({source(jpeg), source(plain)});
-    settings.allowedTypes = typesOf({"MP4"});
-    const Import import = runImport(std::move(settings));
-    EXPECT_TRUE(import.errors.empty());
-    EXPECT_TRUE(import.task->importedEditors().empty());
+    titledJpeg(dir, "Trip/b.jpg");
+    std::filesystem::copy_file(heic, folder / "c.heic");
+    const struct {
+        Strings allowed;
+        Strings read;
+    } cases[] = {
+        {{"MP4"}, {"a.jpg", "picture.heic"}},
+        {{"JPG"}, {"Trip/b.jpg", "a.jpg", "picture.heic"}},
+        {{"HEIC"}, {"Trip/c.heic", "a.jpg", "picture.heic"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.allowed.front());
+        ImportTagEditorsTask::Settings settings({source(jpeg), source(heic), source(plain), source(folder)});
+        settings.unfoldFolders = true;
+        settings.allowedTypes = typesOf(c.allowed);
+        const Import import = runImport(std::move(settings));
+        EXPECT_EQ(import.errors, Strings{});
+        EXPECT_EQ(import.paths(dir.path()), c.read);
+        EXPECT_EQ(import.task->unsupportedURLs(), std::vector<std::filesystem::path>{plain});
+    }
 }
 
 TEST(ImportTagEditorsTask, FilesOfTypesNotSupportedAreRecordedNotThoseTheUserFilteredOut) {
@@ -217,14 +237,19 @@ TEST(ImportTagEditorsTask, EnginesDecideThePath) {
         EXPECT_TRUE(import.task->importedEditors().empty());
     }
     {
-        // Three sources, one unreadable, and a folder kept whole while the folder type is not allowed.
+        // Three sources, one unreadable, and a folder kept whole while the folder type is not supported.
         const auto second = titledJpeg(dir, "b.jpg");
         std::filesystem::create_directories(dir / "folder");
         ImportTagEditorsTask::Settings settings(
             {source(jpeg), source(dir / "broken.jpg"), source(second), source(dir / "folder")});
-        settings.allowedTypes = typesOf({"JPG"});
         dir.write("broken.jpg", "not an image");
+        auto& kit = KitSettings::shared();
+        const auto previous = kit.supportedFileTypes();
+        auto files = previous;
+        files.erase(MediaType::typeFolder());
+        kit.setSupportedFileTypes(files);
         const Import import = runImport(std::move(settings), EngineOption::coreImage());
+        kit.setSupportedFileTypes(previous);
         EXPECT_EQ(import.paths(dir.path()), (Strings{"a.jpg", "b.jpg"}));
         for (const auto& editor : import.task->importedEditors()) {
             EXPECT_TRUE(std::dynamic_pointer_cast<CGTagEditor>(editor));

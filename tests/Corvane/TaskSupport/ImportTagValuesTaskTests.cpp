@@ -189,6 +189,45 @@ TEST(ImportTagValuesTask, APositionBeyondTheGlobeIsLeftOutWholeAndNamed) {
     }
 }
 
+// A value that is none of the tag's values (Orientation 99, which ExifTool's validation names) and a text that the tag
+// cannot take ("abc" for a number) are left out and named, from a sidecar or another picture: the file keeps its own
+// and takes the rest. A file that holds such a value takes it back from its own sidecar as no edit.
+TEST(ImportTagValuesTask, AValueTheTagCannotHaveIsLeftOutAndNamedAndTheFileKeepsItsOwn) {
+    testsupport::TempDir dir;
+    const auto odd = testsupport::taggedTinyJpeg(dir, "odd.jpg", {"-EXIF:Orientation#=99", "-EXIF:ISO=64"});
+    const auto json = dir.write("values.json", R"({"EXIF:IFD0": {"Orientation": 99, "Artist": "Ann"},
+        "EXIF:ExifIFD": {"ISO": "abc"}})");
+    const auto csv = dir.write("values.csv", "EXIF:IFD0:Orientation,99\nEXIF:ExifIFD:ISO,abc\nEXIF:IFD0:Artist,Ann\n");
+    const struct {
+        std::filesystem::path from;
+        std::string leftOut;
+        std::vector<TagName> taken;
+    } cases[] = {
+        {json, "EXIF:ISO, EXIF:Orientation", {artist}},
+        {csv, "EXIF:ISO, EXIF:Orientation", {artist}},
+        {odd, "EXIF:Orientation", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.filename().string());
+        const auto target = testsupport::taggedTinyJpeg(dir, "target.jpg", {"-EXIF:Orientation#=6", "-EXIF:ISO=64"});
+        const auto editor = tasktest::readEditors({target}).front();
+        const auto task = performed<ImportTagValuesTask>(importOf(c.from, {editor}));
+        EXPECT_EQ(errorTexts(*task),
+                  Strings{target.string() + " cannot hold " + c.leftOut + ": these values are left out"});
+        EXPECT_EQ(editor->writtenTagNames(), c.taken);
+        EXPECT_EQ(tasktest::save({editor}), Strings{});
+        EXPECT_EQ(testsupport::exiftool({"-n", "-s3", "-EXIF:Orientation", "-EXIF:ISO", target.string()}), "6\n64\n");
+    }
+
+    const auto own = tasktest::readEditors({odd}).front();
+    ExportTagValuesTask::Settings exporting({own});
+    exporting.sidecarType = "json";
+    exporting.destinationURL = dir / "sidecars";
+    ASSERT_EQ(errorTexts(*performed<ExportTagValuesTask>(exporting)), Strings{});
+    EXPECT_EQ(errorTexts(*performed<ImportTagValuesTask>(importOf(dir / "sidecars/odd.json", {own}))), Strings{});
+    EXPECT_FALSE(own->isEdited()) << "its own Orientation 99 is no edit";
+}
+
 namespace {
 
 /// A PDF of one empty page, with its cross-reference table.

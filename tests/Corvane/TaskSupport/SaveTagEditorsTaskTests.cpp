@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -158,16 +159,66 @@ TEST(SaveTagEditorsTask, AFileWhoseXMPHoldsATagTwiceStaysAsItWasThroughAnotherXM
 
     const Strings errors = save(editors);
     ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
-    EXPECT_NE(errors.front().find(R"((XMP-photoshop:City "Paris", "Lyon" would become "Paris"); edit or clear them )"
-                                  "to save the file with one value each - " +
-                                  twice.string()),
-              std::string::npos)
+    EXPECT_NE(
+        errors.front().find(R"((XMP-photoshop:City "Paris", "Lyon" would become "Paris"); edit or clear them )"
+                            "to save the file with one value each (the value shown, typed again or forced, becomes "
+                            "that one value) - " +
+                            twice.string()),
+        std::string::npos)
         << errors.front();
     EXPECT_TRUE(testsupport::readFile(twice) == bytes);
     EXPECT_TRUE(editors[1]->isEdited());
     EXPECT_EQ(editors[1]->originalValue(city), "Lyon");
     EXPECT_EQ(text(toolTitles(good), "XMP:Title"), "New title");
     EXPECT_FALSE(editors[0]->isEdited());
+}
+
+// Once a save found the city twice, the one a read shows is one value of two: typed, typed again after a clear, or
+// forced, it is an edit, which the next save writes as the city's one value.
+TEST(SaveTagEditorsTask, TheShownValueOfAnXMPTagHeldTwiceTypedOrForcedIsTheOneTheFileKeeps) {
+    const TagName city("XMP", "City");
+    const struct {
+        const char* name;
+        std::function<void(TagEditor&)> keep;
+    } cases[] = {
+        {"typed", [&](TagEditor& editor) { editor.setValue("İzmir", city); }},
+        {"cleared and typed again",
+         [&](TagEditor& editor) {
+             editor.setValue("", city);
+             editor.setValue("İzmir", city);
+         }},
+        {"forced", [&](TagEditor& editor) { editor.forceValue(city); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const auto twice = storagetest::jpegWithXMP(
+            dir, "twice.jpg",
+            storagetest::xmpPacket(storagetest::xmpDescription(
+                storagetest::photoshopNamespace,
+                "<photoshop:City>Ankara</photoshop:City><photoshop:City>İzmir</photoshop:City>")));
+        const auto bytes = testsupport::readFile(twice);
+        const auto editor = importEditors({twice}).front();
+        ASSERT_EQ(editor->originalValue(city), "İzmir");
+        editor->setValue("İzmir", city);
+        EXPECT_FALSE(editor->isValueEdited(city)) << "a value like any other until a save finds it held twice";
+        editor->setValue("New title", xmpTitle);
+        const Strings errors = save({editor});
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_NE(errors.front().find(R"(XMP-photoshop:City "Ankara", "İzmir" would become "Ankara")"),
+                  std::string::npos)
+            << errors.front();
+        EXPECT_TRUE(testsupport::readFile(twice) == bytes);
+
+        c.keep(*editor);
+        EXPECT_TRUE(editor->isValueEdited(city));
+        EXPECT_EQ(save({editor}), Strings{});
+        EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-XMP-photoshop:City", "-XMP:Title", twice.string()}),
+                  "İzmir\nNew title\n");
+        EXPECT_FALSE(editor->isEdited());
+        editor->setValue("İzmir", city);
+        EXPECT_FALSE(editor->isValueEdited(city)) << "saved, the city has one value";
+    }
 }
 
 TEST(SaveTagEditorsTask, ImageEngineEditorsAreWrittenOneByOne) {

@@ -17,6 +17,7 @@
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Support/Fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -122,15 +123,52 @@ TEST(EditorOpening, TheImportTaskCarriesTheSettingsAndTheKeychainPassword) {
     UserDefaultsKeys::editionUserChoiceErrorsBehavior().write(ErrorsBehaviorEditionUserChoice::stop);
     UserDefaultsKeys::useUnfoldFoldersImport().write(true);
     UserDefaultsKeys::useRecursiveUnfoldImport().write(true);
-    UserDefaultsKeys::unfoldImportAllowedTypes().write(std::vector<std::string>{"nothing", "ZZZ"});
+    UserDefaultsKeys::unfoldImportAllowedTypes().write(std::vector<std::string>{"JPG"});
     world.window()->openFiles({editortest::makeJpeg(world.folder() / "two.jpg")});
     ASSERT_TRUE(pumpUntil([&] { return spy.tasks.size() == 2; }));
     const auto& second = spy.tasks[1]->settings();
     EXPECT_EQ(second.ignoreMinorErrors, false);
-    EXPECT_EQ(second.unfoldFolders, true);
-    EXPECT_EQ(second.unfoldRecursively, true);
-    EXPECT_FALSE(second.allowedTypes) << "no name is a media type's: no restriction";
+    EXPECT_EQ(second.unfoldFolders, false) << "files alone: no folder question, none of its options";
+    EXPECT_EQ(second.unfoldRecursively, false);
+    EXPECT_FALSE(second.allowedTypes);
     EXPECT_EQ(second.sources[0].password(), "s3cret");
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+
+    UserDefaultsKeys::unfoldImportAllowedTypes().write(std::vector<std::string>{"nothing", "ZZZ"});
+    std::filesystem::create_directory(world.folder() / "Trip");
+    ModalScript::current().sheet(1);
+    world.window()->openFiles({world.folder() / "Trip"});
+    ASSERT_TRUE(pumpUntil([&] { return spy.tasks.size() == 3; }));
+    const auto& third = spy.tasks[2]->settings();
+    EXPECT_EQ(third.unfoldFolders, true) << "the options the folder sheet was answered with";
+    EXPECT_EQ(third.unfoldRecursively, true);
+    EXPECT_FALSE(third.allowedTypes) << "no name is a media type's: no restriction";
+}
+
+// A type filter typed for a folder belongs to that folder's sheet: the files of other types inside are left out as
+// asked, and files named on their own later, of any supported type, all open without a question.
+TEST(EditorOpening, AFolderTypeFilterLeavesFilesNamedOnTheirOwnAlone) {
+    EditorWorld world;
+    const auto trip = world.folder() / "Trip";
+    editortest::makeJpeg(trip / "inside.jpg");
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/QuickTime.heic"), trip / "inside.heic");
+    UserDefaultsKeys::useUnfoldFoldersImport().write(true);
+    UserDefaultsKeys::unfoldImportAllowedTypes().write(std::vector<std::string>{".jpg"});
+    ModalScript::current().sheet(1);
+    world.window()->openFiles({trip});
+    ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 1; }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    EXPECT_EQ(names(world.files()), "inside.jpg");
+
+    const auto canon = world.folder() / "Canon.jpg";
+    const auto heic = world.folder() / "QuickTime.heic";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/Canon.jpg"), canon);
+    std::filesystem::copy_file(testsupport::sharedFixture("carried/QuickTime.heic"), heic);
+    world.window()->openFiles({canon, heic});
+    ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 3; }));
+    ASSERT_TRUE(testsupport::waitForTasksIdle());
+    testsupport::pumpEvents();
+    EXPECT_EQ(names(world.files()), "inside.jpg Canon.jpg QuickTime.heic");
 }
 
 TEST(EditorOpening, TheWelcomeAreaTakesFoldersAndSupportedFiles) {

@@ -24,6 +24,7 @@
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagType+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ToolJobRunner.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
@@ -128,9 +129,11 @@ bool goesToTool(const TagName& name) {
 
 /// A written value that the file holds as it stands (written again by Force): the tool is not given it, since it
 /// would store what it reads of it rather than the file's own data (a rational as another fraction, bytes from their
-/// hex, a maker note's value into another of its tables). An empty text clears the tag.
+/// hex, a maker note's value into another of its tables). An empty text clears the tag; the value read of an XMP tag
+/// held more than once is one of several, which the edit makes the only one.
 bool isHeldAsWritten(const TagStorage& storage, const TagName& name, const std::string& text) {
-    return !storage.isFolder() && !text.empty() && storage.originalValue(name) == text;
+    return !storage.isFolder() && !text.empty() && storage.originalValue(name) == text &&
+           !storage.xmpTagsHeldMoreThanOnce().contains(name);
 }
 
 /// The other values an edit was copied with that go each into its own group, where the file holds another: the
@@ -229,10 +232,25 @@ bool readsAsWritten(const TagItem& catalogued, const std::string& text, const st
     return catalogued.isList ? ListText::elements(text) == ListText::elements(held) : text == held;
 }
 
-/// Whether a date tag holds another moment, or the moment with a zone added or dropped, than the text written.
-bool isOtherMoment(const TagItem& catalogued, const std::string& text, const std::string& held) {
-    const auto dates = std::dynamic_pointer_cast<const DateTimeValueConverter>(converter(catalogued));
-    return dates && held != text && !dates->namesSameMoment(text, held);
+/// Whether a value given for a tag of no number, date or IPTC text that the file reads back as another was not written:
+/// the file still holds its own value ("True" for "maybe"), or the tool made a number of a text that is none ("2748"
+/// of "abc"). A value of the same meaning in another form ("+1" as "1", a list's elements) was written.
+bool isUnwrittenText(const TagStorage& storage, const TagName& name, const TagItem& catalogued, const std::string& text,
+                     const std::string& held) {
+    if (readsAsWritten(catalogued, text, held) || ETNumberRun::same(text, held) == true)
+        return false;
+    const auto forms = converter(catalogued);
+    if (const auto written = forms->stringValueFromStringValue(text);
+        written && written == forms->stringValueFromStringValue(held))
+        return false;
+    return held == storage.originalValue(name) || (ETNumberRun::numbers(held) && !ETNumberRun::numbers(text));
+}
+
+/// The converter of a date tag, which compares the moments texts name (a QuickTime header date's, which the tool
+/// keeps as an integer, of a date with its zone); none for another tag.
+std::shared_ptr<const DateTimeValueConverter> dateForms(const TagItem& catalogued) {
+    const auto forms = isQuickTimeHeaderDate(catalogued.name) ? converter(TagType::datetimez) : converter(catalogued);
+    return std::dynamic_pointer_cast<const DateTimeValueConverter>(forms);
 }
 
 /// A record's version, which the tool removes with the record's last other tag.
@@ -414,6 +432,8 @@ struct ETTagStorageWriter::Outcome {
     std::map<std::filesystem::path, std::vector<TagName>> unheld;
     /// The files that hold their values, as read back.
     std::map<std::filesystem::path, TagStorage> readBack;
+    /// The XMP tags each file written held more than once before the write.
+    std::map<std::filesystem::path, std::set<TagName>> xmpTagsHeldMoreThanOnce;
     std::vector<std::filesystem::path> changedSinceRead;
     std::vector<std::filesystem::path> replacedFolderFiles;
 
@@ -457,6 +477,10 @@ std::map<std::filesystem::path, TagStorage> ETTagStorageWriter::readBackStorages
     return atomic_.read([&] { return nonAtomicReadBack_; });
 }
 
+std::map<std::filesystem::path, std::set<TagName>> ETTagStorageWriter::xmpTagsHeldMoreThanOnce() const {
+    return atomic_.read([&] { return nonAtomicXMPTagsHeldMoreThanOnce_; });
+}
+
 std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
     return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
 }
@@ -471,6 +495,7 @@ void ETTagStorageWriter::write() {
         nonAtomicChangedSinceRead_.clear();
         nonAtomicUnheld_.clear();
         nonAtomicReadBack_.clear();
+        nonAtomicXMPTagsHeldMoreThanOnce_.clear();
     });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
@@ -486,6 +511,7 @@ void ETTagStorageWriter::write() {
         nonAtomicChangedSinceRead_ = outcome.changedSinceRead;
         nonAtomicUnheld_ = outcome.unheld;
         nonAtomicReadBack_ = std::move(outcome.readBack);
+        nonAtomicXMPTagsHeldMoreThanOnce_ = std::move(outcome.xmpTagsHeldMoreThanOnce);
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
         std::string text = outcome.jobErrors;
@@ -517,6 +543,7 @@ void ETTagStorageWriter::retryAlone(Outcome& outcome) {
         outcome.warnings.merge(alone.warnings);
         outcome.unheld.merge(alone.unheld);
         outcome.readBack.merge(alone.readBack);
+        outcome.xmpTagsHeldMoreThanOnce.merge(alone.xmpTagsHeldMoreThanOnce);
         outcome.replacedFolderFiles.insert(outcome.replacedFolderFiles.end(), alone.replacedFolderFiles.begin(),
                                            alone.replacedFolderFiles.end());
         outcome.changedSinceRead.insert(outcome.changedSinceRead.end(), alone.changedSinceRead.begin(),
@@ -1021,14 +1048,26 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                 outcome.unheld[storage->source().url()].push_back(name);
             } else if (isIPTCText(name) && !readsAsWritten(*catalogued, text, *held)) {
                 noteMisread();
-            } else if (isOtherMoment(*catalogued, text, *held)) {
-                // The tool writes some dates in its own form: a date stamp without its time, an IPTC time without
-                // its fraction or with a zone it adds.
-                noteMisread();
-                outcome.unheld[storage->source().url()].push_back(name);
-            } else if (isNumber(catalogued->type) && !catalogued->isList && ETNumberRun::same(text, *held) == false) {
+            } else if (const auto dates = dateForms(*catalogued)) {
+                // Dates are compared as moments: the tool writes some in its own form, a date stamp without its time,
+                // an IPTC time without its fraction or with a zone it adds.
+                if (*held != text && !dates->namesSameMoment(text, *held)) {
+                    noteMisread();
+                    outcome.unheld[storage->source().url()].push_back(name);
+                }
+            } else if (isNumber(catalogued->type) && !catalogued->isList) {
                 // Numbers are compared with the text the storage holds, not with what a converter gave the tool.
-                otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;
+                const auto same = ETNumberRun::same(text, *held);
+                if (same == false) {
+                    otherNumbers += (otherNumbers.empty() ? "" : ", ") + name.rawValue() + " " + text + " as " + *held;
+                    outcome.unheld[storage->source().url()].push_back(name);
+                } else if (!same && *held != text) {
+                    // A text that is no number ("abc") the tool did not write: the tag kept its own.
+                    noteMisread();
+                    outcome.unheld[storage->source().url()].push_back(name);
+                }
+            } else if (!isIPTCText(name) && isUnwrittenText(*storage, name, *catalogued, text, *held)) {
+                noteMisread();
                 outcome.unheld[storage->source().url()].push_back(name);
             }
         }
@@ -1045,6 +1084,9 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         }
         std::string changedCopies;
         if (const auto before = copies.find(path.string()); before != copies.end()) {
+            auto& held = outcome.xmpTagsHeldMoreThanOnce[storage->source().url()];
+            for (const auto& key : before->second.namesHeldMoreThanOnce())
+                held.emplace(TagStream::streamXMP(), TagKey(key));
             const auto after = relisted.find(path.string());
             for (const auto& loss : before->second.lostIn(after == relisted.end() ? ETXMPCopies() : after->second,
                                                           writtenXMPNames(*storage)))
@@ -1074,8 +1116,10 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         if (!changedCopies.empty())
             message += "Error: Not written, ExifTool would keep one value of XMP tags that the file holds more than "
                        "once and that were not edited (" +
-                       changedCopies + "); edit or clear them to save the file with one value each - " + path.string() +
-                       "\n";
+                       changedCopies +
+                       "); edit or clear them to save the file with one value each (the value shown, typed again or "
+                       "forced, becomes that one value) - " +
+                       path.string() + "\n";
         if (const auto warned = outcome.warnings.find(storage->source().url()); warned != outcome.warnings.end())
             message += warned->second;
         std::erase(outcome.saved, storage->source().url());

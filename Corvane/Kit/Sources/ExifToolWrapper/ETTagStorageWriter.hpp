@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,12 +106,16 @@ public:
     /// their storage read it (its file version is another); each is also in `fileErrors()`.
     std::vector<std::filesystem::path> changedSinceRead() const;
     /// With `checksWrittenValues`: the values that each file (by source location) of the last write lacked when it
-    /// was read back, held as other numbers than those given, or held as another moment (a date the tool wrote in
-    /// its own form).
+    /// was read back, held as other numbers than those given, held as another moment (a date the tool wrote in its
+    /// own form), or held as another text that shows the tool did not write them: a number tag's text that is no
+    /// number ("abc"), another tag's value the file still holds as before, or of which the tool made a number.
     std::map<std::filesystem::path, std::vector<TagName>> unheldValues() const;
     /// With `checksWrittenValues`: each file (by source location) of the last write that holds its values, as its
     /// read-back found it, read as an editor reads its file.
     std::map<std::filesystem::path, TagStorage> readBackStorages() const;
+    /// With `checksWrittenValues`: the XMP tags, by name, that each file (by source location) of the last write whose
+    /// XMP the tool was to write again held more than once before (`ETXMPCopies`).
+    std::map<std::filesystem::path, std::set<TagName>> xmpTagsHeldMoreThanOnce() const;
     /// The files inside the folders of the last write that the tool replaced.
     std::vector<std::filesystem::path> replacedFolderFiles() const;
 
@@ -172,4 +177,5 @@ private:
     std::vector<std::filesystem::path> nonAtomicChangedSinceRead_;
     std::map<std::filesystem::path, std::vector<TagName>> nonAtomicUnheld_;
     std::map<std::filesystem::path, TagStorage> nonAtomicReadBack_;
+    std::map<std::filesystem::path, std::set<TagName>> nonAtomicXMPTagsHeldMoreThanOnce_;
 };

@@ -11,7 +11,9 @@
 #include <cctype>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -49,13 +51,31 @@ std::vector<std::string> namedTags(const std::string& warning) {
     return names;
 }
 
+/// The EXIF tag whose value a validation warning finds none of the tag's values ("[minor] Unknown value for
+/// IFD0:Orientation" names Orientation); none for another warning.
+std::optional<std::string> tagOfUnknownValue(const std::string& warning) {
+    static const std::string prefix = "\"[minor] Unknown value for ";
+    if (!warning.starts_with(prefix) || !warning.ends_with('"'))
+        return std::nullopt;
+    const auto place = std::string_view(warning).substr(prefix.size(), warning.size() - prefix.size() - 1);
+    const auto colon = place.rfind(':');
+    if (colon == std::string_view::npos || colon + 1 == place.size())
+        return std::nullopt;
+    const auto key = place.substr(colon + 1);
+    if (!std::all_of(key.begin(), key.end(), platform::ASCIIText::isAlphanumeric))
+        return std::nullopt;
+    return std::string(key);
+}
+
 /// The written EXIF values of each copy (its written tags by its path) that its validation names in a warning its
-/// file does not give.
+/// file does not give: a value none of the tag's values (Orientation 99) of every copy, and of a copy of a file of an
+/// EXIF version of its own (`heldToVersion`) a tag the version or the directory does not have.
 ETWriteTrial::Refusals invalidValues(const std::map<std::filesystem::path, std::vector<TagName>>& writtenOfCopy,
+                                     const std::set<std::filesystem::path>& heldToVersion,
                                      const std::map<std::filesystem::path, std::filesystem::path>& sourceOfCopy) {
     std::vector<std::filesystem::path> files;
-    for (const auto& [copy, source] : sourceOfCopy)
-        files.insert(files.end(), {copy, source});
+    for (const auto& [copy, written] : writtenOfCopy)
+        files.insert(files.end(), {copy, sourceOfCopy.at(copy)});
     const auto warnings = validationWarnings(files);
     const auto warningsOf = [&](const std::filesystem::path& file) {
         const auto found = warnings.find(std::filesystem::absolute(file).string());
@@ -68,14 +88,18 @@ ETWriteTrial::Refusals invalidValues(const std::map<std::filesystem::path, std::
         const auto given = warningsOf(copy);
         std::vector<std::string> added;
         std::set_difference(given.begin(), given.end(), own.begin(), own.end(), std::back_inserter(added));
-        for (const auto& warning : added)
-            for (const auto& key : namedTags(warning)) {
+        for (const auto& warning : added) {
+            auto keys = heldToVersion.contains(copy) ? namedTags(warning) : std::vector<std::string>();
+            if (auto key = tagOfUnknownValue(warning))
+                keys.push_back(std::move(*key));
+            for (const auto& key : keys) {
                 const TagName name(TagStream::streamEXIF(), TagKey(key));
                 auto& names = refusals[source];
                 if (std::find(written.begin(), written.end(), name) != written.end() &&
                     std::find(names.begin(), names.end(), name) == names.end())
                     names.push_back(name);
             }
+        }
     }
     std::erase_if(refusals, [](const auto& refusal) { return refusal.second.empty(); });
     return refusals;
@@ -108,11 +132,19 @@ ETWriteTrial::Refusals ETWriteTrial::refusedValues(const std::vector<TagStorage>
     }
     if (copies.empty())
         return {};
-    // A file of an EXIF version of its own is held to it; one without EXIF takes the version and tags given.
+    // A file of an EXIF version of its own is held to it; one without EXIF takes the version and tags given. Every
+    // copy given EXIF values is held to the tags' values.
     std::map<std::filesystem::path, std::vector<TagName>> writtenOfCopy;
-    for (const auto& copy : copies)
-        if (copy.originalValue(TagItems::itemEXIFExifVersion().name))
-            writtenOfCopy.emplace(copy.source().url(), copy.writtenTagNames());
+    std::set<std::filesystem::path> heldToVersion;
+    for (const auto& copy : copies) {
+        const auto written = copy.writtenTagNames();
+        const bool ownVersion = copy.originalValue(TagItems::itemEXIFExifVersion().name).has_value();
+        if (ownVersion)
+            heldToVersion.insert(copy.source().url());
+        if (ownVersion || std::any_of(written.begin(), written.end(),
+                                      [](const TagName& name) { return name.stream == TagStream::streamEXIF(); }))
+            writtenOfCopy.emplace(copy.source().url(), written);
+    }
     ETTagStorageWriter::Settings settings(std::move(copies));
     settings.checksWrittenValues = true;
     settings.ignoreMinorErrors = true;
@@ -124,7 +156,7 @@ ETWriteTrial::Refusals ETWriteTrial::refusedValues(const std::vector<TagStorage>
     } catch (const std::exception&) {
         // The files that lack values fail; what they lack is told below.
     }
-    auto refusals = writtenOfCopy.empty() ? Refusals() : invalidValues(writtenOfCopy, sourceOfCopy);
+    auto refusals = writtenOfCopy.empty() ? Refusals() : invalidValues(writtenOfCopy, heldToVersion, sourceOfCopy);
     for (const auto& [copy, names] : writer.unheldValues())
         if (const auto source = sourceOfCopy.find(copy); source != sourceOfCopy.end()) {
             auto& refused = refusals[source->second];

@@ -152,6 +152,10 @@ void TagEditor::setFileVersion(std::optional<platform::FileVersion> version) {
     write([&](TagStorage& storage) { storage.setFileVersion(version); });
 }
 
+void TagEditor::setXMPTagsHeldMoreThanOnce(std::set<TagName> names) {
+    write([&](TagStorage& storage) { storage.setXMPTagsHeldMoreThanOnce(std::move(names)); });
+}
+
 void TagEditor::cleanStorage(const std::vector<TagStream>& streams) {
     editNames([&](TagStorage& storage) { return storage.cleanStorage(streams); });
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     void reloadValues(const TagStorage& storage);
     /// The version of the file the values now stand for (after a save, or when the user takes the file as it is).
     void setFileVersion(std::optional<platform::FileVersion> version);
+    /// The XMP tags the file holds more than once, as a save found them (`TagStorage::xmpTagsHeldMoreThanOnce`).
+    void setXMPTagsHeldMoreThanOnce(std::set<TagName> names);
     /// Drops every value of the streams.
     void cleanStorage(const std::vector<TagStream>& streams);
 

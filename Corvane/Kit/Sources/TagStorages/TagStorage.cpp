@@ -397,9 +397,11 @@ bool TagStorage::setValue(const std::optional<std::string>& value, const TagName
         dropWrittenValue(name);
         return true;
     }
-    if (current && *value == *current)
+    // The value read of a tag held more than once is one of several: given again, it is the tag's one value.
+    const bool single = !xmpTagsHeldMoreThanOnce_.contains(name);
+    if (current && *value == *current && (single || isValueEdited(name)))
         return false;
-    if (isOriginalValue(value, name)) {
+    if (single && isOriginalValue(value, name)) {
         dropWrittenValue(name);
         return true;
     }
@@ -469,6 +471,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     originalGroups_ = storage.originalGroups_;
     otherGroupValues_ = storage.otherGroupValues_;
     groupHoldings_ = storage.groupHoldings_;
+    xmpTagsHeldMoreThanOnce_ = storage.xmpTagsHeldMoreThanOnce_;
     fileVersion_ = storage.fileVersion_;
     return names;
 }
@@ -494,6 +497,8 @@ std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
         }
         if (const auto pending = writtenValues_.find(name); pending != writtenValues_.end() && pending->second == text)
             dropWrittenValue(name);
+        // A saved value is the tag's one value.
+        xmpTagsHeldMoreThanOnce_.erase(name);
         names.push_back(name);
     }
     return names;

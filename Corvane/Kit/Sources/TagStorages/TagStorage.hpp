@@ -117,6 +117,12 @@ public:
     /// value that group holds, else once with `valueGroup`; none without a current value.
     std::vector<std::pair<ValueGroup, std::string>> placedValues(const TagName& name) const;
 
+    /// The XMP tags the file holds more than once (in two packets, in a packet and its extended part, or a property
+    /// given twice), by name, as a save found them: the value read is one of several, so a value typed or forced is
+    /// an edit, even the one read, which writes that one value.
+    const std::set<TagName>& xmpTagsHeldMoreThanOnce() const& { return xmpTagsHeldMoreThanOnce_; }
+    void setXMPTagsHeldMoreThanOnce(std::set<TagName> names) { xmpTagsHeldMoreThanOnce_ = std::move(names); }
+
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
     /// The version of the file its values were read from (or last saved to); none when not known.
@@ -158,7 +164,8 @@ public:
 
     /// Takes an edit: a text, the empty text to clear, none to restore. False when the edit was not taken, which
     /// includes file tags of which one holds a comma (`FinderResources::unkeptTag`) and a position beyond the globe
-    /// (`PositionTags::beyondTheGlobe`); throws `textHoldsNUL` for a text with a NUL character.
+    /// (`PositionTags::beyondTheGlobe`); throws `textHoldsNUL` for a text with a NUL character. The value read of an
+    /// XMP tag the file holds more than once is an edit.
     bool setValue(const std::optional<std::string>& value, const TagName& name);
     /// Stores a value read from the source; false when it already matches the source.
     bool setOriginalValue(const std::optional<std::string>& value, const TagName& name);
@@ -169,13 +176,14 @@ public:
     void unsafeSetValues(const TagStorage& storage);
     /// Removes the original and written values of the streams; returns the names removed.
     std::vector<TagName> cleanStorage(const std::vector<TagStream>& streams);
-    /// Takes the other storage's original streams, values and file version, keeping the edits; returns the old names,
-    /// then the new.
+    /// Takes the other storage's original streams, values, file version and XMP tags held more than once, keeping the
+    /// edits; returns the old names, then the new.
     std::vector<TagName> reloadValues(const TagStorage& storage);
     /// Folds the written values into the original ones (a cleared one removes the value); returns their names.
     std::vector<TagName> flushChanges();
-    /// Folds the given values (the written values of a snapshot that was saved) into the original ones; an edit
-    /// still equal to its saved value is done, a later, different one stays pending. Returns the names.
+    /// Folds the given values (the written values of a snapshot that was saved) into the original ones, each the
+    /// tag's one value; an edit still equal to its saved value is done, a later, different one stays pending.
+    /// Returns the names.
     std::vector<TagName> flushChanges(const Values& saved);
     /// Stores the item's text of a typed value as the original value (the empty text when it has none).
     void store(const OptionalValue& value, const TagItem& item);
@@ -201,5 +209,6 @@ private:
     std::map<std::string, std::set<TagName>> groupHoldings_;
     std::map<TagName, GroupValues> otherGroupValues_;
     std::map<TagName, GroupValues> sourceGroups_;
+    std::set<TagName> xmpTagsHeldMoreThanOnce_;
     std::optional<platform::FileVersion> fileVersion_;
 };

@@ -5,6 +5,7 @@
 #include "Corvane/Kit/Sources/CSVSupport/CSVReader.hpp"
 #include "Corvane/Kit/Sources/CSVSupport/EnumeratedCSVView.hpp"
 #include "Corvane/Kit/Sources/Helpers/ShortList.hpp"
+#include "Corvane/Kit/Sources/Helpers/UnicodeText.hpp"
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/SidecarReading.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
@@ -78,6 +79,25 @@ std::string numberList(const std::vector<std::size_t>& numbers) {
     return shortList(texts);
 }
 
+/// The columns before `width` that name no known tag or group, and those without a name that hold a cell, each with
+/// its number as a message names it.
+std::vector<std::string> unknownColumns(const std::vector<Column>& columns, const std::vector<std::string>& header,
+                                        const std::vector<std::vector<std::string>>& rows, std::size_t width) {
+    std::vector<std::string> unknown;
+    for (std::size_t index = 0; index < width && index < columns.size(); ++index) {
+        if (columns[index].item)
+            continue;
+        const auto name = UnicodeText::trimmingWhitespace(header[index]);
+        const bool holdsCells = std::any_of(rows.begin(), rows.end(),
+                                            [&](const auto& row) { return index < row.size() && !row[index].empty(); });
+        if (!name.empty())
+            unknown.push_back(TL("ImportCSVTableUnknownColumn", name, index + 1));
+        else if (holdsCells)
+            unknown.push_back(TL("ImportCSVTableUnnamedColumn", index + 1));
+    }
+    return unknown;
+}
+
 /// Whether a table's value may set the tag of the row's file: what the values of another file may set (a row can
 /// be another file's, renamed), and the file's own modification date, which the row names with the file.
 bool isTakenFromTable(const TagName& name) {
@@ -107,6 +127,12 @@ ImportCSVTableTask::ProcessError::columnsAreRepeated(const std::filesystem::path
                                                      const std::vector<std::size_t>& columnNumbers, bool fileColumn) {
     return ProcessError(TL(fileColumn ? "ImportCSVTableFileColumnIsRepeated" : "ImportCSVTableValueColumnIsRepeated",
                            table.string(), column, numberList(columnNumbers)));
+}
+
+ImportCSVTableTask::ProcessError
+ImportCSVTableTask::ProcessError::columnsAreUnknown(const std::filesystem::path& table,
+                                                    const std::vector<std::string>& columns) {
+    return ProcessError(TL("ImportCSVTableColumnsAreUnknown", table.string(), shortList(columns)));
 }
 
 ImportCSVTableTask::ProcessError
@@ -297,6 +323,8 @@ void ImportCSVTableTask::internProcess() {
             throw ProcessError::columnsAreRepeated(table, reader.header()[indexes.front()], numbers, fileColumn);
         });
     }
+    if (const auto unknown = unknownColumns(columns, reader.header(), reader.rows(), headerWidth); !unknown.empty())
+        failable([&] { throw ProcessError::columnsAreUnknown(table, unknown); });
     if (!longerRows.empty())
         failable([&] { throw ProcessError::cellsAreLeftOut(table, longerRows); });
 }

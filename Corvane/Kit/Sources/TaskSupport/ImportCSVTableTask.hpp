@@ -18,7 +18,7 @@
 /// File stream only the modification date and the file tags; an empty cell of a tag the file lacks is no value.
 /// What a file cannot hold is named in one error per file. A malformed table sets
 /// nothing; the rows that find no editor are counted in an error, and so are the choices the table leaves (a column
-/// given twice, cells past the header).
+/// given twice, cells past the header) and the columns of tags or groups that are not known.
 class ImportCSVTableTask : public AbstractTask {
 public:
     struct Settings {
@@ -44,6 +44,10 @@ public:
         /// a value's the last cell of a row that is not empty.
         static ProcessError columnsAreRepeated(const std::filesystem::path& table, const std::string& column,
                                                const std::vector<std::size_t>& columnNumbers, bool fileColumn);
+        /// The columns whose header names no known tag or group, or that hold cells under no name at all: each as
+        /// the header names it, with its number ("EXIF:IFD0:Artsit (column 3)"). Their cells were left out.
+        static ProcessError columnsAreUnknown(const std::filesystem::path& table,
+                                              const std::vector<std::string>& columns);
         /// The rows with cells past the header's last column, which were left out.
         static ProcessError cellsAreLeftOut(const std::filesystem::path& table, const std::vector<std::size_t>& rows);
         /// The table is no valid CSV text (a quote never closed); the reason names the line.

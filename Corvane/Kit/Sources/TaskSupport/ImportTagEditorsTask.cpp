@@ -118,17 +118,16 @@ void ImportTagEditorsTask::internProcess() {
     reloadSourceEditors();
 }
 
-std::unordered_set<MediaType> ImportTagEditorsTask::allowedTypes() const {
+std::unordered_set<MediaType> ImportTagEditorsTask::supportedImportTypes() {
     std::unordered_set<MediaType> types = MediaType::types(everyKind);
     const auto supported = KitSettings::shared().supportedFileTypes();
-    std::erase_if(types, [&](const MediaType& type) {
-        return !supported.contains(type) || (settings_.allowedTypes && !settings_.allowedTypes->contains(type));
-    });
+    std::erase_if(types, [&](const MediaType& type) { return !supported.contains(type); });
     return types;
 }
 
 std::vector<TagStorageSource> ImportTagEditorsTask::sourcesToImport(const std::unordered_set<MediaType>& types) {
     const auto supported = KitSettings::shared().supportedFileTypes();
+    const auto& allowed = settings_.allowedTypes;
     std::vector<TagStorageSource> sources;
     std::vector<std::filesystem::path> unsupported;
     for (const TagStorageSource& source : settings_.sources) {
@@ -137,12 +136,13 @@ std::vector<TagStorageSource> ImportTagEditorsTask::sourcesToImport(const std::u
             failable([&] { throw ProcessError::fileIsNotFound(source.url()); });
             continue;
         }
-        // Folders are told from files by the file system: "Trip.2019" may be a folder, "README" a file.
+        // Folders are told from files by the file system: "Trip.2019" may be a folder, "README" a file. A file named
+        // on its own is read whatever the unfolding admits, or named.
         if (!source.isFolder()) {
             const auto type = MediaType::type(MediaType::pathExtension(source.url()));
             if (type && !type->format().empty() && types.contains(*type))
                 sources.push_back(source);
-            else if (!admits(supported, type))
+            else
                 unsupported.push_back(source.url());
             continue;
         }
@@ -152,7 +152,7 @@ std::vector<TagStorageSource> ImportTagEditorsTask::sourcesToImport(const std::u
         }
         for (const auto& url : listFolderFiles(source.url(), settings_.unfoldRecursively.value_or(false))) {
             const auto type = MediaType::typeOfItemAt(url);
-            if (admits(types, type))
+            if (admits(types, type) && (!allowed || allowed->contains(*type)))
                 sources.emplace_back(url, nullptr, source.password());
             else if (type && *type != MediaType::typeFolder() && !supported.contains(*type))
                 unsupported.push_back(url);
@@ -166,7 +166,7 @@ std::vector<TagStorageSource> ImportTagEditorsTask::sourcesToImport(const std::u
 }
 
 void ImportTagEditorsTask::importWithExiftool() {
-    const auto sources = sourcesToImport(allowedTypes());
+    const auto sources = sourcesToImport(supportedImportTypes());
     if (sources.empty())
         return;
     ETTagStorageReader::Settings readerSettings(sources);
@@ -184,7 +184,7 @@ void ImportTagEditorsTask::importWithExiftool() {
 }
 
 void ImportTagEditorsTask::importWithCoreImage() {
-    const auto types = allowedTypes();
+    const auto types = supportedImportTypes();
     const auto sources = sourcesToImport(types);
     if (sources.empty())
         return;

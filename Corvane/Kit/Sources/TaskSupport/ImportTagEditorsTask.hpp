@@ -17,11 +17,11 @@
 
 class TagEditor;
 
-/// Turns files, folders and Photos items into tag editors: keeps the sources of allowed types, unfolds folders
-/// when asked, reads them all through one tool job (a large batch through several at once, one share of the files
-/// each; or one image-engine read per source when the tool is not among the engines) and makes one editor per
-/// storage. A source that cannot be read gets one error; the others still get their editors. With `sourceEditors`,
-/// those editors are refreshed in place from the values read.
+/// Turns files, folders and Photos items into tag editors: keeps the sources of supported types (naming the files it
+/// leaves out), unfolds folders when asked, of the allowed types, reads them all through one tool job (a large batch
+/// through several at once, one share of the files each; or one image-engine read per source when the tool is not among
+/// the engines) and makes one editor per storage. A source that cannot be read gets one error; the others still get
+/// their editors. With `sourceEditors`, those editors are refreshed in place from the values read.
 class ImportTagEditorsTask : public AbstractTask {
 public:
     struct Settings {
@@ -37,7 +37,8 @@ public:
         std::optional<bool> unfoldFolders;
         /// Unfolding also lists the subfolders' files; none counts as false.
         std::optional<bool> unfoldRecursively;
-        /// When present, only these types are imported.
+        /// When present, unfolding takes only the files of these types from a folder; a file named as a source is
+        /// read whatever its type, when supported, or named among `unsupportedURLs()`.
         std::optional<std::unordered_set<MediaType>> allowedTypes;
     };
 
@@ -57,9 +58,10 @@ public:
     const Settings& settings() const { return settings_; }
     /// The editors made so far; complete once the task has completed.
     std::vector<std::shared_ptr<TagEditor>> importedEditors() const;
-    /// The files left out because the kit settings' supported file types lack their type, in the order met: a file
-    /// named as a source, of another type or of none, or a file of a known type inside an unfolded folder. A source
-    /// that does not exist is none of them: it is an error of the task.
+    /// The files left out, in the order met: a file named as a source that is of no supported type, or of none, and
+    /// a file of a known type inside an unfolded folder that the kit settings' supported file types lack (not one
+    /// that `allowedTypes` leaves out there). A source that does not exist is none of them: it is an error of the
+    /// task.
     std::vector<std::filesystem::path> unsupportedURLs() const;
 
     static std::unordered_set<MediaType> exifToolSupportedTypes();
@@ -80,8 +82,9 @@ protected:
     void internProcess() override;
 
 private:
-    std::unordered_set<MediaType> allowedTypes() const;
-    /// The sources of `types`, recording the files left out for want of support.
+    /// The media types of every kind that the kit settings support now.
+    static std::unordered_set<MediaType> supportedImportTypes();
+    /// The sources of `types`, the files of unfolded folders also of `allowedTypes`, recording the files left out.
     std::vector<TagStorageSource> sourcesToImport(const std::unordered_set<MediaType>& types);
     void importWithExiftool();
     void importWithCoreImage();

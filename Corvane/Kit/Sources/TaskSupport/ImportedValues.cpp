@@ -129,8 +129,9 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
         if (!names.empty()) {
             auto& named = refused[editor];
             named.insert(named.end(), names.begin(), names.end());
-            std::sort(named.begin(), named.end());
         }
+    for (auto& [editor, names] : refused)
+        std::sort(names.begin(), names.end());
     return refused;
 }
 

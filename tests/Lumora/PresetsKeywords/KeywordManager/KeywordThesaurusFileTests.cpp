@@ -43,6 +43,7 @@ TEST_F(KeywordThesaurusFiles, AnImportAppendsTheFilesRootsInEachEncodingItCanTel
         {"UTF-16BE with a byte-order mark", encoded(thesaurus, QStringConverter::Utf16BE)},
         {"UTF-32LE with a byte-order mark", encoded(thesaurus, QStringConverter::Utf32LE)},
         {"UTF-8, CR LF", "[Places]\r\n\tParis\r\n\t\t{Lutetia}\r\n\t\t{Ville Lumière}\r\n\tLyon\r\nA\r\n"},
+        {"indented by spaces", "[Places]\n    Paris\n        {Lutetia}\n        {Ville Lumière}\n    Lyon\n\nA\n"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
@@ -71,6 +72,9 @@ TEST_F(KeywordThesaurusFiles, AFileThatGivesNoKeywordsShowsTheAlertAndAddsNothin
         {"a depth jump", "Plants\n\t\t\tDeep orphan\n\tTree\n",
          "“keywords.txt”: Line 2 cannot be placed: “Deep orphan” lies 3 tabs deep, but no keyword before it lies 2 "
          "tabs deep. Nothing was imported: correct the line, then import the file again."},
+        {"tabs and spaces together", "Places\n \tParis\n",
+         "“keywords.txt”: Line 2 is indented by tabs and spaces together: indent each line by tabs alone or by spaces "
+         "alone. Nothing was imported"},
         {"a synonym at the top level", "{LostSynonym}\nTopWord\n",
          "“keywords.txt”: Line 1 cannot be placed: the synonym {LostSynonym} stands at the top level"},
         {"an empty file", "",
