@@ -56,6 +56,50 @@ TEST(ExifToolServer, AnswersAsARunOfItsOwn) {
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP-dc:Title", photo}), "Über\n");
 }
 
+// A call that leaves a setting in the process runs on its own, and one that reads what the call before it left is not
+// given to the process: each call after it answers as a run of its own.
+TEST(ExifToolServer, ACallAfterOneThatLeftASettingAnswersAsARunOfItsOwn) {
+    const testsupport::ScopedEnvironment zone{"TZ", "UTC"};
+    testsupport::TempDir dir;
+    const auto photo =
+        testsupport::taggedTinyJpeg(dir, "photo.jpg", {"-EXIF:Artist=Ann; Bob", "-XMP-dc:Title=Photo"}).string();
+    const std::vector<std::string> zoneOfDate{"-s3", "-d", "%z", "-FileModifyDate", photo};
+    // With the MWG module loaded the tool reads EXIF:Artist as a list.
+    const std::vector<std::string> artist{"-j", "-EXIF:Artist", photo};
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        bool afterKept;
+    };
+    const std::vector<Case> cases = {
+        {"a zone", {"-api", "TimeZone=Asia/Tokyo", "-s3", "-Title", photo}, zoneOfDate, true},
+        {"a zone in other letters", {"-API", "timezone^=Asia/Tokyo", "-s3", "-Title", photo}, zoneOfDate, true},
+        {"the MWG module", {"-use", "MWG", "-s3", "-Title", photo}, artist, true},
+        {"an MWG tag read", {"-s3", "-MWG:Creator", photo}, artist, true},
+        {"an MWG tag copied",
+         {"-o", (dir / "copy.xmp").string(), "-XMP-dc:Title<mwg:Description", photo},
+         artist,
+         true},
+        {"the status of a call that failed",
+         {"-s3", "-Title", (dir / "missing.jpg").string()},
+         {"-p", "${OK}", photo},
+         false},
+    };
+    for (const auto& c : cases) {
+        // A process of its own: what an earlier case left does not reach this one.
+        const testsupport::ScopedEnvironment own{"LUMORA_SERVER_CASE", c.name};
+        testsupport::ExifToolServer::run(c.before);
+        const auto kept = testsupport::ExifToolServer::run(c.after);
+        ASSERT_EQ(kept.has_value(), c.afterKept) << c.name;
+        if (!kept)
+            continue;
+        const auto alone = runAlone(c.after);
+        EXPECT_EQ(kept->out, alone.out) << c.name;
+        EXPECT_EQ(kept->err, alone.err) << c.name;
+    }
+}
+
 // The kept process reads the environment it started in: a call in another zone or folder gets a new one.
 TEST(ExifToolServer, ACallInAnotherZoneOrFolderReadsThem) {
     testsupport::TempDir dir;
