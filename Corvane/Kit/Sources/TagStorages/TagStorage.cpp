@@ -470,6 +470,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     otherGroupValues_ = storage.otherGroupValues_;
     groupHoldings_ = storage.groupHoldings_;
     fileVersion_ = storage.fileVersion_;
+    heldXMPCopies_ = storage.heldXMPCopies_;
     return names;
 }
 
