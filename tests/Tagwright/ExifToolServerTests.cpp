@@ -20,6 +20,14 @@ CommandResult runAlone(const std::vector<std::string>& arguments) {
     return testsupport::runCommand(argv);
 }
 
+/// The kept process's answer to a call is that of a run of its own.
+void expectAsARunOfItsOwn(const std::vector<std::string>& arguments, const CommandResult& kept, const char* name) {
+    const auto alone = runAlone(arguments);
+    EXPECT_EQ(kept.status, alone.status) << name;
+    EXPECT_EQ(kept.out, alone.out) << name;
+    EXPECT_EQ(kept.err, alone.err) << name;
+}
+
 // A call through the kept process answers as a run of its own: the same output, errors and status. A call the
 // process cannot take as given is left to a run of its own.
 TEST(ExifToolServer, AnswersAsARunOfItsOwn) {
@@ -46,12 +54,8 @@ TEST(ExifToolServer, AnswersAsARunOfItsOwn) {
     for (const auto& c : cases) {
         const auto kept = testsupport::ExifToolServer::run(c.arguments);
         EXPECT_EQ(kept.has_value(), c.kept) << c.name;
-        if (!kept)
-            continue;
-        const auto alone = runAlone(c.arguments);
-        EXPECT_EQ(kept->status, alone.status) << c.name;
-        EXPECT_EQ(kept->out, alone.out) << c.name;
-        EXPECT_EQ(kept->err, alone.err) << c.name;
+        if (kept)
+            expectAsARunOfItsOwn(c.arguments, *kept, c.name);
     }
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP-dc:Title", photo}), "Über\n");
 }
@@ -92,11 +96,8 @@ TEST(ExifToolServer, ACallAfterOneThatLeftASettingAnswersAsARunOfItsOwn) {
         testsupport::ExifToolServer::run(c.before);
         const auto kept = testsupport::ExifToolServer::run(c.after);
         ASSERT_EQ(kept.has_value(), c.afterKept) << c.name;
-        if (!kept)
-            continue;
-        const auto alone = runAlone(c.after);
-        EXPECT_EQ(kept->out, alone.out) << c.name;
-        EXPECT_EQ(kept->err, alone.err) << c.name;
+        if (kept)
+            expectAsARunOfItsOwn(c.after, *kept, c.name);
     }
 }
 
