@@ -23,7 +23,8 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path)
 
 } // namespace
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> mode) {
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> mode,
+                         AtomicFlush flush) {
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const mode_t permissions = mode ? *mode & 07777 : replacementMode(path);
     const std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
@@ -37,7 +38,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         if (fchmod(fd, permissions) != 0)
             throwFileError(errno, "cannot set the permissions of", temporary);
         writeAll(fd, bytes, temporary);
-        if (fsync(fd) != 0)
+        if (flush == AtomicFlush::toDisk && fsync(fd) != 0)
             throwFileError(errno, "cannot flush", temporary);
         const int closed = close(std::exchange(fd, -1));
         if (closed != 0)
@@ -50,7 +51,8 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         unlink(temporary.c_str());
         throw;
     }
-    syncFolder(folder);
+    if (flush == AtomicFlush::toDisk)
+        syncFolder(folder);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "Platform/ConcurrentLoop.hpp"
 
+#include "Platform/UsableProcessors.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,7 +11,7 @@
 namespace platform {
 
 std::size_t defaultLoopWidth() {
-    return std::max(1u, std::thread::hardware_concurrency());
+    return usableProcessors();
 }
 
 void parallelFor(std::size_t count, std::size_t width, const std::function<void(std::size_t)>& body) {

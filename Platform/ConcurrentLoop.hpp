@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// The number of iterations a concurrent loop runs at once when the caller does not say: the hardware threads.
+/// The number of iterations a concurrent loop runs at once when the caller does not say: the processors this
+/// process may run on.
 std::size_t defaultLoopWidth();
 
 /// Calls `body(i)` once for every i in [0, count), at most `width` calls at a time (0 means defaultLoopWidth()),

@@ -1,9 +1,11 @@
 #include "Platform/DecoderPool.hpp"
 
 #include "Platform/ChildProcess.hpp"
+#include "Platform/DecoderGroup.hpp"
 #include "Platform/Pipe.hpp"
 #include "Platform/ResourceBundle.hpp"
 #include "Platform/SigpipeBlock.hpp"
+#include "Platform/UsableProcessors.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -15,7 +17,6 @@
 #include <mutex>
 #include <poll.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -78,9 +79,11 @@ public:
         return poll(&polled, 1, 0) > 0 && (polled.revents & (POLLHUP | POLLERR | POLLIN));
     }
 
-    /// The answer to one request; the process is left ended and reaped when the result is a failure.
-    DecoderPool::Result exchange(const std::string& request, Clock::time_point deadline) {
+    /// The answer to one request, given up when `ending` (a DecoderGroup's descriptor, or -1) polls readable; the
+    /// process is left ended and reaped when the result is a failure.
+    DecoderPool::Result exchange(const std::string& request, Clock::time_point deadline, int ending) {
         ++served_;
+        ending_ = ending;
         if (!send(request, deadline) || !receive(deadline))
             return {std::nullopt, ended()};
         auto answer = PictureAnswer::fromEncoded(answer_);
@@ -94,15 +97,17 @@ public:
     }
 
 private:
-    /// Waits until the descriptor is ready for `events`; false, and `timedOut_` set, when the deadline passes first.
+    /// Waits until the descriptor is ready for `events`; false, and `timedOut_` set, when the deadline passes first,
+    /// or `givenUp_` when the request's group ends first.
     bool ready(int descriptor, short events, Clock::time_point deadline) {
         for (;;) {
-            pollfd polled{descriptor, events, 0};
-            const int count = poll(&polled, 1, millisecondsUntil(deadline));
+            pollfd polled[2] = {{descriptor, events, 0}, {ending_, POLLIN, 0}};
+            const int count = poll(polled, ending_ >= 0 ? 2 : 1, millisecondsUntil(deadline));
             if ((count < 0 && errno == EINTR) || (count == 0 && Clock::now() < deadline))
                 continue;
+            givenUp_ = count > 0 && polled[1].revents != 0;
             timedOut_ = count == 0;
-            return count > 0;
+            return count > 0 && !givenUp_;
         }
     }
 
@@ -151,6 +156,8 @@ private:
         // One that spins, or that closed its answers but lives on, is of no more use either.
         kill(child_->pid(), SIGKILL);
         const ExitStatus status = child_->wait();
+        if (givenUp_)
+            return DecoderPool::Failure::ended;
         if (timedOut_ || status.signal == SIGXCPU)
             return DecoderPool::Failure::timedOut;
         return DecoderPool::Failure::crashed;
@@ -162,7 +169,9 @@ private:
     std::unique_ptr<ChildProcess> child_;
     std::string answer_;
     int served_ = 0;
+    int ending_ = -1;
     bool timedOut_ = false;
+    bool givenUp_ = false;
 };
 
 /// The processes that wait for a request, and how many run.
@@ -173,11 +182,14 @@ public:
         return pool;
     }
 
-    /// A process of `program` for one request; throws std::system_error when none can be started.
-    std::unique_ptr<Server> take(const std::filesystem::path& program) {
+    /// A process of `program` for one request of `group` (or none); none when the group ends while the request
+    /// waits for one. Throws std::system_error when none can be started.
+    std::unique_ptr<Server> take(const std::filesystem::path& program, const DecoderGroup* group) {
         std::vector<std::unique_ptr<Server>> gone;
         std::unique_lock lock(mutex_);
         for (;;) {
+            if (group && group->hasEnded())
+                return nullptr;
             // Those of another program (a test's stand-in) or that died while they waited are dropped.
             for (auto it = idle_.begin(); it != idle_.end();)
                 if ((*it)->program() != program || (*it)->hasGone()) {
@@ -220,6 +232,13 @@ public:
         available_.notify_one();
     }
 
+    /// Wakes every request that waits for a process.
+    void wakeAll() {
+        // Taken and let go, so that a request that found its group going on is waiting already.
+        { const std::lock_guard lock(mutex_); }
+        available_.notify_all();
+    }
+
 private:
     std::mutex mutex_;
     std::condition_variable available_;
@@ -230,15 +249,19 @@ private:
 } // namespace
 
 DecoderPool::Result DecoderPool::decode(const PictureRequest& request) {
+    const DecoderGroup* group = DecoderGroup::current();
     const std::string bytes = request.encoded();
     std::unique_ptr<Server> server;
     try {
-        server = Pool::shared().take(program());
+        server = Pool::shared().take(program(), group);
     } catch (const std::system_error&) {
         // Not started (missing, no descriptors left): no picture.
         return {std::nullopt, Failure::notStarted};
     }
-    auto result = server->exchange(bytes, Clock::now() + std::chrono::milliseconds(timeLimit.load()));
+    if (!server)
+        return {std::nullopt, Failure::ended};
+    auto result = server->exchange(bytes, Clock::now() + std::chrono::milliseconds(timeLimit.load()),
+                                   group ? group->endedDescriptor() : -1);
     const bool keep = result.failure == Failure::none && server->served() < requestsPerProcess;
     Pool::shared().give(keep ? std::move(server) : nullptr);
     return result;
@@ -250,12 +273,20 @@ std::filesystem::path DecoderPool::program() {
     return ResourceBundle::folderOfLibrary(&anchorInThisLibrary).parent_path() / "bin" / "lumora-decoder";
 }
 
+std::filesystem::path DecoderPool::frameworkModule() {
+    return ResourceBundle::folderOfLibrary(&anchorInThisLibrary).parent_path() / "lib" / "liblumora_decoder_module.so";
+}
+
+void DecoderPool::wakeWaitingRequests() {
+    Pool::shared().wakeAll();
+}
+
 std::chrono::milliseconds DecoderPool::setTimeLimit(std::chrono::milliseconds limit) {
     return std::chrono::milliseconds(timeLimit.exchange(limit.count()));
 }
 
 std::size_t DecoderPool::maxProcesses() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
+    return std::clamp<std::size_t>(usableProcessors() / 2, 2, 8);
 }
 
 } // namespace platform

@@ -13,8 +13,9 @@ namespace platform {
 /// Decodes pictures of outside files and bytes apart from the caller, in a few long-lived processes of the decoder
 /// program lumora-decoder that take one request after another. Each process limits its own memory and the processor
 /// time of each request; one that crashes, outlasts its limits or answers nothing whole is ended and a new one
-/// started for the next request, so that a damaged input costs that one picture. Blocks the calling thread while
-/// the request runs: never call it on the main thread. Safe from any thread.
+/// started for the next request, so that a damaged input costs that one picture. A request made in a DecoderGroup's
+/// scope ends with the group. Blocks the calling thread while the request runs: never call it on the main thread.
+/// Safe from any thread.
 class DecoderPool {
 public:
     DecoderPool() = delete;
@@ -25,6 +26,7 @@ public:
         timedOut,   ///< the decoder used up its processor time, or the wall-clock bound passed
         crashed,    ///< the decoder died or answered nothing whole
         notStarted, ///< the program cannot be started
+        ended,      ///< the request's DecoderGroup ended before it was answered
     };
 
     struct Result {
@@ -47,9 +49,15 @@ public:
     /// The program: the one named by LUMORA_DECODER when it is set, else bin/lumora-decoder beside the folder of
     /// the libraries.
     static std::filesystem::path program();
+    /// The image framework's module, which the decoder loads for the formats it does not decode itself:
+    /// lib/liblumora_decoder_module.so beside the folder of the libraries, in the build tree as when installed.
+    static std::filesystem::path frameworkModule();
     /// Makes `limit` the wall-clock bound on a request and gives back the previous one.
     static std::chrono::milliseconds setTimeLimit(std::chrono::milliseconds limit);
-    /// The most decoder processes that run at once.
+    /// Wakes the requests that wait for a decoder process, so that those of a group that has ended give up.
+    static void wakeWaitingRequests();
+    /// The most decoder processes that run at once: half the processors the program may run on (usableProcessors),
+    /// from 2 to 8.
     static std::size_t maxProcesses();
 };
 

@@ -38,9 +38,13 @@ FileHold& FileHold::operator=(FileHold&& other) noexcept {
     return *this;
 }
 
+bool FileHold::holds(const std::filesystem::path& path) const {
+    return fd_ >= 0 && isOpenedAs(fd_, path);
+}
+
 bool FileHold::removeIfUnheld(const std::filesystem::path& path) {
     const FileHold hold(path);
-    return hold.isHeld() && isOpenedAs(hold.fd_, path) && unlink(path.c_str()) == 0;
+    return hold.holds(path) && unlink(path.c_str()) == 0;
 }
 
 } // namespace platform

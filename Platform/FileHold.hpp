@@ -19,6 +19,8 @@ public:
     FileHold& operator=(const FileHold&) = delete;
 
     bool isHeld() const { return fd_ >= 0; }
+    /// Whether the path (not followed) names the file it holds, under that name or another.
+    bool holds(const std::filesystem::path& path) const;
 
     /// Removes the regular file at the path when nobody holds it, while holding it itself, so that a writer that
     /// made it in the meantime sees its name gone; whether it was removed.

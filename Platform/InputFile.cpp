@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace platform {
@@ -56,14 +57,15 @@ InputFile::~InputFile() {
     ::close(descriptor_);
 }
 
-std::optional<std::string> InputFile::bytes() const {
-    // One byte past the expected end tells a file that grew since it was measured.
-    std::string content(size_ + 1, '\0');
-    const auto filled = readAt(descriptor_, content.data(), content.size(), 0);
-    if (!filled || *filled > size_)
+std::optional<MappedBytes> InputFile::bytes() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0 || status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > size_)
         return std::nullopt;
-    content.resize(*filled);
-    return content;
+    try {
+        return MappedBytes(descriptor_, static_cast<std::size_t>(status.st_size));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 std::string InputFile::head(std::size_t count) const {

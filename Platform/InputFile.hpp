@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/MappedBytes.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,8 +27,9 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    /// The whole content; none when it cannot be read or is longer than it was when opened.
-    std::optional<std::string> bytes() const;
+    /// The whole content, mapped rather than copied; none when it cannot be mapped or is longer than it was when
+    /// opened.
+    std::optional<MappedBytes> bytes() const;
     /// At most `count` bytes from the start.
     std::string head(std::size_t count) const;
 

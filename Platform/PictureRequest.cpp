@@ -61,6 +61,10 @@ std::optional<RequestHeader> requestHeaderOf(std::string_view bytes) {
 
 } // namespace
 
+bool PictureRequest::declaresTooMany(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width > maxDeclaredPixels / height;
+}
+
 PictureRequest PictureRequest::ofFile(Kind kind, int size, std::filesystem::path file) {
     PictureRequest request;
     request.kind = kind;

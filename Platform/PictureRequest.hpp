@@ -44,6 +44,12 @@ struct PictureRequest {
     std::vector<std::pair<std::string, std::string>> texts;
 
     static constexpr std::size_t maxBytes = std::size_t{512} << 20;
+    /// The most pixels a picture may declare for the decoder to decode it, whatever its format (2^27, a picture of
+    /// 134 megapixels, as platform::BitmapImage decodes JPEG pictures): one that declares more is refused by its
+    /// declared size before any of it is decoded.
+    static constexpr std::int64_t maxDeclaredPixels = std::int64_t{1} << 27;
+    /// Whether a picture declaring `width` × `height` pixels is refused so.
+    static bool declaresTooMany(std::int64_t width, std::int64_t height);
 
     /// A request about a file.
     static PictureRequest ofFile(Kind kind, int size, std::filesystem::path file);

@@ -108,7 +108,8 @@ void PhotoEditingViewController::loadTagSets(std::function<void()> quit, std::fu
 
 PhotoEditingViewController::PhotoEditingViewController()
     : responder_(std::make_shared<Responder>())
-    , previewQueue_(std::make_shared<platform::OperationQueue>(1, "VellumPicture")) {
+    , previewQueue_(std::make_shared<platform::OperationQueue>(1, "VellumPicture"))
+    , pictureDecodes_(std::make_shared<platform::DecoderGroup>()) {
     TagValueTable::Request request(Domain::vellum);
     request.convert = makeTagValueContentConversion();
     tagValueTable_ = TagValueTable::make(std::move(request));
@@ -117,6 +118,8 @@ PhotoEditingViewController::PhotoEditingViewController()
 
 PhotoEditingViewController::~PhotoEditingViewController() {
     tableDidReloadEntriesSubscriber_.unsubscribe();
+    // What decodes the picture now ends with the viewer, which would otherwise wait for it.
+    pictureDecodes_->end();
     previewQueue_->cancelAllOperations();
     if (player_) {
         player_->pause();
@@ -421,7 +424,8 @@ void PhotoEditingViewController::finishLoading(const std::filesystem::path& url,
 
 void PhotoEditingViewController::loadPicture() {
     const std::weak_ptr<ViewController> weak = weak_from_this();
-    previewQueue_->addOperation([weak, file = metadataFile_] {
+    previewQueue_->addOperation([weak, file = metadataFile_, decodes = pictureDecodes_] {
+        const platform::DecoderGroup::Scope scope(*decodes);
         auto content = FilePreviewer(file).generatePreview();
         if (content && content->kind == FileContent::Kind::image)
             content = content->oriented(exifOrientationValue(*file->editor()));

@@ -9,6 +9,7 @@
 #include "Lumora/Map/SyncRegionMapView.hpp"
 #include "Vellum/PhotoContentEditingController.hpp"
 
+#include "Platform/DecoderGroup.hpp"
 #include "Platform/IndexSet.hpp"
 #include "Platform/OperationQueue.hpp"
 
@@ -190,6 +191,8 @@ private:
     std::shared_ptr<QuickLookPlayer> player_;
     std::shared_ptr<Responder> responder_;
     std::shared_ptr<platform::OperationQueue> previewQueue_;
+    /// The decodes of the picture, ended with the viewer.
+    std::shared_ptr<platform::DecoderGroup> pictureDecodes_;
     /// The tasks followed, each until it has ended.
     std::vector<std::shared_ptr<NoteSubscriber>> taskSubscribers_;
     NoteSubscriber tableDidReloadEntriesSubscriber_;

@@ -8,6 +8,7 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ExportTagValuesTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskErrorCounts.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
@@ -177,14 +178,11 @@ void PhotoEditingViewController::showExportErrors(const std::vector<std::excepti
     QWidget* host = window();
     if (!host || errors.empty())
         return;
-    // The heading counts the lines listed.
-    auto lines = taskErrorLines(errors);
-    const auto count = lines.size();
-    auto alert = StringsAlert::make(std::move(lines));
+    // The heading counts the lines listed, errors, warnings and notes apart.
+    auto alert = StringsAlert::make(taskErrorLines(errors));
     alert->alertStyle = Alert::Style::critical;
     alert->messageText = TL("VellumExportErrorsAlertMessageText");
-    alert->informativeText =
-        count == 1 ? TL("VellumExportErrorsAlertOneErrorText") : TL("VellumExportErrorsAlertErrorsText", count);
+    alert->informativeText = TL("VellumExportErrorsAlertListedText", TaskErrorCounts::of(errors).description());
     alert->addButton(TL("VellumExportErrorsAlertOKButton"));
     alert->beginSheetModal(host);
 }

@@ -3,13 +3,13 @@
 #include "EditorImport.hpp"
 #include "Measure.hpp"
 
-#include "Glimmer/Decoder/DirectDecoding.hpp"
-#include "Glimmer/Decoder/FrameworkModule.hpp"
-#include "Glimmer/Decoder/RequestInput.hpp"
+#include "Glimmer/Decoder/DecoderAnswer.hpp"
 #include "Lumora/FileBrowser/FileThumbnailer.hpp"
 #include "Lumora/FileBrowser/MetadataFile.hpp"
 #include "Lumora/Kestrel/Core/DecodedPicture.hpp"
+#include "Platform/BitmapImage.hpp"
 #include "Platform/ConcurrentLoop.hpp"
+#include "Platform/FileContents.hpp"
 
 #include <QImageReader>
 #include <QtGlobal>
@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -31,12 +33,7 @@ constexpr std::size_t gridWidth = 8;
 /// The answer of the decoder program's own decoding, in this process.
 platform::PictureAnswer decodedHere(platform::PictureRequest request) {
     request.allocationMegabytes = QImageReader::allocationLimit();
-    const auto bytes = RequestInput::bytes(request);
-    if (!bytes)
-        return {};
-    if (auto direct = DirectDecoding::answer(request, *bytes))
-        return std::move(*direct);
-    return FrameworkModule::answer(request, *bytes).value_or(platform::PictureAnswer());
+    return DecoderAnswer::to(request);
 }
 
 /// The grid's decodes of one file in this process: the reader's picture at the grid's size, else the raw
@@ -65,6 +62,38 @@ std::string ratioGoal(double limit) {
     return text.str();
 }
 
+/// The files of the folder with the extension, in order of their names; throws when there is none.
+std::vector<std::filesystem::path> filesOf(const std::filesystem::path& folder, const std::string& extension) {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == extension)
+                files.push_back(std::filesystem::canonical(entry.path()));
+    std::sort(files.begin(), files.end());
+    if (files.empty())
+        throw std::runtime_error("no " + extension + " file in " + folder.string());
+    return files;
+}
+
+/// "6.0 MP", or "12.0 to 24.0 MP": the sizes of the JPEGs in megapixels.
+std::string megapixels(const std::vector<std::filesystem::path>& files) {
+    std::vector<double> sizes;
+    for (const auto& file : files) {
+        const auto bytes = platform::readFileContents(file);
+        const auto header = bytes ? platform::BitmapImage::jpegHeader(*bytes) : std::nullopt;
+        if (!header)
+            throw std::runtime_error(file.string() + " is no JPEG");
+        sizes.push_back(double(header->width) * header->height / 1e6);
+    }
+    const auto [least, most] = std::minmax_element(sizes.begin(), sizes.end());
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << *least;
+    if (*most > *least)
+        text << " to " << *most;
+    text << " MP";
+    return text.str();
+}
+
 /// The medians of a child's printed figures over the runs.
 struct ChainFigures {
     std::vector<double> processor, wall, peak;
@@ -79,16 +108,9 @@ PictureBenchmarks::PictureBenchmarks(std::filesystem::path self, const std::file
     , work_(std::move(work))
     , runs_(runs) {
     for (const auto& [name, extension] : std::vector<std::pair<std::string, std::string>>{
-             {"camera JPEGs", ".jpg"}, {"raws", ".dng"}, {"HEIF pictures", ".heic"}}) {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().extension() == extension)
-                files.push_back(std::filesystem::canonical(entry.path()));
-        std::sort(files.begin(), files.end());
-        if (files.empty())
-            throw std::runtime_error("no " + extension + " file in " + folder.string());
-        kinds_.emplace_back(name, std::move(files));
-    }
+             {"camera JPEGs", ".jpg"}, {"raws", ".dng"}, {"HEIF pictures", ".heic"}})
+        kinds_.emplace_back(name, filesOf(folder, extension));
+    cameraSized_ = filesOf(folder / "camera-sized", ".jpg");
     std::filesystem::create_directories(work_);
 }
 
@@ -138,29 +160,29 @@ void PictureBenchmarks::gridChain() {
 }
 
 void PictureBenchmarks::thumbnailer() {
-    const auto& files = kinds_.front().second;
     const auto output = work_ / "thumbnail.png";
-    std::vector<double> ours, desktop, oursWall, desktopWall;
-    for (int run = 0; run < runs_; ++run)
-        for (const auto& file : files) {
-            const auto lumora = runProgram({thumbnailer_.string(), "-s", "256", file.string(), output.string()}, false);
-            const auto gdk = runProgram({"gdk-pixbuf-thumbnailer", "-s", "256", file.string(), output.string()}, false);
-            ours.push_back(lumora.processor.count());
-            desktop.push_back(gdk.processor.count());
-            oursWall.push_back(lumora.wall.count());
-            desktopWall.push_back(gdk.wall.count());
-        }
-    const std::string what = "lumora-thumbnailer -s 256, one process per camera JPEG";
-    const std::string floorName = "gdk-pixbuf-thumbnailer -s 256";
-    report_.add({what + ", processor time", Report::Unit::seconds, median(ours), floorName, median(desktop),
-                 ratioGoal(1.2), median(ours) <= 1.2 * median(desktop)});
-    report_.add({what + ", wall time",
-                 Report::Unit::seconds,
-                 median(oursWall),
-                 floorName,
-                 median(desktopWall),
-                 {},
-                 std::nullopt});
+    constexpr double goal = 1.1;
+    for (const auto* files : {&kinds_.front().second, &cameraSized_}) {
+        // Each file through both, one after the other, so that both meet the same load of the machine.
+        std::vector<double> ours, desktop, oursWall, desktopWall;
+        for (int run = 0; run < runs_; ++run)
+            for (const auto& file : *files) {
+                const auto lumora =
+                    runProgram({thumbnailer_.string(), "-s", "256", file.string(), output.string()}, false);
+                const auto gdk =
+                    runProgram({"gdk-pixbuf-thumbnailer", "-s", "256", file.string(), output.string()}, false);
+                ours.push_back(lumora.processor.count());
+                desktop.push_back(gdk.processor.count());
+                oursWall.push_back(lumora.wall.count());
+                desktopWall.push_back(gdk.wall.count());
+            }
+        const std::string what = "lumora-thumbnailer -s 256, one process per JPEG of " + megapixels(*files);
+        const std::string floorName = "gdk-pixbuf-thumbnailer -s 256";
+        report_.add({what + ", processor time", Report::Unit::seconds, median(ours), floorName, median(desktop),
+                     ratioGoal(goal), median(ours) <= goal * median(desktop)});
+        report_.add({what + ", wall time", Report::Unit::seconds, median(oursWall), floorName, median(desktopWall),
+                     ratioGoal(goal), median(oursWall) <= goal * median(desktopWall)});
+    }
 }
 
 void PictureBenchmarks::gridChainChild(const std::filesystem::path& list, bool isolated) {

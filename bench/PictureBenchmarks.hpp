@@ -11,11 +11,11 @@ namespace bench {
 /// The pictures of files, each run `runs` times in fresh processes: the chain the editor's grid runs (its decoder
 /// processes apart from it) against the same decodes in one process, for camera-sized JPEGs, raws and HEIF
 /// pictures; and the thumbnailer, one process per file as a file manager runs it, against the desktop's own
-/// (gdk-pixbuf-thumbnailer) on the camera JPEGs.
+/// (gdk-pixbuf-thumbnailer) on the grid's JPEGs and on JPEGs of the sizes cameras take (12 to 24 megapixels).
 class PictureBenchmarks {
 public:
-    /// `self` is this program; `folder` holds the pictures (*.jpg, *.dng, *.heic); `thumbnailer` is
-    /// lumora-thumbnailer.
+    /// `self` is this program; `folder` holds the pictures (*.jpg, *.dng, *.heic), and the JPEGs of cameras' sizes in
+    /// its folder `camera-sized`; `thumbnailer` is lumora-thumbnailer.
     PictureBenchmarks(std::filesystem::path self, const std::filesystem::path& folder,
                       std::filesystem::path thumbnailer, std::filesystem::path work, int runs);
 
@@ -36,6 +36,7 @@ private:
     std::filesystem::path work_;
     int runs_;
     std::vector<std::pair<std::string, std::vector<std::filesystem::path>>> kinds_;
+    std::vector<std::filesystem::path> cameraSized_;
     Report report_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -49,11 +50,12 @@ platform::BitmapImage BitmapGeometry::scaledDown(const platform::BitmapImage& pi
     const auto channels = static_cast<std::size_t>(picture.components);
     const auto columns = spans(picture.width, width);
     const auto rows = spans(picture.height, height);
-    // Across first, into one row of floats per input row; then down.
-    std::vector<float> across(std::size_t{width} * picture.height * channels);
-    for (std::uint32_t y = 0; y < picture.height; ++y) {
+    const std::size_t row = std::size_t{width} * channels;
+    // Across first, one input row at a time, kept while the next output row starts on it too; then down.
+    std::vector<float> across(row);
+    std::optional<std::uint32_t> acrossRow;
+    const auto reduceAcross = [&](std::uint32_t y) {
         const std::uint8_t* source = picture.pixels.data() + std::size_t{y} * picture.width * channels;
-        float* target = across.data() + std::size_t{y} * width * channels;
         for (std::uint32_t x = 0; x < width; ++x) {
             const Span& span = columns[x];
             const std::uint8_t* first = source + std::size_t{span.first} * channels;
@@ -61,22 +63,24 @@ platform::BitmapImage BitmapGeometry::scaledDown(const platform::BitmapImage& pi
                 float sum = 0;
                 for (std::size_t k = 0; k < span.weights.size(); ++k)
                     sum += span.weights[k] * first[k * channels + c];
-                target[x * channels + c] = sum;
+                across[x * channels + c] = sum;
             }
         }
-    }
+        acrossRow = y;
+    };
     platform::BitmapImage result{width, height, picture.components, {}};
-    result.pixels.resize(std::size_t{width} * height * channels);
-    const std::size_t row = std::size_t{width} * channels;
+    result.pixels.resize(row * height);
     std::vector<float> sums(row);
     for (std::uint32_t y = 0; y < height; ++y) {
         const Span& span = rows[y];
         std::fill(sums.begin(), sums.end(), 0.0f);
         for (std::size_t k = 0; k < span.weights.size(); ++k) {
+            const auto line = static_cast<std::uint32_t>(span.first + k);
+            if (acrossRow != line)
+                reduceAcross(line);
             const float weight = span.weights[k];
-            const float* line = across.data() + (span.first + k) * row;
             for (std::size_t i = 0; i < row; ++i)
-                sums[i] += weight * line[i];
+                sums[i] += weight * across[i];
         }
         std::uint8_t* target = result.pixels.data() + y * row;
         for (std::size_t i = 0; i < row; ++i)

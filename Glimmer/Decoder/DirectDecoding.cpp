@@ -46,6 +46,8 @@ std::optional<PictureAnswer> jpegAnswer(const PictureRequest& request, std::stri
     const auto header = platform::BitmapImage::jpegHeader(bytes);
     if (!header || header->width == 0 || header->height == 0)
         return std::nullopt;
+    if (PictureRequest::declaresTooMany(header->width, header->height))
+        return tooLarge(header->width, header->height);
     const bool upright = request.kind == Kind::upright || request.kind == Kind::covering;
     const int orientation = upright ? ExifOrientation::of(header->exif) : 1;
     std::uint32_t width = header->width;
@@ -82,6 +84,10 @@ std::optional<PictureAnswer> jpegAnswer(const PictureRequest& request, std::stri
 }
 
 std::optional<PictureAnswer> rawAnswer(const PictureRequest& request, std::string_view bytes) {
+    const PixelSize full = LibRawUtility::imageDimensionFromData(bytes);
+    // Not developed: the image framework looks for the previews the file holds.
+    if (PictureRequest::declaresTooMany(full.width, full.height))
+        return std::nullopt;
     const auto develop = request.size == 2   ? &LibRawUtility::preview2FromData
                          : request.size == 4 ? &LibRawUtility::preview4FromData
                                              : &LibRawUtility::preview8FromData;
@@ -89,7 +95,6 @@ std::optional<PictureAnswer> rawAnswer(const PictureRequest& request, std::strin
     if (!bitmap || bitmap->width == 0 || bitmap->height == 0 || bitmap->stride < std::size_t{bitmap->width} * 3 ||
         bitmap->pixels.size() < bitmap->stride * bitmap->height)
         return std::nullopt;
-    const PixelSize full = LibRawUtility::imageDimensionFromData(bytes);
     PictureAnswer answer;
     answer.status = PictureAnswer::Status::picture;
     answer.form = PictureAnswer::Form::developed;

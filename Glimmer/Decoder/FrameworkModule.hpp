@@ -4,7 +4,7 @@
 #include "Platform/PictureRequest.hpp"
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 /// The image framework's decoding (Qt's image readers, libheif, the previews files hold in their metadata), in a
 /// module the decoder program loads on the first request that needs it: a JPEG or a raw file never loads it.
@@ -14,9 +14,9 @@ public:
 
     /// The module's answer to the request on its input `bytes`; none when the module cannot be loaded.
     static std::optional<platform::PictureAnswer> answer(const platform::PictureRequest& request,
-                                                         const std::string& bytes);
+                                                         std::string_view bytes);
 
     /// The name of the function the module exports, which fills an answer for a request and its input.
     static constexpr const char* entryName = "lumoraDecoderModuleAnswer";
-    using Entry = void (*)(const platform::PictureRequest&, const std::string&, platform::PictureAnswer&);
+    using Entry = void (*)(const platform::PictureRequest&, std::string_view, platform::PictureAnswer&);
 };

@@ -4,10 +4,18 @@
 
 #include <variant>
 
-std::optional<std::string> RequestInput::bytes(const platform::PictureRequest& request) {
-    if (request.file.empty())
-        return request.bytes;
+std::optional<RequestInput> RequestInput::of(const platform::PictureRequest& request) {
+    RequestInput input;
+    if (request.file.empty()) {
+        input.carried_ = request.bytes;
+        return input;
+    }
     const auto opened = platform::InputFile::open(request.file);
     const auto* file = std::get_if<std::shared_ptr<const platform::InputFile>>(&opened);
-    return file ? (*file)->bytes() : std::nullopt;
+    if (!file)
+        return std::nullopt;
+    input.mapped_ = (*file)->bytes();
+    if (!input.mapped_)
+        return std::nullopt;
+    return input;
 }

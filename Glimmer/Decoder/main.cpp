@@ -1,11 +1,8 @@
-#include "Glimmer/Decoder/DirectDecoding.hpp"
-#include "Glimmer/Decoder/FrameworkModule.hpp"
-#include "Glimmer/Decoder/RequestInput.hpp"
+#include "Glimmer/Decoder/DecoderAnswer.hpp"
 #include "Platform/DecoderPool.hpp"
 #include "Platform/ProcessLimits.hpp"
 
 #include <cerrno>
-#include <exception>
 #include <iostream>
 #include <malloc.h>
 #include <poll.h>
@@ -13,7 +10,6 @@
 
 namespace {
 
-using platform::PictureAnswer;
 using platform::PictureRequest;
 
 enum Status { served = 0, brokenPipe = 1, badUsage = 64, badRequest = 65 };
@@ -48,19 +44,6 @@ bool writeAll(std::string_view bytes) {
     return true;
 }
 
-PictureAnswer answerTo(const PictureRequest& request) {
-    try {
-        const auto bytes = RequestInput::bytes(request);
-        if (!bytes)
-            return {};
-        if (auto direct = DirectDecoding::answer(request, *bytes))
-            return std::move(*direct);
-        return FrameworkModule::answer(request, *bytes).value_or(PictureAnswer());
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 } // namespace
 
 /// lumora-decoder: reads requests (platform::PictureRequest) on standard input, one after another, and writes the
@@ -85,7 +68,7 @@ int main(int argc, char**) {
             return badRequest;
         encoded = std::string();
         platform::ProcessLimits::allowProcessorTime(platform::DecoderPool::processorSeconds);
-        if (!writeAll(answerTo(*request).encoded()))
+        if (!writeAll(DecoderAnswer::to(*request).encoded()))
             return brokenPipe;
         // Memory freed goes back to the system once no request follows at once: trimming between the requests of
         // a burst (a screen of the grid) would cost more than their decoding.

@@ -10,6 +10,9 @@ namespace {
 
 /// zlib's level 3 of 9: most of the time of the higher levels goes into a few per cent of the size.
 constexpr int compressionLevel = 3;
+/// One filter for every row: trying the five on each row costs a tenth of a thumbnail's whole run, for a few per cent
+/// of its size (and the desktop writes the entries of its cache itself).
+constexpr int rowFilter = PNG_FILTER_SUB;
 
 /// Whether every pixel of the picture is opaque.
 bool isOpaque(const QImage& image) {
@@ -60,6 +63,7 @@ std::optional<std::string> PngEncoding::of(const QImage& image) {
         return std::nullopt;
     png_set_write_fn(writer->png, bytes.get(), append, flushNothing);
     png_set_compression_level(writer->png, compressionLevel);
+    png_set_filter(writer->png, PNG_FILTER_TYPE_BASE, rowFilter);
     png_set_IHDR(writer->png, writer->info, static_cast<png_uint_32>(pixels.width()),
                  static_cast<png_uint_32>(pixels.height()), 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -24,9 +24,7 @@ struct Failure {
 using Drawing = std::variant<QImage, Failure>;
 
 /// The failure of a provider that gave no reply.
-template <class Error> Failure failureOf(std::optional<Error> error) {
-    if (error == Error::timedOut)
-        return {ThumbnailerStatus::drawingFailed, "time limit reached: the decoder ran out of time on the file"};
+Failure unsupported() {
     return {ThumbnailerStatus::unsupportedFile, "unsupported file format"};
 }
 
@@ -45,14 +43,11 @@ Drawing draw(QSizeF contextSize, const std::function<QSize(QSizeF)>& pixelSize,
 
 Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_ptr<const platform::InputFile>& file) {
     std::optional<QLThumbnailReply> answer;
-    std::optional<QuickLookThumbnailProvider::GenerationError> error;
-    QuickLookThumbnailProvider().provideThumbnail({arguments.input, QSizeF(arguments.size, arguments.size), file},
-                                                  [&](std::optional<QLThumbnailReply> reply, auto failure) {
-                                                      answer = std::move(reply);
-                                                      error = failure;
-                                                  });
+    QuickLookThumbnailProvider().provideThumbnail(
+        {arguments.input, QSizeF(arguments.size, arguments.size), file},
+        [&](std::optional<QLThumbnailReply> reply, auto) { answer = std::move(reply); });
     if (!answer)
-        return failureOf(error);
+        return unsupported();
     return draw(
         answer->contextSize(), [&](QSizeF context) { return thumbnailPixelSize(context, arguments.size); },
         [&](DrawingContext& context) { return answer->draw(context); });
@@ -60,14 +55,10 @@ Drawing drawThumbnail(const ThumbnailerArguments& arguments, const std::shared_p
 
 Drawing drawPreview(const ThumbnailerArguments& arguments, const std::shared_ptr<const platform::InputFile>& file) {
     std::optional<QLPreviewReply> answer;
-    std::optional<QuickLookPreviewProvider::GenerationError> error;
-    QuickLookPreviewProvider().providePreview({arguments.input, file},
-                                              [&](std::optional<QLPreviewReply> reply, auto failure) {
-                                                  answer = std::move(reply);
-                                                  error = failure;
-                                              });
+    QuickLookPreviewProvider().providePreview(
+        {arguments.input, file}, [&](std::optional<QLPreviewReply> reply, auto) { answer = std::move(reply); });
     if (!answer)
-        return failureOf(error);
+        return unsupported();
     return draw(answer->contextSize(), previewPixelSize, [&](DrawingContext& context) {
         answer->draw(context);
         return context.hasDrawn();
@@ -97,7 +88,8 @@ ThumbnailerStatus runThumbnailer(const ThumbnailerArguments& arguments, std::ost
 
     ResourceLimits::stopClock();
     try {
-        platform::writeFileAtomically(arguments.output, *png);
+        // The desktop reads the output at once into its own cache: it need not wait for the disk.
+        platform::writeFileAtomically(arguments.output, *png, std::nullopt, platform::AtomicFlush::none);
     } catch (const std::exception& error) {
         return fail(arguments.output, {ThumbnailerStatus::drawingFailed, error.what()});
     }

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <omp.h>
+
 #include <exception>
 #include <iostream>
 
@@ -21,7 +23,10 @@ int main(int argc, char** argv) {
         return static_cast<int>(ThumbnailerStatus::badArguments);
     }
     qInstallMessageHandler(dropQtMessage);
-    ResourceLimits::apply();
+    // LibRaw's loops on one thread: between them, OpenMP's other threads would spin (its default wait, which a process
+    // cannot change once started), for more processor time than they save on one file.
+    omp_set_num_threads(1);
+    ResourceLimits::apply(arguments->input);
     try {
         return static_cast<int>(runThumbnailer(*arguments, std::cerr));
     } catch (const std::exception& error) {

@@ -10,8 +10,8 @@
 /// the file.
 class QuickLookThumbnailProvider {
 public:
-    /// unsupportedFileFormat: no renderer takes the file; timedOut: the decoder ran out of time on it.
-    enum class GenerationError { unsupportedFileFormat, timedOut };
+    /// unsupportedFileFormat: no renderer takes the file.
+    enum class GenerationError { unsupportedFileFormat };
     using CompletionHandler =
         std::function<void(std::optional<QLThumbnailReply> reply, std::optional<GenerationError> error)>;
 

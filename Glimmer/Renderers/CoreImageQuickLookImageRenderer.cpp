@@ -14,7 +14,7 @@ struct SizedPicture {
     QSizeF size;
 };
 
-/// The picture decoded in the decoder program, fitted within `maxPixelSize` (0: whole); none when no image reader
+/// The picture decoded (RendererDecoding), fitted within `maxPixelSize` (0: whole); none when no image reader
 /// knows the file or its header gives no size.
 std::optional<SizedPicture> sized(const std::filesystem::path& path, int maxPixelSize) {
     auto decoded = RendererDecoding::decode(

@@ -39,7 +39,7 @@ bool isRawCandidate(const std::filesystem::path& path, const std::shared_ptr<con
     return file && !isPlainPicture(file->head(headBytes));
 }
 
-/// Decodes the file reduced by `reduction` in the decoder program, or takes its own preview when that fails (the
+/// Decodes the file reduced by `reduction` (RendererDecoding), or takes its own preview when that fails (the
 /// one LibRaw finds, else the largest the image framework finds in its metadata). The context is the full oriented
 /// size divided by `reduction` for a decoded picture, and the preview's own size for a preview, so that neither is
 /// stretched out of its shape. None when the file is no raw LibRaw opens, or a side of its size is zero.

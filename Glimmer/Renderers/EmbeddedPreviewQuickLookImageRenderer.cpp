@@ -6,7 +6,7 @@
 
 namespace {
 
-/// The upright preview of the file, decoded in the decoder program; none when it holds none.
+/// The upright preview of the file (RendererDecoding); none when it holds none.
 std::shared_ptr<const QImage> preview(const std::filesystem::path& path) {
     auto found =
         RendererDecoding::decode(platform::PictureRequest::ofFile(platform::PictureRequest::Kind::preview, 0, path));

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-/// Turns a request into a reply: decides the context size when asked, from pictures decoded in the decoder program.
+/// Turns a request into a reply: decides the context size when asked, from pictures decoded through RendererDecoding.
 /// No reply means the renderer declines the file. Only the request's file is read, never its asked size.
 class QuickLookImageRenderer {
 public:

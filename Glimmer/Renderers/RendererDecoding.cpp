@@ -1,10 +1,12 @@
 #include "Glimmer/Renderers/RendererDecoding.hpp"
 
-#include "Lumora/Kestrel/Core/IsolatedDecoder.hpp"
+#include "Glimmer/Decoder/DecoderAnswer.hpp"
+#include "Glimmer/QuickLook/DrawingLimits.hpp"
+#include "Platform/DecoderPool.hpp"
+#include "Platform/ProcessLimits.hpp"
 
-std::optional<DecodedPicture> RendererDecoding::decode(const platform::PictureRequest& request) {
-    auto outcome = IsolatedDecoder::attempt(request);
-    if (outcome.failure == platform::DecoderPool::Failure::timedOut)
-        throw TimedOut();
-    return std::move(outcome.decoded);
+std::optional<DecodedPicture> RendererDecoding::decode(platform::PictureRequest request) {
+    request.allocationMegabytes = DrawingLimits::maxPictureMegabytes;
+    platform::ProcessLimits::allowProcessorTime(platform::DecoderPool::processorSeconds);
+    return DecodedPicture::fromAnswer(DecoderAnswer::to(request));
 }

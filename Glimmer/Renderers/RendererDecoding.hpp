@@ -4,21 +4,14 @@
 #include "Platform/PictureRequest.hpp"
 
 #include <optional>
-#include <stdexcept>
 
-/// The decodes of the renderers, in the decoder program: a picture, none, or the word that the decoder ran out of
-/// time, which ends the request (another renderer would spin on the same file).
+/// The decodes of the renderers, in the thumbnailer's own process: it is started for one file under its own limits
+/// (ResourceLimits), which are the decoder's isolation. Each decode is given the decoder program's processor time per
+/// request; a decode that uses it up ends the process with the thumbnailer's time-limit failure.
 class RendererDecoding {
 public:
     RendererDecoding() = delete;
 
-    /// Thrown when the decoder used up its time on the file.
-    class TimedOut : public std::runtime_error {
-    public:
-        TimedOut()
-            : std::runtime_error("the decoder ran out of time") {}
-    };
-
-    /// The decoder's picture; none when it has none. Throws TimedOut.
-    static std::optional<DecodedPicture> decode(const platform::PictureRequest& request);
+    /// The decoder's picture; none when it has none.
+    static std::optional<DecodedPicture> decode(platform::PictureRequest request);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Platform/Larder/MetadataServiceAccess.hpp"
 
 #include <memory>

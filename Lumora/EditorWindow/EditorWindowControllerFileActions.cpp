@@ -55,8 +55,11 @@ std::optional<bool> EditorWindowController::validateFileSelectionAction(const Va
         const auto single = list.singleSelectedFile();
         return single && single->isFolderReference();
     }
-    if (action == "exportFilesToPhotosApp:" || action == "transferFilesToWrenlow:")
+    if (action == "exportFilesToPhotosApp:")
         return hasSelectedFileItems();
+    // Looked up each time: an edition installed or removed while the window is open counts at once.
+    if (action == "transferFilesToWrenlow:")
+        return hasSelectedFileItems() && wrenlowApplicationURL().has_value();
     return std::nullopt;
 }
 

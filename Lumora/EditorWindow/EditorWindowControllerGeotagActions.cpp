@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderExportGeotagTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/GeotagCaptureTimes.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
 #include "Lumora/EditorWindow/EditionErrorsBehavior.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
@@ -27,6 +28,14 @@ std::vector<std::shared_ptr<ETTagEditor>> selectedFolders(const Window& window) 
         if (auto folder = std::dynamic_pointer_cast<ETTagEditor>(editor); folder && folder->isFolder())
             folders.push_back(std::move(folder));
     return folders;
+}
+
+// The editors of every file the window lists, in list order.
+std::vector<std::shared_ptr<TagEditor>> listedEditors(const Window& window) {
+    std::vector<std::shared_ptr<TagEditor>> editors;
+    for (const auto& file : window.metadataFileList()->files())
+        editors.push_back(file->editor());
+    return editors;
 }
 
 std::string folderName(const ETTagEditor& folder) {
@@ -108,11 +117,14 @@ void importGeotags(Window& window, std::weak_ptr<Window> weak) {
         if (response != 1 || !url || !controller)
             return;
         const auto offset = sync->hhmmssValue();
+        // The files the window lists are placed by the dates it shows, saved or not.
+        const auto unsaved = GeotagCaptureTimes::unsaved(listedEditors(*controller));
         for (const auto& folder : selectedFolders(*controller)) {
             FolderImportGeotagTask::Settings settings(folder);
             settings.geotagFileURL = *url;
             settings.geoSyncString = offset;
             settings.ignoreMinorErrors = ignoresMinorErrors();
+            settings.unsavedDates = unsaved;
             TaskManager::shared().addTask(std::make_shared<FolderImportGeotagTask>(std::move(settings)));
         }
     });

@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/TaskErrorCounts.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskErrorLines.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 #include "Lumora/EditorWindow/EditorWindowController.hpp"
@@ -52,7 +53,7 @@ bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
         return false;
     }
     // Every error on a line of its own, each naming its file as it is: the user looks for these files. The heading
-    // counts the lines listed.
+    // counts the lines listed, errors, warnings and notes apart.
     const auto listed = taskErrorLines(errors);
     QStringList lines;
     for (const auto& line : listed)
@@ -64,17 +65,12 @@ bool EditorWindowController::showTaskErrors(const std::vector<std::exception_ptr
     // Notices alone (what a task left alone by right) are information: the task ended as asked.
     const bool isNotice = TaskNotice::areAllNotices(errors);
     auto alert = Alert::make();
-    if (isNotice) {
-        alert->alertStyle = Alert::Style::informational;
-        alert->messageText = summary.empty() ? TL("TaskNoticeAlertMessageText") : summary;
-        alert->informativeText =
-            listed.size() == 1 ? TL("TaskNoticeAlertOneNoticeText") : TL("TaskNoticeAlertNoticesText", listed.size());
-    } else {
-        alert->alertStyle = Alert::Style::critical;
-        alert->messageText = summary.empty() ? TL("TaskErrorAlertMessageText") : summary;
-        alert->informativeText =
-            listed.size() == 1 ? TL("TaskErrorAlertOneErrorText") : TL("TaskErrorAlertErrorsText", listed.size());
-    }
+    alert->alertStyle = isNotice ? Alert::Style::informational : Alert::Style::critical;
+    if (summary.empty())
+        alert->messageText = TL(isNotice ? "TaskNoticeAlertMessageText" : "TaskErrorAlertMessageText");
+    else
+        alert->messageText = summary;
+    alert->informativeText = TL("TaskErrorAlertListedText", TaskErrorCounts::of(errors).description());
     alert->addButton(TL("TaskErrorAlertOKButton"));
     alert->setAccessoryView(detail);
     alert->safeBeginSheetModal(mainWindow_, [then = std::move(then)](int) {

@@ -8,9 +8,10 @@
 #include "Lumora/FileBrowser/FileImportOptionsViewController.hpp"
 #include "Lumora/FileBrowser/FileLocation.hpp"
 #include "Lumora/FileBrowser/FileNameOrder.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Shared/DamagedRecordsQuestion.hpp"
+#include "Lumora/Shared/DocumentRoute.hpp"
 #include "Lumora/Shared/OpenPhotosSheet.hpp"
 #include "Lumora/Shared/PhotoLibraryFolder.hpp"
 #include "Lumora/Shared/TL.hpp"
@@ -132,16 +133,25 @@ void EditorWindowController::openFilesFromFinder(QObject*) {
     panel->allowsMultipleSelection = true;
     panel->canChooseDirectories = true;
     panel->canChooseFiles = true;
+    // Beside the pictures already chosen.
+    panel->directoryURL = selectedItemsFolder();
     for (const auto& type : KitSettings::shared().supportedFileTypes()) {
         std::string lower = platform::ASCIIText::lowercased(type.format());
         panel->allowedFileTypes.push_back(type.format());
         if (lower != type.format())
             panel->allowedFileTypes.push_back(std::move(lower));
     }
+    // The documents the application takes as the command line gives them (presets, a tag set).
+    for (const auto& extension : DocumentRoute::extensions())
+        panel->allowedFileTypes.insert(panel->allowedFileTypes.end(),
+                                       {extension, platform::ASCIIText::uppercased(extension)});
     std::sort(panel->allowedFileTypes.begin(), panel->allowedFileTypes.end());
     panel->allowedFileTypesName = TL("EditorWindowOpenPanelFileTypes");
     panel->beginSheetModal(window, [weak = std::weak_ptr<EditorWindowController>(self()), panel](int response) {
-        if (const auto controller = weak.lock(); controller && response == 1 && !panel->urls().empty())
+        const auto controller = weak.lock();
+        if (!controller || response != 1 || panel->urls().empty())
+            return;
+        if (!DocumentRoute::open(panel->urls()))
             controller->openFiles(panel->urls());
     });
 }

@@ -1,4 +1,4 @@
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
 
 // The application's key of the keychain: its label names the build's product.

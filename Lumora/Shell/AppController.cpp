@@ -8,6 +8,7 @@
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Kestrel/Views/MenuHelpers.hpp"
 #include "Lumora/Shared/ApplicationTermination.hpp"
+#include "Lumora/Shared/DocumentRoute.hpp"
 #include "Lumora/Shared/MenuSources.hpp"
 #include "Lumora/Shared/PhotoLibraryFolder.hpp"
 #include "Lumora/Shared/Question.hpp"
@@ -121,8 +122,10 @@ AppController::AppController(std::vector<std::string> arguments)
 }
 
 AppController::~AppController() {
-    if (currentController == this)
+    if (currentController == this) {
         currentController = nullptr;
+        DocumentRoute::registerRoute({}, {});
+    }
 }
 
 AppController* AppController::current() {
@@ -155,6 +158,13 @@ void AppController::applicationWillFinishLaunching(std::function<void()> finishe
 void AppController::applicationDidFinishLaunching() {
     setupSectionMenus();
     setupPresetsMenu();
+    // What the user opens in the window takes the command line's way.
+    DocumentRoute::registerRoute(
+        [weak = weak_from_this()](const std::vector<std::filesystem::path>& urls) {
+            if (const auto self = weak.lock())
+                self->openURLs(urls);
+        },
+        DocumentImporter::documentExtensions());
     showMetadataEditor();
 }
 

@@ -13,6 +13,7 @@
 #include "Platform/ASCIIText.hpp"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -42,15 +43,31 @@ void importPresetsFrom(std::shared_ptr<const Paths> urls, std::size_t index, std
     next();
 }
 
+const std::map<std::string, DocumentImporter::Kind>& documentKinds() {
+    using Kind = DocumentImporter::Kind;
+    static const std::map<std::string, Kind> kinds{{"lupreset", Kind::presets},
+                                                   {"lupresets", Kind::presets},
+                                                   {"lutagset", Kind::tagSet},
+                                                   {"lutagsset", Kind::tagSet}};
+    return kinds;
+}
+
 } // namespace
 
 DocumentImporter::Kind DocumentImporter::kind(const std::filesystem::path& url) {
     const std::string extension = platform::ASCIIText::lowercased(MediaType::pathExtension(url));
-    if (extension == "lupreset" || extension == "lupresets")
-        return Kind::presets;
-    if (extension == "lutagset" || extension == "lutagsset")
-        return Kind::tagSet;
-    return Kind::other;
+    const auto found = documentKinds().find(extension);
+    return found == documentKinds().end() ? Kind::other : found->second;
+}
+
+const std::vector<std::string>& DocumentImporter::documentExtensions() {
+    static const std::vector<std::string> extensions = [] {
+        std::vector<std::string> made;
+        for (const auto& [extension, kind] : documentKinds())
+            made.push_back(extension);
+        return made;
+    }();
+    return extensions;
 }
 
 void DocumentImporter::openURLs(const std::vector<std::filesystem::path>& urls, OpenOthers openOthers,

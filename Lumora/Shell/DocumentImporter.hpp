@@ -17,6 +17,8 @@ public:
 
     /// By the lower-cased extension: "lupreset" and "lupresets" are presets, "lutagset" and "lutagsset" tag sets.
     static Kind kind(const std::filesystem::path& url);
+    /// The extensions of the documents of those kinds, lower-cased.
+    static const std::vector<std::string>& documentExtensions();
 
     /// Imports the presets, then the tag set, then hands the other URLs (when there are some) to `openOthers`;
     /// `finished` runs at the end, after every question and alert has been answered.

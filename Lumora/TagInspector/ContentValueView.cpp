@@ -32,6 +32,30 @@ QPainterPath roundedPath(const QRectF& rect, qreal radius) {
     return path;
 }
 
+// One line of word tokens: the natural size of each of its tokens, in order, and its height, that of its tallest
+// token (a word drawn in a fallback font, a Japanese one among Latin words, may take a taller line than the others).
+struct TokenLine {
+    std::vector<QSizeF> sizes;
+    qreal height = 0;
+};
+
+// The words broken into lines of the width: a new line once the line holds a token and the next one no longer fits.
+std::vector<TokenLine> tokenLines(const std::vector<std::string>& words, qreal lineWidth) {
+    std::vector<TokenLine> lines;
+    qreal remaining = 0;
+    for (const auto& word : words) {
+        const QSizeF natural = ContentValueView::tokenText(word).size();
+        if (lines.empty() || natural.width() + tokenSpacing > remaining) {
+            lines.emplace_back();
+            remaining = lineWidth;
+        }
+        lines.back().sizes.push_back(natural);
+        lines.back().height = std::max(lines.back().height, natural.height());
+        remaining -= natural.width() + 2 * tokenSpacing;
+    }
+    return lines;
+}
+
 const std::optional<std::string>& headingOf(const ContentValue::Item& item) {
     static const std::optional<std::string> none;
     if (const auto* action = item.asAction())
@@ -117,18 +141,11 @@ QSizeF ContentValueView::contentSize(const QRectF& bounds) const {
         if (const auto body = bodyText())
             height += body->boundingSize(textArea(bounds).size()).height() + lineSpacing;
         if (const auto* words = contentValue_->item.asWords()) {
-            if (!words->words.empty())
+            const auto lines = tokenLines(words->words, textArea(bounds).width());
+            for (const auto& line : lines)
+                height += line.height + lineSpacing;
+            if (!lines.empty())
                 height -= lineSpacing;
-            const qreal lineWidth = textArea(bounds).width();
-            qreal remaining = 0;
-            for (const auto& word : words->words) {
-                const QSizeF natural = tokenText(word).size();
-                if (remaining < natural.width() + tokenSpacing) {
-                    height += natural.height() + lineSpacing;
-                    remaining = lineWidth;
-                }
-                remaining -= natural.width() + 2 * tokenSpacing;
-            }
         }
         size = QSizeF(bounds.width(), height);
     }
@@ -140,22 +157,21 @@ std::vector<ContentValueView::Token> ContentValueView::tokens(const QRectF& boun
     if (!words)
         return {};
     std::vector<Token> laidOut;
-    QRectF area = textArea(bounds.adjusted(0, headingStripHeight(bounds), 0, 0));
-    qreal remaining = area.width();
-    for (const auto& word : words->words) {
-        AttributedText text = tokenText(word, palette);
-        const QSizeF natural = text.size();
-        // A new line once the line holds a token and this one no longer fits; the first token stays on the first
-        // line, cut at its tail when too wide.
-        if (!laidOut.empty() && natural.width() + tokenSpacing > remaining) {
-            area.setTop(area.top() + natural.height() + lineSpacing);
-            remaining = area.width();
+    const QRectF area = textArea(bounds.adjusted(0, headingStripHeight(bounds), 0, 0));
+    qreal top = area.top();
+    // Each token's text in a box as high as its line, which its text fits whole; the first token of a line stays on
+    // it, cut at its tail when too wide.
+    for (const auto& line : tokenLines(words->words, area.width())) {
+        qreal remaining = area.width();
+        for (const QSizeF& natural : line.sizes) {
+            AttributedText text = tokenText(words->words[laidOut.size()], palette);
+            const QRectF box(bounds.x() + area.width() - remaining + tokenPadding, top, remaining, line.height);
+            const QSizeF measured = text.boundingSize(box.size());
+            laidOut.push_back({QRectF(box.x(), box.y(), measured.width() + 2 * tokenPadding, measured.height()),
+                               box.translated(tokenPadding, 0), std::move(text)});
+            remaining -= natural.width() + 2 * tokenSpacing;
         }
-        const QRectF box(bounds.x() + area.width() - remaining + tokenPadding, area.top(), remaining, area.height());
-        const QSizeF measured = text.boundingSize(box.size());
-        laidOut.push_back({QRectF(box.x(), box.y(), measured.width() + 2 * tokenPadding, measured.height()),
-                           box.translated(tokenPadding, 0), std::move(text)});
-        remaining -= natural.width() + 2 * tokenSpacing;
+        top += line.height + lineSpacing;
     }
     return laidOut;
 }

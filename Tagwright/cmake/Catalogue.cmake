@@ -54,15 +54,17 @@ add_custom_command(
     COMMENT "Generating the tag localisation tables from exiftool -listx"
     VERBATIM)
 
-# The tags the installed tool protects, and the unsafe ones it writes as safe tags, from its listing with flags.
+# The tags the installed tool protects, the unsafe ones it writes as safe tags, and the directories its standard EXIF
+# tables and a raw format's own one put EXIF tags in, from its listing.
 set(catalogue_protected ${catalogue_generated}/TagItemProtectedNames.cpp
-    ${catalogue_generated}/TagItemSafelyWrittenNames.cpp)
+    ${catalogue_generated}/TagItemSafelyWrittenNames.cpp ${catalogue_generated}/TagItemStandardDirectories.cpp
+    ${catalogue_generated}/TagItemRawDirectoryNames.cpp)
 add_custom_command(
     OUTPUT ${catalogue_protected}
     COMMAND Python3::Interpreter ${catalogue_generator} protected ${catalogue_data} ${TAGWRIGHT_CATALOGUE_EXIFTOOL}
         ${CMAKE_CURRENT_BINARY_DIR}
     DEPENDS ${catalogue_generator} ${catalogue_inputs} ${TAGWRIGHT_CATALOGUE_EXIFTOOL}
-    COMMENT "Generating the lists of protected and safely written tags from exiftool -listx -f"
+    COMMENT "Generating the lists of protected, safely written and placed tags from exiftool -listx"
     VERBATIM)
 
 # The generated sources are constant tables and one-line accessors: optimising them gains nothing at run time and

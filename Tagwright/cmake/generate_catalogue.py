@@ -17,7 +17,10 @@
       Runs `EXIFTOOL -listx -f` and writes OUTPUT/Kit/Generated/TagItemProtectedNames.cpp: the "Stream:Key" names of
       the catalogue items that the tool flags "Protected" (it sets them itself and writes none it is given), sorted;
       and OUTPUT/Kit/Generated/TagItemSafelyWrittenNames.cpp: those of the items flagged unsafe that the tool writes
-      as a safe tag of their stream's group, sorted.
+      as a safe tag of their stream's group, sorted; OUTPUT/Kit/Generated/TagItemStandardDirectories.cpp: the
+      "EXIF:Key:Directory" texts of the directories the standard EXIF tables put each EXIF item in, sorted; and
+      OUTPUT/Kit/Generated/TagItemRawDirectoryNames.cpp: the EXIF items that a raw format's own directory (a
+      Panasonic raw file's IFD0) holds under another tag number than the standard tables, or that they lack, sorted.
 
 Files are rewritten only when their content changes, so an unchanged stream is not compiled again.
 """
@@ -279,6 +282,27 @@ def names_source(struct, names):
     return '\n'.join(lines)
 
 
+def exif_directories(listing, exif_keys):
+    """The "EXIF:Key:Directory" texts of the standard EXIF and GPS tables' tags, and the "EXIF:Key" names of the tags
+    of a raw format's own IFD0 table (PanasonicRaw::Main) that the standard tables hold under another number or lack,
+    of the catalogue's EXIF items."""
+    standard = collections.defaultdict(set)
+    raw = {}
+    for table in ElementTree.fromstring(listing).iter('table'):
+        name = table.get('name')
+        for tag in table.findall('tag'):
+            key = tag.get('name')
+            if key not in exif_keys:
+                continue
+            if name in ('Exif::Main', 'GPS::Main'):
+                standard[key].add((tag.get('g1', table.get('g1')), tag.get('id')))
+            elif name == 'PanasonicRaw::Main':
+                raw[key] = tag.get('id')
+    directories = {'EXIF:%s:%s' % (key, group) for key, entries in standard.items() for group, _ in entries}
+    raw_names = {'EXIF:' + key for key, number in raw.items() if number not in {id for _, id in standard[key]}}
+    return directories, raw_names
+
+
 def generate_protected(catalogue, exiftool, output):
     streams = read_catalogue(catalogue)
     keys = {stream: {item['key'] for item in items} for stream, _, items in streams}
@@ -305,6 +329,11 @@ def generate_protected(catalogue, exiftool, output):
                 if tag.get('name') in keys.get(stream, ()):
                     names.add(stream + ':' + tag.get('name'))
     generated = os.path.join(output, 'Kit', 'Generated')
+    directories, raw_names = exif_directories(tool_listing(exiftool, '-EXIF:All'), keys.get('EXIF', set()))
+    write_if_changed(os.path.join(generated, 'TagItemStandardDirectories.cpp'),
+                     names_source('TagItemStandardDirectories', directories))
+    write_if_changed(os.path.join(generated, 'TagItemRawDirectoryNames.cpp'),
+                     names_source('TagItemRawDirectoryNames', raw_names))
     write_if_changed(os.path.join(generated, 'TagItemProtectedNames.cpp'), names_source('TagItemProtectedNames', names))
     write_if_changed(os.path.join(generated, 'TagItemSafelyWrittenNames.cpp'),
                      names_source('TagItemSafelyWrittenNames', safely_written))

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -147,6 +148,18 @@ const std::vector<ValuePath> valuePaths{
      false, false},
     {"CSV table, its row renamed", throughTable, true, true, false, false},
 };
+
+// The warnings of the tool's validation of the file, but that of a tag outside the standard in ExifIFD, where the
+// tool writes such tags into every file (DNG's ImageNumber, TIFF-EP's TimeZoneOffset).
+std::multiset<std::string> validationWarnings(const std::filesystem::path& file) {
+    std::istringstream lines(testsupport::exiftool({"-validate", "-warning", "-a", "-s3", file.string()}));
+    std::multiset<std::string> warnings;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Non-standard ExifIFD tag") == std::string::npos && line.find(" Warning") == std::string::npos &&
+            line != "OK")
+            warnings.insert(line);
+    return warnings;
+}
 
 /// An uncompressed RGBA picture of 200 by 130 pixels with an artist.
 std::string rgbaTiff() {
@@ -374,8 +387,9 @@ TEST(AnotherFilesValues, AStoredPresetHoldingAnotherPicturesLayoutLeavesTheTarge
 // own (an empty owner name of another Canon). They are left out and named, the camera's XMP copies too; the target's
 // thumbnail directory and the directories of a raw file's embedded images keep their own copies of the values of the
 // main image; what describes the target's own picture (its size, resolution and colour space) and its EXIF version
-// stay its own; and the file validates as it did: a tag of a later EXIF version than the target's, or one its
-// directory does not hold by the standard (DNG's IFD0 ImageNumber in a JPEG), is left out and named.
+// stay its own; and the file validates as it did: a tag of a later EXIF version than the target's is left out and
+// named, a tag of a directory that does not hold it by the standard goes where the standard puts it, and a Panasonic
+// raw file's own IFD0 tags (its CFAPattern, one number, and ISO) are left out and named, the target's CFAPattern kept.
 TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbnailDirectoryAsTheyWere) {
     testsupport::TempDir sources;
     // A PNG of a Nikon's values, maker notes in its EXIF chunk.
@@ -393,10 +407,17 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         {"carried/Sony.jpg", nikonPng, {"EXIF:Make", "EXIF:Model"}},
         {"carried/Casio.jpg", testsupport::sharedFixture("carried/Apple.jpg"), {"EXIF:Make", "EXIF:LensModel"}},
         {"carried/Casio.jpg", heic, {"EXIF:Make", "EXIF:ExifVersion", "EXIF:CompositeImage", "XMP:Make"}},
-        {"Ricoh.jpg", testsupport::sharedFixture("carried/DNG.dng"), {"EXIF:Make", "EXIF:ImageNumber", "XMP:Model"}},
+        {"Ricoh.jpg", testsupport::sharedFixture("carried/DNG.dng"), {"EXIF:Make", "XMP:Model"}},
         {"carried/CanonRaw.cr2", testsupport::sharedFixture("carried/CanonRaw.cr3"), {"EXIF:Model", "Canon:OwnerName"}},
         {"carried/Nikon.nef", testsupport::sharedFixture("carried/Google.jpg"), {"EXIF:Make", "EXIF:Model"}},
-        {"carried/Nikon.nef", testsupport::sharedFixture("carried/Canon.jpg"), {"EXIF:Make", "EXIF:Model"}}};
+        {"carried/Nikon.nef", testsupport::sharedFixture("carried/Canon.jpg"), {"EXIF:Make", "EXIF:Model"}},
+        // A Panasonic raw file's own IFD0 CFAPattern and ISO are no standard tags of their names.
+        {"carried/Nikon.nef",
+         testsupport::sharedFixture("carried-more/Panasonic.rw2"),
+         {"EXIF:Make", "EXIF:CFAPattern", "EXIF:ISO"}},
+        {"carried/Nikon.jpg",
+         testsupport::sharedFixture("carried-more/Panasonic.rw2"),
+         {"EXIF:Make", "EXIF:CFAPattern", "EXIF:ISO", "EXIF:ExifVersion"}}};
     for (const auto& [targetName, sourceFile, named] : cases) {
         SCOPED_TRACE(std::string(targetName) + " from " + sourceFile.filename().string());
         testsupport::TempDir dir;
@@ -428,13 +449,11 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
                                           "-IFD0:YResolution",
                                           "-IFD0:ResolutionUnit",
                                           "-ExifIFD:ColorSpace",
+                                          "-ExifIFD:CFAPattern",
                                           targetFile.string()});
         };
-        const auto validated = [&] {
-            return testsupport::exiftool({"-validate", "-warning", "-a", "-s3", targetFile.string()});
-        };
         const auto before = own();
-        const auto validBefore = validated();
+        const auto validBefore = validationWarnings(targetFile);
         const auto version = tasktest::toolValue(targetFile, "ExifIFD:ExifVersion");
         const auto target = tasktest::readEditors({targetFile}).front();
 
@@ -442,14 +461,69 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
         for (const char* name : named)
             EXPECT_TRUE(tasktest::holds(messages, name)) << name << ": " << messages.front();
-        EXPECT_TRUE(target->isValueEdited(TagName("EXIF", "ModifyDate")));
+        EXPECT_FALSE(target->writtenTagNames().empty());
         EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
         EXPECT_EQ(own(), before);
-        EXPECT_EQ(validated(), validBefore);
+        EXPECT_EQ(validationWarnings(targetFile), validBefore);
         if (!version.empty()) {
             EXPECT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), version);
         }
     }
+}
+
+// Into a file without EXIF of its own (a HEIF), another camera's EXIF goes in the version the tool gives the EXIF it
+// makes, the XMP copy of a version too, never the source's (a phone's 0231, whose CompositeImage then fails the
+// validation; a DNG's 0221), and each tag where the standard puts it: neither a raw file's IFD0 DateTimeOriginal nor
+// a DNG's IFD0 ImageNumber in IFD0, nor a Panasonic raw file's own IFD0 CFAPattern and ISO anywhere.
+TEST(AnotherFilesValues, AFileWithoutEXIFTakesTheToolsVersionAndTheStandardsDirectories) {
+    testsupport::TempDir sources;
+    const struct {
+        std::filesystem::path source;
+        std::vector<const char*> named;
+    } cases[]{{tasktest::phoneHeic(sources), {"EXIF:ExifVersion"}},
+              {testsupport::sharedFixture("carried/Nikon.nef"), {"Nikon:Lens"}},
+              {testsupport::sharedFixture("carried/DNG.dng"), {"EXIF:ExifVersion", "XMP:ExifVersion"}},
+              {testsupport::sharedFixture("carried-more/Panasonic.rw2"),
+               {"EXIF:CFAPattern", "EXIF:ISO", "EXIF:ExifVersion"}}};
+    ASSERT_EQ(tasktest::toolValue(cases[1].source, "IFD0:DateTimeOriginal"), "2004:06:09 16:02:35");
+    for (const auto& [sourceFile, named] : cases) {
+        SCOPED_TRACE(sourceFile.filename().string());
+        testsupport::TempDir dir;
+        const auto targetFile =
+            dir.write("target.heic", testsupport::readFile(testsupport::sharedFixture("carried/QuickTime.heic")));
+        ASSERT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), "");
+        const auto validBefore = validationWarnings(targetFile);
+        const auto target = tasktest::readEditors({targetFile}).front();
+        const auto messages = imported(target, sourceFile);
+        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+        for (const char* name : named)
+            EXPECT_TRUE(tasktest::holds(messages, name)) << name << ": " << messages.front();
+        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+        EXPECT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), "0232");
+        EXPECT_EQ(tasktest::toolValue(targetFile, "XMP-exif:ExifVersion"), "");
+        for (const char* tag : {"IFD0:ISO", "IFD0:DateTimeOriginal", "IFD0:ImageNumber", "IFD0:CFAPattern"})
+            EXPECT_EQ(tasktest::toolValue(targetFile, tag), "") << tag;
+        EXPECT_NE(tasktest::toolValue(targetFile, "ExifIFD:DateTimeOriginal"), "");
+        EXPECT_EQ(validationWarnings(targetFile), validBefore);
+    }
+}
+
+// A DNG's lens information, which a JPEG holds as well, arrives in one with rationals of no number (0/0, which the
+// tool prints "undef") in their places, not as two of its four numbers.
+TEST(AnotherFilesValues, ADNGsLensInformationOfUndefinedNumbersArrivesInAJPEG) {
+    testsupport::TempDir dir;
+    const auto dng = testsupport::sharedFixture("carried/DNG.dng");
+    const auto targetFile =
+        dir.write("target.jpg", testsupport::readFile(testsupport::sharedFixture("carried/Casio.jpg")));
+    const auto numbers = [](const std::filesystem::path& file, const std::string& tag) {
+        return testsupport::exiftool({"-n", "-s3", "-" + tag, file.string()});
+    };
+    ASSERT_EQ(numbers(dng, "IFD0:DNGLensInfo"), "18 55 undef undef\n");
+    const auto target = tasktest::readEditors({targetFile}).front();
+    const auto messages = imported(target, dng);
+    EXPECT_FALSE(tasktest::holds(messages, "EXIF:DNGLensInfo")) << testing::PrintToString(messages);
+    EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+    EXPECT_EQ(numbers(targetFile, "IFD0:DNGLensInfo"), "18 55 undef undef\n");
 }
 
 // XMP writes its booleans as "True" and "False", as the source holds them, on every path.

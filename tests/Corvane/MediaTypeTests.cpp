@@ -104,8 +104,10 @@ TEST(MediaType, KindsOfTheRows) {
 }
 
 TEST(MediaType, JpegRowsMergeTheirOwnStreamsWithTheSegmentStreams) {
-    // The Pentax maker notes of the EXIF block are the tool's to write: their dates move with the file's.
+    // The Pentax maker notes of the EXIF block are the tool's to write: their dates move with the file's. The tool
+    // makes a Photoshop block for the resources it writes on their own.
     const std::map<std::string, TagAccess> expected{{"JFIF", RWC},         {"EXIF", RWC},     {"IPTC", RWC},
+                                                    {"Photoshop", RWC},
                                                     {"XMP", RWC},          {"FLIR", R},       {"ICC_Profile", RWC},
                                                     {"MPF", RWC},          {"Kodak", RW},     {"Stim", R},
                                                     {"Ricoh", R},          {"Samsung", R},    {"HP", R},

@@ -144,13 +144,15 @@ TEST(Install, TheEntryListsTheRawTypesAndItsExecLineThumbnailsInsideTheDesktopsS
         const auto dynamic = testsupport::runCommand({"readelf", "-d", file.path().string()});
         EXPECT_EQ(dynamic.status, 0) << file.path();
         EXPECT_EQ(dynamic.out.find("Widgets"), std::string::npos) << file.path();
-        // The decoder starts for every picture: it loads what JPEG pictures and raw files need, the image
-        // framework's module only on demand, and nothing of the network, the keychain or the desktop's bus.
-        if (file.path().filename() == "lumora-decoder") {
-            for (const char* library : {"libcurl", "libssl", "krb5", "libsecret", "Qt6DBus", "Qt6Gui", "libheif"})
-                EXPECT_EQ(dynamic.out.find(library), std::string::npos) << library;
-        }
     }
+    // The thumbnailer starts for every file and decodes it itself: it loads what JPEG pictures and raw files need, the
+    // image framework's module only on demand, and nothing of the network or the keychain.
+    const auto loaded = testsupport::runCommand({"ldd", (prefix / "bin/lumora-thumbnailer").string()});
+    EXPECT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_NE(loaded.out.find("libraw"), std::string::npos) << loaded.out;
+    for (const char* library : {"libcurl", "libssl", "krb5", "libsecret", "libgio", "libheif", "libexiv2"})
+        EXPECT_EQ(loaded.out.find(library), std::string::npos) << library;
+    EXPECT_FALSE(std::filesystem::exists(prefix / "bin/lumora-decoder"));
     // A picture that is neither (a PNG) is decoded by the installed module.
     TempDir pictures;
     QImage plain(40, 30, QImage::Format_RGB32);

@@ -2,7 +2,6 @@
 #include "Support/DngFixture.hpp"
 #include "Support/Fixtures.hpp"
 #include "Support/OpenCounter.hpp"
-#include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +34,7 @@ testsupport::DngFixture strippedDng(std::uint32_t width, std::uint32_t height) {
     stripped.width = width;
     stripped.height = height;
     stripped.compression = 7;
-    stripped.storedData =
-        std::string("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9", 17);
+    stripped.storedData = std::string("\xff\xd8\xff\xc3\x00\x0b\x10\x00\x10\x00\x10\x01\x00\x11\x00\xff\xd9", 17);
     return stripped;
 }
 
@@ -296,7 +294,7 @@ TEST(Program, APictureThatIsNoRawIsOpenedOnlyByTheImageReader) {
             testsupport::OpenCounter opens(input);
             const auto result = runIn(mode, input, output);
             ASSERT_EQ(result.status, 0) << result.err;
-            // Once by the thumbnailer, which takes only regular files, once by the decoder program's reader.
+            // Once by the thumbnailer, which takes only regular files, once by the decoding.
             EXPECT_EQ(opens.count(), 2u);
             EXPECT_EQ(glimmertest::corners(readPng(output)), "RGBW");
         }
@@ -377,17 +375,4 @@ TEST(Program, AValidPictureThatNeedsSecondsOfProcessorTimeGetsItsThumbnailOnALoa
     const QImage thumbnail = readPng(folder / "out.png");
     EXPECT_EQ(thumbnail.size(), QSize(171, 256));
     EXPECT_EQ(glimmertest::corners(thumbnail), "RGBW");
-}
-
-TEST(Program, ADecoderOutOfTimeIsNamedAsATimeLimitNotAsAnUnsupportedFile) {
-    TempDir folder;
-    const auto picture = glimmertest::writeQuadrantJpeg(folder, "picture.jpg", 64, 48, 1);
-    const auto decoder = folder.write("out-of-time", "#!/bin/sh\nkill -XCPU $$\n");
-    std::filesystem::permissions(decoder, std::filesystem::perms::owner_all);
-    const testsupport::ScopedEnvironment standIn{"LUMORA_DECODER", decoder.c_str()};
-    const auto ran = runIn({"-s", "128"}, picture, folder / "out.png");
-    EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err, "lumora-thumbnailer: " + picture.string() +
-                           ": time limit reached: the decoder ran out of time on the file\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
 }

@@ -1,8 +1,13 @@
 #include "Support/StandInDecoder.hpp"
 
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -21,6 +26,8 @@ while True:
     path, data, texts = struct.unpack('=III', head[16:28])
     sys.stdin.buffer.read(path + data + texts)
     note('received')
+    if announcer is not None:
+        os.write(announcer, b'%d\n' % os.getpid())
     served += 1
     if served == crash_at:
         os.kill(os.getpid(), crash_signal)
@@ -51,10 +58,36 @@ StandInDecoder::StandInDecoder(const Settings& settings) {
            << "])\n";
     script << "picture, holds = " << truth(settings.answersPicture) << ", " << truth(settings.holdsAnswers) << "\n";
     script << "crash_at, crash_signal = " << settings.crashAt << ", signal." << settings.signal << "\n";
+    if (settings.announces) {
+        const auto pipe = folder_ / "announcements";
+        EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        // Held open for reading and writing, so that neither end's opening waits and reads wait for lines.
+        announcements_ = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+        EXPECT_GE(announcements_, 0);
+        script << "announcer = os.open('" << pipe.string() << "', os.O_WRONLY)\n";
+    } else {
+        script << "announcer = None\n";
+    }
     script << answering;
     const auto program = folder_.write("decoder.py", script.str());
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     program_.emplace("LUMORA_DECODER", program.c_str());
+}
+
+StandInDecoder::~StandInDecoder() {
+    if (announcements_ >= 0)
+        close(announcements_);
+}
+
+void StandInDecoder::waitForReceived(int count) {
+    ASSERT_GE(announcements_, 0) << "the stand-in does not announce";
+    while (announced_ < count) {
+        char byte = 0;
+        const ssize_t got = read(announcements_, &byte, 1);
+        ASSERT_EQ(got, 1);
+        if (byte == '\n')
+            ++announced_;
+    }
 }
 
 void StandInDecoder::release() const {

@@ -13,7 +13,8 @@ namespace testsupport {
 /// A stand-in for the decoder program, in Python, named by LUMORA_DECODER while it lives: it answers every request
 /// with a picture of one colour (or with none), and notes the process id of each request it receives and of each
 /// it answers. One that holds its answers waits for `release()` first (ten seconds at most); one that crashes kills
-/// itself with the signal instead of answering its request number `crashAt` (counted in each process from 1).
+/// itself with the signal instead of answering its request number `crashAt` (counted in each process from 1); one that
+/// announces tells each request it receives down a pipe, for `waitForReceived`.
 class StandInDecoder {
 public:
     struct Settings {
@@ -24,9 +25,16 @@ public:
         bool holdsAnswers = false;
         int crashAt = 0;
         std::string signal = "SIGSEGV";
+        bool announces = false;
     };
 
     explicit StandInDecoder(const Settings& settings);
+    ~StandInDecoder();
+    StandInDecoder(const StandInDecoder&) = delete;
+    StandInDecoder& operator=(const StandInDecoder&) = delete;
+
+    /// Blocks until an announcing stand-in has received `count` requests in all.
+    void waitForReceived(int count);
 
     /// Lets a holding stand-in answer.
     void release() const;
@@ -40,6 +48,8 @@ private:
 
     TempDir folder_;
     std::optional<ScopedEnvironment> program_;
+    int announcements_ = -1;
+    int announced_ = 0;
 };
 
 } // namespace testsupport

@@ -163,3 +163,45 @@ TEST(Resources, ConfigCopiesAnAPEXValueAsItsFractionWhenAsked) {
         EXPECT_EQ(printed.out == "256042/65536\n", c.isExact) << printed.out;
     }
 }
+
+// The tool makes its copy of a file only where nothing stands at the copy's name, as a second name of its record of
+// the copy (".NAME.tool-copy"), and leaves neither once it renamed the copy or failed; a copy of another program's
+// that stands there is refused and kept as it is, and the tool makes no copy beside a record it did not make.
+TEST(Resources, ConfigRecordsEachCopyOfTheToolsAndLeavesAnotherProgramsCopyAlone) {
+    struct Case {
+        std::string name;
+        std::string photo;
+        /// Files beside the photo before the write, by name, with their bytes.
+        std::vector<std::pair<std::string, std::string>> beside;
+        bool written;
+    };
+    const std::string corrupt = testsupport::tinyJpeg().substr(0, testsupport::tinyJpeg().size() / 2) + "garbage";
+    const std::vector<Case> cases = {
+        {"a write", testsupport::tinyJpeg(), {}, true},
+        {"a write that fails", corrupt, {}, false},
+        {"another program's copy", testsupport::tinyJpeg(), {{"photo.jpg_exiftool_tmp", "being written"}}, false},
+        {"a record standing", testsupport::tinyJpeg(), {{".photo.jpg.tool-copy", "not this tool's"}}, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        testsupport::TempDir dir;
+        const auto photo = dir.write("photo.jpg", row.photo);
+        for (const auto& [name, bytes] : row.beside)
+            dir.write(name, bytes);
+        const auto result = testsupport::runCommand({"exiftool", "-config", (binaries() / ".ExifTool_config").string(),
+                                                     "-overwrite_original", "-XMP-dc:Title=new", photo.string()});
+        EXPECT_EQ(result.status == 0, row.written) << result.err;
+        EXPECT_EQ(testsupport::readFile(photo) == row.photo, !row.written);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected{"photo.jpg"};
+        for (const auto& [name, bytes] : row.beside) {
+            expected.push_back(name);
+            EXPECT_EQ(testsupport::readFile(dir / name), bytes) << name;
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+    }
+}

@@ -16,6 +16,7 @@
 #include "Lumora/TagInspector/TagValueTableModel.hpp"
 #include "Lumora/TagInspector/TagValueTableView.hpp"
 #include "Support/ScopedEnvironment.hpp"
+#include "Support/StandInDecoder.hpp"
 #include "Vellum/PhotoEditingViewController.hpp"
 #include "Vellum/PhotoEditingWindowController.hpp"
 #include "Vellum/PhotosImageView.hpp"
@@ -27,8 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -313,6 +314,23 @@ TEST(VellumLoading, AMovieIsHandedOverAsItsAudiovisualAssetAndPlaysInsteadOfTheP
     EXPECT_TRUE(viewer.imageView()->isHidden());
     EXPECT_FALSE(viewer.imageView()->image());
     QuickLookPlayer::setFactory(previous);
+}
+
+// The decoder's process is ended with the window that waits for its picture: the viewer does not stay until it
+// answers.
+TEST(VellumLoading, ClosingTheViewerEndsTheDecodeOfItsPicture) {
+    testsupport::StandInDecoder::Settings holding;
+    holding.holdsAnswers = true;
+    holding.announces = true;
+    testsupport::StandInDecoder decoder(holding);
+    {
+        VellumWorld world;
+        ASSERT_TRUE(world.open(vellumtest::makePicture(world.folder() / "IMG_1.jpg", {900, 600})));
+        decoder.waitForReceived(1);
+        EXPECT_FALSE(world.viewer().imageView()->image());
+    }
+    EXPECT_EQ(decoder.received().size(), 1u);
+    EXPECT_TRUE(decoder.answered().empty()) << "the viewer waited for the decoder to answer";
 }
 
 } // namespace

@@ -11,7 +11,7 @@ void dropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 /// The module's one entry, which the decoder program finds by name (FrameworkModule::entryName).
 extern "C" __attribute__((visibility("default"))) void
-lumoraDecoderModuleAnswer(const platform::PictureRequest& request, const std::string& bytes,
+lumoraDecoderModuleAnswer(const platform::PictureRequest& request, std::string_view bytes,
                           platform::PictureAnswer& answer) {
     static const bool quiet = (qInstallMessageHandler(dropQtMessage), true);
     (void)quiet;

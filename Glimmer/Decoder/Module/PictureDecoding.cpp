@@ -56,11 +56,20 @@ bool fitsAllocation(QSize size) {
     return std::int64_t{size.width()} * size.height() * 4 <= std::int64_t{QImageReader::allocationLimit()} << 20;
 }
 
+/// Whether the header declares more pixels than the decoder takes of any format: a reader that decodes a picture
+/// reduced as it goes (a PNG's) would spend its whole time on one.
+bool declaresTooMany(QSize size) {
+    return PictureRequest::declaresTooMany(size.width(), size.height());
+}
+
 PictureAnswer readerPicture(const QByteArray& bytes, int size) {
+    ImageFile image(deviceOf(bytes));
+    if (const auto& header = image.header(); header && declaresTooMany(header->pixelSize))
+        return tooLarge(header->pixelSize);
     auto device = deviceOf(bytes);
     if (auto picture = ImageThumbailer(size).thumbnail(*device); picture && !picture->isNull())
         return answer(picture, Form::stored);
-    return answer(ImageFile(deviceOf(bytes)).upright({size}), Form::upright);
+    return answer(image.upright({size}), Form::upright);
 }
 
 /// The upright picture and the full displayed size, the picture fitted within `size` (0: whole) or, when
@@ -70,6 +79,8 @@ PictureAnswer uprightPicture(const QByteArray& bytes, int size, bool covering) {
     const auto& header = image.header();
     if (!header)
         return {};
+    if (declaresTooMany(header->pixelSize))
+        return tooLarge(header->orientedSize());
     ThumbnailOptions options;
     if (covering) {
         const QSize pixels = header->pixelSize;
@@ -89,16 +100,17 @@ PictureAnswer previewOf(std::string_view bytes) {
 
 /// The development, else a preview the file holds; no pixels but the size when LibRaw opens the file but neither
 /// decodes.
-PictureAnswer rawPicture(const std::string& bytes, int reduction) {
+PictureAnswer rawPicture(std::string_view bytes, int reduction) {
     const PixelSize dimension = LibRawUtility::imageDimensionFromData(bytes);
     const QSize fullSize(static_cast<int>(dimension.width), static_cast<int>(dimension.height));
     const auto develop = reduction == 2   ? &LibRawUtility::preview2FromData
                          : reduction == 4 ? &LibRawUtility::preview4FromData
                                           : &LibRawUtility::preview8FromData;
-    if (const auto bitmap = develop(bytes))
-        if (auto picture = answer(imageOf(*bitmap), Form::developed, fullSize);
-            picture.status == PictureAnswer::Status::picture)
-            return picture;
+    if (!PictureRequest::declaresTooMany(dimension.width, dimension.height))
+        if (const auto bitmap = develop(bytes))
+            if (auto picture = answer(imageOf(*bitmap), Form::developed, fullSize);
+                picture.status == PictureAnswer::Status::picture)
+                return picture;
     if (const auto bitmap = LibRawUtility::embeddedPreviewFromData(bytes))
         if (auto picture = answer(imageOf(*bitmap), Form::preview, fullSize);
             picture.status == PictureAnswer::Status::picture)
@@ -119,7 +131,7 @@ PictureAnswer wholePicture(const QByteArray& bytes, bool checks) {
     QImageReader reader(device.get());
     keepStoredOrientation(reader);
     const QSize size = reader.size();
-    if (size.isValid() && !fitsAllocation(size))
+    if (size.isValid() && (declaresTooMany(size) || !fitsAllocation(size)))
         return tooLarge(size);
     const QImage image = reader.read();
     if (image.isNull())
@@ -144,7 +156,7 @@ PictureAnswer cacheEntry(const QByteArray& bytes, const PictureRequest& request)
 
 } // namespace
 
-PictureAnswer PictureDecoding::answer(const PictureRequest& request, const std::string& bytes) {
+PictureAnswer PictureDecoding::answer(const PictureRequest& request, std::string_view bytes) {
     QImageReader::setAllocationLimit(request.allocationMegabytes);
     const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     switch (request.kind) {

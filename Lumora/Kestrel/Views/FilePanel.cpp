@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -113,7 +115,30 @@ public:
     }
 };
 
+// The folder the last confirmed panel showed; empty before.
+std::filesystem::path& lastDirectory() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+bool isFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+std::filesystem::path pathOf(const QString& folder) {
+    return QFile::encodeName(folder).toStdString();
+}
+
 } // namespace
+
+std::filesystem::path FilePanel::defaultDirectoryURL() {
+    for (const auto& folder :
+         {lastDirectory(), pathOf(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))})
+        if (isFolder(folder))
+            return folder;
+    return pathOf(QDir::homePath());
+}
 
 FilePanel::~FilePanel() {
     delete dialog_.data();
@@ -172,8 +197,8 @@ QFileDialog* FilePanel::makeDialog() {
         if (mode_ == Mode::save)
             dialog->setDefaultSuffix(QString::fromStdString(allowedFileTypes.front()));
     }
-    if (!directoryURL.empty())
-        dialog->setDirectory(QFile::decodeName(QByteArray(directoryURL.c_str())));
+    const auto folder = isFolder(directoryURL) ? directoryURL : defaultDirectoryURL();
+    dialog->setDirectory(QFile::decodeName(QByteArray(folder.c_str())));
     if (!prompt.empty())
         dialog->setLabelText(QFileDialog::Accept, QString::fromStdString(prompt));
     if (!message.empty())
@@ -184,9 +209,11 @@ QFileDialog* FilePanel::makeDialog() {
     dialog->watchConfirmButton();
     QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog](int result) {
         urls_.clear();
-        if (result == QDialog::Accepted)
+        if (result == QDialog::Accepted) {
             for (const auto& file : dialog->selectedFiles())
                 urls_.emplace_back(QFile::encodeName(file).toStdString());
+            lastDirectory() = pathOf(dialog->directory().absolutePath());
+        }
         ModalSession::end(dialog, result == QDialog::Accepted && !urls_.empty() ? 1 : 0);
     });
     return dialog;

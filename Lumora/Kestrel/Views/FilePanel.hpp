@@ -34,6 +34,7 @@ public:
     std::vector<std::string> allowedFileTypes;
     /// What the panel calls the allowed types ("Supported Files"); empty: it lists their patterns.
     std::string allowedFileTypesName;
+    /// The folder the panel opens in; empty or gone: `defaultDirectoryURL()`.
     std::filesystem::path directoryURL;
     /// The proposed file name of a save panel.
     std::string nameFieldStringValue;
@@ -59,6 +60,10 @@ public:
 
     /// The panel's window while it is shown (null before).
     QFileDialog* dialog() const { return dialog_.data(); }
+
+    /// Where a panel given no folder opens: the folder the last confirmed panel showed, else the user's pictures
+    /// folder, else the home folder, whichever exists first; never the program's working folder.
+    static std::filesystem::path defaultDirectoryURL();
 
 private:
     explicit FilePanel(Mode mode)

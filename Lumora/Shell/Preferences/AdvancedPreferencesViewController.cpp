@@ -1,7 +1,7 @@
 #include "Lumora/Shell/Preferences/AdvancedPreferencesViewController.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Kestrel/Views/FilePanel.hpp"
 #include "Lumora/Kestrel/Views/Workspace.hpp"

@@ -1,7 +1,9 @@
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include "Tagwright/Kit/TagItems/TagItemProtectedNames.hpp"
+#include "Tagwright/Kit/TagItems/TagItemRawDirectoryNames.hpp"
 #include "Tagwright/Kit/TagItems/TagItemSafelyWrittenNames.hpp"
+#include "Tagwright/Kit/TagItems/TagItemStandardDirectories.hpp"
 #include "Tagwright/Kit/TagItems/TagItemTexts.hpp"
 #include "Tagwright/Kit/TagItems/TagText.hpp"
 
@@ -77,6 +79,20 @@ bool TagItem::isProtected() const {
 
 bool TagItem::isUnsafeToCopy() const {
     return isUnsafe && !listsName(TagItemSafelyWrittenNames::sorted(), name);
+}
+
+std::vector<std::string> TagItem::standardDirectories() const {
+    const std::string prefix = name.rawValue() + ":";
+    const auto sorted = TagItemStandardDirectories::sorted();
+    std::vector<std::string> directories;
+    for (auto at = std::lower_bound(sorted.begin(), sorted.end(), std::string_view(prefix));
+         at != sorted.end() && at->starts_with(prefix); ++at)
+        directories.emplace_back(at->substr(prefix.size()));
+    return directories;
+}
+
+bool TagItem::hasRawDirectoryNamesake() const {
+    return listsName(TagItemRawDirectoryNames::sorted(), name);
 }
 
 std::optional<std::size_t> TagItem::indexOfChoice(const std::string& value) const {

@@ -69,6 +69,12 @@ struct TagItem {
     /// The tool copies no value of the tag from another file: the catalogue flags it unsafe, and the tool writes no
     /// tag of its name in its stream's group as a safe one (`TagItemSafelyWrittenNames`).
     bool isUnsafeToCopy() const;
+    /// The directories the standard puts the EXIF tag in, as the tool's EXIF tables place it ("ExifIFD" of ISO);
+    /// none for a tag of another stream or of no standard table (`TagItemStandardDirectories`).
+    std::vector<std::string> standardDirectories() const;
+    /// A raw format's own directory (a Panasonic raw file's IFD0) holds a tag of this EXIF name that is not the
+    /// standard's: under another number, of another form (its CFAPattern is one number), or one the standard lacks.
+    bool hasRawDirectoryNamesake() const;
 
     /// The position of a raw value among the choices: an exact match, else the longest prefix of the value
     /// that ends before a blank, then a ".", then a "," and is a choice. The empty value is never cut.

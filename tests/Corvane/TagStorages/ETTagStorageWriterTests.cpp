@@ -1209,37 +1209,57 @@ TEST(ETTagStorageWriter, AFolderSaveKeepsTheLinksAndAttributesOfItsFiles) {
               (std::vector<platform::ExtendedAttribute>{{"user.xdg.tags", "blue"}}));
 }
 
-// A killed save leaves its lock file unheld beside the file, holding the file's name: the tool's copy beside it is
-// that save's and goes. A copy with no such lock may be another program's, still being written: the file is left
-// alone, named, and the copy stays; in a folder the tool refuses that file itself, and the folder's error names it.
+// A killed save leaves its lock file unheld beside the file, holding the file's name, and the copy its tool made with
+// the record the tool made of it (a second name of the copy): that copy goes, with its record. A copy that no record
+// names may be another program's, still being written, also beside a stopped save's lock: the file is left alone,
+// named, and the copy stays; in a folder the tool refuses that file itself, and the folder's error names it.
 TEST(ETTagStorageWriter, StoppedSavesCopiesGoAnotherProgramsCopyStaysAndItsFileIsRefused) {
     testsupport::TempDir dir;
     const auto file = storagetest::richJpeg(dir, "photo.jpg");
     const auto other = storagetest::richJpeg(dir, "other.jpg");
+    const auto unrecorded = storagetest::richJpeg(dir, "unrecorded.jpg");
     std::filesystem::create_directories(dir / "folder");
     const auto inFolder = storagetest::richJpeg(dir, "folder/inside.jpg");
     const auto outsideInFolder = storagetest::richJpeg(dir, "folder/outside.jpg");
     const auto stale = dir.write("photo.jpg_exiftool_tmp", "half a copy");
+    std::filesystem::create_hard_link(stale, dir / ".photo.jpg.tool-copy");
     dir.write(".photo.jpg.save-lock", "photo.jpg");
     const auto staleInFolder = dir.write("folder/inside.jpg_exiftool_tmp", "half a copy");
+    std::filesystem::create_hard_link(staleInFolder, dir / "folder/.inside.jpg.tool-copy");
     dir.write("folder/.inside.jpg.save-lock", "inside.jpg");
+    const auto unrecordedCopy = dir.write("unrecorded.jpg_exiftool_tmp", "being written");
+    dir.write(".unrecorded.jpg.save-lock", "unrecorded.jpg");
     const auto anotherProgramsCopy = dir.write("other.jpg_exiftool_tmp", "being written");
     const auto anotherInFolder = dir.write("folder/outside.jpg_exiftool_tmp", "being written");
     const std::vector<std::filesystem::path> others = {
-        dir.write("photo.jpg.tmp", "mine"), dir.write("photo.jpg_original", "mine"),
-        dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name"), anotherProgramsCopy, anotherInFolder};
+        dir.write("photo.jpg.tmp", "mine"),
+        dir.write("photo.jpg_original", "mine"),
+        dir.write("folder/alone.jpg_exiftool_tmp", "no file of that name"),
+        anotherProgramsCopy,
+        anotherInFolder,
+        unrecordedCopy};
     const auto otherBytes = testsupport::readFile(other);
+    const auto unrecordedBytes = testsupport::readFile(unrecorded);
     const auto outsideBytes = testsupport::readFile(outsideInFolder);
 
     auto storage = readOne(file);
     storage.setValue("written", artist);
     auto refused = readOne(other);
     refused.setValue("written", artist);
+    auto besideUnrecorded = readOne(unrecorded);
+    besideUnrecorded.setValue("written", artist);
     TagStorage folder(source(dir / "folder"));
     folder.setValue("written", artist);
-    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage, refused, folder}));
+    ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage, refused, besideUnrecorded, folder}));
     EXPECT_THROW(writer.write(), ETError);
     const auto errors = writer.fileErrors();
+    ASSERT_TRUE(errors.contains(unrecorded));
+    EXPECT_NE(errors.at(unrecorded)
+                  .find("another program may be writing the file (unrecorded.jpg_exiftool_tmp "
+                        "stands beside it)"),
+              std::string::npos)
+        << errors.at(unrecorded);
+    EXPECT_EQ(testsupport::readFile(unrecorded), unrecordedBytes);
     ASSERT_TRUE(errors.contains(other));
     EXPECT_EQ(errors.at(other), "Error: Not written, another program may be writing the file (other.jpg_exiftool_tmp "
                                 "stands beside it); save it again once that program has ended, or remove "
@@ -1254,12 +1274,13 @@ TEST(ETTagStorageWriter, StoppedSavesCopiesGoAnotherProgramsCopyStaysAndItsFileI
     EXPECT_EQ(toolValue(inFolder, "EXIF:Artist"), "written\n");
     EXPECT_EQ(testsupport::readFile(other), otherBytes);
     EXPECT_EQ(testsupport::readFile(outsideInFolder), outsideBytes);
-    EXPECT_FALSE(std::filesystem::exists(stale));
-    EXPECT_FALSE(std::filesystem::exists(staleInFolder));
+    for (const auto& gone : {stale, staleInFolder, dir / ".photo.jpg.tool-copy", dir / "folder/.inside.jpg.tool-copy"})
+        EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
     for (const auto& kept : others)
         EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
-    for (const auto& lock : {dir / ".photo.jpg.save-lock", dir / "folder/.inside.jpg.save-lock",
-                             dir / ".other.jpg.save-lock", dir / "folder/.outside.jpg.save-lock"})
+    for (const auto& lock :
+         {dir / ".photo.jpg.save-lock", dir / "folder/.inside.jpg.save-lock", dir / ".other.jpg.save-lock",
+          dir / "folder/.outside.jpg.save-lock", dir / ".unrecorded.jpg.save-lock"})
         EXPECT_FALSE(std::filesystem::exists(lock)) << lock;
 }
 

@@ -349,6 +349,45 @@ TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheMappedValuesItsXMPLacks) {
     }
 }
 
+// A Panasonic raw file keeps its artist and copyright in its embedded JPEG, where the tool writes them: its XMP
+// sidecar carries them by the standard mapping, as the tool's own mapping of the file does, but neither the values of
+// the JPEG's thumbnail (the compression stays the raw file's own) nor those that describe the JPEG's picture (its
+// size, resolution, colour space); imported back, the sidecar restates the file and changes nothing.
+TEST(BlockSidecars, ARawFilesXMPSidecarCarriesTheEXIFItsEmbeddedJPEGHolds) {
+    testsupport::TempDir dir;
+    const auto file =
+        dir.write("Panasonic.rw2", testsupport::readFile(testsupport::sharedFixture("carried-more/Panasonic.rw2")));
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-EXIF:Artist=Ana Lima", "-EXIF:Copyright=© Ana Lima", file.string()});
+    ASSERT_EQ(tasktest::toolValue(file, "IFD0:Artist"), "Ana Lima");
+    ASSERT_EQ(testsupport::exiftool({"-s3", "-a", "-G3", "-Main:Artist", file.string()}), "")
+        << "the raw file's own directories hold none";
+    const auto before = listing(file);
+    const auto folder = dir / "sidecars";
+    EXPECT_EQ(errorTexts(*performed<SyncSidecarFilesTask>(sync(file, exporting, "xmp", folder))), Strings{});
+    const auto sidecar = folder / "Panasonic.XMP";
+    const struct {
+        const char* tag;
+        const char* value;
+    } expected[] = {
+        {"XMP-dc:Creator", "Ana Lima"},     {"XMP-dc:Rights", "© Ana Lima"},
+        {"XMP-tiff:Artist", "Ana Lima"},    {"XMP-tiff:Copyright", "© Ana Lima"},
+        {"XMP-xmp:CreatorTool", "Ver.1.0"}, {"XMP-tiff:Make", "Panasonic"},
+        {"XMP-exif:FNumber", "4.0"},        {"XMP-tiff:Compression", "Unknown (34316)"},
+        {"XMP-tiff:XResolution", ""},       {"XMP-exif:PixelXDimension", ""},
+        {"XMP-exif:ColorSpace", ""},
+    };
+    for (const auto& [tag, value] : expected)
+        EXPECT_EQ(tasktest::toolValue(sidecar, tag), value) << tag;
+    ExportTagValuesTask::Settings values(tasktest::readEditors({file}));
+    values.sidecarType = "xmp";
+    values.destinationURL = folder / "values";
+    EXPECT_EQ(errorTexts(*performed<ExportTagValuesTask>(values)), Strings{});
+    EXPECT_EQ(listing(folder / "values" / "Panasonic.xmp"), listing(sidecar)) << "both exports give one sidecar";
+    EXPECT_EQ(synced(file, importing, "xmp", folder), Strings{});
+    EXPECT_EQ(changedLines(before, listing(file)), Strings{});
+}
+
 // A file's own sidecar of each kind brings nothing new: its import writes nothing, so that no value is rewritten from
 // its printed form (the APEX ShutterSpeedValue), no tag gets a second copy in another directory of the maker notes,
 // an IPTC record of a trailer gets no standard block beside it, a PNG keeps its chunks where they are, and a maker
@@ -388,6 +427,28 @@ TEST(BlockSidecars, AFilesOwnSidecarImportedBackWritesNothing) {
     EXPECT_EQ(synced(heic, exporting, "exv", dir / "heic"), Strings{});
     EXPECT_EQ(synced(heic, importing, "exv", dir / "heic"), Strings{});
     EXPECT_TRUE(testsupport::readFile(heic) == original);
+}
+
+// With the tool's correction of maker-note offsets on, as the window's default has it, a file's own sidecar of each
+// kind imported back leaves it byte for byte: the export copies the maker notes as they are, where the correction
+// would move the base of an Olympus camera's whose offsets are right.
+TEST(BlockSidecars, AnOwnSidecarMadeWithTheOffsetCorrectionLeavesTheMakerNotes) {
+    testsupport::TempDir dir;
+    const auto file =
+        dir.write("Olympus2.jpg", testsupport::readFile(testsupport::sharedFixture("carried-next/Olympus2.jpg")));
+    const auto original = testsupport::readFile(file);
+    for (const std::string type : {"exif", "mie", "exv"}) {
+        SCOPED_TRACE(type);
+        const auto folder = dir / type;
+        for (const auto action : {exporting, importing}) {
+            auto settings = sync(file, action, type, folder);
+            settings.enableCorrection = true;
+            EXPECT_EQ(failureTexts(*performed<SyncSidecarFilesTask>(settings)), Strings{});
+        }
+        const auto sidecar = folder / ("Olympus2." + MediaType::type(type)->format());
+        EXPECT_EQ(tasktest::toolValue(sidecar, "Olympus:DigitalZoom"), "1.0");
+        EXPECT_TRUE(testsupport::readFile(file) == original);
+    }
 }
 
 // The parts of a file its own sidecar of a kind cannot hold (a raw file's JPEG and previews, a maker-note

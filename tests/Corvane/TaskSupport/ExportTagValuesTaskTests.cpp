@@ -115,7 +115,8 @@ TEST(ExportTagValuesTask, ValueSidecarsKeepTheThumbnailsTagsInItsDirectoryAndImp
     struct Case {
         std::filesystem::path source;
         std::string artist;
-        /// The values a plain JPEG cannot hold: maker notes, and an empty text.
+        /// The values a plain JPEG cannot hold: maker notes, and an empty text; of another picture, its EXIF version
+        /// (the JPEG, without EXIF, has the one the tool makes).
         std::string leftOut;
     };
     const std::string ricohsOwn = "EXIF:UserComment, Ricoh:FirmwareVersion, Ricoh:MakerNoteType, "
@@ -125,7 +126,7 @@ TEST(ExportTagValuesTask, ValueSidecarsKeepTheThumbnailsTagsInItsDirectoryAndImp
                           {out / "camera.csv", "me", ""},
                           {camera, "me", ""},
                           {out / "Ricoh.json", "", ricohsOwn},
-                          {ricoh, "", ricohsOwn}};
+                          {ricoh, "", "EXIF:ExifVersion, " + ricohsOwn}};
     for (const auto& [source, sourceArtist, leftOut] : cases) {
         SCOPED_TRACE(source.string());
         const auto plain = dir.write("plain.jpg", testsupport::tinyJpeg());

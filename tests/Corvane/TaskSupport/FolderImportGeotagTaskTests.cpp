@@ -1,4 +1,5 @@
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/GeotagCaptureTimes.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/GeotagMisses.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskNotice.hpp"
 
@@ -150,8 +151,8 @@ TEST(FolderImportGeotagTask, ACaptureTimeIsReadWithTheOffsetTheFileRecordsAndInT
         const char* offset;
         const char* latitude;
     } cases[] = {
-        {"zoned.jpg", "2026:03:01 11:00:00", "+01:00", "52"},   // 10:00 UTC, not 02:00 UTC
-        {"unzoned.jpg", "2026:03:01 19:00:00", nullptr, "52"},  // 19:00 in Tokyo is 10:00 UTC
+        {"zoned.jpg", "2026:03:01 11:00:00", "+01:00", "52"},    // 10:00 UTC, not 02:00 UTC
+        {"unzoned.jpg", "2026:03:01 19:00:00", nullptr, "52"},   // 19:00 in Tokyo is 10:00 UTC
         {"zoned-late.jpg", "2026:03:01 16:00:00", "+02:00", ""}, // 14:00 UTC, not 07:00 UTC
     };
     for (const auto& photo : cases) {
@@ -340,6 +341,72 @@ TEST(FolderImportGeotagTask, TheEXIFDateTheWindowShowsPlacesAFileAndAMissNamesTh
     EXPECT_TRUE(TaskNotice::areAllNotices(task->errors()));
     EXPECT_EQ(task->summary(), "1 of 2 files was geotagged");
     EXPECT_EQ(tasktest::toolValue(flir, "GPSLatitude#"), "45.5711111111111") << "placed at 14:17:08 UTC";
+}
+
+// A file the window holds with its capture date edited and not saved is placed by that date, as the window shows it
+// (a shift, a new offset, an XMP date, a date removed), and a miss names it; the dates on disk stay as they are.
+TEST(FolderImportGeotagTask, AFilesUnsavedDateIsTheOneThatPlacesIt) {
+    storagetest::ScopedTimeZone zone("UTC");
+    testsupport::TempDir dir;
+    const auto track = tasktest::writeTrack(dir, "track.gpx"); // 2026-03-01 08:00 to 11:00 UTC, 10:00 at 52°
+    const auto photos = dir / "photos";
+    const TagName exifDate("EXIF", "DateTimeOriginal");
+    const TagName exifOffset("EXIF", "OffsetTimeOriginal");
+    const TagName xmpDate("XMP", "DateTimeOriginal");
+    const struct {
+        const char* name;
+        std::vector<std::string> written;
+        std::vector<std::pair<TagName, std::string>> edits;
+        const char* latitude;
+    } cases[] = {
+        {"saved.jpg", {}, {}, "52"},
+        {"shifted.jpg", {}, {{exifDate, "2026:03:01 10:30:00"}}, "55"},
+        {"zoned.jpg", {}, {{exifOffset, "+01:00"}}, "46"},
+        {"xmp.jpg",
+         {"-EXIF:DateTimeOriginal=", "-XMP-exif:DateTimeOriginal=2026:03:01 10:00:00+00:00"},
+         {{xmpDate, "2026:03:01 10:20:00+00:00"}},
+         "54"},
+        {"removed.jpg", {}, {{exifDate, ""}}, ""},
+        {"late.jpg", {}, {{exifDate, "2026:03:01 16:00:00"}}, ""},
+    };
+    std::vector<std::filesystem::path> files;
+    for (const auto& photo : cases) {
+        tasktest::writePhotos(photos, {photo.name});
+        files.push_back(photos / photo.name);
+        if (!photo.written.empty()) {
+            auto arguments = photo.written;
+            arguments.insert(arguments.begin(), {"-q", "-overwrite_original"});
+            arguments.push_back(files.back().string());
+            testsupport::exiftool(arguments);
+        }
+    }
+    // Every date the file holds but its GPS stamps, which a geotag writes, and the file system's.
+    const auto dates = [](const std::filesystem::path& file) {
+        return testsupport::exiftool(
+            {"-a", "-G1", "-s", "-n", "-time:all", "--GPS:all", "--Composite:all", "--System:all", file.string()});
+    };
+    const auto editors = tasktest::readEditors(files);
+    std::vector<std::string> datesBefore;
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        for (const auto& [name, value] : cases[index].edits)
+            editors[index]->setValue(value, name);
+        datesBefore.push_back(dates(files[index]));
+    }
+    FolderImportGeotagTask::Settings settings(tasktest::folderToolEditor(photos));
+    settings.geotagFileURL = track;
+    settings.unsavedDates = GeotagCaptureTimes::unsaved(editors);
+    EXPECT_EQ(settings.unsavedDates.size(), 5u) << "every file with an edited date but the saved one";
+    const auto task = tasktest::performed<FolderImportGeotagTask>(settings);
+    EXPECT_EQ(tasktest::errorTexts(*task),
+              (Strings{"File is not geotagged: taken 5 h after the track ends (EXIF:ExifIFD:DateTimeOriginal "
+                       "2026:03:01 16:00:00) - " +
+                           (photos / "late.jpg").string(),
+                       "File is not geotagged: no date - " + (photos / "removed.jpg").string()}));
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        SCOPED_TRACE(cases[index].name);
+        EXPECT_EQ(tasktest::toolValue(files[index], "GPSLatitude#"), cases[index].latitude);
+        EXPECT_EQ(dates(files[index]), datesBefore[index]) << "a save writes the dates";
+    }
 }
 
 TEST(FolderImportGeotagTask, DurationsAreGivenInTheUnitThatReadsBest) {

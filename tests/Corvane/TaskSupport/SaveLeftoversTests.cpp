@@ -143,8 +143,16 @@ TEST(SaveLeftovers, ASaveOrOpenRemovesOnlyOurLeftoversThatNoRunningSaveHolds) {
         const Strings stale = {".photo.jpg.original-kept", ".gone.jpg.original-kept", ".photo.jpg.lumora-image-Ab12Cd",
                                ".other.jpg.lumora-image-Zz99yY"};
         const Strings held = {".busy.jpg.original-kept", ".busy.jpg.lumora-image-Hh00hh"};
-        const Strings strangers = {"photo.jpg.original-kept", ".photo.jpg.original-kept.bak", ".original-kept",
-                                   ".photo.jpg.lumora-image-toolong7", "photo.jpg.lumora-image-Ab1"};
+        const Strings strangers = {"photo.jpg.original-kept",
+                                   ".photo.jpg.original-kept.bak",
+                                   ".original-kept",
+                                   ".photo.jpg.lumora-image-toolong7",
+                                   "photo.jpg.lumora-image-Ab1",
+                                   "unrecorded.jpg_exiftool_tmp",
+                                   "recorded-elsewhere.jpg_exiftool_tmp"};
+        // The copies a tool of ours recorded (its record a second name of the copy) and then left, stopped, or still
+        // writes; a record whose copy is gone, and one that names another file than the copy.
+        const Strings recorded = {"left.jpg", "busy.jpg"};
         std::vector<platform::FileHold> holds;
         const auto leave = [&] {
             for (const auto& name : stale)
@@ -156,14 +164,22 @@ TEST(SaveLeftovers, ASaveOrOpenRemovesOnlyOurLeftoversThatNoRunningSaveHolds) {
             for (const auto& name : strangers)
                 dir.write(name, "not ours");
             std::filesystem::create_directories(dir / ".folder.jpg.original-kept");
+            for (const auto& name : recorded) {
+                const auto copy = dir.write(name + "_exiftool_tmp", "a copy of our tool's");
+                std::filesystem::create_hard_link(copy, dir / ("." + name + ".tool-copy"));
+            }
+            holds.emplace_back(dir / ".busy.jpg.tool-copy");
+            ASSERT_TRUE(holds.back().isHeld());
+            dir.write(".renamed.jpg.tool-copy", "the copy was renamed over its file");
+            dir.write(".recorded-elsewhere.jpg.tool-copy", "another file");
         };
 
         trigger.run(photo, leave);
 
         Strings expected = strangers;
         expected.insert(expected.end(), held.begin(), held.end());
-        expected.push_back(".folder.jpg.original-kept");
-        expected.push_back("photo.jpg");
+        expected.insert(expected.end(),
+                        {".folder.jpg.original-kept", "photo.jpg", ".busy.jpg.tool-copy", "busy.jpg_exiftool_tmp"});
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(entriesOf(dir.path()), expected);
     }
@@ -239,14 +255,16 @@ TEST(SaveLeftovers, AKilledSavesKeptOriginalGoesBackWhereThePhotoIsGone) {
             const ETFileReplacement replacement({{photo}});
             const ETOriginalFiles originals({photo});
             std::filesystem::remove(photo);
-            dir.write("photo.jpg_exiftool_tmp", "half a picture");
+            const auto copy = dir.write("photo.jpg_exiftool_tmp", "half a picture");
+            // The record the save's tool made of its copy, held while the tool ran.
+            std::filesystem::create_hard_link(copy, dir / ".photo.jpg.tool-copy");
             holdHere();
         });
         ASSERT_TRUE(save.isRunning());
         EXPECT_EQ(SaveLeftovers::removeIn({dir.path()}), 0) << "a running save holds them";
         ASSERT_TRUE(save.crash());
-        EXPECT_EQ(entriesOf(dir.path()),
-                  (Strings{".photo.jpg.original-kept", ".photo.jpg.save-lock", "other.jpg", "photo.jpg_exiftool_tmp"}));
+        EXPECT_EQ(entriesOf(dir.path()), (Strings{".photo.jpg.original-kept", ".photo.jpg.save-lock",
+                                                  ".photo.jpg.tool-copy", "other.jpg", "photo.jpg_exiftool_tmp"}));
 
         next.run(photo, other);
         EXPECT_EQ(entriesOf(dir.path()), (Strings{"other.jpg", "photo.jpg"}));

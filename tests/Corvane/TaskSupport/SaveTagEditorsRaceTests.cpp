@@ -1,24 +1,27 @@
 #include "Corvane/Kit/Sources/TaskSupport/SaveTagEditorsTask.hpp"
 
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETToolCopy.hpp"
 #include "Platform/BitmapImage.hpp"
+#include "Platform/FileIdentity.hpp"
 #include "Platform/FileVersion.hpp"
 
 #include "Corvane/TaskSupport/TaskFixtures.hpp"
 #include "Corvane/TaskSupport/ToolChild.hpp"
+#include "Corvane/TaskSupport/ToolGate.hpp"
 #include "Support/Command.hpp"
 #include "Support/TempDir.hpp"
+#include "Tagwright/ToolTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -26,16 +29,19 @@ extern char** environ;
 namespace {
 
 using Editors = std::vector<std::shared_ptr<TagEditor>>;
+using Point = tasktest::ToolGate::Point;
 
 const TagName xmpDescription("XMP", "Description");
 
-/// Another program writing the file as ExifTool does, with the tool itself: its new copy beside the file, renamed
-/// over it at the end.
+/// Another program writing the file as ExifTool does, with the stock tool itself (its new copy beside the file,
+/// renamed over it at the end), under a configuration given (a gate), or none.
 class OutsideWriter {
 public:
-    OutsideWriter(const std::filesystem::path& file, const std::string& title)
-        : copy_(ETFileReplacement::toolTemporaryURL(file)) {
-        std::vector<std::string> arguments{"exiftool", "-overwrite_original", "-XMP-dc:Title=" + title, file.string()};
+    OutsideWriter(const std::filesystem::path& file, const std::optional<std::filesystem::path>& configuration) {
+        std::vector<std::string> arguments{"exiftool"};
+        if (configuration)
+            arguments.insert(arguments.end(), {"-config", configuration->string()});
+        arguments.insert(arguments.end(), {"-overwrite_original", "-XMP-dc:Title=outside", file.string()});
         std::vector<char*> argv;
         for (auto& argument : arguments)
             argv.push_back(argument.data());
@@ -51,26 +57,9 @@ public:
     OutsideWriter(const OutsideWriter&) = delete;
     OutsideWriter& operator=(const OutsideWriter&) = delete;
 
-    /// Stops the writer once it writes its copy; false when it ended first.
-    bool stopWhileWriting() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < until) {
-            const auto open = tasktest::openFiles(pid_);
-            if (std::find(open.begin(), open.end(), copy_) != open.end())
-                return kill(pid_, SIGSTOP) == 0;
-            if (waitpid(pid_, &status_, WNOHANG) == pid_) {
-                pid_ = -1;
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return false;
-    }
-
-    /// Lets the writer go on and waits for its end; gives its exit status.
+    /// Waits for the writer's end; gives its exit status.
     int finish() {
         if (pid_ > 0) {
-            kill(pid_, SIGCONT);
             waitpid(pid_, &status_, 0);
             pid_ = -1;
         }
@@ -78,9 +67,30 @@ public:
     }
 
 private:
-    std::filesystem::path copy_;
     pid_t pid_ = -1;
     int status_ = 0;
+};
+
+/// This process as another user (nobody) for its lifetime, with the superuser kept aside: the processes of the
+/// superuser cannot be looked into meanwhile, as those of another user cannot. Only a superuser can be one.
+class AnotherUser {
+public:
+    static constexpr uid_t nobody = 65534;
+
+    AnotherUser() { becomeNobody(); }
+    ~AnotherUser() { EXPECT_EQ(setresuid(0, 0, 0), 0); }
+    AnotherUser(const AnotherUser&) = delete;
+    AnotherUser& operator=(const AnotherUser&) = delete;
+
+    /// Runs `act` as the superuser, whose processes it starts stay so.
+    template <class Act> void asSuperuser(Act act) {
+        EXPECT_EQ(setresuid(0, 0, 0), 0);
+        act();
+        becomeNobody();
+    }
+
+private:
+    static void becomeNobody() { EXPECT_EQ(setresuid(nobody, nobody, 0), 0); }
 };
 
 std::shared_ptr<TagEditor> describedEditor(const std::filesystem::path& file, const std::string& text) {
@@ -103,93 +113,199 @@ void expectWhole(const std::filesystem::path& file) {
         EXPECT_EQ(entry.path(), file) << "left beside the photo";
 }
 
-/// Runs the trial on a fresh photo until it catches the writer it races with while that one writes its copy (a
-/// writer may end before it is seen); fails when none of a few is caught.
-template <class Trial> void untilCaughtWriting(unsigned seed, Trial trial) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        testsupport::TempDir dir;
-        const auto file = dir.write("photos/photo.jpg", tasktest::largeJpeg(seed));
-        if (trial(file))
-            return;
+/// A photo in a folder of its own, which anybody may write.
+std::filesystem::path sharedPhoto(const testsupport::TempDir& dir, unsigned seed) {
+    const auto file = dir.write("photos/photo.jpg", tasktest::largeJpeg(seed));
+    for (const auto& folder : {dir.path(), file.parent_path()})
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    return file;
+}
+
+/// Another program's copy of the photo beside it, at a point of its write, and the save of an edit of the photo at
+/// a point of its tool's, or before it starts.
+struct BesideCase {
+    std::string name;
+    /// Where the other program stands with its copy.
+    Point other;
+    /// Where the save's tool stands as the other program makes its copy; none: the other program's copy stands
+    /// before the save starts.
+    std::optional<Point> ours;
+};
+
+/// Runs the case: the save leaves the other program's copy where it is, which is still there when the save ends,
+/// and names the photo, whose edit stays; the other program then replaces the photo as it meant to. `start` starts
+/// the other program.
+void saveBesideAnotherCopy(const BesideCase& row, const testsupport::TempDir& dir, const std::filesystem::path& file,
+                           const std::function<void(const std::function<void()>&)>& start) {
+    SCOPED_TRACE(row.name);
+    static int round = 0;
+    const auto gates = dir / ("gates" + std::to_string(++round));
+    const auto editor = describedEditor(file, "pending");
+    tasktest::ToolGate other(gates / "other", file, row.other);
+    std::optional<OutsideWriter> outside;
+    const auto startOutside = [&] {
+        start([&] { outside.emplace(file, other.configuration()); });
+        EXPECT_TRUE(other.waitUntilStopped()) << "the other program never came to its gate";
+    };
+    const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({editor}));
+    if (!row.ours) {
+        startOutside();
+        tasktest::performWhile(task, [] {});
+    } else {
+        tasktest::ToolGate ours(gates / "ours", file, *row.ours);
+        const tooltest::ScopedBinariesFolder binaries(ours.binaries());
+        tasktest::performWhile(task, [&] {
+            EXPECT_TRUE(ours.waitUntilStopped()) << "the save's tool never came to its gate";
+            startOutside();
+            ours.open();
+        });
     }
-    ADD_FAILURE() << "the other writer was never caught while it wrote its copy";
+    EXPECT_TRUE(std::filesystem::exists(ETToolCopy::copyURL(file))) << "the other program's copy is gone";
+    const auto errors = tasktest::errorTexts(*task);
+    EXPECT_EQ(errors, tasktest::Strings{"Error: Not written, another program may be writing the file "
+                                        "(photo.jpg_exiftool_tmp stands beside it); save it again once that program "
+                                        "has ended, or remove photo.jpg_exiftool_tmp if no program writes the file "
+                                        "any more - " +
+                                        file.string() + "\n"});
+    EXPECT_TRUE(editor->isEdited());
+    other.open();
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->finish(), 0);
+    expectWhole(file);
+    EXPECT_EQ(printedValue(file, "XMP-dc:Title"), "outside\n");
+    EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "");
+}
+
+void startHere(const std::function<void()>& startWriter) {
+    startWriter();
 }
 
 } // namespace
 
-// Another program writes the photo; a save starts while its copy stands beside the photo: the save leaves the copy
-// alone and names the file, which the other program then replaces as it meant to.
-TEST(SaveTagEditorsTaskRaces, ASaveWhileAnotherProgramWritesThePhotoLeavesItToThatProgram) {
-    untilCaughtWriting(1, [](const std::filesystem::path& file) {
-        const auto editor = describedEditor(file, "pending");
-        OutsideWriter outside(file, "outside");
-        if (!outside.stopWhileWriting())
-            return false;
-        const auto errors = tasktest::save({editor});
-        EXPECT_EQ(errors.size(), 1u);
-        EXPECT_TRUE(tasktest::holds(errors, "another program may be writing the file (photo.jpg_exiftool_tmp stands "
-                                            "beside it)"))
-            << testing::PrintToString(errors);
-        EXPECT_TRUE(editor->isEdited());
-        EXPECT_EQ(outside.finish(), 0);
-        expectWhole(file);
-        EXPECT_EQ(printedValue(file, "XMP-dc:Title"), "outside\n");
-        EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "");
-        return true;
-    });
+// Another program writes the photo, or has written its copy and is about to rename it over the photo, when a save
+// starts or while the save has the photo: the save never removes that copy, and leaves the photo to that program.
+TEST(SaveTagEditorsTaskRaces, AnotherProgramsCopyBesideThePhotoStaysAndThePhotoIsLeftToIt) {
+    const std::vector<BesideCase> rows = {
+        {"a save starting while the other program writes its copy", Point::copyMade, std::nullopt},
+        {"a save starting while the other program is about to rename its closed copy", Point::beforeRename,
+         std::nullopt},
+        {"the other program starting on the photo once the save has it", Point::copyMade, Point::beforeCheck},
+        {"the other program closing its copy once the save has the photo, its rename waiting until the save ends",
+         Point::beforeRename, Point::beforeCheck},
+        {"the other program's copy appearing after the tool looked for one, before it makes its own", Point::copyMade,
+         Point::beforeCopy},
+    };
+    unsigned seed = 1;
+    for (const auto& row : rows) {
+        testsupport::TempDir dir;
+        saveBesideAnotherCopy(row, dir, sharedPhoto(dir, seed++), startHere);
+    }
 }
 
-// A save writes the photo; another program starts on it meanwhile: the tool refuses it while the save's copy stands
-// beside the photo, and the save ends as if it had been alone.
+// The same for a save of another user in a folder anybody writes, while the superuser's program holds its copy open:
+// the save cannot look into that program's process, and needs not.
+TEST(SaveTagEditorsTaskRaces, AnotherUsersProgramsCopyStaysWhereItsProcessCannotBeSeen) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can run the save as another user beside a process of its own";
+    testsupport::TempDir dir;
+    const auto file = sharedPhoto(dir, 6);
+    ASSERT_EQ(chown(file.c_str(), AnotherUser::nobody, AnotherUser::nobody), 0);
+    AnotherUser nobody;
+    for (const auto& row :
+         {BesideCase{"the superuser's program starting on the photo once the save has it", Point::copyMade,
+                     Point::beforeCheck},
+          BesideCase{"the superuser's program writing as the save starts", Point::copyMade, std::nullopt}}) {
+        saveBesideAnotherCopy(row, dir, file,
+                              [&](const std::function<void()>& startWriter) { nobody.asSuperuser(startWriter); });
+        if (HasFailure())
+            return;
+        // The other program's edit is the photo's now; the window's edit is still to be saved.
+        testsupport::exiftool({"-q", "-overwrite_original", "-XMP-dc:Title=", file.string()});
+    }
+}
+
+// A save writes the photo; another program starts on it while the save's copy is open, or closed before its rename:
+// the other program's tool refuses while the save's copy stands beside the photo, and the save ends as if it had
+// been alone.
 TEST(SaveTagEditorsTaskRaces, AnotherProgramStartingOnThePhotoDuringASaveLeavesItToTheSave) {
-    untilCaughtWriting(2, [](const std::filesystem::path& file) {
+    unsigned seed = 10;
+    for (const auto point : {Point::copyMade, Point::beforeRename}) {
+        SCOPED_TRACE(static_cast<int>(point));
+        testsupport::TempDir dir;
+        const auto file = sharedPhoto(dir, seed++);
         const auto editor = describedEditor(file, "saved");
         int outsideStatus = -1;
+        tasktest::ToolGate ours(dir / "our-gate", file, point);
+        const tooltest::ScopedBinariesFolder binaries(ours.binaries());
         const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({editor}));
-        if (!tasktest::performStoppingTheTool(
-                task, [&](pid_t tool, auto) { return tasktest::writesCopyOf(tool, file); },
-                [&] {
-                    OutsideWriter outside(file, "outside");
-                    outsideStatus = outside.finish();
-                }))
-            return false;
+        tasktest::performWhile(task, [&] {
+            EXPECT_TRUE(ours.waitUntilStopped());
+            outsideStatus = OutsideWriter(file, std::nullopt).finish();
+            ours.open();
+        });
         EXPECT_NE(outsideStatus, 0);
         EXPECT_EQ(tasktest::errorTexts(*task), tasktest::Strings{});
         EXPECT_FALSE(editor->isEdited());
         expectWhole(file);
         EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "saved\n");
         EXPECT_EQ(printedValue(file, "XMP-dc:Title"), "");
-        return true;
-    });
+    }
 }
 
 // Two windows save one photo: the second save, started while the first writes, is refused and keeps its edit; the
 // first ends as if it had been alone.
 TEST(SaveTagEditorsTaskRaces, ASecondSaveOfThePhotoWhileTheFirstWritesItIsRefused) {
-    untilCaughtWriting(3, [](const std::filesystem::path& file) {
-        const auto first = describedEditor(file, "first");
-        const auto second = describedEditor(file, "second");
-        tasktest::Strings secondErrors;
-        const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({first}));
-        if (!tasktest::performStoppingTheTool(
-                task, [&](pid_t tool, auto) { return tasktest::writesCopyOf(tool, file); },
-                [&] {
-                    const auto again = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({second}));
-                    again->perform();
-                    secondErrors = tasktest::errorTexts(*again);
-                }))
-            return false;
-        EXPECT_EQ(secondErrors,
-                  tasktest::Strings{"Error: Not written, another save is writing the file; save it again once that "
-                                    "one has ended - " +
-                                    file.string() + "\n"});
-        EXPECT_TRUE(second->isEdited());
-        EXPECT_EQ(tasktest::errorTexts(*task), tasktest::Strings{});
-        EXPECT_FALSE(first->isEdited());
-        expectWhole(file);
-        EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "first\n");
-        return true;
+    testsupport::TempDir dir;
+    const auto file = sharedPhoto(dir, 20);
+    const auto first = describedEditor(file, "first");
+    const auto second = describedEditor(file, "second");
+    tasktest::Strings secondErrors;
+    tasktest::ToolGate ours(dir / "our-gate", file, Point::copyMade);
+    const tooltest::ScopedBinariesFolder binaries(ours.binaries());
+    const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({first}));
+    tasktest::performWhile(task, [&] {
+        EXPECT_TRUE(ours.waitUntilStopped());
+        const auto again = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({second}));
+        again->perform();
+        secondErrors = tasktest::errorTexts(*again);
+        ours.open();
     });
+    EXPECT_EQ(secondErrors, tasktest::Strings{"Error: Not written, another save is writing the file; save it again "
+                                              "once that one has ended - " +
+                                              file.string() + "\n"});
+    EXPECT_TRUE(second->isEdited());
+    EXPECT_EQ(tasktest::errorTexts(*task), tasktest::Strings{});
+    EXPECT_FALSE(first->isEdited());
+    expectWhole(file);
+    EXPECT_EQ(printedValue(file, "XMP-dc:Description"), "first\n");
+}
+
+// The save's tool is killed while it writes its copy, or once the copy is closed: the copy is the tool's by the
+// record it made, and goes with the save, the photo as it was and its edit still to be saved.
+TEST(SaveTagEditorsTaskRaces, TheCopyOfTheSavesOwnKilledToolGoesByItsRecord) {
+    unsigned seed = 30;
+    for (const auto point : {Point::copyMade, Point::beforeRename}) {
+        SCOPED_TRACE(static_cast<int>(point));
+        testsupport::TempDir dir;
+        const auto file = sharedPhoto(dir, seed++);
+        const auto before = testsupport::readFile(file);
+        const auto editor = describedEditor(file, "killed");
+        tasktest::ToolGate ours(dir / "our-gate", file, point);
+        const tooltest::ScopedBinariesFolder binaries(ours.binaries());
+        const auto task = std::make_shared<SaveTagEditorsTask>(SaveTagEditorsTask::Settings({editor}));
+        tasktest::performWhile(task, [&] {
+            const auto tool = ours.waitUntilStopped();
+            ASSERT_TRUE(tool);
+            const auto copy = platform::fileIdentity(ETToolCopy::copyURL(file));
+            EXPECT_TRUE(copy);
+            EXPECT_EQ(platform::fileIdentity(ETToolCopy::recordURL(file)), copy) << "the record names the copy";
+            EXPECT_EQ(kill(*tool, SIGKILL), 0);
+        });
+        EXPECT_TRUE(tasktest::holds(tasktest::errorTexts(*task), "ended by signal 9"));
+        EXPECT_TRUE(editor->isEdited());
+        EXPECT_EQ(testsupport::readFile(file), before);
+        expectWhole(file);
+    }
 }
 
 // Another program changed the photo after the window read it: the save names it and leaves it; a window that takes

@@ -95,8 +95,9 @@ TEST(SyncSidecarFilesTask, EachFileNamesItsSidecarWhateverTheCaseOfItsExtension)
     const auto mapping = [](const char* name) { return (ETSettings::shared().binariesFolderURL() / name).string(); };
     EXPECT_EQ(exported.commands[0],
               (Strings{"-o", (out / "%f.XMP").string(), "-tagsfromfile", "@", "-@", mapping("exif2xmp.args"), "-@",
-                       mapping("iptc2xmp.args"), "-@", mapping("gps2xmp.args"), "-xmp", "-charset", "UTF8", "-F", "-ee",
-                       "-b", (dir / "a.jpg").string()}));
+                       mapping("iptc2xmp.args"), "-@", mapping("gps2xmp.args"), "-xmp", "-charset", "UTF8", "-ee", "-b",
+                       (dir / "a.jpg").string()}))
+        << "an export copies the maker notes as the tool reads them, without the offset correction";
     EXPECT_NE(exported.commands[1][1].find("sidecar-"), std::string::npos)
         << "the existing sidecar is written into a private copy first";
     EXPECT_TRUE(exported.commands[1][1].ends_with(".Xmp"));

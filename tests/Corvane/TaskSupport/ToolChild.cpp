@@ -1,6 +1,6 @@
 #include "ToolChild.hpp"
 
-#include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETToolCopy.hpp"
 #include "Platform/BitmapImage.hpp"
 #include "Platform/ManualMainQueue.hpp"
 #include "Support/ExifToolServer.hpp"
@@ -69,7 +69,7 @@ std::vector<std::filesystem::path> openFiles(pid_t process) {
 
 bool writesCopyOf(pid_t tool, const std::filesystem::path& file) {
     const auto open = openFiles(tool);
-    return std::find(open.begin(), open.end(), ETFileReplacement::toolTemporaryURL(file)) != open.end();
+    return std::find(open.begin(), open.end(), ETToolCopy::recordURL(file)) != open.end();
 }
 
 std::string largeJpeg(unsigned seed) {
@@ -136,16 +136,18 @@ bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
     return performActingOnTheTool(task, moment, [](pid_t child) { return kill(child, SIGKILL) == 0; });
 }
 
-bool performStoppingTheTool(const std::shared_ptr<AbstractTask>& task,
-                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment,
-                            const std::function<void()>& whileStopped) {
-    return performActingOnTheTool(task, moment, [&](pid_t child) {
-        if (kill(child, SIGSTOP) != 0)
-            return false;
-        whileStopped();
-        kill(child, SIGCONT);
-        return true;
+void performWhile(const std::shared_ptr<AbstractTask>& task, const std::function<void()>& during) {
+    platform::ManualMainQueue mainQueue;
+    std::atomic<bool> ended = false;
+    std::thread worker([&] {
+        task->perform();
+        ended = true;
     });
+    during();
+    while (!ended)
+        mainQueue.pumpUntil([&] { return ended.load(); }, std::chrono::milliseconds(100));
+    worker.join();
+    mainQueue.drain();
 }
 
 std::vector<std::string> gateCondition(const std::filesystem::path& gate, const std::string& fileName) {

@@ -18,7 +18,7 @@ std::vector<pid_t> runningToolChildren();
 /// The files the process has open now.
 std::vector<std::filesystem::path> openFiles(pid_t process);
 
-/// Whether the tool process is writing its copy of the file now.
+/// Whether the tool process is writing its copy of the file now (through the copy's record, which it opened).
 bool writesCopyOf(pid_t tool, const std::filesystem::path& file);
 
 /// A JPEG of noise of a few megabytes, so that the tool takes a while over it.
@@ -31,11 +31,9 @@ std::string largeJpeg(unsigned seed);
 bool performKillingTheTool(const std::shared_ptr<AbstractTask>& task,
                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment);
 
-/// Performs the task as `performKillingTheTool` does, but stops the child (SIGSTOP) instead, runs `whileStopped` on
-/// this thread and lets the child go on (SIGCONT). Returns whether the child was stopped before the task ended.
-bool performStoppingTheTool(const std::shared_ptr<AbstractTask>& task,
-                            const std::function<bool(pid_t, std::chrono::milliseconds)>& moment,
-                            const std::function<void()>& whileStopped);
+/// Performs the task on a thread of its own while this thread runs `during`, then delivers the task's announcements
+/// until it ends.
+void performWhile(const std::shared_ptr<AbstractTask>& task, const std::function<void()>& during);
 
 /// Makes a FIFO at `gate` and gives the tool's "-if" condition that, before the tool handles the file named
 /// `fileName`, waits until the gate is opened for writing; once the gate is gone the condition always holds.

@@ -103,8 +103,9 @@ std::vector<std::string> commonValues() {
 }
 
 // The files of the folders of carried camera files that every path carries, as names in the shared fixtures: all of
-// them, in name order. The sanitizers, which make each path some times slower, get a few of them: maker notes of
-// three makes, a raw file sharing its stem with a JPEG, a movie-like raw.
+// `carried/` and `carried-more/`, in name order, and of `carried-next/` the Olympus JPEG. The sanitizers, which make
+// each path some times slower, get a few of them: maker notes of three makes, a raw file sharing its stem with a
+// JPEG, a movie-like raw.
 std::vector<std::string> carriedFolderNames() {
     if (!CarriedFiles::isWholeFolder())
         return {"carried/CanonRaw.cr3", "carried/Nikon.jpg", "carried/Nikon.nef", "carried/Sony.jpg"};
@@ -117,6 +118,7 @@ std::vector<std::string> carriedFolderNames() {
         std::sort(inFolder.begin(), inFolder.end());
         names.insert(names.end(), inFolder.begin(), inFolder.end());
     }
+    names.push_back("carried-next/Olympus2.jpg");
     return names;
 }
 
@@ -189,9 +191,11 @@ CarriedFiles::CarriedFiles() {
     testsupport::exiftool(strip);
     auto listed = ToolListing::read(originals);
     auto strippedListed = ToolListing::read(stripped);
+    auto validated = ToolValidation::read(originals);
     for (std::size_t index = 0; index < names_.size(); ++index) {
         listings_[names_[index]] = std::move(listed[originals[index]]);
         strippedListings_[names_[index]] = std::move(strippedListed[stripped[index]]);
+        validations_[names_[index]] = std::move(validated[originals[index]]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ToolListing.hpp"
+#include "ToolValidation.hpp"
 
 #include "Support/TempDir.hpp"
 
@@ -14,8 +15,8 @@ namespace carriedvalues {
 /// The files whose values the check carries, made once per run in a folder of their own: a JPEG with a thumbnail,
 /// a TIFF and a PNG made by ImageMagick, given by exiftool values of every kind that travel badly (line breaks of
 /// every kind, blanks, time forms, lists of numbers, rationals, choices, an uncommon XMP namespace), where the
-/// format takes them; and camera files of the shared fixtures (two JPEGs and the folders of carried files) as they
-/// are.
+/// format takes them; and camera files of the shared fixtures (two JPEGs, the folders of carried files and the Olympus
+/// JPEG of the next ones) as they are.
 class CarriedFiles {
 public:
     static const CarriedFiles& shared();
@@ -28,9 +29,15 @@ public:
     /// Copies of the files in the folder (made when missing), in the order of the names; with `stripped`, copies
     /// of the files stripped of their tags by `exiftool -all=`.
     std::vector<std::filesystem::path> copyInto(const std::filesystem::path& folder, bool stripped = false) const;
+    /// The named file as it is carried, and its copy stripped of its tags.
+    std::filesystem::path path(const std::string& name, bool stripped = false) const {
+        return (stripped ? folder_ / "stripped" : folder_.path()) / name;
+    }
     /// What the tool lists of the named file, and of its stripped copy.
     const ToolListing& listing(const std::string& name) const { return listings_.at(name); }
     const ToolListing& strippedListing(const std::string& name) const { return strippedListings_.at(name); }
+    /// What the tool's validation of the named file warns about.
+    const ToolValidation& validation(const std::string& name) const { return validations_.at(name); }
 
     CarriedFiles(const CarriedFiles&) = delete;
     CarriedFiles& operator=(const CarriedFiles&) = delete;
@@ -42,6 +49,7 @@ private:
     std::vector<std::string> names_;
     std::map<std::string, ToolListing> listings_;
     std::map<std::string, ToolListing> strippedListings_;
+    std::map<std::string, ToolValidation> validations_;
 };
 
 } // namespace carriedvalues

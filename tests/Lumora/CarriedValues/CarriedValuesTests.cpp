@@ -1,4 +1,5 @@
 #include "CarriedFiles.hpp"
+#include "LeftOutList.hpp"
 #include "PathRun.hpp"
 #include "Report.hpp"
 #include "SidebarEditing.hpp"
@@ -40,6 +41,8 @@ struct CarryingPath {
     /// Whether the path carries the size, resolution and colour space a file records onto its stripped copy: its
     /// sidecars and table rows do, a paste takes the copied lines for another picture's.
     bool pictureTags = true;
+    /// The carried file whose values every second copy takes; without, each takes the next file's.
+    std::string importSource = {};
 };
 
 // Copy All Tags from each copy, Paste Tags, Merging onto it and its stripped copy.
@@ -117,6 +120,7 @@ void anotherFilesValues(PathRun& run, Report&) {
 // Sidecars > Export of the kind beside every copy, then Sidecars > Import of it into the copy and, copied beside it,
 // into its stripped copy where the run has them.
 void blockSidecars(PathRun& run, const std::string& kind) {
+    run.setSidecarExtension(kind);
     EXPECT_TRUE(run.select(run.files()) && run.perform("export" + kind + "Sidecar:"));
     if (run.strippedFiles().empty()) {
         EXPECT_TRUE(run.perform("import" + kind + "Sidecar:"));
@@ -152,6 +156,10 @@ std::vector<CarryingPath> carryingPaths() {
         paths.push_back({std::string(kind) + " sidecar", std::string(kind) != "XMP", false,
                          [kind](PathRun& run, Report&) { blockSidecars(run, kind); }});
     paths.push_back({"Values of another file", false, false, anotherFilesValues, true, true});
+    // Another camera's values onto every file: a phone's HEIF, a DNG, a Panasonic and a Nikon raw file.
+    for (const char* source : {"QuickTime.heic", "DNG.dng", "Panasonic.rw2", "same-stem/Nikon.nef"})
+        paths.push_back({std::string("Values of ") + source + " onto every file", false, false, anotherFilesValues,
+                         true, true, true, source});
     paths.push_back({"Sidebar editors", false, true,
                      [](PathRun& run, Report& report) { carriedvalues::SidebarEditing(run).editEveryTag(report); }});
     return paths;
@@ -188,11 +196,43 @@ TEST_P(CarriedValues, EveryValueThroughThePathArrivesAsItWas) {
     Report report;
     const auto path = carryingPaths()[pathIndex];
     SCOPED_TRACE(path.name);
-    PathRun run(path.name, path.withStrippedCopies, path.withSidebar, path.withImportTargets);
+    if (!path.importSource.empty() && !carriedvalues::CarriedFiles::isWholeFolder())
+        GTEST_SKIP() << "the sanitizer builds carry a few files, " << path.importSource << " not among them";
+    PathRun run(path.name, path.withStrippedCopies, path.withSidebar, path.withImportTargets, path.importSource);
     path.travel(run, report);
     // A file's own values carried back are no edit; the sidebar's Apply of an unchanged value is checked there.
     if (!path.withSidebar)
         run.reportEdits(report);
     run.finish(report, path.emptyTexts, path.pictureTags);
     EXPECT_TRUE(report.empty()) << report.text();
+}
+
+// Each line of LeftOutValues.tsv names a path of the check and files it carries: the file as the report names it, a
+// stripped copy, or a second copy with its source ("Casio.jpg \u2190 DNG.dng"), or every file ("*").
+TEST(LeftOutValues, EachLineNamesAPathOfTheCheckAndFilesItCarries) {
+    if (!carriedvalues::CarriedFiles::isWholeFolder())
+        GTEST_SKIP() << "the sanitizer builds carry a few files";
+    const auto& names = carriedvalues::CarriedFiles::shared().names();
+    const auto isCarried = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::vector<std::string> paths;
+    for (const auto& path : carryingPaths())
+        paths.push_back(path.name);
+    for (const auto& entry : carriedvalues::LeftOutList::shared().entries()) {
+        SCOPED_TRACE("LeftOutValues.tsv:" + std::to_string(entry.line));
+        EXPECT_NE(std::find(paths.begin(), paths.end(), entry.path), paths.end()) << entry.path;
+        if (entry.file == "*")
+            continue;
+        auto file = entry.file;
+        const std::string stripped = " (stripped copy)";
+        if (file.ends_with(stripped))
+            file.erase(file.size() - stripped.size());
+        const std::string from = " \u2190 ";
+        if (const auto arrow = file.find(from); arrow != std::string::npos) {
+            EXPECT_TRUE(isCarried(file.substr(arrow + from.size()))) << entry.file;
+            file.erase(arrow);
+        }
+        EXPECT_TRUE(isCarried(file)) << entry.file;
+    }
 }

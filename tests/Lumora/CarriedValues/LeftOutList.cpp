@@ -30,16 +30,28 @@ LeftOutList::LeftOutList(const std::filesystem::path& file) {
             ADD_FAILURE() << file.filename() << ":" << number << ": not a path, a file, a name and a reason: " << line;
             continue;
         }
-        entries_.push_back({fields[0], fields[1], fields[2]});
+        std::string error;
+        auto reason = LeftOutReason::parse(fields[3], error);
+        if (!reason) {
+            ADD_FAILURE() << file.filename() << ":" << number << ": " << error << ": " << line;
+            continue;
+        }
+        if (fields[1] == "*" && !reason->holdsForEveryFile()) {
+            ADD_FAILURE() << file.filename() << ":" << number << ": a reason of its kind names one file: " << line;
+            continue;
+        }
+        entries_.push_back({number, fields[0], fields[1], fields[2], std::move(*reason)});
     }
 }
 
-bool LeftOutList::allows(const std::string& path, const std::string& file, const std::string& name) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+const LeftOutList::Entry* LeftOutList::find(const std::string& path, const std::string& file,
+                                            const std::string& name) const {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
         const bool isGroup =
             entry.name.ends_with(":*") && name.starts_with(entry.name.substr(0, entry.name.size() - 1));
-        return (entry.path == "*" || entry.path == path) && entry.file == file && (entry.name == name || isGroup);
+        return entry.path == path && (entry.file == file || entry.file == "*") && (entry.name == name || isGroup);
     });
+    return found == entries_.end() ? nullptr : &*found;
 }
 
 } // namespace carriedvalues

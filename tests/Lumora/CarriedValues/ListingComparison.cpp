@@ -210,7 +210,9 @@ bool isHeldElsewhere(const ToolListing& listing, const ToolListing& tagsListing,
 // that its new blocks go into (a HEIC's Exif item), and the warnings about what it mended.
 bool isKeptUpByTheTool(const std::string& tag, const Texts* found) {
     const auto [group, name] = groupAndName(tag);
-    return name == "IPTCDigest" || name == "MediaDataSize" || (group == "ExifTool" && !found);
+    // The marker of a JPEG's extended XMP part goes where the tool joins the part into a packet that holds it all.
+    return name == "IPTCDigest" || name == "MediaDataSize" || name == "HasExtendedXMP" ||
+           (group == "ExifTool" && !found);
 }
 
 // Whether the two files were made by the same camera: the tool reads a maker-note block by the file's Make and
@@ -315,8 +317,17 @@ ListingComparison::importedCopy(const ToolListing& source, const ToolListing& ta
             const auto* found = textsOf(after, tag);
             if (isKeptUpByTheTool(tag, found))
                 return {nullptr, true};
-            // What is left out and named keeps the copy's own text.
-            const bool keptNamed = (own ? found && *found == *own : !found) && named(tag);
+            // A number whose printed text reads as the copy's own is no edit: the copy keeps its own number.
+            if (tag.ends_with("#") && own && found && *found == *own) {
+                const auto printed = tag.substr(0, tag.size() - 1);
+                const auto* sourceText = textsOf(source, printed);
+                if (sourceText && textsOf(target, printed) && *sourceText == *textsOf(target, printed))
+                    return {nullptr, true};
+            }
+            // What is left out and named keeps the copy's own text, or the tool's of a directory it makes.
+            const bool keptNamed = (own ? found && *found == *own
+                                        : !found || isMadeByTheTool(tag, textsOf(after, group + ":" + name + "#"))) &&
+                                   named(tag);
             const bool camerasOwn =
                 source.groupFamilies.contains(group) && source.groupFamilies.at(group) == "MakerNotes" && !sameCamera;
             if (const auto* carried = textsOf(source, tag);

@@ -68,7 +68,8 @@ public:
     /// it: the source's text (a rational as the fraction the tool finds for its decimal) for each tag of the source
     /// that the copy can take, its own for the others (those `strippedCopy` keeps, the size, resolution and colour
     /// space of the source's picture, and another camera's maker notes); a tag that `named` says was left out keeps the
-    /// copy's own.
+    /// copy's own (or the tool's of a directory it makes), and so does a number whose printed text is the copy's own;
+    /// the marker of an extended XMP part is the tool's.
     static std::vector<Difference> importedCopy(const ToolListing& source, const ToolListing& target,
                                                 const ToolListing& after,
                                                 const std::function<bool(const std::string& tag)>& named,

@@ -5,6 +5,7 @@
 #include "LeftOutMessage.hpp"
 #include "ListingComparison.hpp"
 #include "ToolFraction.hpp"
+#include "ToolValidation.hpp"
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Corvane/Kit/Sources/TagSet/TagSetManager.hpp"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace carriedvalues {
@@ -49,9 +51,18 @@ std::string tagName(const std::string& tag) {
 
 } // namespace
 
-PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar, bool withImportTargets)
+PathRun::PathRun(std::string name, bool withStrippedCopies, bool withSidebar, bool withImportTargets,
+                 const std::string& importSource)
     : name_(std::move(name)) {
     const auto& carried = CarriedFiles::shared();
+    if (!importSource.empty()) {
+        const auto& names = carried.names();
+        const auto found = std::find(names.begin(), names.end(), importSource);
+        if (found == names.end())
+            ADD_FAILURE() << name_ << ": " << importSource << " is not carried";
+        else
+            importSource_ = static_cast<std::size_t>(found - names.begin());
+    }
     files_ = carried.copyInto(folder_ / "files");
     if (withStrippedCopies)
         strippedFiles_ = carried.copyInto(folder_ / "stripped", true);
@@ -134,14 +145,45 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
     all.insert(all.end(), importTargets_.begin(), importTargets_.end());
     auto read = all;
     read.insert(read.end(), sidecars_.begin(), sidecars_.end());
+    // The block sidecars beside the copies, which a warning may be about.
+    std::vector<std::filesystem::path> ownSidecars;
+    for (const auto& file : files_)
+        ownSidecars.push_back(sidecarExtension_.empty()
+                                  ? std::filesystem::path()
+                                  : file.parent_path() / (file.stem().string() + "." + sidecarExtension_));
+    for (const auto& sidecar : ownSidecars)
+        if (!sidecar.empty() && std::filesystem::exists(sidecar))
+            read.push_back(sidecar);
     const auto listed = ToolListing::read(read);
+    const auto listingOf = [&](const std::filesystem::path& file) -> const ToolListing* {
+        const auto found = listed.find(file);
+        return file.empty() || found == listed.end() ? nullptr : &found->second;
+    };
+    const auto validated = ToolValidation::read(importTargets_);
     const auto lines = messages();
     std::vector<bool> accounted(lines.size(), false);
+    const auto& list = LeftOutList::shared();
+    std::set<std::size_t> usedLines;
+    // What keeps the list from allowing the path to name the value as left out of the file: no line for it, or a line
+    // whose reason does not hold; none where a line allows it. The list holds for the whole folder: a run of a few of
+    // its files pairs and places them otherwise.
+    const auto unlisted = [&](const std::string& shownName, const std::string& name,
+                              const LeftOutReason::Context& context) -> std::optional<std::string> {
+        if (!carried.isWholeFolder())
+            return std::nullopt;
+        const auto* entry = list.find(name_, shownName, name);
+        if (!entry)
+            return "which LeftOutValues.tsv does not list";
+        usedLines.insert(entry->line);
+        if (const auto falsehood = entry->reason.falsehood(name, context))
+            return "for a reason that does not hold (LeftOutValues.tsv:" + std::to_string(entry->line) +
+                   "): " + *falsehood;
+        return std::nullopt;
+    };
     // What the messages name as left out of each copy (or of its sidecar, the tool's warnings about it), each name as
-    // the list allows it or reported. The list holds for the whole folder: a run of a few of its files pairs and places
-    // them otherwise.
+    // the list allows it or reported.
     const auto leftOut = [&](const std::filesystem::path& copy, const std::string& shownName,
-                             const std::filesystem::path& sidecar) {
+                             const std::filesystem::path& sidecar, const LeftOutReason::Context& context) {
         std::vector<std::string> names;
         for (std::size_t line = 0; line < lines.size(); ++line) {
             auto named = LeftOutMessage::names(lines[line], copy);
@@ -151,10 +193,9 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
                 continue;
             accounted[line] = true;
             for (const auto& name : *named)
-                if (carried.isWholeFolder() && !LeftOutList::shared().allows(name_, shownName, name))
+                if (const auto problem = unlisted(shownName, name, context))
                     report.addMessage(shownName, name_,
-                                      "names " + name +
-                                          " as left out, which LeftOutValues.tsv does not list: " + lines[line]);
+                                      "names " + name + " as left out, " + *problem + ": " + lines[line]);
             names.insert(names.end(), named->begin(), named->end());
         }
         return names;
@@ -168,8 +209,9 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
     };
     // Onto a second copy, a value a message names as left out keeps the copy's own.
     const auto reportSecondCopy = [&](const std::filesystem::path& copy, const std::string& shownName,
-                                      const std::filesystem::path& sidecar, const auto& compare) {
-        const auto names = leftOut(copy, shownName, sidecar);
+                                      const std::filesystem::path& sidecar, const LeftOutReason::Context& context,
+                                      const auto& compare) {
+        const auto names = leftOut(copy, shownName, sidecar, context);
         const auto named = [&](const std::string& tag) {
             const auto colon = tag.find(':');
             return LeftOutMessage::namesTag(names, tag.substr(0, colon), tagName(tag));
@@ -185,31 +227,56 @@ void PathRun::finish(Report& report, bool emptyTexts, bool pictureTags) {
         const auto& file = carried.names()[index];
         for (const auto& difference : ListingComparison::sameFile(carried.listing(file), listed.at(files_[index])))
             report.addDifference(file, name_, difference.tag, difference.text());
-        leftOut(files_[index], file, {});
+        const auto* ownSidecar = listingOf(ownSidecars[index]);
+        leftOut(files_[index], file, {},
+                {carried.listing(file), carried.listing(file), ownSidecar, carried.path(file), ownSidecar != nullptr});
         reportMessages(files_[index], file);
-        if (!strippedFiles_.empty())
+        if (!strippedFiles_.empty()) {
+            const auto sidecar = sidecars_.empty() ? std::filesystem::path() : sidecars_[index];
+            const auto* sidecarListing = listingOf(sidecar);
+            std::error_code error;
+            const LeftOutReason::Context context{
+                sidecarListing ? *sidecarListing : carried.listing(file), carried.strippedListing(file), sidecarListing,
+                carried.path(file, true), !sidecar.empty() && std::filesystem::exists(sidecar, error)};
             reportSecondCopy(
-                strippedFiles_[index], file + " (stripped copy)",
-                sidecars_.empty() ? std::filesystem::path() : sidecars_[index],
+                strippedFiles_[index], file + " (stripped copy)", sidecar, context,
                 [&](const ToolListing& after, const auto& named, const auto& fraction) {
-                    if (!sidecars_.empty())
-                        return ListingComparison::sidecarCopy(listed.at(sidecars_[index]),
-                                                              carried.strippedListing(file), after, named, fraction);
+                    if (sidecarListing)
+                        return ListingComparison::sidecarCopy(*sidecarListing, carried.strippedListing(file), after,
+                                                              named, fraction);
                     return ListingComparison::strippedCopy(carried.listing(file), carried.strippedListing(file), after,
                                                            named, fraction, emptyTexts, pictureTags);
                 });
+        }
         if (!importTargets_.empty()) {
             const auto& source = carried.names()[importSource(index)];
-            reportSecondCopy(importTargets_[index], file + " \u2190 " + source, {},
+            const auto shownName = file + " \u2190 " + source;
+            const LeftOutReason::Context context{carried.listing(source), carried.listing(file), nullptr,
+                                                 carried.path(file)};
+            reportSecondCopy(importTargets_[index], shownName, {}, context,
                              [&](const ToolListing& after, const auto& named, const auto& fraction) {
                                  return ListingComparison::importedCopy(carried.listing(source), carried.listing(file),
                                                                         after, named, fraction);
                              });
+            // A warning of the tool's validation that the import gave the file fails unless the list names it; but
+            // one the source gives as well, of the value as it holds it, and one of a tag outside the standard in
+            // ExifIFD, where the tool writes such tags into every file.
+            const auto& sourceWarnings = carried.validation(source).warnings;
+            for (const auto& warning : carried.validation(file).added(validated.at(importTargets_[index])))
+                if (!sourceWarnings.contains(warning) && !warning.starts_with("[minor] Non-standard ExifIFD tag "))
+                    if (const auto problem = unlisted(shownName, "validation: " + warning, context))
+                        report.addDifference(shownName, name_, "validation",
+                                             "none \u2192 " + Report::quoted(warning) + ", " + *problem);
         }
     }
     for (std::size_t line = 0; line < lines.size(); ++line)
         if (!accounted[line])
             report.addMessage("(no file named)", name_, lines[line]);
+    if (carried.isWholeFolder())
+        for (const auto& entry : list.entries())
+            if (entry.path == name_ && !usedLines.contains(entry.line))
+                report.addMessage("LeftOutValues.tsv:" + std::to_string(entry.line), name_,
+                                  "no file of the path is named with " + entry.name + " (" + entry.file + ")");
 }
 
 } // namespace carriedvalues

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,17 @@ class TagEditor;
 namespace carriedvalues {
 
 /// One path of the check over fresh copies of the carried files (and, when asked, copies of them stripped of their
-/// tags by `exiftool -all=`, or second copies that take the values of the next file of the list), opened in an editor
+/// tags by `exiftool -all=`, or second copies that take the values of the next file of the list or of one file named
+/// for all), opened in an editor
 /// window of its own that shows the tags section over a tag set of every catalogue tag the files hold, with the editing
 /// sidebar when asked. The path drives the window as a user does; `finish` saves every edited file and reports what the
 /// path changed, named or said.
 class PathRun {
 public:
-    PathRun(std::string name, bool withStrippedCopies, bool withSidebar, bool withImportTargets = false);
+    /// `importSource`, a carried file's name, is the file whose values every second copy takes; without, each takes
+    /// the next file's.
+    PathRun(std::string name, bool withStrippedCopies, bool withSidebar, bool withImportTargets = false,
+            const std::string& importSource = {});
     ~PathRun();
     PathRun(const PathRun&) = delete;
     PathRun& operator=(const PathRun&) = delete;
@@ -39,7 +44,9 @@ public:
     /// The second copies, each to take the values of the copy after it (the last those of the first); none without.
     const std::vector<std::filesystem::path>& importTargets() const { return importTargets_; }
     /// The copy whose values the second copy of the file at `index` takes.
-    std::size_t importSource(std::size_t index) const { return (index + 1) % files_.size(); }
+    std::size_t importSource(std::size_t index) const {
+        return importSource_ ? *importSource_ : (index + 1) % files_.size();
+    }
     /// A folder of the path's own, for the tables and sidecars it writes.
     std::filesystem::path folder() const { return folder_.path(); }
     /// The window's editor of a file.
@@ -55,9 +62,13 @@ public:
     /// The sidecar of each copy, in the order of the files, whose values its stripped copy takes instead of the
     /// copy's (a block sidecar's); one that does not exist holds none.
     void setStrippedCopiesSidecars(std::vector<std::filesystem::path> sidecars) { sidecars_ = std::move(sidecars); }
+    /// The extension of the block sidecars the path writes beside the files ("EXIF"), which `finish` reads.
+    void setSidecarExtension(std::string extension) { sidecarExtension_ = std::move(extension); }
     /// Saves every edited file, then reports each tag that differs from what the copy, the stripped copy and the
     /// second copy should hold, and each message the path's tasks gave about a copy: a message that names what is
-    /// left out of a copy excuses the values it names, and names only what `LeftOutList` allows. Without `emptyTexts`,
+    /// left out of a copy excuses the values it names, and names only what a line of `LeftOutList` allows whose reason
+    /// holds; each warning the tool's validation of a second copy gives that its file did not, unless such a line
+    /// names it; and each line of the path that no file used. Without `emptyTexts`,
     /// the path carries no empty text onto a stripped copy (a table's empty cell is no value); without
     /// `pictureTags`, none of the size, resolution and colour space its file records (a paste).
     void finish(Report& report, bool emptyTexts, bool pictureTags);
@@ -71,7 +82,9 @@ private:
     std::vector<std::filesystem::path> files_;
     std::vector<std::filesystem::path> strippedFiles_;
     std::vector<std::filesystem::path> importTargets_;
+    std::optional<std::size_t> importSource_;
     std::vector<std::filesystem::path> sidecars_;
+    std::string sidecarExtension_;
     std::unique_ptr<tagstest::TagsWorld> world_;
     std::unique_ptr<editortest::TaskSpy<AbstractTask>> tasks_;
 };

@@ -27,7 +27,8 @@ std::optional<std::vector<std::string>> ToolFraction::texts(const std::filesyste
         const testsupport::TempDir folder;
         const auto copy = folder / ("copy" + file.extension().string());
         std::filesystem::copy_file(file, copy);
-        testsupport::exiftool({"-overwrite_original", "-" + base + "#=" + written, copy.string()});
+        // A minor error of the file (a raw file's undersized strips) does not keep the tool from writing, as in a save.
+        testsupport::exiftool({"-m", "-overwrite_original", "-" + base + "#=" + written, copy.string()});
         found = copies.emplace(std::make_tuple(file, base, number), ToolListing::read({copy}).at(copy)).first;
     }
     const auto texts = found->second.tags.find(tag);

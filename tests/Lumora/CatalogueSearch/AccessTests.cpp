@@ -3,7 +3,7 @@
 #include "Lumora/CatalogueSearch/CatalogueAccess.hpp"
 #include "Lumora/CatalogueSearch/CatalogueServices.hpp"
 #include "Lumora/CatalogueSearch/StoreSearchTarget+Catalogue.hpp"
-#include "Lumora/Kestrel/Core/LibsecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/LibsecretStore.hpp"
 #include "Platform/FileContents.hpp"
 #include "Platform/Larder/MetadataSearch.hpp"
 #include "Platform/UserDefaults.hpp"

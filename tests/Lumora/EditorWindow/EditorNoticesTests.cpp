@@ -99,10 +99,25 @@ TEST(EditorNotices, TheErrorAlertSaysHowManyAndShowsEveryErrorAsItIs) {
     ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
     EXPECT_EQ(detail, "Error: a - /p/a.jpg\nError: b - /p/b.jpg\nError: c - /p/c.jpg\nError: d - /p/d.webp");
 
+    // The tool's warnings among the errors of a save are counted apart.
+    detail.clear();
+    ModalScript::current().alert(Alert::firstButtonResponse,
+                                 "3 errors and 1 warning, listed below:", [&](QWidget& alert) {
+                                     keepDetail(alert);
+                                     alert.resize(alert.sizeHint());
+                                     testsupport::Screenshot::write(alert, "Editor-TaskErrorAlertWithWarning");
+                                 });
+    window.showTaskErrors({error("Error: a - /p/a.jpg\nError: b - /p/b.jpg"),
+                           error("Error: Not written, the file would read ISO 64 - /p/c.jpg\nWarning: [minor] "
+                                 "IPTCDigest is not current - /p/c.jpg")});
+    ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
+    EXPECT_EQ(detail, "Error: a - /p/a.jpg\nError: b - /p/b.jpg\nError: Not written, the file would read ISO 64 - "
+                      "/p/c.jpg\nWarning: [minor] IPTCDigest is not current - /p/c.jpg");
+
     UserDefaultsKeys::editionUserErrorAlert().write(ErrorAlertEditionUserChoice::ignore);
     window.showTaskErrors({error("Disque plein")});
     testsupport::pumpEvents();
-    EXPECT_EQ(ModalScript::current().answered(), 4) << "Do not show hides it";
+    EXPECT_EQ(ModalScript::current().answered(), 5) << "Do not show hides it";
 }
 
 // A task that ends with notices alone (what it left alone by right): one note each.
@@ -121,7 +136,7 @@ private:
 };
 
 // Notices alone are information, not errors: an alert of notes, and where it is off the done overlay; among errors
-// they are listed with them.
+// they are listed with them and counted apart.
 TEST(EditorNotices, NoticesAloneAreShownAsInformation) {
     EditorWorld world;
     auto& window = *world.window();
@@ -137,7 +152,7 @@ TEST(EditorNotices, NoticesAloneAreShownAsInformation) {
     EXPECT_EQ(detail, "The sidecar cannot hold /p/a.nef's preview");
 
     detail.clear();
-    ModalScript::current().alert(Alert::firstButtonResponse, "2 errors, listed below:", keepDetail);
+    ModalScript::current().alert(Alert::firstButtonResponse, "1 error and 1 note, listed below:", keepDetail);
     window.showTaskErrors({std::make_exception_ptr(TaskNotice("A note")), error("Disque plein")});
     ASSERT_TRUE(pumpUntil([&] { return !detail.empty(); }));
     EXPECT_EQ(detail, "A note\nDisque plein");

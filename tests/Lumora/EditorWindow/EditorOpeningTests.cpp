@@ -8,7 +8,7 @@
 #include "Lumora/EditorWindow/EditorPlaceholderViewController.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
 #include "Lumora/EditorWindow/EditorWelcomeViewController.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/Shared/TL.hpp"
 #include "Lumora/Shared/UserChoices.hpp"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -173,6 +174,20 @@ TEST(EditorOpening, TheOpenPanelOpensWhatIsChosen) {
     world.window()->openFilesFromFinder(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 2; }));
     EXPECT_EQ(names(world.files()), "first.jpg second.jpg");
+
+    // The next panel opens beside the selected pictures.
+    const auto trip = editortest::makeJpeg(world.folder() / "Trip" / "third.jpg");
+    world.window()->openFiles({trip});
+    ASSERT_TRUE(pumpUntil([&] { return world.files().files().size() == 3; }));
+    world.files().setSelection({2});
+    std::string shown;
+    ModalScript::current().openPanel({}, [&](QWidget& panel) {
+        if (const auto* dialog = qobject_cast<QFileDialog*>(&panel))
+            shown = dialog->directory().absolutePath().toStdString();
+    });
+    world.window()->openFilesFromFinder(nullptr);
+    ASSERT_TRUE(pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    EXPECT_EQ(shown, (world.folder() / "Trip").string());
 }
 
 TEST(EditorOpening, OpeningFromPhotosSaysTheLibraryIsNotAvailable) {

@@ -2,28 +2,51 @@
 #include "FileFixtures.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
+#include "Corvane/Kit/Sources/PresetSupport/PresetFile.hpp"
+#include "Corvane/Kit/Sources/PresetSupport/PresetManager.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskManager.hpp"
+#include "Lumora/EditingWizard/EditorEditStepEditValueViewController.hpp"
+#include "Lumora/EditorWindow/EditorFileBars.hpp"
+#include "Lumora/EditorWindow/EditorFileGridBarController.hpp"
+#include "Lumora/EditorWindow/EditorRawViewController.hpp"
 #include "Lumora/EditorWindow/EditorSections.hpp"
+#include "Lumora/EditorWindow/EditorTagBarController.hpp"
+#include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/FileBrowser/FileCollectionView.hpp"
+#include "Lumora/FileBrowser/FileCollectionViewItem.hpp"
+#include "Lumora/FileBrowser/FileThumbnailLoader.hpp"
+#include "Lumora/Kestrel/Views/Alert.hpp"
 #include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Shared/MainBundle.hpp"
 #include "Lumora/Shared/TL.hpp"
+#include "Lumora/Shared/UserDefaultsKeys.hpp"
 #include "Lumora/Shell/AppController.hpp"
 #include "Lumora/Shell/ApplicationLauncher.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Lumora/TagInspector/TagValueTableModel.hpp"
+#include "Lumora/ValueEditors/TextEditionViewController.hpp"
 #include "Platform/BundleInfo.hpp"
+#include "Support/Command.hpp"
 #include "Support/ScopedEnvironment.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLinearGradient>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -178,6 +201,132 @@ TEST(EditorProgram, TheWindowIsTitledInEverySectionAndClosingItQuits) {
     EXPECT_TRUE(window.mainWindow()->isVisible()) << "the window stays until the application ends";
     EditorSections::registerFactory(EditorContentSection::tags, nullptr);
     EditorSections::registerFactory(EditorContentSection::map, nullptr);
+}
+
+// File > Open… takes what the command line takes, and its panel lists them: a preset document is added to the
+// presets after the question, the picture chosen with it opens in the window.
+TEST(EditorProgram, FileOpenAddsPresetDocumentsAsTheCommandLineDoes) {
+    testsupport::TempDir folder;
+    PresetFile document;
+    document.groups.push_back(std::make_shared<PresetGroup>("Agency", "", PresetGroup::Presets{}));
+    const auto presets = folder.write("Agency.lupresets", document.jsonData());
+    const auto picture = editortest::makeJpeg(folder / "photo.jpg");
+    Program program({"lumora"});
+    ASSERT_TRUE(program.launched());
+    const auto groupNames = [] {
+        std::vector<std::string> names;
+        for (const auto& group : PresetManager::shared().groups())
+            names.push_back(group->name());
+        return names;
+    };
+    const auto before = groupNames();
+    ASSERT_EQ(std::count(before.begin(), before.end(), "Agency"), 0);
+    QString filter;
+    ModalScript::current()
+        .openPanel({presets, picture},
+                   [&](QWidget& panel) {
+                       if (const auto* dialog = qobject_cast<QFileDialog*>(&panel))
+                           filter = dialog->nameFilters().join(' ');
+                   })
+        .alert(Alert::firstButtonResponse, TL("ImportingPresetFilesAlertMessageText"));
+    program.window().openFilesFromFinder(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return program.window().metadataFileList()->files().size() == 1; }));
+    EXPECT_EQ(program.window().metadataFileList()->files()[0]->url(), picture);
+    const auto names = groupNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Agency"), 1);
+    EXPECT_TRUE(filter.contains("*.lupresets")) << filter.toStdString();
+    EXPECT_TRUE(filter.contains("*.lutagset")) << filter.toStdString();
+}
+
+// A picture of `size` in a gradient of the two colours, top to bottom, written as a JPEG.
+std::filesystem::path gradientPicture(const std::filesystem::path& path, QColor top, QColor bottom) {
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, image.height());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "JPEG"));
+    return path;
+}
+
+// The README's picture of the editor window, made from the program as it is (`editor-window.png` in the build's
+// screenshots, copied to docs/): three pictures in the tags section's grid, one of them placed, and an artist typed
+// in the editing sidebar for the first.
+TEST(EditorProgram, TheREADMEPictureShowsThreePicturesInTheTagsSectionAndAnArtistTypedInTheSidebar) {
+    // What the program registers at its start.
+    EditorRawViewController::registerSection();
+    EditorTagsViewController::registerSection();
+    EditorMapViewController::registerSection();
+    EditorTagSidebarController::registerSidebar();
+    EditorFileGridBarController::registerAsGridBar();
+    testsupport::TempDir folder;
+    const auto photos = folder / "photos";
+    const auto harbour = gradientPicture(photos / "harbour.jpg", QColor(135, 206, 235), QColor(20, 140, 40));
+    testsupport::exiftool({"-q", "-overwrite_original", "-GPSLatitude=43.2951", "-GPSLatitudeRef=N",
+                           "-GPSLongitude=5.3744", "-GPSLongitudeRef=E", harbour.string()});
+    const auto market = gradientPicture(photos / "market.jpg", QColor(230, 60, 120), QColor(40, 160, 200));
+    const auto sunset = gradientPicture(photos / "sunset.jpg", QColor(250, 160, 20), QColor(110, 20, 120));
+    {
+        Program program({"lumora", harbour.string(), market.string(), sunset.string()});
+        ASSERT_TRUE(program.launched());
+        auto& window = program.window();
+        window.mainWindow()->resize(1100, 700);
+        ASSERT_TRUE(pumpUntil([&] { return window.metadataFileList()->files().size() == 3; }));
+        // As the quick start goes: the tags section, then View > Show Editing Sidebar.
+        window.setSection(EditorContentSection::tags);
+        ASSERT_TRUE(pumpUntil([&] { return window.effectiveSection() == EditorContentSection::tags; }));
+        ASSERT_TRUE(editortest::waitForTable(window));
+        auto* section = dynamic_cast<EditorTagsViewController*>(window.editorViewController());
+        ASSERT_TRUE(section);
+        UserDefaultsKeys::tagEditingSidebarState().write(EditingSidebarState::enabled);
+        ASSERT_TRUE(pumpUntil(
+            [&] { return section->currentSidebarController() && section->sidebarContainerView()->isVisible(); }));
+        auto* grid = dynamic_cast<EditorFileGridBarController*>(section->fileBarController());
+        ASSERT_TRUE(grid) << "the tags section shows its files as the grid";
+        FileThumbnailLoader& loader = grid->fileCollectionView()->fileItem()->loader();
+        ASSERT_TRUE(pumpUntil([&] {
+            grid->fileCollectionView()->viewport()->repaint();
+            const auto& files = window.metadataFileList()->files();
+            return std::all_of(files.begin(), files.end(), [&](const auto& file) {
+                return loader.state(file) == FileThumbnailLoader::LoadingState::loaded;
+            });
+        }));
+        EXPECT_EQ(window.metadataFileList()->files()[0]->url(), harbour);
+        EXPECT_EQ(window.metadataFileList()->selection(), platform::IndexSet{0});
+
+        // The artist's row selected in the tag table, its value typed in the sidebar's text editor.
+        const auto& table = window.tagValueTable();
+        auto request = table->latestRequest();
+        const auto& entries = section->tagBarController()->tableModel()->content()->entries;
+        const auto artist = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
+            const auto* value = entry.asValue();
+            return value && value->tagItem.name == TagItems::itemEXIFArtist().name;
+        });
+        ASSERT_NE(artist, entries.end());
+        request.selection = {static_cast<std::size_t>(artist - entries.begin())};
+        table->reload(request);
+        auto* sidebar = dynamic_cast<EditorTagSidebarController*>(section->currentSidebarController());
+        ASSERT_TRUE(sidebar);
+        const auto textEditor = [&]() -> std::shared_ptr<TextEditionViewController> {
+            const auto step =
+                std::dynamic_pointer_cast<EditorEditStepEditValueViewController>(sidebar->currentViewController());
+            return step ? std::dynamic_pointer_cast<TextEditionViewController>(step->editionViewController()) : nullptr;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return editortest::waitForTable(window) && textEditor(); }));
+        section->focusSidebar();
+        QTest::keyClicks(textEditor()->customValueTextView(), "Ada Example");
+        EXPECT_EQ(sidebar->editionContinueButton()->text().toStdString(), "Apply");
+        testsupport::pumpEvents();
+        testsupport::Screenshot::write(*window.mainWindow(), "editor-window");
+    }
+    EditorSections::registerFactory(EditorContentSection::raw, nullptr);
+    EditorSections::registerFactory(EditorContentSection::tags, nullptr);
+    EditorSections::registerFactory(EditorContentSection::map, nullptr);
+    EditorTagsViewController::setSidebarFactory(nullptr);
+    EditorFileBars::registerFactory(FileViewModeUserChoice::grid, nullptr);
 }
 
 TEST(EditorProgram, TheShellsMainWindowIsTheApplicationsEditorWindow) {

@@ -1,6 +1,6 @@
-#include "Lumora/Kestrel/Core/LibsecretStore.hpp"
-#include "Lumora/Kestrel/Core/MemorySecretStore.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/LibsecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/MemorySecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Support/ScopedEnvironment.hpp"
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest-spi.h>
@@ -12,16 +13,35 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <filesystem>
+#include <optional>
+
 namespace {
 
 using testsupport::ModalScript;
 using testsupport::pumpUntil;
+
+// The process's working folder changed for one scope.
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~ScopedWorkingFolder() { std::filesystem::current_path(previous_); }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
 
 class PlainWindowController : public WindowController {
 public:
@@ -332,6 +352,49 @@ TEST(FilePanels, APanelForFilesAndFoldersTakesAChosenFolderAsItIs) {
     ASSERT_TRUE(pumpUntil([&] { return opened.has_value(); }));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(open->urls(), std::vector<std::filesystem::path>{inside}) << "the folder, not its content";
+}
+
+// A panel given no folder, or one that is gone, opens in the folder the last confirmed panel showed, else in the
+// pictures folder, else in the home folder: never in the working folder the program was started from.
+TEST(FilePanels, APanelGivenNoFolderOpensWhereThePicturesAreNotInTheWorkingFolder) {
+    testsupport::TempDir home;
+    const testsupport::ScopedEnvironment homeVariable("HOME", home.path().c_str());
+    const testsupport::ScopedEnvironment configVariable("XDG_CONFIG_HOME", (home / "config").c_str());
+    testsupport::TempDir checkout;
+    const ScopedWorkingFolder working(checkout.path());
+    auto host = std::make_shared<PlainWindowController>();
+    host->showWindow();
+    const auto shownFolder = [&](const std::filesystem::path& given) {
+        auto panel = FilePanel::openPanel();
+        panel->directoryURL = given;
+        std::filesystem::path shown;
+        ModalScript::current().openPanel({}, [&](QWidget& dialog) {
+            if (const auto* panelDialog = qobject_cast<QFileDialog*>(&dialog))
+                shown = panelDialog->directory().absolutePath().toStdString();
+        });
+        std::optional<int> answer;
+        panel->beginSheetModal(host->window(), [&](int code) { answer = code; });
+        EXPECT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+        return shown;
+    };
+
+    const auto trip = home.write("Trip/photo.jpg", "x");
+    auto chosen = FilePanel::openPanel();
+    ModalScript::current().openPanel({trip});
+    std::optional<int> answer;
+    chosen->beginSheetModal(host->window(), [&](int code) { answer = code; });
+    ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(shownFolder({}), home / "Trip") << "where the last file was chosen";
+    std::filesystem::create_directories(home / "Other");
+    EXPECT_EQ(shownFolder(home / "Other"), home / "Other") << "the folder given";
+
+    std::filesystem::remove_all(home / "Trip");
+    std::filesystem::create_directories(home / "Pictures");
+    EXPECT_EQ(shownFolder({}), home / "Pictures");
+    EXPECT_EQ(shownFolder(home / "Gone"), home / "Pictures") << "a folder given that is gone";
+    std::filesystem::remove_all(home / "Pictures");
+    EXPECT_EQ(shownFolder({}), home.path());
+    EXPECT_EQ(FilePanel::defaultDirectoryURL(), home.path());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "LocationFixtures.hpp"
 
+#include "Corvane/Kit/Sources/TagEdition/EditionTask.hpp"
+#include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorList.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderExportGeotagTask.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/FolderImportGeotagTask.hpp"
@@ -163,6 +165,41 @@ TEST(LocationGeotags, TheFilesOfAGeotaggedFolderShowTheirPositionsAtOnce) {
     world.files().setSelection({folderIndex == 0 ? std::size_t{1} : std::size_t{0}});
     ASSERT_TRUE(world.waitForTable());
     EXPECT_TRUE(world.validates("clearLocation:"));
+}
+
+// A file the window lists with its dates shifted and not saved yet is placed by the dates the window shows; the
+// shift stays an edit, the dates saved in the file as they were.
+TEST(LocationGeotags, AFileWhoseDatesAreShiftedButNotSavedIsPlacedByTheShiftedDates) {
+    const testsupport::ScopedEnvironment zone{"TZ", "UTC"};
+    ActionsWorld world;
+    testsupport::TempDir tracks;
+    const auto track = oneFixTrack(tracks); // 10:00 UTC
+    const auto photos = world.folder() / "photos";
+    const auto photo = editortest::makeJpeg(photos / "early.jpg", {"-DateTimeOriginal=2026:07:01 08:00:00"});
+    editortest::importFiles({photos, photo});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return world.files().files().size() == 2; }));
+    const auto& listed = world.files().files();
+    const std::size_t folderIndex = listed[0]->editor()->isFolder() ? 0 : 1;
+    const auto file = listed[1 - folderIndex]->editor();
+    DateValues hours;
+    hours.hour = 2;
+    EditionTask::queue([file, hours] { editDate(*file, DateEdition::shift(hours), file->currentTagNames()); });
+    ASSERT_TRUE(world.settle());
+    const TagName taken("EXIF", "DateTimeOriginal");
+    ASSERT_EQ(file->currentValue(taken), "2026:07:01 10:00:00");
+
+    world.files().setSelection({folderIndex});
+    ASSERT_TRUE(world.waitForTable());
+    testsupport::ModalScript::current().openPanel({track});
+    ASSERT_TRUE(world.window().perform("importGeotags:"));
+    const TagName latitude("EXIF", "GPSLatitude");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return file->currentValue(latitude).value_or("") != ""; }))
+        << "not placed by its saved date, two hours before the track";
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(actionstest::storedValue(photo, "GPSLatitude"), "43.25");
+    EXPECT_EQ(actionstest::storedValue(photo, "DateTimeOriginal"), "2026:07:01 08:00:00");
+    EXPECT_EQ(file->currentValue(taken), "2026:07:01 10:00:00");
+    EXPECT_TRUE(file->isValueEdited(taken)) << "the shift is saved by a save";
 }
 
 TEST(LocationGeotags, EachFolderIsExportedToAFileOfItsOwn) {

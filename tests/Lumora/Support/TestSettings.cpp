@@ -1,8 +1,8 @@
 #include "Lumora/Support/TestSettings.hpp"
 
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
-#include "Lumora/Kestrel/Core/MemorySecretStore.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/MemorySecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 bool ArrayValueConverter::isList() const {
     return separator_ == ",";
 }
@@ -139,6 +141,15 @@ OptionalValue ArrayValueConverter::coreImageValueFromStringValue(const OptionalT
 
 OptionalJSON ArrayValueConverter::exifToolValueFromStringValue(const OptionalText& text) const {
     if (!isList()) {
+        // The tool's words for a rational of no number (0/0 "undef", x/0 "inf") are read by the tool as it printed
+        // them: the run travels as it stands, its places kept ("18 55 undef undef" of a DNG's lens information).
+        if (text) {
+            const auto run = pieces(*text);
+            if (std::any_of(run.begin(), run.end(), [](const std::string& piece) {
+                    return piece == "undef" || piece == "inf" || piece == "-inf";
+                }))
+                return nlohmann::json(*text);
+        }
         // A number keeps the digits it is written in: the tool finds each one's fraction itself.
         auto normalized = keptStringValueFromStringValue(text);
         if (!normalized)

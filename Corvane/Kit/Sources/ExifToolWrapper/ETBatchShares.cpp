@@ -1,23 +1,14 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETBatchShares.hpp"
 
+#include "Platform/UsableProcessors.hpp"
+
 #include <algorithm>
 #include <atomic>
-#include <sched.h>
-#include <thread>
 
 namespace {
 
 /// 0 while the rule decides.
 std::atomic<std::size_t> fixedCount{0};
-
-std::size_t usableCores() {
-    std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    cpu_set_t mask;
-    CPU_ZERO(&mask);
-    if (sched_getaffinity(0, sizeof mask, &mask) == 0)
-        cores = std::min(cores, static_cast<std::size_t>(std::max(1, CPU_COUNT(&mask))));
-    return cores;
-}
 
 } // namespace
 
@@ -27,7 +18,7 @@ std::size_t ETBatchShares::processCount(std::size_t files) {
     if (const std::size_t fixed = fixedCount.load())
         return std::min(fixed, files);
     return std::max<std::size_t>(
-        1, std::min({usableCores(), maximumProcesses, (files + filesPerProcess - 1) / filesPerProcess}));
+        1, std::min({platform::usableProcessors(), maximumProcesses, (files + filesPerProcess - 1) / filesPerProcess}));
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> ETBatchShares::split(std::size_t items, std::size_t count) {

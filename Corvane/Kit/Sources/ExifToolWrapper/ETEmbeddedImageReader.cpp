@@ -25,6 +25,7 @@ std::optional<std::string> uncheckedReason(const platform::DecoderPool::Result& 
     case Failure::timedOut:
         return TL("EmbeddedImageCheckTimedOut");
     case Failure::crashed:
+    case Failure::ended:
         return TL("EmbeddedImageCheckCrashed");
     case Failure::notStarted:
         return TL("EmbeddedImageCheckNotStarted");

@@ -1,23 +1,20 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETToolCopy.hpp"
 #include "Corvane/Kit/Sources/Helpers/FolderListing.hpp"
 #include "Corvane/Kit/Sources/Helpers/RegularFile.hpp"
 #include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
 #include "Platform/AtomicFile.hpp"
 #include "Platform/BesideFileName.hpp"
 #include "Platform/FileContents.hpp"
-#include "Platform/OpenFileCheck.hpp"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <iterator>
 #include <system_error>
 
 namespace {
 
-constexpr std::string_view toolSuffix = "_exiftool_tmp";
 // The longest name a folder entry takes.
 constexpr std::size_t longestName = 255;
 
@@ -25,11 +22,6 @@ std::filesystem::path normalAbsolute(const std::filesystem::path& url) {
     std::error_code error;
     auto path = std::filesystem::absolute(url, error);
     return (error ? url : path).lexically_normal();
-}
-
-bool isPresent(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 constexpr std::string_view shortNameMark = ".short-name";
@@ -41,22 +33,37 @@ std::filesystem::path shortNameURL(const std::filesystem::path& file) {
     auto ending = std::string(shortNameMark);
     if (const auto extension = file.extension().string(); extension.size() <= longestKeptExtension)
         ending += extension;
-    return file.parent_path() / platform::besideFileName(file.filename().string(), ending, toolSuffix.size());
+    return file.parent_path() / platform::besideFileName(file.filename().string(), ending, ETToolCopy::addedLength());
 }
 
 bool isShortName(const std::string& name) {
     return name.starts_with(".") && name.find(shortNameMark) != std::string::npos;
 }
 
-std::string anotherProgramsRefusal(const std::filesystem::path& file) {
-    const auto copy = ETFileReplacement::toolTemporaryURL(file).filename().string();
+std::string anotherProgramsRefusal(const std::filesystem::path& file, const std::filesystem::path& toolFile) {
+    const auto copy = ETToolCopy::copyURL(toolFile).filename().string();
     return "Error: Not written, another program may be writing the file (" + copy +
            " stands beside it); save it again once that program has ended, or remove " + copy +
            " if no program writes the file any more - " + file.string() + "\n";
 }
 
 bool needsShortName(const std::filesystem::path& file) {
-    return file.filename().string().size() + toolSuffix.size() > longestName;
+    return file.filename().string().size() + ETToolCopy::addedLength() > longestName;
+}
+
+/// The files the tool may write copies of for a file: the file, and its short second name when it needs one.
+std::vector<std::filesystem::path> toolFiles(const std::filesystem::path& file) {
+    if (needsShortName(file))
+        return {file, shortNameURL(file)};
+    return {file};
+}
+
+/// The first of the file's tool files beside which a copy, or a record of one, stands.
+std::optional<std::filesystem::path> pendingToolFile(const std::filesystem::path& file) {
+    for (const auto& toolFile : toolFiles(file))
+        if (ETToolCopy::isPending(toolFile))
+            return toolFile;
+    return std::nullopt;
 }
 
 /// Removes a plain file of exactly that name.
@@ -68,17 +75,15 @@ void removeRegularFile(const std::filesystem::path& path) {
 
 } // namespace
 
-std::filesystem::path ETFileReplacement::toolTemporaryURL(const std::filesystem::path& file) {
-    return file.string() + std::string(toolSuffix);
+void ETFileReplacement::removeToolLeftovers(const std::filesystem::path& file) {
+    for (const auto& toolFile : toolFiles(file))
+        ETToolCopy::removeLeftover(toolFile);
 }
 
 void ETFileReplacement::removeStoppedSaveCopies(const std::filesystem::path& file) {
-    removeRegularFile(toolTemporaryURL(file));
-    if (needsShortName(file)) {
-        const auto shortName = shortNameURL(file);
-        removeRegularFile(toolTemporaryURL(shortName));
-        removeRegularFile(shortName);
-    }
+    removeToolLeftovers(file);
+    if (needsShortName(file))
+        removeRegularFile(shortNameURL(file));
     ETOriginalFiles::recover(file);
 }
 
@@ -107,7 +112,7 @@ ETFileReplacement::ETFileReplacement(const std::vector<Target>& targets) {
         if (target.isFolder) {
             std::optional<std::string> refused;
             std::string leftAlone;
-            takeFolder(path, target.recurseSubfolders, 0, refused, leftAlone);
+            takeFolder(path, path, target.recurseSubfolders, 0, refused, leftAlone);
             if (refused)
                 refusals_.emplace(path, *refused);
             if (!leftAlone.empty())
@@ -199,10 +204,12 @@ ETFileReplacement::Taking ETFileReplacement::lockFile(const std::filesystem::pat
         return Taking::heldByAnotherSave;
     if (lock.state() == State::takenFromStoppedSave)
         removeStoppedSaveCopies(path);
+    else
+        removeToolLeftovers(path);
     locks_.push_back(std::move(lock));
-    // A copy that no stopped save of ours left may be another program's, which it is still writing: removed, the
-    // other program's rename would fail and take the file with it.
-    return isPresent(toolTemporaryURL(path)) ? Taking::besideAnotherCopy : Taking::taken;
+    // A copy that no tool of ours recorded may be another program's, which it is still writing, or has closed and is
+    // about to rename: removed, the other program's rename would fail and take the file with it.
+    return pendingToolFile(path) ? Taking::besideAnotherCopy : Taking::taken;
 }
 
 std::optional<std::string> ETFileReplacement::takeFile(const std::filesystem::path& path) {
@@ -213,7 +220,7 @@ std::optional<std::string> ETFileReplacement::takeFile(const std::filesystem::pa
         return "Error: Not written, another save is writing the file; save it again once that one has ended - " +
                path.string() + "\n";
     case Taking::besideAnotherCopy:
-        return anotherProgramsRefusal(path);
+        return anotherProgramsRefusal(path, pendingToolFile(path).value_or(path));
     }
     keepFile(path);
     return std::nullopt;
@@ -230,7 +237,6 @@ void ETFileReplacement::keepFile(const std::filesystem::path& path) {
 void ETFileReplacement::makeShortName(const std::filesystem::path& file) {
     const auto shortName = shortNameURL(file);
     // One standing there is a stopped save's: this job holds the file.
-    removeRegularFile(toolTemporaryURL(shortName));
     removeRegularFile(shortName);
     std::error_code error;
     std::filesystem::create_hard_link(file, shortName, error);
@@ -238,8 +244,9 @@ void ETFileReplacement::makeShortName(const std::filesystem::path& file) {
         shortNames_.emplace(file, std::pair(shortName, platform::fileIdentity(shortName)));
 }
 
-void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool recursively, int depth,
-                                   std::optional<std::string>& refusal, std::string& leftAlone) {
+void ETFileReplacement::takeFolder(const std::filesystem::path& targetFolder, const std::filesystem::path& folder,
+                                   bool recursively, int depth, std::optional<std::string>& refusal,
+                                   std::string& leftAlone) {
     std::error_code error;
     // Linked folders are followed, each real folder once.
     const auto real = std::filesystem::canonical(folder, error);
@@ -256,12 +263,12 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
         if (std::filesystem::is_directory(entry.status(statusError))) {
             // The tool skips hidden folders and follows linked ones.
             if (recursively && depth < maximumFolderDepth && !name.starts_with("."))
-                takeFolder(path, recursively, depth + 1, refusal, leftAlone);
+                takeFolder(targetFolder, path, recursively, depth + 1, refusal, leftAlone);
             continue;
         }
         // The tool's copies and our own files beside the files are no files of the folder; a file's copy is
         // dealt with as the file is taken (the tool refuses a file whose copy stands beside it).
-        if ((name.ends_with(toolSuffix) && name.size() > toolSuffix.size()) ||
+        if (ETToolCopy::isCopyName(name) || ETToolCopy::isRecordName(name) ||
             platform::FileSaveLock::isLockName(name) || ETOriginalFiles::isKeptName(name) || isShortName(name))
             continue;
         if (!std::filesystem::is_regular_file(entry.status(statusError)))
@@ -271,10 +278,10 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
             refusal = "Error: Not written, another save is writing " + name +
                       " in the folder; save it again once that one has ended - " + folder.string() + "\n";
         if (taking == Taking::besideAnotherCopy)
-            leftAlone += anotherProgramsRefusal(path);
+            leftAlone += anotherProgramsRefusal(path, pendingToolFile(path).value_or(path));
         if (taking != Taking::taken)
             continue;
-        folderFiles_.insert(path);
+        folderFiles_.emplace(path, targetFolder);
         if (!entry.is_symlink(statusError)) {
             keepFile(path);
             continue;
@@ -293,16 +300,13 @@ void ETFileReplacement::takeFolder(const std::filesystem::path& folder, bool rec
 }
 
 void ETFileReplacement::restore() {
-    // A copy the tool left beside a file this job had, which no process has open, is the tool's, stopped.
-    for (const auto& [path, entry] : entries_) {
-        const auto copy = toolTemporaryURL(path);
-        if (isRegularFile(copy) && !platform::isOpenByAnotherProcess(copy))
-            removeRegularFile(copy);
-    }
+    // What the tool left of its copies, stopped, goes by the record the tool made of each.
+    for (const auto& [path, entry] : entries_)
+        ETToolCopy::removeLeftover(path);
     // The new copy written under a short name takes the file's name; an untouched short name goes.
     for (const auto& [file, shortName] : shortNames_) {
         const auto& [path, identity] = shortName;
-        removeRegularFile(toolTemporaryURL(path));
+        ETToolCopy::removeLeftover(path);
         const auto now = platform::fileIdentity(path);
         std::error_code error;
         if (now && now != identity)
@@ -323,6 +327,35 @@ void ETFileReplacement::restore() {
         if (entry.times)
             entry.times->applyTo(file);
     }
+    for (const auto& [path, entry] : entries_)
+        if (!replaced_.contains(path))
+            leaveBesideAnotherCopy(path);
+}
+
+void ETFileReplacement::leaveBesideAnotherCopy(const std::filesystem::path& path) {
+    // A copy that appeared while the job ran, which the tool then did not write over.
+    const auto shortName = shortNames_.find(path);
+    const auto toolFile = shortName == shortNames_.end() ? path : shortName->second.first;
+    if (!ETToolCopy::stands(toolFile))
+        return;
+    const auto refused = anotherProgramsRefusal(path, toolFile);
+    copiesInTheWay_.insert(ETToolCopy::copyURL(toolFile));
+    if (const auto folder = folderFiles_.find(path); folder != folderFiles_.end()) {
+        leftAlone_[folder->second] += refused;
+        return;
+    }
+    for (const auto& [url, file] : fileURLs_)
+        if (file == path)
+            refusals_.emplace(url, refused);
+}
+
+std::string ETFileReplacement::withoutCopiesInTheWay(std::string toolErrors) const {
+    for (const auto& copy : copiesInTheWay_)
+        toolErrors =
+            TextReplacement()
+                .replacingOccurrences(toolErrors, "Error: Temporary file already exists: " + copy.string() + "\n", "")
+                .value_or(toolErrors);
+    return toolErrors;
 }
 
 void ETFileReplacement::restoreLink(const std::filesystem::path& path, const Entry& entry) {
@@ -366,7 +399,8 @@ std::vector<std::filesystem::path> ETFileReplacement::files() const {
 
 std::vector<std::filesystem::path> ETFileReplacement::replacedFolderFiles() const {
     std::vector<std::filesystem::path> paths;
-    std::copy_if(folderFiles_.begin(), folderFiles_.end(), std::back_inserter(paths),
-                 [&](const auto& path) { return replaced_.contains(path); });
+    for (const auto& [path, folder] : folderFiles_)
+        if (replaced_.contains(path))
+            paths.push_back(path);
     return paths;
 }

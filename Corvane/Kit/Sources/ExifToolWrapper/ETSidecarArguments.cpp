@@ -1,6 +1,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETSidecarArguments.hpp"
 
 #include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
@@ -16,6 +17,12 @@ bool isTIFFBased(const std::filesystem::path& file) {
     static const std::set<std::string> headers{
         std::string("II*\0", 4), std::string("MM\0*", 4), std::string("IIU\0", 4), "IIRO", "IIRS", "MMOR"};
     return headers.contains(SidecarSignature::header(file, 4));
+}
+
+/// Whether the file is a Panasonic raw file (RW2, RWL): its own first directory holds the raw data's tags, and the
+/// tool writes the EXIF that directory cannot hold (an artist, a copyright) into the JPEG embedded in it.
+bool keepsEXIFInEmbeddedJPEG(const std::filesystem::path& file) {
+    return SidecarSignature::header(file, 4) == std::string("IIU\0", 4);
 }
 
 /// Whether the file is of a format that keeps its EXIF as one block the tool writes whole: JPEG, PNG, WebP, JPEG
@@ -47,6 +54,30 @@ std::vector<std::string> otherImageExclusions(const TagStorage& storage, bool th
     for (const auto& group : groups)
         arguments.push_back("--" + group + ":all");
     return arguments;
+}
+
+/// The arguments that keep the values of the storage's other images out of its XMP mapping: those of its EXIF
+/// thumbnail's directory and of its embedded images. But the embedded JPEG of a Panasonic raw file holds the EXIF the
+/// file's own directory cannot: the mapping takes its values where the main image has none (the tool never lets them
+/// replace the main image's), all but those of the JPEG's thumbnail and those that describe the JPEG's picture.
+std::vector<std::string> mappingExclusions(const TagStorage& storage) {
+    if (storage.isFolder() || !keepsEXIFInEmbeddedJPEG(storage.source().url()))
+        return otherImageExclusions(storage, true);
+    const auto names = storage.originalTagNames();
+    std::set<std::string> arguments;
+    for (const auto& group : storage.heldGroups()) {
+        if (!ValueGroup::isOtherImageGroup(group))
+            continue;
+        const auto colon = group.find(':');
+        if (colon == std::string::npos || ValueGroup::isOtherImageGroup(group.substr(colon + 1))) {
+            arguments.insert("--" + group + ":all");
+            continue;
+        }
+        for (const auto& name : names)
+            if (storage.groupHolds(group, name) && describesPicture(name) && isToolWord(name.key.rawValue))
+                arguments.insert("--" + group.substr(0, colon) + ":" + name.key.rawValue);
+    }
+    return {arguments.begin(), arguments.end()};
 }
 
 /// A copy of every tag into the group it comes from, by number and each rational as its own fraction (our tool
@@ -157,7 +188,7 @@ std::vector<std::string> ETSidecarArguments::mappedFrom(const std::string& sourc
     if (withBlock)
         arguments.push_back("-xmp");
     // Exclusions hold for the tags named before them.
-    const auto exclusions = otherImageExclusions(storage, true);
+    const auto exclusions = mappingExclusions(storage);
     arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
     return arguments;
 }

@@ -19,11 +19,14 @@ public:
     /// EXIF is no block), each into the group it comes from, without the tags the tool gives a directory it makes
     /// where the file has none of them; the XMP block, or of a file without XMP its EXIF, IPTC and GPS values by the
     /// tool's standard XMP mapping (for a raw file, `completing` adds those its block lacks). Never the values of an
-    /// embedded image, nor in XMP those of the EXIF thumbnail's directory.
+    /// embedded image (in XMP, but those a Panasonic raw file keeps in its JPEG, below), nor in XMP those of the
+    /// EXIF thumbnail's directory.
     static std::vector<std::string> exporting(const MediaType& type, const TagStorage& storage);
     /// What a command making an XMP file of the storage's file gives after "-o FILE", up to the file: its EXIF,
-    /// IPTC and GPS values by the tool's standard XMP mapping (never the EXIF thumbnail's or an embedded image's),
-    /// and `withBlock`, its XMP block instead where it has one.
+    /// IPTC and GPS values by the tool's standard XMP mapping (never the EXIF thumbnail's or an embedded image's; but
+    /// of a Panasonic raw file those its embedded JPEG holds and its main image lacks, the artist and copyright the
+    /// tool writes there, leaving out the JPEG's thumbnail and what describes its picture), and `withBlock`, its XMP
+    /// block instead where it has one.
     static std::vector<std::string> mappedToXMP(const TagStorage& storage, bool withBlock);
     /// What a second command writing into that sidecar gives, up to the sidecar, to copy what the tool leaves out of
     /// a new file: the preview image of the file's maker notes where its EXIF was copied tag by tag; in the XMP

@@ -878,7 +878,7 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
     const auto [others, warningLines] = splitWarnings(output);
     const ETFileReports reports(others, sources, true);
     const ETFileReports warnings(warningLines, sources, false);
-    outcome.jobErrors += reports.jobErrors().value_or("");
+    outcome.jobErrors += replacement.withoutCopiesInTheWay(reports.jobErrors().value_or(""));
     for (const auto& [url, lines] : warnings.fileErrors())
         outcome.warnings[url] += lines;
     const auto completed = completedCommands(output.binaryData);
@@ -915,6 +915,9 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
             if (!storage->isFolder() && errorList.lists(path) && !replacement.wasReplaced(file))
                 if (const auto refusal = platform::fileReplacementRefusal(file))
                     message = withReplacementRefusal(message, *refusal);
+            // Another program's copy stood in the way of the tool's.
+            if (const auto refused = replacement.refusal(*storage); refused && !storage->isFolder())
+                message = *refused;
             const auto warned = outcome.warnings.find(storage->source().url());
             if (message.empty() && !storage->isFolder() && warned != outcome.warnings.end())
                 message = droppedParts(warned->second);

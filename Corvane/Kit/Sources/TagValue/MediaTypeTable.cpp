@@ -60,9 +60,11 @@ Access quickTime(std::initializer_list<Grant> more) {
 }
 
 /// The streams of the segments a JPEG file may carry; the Pentax maker notes in the EXIF block are written by the
-/// tool, so their dates move with the file's.
+/// tool, so their dates move with the file's; the tool makes a Photoshop block for the resources it can write on their
+/// own (a URL, a copyright flag).
 Access jpegAccess() {
     return grants({{S::streamJFIF(), RWC},
+                   {S::streamPhotoshop(), RWC},
                    {S::streamEXIF(), RWC},
                    {S::streamXMP(), RWC},
                    {S::streamFLIR(), R},

@@ -2,13 +2,30 @@
 
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
+#include "Tagwright/Kit/TagItems/TagStream.hpp"
 
-const TagName& ExifVersionValue::name() {
-    return TagItems::itemEXIFExifVersion().name;
+#include <optional>
+#include <utility>
+
+const std::string& ExifVersionValue::madeVersion() {
+    static const std::string version = "0232";
+    return version;
 }
 
-bool ExifVersionValue::isOtherThanOwn(const TagEditor& editor, const std::map<TagName, std::string>& values) {
-    const auto given = values.find(name());
-    const auto own = editor.originalValue(name());
-    return given != values.end() && !given->second.empty() && own && given->second != *own;
+std::vector<TagName> ExifVersionValue::otherThanOwn(const TagEditor& editor,
+                                                    const std::map<TagName, std::string>& values, bool anotherPicture) {
+    const auto& exif = TagItems::itemEXIFExifVersion().name;
+    const auto& xmp = TagItems::itemXMPExifVersion().name;
+    auto ownExif = editor.originalValue(exif);
+    if (!ownExif && anotherPicture && !editor.originalStreams().contains(TagStream::streamEXIF()))
+        ownExif = madeVersion();
+    const auto ownXMP = editor.originalValue(xmp);
+    std::vector<TagName> names;
+    for (const auto& [name, own] : {std::pair{exif, ownExif}, std::pair{xmp, ownXMP ? ownXMP : ownExif}}) {
+        const auto given = values.find(name);
+        if (given != values.end() && !given->second.empty() && own && given->second != *own)
+            names.push_back(name);
+    }
+    return names;
 }

@@ -105,6 +105,9 @@ void FolderImportGeotagTask::internProcess() {
                       errorList.string(),
                       "-efile2!",
                       unchangedList.string()};
+    // The dates the window holds unsaved, which the capture time takes before the file's own.
+    const auto unsaved = GeotagCaptureTimes::arguments(settings_.unsavedDates);
+    job.additional.insert(job.additional.end(), unsaved.begin(), unsaved.end());
     job.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
     job.writesFiles = true;
     job.showsWarnings = true;
@@ -135,7 +138,7 @@ void FolderImportGeotagTask::reportOutcome(const ETOutput& output, const ETFileR
         }
     }
     GeotagMisses misses({std::filesystem::absolute(*settings_.geotagFileURL), settings_.geoSyncString,
-                         settings_.editor->storage().source().password()});
+                         settings_.editor->storage().source().password(), settings_.unsavedDates});
     std::string jobErrors;
     for (const auto& log : output.processLogs) {
         const auto* line = log.as<ETOutput::ProcessLog::UnknownLog>();

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/AbstractTask.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/GeotagCaptureTimes.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/GeotagMisses.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/TaskProcessError.hpp"
 
@@ -18,8 +19,9 @@
 struct ETOutput;
 
 /// Geotags the files of one folder from a track file (GPX, NMEA, KML and the other logs the tool reads) with one
-/// tool job that matches each file's DateTimeOriginal with the track and writes the GPS tags; a capture time is read
-/// with the offset the file records for it (OffsetTimeOriginal), in the computer's time zone where it records none.
+/// tool job that matches each file's DateTimeOriginal (its unsaved one where it has one) with the track and writes
+/// the GPS tags; a capture time is read with the offset the file records for it (OffsetTimeOriginal), in the
+/// computer's time zone where it records none.
 /// The summary says how many of the files the tool went through it tagged; every other one is named with why in
 /// words ("no date", "taken 3 h after the track ends (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 16:00:00+02:00)"),
 /// grouped by reason: as a notice beside tagged files where the tool left it as it was, else as an error. The tool's
@@ -39,6 +41,9 @@ public:
         std::optional<std::string> geoSyncString;
         /// None counts as true.
         std::optional<bool> ignoreMinorErrors;
+        /// The capture dates of files of the folder that the window holds edited and not saved, which the job
+        /// places them by instead of the dates saved in them.
+        GeotagCaptureTimes::Dates unsavedDates;
     };
 
     class ProcessError : public TaskProcessError<ProcessError> {
@@ -51,9 +56,10 @@ public:
         static ProcessError noFileIsGeotagged() { return ProcessError("No file was geotagged"); }
         /// The folder holds files in its subfolders alone, and its item does not read them.
         static ProcessError noFileIsGeotaggedOutsideSubfolders() {
-            return ProcessError("No file was geotagged: the files are in subfolders, which this folder does not "
-                                "read. To include them, choose File > Folder Settings and check \"Include the files of its "
-                                "subfolders\"");
+            return ProcessError(
+                "No file was geotagged: the files are in subfolders, which this folder does not "
+                "read. To include them, choose File > Folder Settings and check \"Include the files of its "
+                "subfolders\"");
         }
 
     private:

@@ -121,8 +121,9 @@ GeotagMisses::captureTimes(const std::vector<std::filesystem::path>& files) cons
     if (files.empty() || !offset)
         return times;
     // "%s" reads a time without a zone in the child's own, as the geotag job does.
-    const auto output =
-        runReadOnly({"-j", "-d", "%s", "-GeotagCaptureTime", "-GeotagCaptureDate"}, files, job_.password);
+    auto arguments = GeotagCaptureTimes::arguments(job_.unsavedDates);
+    arguments.insert(arguments.end(), {"-j", "-d", "%s", "-GeotagCaptureTime", "-GeotagCaptureDate"});
+    const auto output = runReadOnly(std::move(arguments), files, job_.password);
     const auto read = nlohmann::json::parse(output.binaryData, nullptr, false);
     if (!read.is_array())
         return times;

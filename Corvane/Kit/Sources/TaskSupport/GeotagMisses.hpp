@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/TaskSupport/GeotagCaptureTimes.hpp"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -10,7 +12,7 @@
 /// (EXIF:ExifIFD:DateTimeOriginal 2026:03:01 16:00:00+02:00)". The tool's warnings that stop no write ("IPTCDigest is
 /// not current") are no reason. How far a file's time lies outside the track, or in a gap of it, is measured, only
 /// when some file does, by two more read-only tool jobs: one prints the track's first and last fix, one reads the
-/// files' capture times as the geotag job does, with the date and the tag they come from.
+/// files' capture times as the geotag job does (its unsaved dates given), with the date and the tag they come from.
 class GeotagMisses {
 public:
     struct Job {
@@ -18,6 +20,8 @@ public:
         /// The camera clock's offset to the track, as the geotag job was given it.
         std::optional<std::string> geoSyncString;
         std::optional<std::string> password;
+        /// The unsaved capture dates the geotag job was given.
+        GeotagCaptureTimes::Dates unsavedDates;
     };
 
     /// The kinds of reasons, in the order the reasons of several files are listed in.

@@ -7,6 +7,7 @@
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
+#include "Corvane/Kit/Sources/TaskSupport/ExifDirectoryPlacement.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportedValues.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
@@ -165,21 +166,30 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
         // Another picture's size, resolution and colour space describe that picture.
         const bool isPicture = !type || type->kind() != MediaKind::sidecar;
         Values values;
+        Values refused;
         std::map<TagName, GroupValues> groups;
         for (const auto& [name, value] : storage.originalValues()) {
             if (storage.valueGroup(name).isOtherImage() || (isPicture && !isTakenFromAnotherPicture(name)))
                 continue;
+            // A raw format's own tag is no standard tag of its name: it is left out, and named.
+            if (isPicture && ExifDirectoryPlacement::isRawDirectoryValue(storage, name)) {
+                refused.emplace(name, value);
+                continue;
+            }
             values.emplace(name, value);
-            if (auto placed = storage.groupValues(name); !placed.empty())
+            auto placed = storage.groupValues(name);
+            if (isPicture)
+                placed = ExifDirectoryPlacement::standardGroups(name, placed);
+            if (!placed.empty())
                 groups.emplace(name, std::move(placed));
         }
-        setValues(values, groups);
+        setValues(values, groups, refused, isPicture);
     }
     setProgress(1.0);
 }
 
 void ImportTagValuesTask::setValues(const Values& values, const std::map<TagName, GroupValues>& groups,
-                                    const Values& refused) {
+                                    const Values& refused, bool ofAnotherPicture) {
     const auto keptOf = [&](const Values& given) {
         Values kept;
         for (const auto& [name, value] : given)
@@ -196,7 +206,7 @@ void ImportTagValuesTask::setValues(const Values& values, const std::map<TagName
     }
     std::vector<ImportedValues::Share> shares;
     for (const auto& editor : settings_.editors)
-        shares.push_back({editor, kept, groups, keptRefused});
+        shares.push_back({editor, kept, groups, keptRefused, ofAnotherPicture});
     const auto leftOut = ImportedValues::put(shares, engineOption().contains(EngineOption::exifTool()));
     for (const auto& [editor, names] : leftOut)
         failable([&] { throw ProcessError::valuesAreLeftOut(*editor, names); });

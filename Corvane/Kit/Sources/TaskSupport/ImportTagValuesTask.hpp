@@ -87,8 +87,10 @@ private:
     void importValuesWithReader(const TagStorageSource& source);
     void importValuesWithExifTool(const TagStorageSource& source);
     /// Sets the values kept, each with the group it was read from where `groups` names one; the texts of `refused`
-    /// that a tag cannot read are left out, named where a file does not hold them as they stand.
-    void setValues(const Values& values, const std::map<TagName, GroupValues>& groups, const Values& refused = {});
+    /// that a tag cannot read are left out, named where a file does not hold them as they stand; `ofAnotherPicture`
+    /// where the values are another picture's (`ImportedValues::Share`).
+    void setValues(const Values& values, const std::map<TagName, GroupValues>& groups, const Values& refused = {},
+                   bool ofAnotherPicture = false);
 
     const Settings settings_;
 };

@@ -64,8 +64,8 @@ ImportedValues::Refusals ImportedValues::put(std::vector<Share> shares, bool tri
     for (auto& share : shares) {
         chooseOwnGroupValues(share);
         auto leftOut = CameraBoundValues::leftOut(*share.editor, share.values);
-        if (ExifVersionValue::isOtherThanOwn(*share.editor, share.values))
-            leftOut.push_back(ExifVersionValue::name());
+        const auto versions = ExifVersionValue::otherThanOwn(*share.editor, share.values, share.ofAnotherPicture);
+        leftOut.insert(leftOut.end(), versions.begin(), versions.end());
         const auto beyond = PositionTags::positionsBeyondTheGlobe(share.values);
         leftOut.insert(leftOut.end(), beyond.begin(), beyond.end());
         for (const auto& name : leftOut)

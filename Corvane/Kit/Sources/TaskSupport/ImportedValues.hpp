@@ -24,6 +24,8 @@ public:
         Values values;
         std::map<TagName, GroupValues> groups;
         Values refused = {};
+        /// The values describe another picture (imported from another file), not the file's own (its sidecar).
+        bool ofAnotherPicture = false;
     };
     /// The values left out of each editor's file, in name order; an editor that left out none is absent.
     using Refusals = std::map<const TagEditor*, std::vector<TagName>>;
@@ -38,7 +40,8 @@ public:
     /// writable tag that the editor does not hold afterwards (one it cannot make in its file, as maker notes in a file
     /// without them), and the empty text of a tag the editor lacks but a list (an empty text clears a tag: the file
     /// cannot be given one); and so are the values its maker notes cannot take (`CameraBoundValues`), an EXIF version
-    /// other than its own (`ExifVersionValue`) and every tag of a position beyond the globe (`PositionTags`).
+    /// other than its own, in EXIF or XMP (`ExifVersionValue`) and every tag of a position beyond the globe
+    /// (`PositionTags`).
     static Refusals put(std::vector<Share> shares, bool trial);
     /// The message that names the values left out of the editor's file.
     static std::string leftOutMessage(const TagEditor& editor, const std::vector<TagName>& names);

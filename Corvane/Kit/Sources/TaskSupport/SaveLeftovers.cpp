@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETFileReplacement.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETOriginalFiles.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETToolCopy.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ImageIO/CGTagStorageWriter.hpp"
 #include "Platform/FileHold.hpp"
 #include "Platform/FileSaveLock.hpp"
@@ -39,6 +40,14 @@ int SaveLeftovers::removeIn(const std::vector<std::filesystem::path>& folders) {
         for (const auto& path : paths)
             if (platform::FileSaveLock::isLockName(path.filename().string()))
                 removed += removeStoppedSave(path);
+        // What a tool of ours that was stopped recorded of its copies, in a job that held no lock too; not while a
+        // running save has the file.
+        for (const auto& path : paths)
+            if (const auto file = ETToolCopy::recordedFile(path)) {
+                const platform::FileSaveLock lock(*file);
+                if (lock.state() != platform::FileSaveLock::State::heldElsewhere && ETToolCopy::removeLeftover(*file))
+                    ++removed;
+            }
         for (const auto& path : paths) {
             const auto name = path.filename().string();
             if ((ETOriginalFiles::isKeptName(name) ||

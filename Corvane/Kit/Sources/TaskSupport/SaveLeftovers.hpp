@@ -4,8 +4,9 @@
 #include <vector>
 
 /// What a save of ours stopped by a crash can leave beside the user's files: its locks (".NAME.save-lock"), the tool's
-/// copies and short names of the files it had, the second names the tool engine gives the files it replaces
-/// (".NAME.original-kept") and the image engine's new copies (".NAME.lumora-image-XXXXXX").
+/// copies its tool recorded (`ETToolCopy`) and short names of the files it had, the second names the tool engine
+/// gives the files it replaces (".NAME.original-kept") and the image engine's new copies
+/// (".NAME.lumora-image-XXXXXX"). A copy of the tool's that no tool of ours recorded is never ours to remove.
 class SaveLeftovers {
 public:
     /// Removes them from the folders (each once, not below), only those of exactly these names that no running save

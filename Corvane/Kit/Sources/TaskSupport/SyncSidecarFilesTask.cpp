@@ -419,7 +419,9 @@ void SyncSidecarFilesTask::internProcess() {
         maker.showsWarnings = true;
         // A separator would split the elements of the lists copied.
         maker.enableSeparator = false;
-        maker.enableCorrection = settings_.enableCorrection.value_or(false);
+        // The sidecar holds the maker notes as the tool reads them: fixing their base while it copies them into a
+        // sidecar, the tool moves it where the offsets were right (an Olympus camera's JPEG).
+        maker.enableCorrection = !isExport && settings_.enableCorrection.value_or(false);
         maker.ignoreMinorErrors = settings_.ignoreMinorErrors.value_or(true);
         maker.recurseSubfolders = command.storage.recurseSubfolders().value_or(false);
         maker.filePathFilter = command.storage.filePathFilter();

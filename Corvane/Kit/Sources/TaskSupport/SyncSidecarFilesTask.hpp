@@ -34,7 +34,7 @@ public:
         std::optional<std::string> sidecarType;
         /// None: each file's own folder.
         std::optional<std::filesystem::path> sidecarFolderURL;
-        /// The tool's "-F"; none counts as false.
+        /// The tool's "-F" on an import (an export copies the maker notes unfixed); none counts as false.
         std::optional<bool> enableCorrection;
         /// The tool's "-m"; none counts as true. Also given to the reread.
         std::optional<bool> ignoreMinorErrors;

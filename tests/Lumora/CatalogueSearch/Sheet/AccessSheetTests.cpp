@@ -2,7 +2,7 @@
 
 #include "Lumora/CatalogueSearch/CatalogueAccess.hpp"
 #include "Lumora/CatalogueSearch/CatalogueAccessWindowController.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"

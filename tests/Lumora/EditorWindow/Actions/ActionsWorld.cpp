@@ -6,6 +6,7 @@
 #include "Lumora/EditorWindow/EditorRawViewController.hpp"
 #include "Lumora/EditorWindow/EditorTagSidebarController.hpp"
 #include "Lumora/EditorWindow/EditorTagsViewController.hpp"
+#include "Lumora/EditorWindow/EditorWindowController.hpp"
 #include "Lumora/MapSection/EditorMapViewController.hpp"
 #include "Lumora/Shared/MenuSources.hpp"
 #include "Lumora/Support/Pump.hpp"
@@ -33,6 +34,12 @@ ActionsWorld::~ActionsWorld() {
     waitForTable();
     EditorTagsViewController::setSidebarFactory(nullptr);
     MenuSources::setSectionMenuFactory(nullptr);
+}
+
+InstalledWrenlow::InstalledWrenlow()
+    : dataHome_("XDG_DATA_HOME", data_.path().c_str()) {
+    data_.write("applications/" + EditorWindowController::wrenlowIdentifiers().front() + ".desktop",
+                "[Desktop Entry]\nType=Application\nName=Wrenlow\nExec=true %F\n");
 }
 
 bool ActionsWorld::open(const std::vector<std::pair<std::string, std::vector<std::string>>>& jpegs) {

@@ -3,6 +3,8 @@
 #include "EditorWorld.hpp"
 
 #include "Corvane/Kit/Sources/TagTable/TagValueTable.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
 #include "Tagwright/Kit/TagItems/TagName.hpp"
 
 #include <filesystem>
@@ -49,6 +51,17 @@ public:
 
 private:
     editortest::EditorWorld world_;
+};
+
+/// A Wrenlow edition installed for one scope: the first edition's desktop entry, which starts a command that does
+/// nothing, in a data folder of its own (XDG_DATA_HOME).
+class InstalledWrenlow {
+public:
+    InstalledWrenlow();
+
+private:
+    testsupport::TempDir data_;
+    testsupport::ScopedEnvironment dataHome_;
 };
 
 /// The tag's value in the file as exiftool reads it now ("" when it has none).

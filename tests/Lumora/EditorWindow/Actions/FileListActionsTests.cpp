@@ -14,6 +14,8 @@
 #include "Lumora/Support/SheetHost.hpp"
 #include "Platform/UserDefaults.hpp"
 #include "Support/Command.hpp"
+#include "Support/ScopedEnvironment.hpp"
+#include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,7 @@ TEST(WindowActionsFiles, InvertSortsAndTheSortAndSelectSheetsRememberTheirChoice
 }
 
 TEST(WindowActionsFiles, AFolderItemHasSettingsWhateverItsNameAndAFileWithoutExtensionIsHandedOver) {
+    const actionstest::InstalledWrenlow wrenlow;
     ActionsWorld world;
     const auto trip = world.folder() / "Trip.2023";
     editortest::makeJpeg(trip / "one.jpg");
@@ -187,6 +190,24 @@ TEST(WindowActionsFiles, AFolderItemHasSettingsWhateverItsNameAndAFileWithoutExt
     EXPECT_FALSE(world.validates("showFolderSettingsPanel:"));
     EXPECT_TRUE(world.validates("exportFilesToPhotosApp:")) << "a file without extension is a file";
     EXPECT_TRUE(world.validates("transferFilesToWrenlow:"));
+}
+
+// Rename with Wrenlow does something only with the renamer installed: without it the command is disabled, and it
+// follows an edition installed or removed while the window is open.
+TEST(WindowActionsFiles, RenameWithWrenlowIsEnabledOnlyWhileTheRenamerIsInstalled) {
+    testsupport::TempDir empty;
+    const testsupport::ScopedEnvironment dataHome("XDG_DATA_HOME", empty.path().c_str());
+    ActionsWorld world;
+    ASSERT_TRUE(world.editor().openJpegs({"one.jpg"}));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    EXPECT_FALSE(world.window().wrenlowApplicationURL());
+    EXPECT_FALSE(world.validates("transferFilesToWrenlow:")) << "not installed";
+    EXPECT_TRUE(world.validates("exportFilesToPhotosApp:")) << "the selection is one the renamer would take";
+    {
+        const actionstest::InstalledWrenlow wrenlow;
+        EXPECT_TRUE(world.validates("transferFilesToWrenlow:")) << "installed";
+    }
+    EXPECT_FALSE(world.validates("transferFilesToWrenlow:")) << "removed again";
 }
 
 TEST(WindowActionsFiles, ExportingToPhotosShowsTheErrorOfAnAbsentLibraryAndKeepsTheFiles) {

@@ -45,6 +45,8 @@ std::set<std::string> with(std::set<std::string> set, const std::set<std::string
 }
 
 TEST(WindowActionsValidation, EachActionIsEnabledByItsTestInEverySituation) {
+    // Rename with Wrenlow also needs the renamer (see WindowActionsFiles).
+    const actionstest::InstalledWrenlow wrenlow;
     const std::set<std::string> onSelection{
         "removeSelectedFiles:", "revealSelectedFilesInFinder:", "deselectAllFiles:", "removeAllFiles:",
         "invertFileSelection:", "showFileSelectPanel:",         "showFileSortPanel:"};

@@ -221,13 +221,6 @@ TEST(DamagedFiles, ADecoderThatCrashesOrSpinsCostsOnlyThePictureWhichTheIconTake
         }
     }
     platform::DecoderPool::setTimeLimit(previousLimit);
-
-    // The thumbnailer ends with its status for a file it has no picture of.
-    const testsupport::ScopedEnvironment decoder{"LUMORA_DECODER", standIn(folder, "crashes", "kill -SEGV $$").c_str()};
-    const auto ran = testsupport::runCommand(
-        {GLIMMER_THUMBNAILER, "-s", "128", files[1]->url().string(), (folder / "out.png").string()});
-    EXPECT_EQ(ran.status, 1) << ran.err;
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
 }
 
 } // namespace

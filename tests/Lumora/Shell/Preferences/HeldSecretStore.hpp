@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Kestrel/Core/LibsecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/LibsecretStore.hpp"
 
 #include <chrono>
 #include <condition_variable>

@@ -2,9 +2,9 @@
 
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Kit/KitSettings.hpp"
-#include "Lumora/Kestrel/Core/LibsecretStore.hpp"
-#include "Lumora/Kestrel/Core/MemorySecretStore.hpp"
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/LibsecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/MemorySecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Kestrel/Views/CurrentEvent.hpp"
 #include "Lumora/Shared/TL.hpp"

@@ -3,10 +3,18 @@
 #include "Lumora/TagInspector/ContentNotesPopover.hpp"
 #include "Lumora/TagInspector/ContentValueTableCellView.hpp"
 #include "Lumora/TagInspector/ContentValueView.hpp"
+#include "Lumora/Support/Screenshot.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -267,6 +275,95 @@ TEST(ContentViews, ATokenWiderThanTheLineIsCutAndStaysOnItsLine) {
     EXPECT_EQ(tokens[1].fill.top(), strip + 4 + lineHeight() + 2);
     EXPECT_LE(tokens[1].fill.bottom(), height - 4);
     EXPECT_EQ(height, strip + 8 - 2 + 2 * (lineHeight() + 2));
+}
+
+// A widget that draws one value as the value column of a card.
+class ValueDrawing : public QWidget {
+public:
+    ValueDrawing(ContentValue value, qreal drawnWidth)
+        : value_(std::move(value)) {
+        view_.setContentValue(value_);
+        resize(static_cast<int>(drawnWidth), 1);
+        resize(width(), static_cast<int>(std::ceil(bounds().height())) + 1);
+    }
+    QRectF bounds() const {
+        return {0, 0, static_cast<qreal>(width()), view_.contentSize({0, 0, 1.0 * width(), unbounded}).height()};
+    }
+    const ContentValueView& view() const { return view_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        view_.draw(painter, bounds(), palette());
+    }
+
+private:
+    ContentValue value_;
+    ContentValueView view_;
+};
+
+// The darkest pixel in the rectangle of the picture, as a grey level.
+int darkest(const QImage& image, const QRectF& rect) {
+    int level = 255;
+    const QRect pixels = rect.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            level = std::min(level, qGray(image.pixel(x, y)));
+    return level;
+}
+
+// Words of another script than the font's (Japanese among Turkish words) are drawn in a fallback font, whose line may
+// be taller: each token's text is drawn whole, wherever it sits on its line, and each line clears the one above it.
+TEST(ContentViews, WordsDrawnInAFallbackFontAreDrawnWhole) {
+    ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        << "no font holds Japanese: scripts/bootstrap installs fonts-droid-fallback";
+    const auto widthOf = [](const std::vector<std::string>& words) {
+        qreal width = 0;
+        for (const auto& word : words)
+            width += ContentValueView::tokenText(word).size().width() + 16;
+        return width;
+    };
+    const std::vector<std::string> turkishAndJapanese{"İstanbul", "ıspanak", "Boğaz", "東京", "大阪", "Yeni"};
+    const struct {
+        const char* description;
+        std::vector<std::string> words;
+        qreal width;
+        std::size_t lines;
+    } cases[] = {
+        {"on one line", turkishAndJapanese, 600, 1},
+        {"a Japanese word starting the second line", turkishAndJapanese,
+         widthOf({"İstanbul", "ıspanak", "Boğaz"}) + 16 + 4, 2},
+        {"Japanese first", {"東京", "Yeni", "大阪"}, 600, 1},
+        {"a Japanese word on each line", {"alpha", "東京", "beta", "大阪"}, widthOf({"alpha", "東京"}) + 16 + 4, 2},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.description);
+        ContentValue value("Keywords");
+        value.item = Item::words(std::nullopt, example.words);
+        ValueDrawing drawing(value, example.width);
+        drawing.show();
+        const QRectF bounds = drawing.bounds();
+        const auto tokens = drawing.view().tokens(bounds);
+        ASSERT_EQ(tokens.size(), example.words.size());
+        const QImage picture = drawing.grab().toImage();
+        std::set<qreal> lineTops;
+        for (std::size_t index = 0; index < tokens.size(); ++index) {
+            const auto& token = tokens[index];
+            SCOPED_TRACE(example.words[index]);
+            lineTops.insert(token.fill.top());
+            EXPECT_EQ(token.text.boundingSize(token.textRect.size()), token.text.size()) << "laid out whole";
+            EXPECT_LT(darkest(picture, token.fill), 100) << "its text is drawn";
+            EXPECT_LE(token.fill.bottom(), bounds.bottom() - 4) << "inside the measured box";
+            if (index > 0 && token.fill.top() > tokens[index - 1].fill.top()) {
+                for (std::size_t above = 0; above < index; ++above)
+                    EXPECT_GE(token.fill.top(), tokens[above].fill.bottom()) << "below the line above";
+            }
+        }
+        EXPECT_EQ(lineTops.size(), example.lines);
+        if (example.lines == 1 && example.words == turkishAndJapanese)
+            testsupport::Screenshot::write(drawing, "content-words-fallback-font");
+    }
 }
 
 TEST(ContentViews, LabelMeasuresAtTheLabelWidth) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Kestrel/Core/SecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/SecretStore.hpp"
 
 #include <map>
 #include <mutex>

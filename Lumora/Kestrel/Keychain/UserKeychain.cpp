@@ -1,6 +1,6 @@
-#include "Lumora/Kestrel/Core/UserKeychain.hpp"
+#include "Lumora/Kestrel/Keychain/UserKeychain.hpp"
 
-#include "Lumora/Kestrel/Core/LibsecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/LibsecretStore.hpp"
 
 UserKeychain::UserKeychain(std::shared_ptr<SecretStore> store)
     : store_(std::move(store)) {}

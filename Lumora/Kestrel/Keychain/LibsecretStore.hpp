@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Kestrel/Core/SecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/SecretStore.hpp"
 
 /// The user's keyring through the freedesktop Secret Service (libsecret): one password item per label in the
 /// default collection, under this program's own schema. Calls block until the service answers; without a reachable

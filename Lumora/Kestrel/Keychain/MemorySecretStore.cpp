@@ -1,4 +1,4 @@
-#include "Lumora/Kestrel/Core/MemorySecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/MemorySecretStore.hpp"
 
 std::optional<std::string> MemorySecretStore::read(const std::string& label) {
     const std::lock_guard lock(mutex_);

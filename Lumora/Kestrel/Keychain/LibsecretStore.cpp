@@ -1,4 +1,4 @@
-#include "Lumora/Kestrel/Core/LibsecretStore.hpp"
+#include "Lumora/Kestrel/Keychain/LibsecretStore.hpp"
 
 // GLib names struct fields "signals", a word Qt defines as a macro.
 #pragma push_macro("signals")
