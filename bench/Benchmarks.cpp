@@ -18,6 +18,8 @@
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include <exiv2/exiv2.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +53,16 @@ ToolRequest onlyJob(std::vector<ToolRequest> recorded, const std::string& what) 
     if (recorded.size() != 1)
         throw std::runtime_error(what + " ran " + std::to_string(recorded.size()) + " tool jobs, not one");
     return std::move(recorded.front());
+}
+
+/// Puts the files' data on disk: a save and the bare tool then each free old copies that are on disk, as those of a
+/// user's files are, whatever the write-back made of the last run's.
+void flushToDisk(const std::vector<std::filesystem::path>& files) {
+    for (const auto& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0)
+            throw std::runtime_error("cannot put " + file.string() + " on disk");
+    }
 }
 
 Seconds bareExifTool(const std::filesystem::path& arguments) {
@@ -187,6 +199,7 @@ void Benchmarks::save() {
         for (const auto& editor : list)
             editor->setValue("Project " + title, xmpTitle);
         const ETBatchShares::FixedCount fixed(processes);
+        flushToDisk(files_);
         const auto time = timed([&] { saveEditors(list); });
         if (std::any_of(list.begin(), list.end(), [](const auto& editor) { return editor->isEdited(); }))
             throw std::runtime_error("the save left edits pending");
@@ -209,6 +222,7 @@ void Benchmarks::save() {
             objects.push_back(std::move(object));
         }
         std::ofstream(floorJSON) << objects.dump(2);
+        flushToDisk(files_);
         floor.push_back(bareExifTool(floorArguments));
         // The bare tool changed the files: the editors read them again, as a window does, and the next saves take
         // them as they are now.
