@@ -18,6 +18,8 @@
 #include "Tagwright/Kit/TagItems/TagItem.hpp"
 
 #include <exiv2/exiv2.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +53,16 @@ ToolRequest onlyJob(std::vector<ToolRequest> recorded, const std::string& what) 
     if (recorded.size() != 1)
         throw std::runtime_error(what + " ran " + std::to_string(recorded.size()) + " tool jobs, not one");
     return std::move(recorded.front());
+}
+
+/// Puts the files' data on disk: a save and the bare tool then each free old copies that are on disk, as those of a
+/// user's files are, whatever the write-back made of the last run's.
+void flushToDisk(const std::vector<std::filesystem::path>& files) {
+    for (const auto& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0)
+            throw std::runtime_error("cannot put " + file.string() + " on disk");
+    }
 }
 
 Seconds bareExifTool(const std::filesystem::path& arguments) {
@@ -160,25 +172,23 @@ void Benchmarks::save() {
     const auto& list = editors();
     const std::string recordedTitle = "Recorded title";
     list.front()->setValue(recordedTitle, xmpTitle);
-    // A save lists the XMP copies of the files whose XMP it rewrites, writes the files, then reads them back to
-    // confirm that they hold what it wrote.
+    // A save writes the files, then reads them back to confirm that they hold what it wrote.
     const auto jobs = ToolRequest::record(work_ / "record-save", [&] { saveEditors({list.front()}); });
-    if (jobs.size() != 3)
+    if (jobs.size() != 2)
         throw std::runtime_error("a save of one editor ran " + std::to_string(jobs.size()) +
-                                 " tool jobs, not three (its listing of XMP copies, its write and its read-back)");
-    const auto& write = jobs[1];
+                                 " tool jobs, not two (its write and its read-back)");
+    const auto& write = jobs[0];
     if (write.imports.size() != 1 || !write.imports.front().second.is_array() ||
         write.imports.front().second.size() != 1)
         throw std::runtime_error("the recorded save imports no JSON file of one object");
     const nlohmann::json recordedObject = write.imports.front().second.at(0);
     const auto floorJSON = work_ / "floor-save.json";
     const auto floorArguments = work_ / "floor-save.args";
-    // The bare tool does all three in one process: the same listing, the write, then the same read-back of every
-    // file.
+    // The bare tool does both in one process: the same write, then the same read-back of every file.
     std::vector<std::string> floorLines;
-    for (const auto* job : {&jobs[0], &write, &jobs[2]}) {
-        const auto lines = job == &write ? job->forFiles(files_.front(), files_, floorJSON)
-                                         : job->forFiles(files_.front(), files_);
+    for (const auto* job : {&write, &jobs[1]}) {
+        const auto lines =
+            job == &write ? job->forFiles(files_.front(), files_, floorJSON) : job->forFiles(files_.front(), files_);
         floorLines.insert(floorLines.end(), lines.begin(), lines.end());
         if (floorLines.empty() || floorLines.back() != "-execute")
             floorLines.push_back("-execute");
@@ -189,6 +199,7 @@ void Benchmarks::save() {
         for (const auto& editor : list)
             editor->setValue("Project " + title, xmpTitle);
         const ETBatchShares::FixedCount fixed(processes);
+        flushToDisk(files_);
         const auto time = timed([&] { saveEditors(list); });
         if (std::any_of(list.begin(), list.end(), [](const auto& editor) { return editor->isEdited(); }))
             throw std::runtime_error("the save left edits pending");
@@ -211,9 +222,14 @@ void Benchmarks::save() {
             objects.push_back(std::move(object));
         }
         std::ofstream(floorJSON) << objects.dump(2);
+        flushToDisk(files_);
         floor.push_back(bareExifTool(floorArguments));
+        // The bare tool changed the files: the editors read them again, as a window does, and the next saves take
+        // them as they are now.
+        if (!ImportTagEditorsTask::reloadFileEditors(list, true).empty())
+            throw std::runtime_error("the files the bare tool wrote could not be read again");
     }
-    const std::string floorName = "bare ExifTool, one process: the listing, the write and its read-back";
+    const std::string floorName = "bare ExifTool, one process: the write and its read-back";
     report_.add({"save one edited tag with its read-back (SaveTagEditorsTask), one process", Report::Unit::seconds,
                  median(secondsOf(project)), floorName, median(secondsOf(floor)), ratioGoal(1.1),
                  median(secondsOf(project)) <= 1.1 * median(secondsOf(floor))});

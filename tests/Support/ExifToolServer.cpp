@@ -22,6 +22,11 @@ namespace testsupport {
 
 namespace {
 
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 // The argument stream takes one argument a line, drops blank and '#' lines, leading blanks and the blanks around a
 // tag's '='; an argument it would read otherwise runs on its own. So does one that reads standard input (the
 // stream) or changes how the stream is read.
@@ -30,14 +35,35 @@ bool carriedAsIs(const std::string& argument) {
         std::isspace(static_cast<unsigned char>(argument.front())) ||
         argument.find_first_of("\r\n") != std::string::npos)
         return false;
-    std::string lower(argument);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto lower = lowered(argument);
     if (lower == "-stay_open" || lower == "-config" || lower == "-common_args" || lower.starts_with("-execute") ||
         lower == "-@")
         return false;
     static const std::regex tagValue(R"(^-[-:\w]+#?(\s*)[-+<]?=( ?))");
     std::smatch match;
     return !std::regex_search(argument, match, tagValue) || (match[1].length() == 0 && match[2].length() == 0);
+}
+
+// What a call leaves set in the process for the calls after it: the zone of "-api TimeZone", a module of "-use",
+// the MWG module that any MWG tag loads (EXIF:Artist then reads as a list), and the status of the call before it,
+// which "$OK" reads.
+bool outlivesItsCall(const std::vector<std::string>& arguments) {
+    static const std::regex mwgTag("mwg:", std::regex::icase);
+    static const std::regex previousStatus(R"(\$\{?([-\w]+:)*ok\b)", std::regex::icase);
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const auto option = lowered(arguments[index]);
+        if (option == "-use" || std::regex_search(arguments[index], mwgTag) ||
+            std::regex_search(arguments[index], previousStatus))
+            return true;
+        if (option == "-api" && index + 1 < arguments.size()) {
+            auto name = lowered(arguments[index + 1].substr(0, arguments[index + 1].find('=')));
+            if (name.ends_with('^'))
+                name.pop_back();
+            if (name == "timezone")
+                return true;
+        }
+    }
+    return false;
 }
 
 // The environment and folder a tool process started in: a call in others needs a new one.
@@ -205,7 +231,7 @@ Server server;
 } // namespace
 
 std::optional<CommandResult> ExifToolServer::run(const std::vector<std::string>& arguments) {
-    if (!std::all_of(arguments.begin(), arguments.end(), carriedAsIs))
+    if (!std::all_of(arguments.begin(), arguments.end(), carriedAsIs) || outlivesItsCall(arguments))
         return std::nullopt;
 #if defined(__SANITIZE_THREAD__)
     // A fork beside the program's threads is not one the thread sanitizer follows.

@@ -20,6 +20,14 @@ CommandResult runAlone(const std::vector<std::string>& arguments) {
     return testsupport::runCommand(argv);
 }
 
+/// The kept process's answer to a call is that of a run of its own.
+void expectAsARunOfItsOwn(const std::vector<std::string>& arguments, const CommandResult& kept, const char* name) {
+    const auto alone = runAlone(arguments);
+    EXPECT_EQ(kept.status, alone.status) << name;
+    EXPECT_EQ(kept.out, alone.out) << name;
+    EXPECT_EQ(kept.err, alone.err) << name;
+}
+
 // A call through the kept process answers as a run of its own: the same output, errors and status. A call the
 // process cannot take as given is left to a run of its own.
 TEST(ExifToolServer, AnswersAsARunOfItsOwn) {
@@ -46,14 +54,51 @@ TEST(ExifToolServer, AnswersAsARunOfItsOwn) {
     for (const auto& c : cases) {
         const auto kept = testsupport::ExifToolServer::run(c.arguments);
         EXPECT_EQ(kept.has_value(), c.kept) << c.name;
-        if (!kept)
-            continue;
-        const auto alone = runAlone(c.arguments);
-        EXPECT_EQ(kept->status, alone.status) << c.name;
-        EXPECT_EQ(kept->out, alone.out) << c.name;
-        EXPECT_EQ(kept->err, alone.err) << c.name;
+        if (kept)
+            expectAsARunOfItsOwn(c.arguments, *kept, c.name);
     }
     EXPECT_EQ(testsupport::exiftool({"-s3", "-XMP-dc:Title", photo}), "Über\n");
+}
+
+// A call that leaves a setting in the process runs on its own, and one that reads what the call before it left is not
+// given to the process: each call after it answers as a run of its own.
+TEST(ExifToolServer, ACallAfterOneThatLeftASettingAnswersAsARunOfItsOwn) {
+    const testsupport::ScopedEnvironment zone{"TZ", "UTC"};
+    testsupport::TempDir dir;
+    const auto photo =
+        testsupport::taggedTinyJpeg(dir, "photo.jpg", {"-EXIF:Artist=Ann; Bob", "-XMP-dc:Title=Photo"}).string();
+    const std::vector<std::string> zoneOfDate{"-s3", "-d", "%z", "-FileModifyDate", photo};
+    // With the MWG module loaded the tool reads EXIF:Artist as a list.
+    const std::vector<std::string> artist{"-j", "-EXIF:Artist", photo};
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        bool afterKept;
+    };
+    const std::vector<Case> cases = {
+        {"a zone", {"-api", "TimeZone=Asia/Tokyo", "-s3", "-Title", photo}, zoneOfDate, true},
+        {"a zone in other letters", {"-API", "timezone^=Asia/Tokyo", "-s3", "-Title", photo}, zoneOfDate, true},
+        {"the MWG module", {"-use", "MWG", "-s3", "-Title", photo}, artist, true},
+        {"an MWG tag read", {"-s3", "-MWG:Creator", photo}, artist, true},
+        {"an MWG tag copied",
+         {"-o", (dir / "copy.xmp").string(), "-XMP-dc:Title<mwg:Description", photo},
+         artist,
+         true},
+        {"the status of a call that failed",
+         {"-s3", "-Title", (dir / "missing.jpg").string()},
+         {"-p", "${OK}", photo},
+         false},
+    };
+    for (const auto& c : cases) {
+        // A process of its own: what an earlier case left does not reach this one.
+        const testsupport::ScopedEnvironment own{"LUMORA_SERVER_CASE", c.name};
+        testsupport::ExifToolServer::run(c.before);
+        const auto kept = testsupport::ExifToolServer::run(c.after);
+        ASSERT_EQ(kept.has_value(), c.afterKept) << c.name;
+        if (kept)
+            expectAsARunOfItsOwn(c.after, *kept, c.name);
+    }
 }
 
 // The kept process reads the environment it started in: a call in another zone or folder gets a new one.

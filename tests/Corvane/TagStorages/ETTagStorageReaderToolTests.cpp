@@ -1,5 +1,6 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETJSONValue.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETXMPCopies.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <tuple>
 
 // What the reader stores is what the tool prints for the same files when it is run bare.
@@ -219,5 +221,80 @@ TEST(ETTagStorageReaderTool, GivesTheOptionsOncePerCommand) {
         EXPECT_EQ(together, alone) << source.url();
         EXPECT_EQ(storages.at(source.url()).originalStreams(),
                   storagetest::read({source}).at(source.url()).originalStreams());
+    }
+}
+
+namespace {
+
+/// What a storage holds as read, a line each: its streams, each value with its image and the groups holding it, and
+/// what each group held.
+std::vector<std::string> describedAsRead(const TagStorage& storage) {
+    std::vector<std::string> lines;
+    for (const auto& stream : storage.originalStreams())
+        lines.push_back("stream " + stream.rawValue);
+    std::sort(lines.begin(), lines.end());
+    for (const auto& [name, value] : storage.originalValues()) {
+        // Reading the file changes it.
+        if (name == TagName("File", "FileAccessDate"))
+            continue;
+        auto line = name.rawValue() + " = " + value + " in " + storage.imageDirectory(name).value_or("the main image");
+        for (const auto& entry : storage.originalGroupValues(name).entries())
+            line += ", " + entry.group + " " + entry.value;
+        lines.push_back(line);
+        for (const auto& group : storage.heldGroups())
+            if (storage.groupHolds(group, name))
+                lines.push_back(group + " holds " + name.rawValue());
+    }
+    return lines;
+}
+
+} // namespace
+
+// Over real camera files: each tag of a group is read as the tool prints the group without the copies of tags held
+// more than once ("-g0:1:3"), and the XMP tags held more than once are kept aside as a listing of the file shows
+// their copies.
+TEST(ETTagStorageReaderTool, ReadsEachTagAsPrintedWithoutCopiesAndTheXMPCopiesAsListed) {
+    // exiv2-bug937.jpg holds XMP-microsoft's RatingPercent twice, Google.jpg its container's items' MIME types and
+    // semantics (the items of a list of structures).
+    const std::set<std::string> withCopies{"exiv2-bug937.jpg", "Google.jpg"};
+    std::vector<std::filesystem::path> files;
+    std::vector<TagStorageSource> sources;
+    for (const auto* folder : {"carried", "carried-more", "carried-next"})
+        for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture(folder)))
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+                sources.push_back(source(entry.path()));
+            }
+    ETTagStorageReader::Settings settings(sources);
+    settings.setupDefaultBannedValues();
+    settings.setupDefaultForStorageReading();
+    settings.ignoreMinorErrors = true;
+    ETTagStorageReader reader(settings);
+    const auto read = reader.readStorages();
+    ASSERT_EQ(read.size(), files.size());
+
+    auto arguments = reader.process().input().arguments;
+    const auto grouping = std::find(arguments.begin(), arguments.end(), "-g0:1:3:4");
+    ASSERT_NE(grouping, arguments.end());
+    *grouping = "-g0:1:3";
+    std::map<std::filesystem::path, TagStorage> printed;
+    for (auto& storage : reader.parseStorages(testsupport::exiftool(arguments)).storages)
+        printed.emplace(storage.source().url(), std::move(storage));
+    const auto listings = ETXMPCopies::read(files, false);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
+        const auto& storage = read.at(file);
+        ASSERT_TRUE(printed.contains(file));
+        EXPECT_EQ(describedAsRead(storage), describedAsRead(printed.at(file)));
+
+        ASSERT_TRUE(storage.heldXMPCopies());
+        EXPECT_EQ(storage.heldXMPCopies()->fileVersion, platform::FileVersion::of(file));
+        const ETXMPCopies held(*storage.heldXMPCopies());
+        const auto listing = listings.find(file.string());
+        const auto listed = listing == listings.end() ? ETXMPCopies() : listing->second;
+        EXPECT_EQ(held.hasCopies(), withCopies.contains(file.filename().string()));
+        EXPECT_EQ(listed.hasCopies(), held.hasCopies());
+        EXPECT_TRUE(held.lostIn(listed, {}).empty());
+        EXPECT_TRUE(listed.lostIn(held, {}).empty());
     }
 }

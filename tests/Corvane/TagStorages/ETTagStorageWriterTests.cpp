@@ -8,6 +8,7 @@
 #include "Platform/Base64.hpp"
 #include "Platform/BitmapImage.hpp"
 #include "Platform/ExtendedAttributes.hpp"
+#include "Platform/FileVersion.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -1063,6 +1065,74 @@ TEST(ETTagStorageWriter, TextsReachTheFileAsTyped) {
     EXPECT_THROW(refusing.write(), ETError);
     EXPECT_NE(refusing.fileErrors().at(other).find("XMP:Title holds a NUL character"), std::string::npos);
     EXPECT_EQ(toolTags(other, {"XMP:Title"}).count("XMP:Title"), 0u);
+}
+
+// What a file's read found of the XMP tags it holds more than once needs no tool job before the write. A file another
+// program wrote since it was read (the edits going over it as it is now, as Save Anyway has them) is listed before the
+// write, and what it holds then decides.
+TEST(ETTagStorageWriter, TheXMPCopiesAReadFoundNeedNoListingButAFileWrittenSinceIsListedFirst) {
+    using storagetest::photoshopNamespace;
+    using storagetest::xmpDescription;
+    using storagetest::xmpPacket;
+    const auto city = [](const std::string& name) {
+        return xmpDescription(photoshopNamespace, "<photoshop:City>" + name + "</photoshop:City>");
+    };
+    const auto once = xmpPacket(city("Paris"));
+    const auto twice = xmpPacket(city("Paris") + city("Lyon"));
+    struct Case {
+        const char* name;
+        std::string read;
+        std::optional<std::string> writtenSince;
+        /// The listings of XMP copies before the write and after it.
+        size_t listedBefore;
+        size_t listedAfter;
+        bool saved;
+    };
+    const std::vector<Case> cases = {
+        {"read holding the tag once", once, std::nullopt, 0, 0, true},
+        {"read holding it twice", twice, std::nullopt, 0, 1, false},
+        {"given a copy by another program since", once, twice, 1, 1, false},
+        {"left with one by another program since", twice, once, 1, 0, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        testsupport::TempDir dir;
+        const auto file = storagetest::jpegWithXMP(dir, "photo.jpg", test.read);
+        auto storage = readOne(file);
+        if (test.writtenSince) {
+            ASSERT_EQ(storagetest::jpegWithXMP(dir, "photo.jpg", *test.writtenSince), file);
+            ASSERT_NE(platform::FileVersion::of(file), storage.fileVersion());
+            storage.setFileVersion(platform::FileVersion::of(file));
+        }
+        ASSERT_TRUE(storage.setValue("edited", xmpTitle));
+        const auto bytes = testsupport::readFile(file);
+
+        ETTagStorageWriter::Settings settings({storage});
+        settings.checksWrittenValues = true;
+        settings.ignoreMinorErrors = true;
+        ETTagStorageWriter writer(std::move(settings));
+        PassingRecorder recorder;
+        if (test.saved)
+            EXPECT_NO_THROW(writer.write());
+        else
+            EXPECT_THROW(writer.write(), ETError);
+
+        const auto write = std::find_if(recorder.jobs.begin(), recorder.jobs.end(),
+                                        [](const auto& job) { return argumentCount(job, "-efile!") > 0; });
+        ASSERT_NE(write, recorder.jobs.end());
+        const auto isListing = [](const auto& job) { return argumentCount(job, "-XMP:all") > 0; };
+        EXPECT_EQ(static_cast<size_t>(std::count_if(recorder.jobs.begin(), write, isListing)), test.listedBefore);
+        EXPECT_EQ(static_cast<size_t>(std::count_if(write, recorder.jobs.end(), isListing)), test.listedAfter);
+        if (test.saved) {
+            EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
+            EXPECT_EQ(toolValue(file, "XMP:Title"), "edited\n");
+            continue;
+        }
+        EXPECT_NE(writer.fileErrors().at(file).find(R"(XMP-photoshop:City "Paris", "Lyon" would become "Paris")"),
+                  std::string::npos)
+            << writer.fileErrors().at(file);
+        EXPECT_TRUE(testsupport::readFile(file) == bytes);
+    }
 }
 
 TEST(ETTagStorageWriter, FilesOfTheSameOptionsShareOneCommandAndEachCommandItsOwnJSON) {

@@ -8,12 +8,14 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETReadFailure.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETToolPath.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETXMPCopies.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -115,6 +117,64 @@ struct GroupKey {
     }
 };
 
+/// A group of the tool's object as "-g0:1:3" prints it, gathered from the objects "-g0:1:3:4" prints of it: each
+/// further copy of a tag the file holds more than once in the group sits in an object of its own, named after the
+/// copy ("XMP:XMP-dc:Main:Copy1").
+struct ShownGroup {
+    struct Tag {
+        std::string name;
+        /// Every copy's value, in the tool's order.
+        std::vector<const ETJSONValue*> values;
+        /// The value "-g0:1:3" prints: the main copy where the group holds it, else the group's first copy.
+        const ETJSONValue* shown = nullptr;
+        unsigned shownCopy = 0;
+    };
+
+    /// The key "-g0:1:3" prints ("XMP:XMP-dc:Main").
+    std::string key;
+    std::vector<Tag> tags;
+};
+
+/// The groups of the tool's object in the order "-g0:1:3" prints them: each where its first part is.
+std::vector<ShownGroup> shownGroups(const ETJSONValue& object) {
+    std::vector<ShownGroup> groups;
+    std::unordered_map<std::string, size_t> groupIndexes;
+    std::vector<std::unordered_map<std::string, size_t>> tagIndexes;
+    for (const auto& [key, members] : object.members) {
+        if (key == "SourceFile")
+            continue;
+        // The copy's number; none for the main copy.
+        unsigned copy = 0;
+        auto groupKey = key;
+        const auto colon = key.rfind(':');
+        if (const auto last = std::string_view(key).substr(colon + 1);
+            colon != std::string::npos && ETXMPCopies::isCopyGroup(last)) {
+            std::from_chars(last.data() + std::string_view("Copy").size(), last.data() + last.size(), copy);
+            groupKey.resize(colon);
+        }
+        const auto [group, isNew] = groupIndexes.emplace(groupKey, groups.size());
+        if (isNew) {
+            groups.push_back({groupKey, {}});
+            tagIndexes.emplace_back();
+        }
+        if (members.kind != ETJSONValue::Kind::object)
+            continue;
+        auto& tags = groups[group->second].tags;
+        for (const auto& [name, value] : members.members) {
+            const auto [found, isFirst] = tagIndexes[group->second].emplace(name, tags.size());
+            if (isFirst)
+                tags.push_back({name, {}, &value, copy});
+            auto& tag = tags[found->second];
+            tag.values.push_back(&value);
+            if (copy < tag.shownCopy) {
+                tag.shown = &value;
+                tag.shownCopy = copy;
+            }
+        }
+    }
+    return groups;
+}
+
 } // namespace
 
 void ETTagStorageReader::Settings::setupDefaultBannedValues() {
@@ -165,8 +225,14 @@ TagStorageReader::Storages ETTagStorageReader::readStorages() {
         versions.emplace(source.url(), platform::FileVersion::of(source.url()));
     }
     for (auto& [url, storage] : readFiles(files)) {
-        if (const auto version = versions.find(url); version != versions.end())
+        if (const auto version = versions.find(url); version != versions.end()) {
             storage.setFileVersion(version->second);
+            // What the read found of the XMP copies is true of the file as it was read.
+            if (auto copies = storage.heldXMPCopies()) {
+                copies->fileVersion = version->second;
+                storage.setHeldXMPCopies(std::move(copies));
+            }
+        }
         result.insert_or_assign(url, std::move(storage));
     }
     if (settings_.onProgressHandler)
@@ -240,7 +306,7 @@ ETTagStorageReader::ShareRead ETTagStorageReader::readShare(const std::vector<Ta
             maker.ignoreMinorErrors = settings_.ignoreMinorErrors;
             // Without a separator the tool prints a list as an array of its elements.
             maker.enableSeparator = false;
-            maker.additional = {"-g0:1:3", "-j"};
+            maker.additional = {"-g0:1:3:4", "-j"};
             maker.additional.insert(maker.additional.end(), requestedTags().begin(), requestedTags().end());
             maker.password = passwords[group];
             for (const auto& source : files)
@@ -315,18 +381,20 @@ ETTagStorageReader::ParsedOutput ETTagStorageReader::parseStorages(std::string_v
 
 TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const TagStorageSource& source) const {
     TagStorage storage(source);
-    for (const auto& [groupKey, group] : object.members) {
-        if (groupKey == "SourceFile")
-            continue;
-        const GroupKey groups(groupKey);
+    // Every XMP value by family 1 group and name, each copy's and each image's.
+    std::map<std::string, std::vector<const ETJSONValue*>> xmpValues;
+    for (const auto& shownGroup : shownGroups(object)) {
+        const GroupKey groups(shownGroup.key);
         const auto& family0 = groups.family0;
         const auto& family1 = groups.family1;
         if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
             (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
             continue;
         storage.addOriginalStream(isMakerStreamName(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
-        if (group.kind != ETJSONValue::Kind::object)
-            continue;
+        if (family0 == TagStream::streamXMP().rawValue)
+            for (const auto& tag : shownGroup.tags)
+                for (const auto* value : tag.values)
+                    xmpValues[family1 + ":" + tag.name].push_back(value);
         const TagStream stream(family0 == TagStream::streamMakerNotes().rawValue ? family1 : family0);
         const auto otherImage = groups.otherImageDirectory();
         // The tool writes an EXIF tag named by its family into one directory and takes its copies out of the
@@ -336,12 +404,12 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
                                 ValueGroup::isGroupName(family1) && ValueGroup::isWrittenByGroup(stream, family1);
         // What each directory holds, whatever the value: the tool adds some tags to a directory it rewrites.
         const bool recordsHoldings = stream == TagStream::streamEXIF() || groups.document;
-        for (const auto& [key, value] : group.members) {
-            const TagName name(stream, TagKey(key));
+        for (const auto& tag : shownGroup.tags) {
+            const TagName name(stream, TagKey(tag.name));
             const TagItem* catalogued = item(name);
             if (!catalogued)
                 continue;
-            auto text = converter(*catalogued)->originalValueFromNativeValue(printedValue(value, *catalogued));
+            auto text = converter(*catalogued)->originalValueFromNativeValue(printedValue(*tag.shown, *catalogued));
             if (auto choice = text ? ETChoiceBytes::choiceOfRead(*catalogued, *text) : std::nullopt)
                 text = std::move(choice);
             if (!text || (!text->empty() && containsAny(*text, settings_.bannedValues)))
@@ -359,6 +427,12 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
                 storage.addOtherGroupValue(name, family1, read);
         }
     }
+    HeldXMPCopies copies;
+    for (const auto& [tag, values] : xmpValues)
+        if (values.size() > 1)
+            for (const auto* value : values)
+                copies.values[tag].push_back(value->description());
+    storage.setHeldXMPCopies(std::move(copies));
     FinderResources resources;
     try {
         resources.read(storage.source().url());

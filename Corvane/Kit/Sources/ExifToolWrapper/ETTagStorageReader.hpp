@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-/// Reads the metadata of files through one ExifTool job (JSON grouped by family-0, family-1 and document group) into
-/// one storage per source, each value as the tool printed it with the groups that hold it, a value of another image
-/// (the EXIF thumbnail's directory, an embedded image) marked as such and a value of the main image before it;
-/// folders get empty storages without a tool run. Files
+/// Reads the metadata of files through one ExifTool job (JSON grouped by family-0, family-1, document and copy group)
+/// into one storage per source, each value as the tool printed it with the groups that hold it, a value of another
+/// image (the EXIF thumbnail's directory, an embedded image) marked as such and a value of the main image before it,
+/// and each tag a group holds more than once as the tool shows the group without its copies, the XMP copies kept
+/// aside (`HeldXMPCopies`); folders get empty storages without a tool run. Files
 /// needing different passwords are read by separate commands of the same job, each giving its options once. A
 /// file the tool cannot read is reported in `fileErrors()`; the others are still returned. With
 /// `spreadOverProcesses`, a large batch is read in consecutive shares by several jobs at once, one process each

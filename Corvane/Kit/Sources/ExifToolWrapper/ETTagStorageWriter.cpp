@@ -29,6 +29,7 @@
 #include "Platform/AtomicFile.hpp"
 #include "Platform/Base64.hpp"
 #include "Platform/FileReplacementRefusal.hpp"
+#include "Platform/FileVersion.hpp"
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
@@ -977,17 +978,24 @@ void ETTagStorageWriter::confirm(const ETOutput& output, const std::vector<Comma
 
 std::map<std::string, ETXMPCopies> ETTagStorageWriter::xmpCopies(const std::vector<Command>& commands,
                                                                  const ETFileReplacement& replacement) const {
+    std::map<std::string, ETXMPCopies> copies;
     std::vector<std::filesystem::path> files;
     for (const auto& command : commands)
         for (size_t index = 0; index < command.storages.size(); ++index) {
             const auto& storage = *command.storages[index];
-            if (!storage.isFolder() && storage.originalStreams().contains(TagStream::streamXMP()) &&
-                storage.source().password().value_or("").empty() && writesXMP(command.objects[index]))
-                files.push_back(replacement.fileURL(storage));
+            if (storage.isFolder() || !storage.originalStreams().contains(TagStream::streamXMP()) ||
+                !storage.source().password().value_or("").empty() || !writesXMP(command.objects[index]))
+                continue;
+            // What the storage's read found holds for the file as it is, unless another program wrote it since.
+            const auto file = replacement.fileURL(storage);
+            const auto& held = storage.heldXMPCopies();
+            if (held && held->fileVersion && held->fileVersion == platform::FileVersion::of(file))
+                copies.emplace(file.string(), ETXMPCopies(*held));
+            else
+                files.push_back(file);
         }
-    if (files.empty())
-        return {};
-    auto copies = ETXMPCopies::read(files, settings_.spreadOverProcesses);
+    if (!files.empty())
+        copies.merge(ETXMPCopies::read(files, settings_.spreadOverProcesses));
     std::erase_if(copies, [](const auto& file) { return !file.second.hasCopies(); });
     return copies;
 }

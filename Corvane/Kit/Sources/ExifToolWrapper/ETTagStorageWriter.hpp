@@ -155,8 +155,9 @@ private:
     /// Decides, storage by storage, whether the tool's job wrote it.
     void confirm(const ETOutput& output, const std::vector<Command>& commands, const ETFileReplacement& replacement,
                  Outcome& outcome) const;
-    /// Before the jobs: the XMP listings of the files whose XMP the commands have the tool write again and that hold
-    /// an XMP tag more than once, by the path the tool names each with.
+    /// Before the jobs: the XMP copies of the files whose XMP the commands have the tool write again and that hold an
+    /// XMP tag more than once, by the path the tool names each with: as their storage's read found them, or listed
+    /// by one tool job where the file is not the one read (another program wrote it since, as Save Anyway takes it).
     std::map<std::string, ETXMPCopies> xmpCopies(const std::vector<Command>& commands,
                                                  const ETFileReplacement& replacement) const;
     /// Reads the files the jobs wrote again: a file that lacks a value it was given, or a copy of `copies` that was

@@ -13,13 +13,6 @@
 
 namespace {
 
-/// Whether a group is the tool's family 4 name of a copy ("Copy1").
-bool isCopyGroup(std::string_view group) {
-    return group.size() > 4 && group.starts_with("Copy") && std::all_of(group.begin() + 4, group.end(), [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c));
-           });
-}
-
 /// The family 1 group and name of a key of "-G1:4" ("XMP-dc:Copy1:Title" is "XMP-dc:Title").
 std::string tagOf(const std::string& key) {
     const auto last = key.rfind(':');
@@ -27,7 +20,7 @@ std::string tagOf(const std::string& key) {
         return key;
     const auto group = std::string_view(key).substr(0, last);
     const auto colon = group.rfind(':');
-    if (colon == std::string_view::npos || !isCopyGroup(group.substr(colon + 1)))
+    if (colon == std::string_view::npos || !ETXMPCopies::isCopyGroup(group.substr(colon + 1)))
         return key;
     return key.substr(0, colon) + key.substr(last);
 }
@@ -50,6 +43,15 @@ std::vector<std::string> shownAll(const std::vector<std::string>& values) {
 
 } // namespace
 
+ETXMPCopies::ETXMPCopies(const HeldXMPCopies& held)
+    : values_(held.values) {}
+
+bool ETXMPCopies::isCopyGroup(std::string_view group) {
+    return group.size() > 4 && group.starts_with("Copy") && std::all_of(group.begin() + 4, group.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           });
+}
+
 std::map<std::string, ETXMPCopies> ETXMPCopies::read(const std::vector<std::filesystem::path>& files, bool spread) {
     const auto ranges = ETBatchShares::split(files.size(), spread ? ETBatchShares::processCount(files.size()) : 1);
     std::vector<std::size_t> sizes;
@@ -62,7 +64,7 @@ std::map<std::string, ETXMPCopies> ETXMPCopies::read(const std::vector<std::file
         const std::vector<std::filesystem::path> part(files.begin() + static_cast<std::ptrdiff_t>(begin),
                                                       files.begin() + static_cast<std::ptrdiff_t>(end));
         // Each copy in a group of its own: the tool prints a repeated tag once in JSON.
-        printed[share] = ETPrintedValues::read(part, {"-a", "-G1:4", "-b", "-XMP:all"});
+        printed[share] = ETPrintedValues::read(part, {"-a", "-G1:4", "-n", "-XMP:all"});
     });
     for (const auto& failure : failures)
         if (failure)

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "Corvane/Kit/Sources/TagStorages/HeldXMPCopies.hpp"
+
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The XMP values of a file as the tool lists them with "-a", each copy of a tag the file holds more than once
 /// included: a tag of two XMP packets, of a packet and its extended part, or of a property given twice. The tool keeps
-/// one value of such a tag when it writes the XMP again.
+/// one value of such a tag when it writes the XMP again. Values are the JSON the tool prints for a storage's read
+/// ("-n"), so that a listing compares with the copies that read found (`HeldXMPCopies`).
 class ETXMPCopies {
 public:
     /// A tag held more than once, and what a later listing of the file holds of it.
@@ -20,10 +24,16 @@ public:
         std::vector<std::string> left;
     };
 
+    ETXMPCopies() = default;
+    /// The tags a read found held more than once, without the file's other XMP values.
+    explicit ETXMPCopies(const HeldXMPCopies& held);
+
     /// The listings of the files, by the path the tool names each with (absolute), read by one tool job, or with
     /// `spread` by one job per share of the files (`ETBatchShares`) at once; a file the tool printed nothing of is
     /// left out.
     static std::map<std::string, ETXMPCopies> read(const std::vector<std::filesystem::path>& files, bool spread);
+    /// Whether a group is the tool's family 4 name of a copy ("Copy1").
+    static bool isCopyGroup(std::string_view group);
 
     /// Whether the file holds a tag more than once.
     bool hasCopies() const;

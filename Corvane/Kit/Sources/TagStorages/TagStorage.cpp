@@ -473,6 +473,7 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     groupHoldings_ = storage.groupHoldings_;
     xmpTagsHeldMoreThanOnce_ = storage.xmpTagsHeldMoreThanOnce_;
     fileVersion_ = storage.fileVersion_;
+    heldXMPCopies_ = storage.heldXMPCopies_;
     return names;
 }
 

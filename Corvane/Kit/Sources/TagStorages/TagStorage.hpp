@@ -3,6 +3,7 @@
 #include "Corvane/Kit/Sources/Converters/ValueConverter.hpp"
 #include "Corvane/Kit/Sources/TagStorages/FinderResources.hpp"
 #include "Corvane/Kit/Sources/TagStorages/GroupValues.hpp"
+#include "Corvane/Kit/Sources/TagStorages/HeldXMPCopies.hpp"
 #include "Corvane/Kit/Sources/TagStorages/TagStorageSource.hpp"
 #include "Corvane/Kit/Sources/TagStorages/ValueGroup.hpp"
 #include "Corvane/Kit/Sources/TagValue/MediaType.hpp"
@@ -128,6 +129,10 @@ public:
     /// The version of the file its values were read from (or last saved to); none when not known.
     const std::optional<platform::FileVersion>& fileVersion() const& { return fileVersion_; }
     void setFileVersion(std::optional<platform::FileVersion> version) { fileVersion_ = version; }
+    /// The XMP tags the file held more than once when a reader read it; none where the reader did not look.
+    const std::optional<HeldXMPCopies>& heldXMPCopies() const& { return heldXMPCopies_; }
+    std::optional<HeldXMPCopies> heldXMPCopies() && { return std::move(heldXMPCopies_); }
+    void setHeldXMPCopies(std::optional<HeldXMPCopies> copies) { heldXMPCopies_ = std::move(copies); }
     /// The row of the source's extension; the folder row for a folder; none for an extension no row has. Found
     /// once per source: every access rule reads it.
     const std::optional<MediaType>& mediaType() const& { return mediaType_; }
@@ -176,8 +181,8 @@ public:
     void unsafeSetValues(const TagStorage& storage);
     /// Removes the original and written values of the streams; returns the names removed.
     std::vector<TagName> cleanStorage(const std::vector<TagStream>& streams);
-    /// Takes the other storage's original streams, values, file version and XMP tags held more than once, keeping the
-    /// edits; returns the old names, then the new.
+    /// Takes the other storage's original streams, values, held XMP copies, XMP tags held more than once and file
+    /// version, keeping the edits; returns the old names, then the new.
     std::vector<TagName> reloadValues(const TagStorage& storage);
     /// Folds the written values into the original ones (a cleared one removes the value); returns their names.
     std::vector<TagName> flushChanges();
@@ -211,4 +216,5 @@ private:
     std::map<TagName, GroupValues> sourceGroups_;
     std::set<TagName> xmpTagsHeldMoreThanOnce_;
     std::optional<platform::FileVersion> fileVersion_;
+    std::optional<HeldXMPCopies> heldXMPCopies_;
 };
