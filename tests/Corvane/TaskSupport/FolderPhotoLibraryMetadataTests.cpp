@@ -29,6 +29,7 @@ TEST(FolderPhotoLibrary, DatesAndPlacesComeFromTheImageMetadataElseTheFileTime) 
     dir.write("Library/notes.txt", "text");
     dir.write("Library/side.xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>");
 
+    const storagetest::ScopedTimeZone zone("UTC");
     platform::FolderPhotoLibrary library(dir / "Library", std::make_shared<const ImageSourcePhotoItemDescriber>());
     const auto assets =
         library.fetchAssets({"dated.jpg", "plain.jpg", "clip.mp4", "raw/shot.NEF", "notes.txt", "side.xmp"}, true);
