@@ -7,17 +7,17 @@
 
 namespace {
 
-std::string joined(const std::vector<std::string>& reasons) {
+std::string joined(const std::vector<std::string>& texts, const std::string& separator) {
     std::string text;
-    for (const auto& reason : reasons)
-        text += (text.empty() ? "" : "; ") + reason;
+    for (const auto& part : texts)
+        text += (text.empty() ? "" : separator) + part;
     return text;
 }
 
 } // namespace
 
 DateEditionError::DateEditionError(const std::string& path, const std::vector<std::string>& reasons)
-    : std::runtime_error(TL("DateEditionNotWritten", path, joined(reasons))) {}
+    : std::runtime_error(TL("DateEditionNotWritten", path, joined(reasons, "; "))) {}
 
 std::string DateEditionError::outOfRange(const TagItem& item) {
     return TL("DateEditionOutOfRange", item.displayName());
@@ -29,6 +29,14 @@ std::string DateEditionError::noSuchDate(const TagItem& item) {
 
 std::string DateEditionError::timeBesideDay(const TagItem& item) {
     return TL("DateEditionTimeBesideDay", item.displayName());
+}
+
+std::string DateEditionError::heldXMPCopies(const std::vector<const TagItem*>& dates,
+                                            const std::vector<std::string>& tags) {
+    std::vector<std::string> names;
+    for (const auto* date : dates)
+        names.push_back(date->displayName());
+    return TL("DateEditionHeldXMPCopies", joined(names, ", "), joined(tags, ", "));
 }
 
 std::string DateEditionError::skippedTime(const DateValues& values) {

@@ -20,4 +20,7 @@ public:
     static std::string timeBesideDay(const TagItem& item);
     /// The moment asked for is a wall-clock time that the current zone skips.
     static std::string skippedTime(const DateValues& values);
+    /// The XMP dates keep their values: the tool would write the XMP again with one value of each of the tags held
+    /// more than once (by group and name, "XMP-microsoft:RatingPercent").
+    static std::string heldXMPCopies(const std::vector<const TagItem*>& dates, const std::vector<std::string>& tags);
 };
