@@ -243,7 +243,6 @@ INSTANTIATE_TEST_SUITE_P(Zones, SetAllDatesFromOne, ::testing::Values("Europe/Pa
 
 namespace {
 
-// The update-dates sheet's Set, in Paris.
 // exiv2's bug937 sample holds its XMP-microsoft RatingPercent twice (63 and 75), which ExifTool would make one value
 // if it wrote the XMP again: Shift All Dates names the XMP dates it leaves as they are, and the save writes the others,
 // the IPTC time in whole seconds, without touching the XMP.
@@ -282,6 +281,7 @@ TEST(ShiftAllDates, AFileWhoseXMPHoldsATagTwiceKeepsItsXMPDatesAndSavesTheOthers
     tzset();
 }
 
+// The update-dates sheet's Set, in Paris.
 class UpdateDatesSet : public ::testing::Test {
 protected:
     // Answers the sheet: Set with the date and time typed (yyyyMMddHHmmss), then Apply pressed; the sheet ends
