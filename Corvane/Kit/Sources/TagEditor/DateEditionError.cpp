@@ -3,7 +3,9 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Platform/TimeZone.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -14,10 +16,19 @@ std::string joined(const std::vector<std::string>& texts, const std::string& sep
     return text;
 }
 
+std::vector<std::string> once(std::vector<std::string> texts) {
+    std::vector<std::string> kept;
+    for (auto& text : texts)
+        if (std::find(kept.begin(), kept.end(), text) == kept.end())
+            kept.push_back(std::move(text));
+    return kept;
+}
+
 } // namespace
 
-DateEditionError::DateEditionError(const std::string& path, const std::vector<std::string>& reasons)
-    : std::runtime_error(TL("DateEditionNotWritten", path, joined(reasons, "; "))) {}
+DateEditionError::DateEditionError(const std::string& path, std::vector<std::string> reasons)
+    : std::runtime_error(TL("DateEditionNotWritten", path, joined(once(reasons), "; ")))
+    , reasons_(once(std::move(reasons))) {}
 
 std::string DateEditionError::outOfRange(const TagItem& item) {
     return TL("DateEditionOutOfRange", item.displayName());

@@ -439,13 +439,8 @@ const TagItem* editDateOfMoment(TagEditor& editor, const DateEdition& edition, c
 
 // Throws the failures of one file's edition, each said once.
 void reportFailures(const TagEditor& editor, std::vector<std::string> failures) {
-    if (failures.empty())
-        return;
-    std::vector<std::string> once;
-    for (auto& reason : failures)
-        if (std::find(once.begin(), once.end(), reason) == once.end())
-            once.push_back(std::move(reason));
-    throw DateEditionError(editor.pathDescription(), once);
+    if (!failures.empty())
+        throw DateEditionError(editor.pathDescription(), std::move(failures));
 }
 
 // Sets the destination to the source's date (`copyDate`); what cannot be written leaves the destination as it is
