@@ -20,8 +20,9 @@
 #include <string>
 #include <vector>
 
-// Date commands over camera files whose dates the tool would write in a form of its own: the file saves, each date in
-// the form its tag holds, and a value no command can write in its form keeps it and is named.
+// Date commands over camera files whose dates the tool would write in a form of its own, or whose XMP the tool would
+// write again with one value of a tag it holds twice: the file saves, each date in the form its tag holds, and a value
+// no command can write so keeps it and is named.
 
 namespace {
 
@@ -68,6 +69,11 @@ DateCommand afterRatingMadeOne(DateCommand command) {
     };
 }
 
+// The file's XMP packet as it stands.
+std::string xmpPacket(const std::filesystem::path& file) {
+    return testsupport::exiftool({"-b", "-XMP", file.string()});
+}
+
 // The printed texts of the tags ("" for one the file lacks).
 std::map<std::string, std::string> printedTags(const std::filesystem::path& file,
                                                const std::map<std::string, std::string>& tags) {
@@ -91,7 +97,13 @@ struct SavedDatesCase {
     DateCommand edition;
     std::map<std::string, std::string> expected;
     const char* named = ""; ///< the part of the edition's error naming what it left out; none when empty
+    bool keepsXMP = false;  ///< the file's XMP packet stays byte for byte
 };
+
+// What a command over exiv2's bug937 sample names: its XMP-microsoft RatingPercent is 63 and 75.
+const char* const ratingHeldTwice = "ExifTool keep one value of each XMP tag the file holds more than once "
+                                    "(XMP-microsoft:RatingPercent); edit or clear those tags to have the XMP dates "
+                                    "written";
 
 } // namespace
 
@@ -125,6 +137,40 @@ TEST(DateCommandSaving, EveryFileSavesWithEachDateInTheFormItsTagHolds) {
          "carried-next/exiv2-bug937.jpg",
          afterRatingMadeOne(setJulyNoon()),
          {{"IPTC:DateCreated", "2024:07:15"}, {"IPTC:TimeCreated", "04:00:00-06:00"}}},
+        {"a tag the XMP holds twice keeps the XMP dates, the others move",
+         "Europe/Madrid",
+         "carried-next/exiv2-bug937.jpg",
+         everyDate("SHIFT(hh: 1)"),
+         {{"ExifIFD:DateTimeOriginal", "2008:03:14 14:59:26"},
+          {"ExifIFD:CreateDate", "2008:03:14 12:31:48"},
+          {"IFD0:ModifyDate", "2008:03:14 14:59:26"},
+          {"IPTC:TimeCreated", "14:59:26-06:00"},
+          {"XMP-photoshop:DateCreated", "2008:03:14 13:59:26.054-06:00"}},
+         ratingHeldTwice,
+         true},
+        {"so it does for a set moment",
+         "Europe/Madrid",
+         "carried-next/exiv2-bug937.jpg",
+         setJulyNoon(),
+         {{"ExifIFD:DateTimeOriginal", "2024:07:15 04:00:00"},
+          {"IPTC:DateCreated", "2024:07:15"},
+          {"IPTC:TimeCreated", "04:00:00-06:00"}},
+         ratingHeldTwice,
+         true},
+        {"and for every date from the capture date",
+         "Europe/Madrid",
+         "carried-next/exiv2-bug937.jpg",
+         everyDateFromCapture(),
+         {{"ExifIFD:CreateDate", "2008:03:14 13:59:26"}, {"IPTC:TimeCreated", "13:59:26-06:00"}},
+         ratingHeldTwice,
+         true},
+        {"a command that writes no XMP date names none",
+         "Europe/Madrid",
+         "carried-next/exiv2-bug937.jpg",
+         gpsStampsOfCapture(),
+         {{"GPS:GPSDateStamp", "2008:03:14"}, {"GPS:GPSTimeStamp", "19:59:26.54"}},
+         "",
+         true},
         {"a GPS date stamp holding a time keeps it, the others move",
          "Europe/Madrid",
          "carried-next/FurnaceCreekInn.jpg",
@@ -174,6 +220,7 @@ TEST(DateCommandSaving, EveryFileSavesWithEachDateInTheFormItsTagHolds) {
         const auto file = dir.path() / std::filesystem::path(c.fixture).filename();
         std::filesystem::copy_file(testsupport::sharedFixture(c.fixture), file);
         std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        const auto packet = xmpPacket(file);
         const auto editor = tasktest::readEditors({file}).front();
         std::string named;
         try {
@@ -187,6 +234,9 @@ TEST(DateCommandSaving, EveryFileSavesWithEachDateInTheFormItsTagHolds) {
             EXPECT_EQ(named, "");
         EXPECT_EQ(tasktest::save({editor}), tasktest::Strings{});
         EXPECT_EQ(printedTags(file, c.expected), c.expected);
+        if (c.keepsXMP) {
+            EXPECT_TRUE(xmpPacket(file) == packet) << "the XMP packet changed";
+        }
     }
     tzset();
 }

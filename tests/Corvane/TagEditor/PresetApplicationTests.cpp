@@ -1,3 +1,4 @@
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/ETTagEditor.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Preset.hpp"
 #include "EditionRecorder.hpp"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -270,4 +274,29 @@ TEST_F(PresetApplicationTest, EveryEditionKindIsSavedByTheTool) {
     EXPECT_EQ(tags.value("IFD0:Rating", 0), 2);
     EXPECT_EQ(tags.value("IFD0:ImageDescription", ""), "kept");
     EXPECT_EQ(tags.value("IFD0:Orientation", 0), 6);
+}
+
+// exiv2's bug937 sample holds its XMP-microsoft RatingPercent twice: a preset's XMP date keeps its value and is named
+// once every entry is applied, the entries after it included.
+TEST_F(PresetApplicationTest, ADateLeftAsItIsKeepsNoLaterEntryFromBeingApplied) {
+    const auto path = dir.path() / "exiv2-bug937.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried-next/exiv2-bug937.jpg"), path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    const auto editor = testsupport::readToolEditor(path);
+    std::vector<std::string> reasons;
+    try {
+        applyPresetEntries(*editor, {presetEntry("XMP:DateCreated", custom("SHIFT(hh: 1)")),
+                                     presetEntry("EXIF:DateTimeOriginal", custom("SHIFT(hh: 1)")),
+                                     presetEntry("EXIF:Artist", custom("B"))});
+    } catch (const DateEditionError& error) {
+        reasons = error.reasons();
+    }
+    ASSERT_EQ(reasons.size(), 1u) << testing::PrintToString(reasons);
+    EXPECT_EQ(reasons.front().rfind("XMP dates left as they are (XMP Date Created): ", 0), 0u) << reasons.front();
+    EXPECT_FALSE(editor->isValueEdited(tag("XMP:DateCreated")));
+    EXPECT_EQ(editor->currentValue(tag("EXIF:DateTimeOriginal")), "2008:03:14 14:59:26");
+    EXPECT_EQ(editor->currentValue(tag("EXIF:Artist")), "B");
+    testsupport::saveWithTool(*editor);
+    EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-XMP-microsoft:RatingPercent", "-EXIF:Artist", path.string()}),
+              "63\n75\nB\n");
 }

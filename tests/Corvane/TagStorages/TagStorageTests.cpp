@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 using storagetest::source;
@@ -76,18 +80,27 @@ TEST(TagStorage, EditsAreTakenOnlyWhenTheyChangeSomething) {
     }
 }
 
-// The value read of an XMP tag the file holds more than once is one of several: given again it is an edit, once; a
-// restore takes it back, and a reload or a save of the tag makes it a value like any other.
+// The value read of an XMP tag the file holds more than once, as its read found it, is one of several: given again it
+// is an edit, once; a restore takes it back, and a reload or a save of the tag makes it a value like any other. Until
+// it is edited, a write of another XMP value would keep one of its values.
 TEST(TagStorage, TheValueReadOfAnXMPTagHeldMoreThanOnceIsAnEdit) {
     testsupport::TempDir dir;
     const TagName city("XMP", "City");
+    const TagName rating("XMP", "RatingPercent");
     auto storage = fileStorage(dir);
     storage.fillOriginalValue(city, "İzmir");
+    storage.fillOriginalValue(rating, "75");
     storage.fillOriginalValue(artist, "A");
-    storage.setXMPTagsHeldMoreThanOnce({city});
+    storage.setHeldXMPCopies(HeldXMPCopies{
+        std::nullopt,
+        {{"XMP-photoshop:City", {R"("Ankara")", R"("İzmir")"}}, {"XMP-microsoft:RatingPercent", {"63", "75"}}}});
+    EXPECT_EQ(storage.xmpTagsHeldMoreThanOnce(), (std::set<TagName>{city, rating}));
+    EXPECT_EQ(storage.uneditedXMPTagsHeldMoreThanOnce(),
+              (std::vector<std::string>{"XMP-microsoft:RatingPercent", "XMP-photoshop:City"}));
     EXPECT_FALSE(storage.setValue("A", artist)) << "a tag held once";
     EXPECT_TRUE(storage.setValue("İzmir", city));
     EXPECT_EQ(storage.writtenValue(city), "İzmir");
+    EXPECT_EQ(storage.uneditedXMPTagsHeldMoreThanOnce(), std::vector<std::string>{"XMP-microsoft:RatingPercent"});
     EXPECT_FALSE(storage.setValue("İzmir", city));
     EXPECT_TRUE(storage.setValue(TagValueRestore(), city));
     EXPECT_FALSE(storage.isValueEdited(city));
@@ -99,8 +112,9 @@ TEST(TagStorage, TheValueReadOfAnXMPTagHeldMoreThanOnceIsAnEdit) {
     reloaded.reloadValues(fileStorage(dir));
     EXPECT_TRUE(reloaded.xmpTagsHeldMoreThanOnce().empty());
     storage.flushChanges();
-    EXPECT_TRUE(storage.xmpTagsHeldMoreThanOnce().empty());
+    EXPECT_EQ(storage.xmpTagsHeldMoreThanOnce(), std::set<TagName>{rating}) << "the saved city has one value";
     EXPECT_FALSE(storage.setValue("İzmir", city));
+    EXPECT_TRUE(storage.setValue("75", rating));
 }
 
 TEST(TagStorage, OriginalValuesRecordTheirStreamAndDropMatchingEdits) {

@@ -72,7 +72,8 @@ std::string fullListing(const std::filesystem::path& file) {
 } // namespace
 
 // Force over the XMP values a file holds, its own toolkit included, gives the tool nothing: writing the packet
-// again, the tool would change it (the listing shows what it loses), and the file stays byte for byte as it was.
+// again, the tool would change it (the listing shows what it loses), and the file stays byte for byte as it was. But
+// the value shown of a tag the packet holds twice is one of two: forced, it becomes the tag's one value.
 TEST(ForcedValues, ForceOverTheXMPAFileHoldsLeavesItsPacketAsItWas) {
     testsupport::TempDir dir;
     const auto file = dir.write("bug937.jpg", testsupport::tinyJpeg());
@@ -91,17 +92,28 @@ TEST(ForcedValues, ForceOverTheXMPAFileHoldsLeavesItsPacketAsItWas) {
     EXPECT_EQ(lost.find("RatingPercent                   : 75"), std::string::npos) << "the tool keeps one: " << lost;
 
     const auto editor = tasktest::readEditors({file}).front();
+    const TagName ratingPercent("XMP", "RatingPercent");
+    ASSERT_EQ(editor->currentValue(ratingPercent), "50");
     std::vector<TagName> xmp{TagName("XMP", "XMPToolkit")};
     for (const auto& name : editor->currentTagNames())
-        if (name.stream == TagStream::streamXMP())
+        if (name.stream == TagStream::streamXMP() && name != ratingPercent)
             xmp.push_back(name);
-    forceValues({editor}, xmp);
-    EXPECT_TRUE(editor->isValueEdited(TagName("XMP", "Rating")));
     SaveTagEditorsTask::Settings settings({editor});
     // As the window saves.
     settings.enableCorrection = true;
     settings.forceIPTCDigest = IPTCDigestUpdate::updateIfExists;
+    forceValues({editor}, xmp);
+    EXPECT_TRUE(editor->isValueEdited(TagName("XMP", "Rating")));
     EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(settings)), tasktest::Strings{});
     EXPECT_EQ(fullListing(file), before);
     EXPECT_EQ(testsupport::readFile(file), bytes) << "the whole packet as it was";
+
+    forceValues({editor}, {ratingPercent});
+    EXPECT_TRUE(editor->isValueEdited(ratingPercent));
+    EXPECT_EQ(tasktest::errorTexts(*tasktest::performed<SaveTagEditorsTask>(settings)), tasktest::Strings{});
+    const auto kept = testsupport::exiftool({"-a", "-s3", "-XMP-microsoft:RatingPercent", file.string()});
+    EXPECT_NE(kept.find("50"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("75"), std::string::npos) << kept;
+    EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-n", "-XMP-dc:all", "-XMP-xmp:all", "-XMP-cm2e:all", file.string()}),
+              "henge, dawn\nStones\n2004:06:21\n3\n\n");
 }

@@ -173,8 +173,9 @@ TEST(SaveTagEditorsTask, AFileWhoseXMPHoldsATagTwiceStaysAsItWasThroughAnotherXM
     EXPECT_FALSE(editors[0]->isEdited());
 }
 
-// Once a save found the city twice, the one a read shows is one value of two: typed, typed again after a clear, or
-// forced, it is an edit, which the next save writes as the city's one value.
+// The city a read shows is one value of two, as the read found: typed, typed again after a clear, or forced, it is an
+// edit on a file just opened as after a save that another XMP edit made fail, which the next save writes as the
+// city's one value.
 TEST(SaveTagEditorsTask, TheShownValueOfAnXMPTagHeldTwiceTypedOrForcedIsTheOneTheFileKeeps) {
     const TagName city("XMP", "City");
     const struct {
@@ -189,36 +190,37 @@ TEST(SaveTagEditorsTask, TheShownValueOfAnXMPTagHeldTwiceTypedOrForcedIsTheOneTh
          }},
         {"forced", [&](TagEditor& editor) { editor.forceValue(city); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        testsupport::TempDir dir;
-        const auto twice = storagetest::jpegWithXMP(
-            dir, "twice.jpg",
-            storagetest::xmpPacket(storagetest::xmpDescription(
-                storagetest::photoshopNamespace,
-                "<photoshop:City>Ankara</photoshop:City><photoshop:City>İzmir</photoshop:City>")));
-        const auto bytes = testsupport::readFile(twice);
-        const auto editor = importEditors({twice}).front();
-        ASSERT_EQ(editor->originalValue(city), "İzmir");
-        editor->setValue("İzmir", city);
-        EXPECT_FALSE(editor->isValueEdited(city)) << "a value like any other until a save finds it held twice";
-        editor->setValue("New title", xmpTitle);
-        const Strings errors = save({editor});
-        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
-        EXPECT_NE(errors.front().find(R"(XMP-photoshop:City "Ankara", "İzmir" would become "Ankara")"),
-                  std::string::npos)
-            << errors.front();
-        EXPECT_TRUE(testsupport::readFile(twice) == bytes);
+    for (const auto& c : cases)
+        for (const bool failedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (failedFirst ? ", after a failed save" : ", on the file just opened"));
+            testsupport::TempDir dir;
+            const auto twice = storagetest::jpegWithXMP(
+                dir, "twice.jpg",
+                storagetest::xmpPacket(storagetest::xmpDescription(
+                    storagetest::photoshopNamespace,
+                    "<photoshop:City>Ankara</photoshop:City><photoshop:City>İzmir</photoshop:City>")));
+            const auto bytes = testsupport::readFile(twice);
+            const auto editor = importEditors({twice}).front();
+            ASSERT_EQ(editor->originalValue(city), "İzmir");
+            editor->setValue("New title", xmpTitle);
+            if (failedFirst) {
+                const Strings errors = save({editor});
+                ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+                EXPECT_NE(errors.front().find(R"(XMP-photoshop:City "Ankara", "İzmir" would become "Ankara")"),
+                          std::string::npos)
+                    << errors.front();
+                EXPECT_TRUE(testsupport::readFile(twice) == bytes);
+            }
 
-        c.keep(*editor);
-        EXPECT_TRUE(editor->isValueEdited(city));
-        EXPECT_EQ(save({editor}), Strings{});
-        EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-XMP-photoshop:City", "-XMP:Title", twice.string()}),
-                  "İzmir\nNew title\n");
-        EXPECT_FALSE(editor->isEdited());
-        editor->setValue("İzmir", city);
-        EXPECT_FALSE(editor->isValueEdited(city)) << "saved, the city has one value";
-    }
+            c.keep(*editor);
+            EXPECT_TRUE(editor->isValueEdited(city));
+            EXPECT_EQ(save({editor}), Strings{});
+            EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-XMP-photoshop:City", "-XMP:Title", twice.string()}),
+                      "İzmir\nNew title\n");
+            EXPECT_FALSE(editor->isEdited());
+            editor->setValue("İzmir", city);
+            EXPECT_FALSE(editor->isValueEdited(city)) << "saved, the city has one value";
+        }
 }
 
 TEST(SaveTagEditorsTask, ImageEngineEditorsAreWrittenOneByOne) {

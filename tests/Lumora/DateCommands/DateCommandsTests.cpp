@@ -28,15 +28,15 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <tuple>
 
-// Every date command over every dated file, in three zones: after it, every file is saved (or refused for a reason
-// the README names, and then as it was), every date names the moment the command gives it, on its file's own clock
-// and in the form its tag holds, no reading the zone skips is written, what the command cannot write is named, and
-// no other tag changes.
+// Every date command over every dated file, in three zones: after it, every file is saved, every date names the moment
+// the command gives it, on its file's own clock and in the form its tag holds, no reading the zone skips is written,
+// what the command cannot write is named and stays as it was, and no other tag changes.
 
 namespace {
 
@@ -73,15 +73,20 @@ std::vector<std::string> linesNaming(const std::vector<std::string>& errors, con
     return lines;
 }
 
-// Whether the errors of a file say only why the README says it cannot take a date command: its XMP holds a tag more
-// than once, and ExifTool keeps one value when it writes the XMP again.
-bool isNamedRefusal(const std::vector<std::string>& lines) {
-    const auto named = [](const std::string& line) {
-        return !line.starts_with("Error:") ||
-               line.find("ExifTool would keep one value of XMP tags that the file holds more than once") !=
-                   std::string::npos;
-    };
-    return !lines.empty() && std::all_of(lines.begin(), lines.end(), named);
+// The XMP tags a listing holds more than once in a group, an embedded document's copies with the main image's
+// ("XMP-microsoft:RatingPercent").
+std::vector<std::string> xmpTagsHeldTwice(const carriedvalues::ToolListing& listing) {
+    std::map<std::string, std::size_t> copies;
+    for (const auto& [tag, texts] : listing.tags) {
+        const auto family = listing.groupFamilies.find(tag.substr(0, tag.find(':')));
+        if (!tag.ends_with("#") && family != listing.groupFamilies.end() && family->second == "XMP")
+            copies[withoutCopy(tag)] += texts.size();
+    }
+    std::vector<std::string> held;
+    for (const auto& [tag, count] : copies)
+        if (count > 1)
+            held.push_back(tag);
+    return held;
 }
 
 // Whether a listing's IPTC texts are ASCII alone.
@@ -218,23 +223,19 @@ TEST_P(DateCommands, EveryDateNamesTheMomentTheCommandGivesItAndNothingElseChang
         const auto& editor = *file->editor();
         const auto path = editor.source().url();
         const auto name = path.filename().string();
-        const datecommands::ExpectedDates expected(command, datesBefore.at(path));
-        std::vector<std::string> reasons;
-        for (const auto* tag : expected.leftOut())
-            reasons.push_back(DateEditionError::timeBesideDay(*tag));
+        const datecommands::ExpectedDates expected(command, datesBefore.at(path),
+                                                   xmpTagsHeldTwice(listingsBefore.at(path)));
+        const auto reasons = expected.reasons();
         if (!reasons.empty())
             named.push_back(DateEditionError(editor.pathDescription(), reasons).what());
         const auto differences =
             carriedvalues::ListingComparison::sameFile(listingsBefore.at(path), listingsAfter.at(path));
         if (editor.isEdited()) {
-            // A file refused for a reason the README names is as it was; any other refusal is a fault.
-            const auto lines = linesNaming(errorsOf(saves), path);
-            if (!isNamedRefusal(lines)) {
-                std::string error;
-                for (const auto& line : lines)
-                    error += "\n    " + line;
-                faults.push_back(name + ": not saved:" + error);
-            }
+            // A refused file is a fault, and must be as it was.
+            std::string error;
+            for (const auto& line : linesNaming(errorsOf(saves), path))
+                error += "\n    " + line;
+            faults.push_back(name + ": not saved:" + error);
             for (const auto& difference : differences)
                 faults.push_back(name + " / " + difference.tag + ": refused, yet " + difference.text());
             continue;

@@ -59,8 +59,8 @@ DatedFiles::DatedFiles() {
     std::filesystem::copy_file(testsupport::sharedFixture("carried/CanonRaw.cr3"), tracks);
     tag(tracks, {"-api", "QuickTimeUTC=1", "-QuickTime:TrackCreateDate-=24", "-QuickTime:MediaCreateDate-=24",
                  "-QuickTime:TrackModifyDate-=24", "-QuickTime:MediaModifyDate-=24"});
-    // exiv2's file whose IPTC time holds a fraction, its XMP-microsoft RatingPercent (held twice, which keeps the
-    // file itself from taking a command that writes its XMP) made one value.
+    // exiv2's file whose IPTC time holds a fraction, its XMP-microsoft RatingPercent (held twice, for which a command
+    // leaves the file's own XMP dates as they are) made one value, so that its XMP dates move too.
     const auto oneRating = made("one-rating-bug937.jpg");
     std::filesystem::copy_file(testsupport::sharedFixture("carried-next/exiv2-bug937.jpg"), oneRating);
     std::filesystem::permissions(oneRating, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);

@@ -1,5 +1,6 @@
 #include "ExpectedDates.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/PentaxItems.hpp"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <utility>
 
 namespace datecommands {
 
@@ -212,14 +214,60 @@ std::optional<std::string> expectedTimeOfDay(const DateCommand& command, const s
     }
 }
 
+// The command whose edits move the dates: of a restore, the shift before it.
+DateCommand movingPart(const DateCommand& command) {
+    if (command.kind == Kind::restoreSome || command.kind == Kind::restoreSection)
+        return {command.name, Kind::shift, command.months, command.days, command.hours};
+    return command;
+}
+
+// Whether the command gives the date another text than it holds: another day or time of day, or another instant to
+// the second, to the fraction of its second for a text that holds one.
+bool moves(const DateCommand& command, const std::string& key, const FileDates::Date& date, const TagItem& tag,
+           const FileDates& before) {
+    if (!date.instant) {
+        const auto day = expectedDay(command, key, date, before);
+        const auto time = day ? std::nullopt : expectedTimeOfDay(command, key, date, tag, before);
+        return (day && *day != date.text) || (time && *time != date.text.substr(0, 8));
+    }
+    const auto expected = expectedInstant(command, key, date, tag, before);
+    if (!expected)
+        return false;
+    if (date.text.find('.') != std::string::npos)
+        return std::abs(*expected - *date.instant) > 0.0005;
+    return std::floor(*expected) != std::floor(*date.instant);
+}
+
 } // namespace
 
-ExpectedDates::ExpectedDates(const DateCommand& command, const FileDates& before)
+ExpectedDates::ExpectedDates(const DateCommand& command, const FileDates& before, std::vector<std::string> xmpCopies)
     : command_(command)
-    , before_(before) {
-    for (const auto& [key, date] : before.dates())
-        if (const auto* tag = editedDate(key, date.family); tag && holdsTimeBesideDay(key, *tag, date.text))
-            leftOut_.push_back(tag);
+    , before_(before)
+    , xmpCopies_(std::move(xmpCopies)) {
+    const auto moving = movingPart(command);
+    for (const auto& [key, date] : before.dates()) {
+        const auto* tag = editedDate(key, date.family);
+        if (!tag)
+            continue;
+        if (holdsTimeBesideDay(key, *tag, date.text)) {
+            timesBesideDays_.push_back(tag);
+        } else if (!xmpCopies_.empty() && date.family == "XMP" && moves(moving, key, date, *tag, before)) {
+            xmpKeysLeftOut_.insert(key);
+            if (std::find(xmpDatesLeftOut_.begin(), xmpDatesLeftOut_.end(), tag) == xmpDatesLeftOut_.end())
+                xmpDatesLeftOut_.push_back(tag);
+        }
+    }
+    std::sort(xmpDatesLeftOut_.begin(), xmpDatesLeftOut_.end(),
+              [](const TagItem* a, const TagItem* b) { return a->name < b->name; });
+}
+
+std::vector<std::string> ExpectedDates::reasons() const {
+    std::vector<std::string> reasons;
+    for (const auto* tag : timesBesideDays_)
+        reasons.push_back(DateEditionError::timeBesideDay(*tag));
+    if (!xmpDatesLeftOut_.empty())
+        reasons.push_back(DateEditionError::heldXMPCopies(xmpDatesLeftOut_, xmpCopies_));
+    return reasons;
 }
 
 std::vector<std::string> ExpectedDates::faults(const FileDates& after) const {
@@ -243,7 +291,7 @@ std::vector<std::string> ExpectedDates::faults(const FileDates& after) const {
                 fault(key, "moved otherwise than " + *header + ": " + date.text + " → " + now.text);
             continue;
         }
-        if (!tag || holdsTimeBesideDay(key, *tag, date.text)) {
+        if (!tag || holdsTimeBesideDay(key, *tag, date.text) || xmpKeysLeftOut_.contains(key)) {
             if (now.text != date.text)
                 fault(key, std::string(tag ? "left out, " : "not a date the commands edit, ") + "yet " + date.text +
                                " → " + now.text);

@@ -433,8 +433,6 @@ struct ETTagStorageWriter::Outcome {
     std::map<std::filesystem::path, std::vector<TagName>> unheld;
     /// The files that hold their values, as read back.
     std::map<std::filesystem::path, TagStorage> readBack;
-    /// The XMP tags each file written held more than once before the write.
-    std::map<std::filesystem::path, std::set<TagName>> xmpTagsHeldMoreThanOnce;
     std::vector<std::filesystem::path> changedSinceRead;
     std::vector<std::filesystem::path> replacedFolderFiles;
 
@@ -478,10 +476,6 @@ std::map<std::filesystem::path, TagStorage> ETTagStorageWriter::readBackStorages
     return atomic_.read([&] { return nonAtomicReadBack_; });
 }
 
-std::map<std::filesystem::path, std::set<TagName>> ETTagStorageWriter::xmpTagsHeldMoreThanOnce() const {
-    return atomic_.read([&] { return nonAtomicXMPTagsHeldMoreThanOnce_; });
-}
-
 std::vector<std::filesystem::path> ETTagStorageWriter::replacedFolderFiles() const {
     return atomic_.read([&] { return nonAtomicReplacedFolderFiles_; });
 }
@@ -496,7 +490,6 @@ void ETTagStorageWriter::write() {
         nonAtomicChangedSinceRead_.clear();
         nonAtomicUnheld_.clear();
         nonAtomicReadBack_.clear();
-        nonAtomicXMPTagsHeldMoreThanOnce_.clear();
     });
     if (settings_.onStartHandler)
         settings_.onStartHandler(*this);
@@ -512,7 +505,6 @@ void ETTagStorageWriter::write() {
         nonAtomicChangedSinceRead_ = outcome.changedSinceRead;
         nonAtomicUnheld_ = outcome.unheld;
         nonAtomicReadBack_ = std::move(outcome.readBack);
-        nonAtomicXMPTagsHeldMoreThanOnce_ = std::move(outcome.xmpTagsHeldMoreThanOnce);
     });
     if (!outcome.failures.empty() || !outcome.jobErrors.empty()) {
         std::string text = outcome.jobErrors;
@@ -544,7 +536,6 @@ void ETTagStorageWriter::retryAlone(Outcome& outcome) {
         outcome.warnings.merge(alone.warnings);
         outcome.unheld.merge(alone.unheld);
         outcome.readBack.merge(alone.readBack);
-        outcome.xmpTagsHeldMoreThanOnce.merge(alone.xmpTagsHeldMoreThanOnce);
         outcome.replacedFolderFiles.insert(outcome.replacedFolderFiles.end(), alone.replacedFolderFiles.begin(),
                                            alone.replacedFolderFiles.end());
         outcome.changedSinceRead.insert(outcome.changedSinceRead.end(), alone.changedSinceRead.begin(),
@@ -1092,9 +1083,6 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
         }
         std::string changedCopies;
         if (const auto before = copies.find(path.string()); before != copies.end()) {
-            auto& held = outcome.xmpTagsHeldMoreThanOnce[storage->source().url()];
-            for (const auto& key : before->second.namesHeldMoreThanOnce())
-                held.emplace(TagStream::streamXMP(), TagKey(key));
             const auto after = relisted.find(path.string());
             for (const auto& loss : before->second.lostIn(after == relisted.end() ? ETXMPCopies() : after->second,
                                                           writtenXMPNames(*storage)))

@@ -15,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,9 +112,6 @@ public:
     /// With `checksWrittenValues`: each file (by source location) of the last write that holds its values, as its
     /// read-back found it, read as an editor reads its file.
     std::map<std::filesystem::path, TagStorage> readBackStorages() const;
-    /// With `checksWrittenValues`: the XMP tags, by name, that each file (by source location) of the last write whose
-    /// XMP the tool was to write again held more than once before (`ETXMPCopies`).
-    std::map<std::filesystem::path, std::set<TagName>> xmpTagsHeldMoreThanOnce() const;
     /// The files inside the folders of the last write that the tool replaced.
     std::vector<std::filesystem::path> replacedFolderFiles() const;
 
@@ -178,5 +174,4 @@ private:
     std::vector<std::filesystem::path> nonAtomicChangedSinceRead_;
     std::map<std::filesystem::path, std::vector<TagName>> nonAtomicUnheld_;
     std::map<std::filesystem::path, TagStorage> nonAtomicReadBack_;
-    std::map<std::filesystem::path, std::set<TagName>> nonAtomicXMPTagsHeldMoreThanOnce_;
 };

@@ -83,14 +83,6 @@ bool ETXMPCopies::hasCopies() const {
     return std::any_of(values_.begin(), values_.end(), [](const auto& tag) { return tag.second.size() > 1; });
 }
 
-std::set<std::string> ETXMPCopies::namesHeldMoreThanOnce() const {
-    std::set<std::string> names;
-    for (const auto& [tag, values] : values_)
-        if (values.size() > 1)
-            names.insert(tag.substr(tag.rfind(':') + 1));
-    return names;
-}
-
 std::vector<ETXMPCopies::Loss> ETXMPCopies::lostIn(const ETXMPCopies& later, const std::set<std::string>& names) const {
     std::vector<Loss> losses;
     for (const auto& [tag, values] : values_) {

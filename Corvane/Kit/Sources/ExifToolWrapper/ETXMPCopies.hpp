@@ -37,8 +37,6 @@ public:
 
     /// Whether the file holds a tag more than once.
     bool hasCopies() const;
-    /// The names of the tags held more than once ("Title"), each once.
-    std::set<std::string> namesHeldMoreThanOnce() const;
     /// The tags held more than once, but those named (by name, "Title"), whose copies `later` (a listing of the file
     /// written again) does not all hold.
     std::vector<Loss> lostIn(const ETXMPCopies& later, const std::set<std::string>& names) const;

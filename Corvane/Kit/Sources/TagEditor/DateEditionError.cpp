@@ -3,21 +3,32 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Platform/TimeZone.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-std::string joined(const std::vector<std::string>& reasons) {
+std::string joined(const std::vector<std::string>& texts, const std::string& separator) {
     std::string text;
-    for (const auto& reason : reasons)
-        text += (text.empty() ? "" : "; ") + reason;
+    for (const auto& part : texts)
+        text += (text.empty() ? "" : separator) + part;
     return text;
+}
+
+std::vector<std::string> once(std::vector<std::string> texts) {
+    std::vector<std::string> kept;
+    for (auto& text : texts)
+        if (std::find(kept.begin(), kept.end(), text) == kept.end())
+            kept.push_back(std::move(text));
+    return kept;
 }
 
 } // namespace
 
-DateEditionError::DateEditionError(const std::string& path, const std::vector<std::string>& reasons)
-    : std::runtime_error(TL("DateEditionNotWritten", path, joined(reasons))) {}
+DateEditionError::DateEditionError(const std::string& path, std::vector<std::string> reasons)
+    : std::runtime_error(TL("DateEditionNotWritten", path, joined(once(reasons), "; ")))
+    , reasons_(once(std::move(reasons))) {}
 
 std::string DateEditionError::outOfRange(const TagItem& item) {
     return TL("DateEditionOutOfRange", item.displayName());
@@ -29,6 +40,14 @@ std::string DateEditionError::noSuchDate(const TagItem& item) {
 
 std::string DateEditionError::timeBesideDay(const TagItem& item) {
     return TL("DateEditionTimeBesideDay", item.displayName());
+}
+
+std::string DateEditionError::heldXMPCopies(const std::vector<const TagItem*>& dates,
+                                            const std::vector<std::string>& tags) {
+    std::vector<std::string> names;
+    for (const auto* date : dates)
+        names.push_back(date->displayName());
+    return TL("DateEditionHeldXMPCopies", joined(names, ", "), joined(tags, ", "));
 }
 
 std::string DateEditionError::skippedTime(const DateValues& values) {

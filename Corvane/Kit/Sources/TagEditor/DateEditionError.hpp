@@ -10,7 +10,10 @@
 /// The dates of one file that could not be written as asked, each tag with the reason; those tags keep their value.
 class DateEditionError : public std::runtime_error {
 public:
-    DateEditionError(const std::string& path, const std::vector<std::string>& reasons);
+    /// Each reason once, in the order given.
+    DateEditionError(const std::string& path, std::vector<std::string> reasons);
+
+    const std::vector<std::string>& reasons() const { return reasons_; }
 
     /// The tag's date would fall outside the years 1 to 9999.
     static std::string outOfRange(const TagItem& item);
@@ -20,4 +23,10 @@ public:
     static std::string timeBesideDay(const TagItem& item);
     /// The moment asked for is a wall-clock time that the current zone skips.
     static std::string skippedTime(const DateValues& values);
+    /// The XMP dates keep their values: the tool would write the XMP again with one value of each of the tags held
+    /// more than once (by group and name, "XMP-microsoft:RatingPercent").
+    static std::string heldXMPCopies(const std::vector<const TagItem*>& dates, const std::vector<std::string>& tags);
+
+private:
+    std::vector<std::string> reasons_;
 };

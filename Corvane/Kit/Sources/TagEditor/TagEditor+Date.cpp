@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditorRules.hpp"
+#include "Corvane/Kit/Sources/TagEditor/XMPDatesLeftOut.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
@@ -438,13 +439,8 @@ const TagItem* editDateOfMoment(TagEditor& editor, const DateEdition& edition, c
 
 // Throws the failures of one file's edition, each said once.
 void reportFailures(const TagEditor& editor, std::vector<std::string> failures) {
-    if (failures.empty())
-        return;
-    std::vector<std::string> once;
-    for (auto& reason : failures)
-        if (std::find(once.begin(), once.end(), reason) == once.end())
-            once.push_back(std::move(reason));
-    throw DateEditionError(editor.pathDescription(), once);
+    if (!failures.empty())
+        throw DateEditionError(editor.pathDescription(), std::move(failures));
 }
 
 // Sets the destination to the source's date (`copyDate`); what cannot be written leaves the destination as it is
@@ -493,15 +489,19 @@ void copyDateOfMoment(TagEditor& editor, const TagItem& from, const TagItem& to,
 
 void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
     std::vector<std::string> failures;
-    copyDateOfMoment(editor, from, to, failures);
+    XMPDatesLeftOut leftOut(editor);
+    leftOut.edit(editor, to, [&] { copyDateOfMoment(editor, from, to, failures); });
+    leftOut.addReason(failures);
     reportFailures(editor, std::move(failures));
 }
 
 void copyDate(TagEditor& editor, const TagItem& from, const std::vector<TagName>& to) {
     std::vector<std::string> failures;
+    XMPDatesLeftOut leftOut(editor);
     for (const auto& name : to)
         if (const auto* tagItem = item(name); tagItem && isDateTag(*tagItem))
-            copyDateOfMoment(editor, from, *tagItem, failures);
+            leftOut.edit(editor, *tagItem, [&] { copyDateOfMoment(editor, from, *tagItem, failures); });
+    leftOut.addReason(failures);
     reportFailures(editor, std::move(failures));
 }
 
@@ -542,7 +542,9 @@ const TagItem* momentPartner(const TagItem& tagItem) {
 
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem) {
     std::vector<std::string> failures;
-    editDateOfMoment(editor, edition, tagItem, failures);
+    XMPDatesLeftOut leftOut(editor);
+    leftOut.edit(editor, tagItem, [&] { editDateOfMoment(editor, edition, tagItem, failures); });
+    leftOut.addReason(failures);
     reportFailures(editor, std::move(failures));
 }
 
@@ -550,13 +552,17 @@ void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<T
     // A tag edited with its partner as one moment is not edited again on its own.
     std::set<TagName> edited;
     std::vector<std::string> failures;
+    XMPDatesLeftOut leftOut(editor);
     for (const auto& name : tagNames) {
         const auto* tagItem = item(name);
         if (tagItem == nullptr || !edited.insert(name).second)
             continue;
-        if (const auto* partner = editDateOfMoment(editor, edition, *tagItem, failures))
-            edited.insert(partner->name);
+        leftOut.edit(editor, *tagItem, [&] {
+            if (const auto* partner = editDateOfMoment(editor, edition, *tagItem, failures))
+                edited.insert(partner->name);
+        });
     }
+    leftOut.addReason(failures);
     reportFailures(editor, std::move(failures));
 }
 

@@ -16,7 +16,9 @@
 // offset it records for its EXIF dates, else an XMP or IPTC copy's zone), else in the current zone. Updates and
 // shifts set or move the moment on the clock of the offset the file records for it (the date's OffsetTime tag, else
 // the others'), which has no summer time, else on the current zone's wall clock; a text without a day and a time of
-// day in its fields (`DateText`). No session of their own.
+// day in its fields (`DateText`). In a file whose XMP holds tags more than once that are not edited, the XMP dates
+// keep their values and are named (`XMPDatesLeftOut`): the tool would write the XMP again with one value of each. No
+// session of their own.
 
 /// Sets the destination to the source's date: a day with a time of day (with its partner tag's, for IPTC and the
 /// GPS stamps, and its companions) is that moment in the destination's form, as is the midnight of a day alone in a tag

@@ -4,6 +4,7 @@
 #include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
 #include "Corvane/Kit/Sources/TagEdition/EditionSession.hpp"
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Date.hpp"
 #include "Corvane/Kit/Sources/TagEditor/TagEditor+Value.hpp"
 #include "Corvane/Kit/Sources/TagValue/TagValueMarkers.hpp"
@@ -14,8 +15,11 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -156,6 +160,7 @@ void applyPresetEntries(TagEditor& editor, const PresetItem::Entries& entries) {
     const EditionSession session;
     // The same date edition given to a day and to its time moves their moment once.
     std::map<TagName, std::string> dateEditions;
+    std::vector<std::string> failures;
     for (const auto& entry : entries) {
         if (!entry || (entries.size() > 1 && removesValue(*entry) && describesOwnPicture(entry->tagName())))
             continue;
@@ -168,8 +173,15 @@ void applyPresetEntries(TagEditor& editor, const PresetItem::Entries& entries) {
                 continue;
             dateEditions[tagItem->name] = settings->value;
         }
-        applyPresetEntry(editor, *entry);
+        // A date left as it is does not keep the later entries from being applied.
+        try {
+            applyPresetEntry(editor, *entry);
+        } catch (const DateEditionError& error) {
+            failures.insert(failures.end(), error.reasons().begin(), error.reasons().end());
+        }
     }
+    if (!failures.empty())
+        throw DateEditionError(editor.pathDescription(), std::move(failures));
 }
 
 void applyPresetEntry(TagEditor& editor, const PresetItem::Entry& entry) {

@@ -92,6 +92,10 @@ std::optional<std::string> TagEditor::currentValue(const TagName& tagName) const
     return read([&](const TagStorage& storage) { return storage.currentValue(tagName); });
 }
 
+std::vector<std::string> TagEditor::uneditedXMPTagsHeldMoreThanOnce() const {
+    return read([](const TagStorage& storage) { return storage.uneditedXMPTagsHeldMoreThanOnce(); });
+}
+
 void TagEditor::setValue(const std::optional<std::string>& value, const TagName& tagName) {
     edit(tagName, [&](TagStorage& storage) { return storage.setValue(value, tagName); });
 }
@@ -150,10 +154,6 @@ void TagEditor::reloadValues(const TagStorage& storage) {
 
 void TagEditor::setFileVersion(std::optional<platform::FileVersion> version) {
     write([&](TagStorage& storage) { storage.setFileVersion(version); });
-}
-
-void TagEditor::setXMPTagsHeldMoreThanOnce(std::set<TagName> names) {
-    write([&](TagStorage& storage) { storage.setXMPTagsHeldMoreThanOnce(std::move(names)); });
 }
 
 void TagEditor::cleanStorage(const std::vector<TagStream>& streams) {

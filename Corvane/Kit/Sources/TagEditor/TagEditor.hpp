@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -52,6 +51,9 @@ public:
     std::optional<std::string> writtenValue(const TagName& tagName) const;
     /// The written value, else the original one.
     std::optional<std::string> currentValue(const TagName& tagName) const;
+    /// The XMP tags the file holds more than once and whose value is not edited
+    /// (`TagStorage::uneditedXMPTagsHeldMoreThanOnce`).
+    std::vector<std::string> uneditedXMPTagsHeldMoreThanOnce() const;
 
     /// An edit by the storage's rules: a text, the empty text to clear, none to restore.
     virtual void setValue(const std::optional<std::string>& value, const TagName& tagName);
@@ -75,8 +77,6 @@ public:
     void reloadValues(const TagStorage& storage);
     /// The version of the file the values now stand for (after a save, or when the user takes the file as it is).
     void setFileVersion(std::optional<platform::FileVersion> version);
-    /// The XMP tags the file holds more than once, as a save found them (`TagStorage::xmpTagsHeldMoreThanOnce`).
-    void setXMPTagsHeldMoreThanOnce(std::set<TagName> names);
     /// Drops every value of the streams.
     void cleanStorage(const std::vector<TagStream>& streams);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/FileVersion.hpp"
+#include "Tagwright/Kit/TagItems/TagName.hpp"
 
 #include <map>
 #include <optional>
@@ -13,4 +14,7 @@
 struct HeldXMPCopies {
     std::optional<platform::FileVersion> fileVersion;
     std::map<std::string, std::vector<std::string>> values;
+
+    /// The storage's name of a tag of `values` ("XMP-dc:Title" is XMP:Title).
+    static TagName tagName(const std::string& tag);
 };

@@ -204,6 +204,23 @@ std::vector<std::pair<ValueGroup, std::string>> TagStorage::placedValues(const T
     return placed;
 }
 
+std::set<TagName> TagStorage::xmpTagsHeldMoreThanOnce() const {
+    std::set<TagName> names;
+    if (heldXMPCopies_)
+        for (const auto& [tag, values] : heldXMPCopies_->values)
+            names.insert(HeldXMPCopies::tagName(tag));
+    return names;
+}
+
+std::vector<std::string> TagStorage::uneditedXMPTagsHeldMoreThanOnce() const {
+    std::vector<std::string> tags;
+    if (heldXMPCopies_)
+        for (const auto& [tag, values] : heldXMPCopies_->values)
+            if (!writtenValues_.contains(HeldXMPCopies::tagName(tag)))
+                tags.push_back(tag);
+    return tags;
+}
+
 std::vector<TagName> TagStorage::originalTagNames() const {
     return keys(originalValues_);
 }
@@ -398,7 +415,7 @@ bool TagStorage::setValue(const std::optional<std::string>& value, const TagName
         return true;
     }
     // The value read of a tag held more than once is one of several: given again, it is the tag's one value.
-    const bool single = !xmpTagsHeldMoreThanOnce_.contains(name);
+    const bool single = !xmpTagsHeldMoreThanOnce().contains(name);
     if (current && *value == *current && (single || isValueEdited(name)))
         return false;
     if (single && isOriginalValue(value, name)) {
@@ -471,7 +488,6 @@ std::vector<TagName> TagStorage::reloadValues(const TagStorage& storage) {
     originalGroups_ = storage.originalGroups_;
     otherGroupValues_ = storage.otherGroupValues_;
     groupHoldings_ = storage.groupHoldings_;
-    xmpTagsHeldMoreThanOnce_ = storage.xmpTagsHeldMoreThanOnce_;
     fileVersion_ = storage.fileVersion_;
     heldXMPCopies_ = storage.heldXMPCopies_;
     return names;
@@ -499,7 +515,9 @@ std::vector<TagName> TagStorage::flushChanges(const Values& saved) {
         if (const auto pending = writtenValues_.find(name); pending != writtenValues_.end() && pending->second == text)
             dropWrittenValue(name);
         // A saved value is the tag's one value.
-        xmpTagsHeldMoreThanOnce_.erase(name);
+        if (heldXMPCopies_)
+            std::erase_if(heldXMPCopies_->values,
+                          [&](const auto& copies) { return HeldXMPCopies::tagName(copies.first) == name; });
         names.push_back(name);
     }
     return names;

@@ -118,11 +118,12 @@ public:
     /// value that group holds, else once with `valueGroup`; none without a current value.
     std::vector<std::pair<ValueGroup, std::string>> placedValues(const TagName& name) const;
 
-    /// The XMP tags the file holds more than once (in two packets, in a packet and its extended part, or a property
-    /// given twice), by name, as a save found them: the value read is one of several, so a value typed or forced is
-    /// an edit, even the one read, which writes that one value.
-    const std::set<TagName>& xmpTagsHeldMoreThanOnce() const& { return xmpTagsHeldMoreThanOnce_; }
-    void setXMPTagsHeldMoreThanOnce(std::set<TagName> names) { xmpTagsHeldMoreThanOnce_ = std::move(names); }
+    /// The XMP tags the file holds more than once, by name, as its read found them (`heldXMPCopies`): the value read
+    /// is one of several, so a value typed or forced is an edit, even the one read, which writes that one value.
+    std::set<TagName> xmpTagsHeldMoreThanOnce() const;
+    /// Those of them whose value is not edited, by group and name ("XMP-microsoft:RatingPercent"): a write of any
+    /// other XMP value has the tool keep one value of each.
+    std::vector<std::string> uneditedXMPTagsHeldMoreThanOnce() const;
 
     bool isFolder() const { return source_.isFolder(); }
     bool isAsset() const { return source_.isAsset(); }
@@ -181,8 +182,8 @@ public:
     void unsafeSetValues(const TagStorage& storage);
     /// Removes the original and written values of the streams; returns the names removed.
     std::vector<TagName> cleanStorage(const std::vector<TagStream>& streams);
-    /// Takes the other storage's original streams, values, held XMP copies, XMP tags held more than once and file
-    /// version, keeping the edits; returns the old names, then the new.
+    /// Takes the other storage's original streams, values, held XMP copies and file version, keeping the edits;
+    /// returns the old names, then the new.
     std::vector<TagName> reloadValues(const TagStorage& storage);
     /// Folds the written values into the original ones (a cleared one removes the value); returns their names.
     std::vector<TagName> flushChanges();
@@ -214,7 +215,6 @@ private:
     std::map<std::string, std::set<TagName>> groupHoldings_;
     std::map<TagName, GroupValues> otherGroupValues_;
     std::map<TagName, GroupValues> sourceGroups_;
-    std::set<TagName> xmpTagsHeldMoreThanOnce_;
     std::optional<platform::FileVersion> fileVersion_;
     std::optional<HeldXMPCopies> heldXMPCopies_;
 };

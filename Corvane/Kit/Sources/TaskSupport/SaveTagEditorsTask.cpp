@@ -143,15 +143,9 @@ void SaveTagEditorsTask::saveWithExifTool(const std::vector<std::shared_ptr<TagE
     for (const auto& snapshot : taken)
         if (std::find(changed.begin(), changed.end(), snapshot.storage.source().url()) != changed.end())
             atomic().write([&] { nonAtomicChangedSinceRead_.push_back(snapshot.editor); });
-    // A file left unsaved keeps telling which XMP tags it holds more than once: typing or forcing one's value read is
-    // then an edit.
-    const auto heldMoreThanOnce = writer.xmpTagsHeldMoreThanOnce();
     std::vector<Snapshot> written;
     for (const auto& snapshot : taken) {
         const auto url = snapshot.storage.source().url();
-        if (const auto held = heldMoreThanOnce.find(url);
-            held != heldMoreThanOnce.end() && std::find(saved.begin(), saved.end(), url) == saved.end())
-            snapshot.editor->setXMPTagsHeldMoreThanOnce(held->second);
         if (std::find(saved.begin(), saved.end(), url) == saved.end())
             atomic().write([&] { nonAtomicUnwritten_.insert(snapshot.editor.get()); });
         else if (snapshot.editor->isAsset())

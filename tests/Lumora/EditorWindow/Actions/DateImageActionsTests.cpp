@@ -8,6 +8,8 @@
 #include "Lumora/Support/ModalScript.hpp"
 #include "Lumora/Support/Pump.hpp"
 #include "Lumora/Support/Screenshot.hpp"
+#include "Support/Command.hpp"
+#include "Support/Fixtures.hpp"
 #include "Support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -30,6 +34,22 @@ using testsupport::ModalScript;
 
 const TagName dateTimeOriginal("EXIF", "DateTimeOriginal");
 const TagName createDate("EXIF", "CreateDate");
+
+// Answers the Shift All Dates sheet: Shift by the hours, then OK.
+ModalScript& shiftByHours(int hours) {
+    return ModalScript::current().sheet(1, [hours](QWidget& sheet) {
+        QToolButton* shift = nullptr;
+        for (auto* segment : sheet.findChildren<QToolButton*>())
+            if (segment->text() == QString::fromStdString(TL("DateTimeActionShiftSegment")))
+                shift = segment;
+        ASSERT_TRUE(shift);
+        QTest::mouseClick(shift, Qt::LeftButton);
+        // The fields: day, month, year, hour, minute, second.
+        const auto fields = sheet.findChildren<QSpinBox*>();
+        ASSERT_EQ(fields.size(), 6);
+        fields[3]->setValue(hours);
+    });
+}
 
 class WindowActionsDates : public ::testing::Test {
 protected:
@@ -78,18 +98,7 @@ TEST_F(WindowActionsDates, UpdatingAllDatesByTwoHoursMovesThem) {
     EXPECT_FALSE(world.files().files()[0]->editor()->isEdited()) << "cancelled: nothing queued";
 
     answeredBefore = ModalScript::current().answered();
-    ModalScript::current().sheet(1, [](QWidget& sheet) {
-        QToolButton* shift = nullptr;
-        for (auto* segment : sheet.findChildren<QToolButton*>())
-            if (segment->text() == QString::fromStdString(TL("DateTimeActionShiftSegment")))
-                shift = segment;
-        ASSERT_TRUE(shift);
-        QTest::mouseClick(shift, Qt::LeftButton);
-        // The fields: day, month, year, hour, minute, second.
-        const auto fields = sheet.findChildren<QSpinBox*>();
-        ASSERT_EQ(fields.size(), 6);
-        fields[3]->setValue(2);
-    });
+    shiftByHours(2);
     EXPECT_TRUE(world.window().perform("updateAllDates:"));
     saveWhenEdited();
     EXPECT_EQ(storedValue(file(), "EXIF:DateTimeOriginal"), "2024:05:06 09:08:09");
@@ -233,6 +242,44 @@ INSTANTIATE_TEST_SUITE_P(Zones, SetAllDatesFromOne, ::testing::Values("Europe/Pa
 } // namespace
 
 namespace {
+
+// exiv2's bug937 sample holds its XMP-microsoft RatingPercent twice (63 and 75), which ExifTool would make one value
+// if it wrote the XMP again: Shift All Dates names the XMP dates it leaves as they are, and the save writes the others,
+// the IPTC time in whole seconds, without touching the XMP.
+TEST(ShiftAllDates, AFileWhoseXMPHoldsATagTwiceKeepsItsXMPDatesAndSavesTheOthers) {
+    const testsupport::ScopedEnvironment zone("TZ", "Europe/Madrid");
+    tzset();
+    ActionsWorld world;
+    const auto file = world.folder() / "exiv2-bug937.jpg";
+    std::filesystem::copy_file(testsupport::sharedFixture("carried-next/exiv2-bug937.jpg"), file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    const auto packet = testsupport::exiftool({"-b", "-XMP", file.string()});
+    ASSERT_TRUE(world.editor().openAndWait({file}, 1));
+    ASSERT_TRUE(world.show(EditorContentSection::preview));
+    world.files().selectAllFiles();
+    ASSERT_TRUE(world.settle());
+    shiftByHours(1).alert(1000,
+                          "XMP dates left as they are (XMP Create Date, XMP Date Created, XMP Date Identified, "
+                          "XMP Date/Time Digitized, XMP Date/Time Original, ",
+                          [](QWidget& alert) { testsupport::Screenshot::write(alert, "shift-dates-xmp-held-twice"); });
+    EXPECT_TRUE(world.window().perform("updateAllDates:"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ModalScript::current().remaining() == 0; }));
+    ASSERT_TRUE(world.settle());
+    const auto editor = world.files().files()[0]->editor();
+    EXPECT_EQ(editor->currentValue(TagName("XMP", "DateCreated")), "2008:03:14 13:59:26.054-06:00");
+    const int answered = ModalScript::current().answered();
+    EXPECT_TRUE(world.window().perform("saveSelectedFiles:"));
+    ASSERT_TRUE(world.settle());
+    testsupport::pumpEvents();
+    EXPECT_EQ(ModalScript::current().answered(), answered) << "no error alert";
+    EXPECT_FALSE(editor->isEdited());
+    EXPECT_EQ(storedValue(file, "EXIF:DateTimeOriginal"), "2008:03:14 14:59:26");
+    EXPECT_EQ(storedValue(file, "IPTC:DateCreated"), "2008:03:14");
+    EXPECT_EQ(storedValue(file, "IPTC:TimeCreated"), "14:59:26-06:00");
+    EXPECT_TRUE(testsupport::exiftool({"-b", "-XMP", file.string()}) == packet) << "the XMP packet changed";
+    EXPECT_EQ(testsupport::exiftool({"-a", "-s3", "-XMP-microsoft:RatingPercent", file.string()}), "63\n75\n");
+    tzset();
+}
 
 // The update-dates sheet's Set, in Paris.
 class UpdateDatesSet : public ::testing::Test {
