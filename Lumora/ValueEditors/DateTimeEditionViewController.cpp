@@ -1,10 +1,12 @@
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
+#include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Platform/DateFormatter.hpp"
 #include "Platform/TimeZone.hpp"
 
@@ -25,14 +27,15 @@ const DateTimeValueConverter& zonedConverter() {
 }
 
 // The value of the one tag, when its form is one of the tag's type: a day, a day with a time of day or a time
-// alone as the type holds.
+// alone as the type holds; or a day with a time beside it in a day tag (a camera's GPS date stamp), which the tool
+// cannot write in that form.
 std::optional<DateText> ownText(const std::vector<TagItem>& tagItems, const std::string* value) {
     const auto text = tagItems.size() == 1 && value ? DateText::parse(*value) : std::nullopt;
     if (!text)
         return std::nullopt;
     const TagType type = tagItems.front().type;
     const bool fits = hasDatePart(type) && hasTimePart(type) ? text->hasDay()
-                      : hasDatePart(type)                    ? text->hasDay() && !text->hasTime()
+                      : hasDatePart(type)                    ? text->hasDay()
                       : hasTimePart(type)                    ? text->hasTime() && !text->hasDay()
                                                              : false;
     return fits ? text : std::nullopt;
@@ -147,12 +150,14 @@ QWidget* DateTimeEditionViewController::makeInterface() {
     resultTextField_ = new QLabel;
     resultTextField_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     resultTextField_->setForegroundRole(QPalette::PlaceholderText);
+    refusalLabel_ = makeRefusalLabel("DateTimeEditionRefusal");
     setTodayButton_ = new QPushButton(localizedText("DateTimeEditionViewTodayButton"));
     shiftButton_ = new QPushButton(localizedText("DateTimeEditionViewShiftButton"));
     auto* controls = new QVBoxLayout;
     controls->setSpacing(6);
     controls->addWidget(textDatePicker_);
     controls->addWidget(resultTextField_);
+    controls->addWidget(refusalLabel_);
     controls->addWidget(setTodayButton_);
     controls->addWidget(shiftButton_);
     controls->addStretch();
@@ -230,6 +235,14 @@ std::optional<std::string> DateTimeEditionViewController::getEditedStringValue()
     return stringFromDateValue(wallClockFields(textDatePicker_->dateTime()).date()).value_or("");
 }
 
+std::optional<std::string> DateTimeEditionViewController::valueRefusal() const {
+    // A day with a time beside it is given back only as it was read.
+    const auto own = editedOwnText();
+    if (!own || !own->hasTime() || hasTimePart(tagItems_.front().type) || own->text() == ownText_->text())
+        return std::nullopt;
+    return DateEditionError::timeBesideDay(tagItems_.front());
+}
+
 std::optional<DateText> DateTimeEditionViewController::editedOwnText() const {
     return ownText_ && textDatePicker_
                ? ownText_->edited(DateEdition::update(wallClockFields(textDatePicker_->dateTime())))
@@ -288,6 +301,8 @@ void DateTimeEditionViewController::showFields(const DateValues& fields) {
                                              .value_or("")));
     }
     propagateEdition();
+    if (refusalLabel_)
+        showRefusal(*refusalLabel_);
 }
 
 std::optional<platform::Date> DateTimeEditionViewController::dateValueFromString(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "EditorFixture.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
@@ -103,6 +104,32 @@ TEST_F(DateTimeEdition, OneTagsValueIsEditedOnItsOwnClockAndComesBackInItsForm) 
         EXPECT_EQ(editor->getEditedStringValue(), c.expected);
         EXPECT_EQ(result().toStdString(), c.expected) << "the preview shows what is written";
     }
+}
+
+// A camera's GPS date stamp holding a time beside its day: the tool writes a day alone into the tag, so the value is
+// given back as read while the day stays, and another day is refused with the date commands' reason.
+TEST_F(DateTimeEdition, ADayTagsTimeBesideItsDayComesBackAsReadOrIsRefused) {
+    const auto& stamp = TagItems::itemEXIFGPSDateStamp();
+    const auto value = "2008:05:08 09:54:28";
+    editor->setTagValueSet(of({stamp}, MultiValuedString::single(value)));
+    EXPECT_EQ(editor->textDatePicker()->date(), QDate(2008, 5, 8));
+    EXPECT_EQ(editor->getEditedStringValue(), value);
+    EXPECT_FALSE(editor->valueRefusal());
+    emit editor->graphicalDatePicker()->clicked(QDate(2008, 5, 9));
+    EXPECT_EQ(editor->valueRefusal(), DateEditionError::timeBesideDay(stamp));
+    EXPECT_FALSE(editor->refusalLabel()->isHidden());
+    screenshot("datetime-time-beside-day");
+    emit editor->graphicalDatePicker()->clicked(QDate(2008, 5, 8));
+    EXPECT_TRUE(editor->hasValueChanges());
+    EXPECT_EQ(editor->getEditedStringValue(), value) << "the day picked again";
+    EXPECT_FALSE(editor->valueRefusal());
+    EXPECT_TRUE(editor->refusalLabel()->isHidden());
+
+    // A day alone takes another day.
+    editor->setTagValueSet(of({stamp}, MultiValuedString::single("2008:05:08")));
+    emit editor->graphicalDatePicker()->clicked(QDate(2008, 5, 9));
+    EXPECT_EQ(editor->getEditedStringValue(), "2008:05:09");
+    EXPECT_FALSE(editor->valueRefusal());
 }
 
 TEST_F(DateTimeEdition, TheTagTypesChooseThePickersElementsAndThePreviewsForm) {
