@@ -4,6 +4,7 @@
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -130,6 +132,40 @@ TEST_F(DateTimeEdition, ADayTagsTimeBesideItsDayComesBackAsReadOrIsRefused) {
     emit editor->graphicalDatePicker()->clicked(QDate(2008, 5, 9));
     EXPECT_EQ(editor->getEditedStringValue(), "2008:05:09");
     EXPECT_FALSE(editor->valueRefusal());
+}
+
+// A value stepped away and back in the text picker's last field is the value as read: its fraction of a second, its
+// offset and a time beside a day tag's day stay, also where the tool writes the tag in whole seconds (IPTC's). The
+// editor shows one tag after another, as the sidebar does: a day after a time alone, a time after a day alone.
+TEST_F(DateTimeEdition, AValueSteppedAwayAndBackComesBackAsRead) {
+    struct Case {
+        TagItem item;
+        const char* value;
+    };
+    const std::vector<Case> cases{
+        {TagItems::itemXMPModifyDate(), "2024:01:10 12:00:00.25+03:00"},
+        {TagItems::itemIPTCTimeCreated(), "13:59:26.054-06:00"},
+        {TagItems::itemIPTCDigitalCreationTime(), "13:59:26"},
+        {TagItems::itemEXIFGPSDateStamp(), "2008:05:08 09:54:28"},
+        {TagItems::itemEXIFGPSTimeStamp(), "17:17:58.65"},
+        {TagItems::itemIPTCDateCreated(), "2008:05:08"},
+        {TagItems::itemIPTCTimeCreated(), "02:11:11+01:00"},
+        {TagItems::itemEXIFDateTimeOriginal(), "2014:12:20 15:38:54"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        editor->setTagValueSet(of({c.item}, MultiValuedString::single(c.value)));
+        auto* picker = editor->textDatePicker();
+        picker->setFocus(Qt::OtherFocusReason);
+        picker->setCurrentSectionIndex(picker->sectionCount() - 1);
+        QTest::keyClick(picker, Qt::Key_Up);
+        EXPECT_TRUE(editor->hasValueChanges());
+        EXPECT_NE(editor->getEditedStringValue(), c.value);
+        QTest::keyClick(picker, Qt::Key_Down);
+        EXPECT_EQ(editor->getEditedStringValue(), c.value);
+        EXPECT_EQ(result().toStdString(), c.value) << "the preview shows what is written";
+        EXPECT_FALSE(editor->valueRefusal());
+    }
 }
 
 TEST_F(DateTimeEdition, TheTagTypesChooseThePickersElementsAndThePreviewsForm) {
