@@ -2,6 +2,7 @@
 
 #include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
 #include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
@@ -230,8 +231,8 @@ void DateTimeEditionViewController::focusComponents() {
 std::optional<std::string> DateTimeEditionViewController::getEditedStringValue() const {
     if (!textDatePicker_)
         return std::string();
-    if (const auto own = editedOwnText())
-        return own->text();
+    if (const auto own = editedOwnValue())
+        return own;
     return stringFromDateValue(wallClockFields(textDatePicker_->dateTime()).date()).value_or("");
 }
 
@@ -241,6 +242,13 @@ std::optional<std::string> DateTimeEditionViewController::valueRefusal() const {
     if (!own || !own->hasTime() || hasTimePart(tagItems_.front().type) || own->text() == ownText_->text())
         return std::nullopt;
     return DateEditionError::timeBesideDay(tagItems_.front());
+}
+
+std::optional<std::string> DateTimeEditionViewController::editedOwnValue() const {
+    const auto own = editedOwnText();
+    if (!own || own->text() == ownText_->text())
+        return own ? std::optional(own->text()) : std::nullopt;
+    return converter(tagItems_.front())->keptStringValueFromStringValue(own->text()).value_or(own->text());
 }
 
 std::optional<DateText> DateTimeEditionViewController::editedOwnText() const {
@@ -293,9 +301,9 @@ void DateTimeEditionViewController::updateDateValue(const platform::Date& date) 
 void DateTimeEditionViewController::showFields(const DateValues& fields) {
     if (textDatePicker_) {
         showInPickers(wallClockDateTime(fields));
-        const auto own = editedOwnText();
+        const auto own = editedOwnValue();
         resultTextField_->setText(
-            QString::fromStdString(own ? own->text()
+            QString::fromStdString(own ? *own
                                        : platform::DateFormatter::string(fields.date().value_or(platform::Date::now()),
                                                                          resultFormat(tagItems_))
                                              .value_or("")));

@@ -13,8 +13,9 @@
 /// The editor of dates and times: a calendar and a text picker that mirror each other, the moment previewed in the
 /// tool's form for the edited tags, a button for now and one that opens the shifting of date components. It keeps
 /// every tag of the value set, which may mix date, time and zoned date-time tags. The value of one tag in a form of
-/// its type is edited on its own clock and given back in its form (its fraction and offset kept, a day alone stays a
-/// day; a day tag's day with a time beside it, which the tool cannot write, is given back only unchanged); any other
+/// its type is edited on its own clock and given back as read while its fields stay, else in its form (its offset
+/// kept, its fraction where the tag holds one, a day alone stays a day; a day tag's day with a time beside it, which
+/// the tool cannot write, is given back only unchanged); any other
 /// value gives back the full moment with its zone ("2021:06:15 10:30:00+02:00"), fitting it to each tag being the
 /// tag editors' work. The pickers show wall-clock fields, so a time the zone skips shows as it is.
 class DateTimeEditionViewController : public GenericEditionViewController {
@@ -96,6 +97,9 @@ private:
     void showFields(const DateValues& fields);
     /// The edited tag's text with the pickers' fields; none without one.
     std::optional<DateText> editedOwnText() const;
+    /// That text as read while the fields are those it opened with, else in the form the tag holds (whole seconds for
+    /// an IPTC time); none without one.
+    std::optional<std::string> editedOwnValue() const;
 
     QPointer<QCalendarWidget> graphicalDatePicker_;
     QPointer<QDateTimeEdit> textDatePicker_;

@@ -72,6 +72,8 @@ TEST_F(DateTimeEdition, ADateTimeShowsInBothPickersAndComesBackInItsOwnForm) {
     EXPECT_EQ(editor->getEditedStringValue(), "2021:12:24 10:30:00+01:00") << "winter time";
 }
 
+// A tag's value is edited on its own clock and comes back in its form: an IPTC time, which holds whole seconds,
+// without the fraction it was read with once its time changes, as the date commands write it.
 TEST_F(DateTimeEdition, OneTagsValueIsEditedOnItsOwnClockAndComesBackInItsForm) {
     struct Case {
         TagItem item;
@@ -88,6 +90,8 @@ TEST_F(DateTimeEdition, OneTagsValueIsEditedOnItsOwnClockAndComesBackInItsForm) 
          {},
          "2024:01:11 12:00:00.25+03:00"},
         {TagItems::itemXMPDateCreated(), "2024:01:10", QTime(0, 0), {}, "2024:01:11"},
+        {TagItems::itemIPTCTimeCreated(), "13:59:26.054-06:00", QTime(13, 59, 26),
+         QDateTime(QDate(2024, 3, 31), QTime(14, 0), Qt::UTC), "14:00:00-06:00"},
         {TagItems::itemEXIFDateTimeOriginal(), "2024:03:31 02:30:00", QTime(2, 30),
          QDateTime(QDate(2024, 3, 31), QTime(2, 45), Qt::UTC), "2024:03:31 02:45:00"},
         {TagItems::itemEXIFGPSTimeStamp(), "11:00:00", QTime(11, 0),
