@@ -98,22 +98,42 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
     });
 }
 
-NumberFormatter numberFormatter(const TagItem& item) {
+namespace {
+
+NumberFormatter unboundedFormatter(const TagItem& item) {
     NumberFormatter formatter;
     formatter.allowsFloats = allowsFloats(item.type);
     formatter.minimumFractionDigits = formatter.allowsFloats ? 2 : 0;
     formatter.maximumFractionDigits = formatter.allowsFloats ? 8 : 0;
-    if (const auto minimum = minimumNumberValue(item.type))
+    return formatter;
+}
+
+// The formatter with the type's bounds where asked; a latitude or longitude typed lies on the globe.
+NumberFormatter bounded(NumberFormatter formatter, const TagItem& item, bool typeBounds) {
+    if (const auto minimum = typeBounds ? minimumNumberValue(item.type) : std::nullopt)
         formatter.minimum = boundNumber(*minimum);
-    if (const auto maximum = maximumNumberValue(item.type))
+    if (const auto maximum = typeBounds ? maximumNumberValue(item.type) : std::nullopt)
         formatter.maximum = boundNumber(*maximum);
-    // A latitude or longitude typed lies on the globe.
     if (const auto limit = PositionTags::magnitudeLimit(item.name)) {
         formatter.maximum = *limit;
         if (!formatter.minimum || NumberFormatter::doubleValue(*formatter.minimum) < -*limit)
             formatter.minimum = -*limit;
     }
     return formatter;
+}
+
+} // namespace
+
+NumberFormatter numberFormatter(const TagItem& item) {
+    return bounded(unboundedFormatter(item), item, true);
+}
+
+NumberFormatter numberFormatter(const TagItem& item, const std::string& read) {
+    const auto unbounded = unboundedFormatter(item);
+    const auto digits = unbounded.decimalString(read);
+    const auto number = digits ? unbounded.number(*digits) : std::nullopt;
+    const auto formatter = numberFormatter(item);
+    return number && !formatter.isWithinBounds(*number) ? bounded(unbounded, item, false) : formatter;
 }
 
 std::optional<std::string> numberDescription(const TagItem& item, const std::optional<std::string>& value) {

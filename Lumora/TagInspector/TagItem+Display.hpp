@@ -43,6 +43,9 @@ std::optional<std::string> dateDescription(const TagItem& item, const std::optio
 /// A decimal formatter with the type's bounds: whole numbers for the 8- to 64-bit integer types and "integer",
 /// else from 2 to 8 fraction digits.
 NumberFormatter numberFormatter(const TagItem& item);
+/// `numberFormatter` for editing the value the tool read: where it lies beyond the type's bounds, the tool converts
+/// the tag's stored number (a Sony ISO kept in a byte reads 12800), and the type's bounds are not its values'.
+NumberFormatter numberFormatter(const TagItem& item, const std::string& read);
 /// The converter's number of the value written by `numberFormatter`, a coordinate (latitude, longitude) with a
 /// point whatever the locale, as positions are shown elsewhere; none when it is no number.
 std::optional<std::string> numberDescription(const TagItem& item, const std::optional<std::string>& value);

@@ -51,9 +51,16 @@ void selectPartOnClick(QDateTimeEdit& picker) {
 }
 
 void setElements(QDateTimeEdit& picker, DatePickerElements elements) {
-    // Setting a format, even the same one, moves the typing back to the first part.
-    if (const char* format = displayFormat(elements); format && picker.displayFormat() != QLatin1String(format))
+    // Setting a format, even the same one, moves the typing back to the first part. A format without a day pins the
+    // picker's range to the day it shows (a time alone is read on that day), one without a time to midnight: a format
+    // with a day takes every moment again.
+    if (const char* format = displayFormat(elements); format && picker.displayFormat() != QLatin1String(format)) {
         picker.setDisplayFormat(format);
+        if (elements != DatePickerElements::hourMinuteSecond) {
+            picker.clearMinimumDateTime();
+            picker.clearMaximumDateTime();
+        }
+    }
     picker.setVisible(elements != DatePickerElements::none);
 }
 

@@ -1,10 +1,13 @@
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 
 #include "Corvane/Kit/Sources/Converters/DateTimeValueConverter.hpp"
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
+#include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/ValueModels/DateEdition.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/Shared/LocalizedText.hpp"
 #include "Lumora/TagInspector/TagItem+Display.hpp"
+#include "Lumora/ValueEditors/EditorViews.hpp"
 #include "Platform/DateFormatter.hpp"
 #include "Platform/TimeZone.hpp"
 
@@ -25,14 +28,15 @@ const DateTimeValueConverter& zonedConverter() {
 }
 
 // The value of the one tag, when its form is one of the tag's type: a day, a day with a time of day or a time
-// alone as the type holds.
+// alone as the type holds; or a day with a time beside it in a day tag (a camera's GPS date stamp), which the tool
+// cannot write in that form.
 std::optional<DateText> ownText(const std::vector<TagItem>& tagItems, const std::string* value) {
     const auto text = tagItems.size() == 1 && value ? DateText::parse(*value) : std::nullopt;
     if (!text)
         return std::nullopt;
     const TagType type = tagItems.front().type;
     const bool fits = hasDatePart(type) && hasTimePart(type) ? text->hasDay()
-                      : hasDatePart(type)                    ? text->hasDay() && !text->hasTime()
+                      : hasDatePart(type)                    ? text->hasDay()
                       : hasTimePart(type)                    ? text->hasTime() && !text->hasDay()
                                                              : false;
     return fits ? text : std::nullopt;
@@ -147,12 +151,14 @@ QWidget* DateTimeEditionViewController::makeInterface() {
     resultTextField_ = new QLabel;
     resultTextField_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     resultTextField_->setForegroundRole(QPalette::PlaceholderText);
+    refusalLabel_ = makeRefusalLabel("DateTimeEditionRefusal");
     setTodayButton_ = new QPushButton(localizedText("DateTimeEditionViewTodayButton"));
     shiftButton_ = new QPushButton(localizedText("DateTimeEditionViewShiftButton"));
     auto* controls = new QVBoxLayout;
     controls->setSpacing(6);
     controls->addWidget(textDatePicker_);
     controls->addWidget(resultTextField_);
+    controls->addWidget(refusalLabel_);
     controls->addWidget(setTodayButton_);
     controls->addWidget(shiftButton_);
     controls->addStretch();
@@ -225,9 +231,24 @@ void DateTimeEditionViewController::focusComponents() {
 std::optional<std::string> DateTimeEditionViewController::getEditedStringValue() const {
     if (!textDatePicker_)
         return std::string();
-    if (const auto own = editedOwnText())
-        return own->text();
+    if (const auto own = editedOwnValue())
+        return own;
     return stringFromDateValue(wallClockFields(textDatePicker_->dateTime()).date()).value_or("");
+}
+
+std::optional<std::string> DateTimeEditionViewController::valueRefusal() const {
+    // A day with a time beside it is given back only as it was read.
+    const auto own = editedOwnText();
+    if (!own || !own->hasTime() || hasTimePart(tagItems_.front().type) || own->text() == ownText_->text())
+        return std::nullopt;
+    return DateEditionError::timeBesideDay(tagItems_.front());
+}
+
+std::optional<std::string> DateTimeEditionViewController::editedOwnValue() const {
+    const auto own = editedOwnText();
+    if (!own || own->text() == ownText_->text())
+        return own ? std::optional(own->text()) : std::nullopt;
+    return converter(tagItems_.front())->keptStringValueFromStringValue(own->text()).value_or(own->text());
 }
 
 std::optional<DateText> DateTimeEditionViewController::editedOwnText() const {
@@ -280,14 +301,16 @@ void DateTimeEditionViewController::updateDateValue(const platform::Date& date) 
 void DateTimeEditionViewController::showFields(const DateValues& fields) {
     if (textDatePicker_) {
         showInPickers(wallClockDateTime(fields));
-        const auto own = editedOwnText();
+        const auto own = editedOwnValue();
         resultTextField_->setText(
-            QString::fromStdString(own ? own->text()
+            QString::fromStdString(own ? *own
                                        : platform::DateFormatter::string(fields.date().value_or(platform::Date::now()),
                                                                          resultFormat(tagItems_))
                                              .value_or("")));
     }
     propagateEdition();
+    if (refusalLabel_)
+        showRefusal(*refusalLabel_);
 }
 
 std::optional<platform::Date> DateTimeEditionViewController::dateValueFromString(const std::string& text) {

@@ -13,9 +13,11 @@
 /// The editor of dates and times: a calendar and a text picker that mirror each other, the moment previewed in the
 /// tool's form for the edited tags, a button for now and one that opens the shifting of date components. It keeps
 /// every tag of the value set, which may mix date, time and zoned date-time tags. The value of one tag in a form of
-/// its type is edited on its own clock and given back in its form (its fraction and offset kept, a day alone stays a
-/// day); any other value gives back the full moment with its zone ("2021:06:15 10:30:00+02:00"), fitting it to each
-/// tag being the tag editors' work. The pickers show wall-clock fields, so a time the zone skips shows as it is.
+/// its type is edited on its own clock and given back as read while its fields stay, else in its form (its offset
+/// kept, its fraction where the tag holds one, a day alone stays a day; a day tag's day with a time beside it, which
+/// the tool cannot write, is given back only unchanged); any other
+/// value gives back the full moment with its zone ("2021:06:15 10:30:00+02:00"), fitting it to each tag being the
+/// tag editors' work. The pickers show wall-clock fields, so a time the zone skips shows as it is.
 class DateTimeEditionViewController : public GenericEditionViewController {
 public:
     class Type : public EditionViewControllerType {
@@ -43,6 +45,7 @@ public:
     QCalendarWidget* graphicalDatePicker() const { return graphicalDatePicker_; }
     QDateTimeEdit* textDatePicker() const { return textDatePicker_; }
     QLabel* resultTextField() const { return resultTextField_; }
+    QLabel* refusalLabel() const { return refusalLabel_; }
     QPushButton* setTodayButton() const { return setTodayButton_; }
     QPushButton* shiftButton() const { return shiftButton_; }
     const std::vector<TagItem>& tagItems() const { return tagItems_; }
@@ -58,6 +61,8 @@ public:
     /// The edited tag's text in its form, else the text picker's moment in "yyyy:MM:dd HH:mm:ssZZZZZ" (the system's
     /// zone); never none.
     std::optional<std::string> getEditedStringValue() const override;
+    /// A day tag's value with a time beside its day, changed: the tool cannot write it in that form.
+    std::optional<std::string> valueRefusal() const override;
     void setPresetRowValue(const std::optional<PresetEditionTableRowValue>& row) override;
     void setTagValueSet(const std::optional<TagValueTableValueSet>& valueSet) override;
     /// Hides the calendar and the shift button in a narrow host.
@@ -92,14 +97,18 @@ private:
     void showFields(const DateValues& fields);
     /// The edited tag's text with the pickers' fields; none without one.
     std::optional<DateText> editedOwnText() const;
+    /// That text as read while the fields are those it opened with, else in the form the tag holds (whole seconds for
+    /// an IPTC time); none without one.
+    std::optional<std::string> editedOwnValue() const;
 
     QPointer<QCalendarWidget> graphicalDatePicker_;
     QPointer<QDateTimeEdit> textDatePicker_;
     QPointer<QLabel> resultTextField_;
+    QPointer<QLabel> refusalLabel_;
     QPointer<QPushButton> setTodayButton_;
     QPointer<QPushButton> shiftButton_;
     std::vector<TagItem> tagItems_;
-    /// The value of the one edited tag, when it is in a form of the tag's type.
+    /// The value of the one edited tag, when it is in a form of the tag's type (or a day tag's day with a time).
     std::optional<DateText> ownText_;
     DatePickerElements graphicalElements_ = DatePickerElements::none;
     DatePickerElements textElements_ = DatePickerElements::all;

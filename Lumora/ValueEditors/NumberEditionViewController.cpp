@@ -135,7 +135,7 @@ void NumberEditionViewController::controlTextDidChange() {
 
 void NumberEditionViewController::load(const TagItem& item, const std::string& value) {
     tagItem_ = item;
-    formatter_ = numberFormatter(item);
+    formatter_ = numberFormatter(item, value);
     if (!valueTextField_)
         return;
     // The validator goes with the field; the previous one with it.

@@ -98,7 +98,8 @@ TEST(TagItemConverter, CatalogueItemsConvertThroughTheirConverter) {
               R"(\ Red\ ,Blue\, Navy)");
 }
 
-// A typed text is kept as the tag keeps it, or refused where the tag would read another value from it.
+// A typed text is kept as the tag keeps it, or refused where the tag would read another value from it; a text the
+// tag's forms would change but that stands as read (an IPTC time with a fraction, a date stamp with a time) stays.
 TEST(TagItemConverter, ATypedTextIsKeptOrRefusedWhereItWouldBeReadAsAnother) {
     struct Case {
         const char* tag;
@@ -117,6 +118,10 @@ TEST(TagItemConverter, ATypedTextIsKeptOrRefusedWhereItWouldBeReadAsAnother) {
         {"XMP:ISO", "100, x", std::nullopt},
         {"XMP:HistoryWhen", "2024:01:02 03:04:05, soon", std::nullopt},
         {"EXIF:Artist", "4 x 5", "4 x 5"},
+        {"IPTC:TimeCreated", "13:59:26.054-06:00", "13:59:26.054-06:00"},
+        {"IPTC:TimeCreated", "13:59:26-06:00", "13:59:26-06:00"},
+        {"EXIF:GPSDateStamp", "2008:05:08 09:54:28", "2008:05:08 09:54:28"},
+        {"EXIF:GPSDateStamp", "2008:05:08", "2008:05:08"},
     };
     for (const auto& c : cases) {
         const auto* tagItem = item(*TagNameFromRaw(c.tag));

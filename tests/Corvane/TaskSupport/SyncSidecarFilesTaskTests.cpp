@@ -357,6 +357,19 @@ TEST(SyncSidecarFilesTask, AnImportedSidecarPutsBackWhatTheFileHeld) {
     }
 }
 
+namespace {
+
+// A camera's JPEG whose GPS date stamp holds a time beside its day ("2008:05:08 09:54:28"), which ExifTool cannot
+// write, without XMP (its XMP sidecar holds its values by the tool's mapping), its IPTC digest made current.
+std::filesystem::path stampHoldingATime(const testsupport::TempDir& dir, const std::string& name) {
+    const auto file =
+        dir.write(name, testsupport::readFile(testsupport::sharedFixture("carried-next/FurnaceCreekInn.jpg")));
+    testsupport::exiftool({"-q", "-overwrite_original", "-XMP:all=", "-IPTCDigest=new", file.string()});
+    return file;
+}
+
+} // namespace
+
 TEST(SyncSidecarFilesTask, BothXMPSidecarsHoldTheFilesXMPOrItsValuesInTheirOwnNamespaces) {
     testsupport::TempDir dir;
     struct Case {
@@ -375,6 +388,9 @@ TEST(SyncSidecarFilesTask, BothXMPSidecarsHoldTheFilesXMPOrItsValuesInTheirOwnNa
         {testsupport::sharedFixture("Ricoh.jpg"), {{"XMP-tiff:Make", "RICOH"}, {"XMP-exif:Sharpness", ""}}},
         {testsupport::taggedTinyJpeg(dir, "xmp.jpg", {"-XMP-aux:OwnerName=Ann", "-IFD0:Make=Camera"}),
          {{"XMP-aux:OwnerName", "Ann"}, {"XMP-exifEX:OwnerName", ""}, {"XMP-tiff:Make", ""}}},
+        // A camera's GPS date stamp that holds a time beside its day gives the moment of its day.
+        {stampHoldingATime(dir, "stamp.jpg"),
+         {{"XMP-exif:GPSDateTime", "2008:05:08 09:54:28Z"}, {"XMP-exif:GPSLatitude", "36.4483333333333"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.filename().string());
@@ -468,6 +484,11 @@ TEST(SyncSidecarFilesTask, AnXMPSidecarImportLeavesOutWhatOnlyRestatesTheFilesVa
     const auto toolkit = "Image::ExifTool " + version;
     const Case cases[] = {
         {"its own sidecar", ricoh("own"), {}, {}, std::nullopt},
+        {"the own sidecar of a file whose GPS date stamp holds a time",
+         stampHoldingATime(dir, "stamp.jpg"),
+         {},
+         {},
+         std::nullopt},
         {"an edited sidecar",
          ricoh("edited"),
          {"-XMP-tiff:Make=Other", "-XMP-dc:Title=Added"},

@@ -103,14 +103,15 @@ std::vector<std::string> commonValues() {
 }
 
 // The files of the folders of carried camera files that every path carries, as names in the shared fixtures: all of
-// `carried/` and `carried-more/`, in name order, and of `carried-next/` the Olympus JPEG. The sanitizers, which make
-// each path some times slower, get a few of them: maker notes of three makes, a raw file sharing its stem with a
-// JPEG, a movie-like raw.
+// `carried/`, `carried-more/` and `carried-next/`, in name order, but exiv2's bug937 JPEG, whose XMP holds
+// RatingPercent twice: a paste of it onto a copy without XMP writes one of the two unnamed. The sanitizers, which
+// make each path some times slower, get a few of them: maker notes of three makes, a raw file sharing its stem with
+// a JPEG, a movie-like raw.
 std::vector<std::string> carriedFolderNames() {
     if (!CarriedFiles::isWholeFolder())
         return {"carried/CanonRaw.cr3", "carried/Nikon.jpg", "carried/Nikon.nef", "carried/Sony.jpg"};
     std::vector<std::string> names;
-    for (const char* folder : {"carried", "carried-more"}) {
+    for (const char* folder : {"carried", "carried-more", "carried-next"}) {
         std::vector<std::string> inFolder;
         for (const auto& entry : std::filesystem::directory_iterator(testsupport::sharedFixture(folder)))
             if (entry.is_regular_file())
@@ -118,7 +119,7 @@ std::vector<std::string> carriedFolderNames() {
         std::sort(inFolder.begin(), inFolder.end());
         names.insert(names.end(), inFolder.begin(), inFolder.end());
     }
-    names.push_back("carried-next/Olympus2.jpg");
+    std::erase(names, "carried-next/exiv2-bug937.jpg");
     return names;
 }
 

@@ -15,8 +15,7 @@ namespace carriedvalues {
 /// The files whose values the check carries, made once per run in a folder of their own: a JPEG with a thumbnail,
 /// a TIFF and a PNG made by ImageMagick, given by exiftool values of every kind that travel badly (line breaks of
 /// every kind, blanks, time forms, lists of numbers, rationals, choices, an uncommon XMP namespace), where the
-/// format takes them; and camera files of the shared fixtures (two JPEGs, the folders of carried files and the Olympus
-/// JPEG of the next ones) as they are.
+/// format takes them; and camera files of the shared fixtures (two JPEGs and the folders of carried files) as they are.
 class CarriedFiles {
 public:
     static const CarriedFiles& shared();

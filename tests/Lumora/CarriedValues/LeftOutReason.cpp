@@ -16,9 +16,9 @@ namespace carriedvalues {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kinds{
-    "maker notes", "camera",         "empty",        "version",    "own version", "raw directory", "tool",
-    "format",      "lost directory", "sidecar part", "no sidecar", "warning",     "new ExifIFD"};
+constexpr std::array<std::string_view, 14> kinds{
+    "maker notes", "camera", "empty",          "version",      "own version", "raw directory", "tool alters",
+    "tool",        "format", "lost directory", "sidecar part", "no sidecar",  "warning",       "new ExifIFD"};
 
 // The family-1 group of a listing key ("IFD0" of "IFD0:Make", "Doc1-IFD0" of an embedded document's).
 std::string groupOf(const std::string& key) {
@@ -144,7 +144,8 @@ std::optional<LeftOutReason> LeftOutReason::parse(const std::string& text, std::
     const auto colon = text.find(": ");
     const auto head = text.substr(0, colon);
     for (const auto kind : kinds)
-        if (head == kind || (head.starts_with(std::string(kind) + " ") && (kind == "version" || kind == "tool"))) {
+        if (head == kind ||
+            (head.starts_with(std::string(kind) + " ") && (kind == "version" || kind.starts_with("tool")))) {
             LeftOutReason reason;
             reason.kind_ = kind;
             reason.argument_ = head.size() > kind.size() ? head.substr(kind.size() + 1) : "";
@@ -221,7 +222,7 @@ std::optional<std::string> LeftOutReason::falsehood(const std::string& name, con
             return "neither the source nor the file is a Panasonic raw file holding " + tag;
         return std::nullopt;
     }
-    if (kind_ == "tool") {
+    if (kind_ == "tool" || kind_ == "tool alters") {
         const auto about = argument_.empty() ? name : argument_;
         auto arguments = valueArguments(source, about);
         if (arguments.empty())
@@ -234,6 +235,11 @@ std::optional<std::string> LeftOutReason::falsehood(const std::string& name, con
         arguments.push_back(copy.string());
         const auto result = testsupport::runCommand(arguments);
         const auto written = ToolListing::read({copy}).at(copy);
+        if (kind_ == "tool alters") {
+            if (keysNamed(written, about).empty() || textsNamed(written, about) == textsNamed(source, about))
+                return "the tool writes " + about + " as the source holds it, or none: " + result.out + result.err;
+            return std::nullopt;
+        }
         const auto message = text_.starts_with("\"") ? text_.substr(1, text_.find('"', 1) - 1) : std::string();
         if (!message.empty() && (result.out + result.err).find(message) == std::string::npos)
             return "the tool does not say \"" + message + "\": " + result.out + result.err;

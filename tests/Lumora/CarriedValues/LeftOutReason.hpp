@@ -20,6 +20,8 @@ namespace carriedvalues {
 ///   standard tag of its name;
 /// - "tool" (or "tool GROUP:TAG", the value it is about): the tool, given the source's value, writes none into a copy
 ///   of the file as it was; a message in quotes after the colon is one the tool then gives;
+/// - "tool alters" (or "tool alters GROUP:TAG"): the tool, given the source's value, writes another in its place into a
+///   copy of the file as it was (a day without the time beside it, a time without its fraction or with a zone added);
 /// - "format": a value of a stream the file's format takes none of, by the formats' table of the frameworks (JFIF in
 ///   a TIFF, PNG's text chunks in another file);
 /// - "lost directory": a value of a directory the file lacks (a copy stripped of its tags lost its JPEG's thumbnail

@@ -127,8 +127,9 @@ bool isTargetsOwn(const std::string& group, const std::string& name, const std::
            }));
 }
 
-// The tags ExifTool gives an EXIF directory, a JFIF segment or an XMP packet it makes, as numbers: a copy stripped
-// of its tags gets them where a value carried onto it makes the directory, the segment or the packet again.
+// The tags ExifTool gives an EXIF directory, a JFIF segment, an IPTC record or an XMP packet it makes, as numbers: a
+// copy stripped of its tags gets them where a value carried onto it makes the directory, the segment, the record or
+// the packet again.
 bool isMadeByTheTool(const std::string& tag, const Texts* number) {
     static const std::map<std::string, std::string> made{
         {"XMP-x:XMPToolkit",
@@ -147,7 +148,8 @@ bool isMadeByTheTool(const std::string& tag, const Texts* number) {
         {"ExifIFD:ColorSpace", "65535"},
         {"GPS:GPSVersionID", "\"2 3 0 0\""},
         {"InteropIFD:InteropVersion", "\"0100\""},
-        {"JFIF:JFIFVersion", "\"1 2\""}};
+        {"JFIF:JFIFVersion", "\"1 2\""},
+        {"IPTC:ApplicationRecordVersion", "4"}};
     const auto found = made.find(tag.back() == '#' ? tag.substr(0, tag.size() - 1) : tag);
     return found != made.end() && number && *number == Texts{found->second};
 }
@@ -259,7 +261,7 @@ ListingComparison::strippedCopy(const ToolListing& source, const ToolListing& st
         source, after,
         [&](const std::string& tag) -> Expectation {
             const auto [group, name] = groupAndName(tag);
-            if (isDataPlace(name) || isEmbeddedDocument(group))
+            if (isDataPlace(name) || isEmbeddedDocument(group) || isKeptUpByTheTool(tag, textsOf(after, tag)))
                 return {nullptr, true};
             if (group == "IPTC2") {
                 const auto* carried = textsOf(source, tag);
@@ -289,7 +291,7 @@ ListingComparison::sidecarCopy(const ToolListing& sidecar, const ToolListing& st
         sidecar, after,
         [&](const std::string& tag) -> Expectation {
             const auto [group, name] = groupAndName(tag);
-            if (isDataPlace(name))
+            if (isDataPlace(name) || isKeptUpByTheTool(tag, textsOf(after, tag)))
                 return {nullptr, true};
             const auto* own = textsOf(stripped, tag);
             const auto* found = textsOf(after, tag);

@@ -1,8 +1,10 @@
 #include "EditorFixture.hpp"
 
+#include "Corvane/Kit/Sources/TagEditor/DateEditionError.hpp"
 #include "Lumora/Kestrel/Views/ActionRegistry.hpp"
 #include "Lumora/ValueEditors/DateTimeEditionViewController.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -69,6 +72,8 @@ TEST_F(DateTimeEdition, ADateTimeShowsInBothPickersAndComesBackInItsOwnForm) {
     EXPECT_EQ(editor->getEditedStringValue(), "2021:12:24 10:30:00+01:00") << "winter time";
 }
 
+// A tag's value is edited on its own clock and comes back in its form: an IPTC time, which holds whole seconds,
+// without the fraction it was read with once its time changes, as the date commands write it.
 TEST_F(DateTimeEdition, OneTagsValueIsEditedOnItsOwnClockAndComesBackInItsForm) {
     struct Case {
         TagItem item;
@@ -85,6 +90,8 @@ TEST_F(DateTimeEdition, OneTagsValueIsEditedOnItsOwnClockAndComesBackInItsForm) 
          {},
          "2024:01:11 12:00:00.25+03:00"},
         {TagItems::itemXMPDateCreated(), "2024:01:10", QTime(0, 0), {}, "2024:01:11"},
+        {TagItems::itemIPTCTimeCreated(), "13:59:26.054-06:00", QTime(13, 59, 26),
+         QDateTime(QDate(2024, 3, 31), QTime(14, 0), Qt::UTC), "14:00:00-06:00"},
         {TagItems::itemEXIFDateTimeOriginal(), "2024:03:31 02:30:00", QTime(2, 30),
          QDateTime(QDate(2024, 3, 31), QTime(2, 45), Qt::UTC), "2024:03:31 02:45:00"},
         {TagItems::itemEXIFGPSTimeStamp(), "11:00:00", QTime(11, 0),
@@ -102,6 +109,66 @@ TEST_F(DateTimeEdition, OneTagsValueIsEditedOnItsOwnClockAndComesBackInItsForm) 
             emit editor->graphicalDatePicker()->clicked(day);
         EXPECT_EQ(editor->getEditedStringValue(), c.expected);
         EXPECT_EQ(result().toStdString(), c.expected) << "the preview shows what is written";
+    }
+}
+
+// A camera's GPS date stamp holding a time beside its day: the tool writes a day alone into the tag, so the value is
+// given back as read while the day stays, and another day is refused with the date commands' reason.
+TEST_F(DateTimeEdition, ADayTagsTimeBesideItsDayComesBackAsReadOrIsRefused) {
+    const auto& stamp = TagItems::itemEXIFGPSDateStamp();
+    const auto value = "2008:05:08 09:54:28";
+    editor->setTagValueSet(of({stamp}, MultiValuedString::single(value)));
+    EXPECT_EQ(editor->textDatePicker()->date(), QDate(2008, 5, 8));
+    EXPECT_EQ(editor->getEditedStringValue(), value);
+    EXPECT_FALSE(editor->valueRefusal());
+    emit editor->graphicalDatePicker()->clicked(QDate(2008, 5, 9));
+    EXPECT_EQ(editor->valueRefusal(), DateEditionError::timeBesideDay(stamp));
+    EXPECT_FALSE(editor->refusalLabel()->isHidden());
+    screenshot("datetime-time-beside-day");
+    emit editor->graphicalDatePicker()->clicked(QDate(2008, 5, 8));
+    EXPECT_TRUE(editor->hasValueChanges());
+    EXPECT_EQ(editor->getEditedStringValue(), value) << "the day picked again";
+    EXPECT_FALSE(editor->valueRefusal());
+    EXPECT_TRUE(editor->refusalLabel()->isHidden());
+
+    // A day alone takes another day.
+    editor->setTagValueSet(of({stamp}, MultiValuedString::single("2008:05:08")));
+    emit editor->graphicalDatePicker()->clicked(QDate(2008, 5, 9));
+    EXPECT_EQ(editor->getEditedStringValue(), "2008:05:09");
+    EXPECT_FALSE(editor->valueRefusal());
+}
+
+// A value stepped away and back in the text picker's last field is the value as read: its fraction of a second, its
+// offset and a time beside a day tag's day stay, also where the tool writes the tag in whole seconds (IPTC's). The
+// editor shows one tag after another, as the sidebar does: a day after a time alone, a time after a day alone.
+TEST_F(DateTimeEdition, AValueSteppedAwayAndBackComesBackAsRead) {
+    struct Case {
+        TagItem item;
+        const char* value;
+    };
+    const std::vector<Case> cases{
+        {TagItems::itemXMPModifyDate(), "2024:01:10 12:00:00.25+03:00"},
+        {TagItems::itemIPTCTimeCreated(), "13:59:26.054-06:00"},
+        {TagItems::itemIPTCDigitalCreationTime(), "13:59:26"},
+        {TagItems::itemEXIFGPSDateStamp(), "2008:05:08 09:54:28"},
+        {TagItems::itemEXIFGPSTimeStamp(), "17:17:58.65"},
+        {TagItems::itemIPTCDateCreated(), "2008:05:08"},
+        {TagItems::itemIPTCTimeCreated(), "02:11:11+01:00"},
+        {TagItems::itemEXIFDateTimeOriginal(), "2014:12:20 15:38:54"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        editor->setTagValueSet(of({c.item}, MultiValuedString::single(c.value)));
+        auto* picker = editor->textDatePicker();
+        picker->setFocus(Qt::OtherFocusReason);
+        picker->setCurrentSectionIndex(picker->sectionCount() - 1);
+        QTest::keyClick(picker, Qt::Key_Up);
+        EXPECT_TRUE(editor->hasValueChanges());
+        EXPECT_NE(editor->getEditedStringValue(), c.value);
+        QTest::keyClick(picker, Qt::Key_Down);
+        EXPECT_EQ(editor->getEditedStringValue(), c.value);
+        EXPECT_EQ(result().toStdString(), c.value) << "the preview shows what is written";
+        EXPECT_FALSE(editor->valueRefusal());
     }
 }
 

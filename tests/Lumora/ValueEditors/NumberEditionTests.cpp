@@ -6,6 +6,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/QuickTimeItems.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/SonyItems.hpp"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,43 @@ TEST_F(NumberEdition, TheLimitsHoldTheStepperAndAValueThatCannotBeEditedStaysPut
     QTest::keyClicks(editor->valueTextField(), "7");
     EXPECT_EQ(editor->getEditedStringValue(), "7");
     EXPECT_TRUE(editor->hasValueChanges());
+}
+
+// A value the tool reads outside the bounds of its tag's stored type is one the tool converts (a Sony ISO kept in a
+// byte reads 12800): the field gives it back untouched and retyped, and takes another number for the tool to judge,
+// never an empty text that clears the tag.
+TEST_F(NumberEdition, AValueTheToolReadsBeyondItsStoredTypeIsGivenBackAsTyped) {
+    struct Case {
+        TagItem item;
+        const char* value;
+        const char* other;
+    };
+    const std::vector<Case> cases{
+        {TagItems::itemSonyISOAutoMax(), "12800", "25600"},
+        {TagItems::itemSonySonyISO(), "102400", "204800"},
+    };
+    // Without thousands grouping, which a field refuses to lose a digit of.
+    const testsupport::ScopedEnvironment language("LC_ALL", "C.UTF-8");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.item.name.rawValue());
+        TagValueTableValueSet set;
+        set.tagItems = {test.item};
+        set.string = MultiValuedString::single(test.value);
+        set.canBeEdited = true;
+        editor->setTagValueSet(set);
+        EXPECT_EQ(editor->getEditedStringValue(), test.value) << "untouched";
+        EXPECT_FALSE(editor->hasValueChanges());
+        const auto field = shown();
+        QTest::keyClick(editor->valueTextField(), Qt::Key_End);
+        QTest::keyClick(editor->valueTextField(), Qt::Key_Backspace);
+        QTest::keyClicks(editor->valueTextField(), field.right(1));
+        editor->valueTextField()->editingFinished();
+        EXPECT_EQ(shown(), field);
+        EXPECT_TRUE(editor->hasValueChanges());
+        EXPECT_EQ(editor->getEditedStringValue(), test.value) << "retyped";
+        retype(test.other);
+        EXPECT_EQ(editor->getEditedStringValue(), test.other);
+    }
 }
 
 // A value the field cannot show as a number (a header date the tool prints as a date, a text in a number's place)

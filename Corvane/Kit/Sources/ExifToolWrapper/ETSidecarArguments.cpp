@@ -3,7 +3,9 @@
 #include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagStream+CV.hpp"
+#include "Corvane/Kit/Sources/ValueModels/DateText.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 
 #include <algorithm>
 #include <set>
@@ -78,6 +80,17 @@ std::vector<std::string> mappingExclusions(const TagStorage& storage) {
                 arguments.insert("--" + group.substr(0, colon) + ":" + name.key.rawValue);
     }
     return {arguments.begin(), arguments.end()};
+}
+
+/// The arguments that map the GPS moment of a file whose EXIF GPS date stamp holds a time beside its day (a camera's
+/// "2008:05:08 09:54:28"): the tool's moment joins the whole stamp to the time stamp, which XMP cannot hold, so the
+/// moment takes the stamp's day.
+std::vector<std::string> gpsMomentOfStampWithTime(const TagStorage& storage) {
+    const auto stamp = storage.currentValue(TagItems::itemEXIFGPSDateStamp().name);
+    const auto text = stamp ? DateText::parse(*stamp) : std::nullopt;
+    if (!text || !text->hasDay() || !text->hasTime())
+        return {};
+    return {"--Composite:GPSDateTime", "-XMP:GPSDateTime<${GPS:GPSDateStamp;s/ .*//} ${GPS:GPSTimeStamp}Z"};
 }
 
 /// A copy of every tag into the group it comes from, by number and each rational as its own fraction (our tool
@@ -190,6 +203,8 @@ std::vector<std::string> ETSidecarArguments::mappedFrom(const std::string& sourc
     // Exclusions hold for the tags named before them.
     const auto exclusions = mappingExclusions(storage);
     arguments.insert(arguments.end(), exclusions.begin(), exclusions.end());
+    const auto moment = gpsMomentOfStampWithTime(storage);
+    arguments.insert(arguments.end(), moment.begin(), moment.end());
     return arguments;
 }
 

@@ -54,7 +54,7 @@ bool isQuickTimeHeaderDate(const TagName& name) {
 std::optional<std::string> typedStringValue(const TagItem& item, const std::string& text) {
     if (text.empty())
         return text;
-    const auto kept = converter(item)->keptStringValueFromStringValue(text);
+    const auto kept = converter(item)->pastedStringValue(text);
     if (!kept || kept->empty())
         return std::nullopt;
     if (arrangement(item) == TagItemArrangement::dynamicSequence &&

@@ -24,8 +24,9 @@ bool holdsBytes(const TagItem& item);
 /// Whether the tag is a QuickTime header date (the movie's, a track's or its media's creation and modification
 /// dates), which the tool keeps as integers and reads and writes as dates, in UTC by their format.
 bool isQuickTimeHeaderDate(const TagName& name);
-/// A text the user typed for the item as its converter keeps it; none where the converter would read it as another
-/// value: it keeps nothing of a text, or leaves out elements of a list. The empty text, which clears the tag, is kept.
+/// A text the user typed for the item as its converter keeps it, one kept as read (an IPTC time with a fraction) as it
+/// stands, for the save to find whether the file holds it; none where the converter would read it as another value: it
+/// keeps nothing of a text, or leaves out elements of a list. The empty text, which clears the tag, is kept.
 std::optional<std::string> typedStringValue(const TagItem& item, const std::string& text);
 /// The typed value of a tool text, through a new `converter(item)`.
 OptionalValue nativeValueFromStringValue(const TagItem& item, const OptionalText& text);
