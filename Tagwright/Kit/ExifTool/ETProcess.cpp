@@ -322,19 +322,16 @@ void ETProcess::runOnNewTool(const std::vector<std::string>& arguments, bool car
     if (tool)
         tool->next.closeReadEnd();
 
-    // A kept tool's answer ends with its ready line, which nothing else prints at the start of a line.
+    // A kept tool's answer ends with its ready line, whose number no other output holds; the job's own output may
+    // end without a line feed.
     const std::string ready = tool ? tool->readyLine() : std::string();
     std::string tail;
-    size_t received = 0;
-    const auto answered = [&] {
-        return tail.ends_with(ready) && (received == ready.size() || tail[tail.size() - ready.size() - 1] == '\n');
-    };
+    const auto answered = [&] { return tail.ends_with(ready); };
     const auto readOutput = [&](std::string_view chunk) {
         outPipe->readAvailableData(chunk);
-        received += chunk.size();
         tail.append(chunk);
-        if (tail.size() > ready.size() + 1)
-            tail.erase(0, tail.size() - ready.size() - 1);
+        if (tail.size() > ready.size())
+            tail.erase(0, tail.size() - ready.size());
     };
     const std::vector<platform::ChildProcess::Reader> readers{
         {outputPipe.readEnd(), readOutput},
