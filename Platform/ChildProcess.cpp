@@ -41,6 +41,22 @@ struct SpawnSettings {
     SpawnSettings& operator=(const SpawnSettings&) = delete;
 };
 
+/// Reads what the open readers' streams hold now, without waiting for more.
+void readWhatIsThere(const std::vector<ChildProcess::Reader>& readers, std::vector<bool>& open, std::string& buffer) {
+    for (size_t i = 0; i < readers.size(); ++i) {
+        while (open[i]) {
+            pollfd polled{readers[i].descriptor, POLLIN, 0};
+            if (poll(&polled, 1, 0) <= 0 || !(polled.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
+                break;
+            const ssize_t count = read(readers[i].descriptor, buffer.data(), buffer.size());
+            if (count > 0)
+                readers[i].onChunk(std::string_view(buffer.data(), static_cast<size_t>(count)));
+            else if (count == 0 || (errno != EAGAIN && errno != EINTR))
+                open[i] = false;
+        }
+    }
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(const Options& options) {
@@ -54,9 +70,16 @@ ChildProcess::ChildProcess(const Options& options) {
         if (source >= 0)
             posix_spawn_file_actions_adddup2(&settings.actions, source, target);
     }
+    // A source at 3 itself would keep its close-on-exec flag through the dup2, and one below 3 would be a standard
+    // stream already: such a source is copied above them first.
+    int fourth = options.descriptor3;
+    if (fourth >= 0 && fourth <= 3)
+        fourth = fcntl(fourth, F_DUPFD_CLOEXEC, 4);
+    if (fourth >= 0)
+        posix_spawn_file_actions_adddup2(&settings.actions, fourth, 3);
     if (options.workingDirectory)
         posix_spawn_file_actions_addchdir_np(&settings.actions, options.workingDirectory->c_str());
-    posix_spawn_file_actions_addclosefrom_np(&settings.actions, 3);
+    posix_spawn_file_actions_addclosefrom_np(&settings.actions, fourth >= 0 ? 4 : 3);
 
     // A clean signal state: nothing blocked, nothing ignored (the host may ignore SIGPIPE; the child must not).
     sigset_t signals;
@@ -82,6 +105,8 @@ ChildProcess::ChildProcess(const Options& options) {
                                    options.environment ? envp.data() : environ);
     if (nullDevice >= 0)
         close(nullDevice);
+    if (fourth != options.descriptor3 && fourth >= 0)
+        close(fourth);
     if (result != 0) {
         pid_ = -1;
         throw std::system_error(result, std::generic_category(), "cannot start " + executable);
@@ -102,6 +127,12 @@ ChildProcess::~ChildProcess() {
 }
 
 ExitStatus ChildProcess::communicate(int inputDescriptor, std::string_view input, const std::vector<Reader>& readers) {
+    return *communicateUntil(inputDescriptor, input, readers, {});
+}
+
+std::optional<ExitStatus> ChildProcess::communicateUntil(int inputDescriptor, std::string_view input,
+                                                         const std::vector<Reader>& readers,
+                                                         const std::function<bool()>& answered) {
     SigpipeBlock sigpipe;
     bool writing = inputDescriptor >= 0 && !input.empty();
     if (writing)
@@ -171,6 +202,10 @@ ExitStatus ChildProcess::communicate(int inputDescriptor, std::string_view input
         }
         if (exitDescriptor_ >= 0 && (polled[exitIndex].revents & (POLLIN | POLLHUP | POLLERR)))
             exited = true;
+        if (!exited && !writing && answered && answered()) {
+            readWhatIsThere(readers, open, buffer);
+            return std::nullopt;
+        }
         // A child that flushes every line (ExifTool with -v0 does) would otherwise wake the host for each one.
         if (trickle && !exited && !writing)
             nanosleep(&trickleWait, nullptr);

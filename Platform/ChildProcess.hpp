@@ -22,7 +22,8 @@ struct ExitStatus {
 };
 
 /// One program started from an explicit path with an explicit argument list (never through a shell).
-/// Descriptors of the host never reach the child but the three given as its standard streams.
+/// Descriptors of the host never reach the child but the three given as its standard streams and the one given as
+/// its descriptor 3.
 class ChildProcess {
 public:
     struct Options {
@@ -33,6 +34,8 @@ public:
         int standardInput = -1; ///< descriptors for the child's streams; -1: /dev/null
         int standardOutput = -1;
         int standardError = -1;
+        /// A descriptor the child gets as its descriptor 3; -1: none.
+        int descriptor3 = -1;
         /// How long `communicate` lets the child run before it kills it (SIGKILL); absent: no limit.
         std::optional<std::chrono::milliseconds> timeLimit;
     };
@@ -58,6 +61,13 @@ public:
     /// that stops reading ends the writing silently: SIGPIPE never reaches the host. A child still running when its
     /// time limit has passed is killed.
     ExitStatus communicate(int inputDescriptor, std::string_view input, const std::vector<Reader>& readers);
+
+    /// Communicates as `communicate` does, but returns as soon as `input` is written and `answered()` holds, checked
+    /// after each round of reads, and what the streams hold then is read too: the child then goes on running and
+    /// none is given. Gives the status once the child has exited (and reaps it) before that.
+    std::optional<ExitStatus> communicateUntil(int inputDescriptor, std::string_view input,
+                                               const std::vector<Reader>& readers,
+                                               const std::function<bool()>& answered);
 
     /// Blocks until the child has exited.
     ExitStatus wait();

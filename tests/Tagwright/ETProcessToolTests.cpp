@@ -2,16 +2,24 @@
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 
+#include "Platform/TemporaryFiles.hpp"
 #include "Support/Command.hpp"
 #include "Support/Fixtures.hpp"
+
 #include "Support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <set>
+#include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,7 +42,156 @@ std::filesystem::path jpegWithMake(const testsupport::TempDir& dir, const std::s
     return file;
 }
 
+/// A job whose output is the process id of the tool that runs it: a condition prints it and fails, so no file is
+/// read (exit status 2).
+ETInput processIdJob(const std::filesystem::path& file, std::optional<std::string> password = std::nullopt) {
+    ETInput input;
+    input.addArguments([&](Maker& m) {
+        m.additional = {"-if", "require POSIX; print POSIX::getpid(); 0"};
+        m.sourceURL = file;
+        m.password = std::move(password);
+    });
+    return input;
+}
+
+pid_t processOf(const ETOutput& output) {
+    return static_cast<pid_t>(std::stol(output.binaryData));
+}
+
+/// Whether the process is gone, reaped by its parent.
+bool isGone(pid_t process) {
+    return kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// A job of one command per file, reading each file's JSON.
+ETInput jsonJob(const std::vector<std::filesystem::path>& files) {
+    ETInput input;
+    input.addArguments(files, [](const std::filesystem::path& file, Maker& m) {
+        m.additional = {"-j"};
+        m.sourceURL = file;
+        m.forceExecute = true;
+    });
+    return input;
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+size_t requestFiles() {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::privateTemporaryFolder()))
+        count += entry.path().filename().string().starts_with("request-");
+    return count;
+}
+
 } // namespace
+
+TEST(ETProcessTool, TheNextJobRunsOnTheToolTheLastJobKeptUnlessItGivesAPasswordOrThatToolEnded) {
+    testsupport::TempDir dir;
+    const auto file = jpegWithMake(dir, "photo.jpg", "Lumora");
+    struct Case {
+        std::string name;
+        std::optional<std::string> password;
+        bool killed;
+        bool onTheKeptTool;
+    };
+    const std::vector<Case> cases{{"the next job", std::nullopt, false, true},
+                                  {"a job that gives a password", "secret", false, false},
+                                  {"a job after the kept tool was killed", std::nullopt, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ETProcess process;
+        process.runKeepingTool(processIdJob(file));
+        const auto first = process.output();
+        EXPECT_EQ(first.exitStatus, 2);
+        ASSERT_TRUE(process.keepsTool());
+        const pid_t kept = processOf(first);
+        EXPECT_FALSE(isGone(kept)) << "the kept tool waits for the next job";
+        if (c.killed) {
+            ASSERT_EQ(kill(kept, SIGKILL), 0);
+            // Ended, and left for the object to reap.
+            siginfo_t ended{};
+            ASSERT_EQ(waitid(P_PID, static_cast<id_t>(kept), &ended, WEXITED | WNOWAIT), 0);
+        }
+        process.run(processIdJob(file, c.password));
+        const auto next = process.output();
+        EXPECT_EQ(next.exitStatus, 2);
+        EXPECT_EQ(next.processLogs.size(), first.processLogs.size()) << "no error of its own";
+        EXPECT_EQ(processOf(next) == kept, c.onTheKeptTool);
+        EXPECT_FALSE(process.keepsTool());
+        EXPECT_TRUE(isGone(kept));
+        EXPECT_TRUE(isGone(processOf(next)));
+        EXPECT_EQ(requestFiles(), 0u);
+    }
+
+    // A kept tool goes when it is released, or with its object.
+    ETProcess released;
+    released.runKeepingTool(processIdJob(file));
+    const pid_t kept = processOf(released.output());
+    released.releaseTool();
+    EXPECT_FALSE(released.keepsTool());
+    EXPECT_TRUE(isGone(kept));
+    pid_t ofObject = 0;
+    {
+        ETProcess dropped;
+        dropped.runKeepingTool(processIdJob(file));
+        ofObject = processOf(dropped.output());
+    }
+    EXPECT_TRUE(isGone(ofObject));
+}
+
+TEST(ETProcessTool, EachJobOfAKeptToolHasItsOwnOutputErrorsAndExitStatus) {
+    testsupport::TempDir dir;
+    const auto good = jpegWithMake(dir, "good.jpg", "Lumora");
+    const auto missing = dir / "missing.jpg";
+    using Files = std::vector<std::filesystem::path>;
+    struct Case {
+        std::string name;
+        Files first;
+        Files second;
+        int firstStatus;
+        int secondStatus;
+    };
+    const std::vector<Case> cases{
+        {"a failed job, then a good one", {missing}, {good}, 1, 0},
+        {"a good job, then a failed one", {good}, {missing}, 0, 1},
+        {"a job whose first command fails, then a good one", {missing, good}, {good, good}, 1, 0},
+        {"a good job, then one whose last command fails", {good, good}, {good, missing}, 0, 1},
+    };
+    const auto errorsOf = [](const ETOutput& output, size_t from) {
+        std::string errors;
+        for (size_t i = from; i < output.processLogs.size(); ++i)
+            if (const auto* line = output.processLogs[i].as<ETOutput::ProcessLog::UnknownLog>())
+                errors += line->for_;
+        return errors;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto count = [](const Files& files, const std::filesystem::path& file) {
+            return static_cast<size_t>(std::count(files.begin(), files.end(), file));
+        };
+        ETProcess process;
+        process.runKeepingTool(jsonJob(c.first));
+        ASSERT_TRUE(process.keepsTool());
+        const auto first = process.output();
+        EXPECT_EQ(first.exitStatus, c.firstStatus);
+        EXPECT_EQ(occurrences(first.binaryData, "\"SourceFile\": \"" + good.string()), count(c.first, good));
+        EXPECT_EQ(occurrences(errorsOf(first, 0), "File not found"), count(c.first, missing));
+        EXPECT_EQ(first.binaryData.find("{ready"), std::string::npos);
+
+        process.run(jsonJob(c.second));
+        const auto second = process.output();
+        EXPECT_EQ(second.exitStatus, c.secondStatus);
+        EXPECT_EQ(occurrences(second.binaryData, "\"SourceFile\": \"" + good.string()), count(c.second, good));
+        const auto own = errorsOf(second, first.processLogs.size());
+        EXPECT_EQ(occurrences(own, "File not found"), count(c.second, missing)) << own;
+        EXPECT_EQ(own.find("{status"), std::string::npos) << own;
+    }
+}
 
 TEST(ETProcessTool, ReadsTheJsonOfAFileAndEndsAtFullProgress) {
     testsupport::TempDir dir;

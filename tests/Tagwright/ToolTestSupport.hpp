@@ -55,6 +55,18 @@ exit $status
     return script.parent_path();
 }
 
+/// A binaries folder for the tool the settings name, whose "perl" first adds a line to `log` for each start: the tool
+/// processes a test starts, counted.
+inline std::filesystem::path writeCountedTool(const testsupport::TempDir& dir, const std::filesystem::path& log) {
+    const auto ours = ETSettings::shared().binariesFolderURL();
+    const auto script = dir.write("counted/perl", "#!/bin/sh\necho started >> '" + log.string() + "'\nexec '" +
+                                                      (ours / "perl").string() + "' \"$@\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    for (const char* name : {"exiftool", "perllib", "atomicparsley", ".ExifTool_config"})
+        std::filesystem::create_symlink(ours / name, script.parent_path() / name);
+    return script.parent_path();
+}
+
 } // namespace tooltest
 
 /// Shows a process log in test failures.

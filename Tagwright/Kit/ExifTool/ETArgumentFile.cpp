@@ -90,7 +90,7 @@ std::optional<std::string> ETArgumentFile::line(std::string_view argument) {
     return "#[CSTR]" + escaped(argument);
 }
 
-std::string ETArgumentFile::request(const std::vector<std::string>& arguments) {
+std::string ETArgumentFile::lines(const std::vector<std::string>& arguments) {
     std::string request;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const auto text = line(arguments[i]);
@@ -104,6 +104,9 @@ std::string ETArgumentFile::request(const std::vector<std::string>& arguments) {
         request += *text;
         request += '\n';
     }
-    request += "-stay_open\n0\n-execute";
     return request;
+}
+
+std::string ETArgumentFile::request(const std::vector<std::string>& arguments) {
+    return lines(arguments) + "-stay_open\n0\n-execute";
 }

@@ -21,7 +21,11 @@ public:
     /// The line for one argument (without its line feed), or nothing when no line carries it.
     static std::optional<std::string> line(std::string_view argument);
 
+    /// The lines of the arguments, each followed by a line feed: an argument file the tool reads with "-@ FILE".
+    /// Throws Refused, naming the argument (a password only as asterisks).
+    static std::string lines(const std::vector<std::string>& arguments);
+
     /// The lines of the arguments followed by "-stay_open", "0" and "-execute", joined by line feeds, with none after
-    /// the last. Throws Refused, naming the argument (a password only as asterisks).
+    /// the last. Throws Refused as `lines` does.
     static std::string request(const std::vector<std::string>& arguments);
 };

@@ -3,6 +3,7 @@
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -25,8 +26,16 @@ std::optional<std::vector<std::string>> firstMatch(const std::string& line, char
 
 ETErrPipe::ETErrPipe(ETProcess& process)
     : ETPipe(process)
-    , lines_([this](double done, double total) { process_.fileProgress(done, total); },
-             [this](std::string_view bytes, bool terminated) { decodeData(decodedLine(bytes), terminated); }) {}
+    , lines_(decodedLines()) {}
+
+ETErrPipe::ETErrPipe(ETProcess& process, platform::Pipe& pipe)
+    : ETPipe(process, pipe)
+    , lines_(decodedLines()) {}
+
+ETProgressLines ETErrPipe::decodedLines() {
+    return {[this](double done, double total) { process_.fileProgress(done, total); },
+            [this](std::string_view bytes, bool terminated) { decodeData(decodedLine(bytes), terminated); }};
+}
 
 void ETErrPipe::readAvailableData(std::string_view data) {
     lines_.read(data);
@@ -40,8 +49,9 @@ void ETErrPipe::flushPendingData() {
 void ETErrPipe::decodeData(const std::string& line, bool append) {
     if (line.empty())
         return;
-    if (lines_.decodeProgress(line) || decodeNoChangesInFile(line) || decodeNothingToWrite(line) ||
-        decodeFileMovedChange(line) || decodeICCNoInformationToWrite(line) || decodeICCDeletedMayAffectColor(line))
+    if (lines_.decodeProgress(line) || decodeCommandStatus(line) || decodeNoChangesInFile(line) ||
+        decodeNothingToWrite(line) || decodeFileMovedChange(line) || decodeICCNoInformationToWrite(line) ||
+        decodeICCDeletedMayAffectColor(line))
         return;
     appendProcessLog(ETOutput::ProcessLog::unknownLog(append ? line + '\n' : line));
 }
@@ -86,4 +96,17 @@ bool ETErrPipe::decodeICCDeletedMayAffectColor(const std::string& line) {
     return recogniseFileLine(
         line, 'W', "^Warning:\\sICC_Profile\\sdeleted\\.\\sImage\\scolors\\smay\\sbe\\saffected\\s-\\s(.+)\\s*$",
         ETOutput::ProcessLog::iccDeletedMayAffectColor);
+}
+
+bool ETErrPipe::decodeCommandStatus(const std::string& line) {
+    if (statusStart_.empty() || !line.starts_with(statusStart_) || !line.ends_with('}'))
+        return false;
+    int status = 0;
+    const char* first = line.data() + statusStart_.size();
+    const char* last = line.data() + line.size() - 1;
+    const auto [end, error] = std::from_chars(first, last, status);
+    if (error != std::errc() || end != last)
+        return false;
+    statuses_.push_back(status);
+    return true;
 }

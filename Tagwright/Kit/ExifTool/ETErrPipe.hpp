@@ -5,6 +5,7 @@
 #include "Tagwright/Kit/ExifTool/ETProgressLines.hpp"
 
 #include <string>
+#include <vector>
 
 /// Decodes the tool's standard error line by line into progress values and process logs.
 /// Each line is read as UTF-8, else as Mac OS Roman, and composed (NFC). File names may hold any character: "." of
@@ -13,6 +14,13 @@
 class ETErrPipe : public ETPipe {
 public:
     explicit ETErrPipe(ETProcess& process);
+    ETErrPipe(ETProcess& process, platform::Pipe& pipe);
+
+    /// Takes the lines "START<status>}" for the statuses of the job's commands, which the job has the tool print
+    /// after each one, instead of passing them on.
+    void recogniseStatusLines(std::string start) { statusStart_ = std::move(start); }
+    /// The statuses of the commands recognised so far, in order.
+    const std::vector<int>& commandStatuses() const { return statuses_; }
 
     void readAvailableData(std::string_view data) override;
     void flushPendingData() override;
@@ -22,6 +30,7 @@ public:
     void decodeData(const std::string& line, bool append);
 
 private:
+    ETProgressLines decodedLines();
     void appendProcessLog(ETOutput::ProcessLog log);
 
     /// Recognises a line naming one file; `make` turns the file into the log.
@@ -32,6 +41,9 @@ private:
     bool decodeFileMovedChange(const std::string& line);
     bool decodeICCNoInformationToWrite(const std::string& line);
     bool decodeICCDeletedMayAffectColor(const std::string& line);
+    bool decodeCommandStatus(const std::string& line);
 
     ETProgressLines lines_;
+    std::string statusStart_;
+    std::vector<int> statuses_;
 };

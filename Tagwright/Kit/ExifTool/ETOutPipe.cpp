@@ -4,6 +4,15 @@
 
 ETOutPipe::ETOutPipe(ETProcess& process, bool carriesProgress)
     : ETPipe(process) {
+    decodeProgress(carriesProgress);
+}
+
+ETOutPipe::ETOutPipe(ETProcess& process, bool carriesProgress, platform::Pipe& pipe)
+    : ETPipe(process, pipe) {
+    decodeProgress(carriesProgress);
+}
+
+void ETOutPipe::decodeProgress(bool carriesProgress) {
     if (carriesProgress)
         lines_.emplace([this](double done, double total) { process_.fileProgress(done, total); },
                        [this](std::string_view bytes, bool terminated) {

@@ -11,11 +11,14 @@
 class ETOutPipe : public ETPipe {
 public:
     ETOutPipe(ETProcess& process, bool carriesProgress);
+    ETOutPipe(ETProcess& process, bool carriesProgress, platform::Pipe& pipe);
 
     void readAvailableData(std::string_view data) override;
     void flushPendingData() override;
 
 private:
+    void decodeProgress(bool carriesProgress);
+
     std::string binaryData_;
     std::optional<ETProgressLines> lines_;
 };

@@ -67,7 +67,8 @@ struct ETOutput {
     double progress = 0.0;
     std::vector<ProcessLog> processLogs;
     std::string binaryData;
-    /// How the tool process of the last run ended: its exit code, or none when it did not start or was killed.
+    /// How the last run ended: the tool process's exit code (for a job of a kept tool, the status its own commands
+    /// give), or none when it did not start or was killed.
     std::optional<int> exitStatus;
 
     /// Standard output as text: UTF-8 when it is valid UTF-8, else read as Mac OS Roman.

@@ -6,10 +6,18 @@
 #include "Tagwright/Kit/ExifTool/ETSettings.hpp"
 #include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
+#include "Platform/AtomicFile.hpp"
 #include "Platform/ChildProcess.hpp"
+#include "Platform/Pipe.hpp"
+#include "Platform/SigpipeBlock.hpp"
+#include "Platform/TemporaryFiles.hpp"
+#include "Platform/WriteFully.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace {
@@ -42,7 +50,97 @@ std::vector<std::string> commandArguments(const std::vector<std::string>& argume
     return made;
 }
 
+/// Where a kept tool reads the next job's request from: its descriptor 3, a pipe this program writes.
+constexpr std::string_view nextJobFile = "/dev/fd/3";
+
+/// The arguments with a line on standard error after each command, "START<status>}", which tells the command's
+/// status apart from that of the others the process ran; the number of lines.
+std::pair<std::vector<std::string>, size_t> withStatusLines(const std::vector<std::string>& arguments,
+                                                            const std::string& start) {
+    std::vector<std::string> made;
+    made.reserve(arguments.size() + 8);
+    size_t lines = 0;
+    const auto addLine = [&] {
+        made.insert(made.end(), {"-echo4", start + "${status}}"});
+        ++lines;
+    };
+    for (const auto& argument : arguments) {
+        if (argument == "-execute")
+            addLine();
+        made.push_back(argument);
+    }
+    if (arguments.empty() || arguments.back() != "-execute")
+        addLine();
+    return {std::move(made), lines};
+}
+
+/// A number no output of the tool holds by chance, for the lines that end a kept tool's job.
+std::string unguessableNumber() {
+    std::random_device device;
+    std::uniform_int_distribution<std::uint64_t> numbers(1'000'000'000'000'000ull, 9'999'999'999'999'999ull);
+    return std::to_string(numbers(device));
+}
+
+/// The status of commands as the tool's exit status gives it for them: the last that is not 0, else 0.
+int commandsStatus(const std::vector<int>& statuses) {
+    const auto failed = std::find_if(statuses.rbegin(), statuses.rend(), [](int status) { return status != 0; });
+    return failed == statuses.rend() ? 0 : *failed;
+}
+
+/// Whether the arguments give the tool a password.
+bool givesPassword(const std::vector<std::string>& arguments) {
+    return std::find(arguments.begin(), arguments.end(), "-password") != arguments.end();
+}
+
+/// Drops the line that ends a kept tool's answer to a job from the end of its output.
+void dropLastLine(std::string& output, const std::string& line) {
+    if (output.ends_with(line))
+        output.resize(output.size() - line.size());
+}
+
+platform::ChildProcess::Options toolOptions(int input, int output, int errors, int next) {
+    const auto binaries = ETSettings::shared().binariesFolderURL();
+    platform::ChildProcess::Options options;
+    options.executable = binaries / "perl";
+    options.arguments = ETProcess::makeProcessArgs();
+    options.environment = ETProcess::makeProcessEnv();
+    options.workingDirectory = binaries;
+    options.standardInput = input;
+    options.standardOutput = output;
+    options.standardError = errors;
+    options.descriptor3 = next;
+    return options;
+}
+
+std::string startFailure(const platform::ChildProcess::Options& options, const std::system_error& error) {
+    return "Error: Cannot start ExifTool (" + options.executable.string() + ") - " + error.code().message();
+}
+
 } // namespace
+
+/// A tool process a job kept: its output streams' pipes, read job after job, and the pipe its descriptor 3 reads,
+/// on which the next job's request reaches it. Its own request ends with that read: closed, the pipe lets it end.
+struct ETProcess::KeptTool {
+    platform::Pipe output;
+    platform::Pipe errors;
+    platform::Pipe next{platform::Pipe::Use::childReads};
+    std::optional<platform::ChildProcess> child;
+    /// The number of the lines that end the tool's answer to a job.
+    std::string number = unguessableNumber();
+
+    std::string statusStart() const { return "{status " + number + " "; }
+    std::string readyLine() const { return "{ready" + number + "}\n"; }
+};
+
+ETProcess::ETProcess() = default;
+
+ETProcess::~ETProcess() {
+    try {
+        releaseTool();
+    } catch (...) {
+        // The tool ends with its pipe closed, which the kept tool's end does in any case.
+    }
+}
 
 ETOutput ETProcess::runOnce(const ETInput& input) {
     ETProcess process;
@@ -105,6 +203,24 @@ std::string ETProcess::exitStatusLog(int status) {
 }
 
 void ETProcess::run(const ETInput& input) {
+    runJob(input, false);
+}
+
+void ETProcess::runKeepingTool(const ETInput& input) {
+    runJob(input, true);
+}
+
+void ETProcess::releaseTool() {
+    const auto tool = std::move(kept_);
+    if (!tool)
+        return;
+    // The read of the next request ends with nothing, and the request's last command ends the tool.
+    tool->next.closeWriteEnd();
+    const auto discard = [](std::string_view) {};
+    tool->child->communicate(-1, {}, {{tool->output.readEnd(), discard}, {tool->errors.readEnd(), discard}});
+}
+
+void ETProcess::runJob(const ETInput& input, bool keepsTool) {
     const bool claimed = state([](ETOutput& output) {
         if (output.isRunning)
             return false;
@@ -114,7 +230,7 @@ void ETProcess::run(const ETInput& input) {
     if (!claimed)
         return;
     try {
-        runClaimed(input);
+        runClaimed(input, keepsTool);
     } catch (...) {
         state([](ETOutput& output) {
             output.progress = 1.0;
@@ -128,7 +244,14 @@ void ETProcess::run(const ETInput& input) {
         input.onEndHandler(*this);
 }
 
-void ETProcess::runClaimed(const ETInput& input) {
+void ETProcess::fail(std::string message) {
+    state([&](ETOutput& output) {
+        output.binaryData.clear();
+        output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(std::move(message) + "\n"));
+    });
+}
+
+void ETProcess::runClaimed(const ETInput& input, bool keepsTool) {
     atomic_.write([&] { nonAtomicInput_ = input; });
     // Every "-execute" ends a command; the runner's closing one ends the last, unless that is empty.
     const auto executes = std::count(input.arguments.begin(), input.arguments.end(), "-execute");
@@ -143,62 +266,156 @@ void ETProcess::runClaimed(const ETInput& input) {
     });
     if (input.onStartHandler)
         input.onStartHandler(*this);
-
-    const auto fail = [&](std::string message) {
-        state([&](ETOutput& output) {
-            output.binaryData.clear();
-            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(std::move(message) + "\n"));
-        });
-    };
-
-    std::string request;
     try {
-        request = ETArgumentFile::request(commandArguments(input.arguments));
+        // A password reaches the tool on its standard input alone, never in a request file.
+        if (kept_ && !keepsTool && !givesPassword(input.arguments) &&
+            runOnKeptTool(input.arguments, input.progressOnStandardOutput, firstLog))
+            return;
+        releaseTool();
+        runOnNewTool(input.arguments, input.progressOnStandardOutput, keepsTool, firstLog);
     } catch (const ETArgumentFile::Refused& refused) {
+        releaseTool();
         fail(refused.what());
-        return;
+    }
+}
+
+void ETProcess::runOnNewTool(const std::vector<std::string>& arguments, bool carriesProgress, bool kept,
+                             size_t firstLog) {
+    auto tool = kept ? std::make_unique<KeptTool>() : nullptr;
+    std::string request;
+    if (tool) {
+        // Each command's status on its own; then the answer's end, and the read of the next job's request.
+        auto made = withStatusLines(arguments, tool->statusStart()).first;
+        if (made.back() == "-execute")
+            made.pop_back();
+        made.insert(made.end(), {"-execute" + tool->number, "-progress", "-v0", "-q", "-@", std::string(nextJobFile)});
+        request = ETArgumentFile::request(commandArguments(made));
+    } else {
+        request = ETArgumentFile::request(commandArguments(arguments));
     }
 
     platform::Pipe standardInput(platform::Pipe::Use::childReads);
-    ETOutPipe outPipe(*this, input.progressOnStandardOutput);
-    ETErrPipe errPipe(*this);
-    const auto binaries = ETSettings::shared().binariesFolderURL();
-    platform::ChildProcess::Options options;
-    options.executable = binaries / "perl";
-    options.arguments = makeProcessArgs();
-    options.environment = makeProcessEnv();
-    options.workingDirectory = binaries;
-    options.standardInput = standardInput.readEnd();
-    options.standardOutput = outPipe.stdPipe().writeEnd();
-    options.standardError = errPipe.stdPipe().writeEnd();
-
-    std::optional<platform::ChildProcess> child;
+    std::optional<ETOutPipe> outPipe;
+    std::optional<ETErrPipe> errPipe;
+    if (tool) {
+        outPipe.emplace(*this, carriesProgress, tool->output);
+        errPipe.emplace(*this, tool->errors).recogniseStatusLines(tool->statusStart());
+    } else {
+        outPipe.emplace(*this, carriesProgress);
+        errPipe.emplace(*this);
+    }
+    auto& outputPipe = outPipe->stdPipe();
+    auto& errorsPipe = errPipe->stdPipe();
+    const auto options = toolOptions(standardInput.readEnd(), outputPipe.writeEnd(), errorsPipe.writeEnd(),
+                                     tool ? tool->next.readEnd() : -1);
+    std::optional<platform::ChildProcess> ownChild;
     try {
-        child.emplace(options);
+        (tool ? tool->child : ownChild).emplace(options);
     } catch (const std::system_error& error) {
-        fail("Error: Cannot start ExifTool (" + options.executable.string() + ") - " + error.code().message());
+        fail(startFailure(options, error));
         return;
     }
+    auto& child = tool ? *tool->child : *ownChild;
     standardInput.closeReadEnd();
-    outPipe.stdPipe().closeWriteEnd();
-    errPipe.stdPipe().closeWriteEnd();
+    outputPipe.closeWriteEnd();
+    errorsPipe.closeWriteEnd();
+    if (tool)
+        tool->next.closeReadEnd();
 
-    const auto status = child->communicate(
-        standardInput.writeEnd(), request,
-        {{outPipe.stdPipe().readEnd(), [&](std::string_view chunk) { outPipe.readAvailableData(chunk); }},
-         {errPipe.stdPipe().readEnd(), [&](std::string_view chunk) { errPipe.readAvailableData(chunk); }}});
+    // A kept tool's answer ends with its ready line, whose number no other output holds; the job's own output may
+    // end without a line feed.
+    const std::string ready = tool ? tool->readyLine() : std::string();
+    std::string tail;
+    const auto answered = [&] { return tail.ends_with(ready); };
+    const auto readOutput = [&](std::string_view chunk) {
+        outPipe->readAvailableData(chunk);
+        tail.append(chunk);
+        if (tail.size() > ready.size())
+            tail.erase(0, tail.size() - ready.size());
+    };
+    const std::vector<platform::ChildProcess::Reader> readers{
+        {outputPipe.readEnd(), readOutput},
+        {errorsPipe.readEnd(), [&](std::string_view chunk) { errPipe->readAvailableData(chunk); }}};
+    const auto ended = tool ? child.communicateUntil(standardInput.writeEnd(), request, readers, answered)
+                            : std::optional(child.communicate(standardInput.writeEnd(), request, readers));
+    // The tool flushed its errors before it printed the ready line: they are all in the pipe.
+    outPipe->flushPendingData();
+    errPipe->flushPendingData();
+    if (ended) {
+        endJob(ended, std::nullopt, firstLog);
+        return;
+    }
+    state([&](ETOutput& output) { dropLastLine(output.binaryData, ready); });
+    endJob(std::nullopt, commandsStatus(errPipe->commandStatuses()), firstLog);
+    kept_ = std::move(tool);
+}
+
+bool ETProcess::runOnKeptTool(const std::vector<std::string>& arguments, bool carriesProgress, size_t firstLog) {
+    const auto [made, statusLines] = withStatusLines(arguments, kept_->statusStart());
+    const auto lines = ETArgumentFile::lines(commandArguments(made));
+    auto tool = std::move(kept_);
+    // The request goes in a file, and the pipe takes only the line naming it, at once: an end of this program midway
+    // leaves the tool no part of a command.
+    std::filesystem::path file;
+    std::string pointer;
+    try {
+        file = platform::makeTemporaryFile("request-", ".args");
+        platform::writeFileAtomically(file, lines, 0600, platform::AtomicFlush::none);
+        pointer = ETArgumentFile::lines({"-@", file.string()});
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        kept_ = std::move(tool);
+        releaseTool();
+        fail(std::string("Error: Cannot hand the request to ExifTool - ") + error.what());
+        return true;
+    }
+    bool handed = false;
+    {
+        platform::SigpipeBlock sigpipe;
+        handed = platform::writeFully(tool->next.writeEnd(), pointer);
+        if (!handed)
+            sigpipe.discardPending();
+    }
+    tool->next.closeWriteEnd();
+    if (!handed) {
+        // The tool ended before it took the job (nothing reads its pipe): a fresh one runs it.
+        const auto discard = [](std::string_view) {};
+        tool->child->communicate(-1, {}, {{tool->output.readEnd(), discard}, {tool->errors.readEnd(), discard}});
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        return false;
+    }
+    ETOutPipe outPipe(*this, carriesProgress, tool->output);
+    ETErrPipe errPipe(*this, tool->errors);
+    errPipe.recogniseStatusLines(tool->statusStart());
+    const auto status = tool->child->communicate(
+        -1, {},
+        {{tool->output.readEnd(), [&](std::string_view chunk) { outPipe.readAvailableData(chunk); }},
+         {tool->errors.readEnd(), [&](std::string_view chunk) { errPipe.readAvailableData(chunk); }}});
     outPipe.flushPendingData();
     errPipe.flushPendingData();
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    const auto& statuses = errPipe.commandStatuses();
+    // The process's own exit status is that of every command it ran, the kept job's too.
+    endJob(status,
+           status.exited && statuses.size() == statusLines ? std::optional(commandsStatus(statuses)) : std::nullopt,
+           firstLog);
+    return true;
+}
 
+void ETProcess::endJob(const std::optional<platform::ExitStatus>& ended, const std::optional<int>& commandsStatus,
+                       size_t firstLog) {
     state([&](ETOutput& output) {
         // A signal stops the tool whatever it reported before: the files after the last report were never done.
-        if (!status.exited)
+        if (ended && !ended->exited)
             output.processLogs.push_back(ETOutput::ProcessLog::unknownLog("Error: ExifTool was ended by signal " +
-                                                                          std::to_string(status.signal) + "\n"));
+                                                                          std::to_string(ended->signal) + "\n"));
         else
-            output.exitStatus = status.code;
-        if (status.exited && status.code != 0 && status.code != 2 &&
-            exitStatusIsTheOnlyReport(output.processLogs, firstLog))
-            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(exitStatusLog(status.code)));
+            output.exitStatus = commandsStatus ? *commandsStatus : ended->code;
+        const int status = output.exitStatus.value_or(0);
+        if (status != 0 && status != 2 && exitStatusIsTheOnlyReport(output.processLogs, firstLog))
+            output.processLogs.push_back(ETOutput::ProcessLog::unknownLog(exitStatusLog(status)));
     });
 }

@@ -20,6 +20,7 @@
 #include "Support/Fixtures.hpp"
 #include "Support/SmallFileSystem.hpp"
 #include "Support/TempDir.hpp"
+#include "Tagwright/ToolTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -1514,6 +1515,35 @@ TEST(ETTagStorageWriter, AnEditOfEveryDateLeavesOutTheCreationDateAndIsWritten) 
     EXPECT_TRUE(writer.fileErrors().empty());
     EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
     EXPECT_EQ(readOne(file).originalValue(original), "2021:05:06 07:08:09");
+}
+
+TEST(ETTagStorageWriter, EachShareReadsItsFilesBackOnTheToolProcessThatWroteThem) {
+    testsupport::TempDir dir;
+    const auto log = dir.path() / "started";
+    const tooltest::ScopedBinariesFolder binaries(tooltest::writeCountedTool(dir, log));
+    for (const size_t processes : {1u, 2u}) {
+        SCOPED_TRACE(processes);
+        std::vector<TagStorage> storages;
+        for (int i = 0; i < 4; ++i) {
+            const auto file = dir.write("photos" + std::to_string(processes) + "/photo" + std::to_string(i) + ".jpg",
+                                        testsupport::tinyJpeg());
+            storages.push_back(readOne(file));
+            ASSERT_TRUE(storages.back().setValue("Read back " + std::to_string(i), xmpTitle));
+        }
+        const ETBatchShares::FixedCount shares(processes);
+        ETTagStorageWriter::Settings settings(storages);
+        settings.spreadOverProcesses = true;
+        ETTagStorageWriter writer(std::move(settings));
+        std::filesystem::remove(log);
+        writer.write();
+        EXPECT_TRUE(writer.fileErrors().empty());
+        EXPECT_EQ(writer.savedURLs().size(), storages.size());
+        const auto started = testsupport::readFile(log);
+        EXPECT_EQ(static_cast<size_t>(std::count(started.begin(), started.end(), '\n')), processes)
+            << "one tool process a share, for its write and its read-back";
+        for (size_t i = 0; i < storages.size(); ++i)
+            EXPECT_EQ(toolValue(storages[i].source().url(), "XMP:Title"), "Read back " + std::to_string(i) + "\n");
+    }
 }
 
 TEST(ETTagStorageWriter, TheTrackCopiesOfAHeaderDateMoveWithItInEveryShareOfAWrite) {

@@ -13,13 +13,17 @@
 #include "Corvane/Kit/Sources/Tagwright/ETProcess+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
+#include "Tagwright/Kit/Helpers/String+TGW.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -175,6 +179,26 @@ std::vector<ShownGroup> shownGroups(const ETJSONValue& object) {
     return groups;
 }
 
+/// A share's failure as the error lines of one of its files, each naming the file.
+std::string fileErrorLines(const std::exception_ptr& failure, const std::filesystem::path& file) {
+    std::string message;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        message = error.what();
+    } catch (...) {
+        message = "Error: ExifTool could not read the file";
+    }
+    std::string lines;
+    for (size_t start = 0; start < message.size();) {
+        const size_t end = std::min(message.find('\n', start), message.size());
+        if (const auto line = std::string_view(message).substr(start, end - start); nonBlank(line))
+            lines += std::string(line) + " - " + file.string() + "\n";
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 void ETTagStorageReader::Settings::setupDefaultBannedValues() {
@@ -245,40 +269,62 @@ TagStorageReader::Storages ETTagStorageReader::readStorages() {
 TagStorageReader::Storages ETTagStorageReader::readFiles(const std::vector<TagStorageSource>& files) {
     if (files.empty())
         return {};
-    // The files of one password side by side, passwords in order of first use: each share then holds whole runs of
-    // one option block, and with one share the job is the one command per password it always was.
-    const auto passwords = passwordsOf(files);
-    std::vector<TagStorageSource> ordered;
-    for (const auto& password : passwords)
-        std::copy_if(files.begin(), files.end(), std::back_inserter(ordered),
-                     [&](const TagStorageSource& source) { return commandPassword(source) == password; });
-
-    const size_t count = settings_.spreadOverProcesses ? ETBatchShares::processCount(ordered.size()) : 1;
-    const auto ranges = ETBatchShares::split(ordered.size(), count);
-    while (processes_.size() < count)
-        processes_.push_back(std::make_unique<ETProcess>());
+    std::vector<std::vector<TagStorageSource>> parts;
+    std::vector<ETProcess*> readers;
+    if (!settings_.shares.empty()) {
+        auto begin = files.begin();
+        for (const auto& share : settings_.shares) {
+            if (share.files == 0)
+                continue;
+            const auto end = begin + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+                                         share.files, static_cast<std::size_t>(files.end() - begin)));
+            parts.emplace_back(begin, end);
+            readers.push_back(share.process);
+            begin = end;
+        }
+        if (begin != files.end())
+            throw std::invalid_argument("The shares of a read leave files out");
+    } else {
+        // The files of one password side by side, passwords in order of first use: each share then holds whole runs
+        // of one option block, and with one share the job is the one command per password it always was.
+        const auto passwords = passwordsOf(files);
+        std::vector<TagStorageSource> ordered;
+        for (const auto& password : passwords)
+            std::copy_if(files.begin(), files.end(), std::back_inserter(ordered),
+                         [&](const TagStorageSource& source) { return commandPassword(source) == password; });
+        const size_t count = settings_.spreadOverProcesses ? ETBatchShares::processCount(ordered.size()) : 1;
+        while (processes_.size() < count)
+            processes_.push_back(std::make_unique<ETProcess>());
+        for (const auto& [begin, end] : ETBatchShares::split(ordered.size(), count)) {
+            parts.emplace_back(ordered.begin() + static_cast<std::ptrdiff_t>(begin),
+                               ordered.begin() + static_cast<std::ptrdiff_t>(end));
+            readers.push_back(processes_[parts.size() - 1].get());
+        }
+    }
     std::vector<size_t> sizes;
-    for (const auto& [begin, end] : ranges)
-        sizes.push_back(end - begin);
+    for (const auto& part : parts)
+        sizes.push_back(part.size());
     ETShareRun shares(sizes, [this](double progress) {
         atomic_.write([&] { nonAtomicProgress_ = progress; });
         if (settings_.onProgressHandler)
             settings_.onProgressHandler(*this);
     });
-    std::vector<ShareRead> reads(count);
-    const auto failures = shares.run(0, count, [&](size_t share) {
-        const auto [begin, end] = ranges[share];
-        const std::vector<TagStorageSource> part(ordered.begin() + static_cast<std::ptrdiff_t>(begin),
-                                                 ordered.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<ShareRead> reads(parts.size());
+    const auto failures = shares.run(0, parts.size(), [&](size_t share) {
         reads[share] =
-            readShare(part, *processes_[share], [&shares, share](double done) { shares.report(share, done); });
+            readShare(parts[share], *readers[share], [&shares, share](double done) { shares.report(share, done); });
     });
-    // A share that failed as a whole fails the read, as the one job would.
-    for (const auto& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
-    Storages result;
+    // A share that failed as a whole fails the read, as the one job would; one of the caller's fails its files.
     FileErrors fileErrors;
+    for (size_t share = 0; share < failures.size(); ++share) {
+        if (!failures[share])
+            continue;
+        if (settings_.shares.empty())
+            std::rethrow_exception(failures[share]);
+        for (const auto& source : parts[share])
+            fileErrors[source.url()] += fileErrorLines(failures[share], source.url());
+    }
+    Storages result;
     for (auto& read : reads) {
         for (auto& [url, storage] : read.storages)
             result.insert_or_assign(url, std::move(storage));
@@ -317,8 +363,11 @@ ETTagStorageReader::ShareRead ETTagStorageReader::readShare(const std::vector<Ta
     }
     input.onProgressHandler = [&report](ETProcess& running) { report(running.output().progress); };
     input.onEndHandler = [](ETProcess& ended) { debugProcessOutputIfEnabled(ended); };
+    // The process keeps the logs of its earlier jobs (the write's, where the read is of the files a kept tool wrote).
+    const auto earlierLogs = static_cast<std::ptrdiff_t>(process.output().processLogs.size());
     process.run(input);
-    const auto output = process.output();
+    auto output = process.output();
+    output.processLogs.erase(output.processLogs.begin(), output.processLogs.begin() + earlierLogs);
     report(output.progress);
 
     std::vector<ETFileReports::Source> reported;

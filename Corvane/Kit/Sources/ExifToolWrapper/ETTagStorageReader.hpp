@@ -7,6 +7,7 @@
 #include "Tagwright/Kit/ExifTool/ETLanguage.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,10 +23,19 @@
 /// needing different passwords are read by separate commands of the same job, each giving its options once. A
 /// file the tool cannot read is reported in `fileErrors()`; the others are still returned. With
 /// `spreadOverProcesses`, a large batch is read in consecutive shares by several jobs at once, one process each
-/// (`ETBatchShares`), giving what one job gives.
+/// (`ETBatchShares`), giving what one job gives; with `shares`, in the shares given, on the caller's processes, where a
+/// share that fails fails only its own files (their `fileErrors()`).
 class ETTagStorageReader : public TagStorageReader {
 public:
     using Handler = std::function<void(ETTagStorageReader&)>;
+
+    /// A share of the files that a process of the caller's reads.
+    struct Share {
+        /// The number of files, which follow those of the shares before it among the sources that are files.
+        std::size_t files = 0;
+        /// Reads them; one whose last job kept its tool (`ETProcess::runKeepingTool`) reads on that tool.
+        ETProcess* process = nullptr;
+    };
 
     struct Settings {
         Handler onStartHandler;
@@ -40,6 +50,8 @@ public:
         bool ignoreMinorErrors = false;
         /// The files are read by as many tool processes at once as `ETBatchShares::processCount` gives.
         bool spreadOverProcesses = false;
+        /// The files are read in these shares at once instead, covering them all.
+        std::vector<Share> shares;
         std::vector<std::string> bannedValues;
         std::vector<std::string> bannedStreams;
 

@@ -13,6 +13,7 @@
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETQuickTimeUTC.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETShareRun.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTagStorageReader.hpp"
+#include "Corvane/Kit/Sources/ExifToolWrapper/ETToolCopy.hpp"
 #include "Corvane/Kit/Sources/ExifToolWrapper/ETTrackDateShifts.hpp"
 #include "Corvane/Kit/Sources/Helpers/ListText.hpp"
 #include "Corvane/Kit/Sources/Helpers/TextReplacement.hpp"
@@ -44,6 +45,7 @@
 #include <charconv>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -411,6 +413,8 @@ struct ETTagStorageWriter::Job {
     bool afterTheOthers = false;
     ETInput input;
     ETOutput output;
+    /// Runs the job; where the files it writes are read back, it keeps its tool process for that read.
+    std::unique_ptr<ETProcess> tool = std::make_unique<ETProcess>();
 
     size_t storageCount() const {
         size_t count = 0;
@@ -706,7 +710,11 @@ ETTagStorageWriter::Outcome ETTagStorageWriter::writeStorages(const std::vector<
     }
     if (!jobs.empty()) {
         const auto runJob = [&](size_t index) {
-            jobs[index].output = ToolJobRunner::run(jobs[index].input);
+            auto& job = jobs[index];
+            // The folders' files are not read back.
+            job.output = settings_.checksWrittenValues && !job.afterTheOthers
+                             ? ToolJobRunner::runKeepingTool(*job.tool, job.input)
+                             : ToolJobRunner::run(job.input);
             shares.report(index, 1.0);
         };
         const auto firstAfter = static_cast<size_t>(
@@ -714,6 +722,7 @@ ETTagStorageWriter::Outcome ETTagStorageWriter::writeStorages(const std::vector<
         auto failures = shares.run(0, firstAfter, runJob);
         if (std::none_of(failures.begin(), failures.end(), [](const auto& failure) { return bool(failure); }))
             failures = shares.run(firstAfter, jobs.size(), runJob);
+        releaseToolsHoldingCopies(jobs, replacement);
         replacement.restore();
         for (const auto& failure : failures)
             if (failure)
@@ -991,12 +1000,30 @@ std::map<std::string, ETXMPCopies> ETTagStorageWriter::xmpCopies(const std::vect
     return copies;
 }
 
+void ETTagStorageWriter::releaseToolsHoldingCopies(const std::vector<Job>& jobs, const ETFileReplacement& replacement) {
+    // A tool holds the record of a copy it could neither rename nor remove until it ends, and the record lets the
+    // restore take the copy away only then.
+    const auto holdsCopy = [&](const Job& job) {
+        for (const auto& command : job.commands)
+            for (const auto* storage : command.storages)
+                if (!storage->isFolder() && ETToolCopy::isPending(replacement.toolURL(*storage)))
+                    return true;
+        return false;
+    };
+    if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.tool->keepsTool() && holdsCopy(job); }))
+        for (const auto& job : jobs)
+            job.tool->releaseTool();
+}
+
 void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement,
                                 const std::map<std::string, ETXMPCopies>& copies, Outcome& outcome) const {
-    // Each written file, and whether its command wrote its IPTC block again in UTF-8.
+    // Each written file, and whether its command wrote its IPTC block again in UTF-8; each job's written files are
+    // read back by its own tool, which it kept.
     std::vector<std::pair<const TagStorage*, bool>> written;
     std::vector<TagStorageSource> sources;
-    for (const auto& job : jobs)
+    std::vector<ETTagStorageReader::Share> shares;
+    for (const auto& job : jobs) {
+        const size_t before = written.size();
         for (const auto& command : job.commands)
             for (const auto* storage : command.storages)
                 if (!storage->isFolder() && std::find(outcome.saved.begin(), outcome.saved.end(),
@@ -1004,6 +1031,11 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
                     written.emplace_back(storage, !command.copies.empty());
                     sources.push_back(storage->source().with(replacement.fileURL(*storage)));
                 }
+        if (written.size() > before)
+            shares.push_back({written.size() - before, job.tool.get()});
+        else
+            job.tool->releaseTool();
+    }
     if (written.empty())
         return;
     // Read as an editor reads its file: what the file holds now is what the editor holds after the save.
@@ -1011,7 +1043,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
     settings.setupDefaultBannedValues();
     settings.setupDefaultForStorageReading();
     settings.ignoreMinorErrors = true;
-    settings.spreadOverProcesses = settings_.spreadOverProcesses;
+    settings.shares = std::move(shares);
     ETTagStorageReader reader(std::move(settings));
     TagStorageReader::Storages read;
     try {
@@ -1019,6 +1051,7 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
     } catch (const std::exception& error) {
         outcome.jobErrors += std::string("Error: The written files could not be read again: ") + error.what() + "\n";
     }
+    const auto readErrors = reader.fileErrors();
     // The tool keeps one value of an XMP tag held more than once when it writes the XMP again.
     std::vector<std::filesystem::path> listed;
     for (const auto& [storage, recoded] : written)
@@ -1095,7 +1128,9 @@ void ETTagStorageWriter::verify(const std::vector<Job>& jobs, const ETFileReplac
             continue;
         }
         std::string message;
-        if (!missing.empty())
+        if (const auto failed = readErrors.find(path); found == read.end() && failed != readErrors.end())
+            message += "Error: The written file could not be read again - " + path.string() + "\n" + failed->second;
+        else if (!missing.empty())
             message +=
                 "Error: The file does not hold what ExifTool was given (" + missing + ") - " + path.string() + "\n";
         if (!misread.empty())

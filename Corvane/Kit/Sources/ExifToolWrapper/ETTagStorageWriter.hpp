@@ -156,8 +156,11 @@ private:
     /// by one tool job where the file is not the one read (another program wrote it since, as Save Anyway takes it).
     std::map<std::string, ETXMPCopies> xmpCopies(const std::vector<Command>& commands,
                                                  const ETFileReplacement& replacement) const;
-    /// Reads the files the jobs wrote again: a file that lacks a value it was given, or a copy of `copies` that was
-    /// not edited, is not saved.
+    /// Before the restore: ends the tools the jobs kept when a copy, or a record of one, stands beside a file of
+    /// theirs.
+    static void releaseToolsHoldingCopies(const std::vector<Job>& jobs, const ETFileReplacement& replacement);
+    /// Reads the files the jobs wrote again, each job's on the tool it kept: a file that lacks a value it was given,
+    /// or a copy of `copies` that was not edited, is not saved.
     void verify(const std::vector<Job>& jobs, const ETFileReplacement& replacement,
                 const std::map<std::string, ETXMPCopies>& copies, Outcome& outcome) const;
     void writeFileResources(const std::vector<TagStorage>& storages, const ETFileReplacement& replacement,

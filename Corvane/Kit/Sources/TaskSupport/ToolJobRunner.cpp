@@ -16,15 +16,23 @@ ToolJobRunner::Runner& installedRunner() {
     return runner;
 }
 
+ToolJobRunner::Runner currentRunner() {
+    std::lock_guard lock(runnerMutex);
+    return installedRunner();
+}
+
 } // namespace
 
 ETOutput ToolJobRunner::run(const ETInput& input) {
-    Runner runner;
-    {
-        std::lock_guard lock(runnerMutex);
-        runner = installedRunner();
-    }
+    const auto runner = currentRunner();
     return runner ? runner(input) : ETProcess::runOnce(input);
+}
+
+ETOutput ToolJobRunner::runKeepingTool(ETProcess& process, const ETInput& input) {
+    if (const auto runner = currentRunner())
+        return runner(input);
+    process.runKeepingTool(input);
+    return process.output();
 }
 
 ETOutput ToolJobRunner::run(AbstractTask& task, ETInput input) {
