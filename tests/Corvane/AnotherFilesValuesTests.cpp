@@ -502,6 +502,30 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         }
 }
 
+// A file without maker notes has no block that its camera's Make and Model are needed to read: it takes another
+// camera's as the other values, whether its EXIF names a camera of its own or not.
+TEST(AnotherFilesValues, AFileWithoutMakerNotesTakesAnotherCamerasMakeAndModel) {
+    testsupport::TempDir sources;
+    const auto camera = sources.write("camera.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-IFD0:Make=Acme", "-IFD0:Model=One", "-ExifIFD:ISO=100", camera.string()});
+    const auto source = testsupport::sharedFixture("carried/Nikon.jpg");
+    for (const auto& targetFile : {camera, testsupport::sharedFixture("carried/ExifTool.tif")})
+        for (const auto& way : pictureValuesWays) {
+            SCOPED_TRACE(std::string(way.name) + ": " + targetFile.filename().string());
+            ASSERT_EQ(testsupport::exiftool({"-s3", "-ExifIFD:MakerNotes", targetFile.string()}), "");
+            testsupport::TempDir dir;
+            const auto copy = dir.write("target" + targetFile.extension().string(), testsupport::readFile(targetFile));
+            const auto target = tasktest::readEditors({copy}).front();
+            const auto messages = way.carry(target, source);
+            for (const char* name : {"EXIF:Make", "EXIF:Model"})
+                EXPECT_FALSE(tasktest::holds(messages, name)) << name << ": " << testing::PrintToString(messages);
+            EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+            for (const char* tag : {"IFD0:Make", "IFD0:Model"})
+                EXPECT_EQ(tasktest::toolValue(copy, tag), tasktest::toolValue(source, tag)) << tag;
+        }
+}
+
 // Into a file without an ExifIFD of its own (a HEIF without EXIF, a TIFF of IFD0 alone), another camera's EXIF goes
 // in the version the tool gives the ExifIFD it makes, the XMP copy of a version too, never the source's (a phone's
 // 0231, whose CompositeImage then fails the validation; a DNG's 0221), and each tag where the standard puts it:
