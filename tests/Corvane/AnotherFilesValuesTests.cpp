@@ -20,11 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -170,6 +172,30 @@ std::string rgbaTiff() {
     image.strip = std::string(std::size_t{200} * 130 * 4, '\x7f');
     return testsupport::writeTiff({image});
 }
+
+/// One way of taking every value of another picture onto the target: Import Values from the file, and its tags copied
+/// and pasted, merged with the target's or replacing them (`clears`: a tag the source lacks is cleared). A paste may
+/// be of the target's own picture (`ofAnotherPicture` false): a file without an EXIF version takes the pasted one.
+struct PictureValuesWay {
+    const char* name;
+    std::function<tasktest::Strings(const Editor& target, const std::filesystem::path& source)> carry;
+    bool ofAnotherPicture = false;
+    bool clears = false;
+};
+
+tasktest::Strings copiedAndPasted(const Editor& target, const std::filesystem::path& source, bool clearOther) {
+    const auto editor = tasktest::readEditors({source}).front();
+    return throughPasteboard([&] { copyTags({editor}, everyStream); },
+                             [&] { return PasteTagsTask::paste({target}, clearOther, true); });
+}
+
+const std::vector<PictureValuesWay> pictureValuesWays{
+    {"Import Values from Another File", imported, true},
+    {"Copy All Tags, Paste Tags merging",
+     [](const Editor& target, const std::filesystem::path& source) { return copiedAndPasted(target, source, false); }},
+    {"Copy All Tags, Paste Tags clearing first",
+     [](const Editor& target, const std::filesystem::path& source) { return copiedAndPasted(target, source, true); },
+     false, true}};
 
 } // namespace
 
@@ -418,64 +444,95 @@ TEST(AnotherFilesValues, AFileOfAnotherCameraLeavesTheTargetsMakerNotesAndThumbn
         {"carried/Nikon.jpg",
          testsupport::sharedFixture("carried-more/Panasonic.rw2"),
          {"EXIF:Make", "EXIF:CFAPattern", "EXIF:ISO", "EXIF:ExifVersion"}}};
-    for (const auto& [targetName, sourceFile, named] : cases) {
-        SCOPED_TRACE(std::string(targetName) + " from " + sourceFile.filename().string());
-        testsupport::TempDir dir;
-        const auto targetFile = dir / ("target" + std::filesystem::path(targetName).extension().string());
-        std::filesystem::copy_file(testsupport::sharedFixture(targetName), targetFile);
-        std::filesystem::permissions(targetFile, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add);
-        const auto own = [&] {
-            return testsupport::exiftool({"-a",
-                                          "-G1",
-                                          "-s",
-                                          "-n",
-                                          "-MakerNotes:all",
-                                          "-IFD1:all",
-                                          "-SubIFD:all",
-                                          "-SubIFD1:all",
-                                          "--IFD1:ThumbnailOffset",
-                                          "--SubIFD*:*Offset*",
-                                          "--PreviewImageStart",
-                                          "--JpgFromRawStart",
-                                          "--StripOffsets",
-                                          "-IFD0:Make",
-                                          "-IFD0:Model",
-                                          "-XMP-tiff:Make",
-                                          "-XMP-tiff:Model",
-                                          "-ExifIFD:ExifImageWidth",
-                                          "-ExifIFD:ExifImageHeight",
-                                          "-IFD0:XResolution",
-                                          "-IFD0:YResolution",
-                                          "-IFD0:ResolutionUnit",
-                                          "-ExifIFD:ColorSpace",
-                                          "-ExifIFD:CFAPattern",
-                                          targetFile.string()});
-        };
-        const auto before = own();
-        const auto validBefore = validationWarnings(targetFile);
-        const auto version = tasktest::toolValue(targetFile, "ExifIFD:ExifVersion");
-        const auto target = tasktest::readEditors({targetFile}).front();
+    for (const auto& way : pictureValuesWays)
+        for (const auto& [targetName, sourceFile, named] : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + targetName + " from " + sourceFile.filename().string());
+            testsupport::TempDir dir;
+            const auto targetFile = dir / ("target" + std::filesystem::path(targetName).extension().string());
+            std::filesystem::copy_file(testsupport::sharedFixture(targetName), targetFile);
+            std::filesystem::permissions(targetFile, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+            // A paste that clears first clears the target's sensor pattern unless it is left out as the source's.
+            const bool keepsPattern = !way.clears || std::any_of(named.begin(), named.end(), [](const char* name) {
+                return std::string_view(name) == "EXIF:CFAPattern";
+            });
+            std::vector<std::string> ownTags{"-a",
+                                             "-G1",
+                                             "-s",
+                                             "-n",
+                                             "-MakerNotes:all",
+                                             "-IFD1:all",
+                                             "-SubIFD:all",
+                                             "-SubIFD1:all",
+                                             "--IFD1:ThumbnailOffset",
+                                             "--SubIFD*:*Offset*",
+                                             "--PreviewImageStart",
+                                             "--JpgFromRawStart",
+                                             "--StripOffsets",
+                                             "-IFD0:Make",
+                                             "-IFD0:Model",
+                                             "-XMP-tiff:Make",
+                                             "-XMP-tiff:Model",
+                                             "-ExifIFD:ExifImageWidth",
+                                             "-ExifIFD:ExifImageHeight",
+                                             "-IFD0:XResolution",
+                                             "-IFD0:YResolution",
+                                             "-IFD0:ResolutionUnit",
+                                             "-ExifIFD:ColorSpace"};
+            if (keepsPattern)
+                ownTags.emplace_back("-ExifIFD:CFAPattern");
+            ownTags.push_back(targetFile.string());
+            const auto own = [&] { return testsupport::exiftool(ownTags); };
+            const auto before = own();
+            const auto validBefore = validationWarnings(targetFile);
+            const auto version = tasktest::toolValue(targetFile, "ExifIFD:ExifVersion");
+            const auto target = tasktest::readEditors({targetFile}).front();
 
-        const auto messages = imported(target, sourceFile);
-        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
-        for (const char* name : named)
-            EXPECT_TRUE(tasktest::holds(messages, name)) << name << ": " << messages.front();
-        EXPECT_FALSE(target->writtenTagNames().empty());
-        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
-        EXPECT_EQ(own(), before);
-        EXPECT_EQ(validationWarnings(targetFile), validBefore);
-        if (!version.empty()) {
-            EXPECT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), version);
+            const auto messages = way.carry(target, sourceFile);
+            ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+            for (const char* name : named)
+                EXPECT_TRUE(tasktest::holds(messages, name)) << name << ": " << messages.front();
+            EXPECT_FALSE(target->writtenTagNames().empty());
+            EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+            EXPECT_EQ(own(), before);
+            EXPECT_EQ(validationWarnings(targetFile), validBefore);
+            if (!version.empty()) {
+                EXPECT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), version);
+            }
         }
-    }
 }
 
-// Into a file without EXIF of its own (a HEIF), another camera's EXIF goes in the version the tool gives the EXIF it
-// makes, the XMP copy of a version too, never the source's (a phone's 0231, whose CompositeImage then fails the
-// validation; a DNG's 0221), and each tag where the standard puts it: neither a raw file's IFD0 DateTimeOriginal nor
-// a DNG's IFD0 ImageNumber in IFD0, nor a Panasonic raw file's own IFD0 CFAPattern and ISO anywhere.
-TEST(AnotherFilesValues, AFileWithoutEXIFTakesTheToolsVersionAndTheStandardsDirectories) {
+// A file without maker notes has no block that its camera's Make and Model are needed to read: it takes another
+// camera's as the other values, whether its EXIF names a camera of its own or not.
+TEST(AnotherFilesValues, AFileWithoutMakerNotesTakesAnotherCamerasMakeAndModel) {
+    testsupport::TempDir sources;
+    const auto camera = sources.write("camera.jpg", testsupport::tinyJpeg());
+    testsupport::exiftool(
+        {"-q", "-overwrite_original", "-IFD0:Make=Acme", "-IFD0:Model=One", "-ExifIFD:ISO=100", camera.string()});
+    const auto source = testsupport::sharedFixture("carried/Nikon.jpg");
+    for (const auto& targetFile : {camera, testsupport::sharedFixture("carried/ExifTool.tif")})
+        for (const auto& way : pictureValuesWays) {
+            SCOPED_TRACE(std::string(way.name) + ": " + targetFile.filename().string());
+            ASSERT_EQ(testsupport::exiftool({"-s3", "-ExifIFD:MakerNotes", targetFile.string()}), "");
+            testsupport::TempDir dir;
+            const auto copy = dir.write("target" + targetFile.extension().string(), testsupport::readFile(targetFile));
+            const auto target = tasktest::readEditors({copy}).front();
+            const auto messages = way.carry(target, source);
+            for (const char* name : {"EXIF:Make", "EXIF:Model"})
+                EXPECT_FALSE(tasktest::holds(messages, name)) << name << ": " << testing::PrintToString(messages);
+            EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+            for (const char* tag : {"IFD0:Make", "IFD0:Model"})
+                EXPECT_EQ(tasktest::toolValue(copy, tag), tasktest::toolValue(source, tag)) << tag;
+        }
+}
+
+// Into a file without an ExifIFD of its own (a HEIF without EXIF, a TIFF of IFD0 alone), another camera's EXIF goes
+// in the version the tool gives the ExifIFD it makes, the XMP copy of a version too, never the source's (a phone's
+// 0231, whose CompositeImage then fails the validation; a DNG's 0221), and each tag where the standard puts it:
+// neither a raw file's IFD0 DateTimeOriginal nor a DNG's IFD0 ImageNumber in IFD0, nor a Panasonic raw file's own
+// IFD0 CFAPattern and ISO anywhere; nor does the new ExifIFD get a tag the tool makes up that the format does not
+// allow (a TIFF's ComponentsConfiguration).
+TEST(AnotherFilesValues, AFileWithoutAnExifIFDTakesTheToolsVersionAndTheStandardsDirectories) {
     testsupport::TempDir sources;
     const struct {
         std::filesystem::path source;
@@ -486,26 +543,44 @@ TEST(AnotherFilesValues, AFileWithoutEXIFTakesTheToolsVersionAndTheStandardsDire
               {testsupport::sharedFixture("carried-more/Panasonic.rw2"),
                {"EXIF:CFAPattern", "EXIF:ISO", "EXIF:ExifVersion"}}};
     ASSERT_EQ(tasktest::toolValue(cases[1].source, "IFD0:DateTimeOriginal"), "2004:06:09 16:02:35");
-    for (const auto& [sourceFile, named] : cases) {
-        SCOPED_TRACE(sourceFile.filename().string());
-        testsupport::TempDir dir;
-        const auto targetFile =
-            dir.write("target.heic", testsupport::readFile(testsupport::sharedFixture("carried/QuickTime.heic")));
-        ASSERT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), "");
-        const auto validBefore = validationWarnings(targetFile);
-        const auto target = tasktest::readEditors({targetFile}).front();
-        const auto messages = imported(target, sourceFile);
-        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
-        for (const char* name : named)
-            EXPECT_TRUE(tasktest::holds(messages, name)) << name << ": " << messages.front();
-        EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
-        EXPECT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), "0232");
-        EXPECT_EQ(tasktest::toolValue(targetFile, "XMP-exif:ExifVersion"), "");
-        for (const char* tag : {"IFD0:ISO", "IFD0:DateTimeOriginal", "IFD0:ImageNumber", "IFD0:CFAPattern"})
-            EXPECT_EQ(tasktest::toolValue(targetFile, tag), "") << tag;
-        EXPECT_NE(tasktest::toolValue(targetFile, "ExifIFD:DateTimeOriginal"), "");
-        EXPECT_EQ(validationWarnings(targetFile), validBefore);
-    }
+    for (const char* targetName : {"carried/QuickTime.heic", "carried/ExifTool.tif"})
+        for (const auto& way : pictureValuesWays)
+            for (const auto& [sourceFile, named] : cases) {
+                SCOPED_TRACE(std::string(way.name) + ": " + targetName + " from " + sourceFile.filename().string());
+                testsupport::TempDir dir;
+                const auto targetFile = dir.write("target" + std::filesystem::path(targetName).extension().string(),
+                                                  testsupport::readFile(testsupport::sharedFixture(targetName)));
+                ASSERT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"), "");
+                const auto validBefore = validationWarnings(targetFile);
+                const auto target = tasktest::readEditors({targetFile}).front();
+                const auto messages = way.carry(target, sourceFile);
+                ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+                for (const char* name : named)
+                    if (way.ofAnotherPicture || !std::string_view(name).ends_with(":ExifVersion")) {
+                        EXPECT_TRUE(tasktest::holds(messages, name)) << name << ": " << messages.front();
+                    }
+                EXPECT_EQ(tasktest::save({target}), tasktest::Strings{});
+                const auto pastedVersion = tasktest::toolValue(sourceFile, "ExifIFD:ExifVersion");
+                EXPECT_EQ(tasktest::toolValue(targetFile, "ExifIFD:ExifVersion"),
+                          way.ofAnotherPicture || pastedVersion.empty() ? "0232" : pastedVersion);
+                EXPECT_EQ(tasktest::toolValue(targetFile, "XMP-exif:ExifVersion"),
+                          way.ofAnotherPicture ? "" : tasktest::toolValue(sourceFile, "XMP-exif:ExifVersion"));
+                for (const char* tag : {"IFD0:ISO", "IFD0:DateTimeOriginal", "IFD0:ImageNumber", "IFD0:CFAPattern"})
+                    EXPECT_EQ(tasktest::toolValue(targetFile, tag), "") << tag;
+                EXPECT_NE(tasktest::toolValue(targetFile, "ExifIFD:DateTimeOriginal"), "");
+                // The tool's validation asks every GPS directory of a TIFF for a processing method, also one the tool
+                // makes of a position alone.
+                auto validAfter = validBefore;
+                if (std::string_view(targetName).ends_with(".tif") &&
+                    !tasktest::toolValue(sourceFile, "GPS:GPSLatitude").empty())
+                    validAfter.insert("Missing required TIFF GPS tag 0x001b GPSProcessingMethod");
+                // A paste gives the pasted version with the pasted tags: the phone's 0231 with its CompositeImage,
+                // which the validation of a HEIF does not check, arrives in a TIFF as the phone holds them.
+                if (!way.ofAnotherPicture && std::string_view(targetName).ends_with(".tif") &&
+                    !tasktest::toolValue(sourceFile, "ExifIFD:CompositeImage").empty() && pastedVersion < "0232")
+                    validAfter.insert("ExifIFD tag 0xa460 CompositeImage requires ExifVersion 0232 or higher");
+                EXPECT_EQ(validationWarnings(targetFile), validAfter);
+            }
 }
 
 // A DNG's lens information, which a JPEG holds as well, arrives in one with rationals of no number (0/0, which the

@@ -64,14 +64,37 @@ TEST(ETTagStorageReader, ReadsFilesInOneJobAndFoldersWithoutTheTool) {
     // Without composite tags the tool prints the thumbnail's length only.
     EXPECT_FALSE(rich.originalValue(TagName("EXIF", "ThumbnailImage")));
     EXPECT_GT(std::stoi(rich.originalValue(TagName("EXIF", "ThumbnailLength")).value_or("0")), 0);
-    for (const char* stream : {"EXIF", "IPTC", "XMP", "File", "JFIF", "MakerNotes"})
+    for (const char* stream : {"EXIF", "IPTC", "XMP", "File", "JFIF"})
         EXPECT_TRUE(rich.originalStreams().contains(TagStream(stream))) << stream;
-    for (const char* stream : {"ExifTool", "Composite"})
+    // The file's EXIF holds no maker notes, though the tool names IFD0 a maker's directory too.
+    for (const char* stream : {"ExifTool", "Composite", "MakerNotes"})
         EXPECT_FALSE(rich.originalStreams().contains(TagStream(stream))) << stream;
 
     EXPECT_EQ(storages.at(movie).originalValue(TagName("QuickTime", "Title")), "Clip");
     EXPECT_TRUE(storages.at(dir / "folder").originalValues().empty());
     EXPECT_TRUE(reader.fileErrors().empty());
+}
+
+// A file holds maker notes where it holds a block of them, whether the tool decodes its tags (a Nikon's, a raw
+// file's in its embedded JPEG, a DNG's) or none (an old Sony's); IFD0, which the tool also names a maker's directory,
+// is none, and the blocks themselves are no values.
+TEST(ETTagStorageReader, AFileHoldsMakerNotesWhereItHoldsABlockOfThem) {
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"carried/Nikon.jpg", true},         {"carried/Sony.jpg", true},      {"carried-more/Panasonic.rw2", true},
+        {"carried/DNG.dng", true},           {"carried/ExifTool.tif", false}, {"carried/IPTC.jpg", false},
+        {"carried/PhotoMechanic.jpg", false}};
+    std::vector<std::filesystem::path> files;
+    for (const auto& [name, holds] : cases)
+        files.push_back(testsupport::sharedFixture(name));
+    auto reader = readerFor(files);
+    const auto storages = reader.readStorages();
+    for (const auto& [name, holds] : cases) {
+        SCOPED_TRACE(name);
+        const auto& storage = storages.at(testsupport::sharedFixture(name));
+        EXPECT_EQ(storage.originalStreams().contains(TagStream("MakerNotes")), holds);
+        for (const auto& [tag, value] : storage.originalValues())
+            EXPECT_FALSE(tag.key.rawValue.starts_with("MakerNote") && value.starts_with("base64:")) << tag.rawValue();
+    }
 }
 
 TEST(ETTagStorageReader, OneBadFileDoesNotDiscardTheOthers) {

@@ -498,6 +498,45 @@ TEST(ETTagStorageWriter, TheFilesXMPToolkitTextStaysUnlessTheUserSetOne) {
     }
 }
 
+// An edit of a JPEG whose XMP has an extended part (a phone's HDR data) keeps every value of the part, as an edit by
+// the tool itself does: an XMP edit has the tool join the part into the packet it writes, where it fits, and drop the
+// marker that named the part; another edit leaves the XMP as it is, the part and its marker too.
+TEST(ETTagStorageWriter, AnEditOfAJPEGWithAnExtendedXMPPartKeepsThePartsValues) {
+    const struct {
+        TagName edited;
+        std::string toolArgument;
+        bool joinsPart;
+    } cases[]{{TagName("XMP", "Label"), "-XMP-xmp:Label=edit", true}, {artist, "-IFD0:Artist=edit", false}};
+    const auto xmp = [](const std::filesystem::path& path) {
+        return testsupport::exiftool({"-a", "-G1", "-s", "-XMP:all", "--XMP-x:XMPToolkit", path.string()});
+    };
+    const auto partValue = [](const std::filesystem::path& path) {
+        return testsupport::exiftool({"-b", "-XMP-GCamera:HdrPlusMakernote", path.string()});
+    };
+    const auto google = testsupport::readFile(testsupport::sharedFixture("carried/Google.jpg"));
+    for (const auto& [edited, toolArgument, joinsPart] : cases) {
+        SCOPED_TRACE(edited.rawValue());
+        testsupport::TempDir dir;
+        const auto file = dir.write("edited.jpg", google);
+        const auto byTool = dir.write("tool.jpg", google);
+        const auto marker = toolValue(file, "XMP-xmpNote:HasExtendedXMP");
+        ASSERT_NE(marker, "");
+        const auto part = partValue(file);
+        ASSERT_GT(part.size(), 30000u);
+
+        auto storage = readOne(file);
+        ASSERT_TRUE(storage.setValue("edit", edited));
+        ETTagStorageWriter writer(ETTagStorageWriter::Settings({storage}));
+        writer.write();
+        EXPECT_TRUE(writer.fileErrors().empty());
+        testsupport::exiftool({"-q", "-overwrite_original", toolArgument, byTool.string()});
+
+        EXPECT_EQ(partValue(file), part);
+        EXPECT_EQ(toolValue(file, "XMP-xmpNote:HasExtendedXMP"), joinsPart ? "" : marker);
+        EXPECT_EQ(xmp(file), xmp(byTool));
+    }
+}
+
 TEST(ETTagStorageWriter, APNGKeepsItsEXIFAndXMPInTheBlocksItHas) {
     testsupport::TempDir dir;
     const auto exif = dir / "camera.exif";

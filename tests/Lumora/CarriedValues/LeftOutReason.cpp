@@ -184,6 +184,11 @@ std::optional<std::string> LeftOutReason::falsehood(const std::string& name, con
         const auto own = textsNamed(target, name.starts_with("XMP") ? "EXIF:" + name.substr(4) : name);
         if (own.empty() || textsNamed(target, name) == textsNamed(source, name))
             return "the file holds no camera of its own other than the source's in " + name;
+        // Maker notes the tool decodes, or a block of them it decodes no tag of (an old Sony's).
+        const bool decoded = std::any_of(target.families.begin(), target.families.end(),
+                                         [](const auto& tag) { return tag.second.contains("MakerNotes"); });
+        if (!decoded && testsupport::exiftool({"-s3", "-ExifIFD:MakerNotes", targetFile.string()}).empty())
+            return "the file holds no maker notes for its camera to read";
         return std::nullopt;
     }
     if (kind_ == "empty") {

@@ -12,7 +12,8 @@ namespace carriedvalues {
 /// reason in words. The kinds:
 /// - "maker notes": a maker-note group (or a tag of one) that the file lacks, or holds of another camera (its Make or
 ///   Model another): the tool writes maker-note values only into maker notes a file holds, by its camera;
-/// - "camera": Make or Model of another camera than the file's own, which it keeps (its maker notes are read by it);
+/// - "camera": Make or Model of another camera than the file's own, which a file with maker notes keeps (they are
+///   read by it);
 /// - "empty": the source's empty text of a tag the file lacks (an empty text removes a tag);
 /// - "version NNNN": a tag of EXIF version NNNN, later than the file's;
 /// - "own version": an EXIF version (or its XMP copy) other than the file's own;

@@ -41,11 +41,6 @@ bool containsAny(const std::string& text, const std::vector<std::string>& parts)
                        [&](const std::string& part) { return text.find(part) != std::string::npos; });
 }
 
-bool isMakerStreamName(const std::string& text) {
-    const auto& makers = TagStream::makerStreams();
-    return std::find(makers.begin(), makers.end(), TagStream(text)) != makers.end();
-}
-
 std::optional<std::string> commandPassword(const TagStorageSource& source) {
     return source.hasPassword() ? source.password() : std::nullopt;
 }
@@ -59,11 +54,11 @@ std::vector<std::optional<std::string>> passwordsOf(const std::vector<TagStorage
     return passwords;
 }
 
-/// The request: every tag, and by name each unsafe list tag, whose list the tool leaves out of a binary JSON
-/// output unless it is asked for by name.
+/// The request: every tag, the maker-note blocks, and by name each unsafe list tag, whose list the tool leaves out of
+/// a binary JSON output unless it is asked for by name.
 const std::vector<std::string>& requestedTags() {
     static const auto arguments = [] {
-        std::vector<std::string> list{"-all"};
+        std::vector<std::string> list{"-all", "-ExifIFD:MakerNotes"};
         for (const auto& item : TagItem::allCases())
             if (item.isList && item.isUnsafe && !item.isBinary)
                 list.push_back("-" + item.name.rawValue());
@@ -197,6 +192,13 @@ std::string fileErrorLines(const std::exception_ptr& failure, const std::filesys
         start = end + 1;
     }
     return lines;
+}
+
+/// Whether the tag is a maker-note block, which the tool gives whole, as binary data, only where it is named (in an
+/// ExifIFD, in a DNG's private data), also where it decodes no tag of it.
+bool isMakerNoteBlock(const ShownGroup::Tag& tag) {
+    return tag.name.starts_with("MakerNote") && tag.shown && tag.shown->kind == ETJSONValue::Kind::string &&
+           (tag.shown->text.starts_with("base64:") || tag.shown->text.ends_with("use -b option to extract)"));
 }
 
 } // namespace
@@ -439,7 +441,9 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
         if ((!family0.empty() && containsAny(family0, settings_.bannedStreams)) ||
             (!family1.empty() && containsAny(family1, settings_.bannedStreams)))
             continue;
-        storage.addOriginalStream(isMakerStreamName(family1) ? TagStream::streamMakerNotes() : TagStream(family0));
+        // The tool puts every maker-note directory it decodes under "MakerNotes"; a directory of another family
+        // named as a maker's ("EXIF:IFD0") is none.
+        storage.addOriginalStream(TagStream(family0));
         if (family0 == TagStream::streamXMP().rawValue)
             for (const auto& tag : shownGroup.tags)
                 for (const auto* value : tag.values)
@@ -454,6 +458,12 @@ TagStorage ETTagStorageReader::parseStorage(const ETJSONValue& object, const Tag
         // What each directory holds, whatever the value: the tool adds some tags to a directory it rewrites.
         const bool recordsHoldings = stream == TagStream::streamEXIF() || groups.document;
         for (const auto& tag : shownGroup.tags) {
+            // A block is read for what it tells alone: the file holds maker notes, which its camera reads.
+            if (isMakerNoteBlock(tag)) {
+                if (family0 == TagStream::streamEXIF().rawValue)
+                    storage.addOriginalStream(TagStream::streamMakerNotes());
+                continue;
+            }
             const TagName name(stream, TagKey(tag.name));
             const TagItem* catalogued = item(name);
             if (!catalogued)

@@ -34,6 +34,7 @@
 #include "Platform/ScratchFiles.hpp"
 #include "Tagwright/Kit/ExifTool/ETError.hpp"
 #include "Tagwright/Kit/ExifTool/ETProcess.hpp"
+#include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/IPTCItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/PhotoshopItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
@@ -289,13 +290,29 @@ std::string quotedExcerpts(const std::vector<std::string>& texts) {
     return joined;
 }
 
-/// Whether the object gives the tool an XMP value, which has it write the file's XMP again.
-bool writesXMP(const nlohmann::json& object) {
-    const auto prefix = TagStream::streamXMP().rawValue + ":";
+/// Whether the object gives the tool a value of the stream.
+bool writesStream(const nlohmann::json& object, const TagStream& stream) {
+    const auto prefix = stream.rawValue + ":";
     for (const auto& member : object.items())
         if (member.key().starts_with(prefix))
             return true;
     return false;
+}
+
+/// Whether the object gives the tool an XMP value, which has it write the file's XMP again.
+bool writesXMP(const nlohmann::json& object) {
+    return writesStream(object, TagStream::streamXMP());
+}
+
+/// The tags the tool gives an ExifIFD it makes that the file's format does not allow, as its validation finds them
+/// (a TIFF's ComponentsConfiguration): the tool makes none that it is told to delete. None where the file holds an
+/// ExifIFD, whose tags stay as they are.
+std::vector<std::string> disallowedMadeTags(const TagStorage& storage) {
+    const auto held = storage.heldGroups();
+    if (storage.isFolder() || std::find(held.begin(), held.end(), "ExifIFD") != held.end() ||
+        storage.originalValue(TagItems::itemFileMIMEType().name) != "image/tiff")
+        return {};
+    return {"EXIF:ExifIFD:ComponentsConfiguration"};
 }
 
 /// The names of the XMP tags the write gives values of itself ("Title").
@@ -598,6 +615,9 @@ nlohmann::json ETTagStorageWriter::makeObject(const TagStorage& storage) const {
     }
     if (object.size() <= 1)
         return object;
+    if (writesStream(object, TagStream::streamEXIF()))
+        for (const auto& tag : disallowedMadeTags(storage))
+            object[tag] = "-";
     // The tool puts its own name into the XMP it rewrites: the file's toolkit text stays unless the user set one.
     // A file the write makes (a sidecar) is made even when the tool can place none of the values there.
     const auto& toolkit = TagItems::itemXMPXMPToolkit().name;

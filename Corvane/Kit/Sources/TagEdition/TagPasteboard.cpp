@@ -3,6 +3,8 @@
 #include "Corvane/Kit/Sources/Helpers/RegularExpression.hpp"
 #include "Corvane/Kit/Sources/Kit/AtomicPropertyQueue.hpp"
 #include "Corvane/Kit/Sources/Kit/KitDebugger.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ExifDirectoryPlacement.hpp"
+#include "Corvane/Kit/Sources/TagStorages/GroupValues.hpp"
 #include "Corvane/Kit/Sources/TagStorages/GroupedTagName.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagItem+CV.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+CV.hpp"
@@ -12,6 +14,9 @@
 #include "Platform/Pasteboard.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -45,6 +50,39 @@ std::string unquoted(const std::string& text) {
     } catch (const nlohmann::json::exception&) {
         return text;
     }
+}
+
+// The lines as another picture's values go: the lines of a tag that a raw format's own directory may hold
+// (`ExifDirectoryPlacement::isRawDirectoryValue`; the lines do not say which file they come from) are refused, once
+// per tag; of the others, a line of an EXIF directory the standard does not put its tag in is left out, and where no
+// line of the tag is left, the first is taken without its group, to go where the standard puts the tag.
+TagPasteboard::ParsedValues placed(TagPasteboard::ParsedValues parsed) {
+    std::map<TagName, GroupValues> groups;
+    for (const auto& pair : parsed.pairs)
+        if (pair.group)
+            groups[pair.name].set(*pair.group, pair.value);
+    TagPasteboard::ParsedValues result{{}, std::move(parsed.refused)};
+    std::set<TagName> taken;
+    for (auto& pair : parsed.pairs) {
+        const auto found = groups.find(pair.name);
+        if (found == groups.end()) {
+            result.pairs.push_back(std::move(pair));
+            continue;
+        }
+        if (ExifDirectoryPlacement::isRawDirectoryValue(pair.name, found->second)) {
+            if (taken.insert(pair.name).second)
+                result.refused.push_back(std::move(pair));
+            continue;
+        }
+        const auto standard = ExifDirectoryPlacement::standardGroups(pair.name, found->second);
+        if (standard.empty()) {
+            if (taken.insert(pair.name).second)
+                result.pairs.emplace_back(pair.name, std::move(pair.value));
+        } else if (!pair.group || standard.value(*pair.group)) {
+            result.pairs.push_back(std::move(pair));
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -157,5 +195,5 @@ TagPasteboard::ParsedValues TagPasteboard::parseValues(const std::string& text) 
         }
         parsed.pairs.emplace_back(tagItem->name, std::move(*value), grouped->place.group);
     }
-    return parsed;
+    return placed(std::move(parsed));
 }

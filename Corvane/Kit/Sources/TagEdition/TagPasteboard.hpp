@@ -36,8 +36,10 @@ public:
     bool hasMultipleValues() const;
     /// The pairs of the lines naming a catalogue tag with a value its converter takes, in order, each value as the
     /// tag keeps it with the group the line names; a tag that another picture's value may not set
-    /// (`isTakenFromAnotherPicture`: its dates, its size, resolution and layout) and a line of another image's
-    /// directory ("EXIF:IFD1:…") are left out.
+    /// (`isTakenFromAnotherPicture`: its dates, its size, resolution and layout), a line of another image's
+    /// directory ("EXIF:IFD1:…") and a tag a raw format's own directory may hold ("EXIF:IFD0:CFAPattern" alone) are
+    /// left out, and so is a line of an EXIF directory the standard does not put the tag in: where it is the tag's
+    /// only line, its value goes without a group (`ExifDirectoryPlacement`).
     std::vector<TagPair> readMultipleValues() const;
     /// The pasted pairs as entries that put each value into its tag (a date tag gets the select edition of the
     /// pasted date, empty when it is no date).
@@ -53,7 +55,8 @@ public:
     static std::vector<TagPair> parseMultipleValues(const std::string& text);
 
     /// The pairs of a multi-value text, and the lines whose text, not empty, their tag's converter refuses ("4 x 5"
-    /// for a number), in order, each with its text as pasted.
+    /// for a number), in order, each with its text as pasted, followed by the first line of each tag a raw format's
+    /// own directory may hold, with its value.
     struct ParsedValues {
         std::vector<TagPair> pairs;
         std::vector<TagPair> refused;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -148,9 +149,9 @@ std::vector<TagPair> agreeingPairs(const TagEditorList& editors, const std::vect
     return pairs;
 }
 
-std::vector<TagPair> pastedPairs() {
+TagPasteboard::ParsedValues pastedValues() {
     const auto text = TagPasteboard::shared().readStringValueFromPasteboard();
-    return text ? TagPasteboard::parseMultipleValues(*text) : std::vector<TagPair>();
+    return text ? TagPasteboard::parseValues(*text) : TagPasteboard::ParsedValues();
 }
 
 } // namespace
@@ -319,11 +320,15 @@ void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagName
         return;
     // The lines are taken as a value sidecar's rows: a tag on several lines of other groups holds each.
     SidecarReading pasted;
-    for (auto& pair : pastedPairs())
+    auto parsed = pastedValues();
+    for (auto& pair : parsed.pairs)
         pasted.take(pair.name, std::move(pair.value), pair.group);
+    std::set<TagName> refused;
+    for (const auto& pair : parsed.refused)
+        refused.insert(pair.name);
     std::map<TagName, std::string> toSet;
     for (const auto& name : tagNames) {
-        if (!isTakenFromAnotherPicture(name))
+        if (!isTakenFromAnotherPicture(name) || refused.contains(name))
             continue;
         const auto found = pasted.values.find(name);
         toSet[name] = found == pasted.values.end() ? std::string() : found->second;

@@ -74,7 +74,8 @@ PresetItem::Entries agreeingPresetEntries(const TagEditorList& editors, const st
 /// Puts on the pasteboard each catalogue tag of the streams that all editors hold with one value.
 void copyTags(const TagEditorList& editors, const std::vector<TagStream>& streams);
 /// Sets each named tag from the pasteboard, from the empty text where the pasteboard lacks it; a tag that no paste
-/// sets (`isTakenFromAnotherPicture`) is left as it is. A value tag named with its reference tag ("GPSAltitude",
-/// "GPSAltitudeRef") is set with it, or, when its value is empty or refused, neither is touched; nor is any tag of a
-/// position the pasteboard places beyond the globe (`PositionTags`).
+/// sets (`isTakenFromAnotherPicture`) is left as it is, and so is one whose line the pasteboard refuses
+/// (`TagPasteboard::parseValues`: a text its tag cannot read, a raw format's own directory's value). A value tag named
+/// with its reference tag ("GPSAltitude", "GPSAltitudeRef") is set with it, or, when its value is empty or refused,
+/// neither is touched; nor is any tag of a position the pasteboard places beyond the globe (`PositionTags`).
 void pasteTags(const TagEditorList& editors, const std::vector<TagName>& tagNames);

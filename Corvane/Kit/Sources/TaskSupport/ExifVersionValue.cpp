@@ -3,8 +3,8 @@
 #include "Corvane/Kit/Sources/TagEditor/TagEditor.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/EXIFItems.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
-#include "Tagwright/Kit/TagItems/TagStream.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -18,7 +18,9 @@ std::vector<TagName> ExifVersionValue::otherThanOwn(const TagEditor& editor,
     const auto& exif = TagItems::itemEXIFExifVersion().name;
     const auto& xmp = TagItems::itemXMPExifVersion().name;
     auto ownExif = editor.originalValue(exif);
-    if (!ownExif && anotherPicture && !editor.originalStreams().contains(TagStream::streamEXIF()))
+    // The version is a tag of the ExifIFD, which the tool makes where the file lacks one (a TIFF of IFD0 alone).
+    const auto held = editor.storage().heldGroups();
+    if (!ownExif && anotherPicture && std::find(held.begin(), held.end(), "ExifIFD") == held.end())
         ownExif = madeVersion();
     const auto ownXMP = editor.originalValue(xmp);
     std::vector<TagName> names;

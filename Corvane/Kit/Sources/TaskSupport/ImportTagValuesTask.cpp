@@ -6,8 +6,9 @@
 #include "Corvane/Kit/Sources/Kit/Localizer.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/CSVSidecarReader.hpp"
 #include "Corvane/Kit/Sources/SidecarSupport/JSONSidecarReader.hpp"
+#include "Corvane/Kit/Sources/SidecarSupport/SidecarSignature.hpp"
+#include "Corvane/Kit/Sources/TagStorages/ExifDirectoryPlacement.hpp"
 #include "Corvane/Kit/Sources/Tagwright/TagName+Tool.hpp"
-#include "Corvane/Kit/Sources/TaskSupport/ExifDirectoryPlacement.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ImportedValues.hpp"
 #include "Corvane/Kit/Sources/TaskSupport/ValueFileTypes.hpp"
 #include "Tagwright/Kit/Generated/StreamItems/FileItems.hpp"
@@ -31,6 +32,11 @@ std::optional<MediaType> typeOfSource(const TagStorageSource& source) {
 
 bool holdsFormat(const std::unordered_set<MediaType>& types, const MediaType& type) {
     return std::any_of(types.begin(), types.end(), [&](const MediaType& each) { return each.isType(type); });
+}
+
+/// A Panasonic raw file's own TIFF header: its IFD0 is the raw format's directory.
+bool isPanasonicRaw(const TagStorage& storage) {
+    return !storage.isFolder() && SidecarSignature::header(storage.source().url(), 4) == std::string("IIU\0", 4);
 }
 
 } // namespace
@@ -165,6 +171,7 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
         }
         // Another picture's size, resolution and colour space describe that picture.
         const bool isPicture = !type || type->kind() != MediaKind::sidecar;
+        const bool holdsRawDirectory = isPicture && isPanasonicRaw(storage);
         Values values;
         Values refused;
         std::map<TagName, GroupValues> groups;
@@ -172,7 +179,7 @@ void ImportTagValuesTask::importValuesWithExifTool(const TagStorageSource& sourc
             if (storage.valueGroup(name).isOtherImage() || (isPicture && !isTakenFromAnotherPicture(name)))
                 continue;
             // A raw format's own tag is no standard tag of its name: it is left out, and named.
-            if (isPicture && ExifDirectoryPlacement::isRawDirectoryValue(storage, name)) {
+            if (holdsRawDirectory && ExifDirectoryPlacement::isRawDirectoryValue(name, storage.groupValues(name))) {
                 refused.emplace(name, value);
                 continue;
             }

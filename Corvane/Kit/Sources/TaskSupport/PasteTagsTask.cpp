@@ -35,12 +35,11 @@ ImportedValues::Refusals PasteTagsTask::paste(const TagEditorList& editors, bool
     std::vector<ImportedValues::Share> shares;
     for (const auto& editor : editors) {
         ImportedValues::Share share{editor, values, groups, refused};
-        // What a paste could not set (what describes the file's own picture, and its dates) is not cleared for it
-        // either, nor a refused line that gives the file's own value.
+        // What a paste could not set (what describes the file's own picture, and its dates, a refused line's tag) is
+        // not cleared for it either.
         if (clearOther)
             for (const auto& name : editor->currentTagNames())
-                if (streams.contains(name.stream) && isTakenFromAnotherPicture(name) &&
-                    !(refused.contains(name) && editor->currentValue(name) == refused.at(name)))
+                if (streams.contains(name.stream) && isTakenFromAnotherPicture(name) && !refused.contains(name))
                     share.values.emplace(name, std::string());
         shares.push_back(std::move(share));
     }

@@ -11,9 +11,9 @@
 /// Paste Tags: puts the tags on the pasteboard into editors by the rules of every value import (`ImportedValues`,
 /// with its trial save while the tool is an engine), merged with their own or, with `clearOther`, after their tags
 /// of the pasted streams are cleared (but those a paste could not set: what describes the file's own picture, its
-/// size, resolution and layout, and its dates).
-/// What a file cannot hold, and a text its tag refuses, is named in one error per file. A pasteboard without tags
-/// changes nothing.
+/// size, resolution and layout, its dates, and a tag whose line is refused).
+/// What a file cannot hold, a text its tag refuses and a line of a raw format's own directory are named in one error
+/// per file. A pasteboard without tags changes nothing.
 class PasteTagsTask : public AbstractTask {
 public:
     struct Settings {
