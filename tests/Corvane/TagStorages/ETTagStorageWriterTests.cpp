@@ -679,16 +679,42 @@ TEST(ETTagStorageWriter, AFileTheToolCouldWriteOnlyByCuttingItStaysAsItWasWithIt
     }
 }
 
+/// A text typed into a tag, and the part of the error that fails its file; none where the file is saved.
+struct CheckedWrite {
+    std::string tag;
+    std::string text;
+    std::string error;
+};
+
+/// Writes the text into a read of the file with the read-back on: the file is saved, or fails with its error naming it,
+/// the tag among the values it does not hold, and stays byte for byte.
+void expectSavedOrRefused(const std::filesystem::path& file, const CheckedWrite& test) {
+    SCOPED_TRACE(test.tag + " " + test.text);
+    const auto before = testsupport::readFile(file);
+    auto storage = readOne(file);
+    storage.setValue(test.text, *TagNameFromRaw(test.tag));
+
+    ETTagStorageWriter::Settings settings({storage});
+    settings.checksWrittenValues = true;
+    ETTagStorageWriter writer(std::move(settings));
+    if (test.error.empty()) {
+        EXPECT_NO_THROW(writer.write());
+        EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
+        return;
+    }
+    EXPECT_THROW(writer.write(), ETError);
+    ASSERT_EQ(writer.fileErrors().size(), 1u);
+    EXPECT_NE(writer.fileErrors().at(file).find(test.error + file.string()), std::string::npos)
+        << writer.fileErrors().at(file);
+    EXPECT_EQ(writer.unheldValues().at(file), std::vector<TagName>{*TagNameFromRaw(test.tag)});
+    EXPECT_EQ(testsupport::readFile(file), before);
+}
+
 // The read-back compares numbers with the text the storage holds: a value the tool stored otherwise fails the file,
 // which stays as it was, and so does a text that is no number, which the tool did not write; a rational or a float of
 // the written number, or a run of numbers, is the same value.
 TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsError) {
-    struct Case {
-        std::string tag;
-        std::string text;
-        std::string error;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<CheckedWrite> cases = {
         {"EXIF:GPSLatitude", "-46.5", "would hold other numbers than those given (EXIF:GPSLatitude -46.5 as 46.5) - "},
         // An integer tag takes a decimal, which the tool rounds.
         {"EXIF:FocalLengthIn35mmFormat", "2.5",
@@ -700,72 +726,30 @@ TEST(ETTagStorageWriter, AFileHoldingOtherNumbersThanWrittenStaysAsItWasWithItsE
         {"EXIF:AsShotNeutral", "0.4713 1 0.6352", ""},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.tag);
         testsupport::TempDir dir;
-        const auto file = storagetest::richJpeg(dir, "photo.jpg");
-        const auto before = testsupport::readFile(file);
-        auto storage = readOne(file);
-        storage.setValue(test.text, *TagNameFromRaw(test.tag));
-
-        ETTagStorageWriter::Settings settings({storage});
-        settings.checksWrittenValues = true;
-        ETTagStorageWriter writer(std::move(settings));
-        if (test.error.empty()) {
-            EXPECT_NO_THROW(writer.write());
-            EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
-            continue;
-        }
-        EXPECT_THROW(writer.write(), ETError);
-        ASSERT_EQ(writer.fileErrors().size(), 1u);
-        EXPECT_NE(writer.fileErrors().at(file).find(test.error + file.string()), std::string::npos)
-            << writer.fileErrors().at(file);
-        EXPECT_EQ(testsupport::readFile(file), before);
+        expectSavedOrRefused(storagetest::richJpeg(dir, "photo.jpg"), test);
     }
 }
 
 // A value the tool does not write, whatever the tag's type, fails the file with its error: the file still holds its own
 // value, or the tool made a number of a text that is none; the same value in another form is written.
 TEST(ETTagStorageWriter, AValueTheToolDidNotWriteFailsTheFileWhateverTheTagsType) {
-    struct Case {
-        std::string tag;
-        std::string text;
-        std::string error;
-    };
-    const std::vector<Case> cases = {
-        {"XMP:Marked", "maybe", R"(the file would read XMP:Marked as "true" for "maybe")"},
-        {"XMP:Rating", "abc", R"(the file would read XMP:Rating as "3" for "abc")"},
-        {"IPTC:Urgency", "abc", R"(the file would read IPTC:Urgency as "5" for "abc")"},
-        {"EXIF:Contrast", "abc", R"(the file would read EXIF:Contrast as "2748" for "abc")"},
+    const std::vector<CheckedWrite> cases = {
+        {"XMP:Marked", "maybe", R"(Not written, the file would read XMP:Marked as "true" for "maybe" - )"},
+        {"XMP:Rating", "abc", R"(Not written, the file would read XMP:Rating as "3" for "abc" - )"},
+        {"IPTC:Urgency", "abc", R"(Not written, the file would read IPTC:Urgency as "5" for "abc" - )"},
+        {"EXIF:Contrast", "abc", R"(Not written, the file would read EXIF:Contrast as "2748" for "abc" - )"},
         {"XMP:Marked", "False", ""},
         {"XMP:Rating", "4", ""},
         {"IPTC:Urgency", "7", ""},
         {"EXIF:Contrast", "2", ""},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.tag + " " + test.text);
         testsupport::TempDir dir;
         const auto file = storagetest::richJpeg(dir, "photo.jpg");
         testsupport::exiftool({"-q", "-overwrite_original", "-XMP-xmpRights:Marked=True", "-XMP:Rating=3",
                                "-IPTC:Urgency=5", "-EXIF:Contrast#=1", file.string()});
-        const auto before = testsupport::readFile(file);
-        auto storage = readOne(file);
-        storage.setValue(test.text, *TagNameFromRaw(test.tag));
-
-        ETTagStorageWriter::Settings settings({storage});
-        settings.checksWrittenValues = true;
-        ETTagStorageWriter writer(std::move(settings));
-        if (test.error.empty()) {
-            EXPECT_NO_THROW(writer.write());
-            EXPECT_EQ(writer.savedURLs(), std::vector<std::filesystem::path>{file});
-            continue;
-        }
-        EXPECT_THROW(writer.write(), ETError);
-        ASSERT_EQ(writer.fileErrors().size(), 1u);
-        EXPECT_NE(writer.fileErrors().at(file).find("Not written, " + test.error + " - " + file.string()),
-                  std::string::npos)
-            << writer.fileErrors().at(file);
-        EXPECT_EQ(writer.unheldValues().at(file), std::vector<TagName>{*TagNameFromRaw(test.tag)});
-        EXPECT_EQ(testsupport::readFile(file), before);
+        expectSavedOrRefused(file, test);
     }
 }
 
