@@ -20,6 +20,7 @@
 #include "Tagwright/Kit/Generated/StreamItems/XMPItems.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -437,8 +438,14 @@ const TagItem* editDateOfMoment(TagEditor& editor, const DateEdition& edition, c
     return nullptr;
 }
 
-// Throws the failures of one file's edition, each said once.
-void reportFailures(const TagEditor& editor, std::vector<std::string> failures) {
+// Runs one file's edition of dates, each edit through the XMP dates it leaves out (`XMPDatesLeftOut`), and throws
+// its failures, each said once.
+void runDateEdition(TagEditor& editor,
+                    const std::function<void(XMPDatesLeftOut&, std::vector<std::string>&)>& edits) {
+    std::vector<std::string> failures;
+    XMPDatesLeftOut leftOut(editor);
+    edits(leftOut, failures);
+    leftOut.addReason(failures);
     if (!failures.empty())
         throw DateEditionError(editor.pathDescription(), std::move(failures));
 }
@@ -488,21 +495,17 @@ void copyDateOfMoment(TagEditor& editor, const TagItem& from, const TagItem& to,
 } // namespace
 
 void copyDate(TagEditor& editor, const TagItem& from, const TagItem& to) {
-    std::vector<std::string> failures;
-    XMPDatesLeftOut leftOut(editor);
-    leftOut.edit(editor, to, [&] { copyDateOfMoment(editor, from, to, failures); });
-    leftOut.addReason(failures);
-    reportFailures(editor, std::move(failures));
+    runDateEdition(editor, [&](XMPDatesLeftOut& leftOut, std::vector<std::string>& failures) {
+        leftOut.edit(editor, to, [&] { copyDateOfMoment(editor, from, to, failures); });
+    });
 }
 
 void copyDate(TagEditor& editor, const TagItem& from, const std::vector<TagName>& to) {
-    std::vector<std::string> failures;
-    XMPDatesLeftOut leftOut(editor);
-    for (const auto& name : to)
-        if (const auto* tagItem = item(name); tagItem && isDateTag(*tagItem))
-            leftOut.edit(editor, *tagItem, [&] { copyDateOfMoment(editor, from, *tagItem, failures); });
-    leftOut.addReason(failures);
-    reportFailures(editor, std::move(failures));
+    runDateEdition(editor, [&](XMPDatesLeftOut& leftOut, std::vector<std::string>& failures) {
+        for (const auto& name : to)
+            if (const auto* tagItem = item(name); tagItem && isDateTag(*tagItem))
+                leftOut.edit(editor, *tagItem, [&] { copyDateOfMoment(editor, from, *tagItem, failures); });
+    });
 }
 
 void copyDate(TagEditor& editor, const TagName& from, const TagName& to) {
@@ -541,29 +544,25 @@ const TagItem* momentPartner(const TagItem& tagItem) {
 }
 
 void editDate(TagEditor& editor, const DateEdition& edition, const TagItem& tagItem) {
-    std::vector<std::string> failures;
-    XMPDatesLeftOut leftOut(editor);
-    leftOut.edit(editor, tagItem, [&] { editDateOfMoment(editor, edition, tagItem, failures); });
-    leftOut.addReason(failures);
-    reportFailures(editor, std::move(failures));
+    runDateEdition(editor, [&](XMPDatesLeftOut& leftOut, std::vector<std::string>& failures) {
+        leftOut.edit(editor, tagItem, [&] { editDateOfMoment(editor, edition, tagItem, failures); });
+    });
 }
 
 void editDate(TagEditor& editor, const DateEdition& edition, const std::vector<TagName>& tagNames) {
     // A tag edited with its partner as one moment is not edited again on its own.
     std::set<TagName> edited;
-    std::vector<std::string> failures;
-    XMPDatesLeftOut leftOut(editor);
-    for (const auto& name : tagNames) {
-        const auto* tagItem = item(name);
-        if (tagItem == nullptr || !edited.insert(name).second)
-            continue;
-        leftOut.edit(editor, *tagItem, [&] {
-            if (const auto* partner = editDateOfMoment(editor, edition, *tagItem, failures))
-                edited.insert(partner->name);
-        });
-    }
-    leftOut.addReason(failures);
-    reportFailures(editor, std::move(failures));
+    runDateEdition(editor, [&](XMPDatesLeftOut& leftOut, std::vector<std::string>& failures) {
+        for (const auto& name : tagNames) {
+            const auto* tagItem = item(name);
+            if (tagItem == nullptr || !edited.insert(name).second)
+                continue;
+            leftOut.edit(editor, *tagItem, [&] {
+                if (const auto* partner = editDateOfMoment(editor, edition, *tagItem, failures))
+                    edited.insert(partner->name);
+            });
+        }
+    });
 }
 
 std::optional<platform::Date> dateMoment(const TagEditor& editor, const TagItem& tagItem) {
