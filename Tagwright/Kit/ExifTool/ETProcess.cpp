@@ -98,6 +98,20 @@ void dropLastLine(std::string& output, const std::string& line) {
         output.resize(output.size() - line.size());
 }
 
+/// A request handed to a kept tool, removed once the job is done with it.
+struct RequestFile {
+    std::filesystem::path path;
+
+    RequestFile() = default;
+    RequestFile(const RequestFile&) = delete;
+    RequestFile& operator=(const RequestFile&) = delete;
+    ~RequestFile() {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove(path, ignored);
+    }
+};
+
 platform::ChildProcess::Options toolOptions(int input, int output, int errors, int next) {
     const auto binaries = ETSettings::shared().binariesFolderURL();
     platform::ChildProcess::Options options;
@@ -130,6 +144,13 @@ struct ETProcess::KeptTool {
 
     std::string statusStart() const { return "{status " + number + " "; }
     std::string readyLine() const { return "{ready" + number + "}\n"; }
+
+    /// Closes the pipe of the next request, which ends the tool, and waits for its end, its output read and dropped.
+    void end() {
+        next.closeWriteEnd();
+        const auto discard = [](std::string_view) {};
+        child->communicate(-1, {}, {{output.readEnd(), discard}, {errors.readEnd(), discard}});
+    }
 };
 
 ETProcess::ETProcess() = default;
@@ -211,13 +232,9 @@ void ETProcess::runKeepingTool(const ETInput& input) {
 }
 
 void ETProcess::releaseTool() {
-    const auto tool = std::move(kept_);
-    if (!tool)
-        return;
     // The read of the next request ends with nothing, and the request's last command ends the tool.
-    tool->next.closeWriteEnd();
-    const auto discard = [](std::string_view) {};
-    tool->child->communicate(-1, {}, {{tool->output.readEnd(), discard}, {tool->errors.readEnd(), discard}});
+    if (const auto tool = std::move(kept_))
+        tool->end();
 }
 
 void ETProcess::runJob(const ETInput& input, bool keepsTool) {
@@ -356,15 +373,13 @@ bool ETProcess::runOnKeptTool(const std::vector<std::string>& arguments, bool ca
     auto tool = std::move(kept_);
     // The request goes in a file, and the pipe takes only the line naming it, at once: an end of this program midway
     // leaves the tool no part of a command.
-    std::filesystem::path file;
+    RequestFile file;
     std::string pointer;
     try {
-        file = platform::makeTemporaryFile("request-", ".args");
-        platform::writeFileAtomically(file, lines, 0600, platform::AtomicFlush::none);
-        pointer = ETArgumentFile::lines({"-@", file.string()});
+        file.path = platform::makeTemporaryFile("request-", ".args");
+        platform::writeFileAtomically(file.path, lines, 0600, platform::AtomicFlush::none);
+        pointer = ETArgumentFile::lines({"-@", file.path.string()});
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
         kept_ = std::move(tool);
         releaseTool();
         fail(std::string("Error: Cannot hand the request to ExifTool - ") + error.what());
@@ -380,10 +395,7 @@ bool ETProcess::runOnKeptTool(const std::vector<std::string>& arguments, bool ca
     tool->next.closeWriteEnd();
     if (!handed) {
         // The tool ended before it took the job (nothing reads its pipe): a fresh one runs it.
-        const auto discard = [](std::string_view) {};
-        tool->child->communicate(-1, {}, {{tool->output.readEnd(), discard}, {tool->errors.readEnd(), discard}});
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
+        tool->end();
         return false;
     }
     ETOutPipe outPipe(*this, carriesProgress, tool->output);
@@ -395,8 +407,6 @@ bool ETProcess::runOnKeptTool(const std::vector<std::string>& arguments, bool ca
          {tool->errors.readEnd(), [&](std::string_view chunk) { errPipe.readAvailableData(chunk); }}});
     outPipe.flushPendingData();
     errPipe.flushPendingData();
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
     const auto& statuses = errPipe.commandStatuses();
     // The process's own exit status is that of every command it ran, the kept job's too.
     endJob(status,
